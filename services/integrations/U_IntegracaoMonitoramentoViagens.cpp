@@ -527,6 +527,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(int AIdAPI, const QStri
         if (ConfirmarCarregamento(AIdAPI, QStringLiteral("confirmarCarregamento")))
             // The trip counts as sent once its release was asked for.
             vViagemFaturada = LiberarViagem(AIdAPI, QStringLiteral("consultarliberacaoViagem"));
+    } else if (AIntegracao == QLatin1String("X")) {
+        OperacaoEnviaViagemRavex(AIdAPI);
     } else if (AIntegracao == QLatin1String("T")) {
         if (!BuscarVeiculoTrafegus(AIdAPI, QStringLiteral("BuscarVeiculo"))) return {};
         if (vErro || !BuscarMotorista(AIdAPI, QStringLiteral("BuscarMotorista"))) return {};
@@ -570,6 +572,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(int AIdAPI, const QSt
                           : QStringLiteral("0");
     if (AIntegracao == QLatin1String("P")) {
         ReverterLiberacaoViagem(AIdAPI, QStringLiteral("reverterliberacaoViagem"));
+    } else if (AIntegracao == QLatin1String("X")) {
+        cancelarViagemFaturada(AIdAPI, QStringLiteral("cancelarViagemFaturada"));
     } else if (AIntegracao == QLatin1String("T")) {
         if (S == QLatin1String("1") || S == QLatin1String("2")) CancelarViagem(AIdAPI, QStringLiteral("cancelarViagem"));
     } else if (A) {

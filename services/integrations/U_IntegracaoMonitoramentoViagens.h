@@ -211,6 +211,10 @@ public:
     TQuery* Q_PedidoIntegracao = nullptr;
     TQuery* Q_TipoVeiculo = nullptr;
     TQuery* Q_Veiculo = nullptr;
+    TQuery* Q_ViagemFaturada = nullptr;
+    TQuery* Q_Entregas = nullptr;
+    TQuery* Q_NotasFiscais = nullptr;
+    TQuery* Q_ItensNotasFiscais = nullptr;
     void openQuerys(const QString& vProcesso);
     QString OperacaoEnviaPedido(int AIdAPI, const QString& AIntegracao);
     QString OperacaoEnviaCarga(int AIdAPI, const QString& AIntegracao);
@@ -232,6 +236,15 @@ public:
     bool localizarTransportadora(int AIdAPI, const QString& ARecurso);
     bool enviarVeiculoRavex(int AIdAPI, const QString& ARecurso);
     bool alterarVeiculoRavex(int AIdAPI, const QString& ARecurso);
+    // The billed trip: "Envia" and "Cancela" under layout "X".
+    void OperacaoEnviaViagemRavex(int AIdAPI);
+    bool localizarViagemFaturadaIdentificador(int AIdAPI, const QString& ARecurso);
+    bool enviarViagemFaturada(int AIdAPI, const QString& ARecurso);
+    bool localizarEntrega(int AIdAPI, const QString& ARecurso);
+    bool enviarEntrega(int AIdAPI, const QString& ARecurso);
+    bool enviarNotasFiscais(int AIdAPI, const QString& ARecurso);
+    bool enviarItensNotasFiscais(int AIdAPI, const QString& ARecurso);
+    bool cancelarViagemFaturada(int AIdAPI, const QString& ARecurso);
 
     // The trip document InserirViagem posts, from the reopened queries.
     QString DocumentoViagemTrafegus();
@@ -300,4 +313,6 @@ private:
     void MontaRavex();
     struct TOperacaoRavex;
     bool OperacaoRavex(int AIdAPI, const QString& ARecurso, const TOperacaoRavex& o);
+    // Q_NotasFiscais reopened and standing on the row of one e-document.
+    void PosicionaNotaRavex(double idNotaFiscal);
 };

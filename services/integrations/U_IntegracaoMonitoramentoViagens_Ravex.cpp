@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
+#include "services/ConfiancaServicos.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -135,6 +136,88 @@ const char* const kVeiculo =
 const char* const kTipoFrotaId = "UPDATE NORVA_FRO.TIPO_FROTA SET id_integracao_ravex = :id WHERE codigo_tipo = :codigo_tipo";
 const char* const kProprietarioId = "UPDATE NORVA_FRO.PROPRIETARIO SET id_integracao_ravex = :id WHERE codigo_proprietario = :codigo_proprietario";
 const char* const kEquipamentoId = "UPDATE NORVA_FRO.EQUIPAMENTO SET id_integracao_ravex = :id WHERE codigo_equipamento = :codigo_equipamento";
+// The billed trip of a load list (company 0: any company); a transshipment, a cancelled
+// load list or one with a returned invoice has none.
+const char* const kViagemFaturada =
+    "SELECT R.SEQUENCIAL_ROMANEIO identificador, R.DATA_SAIDA estimativainicio, R.DATA_SAIDA + 1 estimativafim,\n"
+    "       0 temperaturaminima, 0 temperaturamaxima, 'DIS' tipo,\n"
+    "       (SELECT SUM(NS.PESO_BRUTO) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) pesobrutototal,\n"
+    "       (SELECT SUM(NS.PESO_LIQUIDO) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) pesoliquidototal,\n"
+    "       (SELECT SUM(NS.VALOR_TOTAL) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) valor,\n"
+    "       (SELECT SUM(NS.QUANTIDADE_VOLUMES) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) quantidadecaixas,\n"
+    "       R.km_final kmestimado, 0 possuemordemespecial, 0 divisaoempresarial, 0 origemid, 0 destinoid, 0 tabelafreteid,\n"
+    "       0 motoristaid, 0 viagemplanejadaid, 0 projetoid, PV.id_embarcador_ravex, PV.id_empresa_ravex unidadeid,\n"
+    "       PR.id_integracao_ravex cooperativaid, PR.id_integracao_ravex transportadoraid, E.id_integracao_ravex veiculoid,\n"
+    "       NVL(R.id_viagem_monitoramento, 0) id_monitoramento\n"
+    "  FROM NORVA_VEN.ROMANEIO R\n"
+    "  JOIN NORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+    "  LEFT JOIN NORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO\n"
+    " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND NVL(R.TRANSBORDO_CARGA, 0) = 0 AND UPPER(NVL(R.SITUACAO, ' ')) <> 'C'\n"
+    "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "                     JOIN NORVA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "                     JOIN NORVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    "                    WHERE PE.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)\n"
+    " ORDER BY R.DATA, R.SEQUENCIAL_ROMANEIO DESC";
+const char* const kEntregas =
+    "SELECT ROW_NUMBER() OVER (ORDER BY P.ORDEM_CARREGAMENTO DESC, P.SEQUENCIAL_PEDIDO) sequencia, 1 quantidadeestimadanotasfiscais,\n"
+    "       NVL(L.LATITUDE, C.LATITUDE) latitude, NVL(L.LONGITUDE, C.LONGITUDE) longitude,\n"
+    "       NULL dataestimadainicioentrega, NULL dataestimadafimentrega, NULL agendamentodatahora,\n"
+    "       (SELECT SUM(NS.PESO_BRUTO) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) peso_bruto,\n"
+    "       (SELECT SUM(NS.PESO_LIQUIDO) FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) peso_liquido,\n"
+    "       0 cubagem, T.DESCRICAO tipocliente, NVL(L.CIDADE, C.CIDADE) || '/' || NVL(L.UF, C.UF) cidade,\n"
+    "       NVL(L.BAIRRO, C.BAIRRO) bairro, C.id_integracao_ravex pontoreferenciaid, P.sequencial_pedido, P.id_entrega_monitoramento\n"
+    "  FROM NORVA_VEN.PEDIDO P\n"
+    "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+    "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "  LEFT JOIN NORVA_FIN.TIPO_CLIENTE T ON T.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n"
+    "  LEFT JOIN NORVA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND UPPER(NVL(R.SITUACAO, ' ')) <> 'C'\n"
+    " ORDER BY P.ORDEM_CARREGAMENTO DESC, P.SEQUENCIAL_PEDIDO";
+const char* const kNotasFiscais =
+    "SELECT 1 Sequencia, 'E' tipoOcorrencia, NF.NUMERO_DOCUMENTO numero, NF.SERIE serie,\n"
+    "       SUM(NF.PESO_BRUTO) pesoBruto, SUM(NF.PESO_LIQUIDO) pesoLiquido, SUM(NF.VALOR_TOTAL) valor,\n"
+    "       SUM(NF.QUANTIDADE_VOLUMES) quantidadeCaixas, CT.NUMERO_DOCUMENTO numeroCte, CT.DATA_EMISSAO dataEmissaoCte,\n"
+    "       NVL(CT.VALOR_TOTAL_CARGA, 0) valorCte, PV.id_embarcador_ravex remetendeId, SUM(NF.QUANTIDADE_VOLUMES) quantidadeEstimadaItens,\n"
+    "       R.id_viagem_monitoramento, NS.sequencial_nota_saida, P.id_entrega_monitoramento numeroPedido,\n"
+    "       NF.id_integracao_monitoramento id_monitoramento_nota, NF.id_nota_fiscal\n"
+    "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+    "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+    "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "  JOIN NORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_FIS.CTE_VIAGEM_PEDIDO CVP ON CVP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "  LEFT JOIN NORVA_FIS.CTE_VIAGEM CV ON CV.ID_CTE_VIAGEM = CVP.ID_CTE_VIAGEM\n"
+    "  LEFT JOIN NORVA_FIS.CTE CT ON CT.ID_CTE = CVP.ID_CTE AND CT.SITUACAO = 'A' AND CV.ID_CTE_VIAGEM IS NOT NULL\n"
+    " WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND NF.SITUACAO = 'A' AND UPPER(NVL(R.SITUACAO, ' ')) <> 'C'\n"
+    " GROUP BY NF.NUMERO_DOCUMENTO, NF.SERIE, CT.NUMERO_DOCUMENTO, CT.DATA_EMISSAO, CT.VALOR_TOTAL_CARGA, PV.id_embarcador_ravex,\n"
+    "          R.id_viagem_monitoramento, NS.sequencial_nota_saida, P.id_entrega_monitoramento, NF.id_integracao_monitoramento,\n"
+    "          NF.id_nota_fiscal\n"
+    " ORDER BY NS.sequencial_nota_saida";
+// Weights of an item: a kilogram item weighs its quantity; any other its quantity times
+// the product's gross (net) weight.
+const char* const kItensNotasFiscais =
+    "SELECT ROW_NUMBER() OVER (ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA) sequencia,\n"
+    "       ROW_NUMBER() OVER (ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA) prioridade,\n"
+    "       I.codigo_produto referenciaitem, I.descricao descricaoitem, I.unidade_medida unidade, I.valor_unitario valorunitario,\n"
+    "       I.quantidade_volumes quantidade,\n"
+    "       CASE WHEN I.unidade_medida = 'KG' THEN I.quantidade ELSE I.quantidade * PR.peso_bruto END pesobruto,\n"
+    "       CASE WHEN I.unidade_medida = 'KG' THEN I.quantidade ELSE I.quantidade * PR.peso_liquido END pesoliquido,\n"
+    "       I.id_item_nota, I.id_integracao_monitoramento, I.id_nota_fiscal, PR.id_integracao_ravex produtoId\n"
+    "  FROM NORVA_NFE.ITEM_NOTA I\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "  JOIN NORVA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = I.CODIGO_PRODUTO\n"
+    " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0) AND UPPER(NVL(R.SITUACAO, ' ')) <> 'C'\n"
+    " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA";
+const char* const kRomaneioViagemId = "UPDATE NORVA_VEN.ROMANEIO SET id_viagem_monitoramento = :id WHERE sequencial_romaneio = :sequencial_romaneio";
+const char* const kPedidoEntregaId = "UPDATE NORVA_VEN.PEDIDO SET id_entrega_monitoramento = :id WHERE sequencial_pedido = :sequencial_pedido";
+const char* const kNotaFiscalId = "UPDATE NORVA_NFE.NOTA_FISCAL SET id_integracao_monitoramento = :id WHERE id_nota_fiscal = :id_nota_fiscal";
+const char* const kItemNotaId = "UPDATE NORVA_NFE.ITEM_NOTA SET id_integracao_monitoramento = :id WHERE id_item_nota = :id_item_nota";
 }  // namespace RavexSQL
 
 namespace MonitoramentoViagens {
@@ -145,7 +228,8 @@ QStringList ComandosRavex()
     for (const char* s : {kPedido, kValidaClienteRavex, kItemPedido, kPeso, kPedidoIntegracao, kPedidosClausula, kPedidoIntegradoAtualiza,
                           kPedidoIntegradoInsere, kTipoClienteId, kLocalEntregaUf, kClienteUf, kLocalEntregaCidade, kClienteCidade, kClienteId,
                           kProdutoId, kPedidoId, kItemPedidoId, kPedidoDaEmpresa, kPedidoEmRomaneio, kPedidoCancelado, kTipoVeiculo, kVeiculo,
-                          kTipoFrotaId, kProprietarioId, kEquipamentoId})
+                          kTipoFrotaId, kProprietarioId, kEquipamentoId, kViagemFaturada, kEntregas, kNotasFiscais, kItensNotasFiscais,
+                          kRomaneioViagemId, kPedidoEntregaId, kNotaFiscalId, kItemNotaId})
         l << QString::fromUtf8(s);
     l << QStringLiteral("SELECT norva_ven.sq_pedido_integracao.NEXTVAL SEQUENCIAL FROM DUAL");
     return l;
@@ -214,6 +298,7 @@ struct TF_IntegracaoMonitoramentoViagens::TOperacaoRavex {
     bool inicioAposChecagens = false;  // shown only once the checks passed (and vErro is clear)
     QString nome;                    // what vRecurso records
     bool checagemMarca = false;      // flag style: the checks set vErro instead of aborting
+    bool enviaMesmoAssim = false;    // flag style that still sends when a check failed
     TRESTRequestMethod metodo = TRESTRequestMethod::rmPOST;
     std::function<QString(const QString&)> endereco;  // from the resource's address
     std::function<QString()> corpo;                   // the request text ("{}" without members)
@@ -224,6 +309,8 @@ struct TF_IntegracaoMonitoramentoViagens::TOperacaoRavex {
     std::function<QString(const QString& id)> chaveLog;
     enum { Falha, Linha, Quieto } recusa = Falha;
     QString linhaRecusa;
+    bool linhaRecusaResposta = false;  // the refusal's line is the reply, in red
+    bool marcaNaRecusa = true;         // ... and sets vErro
     bool resultadoRecusa = true;
     QString textoFalha;  // vIdentificador of the failure (empty: left as it is)
     QString mensagemFalha, caudaFalha;
@@ -233,6 +320,7 @@ struct TF_IntegracaoMonitoramentoViagens::TOperacaoRavex {
 bool TF_IntegracaoMonitoramentoViagens::OperacaoRavex(int AIdAPI, const QString& ARecurso, const TOperacaoRavex& o)
 {
     if (!o.inicio.isEmpty() && !o.inicioAposChecagens) exibirLog(o.inicio, clBlack);
+    bool preparado = false;
     if (o.checagemMarca) {
         Q_ParametrosIntegracao->Close();
         Q_ParametrosIntegracao->ParamByName(QStringLiteral("nome_recurso")).AsString(ARecurso);
@@ -254,15 +342,24 @@ bool TF_IntegracaoMonitoramentoViagens::OperacaoRavex(int AIdAPI, const QString&
             recusa(QStringLiteral("Recurso Pendente"), QStringLiteral("Atenção, recurso ") + ARecurso + QStringLiteral(" não parametrizado na API ")
                                                            + QString::number(AIdAPI) + QStringLiteral(", verifique no console de Integração."));
         // Nothing goes out while an earlier step failed; only this call's own refusal is false.
-        if (vErro) return proprias;
+        if (!o.enviaMesmoAssim && vErro) return proprias;
+        if (!proprias) {
+            // The request still goes, to whatever address the registry holds (none when
+            // the resource is missing, so the send fails and takes the failure path).
+            const QString recurso = CampoRavex(Q_ParametrosIntegracao, "RECURSO");
+            const TCustomAuthenticator* autenticador = restClient.Authenticator;
+            restClient.ResetToDefaults();
+            restClient.Authenticator = autenticador;
+            AplicaConfiancaIntegracoes(restClient.SSLOptions);
+            restClient.BaseURL = o.endereco ? o.endereco(recurso) : recurso;
+            restRequest.ResetToDefaults();
+            restRequest.Timeout = vTempoResposta;
+            restResponse.ResetToDefaults();
+            preparado = true;
+        }
     }
-    try {
-        PreparaRequisicao(AIdAPI, ARecurso, o.nome, o.endereco);
-    } catch (const std::exception&) {
-        if (!o.checagemMarca) throw;
-        vErro = true;
-        return false;
-    }
+    // In flag style the checks have passed here, so the preparation's own refusals cannot fire.
+    if (!preparado) PreparaRequisicao(AIdAPI, ARecurso, o.nome, o.endereco);
     if (!o.inicio.isEmpty() && o.inicioAposChecagens) exibirLog(o.inicio, clBlack);
     const QString envio = o.corpo ? o.corpo() : QStringLiteral("{}");
     QString texto;
@@ -286,7 +383,12 @@ bool TF_IntegracaoMonitoramentoViagens::OperacaoRavex(int AIdAPI, const QString&
         } else if (o.recusa == TOperacaoRavex::Falha) {
             Abort();
         } else {
-            if (o.recusa == TOperacaoRavex::Linha) exibirLog(o.linhaRecusa, clHighlight);
+            if (o.recusa == TOperacaoRavex::Linha && o.linhaRecusaResposta) {
+                exibirLog(texto, clRed);
+                if (o.marcaNaRecusa) vErro = true;
+            } else if (o.recusa == TOperacaoRavex::Linha) {
+                exibirLog(o.linhaRecusa, clHighlight);
+            }
             resultado = o.resultadoRecusa;
         }
     } catch (const std::exception&) {
@@ -315,6 +417,10 @@ void TF_IntegracaoMonitoramentoViagens::MontaRavex()
         {&Q_PedidoIntegracao, {"Q_PedidoIntegracao", kPedidoIntegracao}},
         {&Q_TipoVeiculo, {"Q_TipoVeiculo", kTipoVeiculo}},
         {&Q_Veiculo, {"Q_Veiculo", kVeiculo}},
+        {&Q_ViagemFaturada, {"Q_ViagemFaturada", kViagemFaturada}},
+        {&Q_Entregas, {"Q_Entregas", kEntregas}},
+        {&Q_NotasFiscais, {"Q_NotasFiscais", kNotasFiscais}},
+        {&Q_ItensNotasFiscais, {"Q_ItensNotasFiscais", kItensNotasFiscais}},
     };
     for (const auto& [q, c] : consultas)
         *q = NovaConsultaNomeada(this, QString::fromLatin1(c.first), QString::fromUtf8(c.second).split(QLatin1Char('\n')));
@@ -337,6 +443,13 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
                                      ? 0
                                      : Q_ValidaClienteRavex->FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsFloat();
     }
+    if (vProcesso == QLatin1String("MonitoramentoRavex"))
+        for (TQuery* q : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais}) {
+            q->Close();
+            q->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+            q->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+            q->Open();
+        }
 }
 
 // ---------------------------------------------------------------- order checks
@@ -844,4 +957,432 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(int AIdAPI, const QS
     o.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
     o.caudaFalha = QStringLiteral(", verifique no console de integração");
     return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+// ---------------------------------------------------------------- the billed trip
+
+namespace {
+// A moment of the database server as Ravex reads it, with its real offset.
+QString MomentoRavex(TDateTime t)
+{
+    const QDateTime d = t.ToQDateTime();
+    const int offset = d.offsetFromUtc();
+    const QString s = d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (offset == 0) return s + QLatin1Char('Z');
+    const int m = std::abs(offset) / 60;
+    return s + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+           + QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+}  // namespace
+
+void TF_IntegracaoMonitoramentoViagens::PosicionaNotaRavex(double idNotaFiscal)
+{
+    Q_NotasFiscais->Close();
+    Q_NotasFiscais->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+    Q_NotasFiscais->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+    Q_NotasFiscais->Open();
+    while (!Q_NotasFiscais->Eof() && Q_NotasFiscais->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat() != idNotaFiscal) Q_NotasFiscais->Next();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaViagemRavex(int AIdAPI)
+{
+    Q_ViagemFaturada->Close();
+    Q_ViagemFaturada->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+    Q_ViagemFaturada->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+    Q_ViagemFaturada->Open();
+    if (!localizarViagemFaturadaIdentificador(AIdAPI, QStringLiteral("localizarViagemFaturadaIdentificador"))) return;
+    const bool semViagem = VazioRavex(Q_ViagemFaturada, "id_monitoramento") || Q_ViagemFaturada->FieldByName(QStringLiteral("id_monitoramento")).AsFloat() == 0;
+    if (semViagem) {
+        if (!enviarViagemFaturada(AIdAPI, QStringLiteral("enviarViagemFaturada"))) return;
+    } else {
+        exibirLog(QStringLiteral("Viagem já está integrado com Ravex"), clHighlight);
+    }
+    if (vErro) return;
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    // The deliveries, as the trip now stands at Ravex.
+    for (; !Q_Entregas->Eof(); Q_Entregas->Next()) {
+        vSequencialPedido = Q_Entregas->FieldByName(QStringLiteral("sequencial_pedido")).AsFloat();
+        const QString pedido = TextoChaveRavex(vSequencialPedido);
+        exibirLog(QStringLiteral("Localizando Entrega: ") + pedido, clBlack);
+        if (!localizarEntrega(AIdAPI, QStringLiteral("localizarEntrega"))) return;
+        exibirLog(QStringLiteral("Enviando Entrega"), clBlack);
+        if (VazioRavex(Q_Entregas, "id_entrega_monitoramento") && !vErro) {
+            exibirLog(QStringLiteral("Entrega do pedido: ") + pedido, clBlack);
+            if (!enviarEntrega(AIdAPI, QStringLiteral("enviarEntregas"))) return;
+        } else if (vSequencialPedido == 0) {
+            exibirLog(QStringLiteral("Entrega já está integrado com Ravex"), clHighlight);
+        } else {
+            exibirLog(QStringLiteral("Entrega do pedido: ") + pedido + QStringLiteral(" já está integrado com Ravex"), clHighlight);
+        }
+    }
+    if (vErro) return;
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    exibirLog(QStringLiteral("Enviando Notas Fiscais"), clBlack);
+    // The invoices by their keys: each send reopens the queries, and each invoice is
+    // read again on its own row.
+    std::vector<double> notas;
+    for (; !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) notas.push_back(Q_NotasFiscais->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
+    for (const double nota : notas) {
+        PosicionaNotaRavex(nota);
+        if (Q_NotasFiscais->Eof()) continue;
+        vSequencialNota = nota;
+        const QString documento = QStringLiteral("Nota Fiscal Documento: ") + CampoRavex(Q_NotasFiscais, "numero") + QStringLiteral(" Série: ")
+                                  + CampoRavex(Q_NotasFiscais, "serie");
+        if (VazioRavex(Q_NotasFiscais, "id_monitoramento_nota")) {
+            exibirLog(documento, clBlack);
+            if (!enviarNotasFiscais(AIdAPI, QStringLiteral("enviarNotasFiscais"))) return;
+            continue;
+        }
+        exibirLog(documento + QStringLiteral(" já está integrado com Ravex"), clHighlight);
+        Q_ItensNotasFiscais->Close();
+        Q_ItensNotasFiscais->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(nota);
+        Q_ItensNotasFiscais->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+        Q_ItensNotasFiscais->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+        Q_ItensNotasFiscais->Open();
+        exibirLog(QStringLiteral("Verificando Itens Pendentes de Nota Fiscal Integrada"), clBlack);
+        for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next()) {
+            const QString item = CampoRavex(Q_ItensNotasFiscais, "id_item_nota");
+            if (VazioRavex(Q_ItensNotasFiscais, "id_integracao_monitoramento")) {
+                vSequencialItemNota = Q_ItensNotasFiscais->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
+                exibirLog(QStringLiteral("Item Nota Fiscal: ") + item, clBlack);
+                if (!enviarItensNotasFiscais(AIdAPI, QStringLiteral("enviarItensNotasFiscais"))) return;
+            } else {
+                exibirLog(QStringLiteral("Item Nota Fiscal: ") + item + QStringLiteral(" já está integrado com Ravex"), clHighlight);
+            }
+        }
+    }
+    exibirLog(QStringLiteral("Notas Fiscal Concluída"), clGreen);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Localizando Viagem Faturada");
+    o.nome = QStringLiteral("localizarViagemFaturadaIdentificador");
+    o.checagemMarca = true;
+    o.enviaMesmoAssim = true;
+    o.metodo = TRESTRequestMethod::rmGET;
+    const QString identificador = CampoRavex(Q_ViagemFaturada, "identificador");
+    o.endereco = [identificador](const QString& r) { return r.isEmpty() ? r : r + UrlEncode(identificador); };
+    o.linhaSucesso = QStringLiteral("Viagem Faturada encontrada");
+    o.textoLog = QStringLiteral("Localiza Viagem Faturada");
+    o.chaveLog = [identificador](const QString&) { return identificador; };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusa = QStringLiteral("Viagem Faturada não encontrada");
+    o.textoFalha = QStringLiteral("Localiza Viagem Faturada Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Marca;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(int AIdAPI, const QString& ARecurso)
+{
+    // The trip is planned from now to a day ahead, by the server's clock.
+    const TDateTime agora = DataServidor();
+    const QString inicio = MomentoRavex(agora);
+    const QString fim = MomentoRavex(DataServidor() + 1.0);
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Viagem Faturada");
+    o.nome = QStringLiteral("enviarViagemFaturada");
+    o.checagemMarca = true;
+    o.enviaMesmoAssim = true;
+    o.corpo = [this, inicio, fim] {
+        TQuery* q = Q_ViagemFaturada;
+        TJSONObject b;
+        b.AddPair(QStringLiteral("identificador"), CampoRavex(q, "identificador"));
+        b.AddPair(QStringLiteral("estimativaInicio"), inicio);
+        b.AddPair(QStringLiteral("estimativaFim"), fim);
+        b.AddPair(QStringLiteral("temperaturaMinima"), CampoRavex(q, "temperaturaminima"));
+        b.AddPair(QStringLiteral("temperaturaMaxima"), CampoRavex(q, "temperaturamaxima"));
+        b.AddPair(QStringLiteral("produto"), QString());
+        b.AddPair(QStringLiteral("observacoes"), QString());
+        b.AddPair(QStringLiteral("tipo"), CampoRavex(q, "tipo"));
+        b.AddPair(QStringLiteral("pesoBrutoTotal"), ComPontoRavex(CampoRavex(q, "pesobrutototal")));
+        b.AddPair(QStringLiteral("pesoLiquidoTotal"), ComPontoRavex(CampoRavex(q, "pesoliquidototal")));
+        b.AddPair(QStringLiteral("valor"), ComPontoRavex(CampoRavex(q, "valor")));
+        b.AddPair(QStringLiteral("numeroOrdemCarregamento"), QString());
+        b.AddPair(QStringLiteral("kmEstimado"), CampoRavex(q, "kmestimado"));
+        b.AddPair(QStringLiteral("quantidadeCaixas"), CampoRavex(q, "quantidadecaixas"));
+        b.AddPair(QStringLiteral("possuiOrdemEspecial"), false);
+        b.AddPair(QStringLiteral("divisaoEmpresarial"), CampoRavex(q, "divisaoempresarial"));
+        b.AddPair(QStringLiteral("computarIndicador"), true);
+        b.AddPair(QStringLiteral("origemId"), CampoRavex(q, "origemid"));
+        b.AddPair(QStringLiteral("destinoId"), CampoRavex(q, "destinoid"));
+        b.AddPair(QStringLiteral("tabelaFreteId"), CampoRavex(q, "tabelafreteid"));
+        b.AddPair(QStringLiteral("motoristaId"), CampoRavex(q, "motoristaid"));
+        b.AddPair(QStringLiteral("embarcadorId"), CampoRavex(q, "Id_Embarcador_Ravex"));
+        b.AddPair(QStringLiteral("unidadeId"), CampoRavex(q, "unidadeid"));
+        b.AddPair(QStringLiteral("cooperativaId"), CampoRavex(q, "cooperativaid"));
+        b.AddPair(QStringLiteral("transportadoraId"), CampoRavex(q, "transportadoraid"));
+        b.AddPair(QStringLiteral("veiculoId"), CampoRavex(q, "veiculoid"));
+        b.AddPair(QStringLiteral("viagemPlanejadaId"), CampoRavex(q, "viagemplanejadaid"));
+        b.AddPair(QStringLiteral("projetoId"), CampoRavex(q, "projetoID"));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kRomaneioViagemId), {{"id", IdRavex(id)}, {"sequencial_romaneio", vSequencialRomaneio}});
+    };
+    o.linhaSucesso = QStringLiteral("Viagem Faturada enviada com sucesso");
+    o.textoLog = QStringLiteral("Confirmação de Envio de Viagem Faturada Concluído");
+    o.chaveLog = [](const QString&) { return QString(); };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusaResposta = true;
+    o.textoFalha = QStringLiteral("Envio de Viagem Faturada Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - ");
+    o.caudaFalha = QStringLiteral(", verique no console de integração");
+    o.fim = TOperacaoRavex::Marca;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.nome = QStringLiteral("localizarEntrega");
+    o.checagemMarca = true;
+    o.enviaMesmoAssim = true;
+    o.metodo = TRESTRequestMethod::rmGET;
+    const QString viagem = CampoRavex(Q_ViagemFaturada, "id_monitoramento");
+    const QString ponto = CampoRavex(Q_Entregas, "pontoReferenciaID");
+    o.endereco = [viagem, ponto](const QString& r) {
+        return TrocaRavex(TrocaRavex(r, QStringLiteral(":id_viagem_monitoramento"), viagem), QStringLiteral(":id_integracao_ravex_pedido"), ponto);
+    };
+    o.linhaSucesso = QStringLiteral("Entrega encontrada");
+    o.textoLog = QStringLiteral("Localiza Entrega");
+    const QString chave = CampoRavex(Q_ViagemFaturada, "identificador");
+    o.chaveLog = [chave](const QString&) { return chave; };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusa = QStringLiteral("Entrega não encontrada");
+    o.textoFalha = QStringLiteral("Localiza Entrega Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Localiza Entrega - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Marca;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.nome = QStringLiteral("enviarEntrega");
+    o.checagemMarca = true;
+    o.enviaMesmoAssim = true;
+    const QString viagem = CampoRavex(Q_ViagemFaturada, "id_monitoramento");
+    o.endereco = [viagem](const QString& r) { return TrocaRavex(r, QStringLiteral(":id_viagem_monitoramento"), viagem); };
+    o.corpo = [this] {
+        TQuery* q = Q_Entregas;
+        TJSONObject b;
+        b.AddPair(QStringLiteral("sequencia"), CampoRavex(q, "sequencia"));
+        b.AddPair(QStringLiteral("quantidadeEstimadaNotasFiscais"), CampoRavex(q, "quantidadeestimadanotasfiscais"));
+        b.AddPair(QStringLiteral("latitude"), CampoRavex(q, "latitude"));
+        b.AddPair(QStringLiteral("longitude"), CampoRavex(q, "longitude"));
+        b.AddPair(QStringLiteral("dataEstimadaInicioEntrega"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("dataEstimadaFimEntrega"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("pesoBruto"), ComPontoRavex(CampoRavex(q, "peso_bruto")));
+        b.AddPair(QStringLiteral("pesoLiquido"), ComPontoRavex(CampoRavex(q, "peso_liquido")));
+        b.AddPair(QStringLiteral("cubagem"), 0);
+        b.AddPair(QStringLiteral("tipoCliente"), CampoRavex(q, "tipocliente"));
+        b.AddPair(QStringLiteral("cidade"), CampoRavex(q, "cidade"));
+        b.AddPair(QStringLiteral("bairro"), CampoRavex(q, "bairro"));
+        b.AddPair(QStringLiteral("pontoReferenciaId"), CampoRavex(q, "pontoReferenciaID"));
+        b.AddPair(QStringLiteral("agendamentoDataHora"), QJsonValue(QJsonValue::Null));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kPedidoEntregaId), {{"id", IdRavex(id)}, {"sequencial_pedido", vSequencialPedido}});
+    };
+    o.linhaSucesso = QStringLiteral("Entrega enviada com sucesso");
+    o.textoLog = QStringLiteral("Confirmação de Envio de Entrega Concluído");
+    const QString pedido = TextoChaveRavex(vSequencialPedido);
+    o.chaveLog = [pedido](const QString&) { return pedido; };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusaResposta = true;
+    o.textoFalha = QStringLiteral("Envio de Entrega Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Entrega - ");
+    o.caudaFalha = QStringLiteral(", verique no console de integração");
+    o.fim = TOperacaoRavex::Marca;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.nome = QStringLiteral("enviarNotasFiscais");
+    // The invoice goes under its own trip and its own order's delivery.
+    const QString viagem = CampoRavex(Q_NotasFiscais, "id_viagem_monitoramento");
+    const QString entrega = CampoRavex(Q_NotasFiscais, "numeroPedido");
+    o.endereco = [viagem, entrega](const QString& r) {
+        return TrocaRavex(TrocaRavex(r, QStringLiteral(":id_viagem_monitoramento"), viagem), QStringLiteral(":id_entrega_monitoramento"), entrega);
+    };
+    o.corpo = [this] {
+        TQuery* q = Q_NotasFiscais;
+        TJSONObject b;
+        b.AddPair(QStringLiteral("sequencia"), CampoRavex(q, "Sequencia"));
+        b.AddPair(QStringLiteral("numero"), CampoRavex(q, "numero"));
+        b.AddPair(QStringLiteral("serie"), CampoRavex(q, "serie"));
+        b.AddPair(QStringLiteral("tipoOperacao"), CampoRavex(q, "tipoOcorrencia"));
+        b.AddPair(QStringLiteral("estimativaInicio"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("estimativaFim"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("pesoBruto"), ComPontoRavex(CampoRavex(q, "pesoBruto")));
+        b.AddPair(QStringLiteral("pesoLiquido"), ComPontoRavex(CampoRavex(q, "pesoLiquido")));
+        b.AddPair(QStringLiteral("cubagem"), 0);
+        b.AddPair(QStringLiteral("valor"), ComPontoRavex(CampoRavex(q, "valor")));
+        b.AddPair(QStringLiteral("quantidadeCaixas"), ComPontoRavex(CampoRavex(q, "quantidadeCaixas")));
+        b.AddPair(QStringLiteral("observacoes"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("numeroOrdem"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("ordemEspecial"), false);
+        if (!VazioRavex(q, "numeroCte")) {
+            b.AddPair(QStringLiteral("numeroCte"), CampoRavex(q, "numeroCte"));
+            b.AddPair(QStringLiteral("dataEmissaoCte"), DataRavex(q, "dataEmissaoCte"));
+            b.AddPair(QStringLiteral("valorCte"), ComPontoRavex(CampoRavex(q, "valorCte")));
+        }
+        b.AddPair(QStringLiteral("remetenteId"), CampoRavex(q, "remetendeId"));
+        b.AddPair(QStringLiteral("quantidadeEstimadaItens"), ComPontoRavex(CampoRavex(q, "quantidadeEstimadaItens")));
+        b.AddPair(QStringLiteral("gerenteId"), 0);
+        b.AddPair(QStringLiteral("supervisorId"), 0);
+        b.AddPair(QStringLiteral("vendedorId"), 0);
+        b.AddPair(QStringLiteral("numeroPedido"), CampoRavex(q, "numeroPedido"));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kNotaFiscalId), {{"id", IdRavex(id)}, {"id_nota_fiscal", vSequencialNota}});
+    };
+    o.linhaSucesso = QStringLiteral("Nota Fiscal enviada com sucesso");
+    o.textoLog = QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído");
+    const QString nota = TextoChaveRavex(vSequencialNota);
+    o.chaveLog = [nota](const QString&) { return nota; };
+    o.textoFalha = QStringLiteral("Envio de Notas Fiscais Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - ");
+    o.caudaFalha = QStringLiteral(", verique no console de integração");
+    o.fim = TOperacaoRavex::Retorna;
+    vStatusCode = 0;
+    if (!OperacaoRavex(AIdAPI, ARecurso, o)) return false;
+    if (vStatusCode != 200 || VazioRavex(Q_NotasFiscais, "id_nota_fiscal")) return true;
+    // The items go under the invoice just sent: its row is read again with its new id.
+    openQuerys(QStringLiteral("MonitoramentoRavex"));
+    PosicionaNotaRavex(vSequencialNota);
+    Q_ItensNotasFiscais->Close();
+    Q_ItensNotasFiscais->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(vSequencialNota);
+    Q_ItensNotasFiscais->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+    Q_ItensNotasFiscais->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+    Q_ItensNotasFiscais->Open();
+    exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), clBlack);
+    for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next()) {
+        const QString item = CampoRavex(Q_ItensNotasFiscais, "id_item_nota");
+        if (VazioRavex(Q_ItensNotasFiscais, "id_integracao_monitoramento")) {
+            vSequencialItemNota = Q_ItensNotasFiscais->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
+            exibirLog(QStringLiteral("Item Nota Fiscal: ") + item, clBlack);
+            if (!enviarItensNotasFiscais(AIdAPI, QStringLiteral("enviarItensNotasFiscais"))) break;
+        } else {
+            exibirLog(QStringLiteral("Item Nota Fiscal: ") + item + QStringLiteral(" já está integrado com Ravex"), clHighlight);
+        }
+    }
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.nome = QStringLiteral("enviarItensNotasFiscais");
+    // Under the trip, delivery and invoice ids of the item's own invoice.
+    const QString viagem = CampoRavex(Q_NotasFiscais, "id_viagem_monitoramento");
+    const QString entrega = CampoRavex(Q_NotasFiscais, "numeroPedido");
+    const QString nota = CampoRavex(Q_NotasFiscais, "id_monitoramento_nota");
+    o.endereco = [viagem, entrega, nota](const QString& r) {
+        return TrocaRavex(TrocaRavex(TrocaRavex(r, QStringLiteral(":id_viagem_monitoramento"), viagem), QStringLiteral(":id_entrega_monitoramento"), entrega),
+                          QStringLiteral(":id_integracao_monitoramento_nota"), nota);
+    };
+    o.corpo = [this] {
+        TQuery* q = Q_ItensNotasFiscais;
+        TJSONObject b;
+        b.AddPair(QStringLiteral("sequencia"), CampoRavex(q, "sequencia"));
+        b.AddPair(QStringLiteral("referenciaItem"), CampoRavex(q, "referenciaitem"));
+        b.AddPair(QStringLiteral("descricaoItem"), CampoRavex(q, "descricaoitem"));
+        b.AddPair(QStringLiteral("unidade"), CampoRavex(q, "unidade"));
+        b.AddPair(QStringLiteral("valorUnitario"), ComPontoRavex(CampoRavex(q, "valorunitario")));
+        b.AddPair(QStringLiteral("quantidade"), ComPontoRavex(CampoRavex(q, "quantidade")));
+        b.AddPair(QStringLiteral("pesoBruto"), ComPontoRavex(CampoRavex(q, "pesobruto")));
+        b.AddPair(QStringLiteral("pesoLiquido"), ComPontoRavex(CampoRavex(q, "pesoliquido")));
+        b.AddPair(QStringLiteral("prioridade"), CampoRavex(q, "prioridade"));
+        b.AddPair(QStringLiteral("validoAte"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("dataFabricacao"), QJsonValue(QJsonValue::Null));
+        b.AddPair(QStringLiteral("produtoId"), CampoRavex(q, "produtoId"));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kItemNotaId), {{"id", IdRavex(id)}, {"id_item_nota", vSequencialItemNota}});
+    };
+    o.linhaSucesso = QStringLiteral("Itens da Nota Fiscal enviado com sucesso...");
+    o.textoLog = QStringLiteral("Envio Itens da Nota Fiscal Concluído");
+    const QString item = TextoChaveRavex(vSequencialItemNota);
+    o.chaveLog = [item](const QString&) { return item; };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusaResposta = true;
+    o.marcaNaRecusa = false;
+    o.textoFalha = QStringLiteral("Envio de Itens da Nota Fiscal Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - ");
+    o.caudaFalha = QStringLiteral(", verique no console de integração");
+    o.fim = TOperacaoRavex::Retorna;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(int AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Cancelando Viagem Faturada"), clBlack);
+    Q_ViagemFaturada->Close();
+    Q_ViagemFaturada->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+    Q_ViagemFaturada->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+    Q_ViagemFaturada->Open();
+    const QString viagem = CampoRavex(Q_ViagemFaturada, "id_monitoramento");
+    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("cancelarViagemFaturada"),
+                      [viagem](const QString& r) { return TrocaRavex(r, QStringLiteral(":id_viagem_monitoramento"), viagem); });
+    TJSONObject corpo;
+    corpo.AddPair(QStringLiteral("motivoId"), 20020);
+    const QString envio = corpo.ToString();
+    QString texto;
+    int status = 0;
+    try {
+        try {
+            Envia(TRESTRequestMethod::rmPUT, envio, texto, status);
+        } catch (...) {
+            texto = restResponse.Content;
+            status = restResponse.StatusCode;
+            throw;
+        }
+        const QString sucesso = getCamposJsonString(texto, QStringLiteral("success"));
+        if (status == 200 && sucesso == QLatin1String("true")) {
+            vStatusCode = 200;
+            // Every id of the trip goes, so the next send registers it from the start.
+            Executa(QString::fromUtf8(RavexSQL::kRomaneioViagemId), {{"id", Variant(Null)}, {"sequencial_romaneio", vSequencialRomaneio}});
+            openQuerys(QStringLiteral("MonitoramentoRavex"));
+            for (; !Q_Entregas->Eof(); Q_Entregas->Next()) {
+                vSequencialPedido = Q_Entregas->FieldByName(QStringLiteral("sequencial_pedido")).AsFloat();
+                Executa(QString::fromUtf8(RavexSQL::kPedidoEntregaId), {{"id", Variant(Null)}, {"sequencial_pedido", vSequencialPedido}});
+            }
+            for (; !Q_NotasFiscais->Eof(); Q_NotasFiscais->Next()) {
+                vSequencialNota = Q_NotasFiscais->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+                Executa(QString::fromUtf8(RavexSQL::kNotaFiscalId), {{"id", Variant(Null)}, {"id_nota_fiscal", vSequencialNota}});
+                Q_ItensNotasFiscais->Close();
+                Q_ItensNotasFiscais->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(vSequencialNota);
+                Q_ItensNotasFiscais->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
+                Q_ItensNotasFiscais->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+                Q_ItensNotasFiscais->Open();
+                for (; !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next()) {
+                    vSequencialItemNota = Q_ItensNotasFiscais->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
+                    Executa(QString::fromUtf8(RavexSQL::kItemNotaId), {{"id", Variant(Null)}, {"id_item_nota", vSequencialItemNota}});
+                }
+            }
+            exibirLog(QStringLiteral("Viagem Faturada cancelada com sucesso"), clGreen);
+            // The row is keyed by the load list, which is open on the screen.
+            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), texto, envio, ChaveRomaneio(), vStatusCode, AIdAPI);
+        } else if (sucesso == QLatin1String("false")) {
+            exibirLog(texto, clRed);
+        }
+    } catch (const std::exception&) {
+        vStatusCode = status;
+        vJsonEnvio = envio;
+        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - ") + texto + QStringLiteral(", verique no console de integração"),
+                  clRed);
+        return false;
+    }
+    return true;
 }

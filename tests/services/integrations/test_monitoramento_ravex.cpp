@@ -40,7 +40,15 @@ protected:
                      {QStringLiteral("enviarTipoVeiculo"), QStringLiteral("/tiposVeiculo")},
                      {QStringLiteral("localizarTransportadora"), QStringLiteral("/transportadoras/documento/")},
                      {QStringLiteral("enviarVeiculo"), QStringLiteral("/veiculos")},
-                     {QStringLiteral("alterarVeiculo"), QStringLiteral("/veiculos/")}});
+                     {QStringLiteral("alterarVeiculo"), QStringLiteral("/veiculos/")},
+                     {QStringLiteral("localizarViagemFaturadaIdentificador"), QStringLiteral("/viagens/identificador/")},
+                     {QStringLiteral("enviarViagemFaturada"), QStringLiteral("/viagens")},
+                     {QStringLiteral("localizarEntrega"), QStringLiteral("/viagens/:id_viagem_monitoramento/entregas/:id_integracao_ravex_pedido")},
+                     {QStringLiteral("enviarEntregas"), QStringLiteral("/viagens/:id_viagem_monitoramento/entregas")},
+                     {QStringLiteral("enviarNotasFiscais"), QStringLiteral("/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas")},
+                     {QStringLiteral("enviarItensNotasFiscais"),
+                      QStringLiteral("/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/:id_integracao_monitoramento_nota/itens")},
+                     {QStringLiteral("cancelarViagemFaturada"), QStringLiteral("/viagens/:id_viagem_monitoramento/cancelar")}});
         // One order of a new client type and client, a unit-counted and a weighed item.
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CLIENTE (ID_TIPO_CLIENTE, SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (90, 90, 'Varejo')"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TELEFONE) VALUES (93001, 'Mercado São Jorge', '(67) 3333-4444')"));
@@ -496,6 +504,157 @@ TEST_F(MonitoramentoRavex, AnUnknownCarrierGetsNoVehicle)
                   c.falha);
         EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FRO.PROPRIETARIO WHERE CODIGO_PROPRIETARIO = 70")), QString());
     }
+}
+
+// The billed load list 1000: order 2000 of client 101 with two invoices, the first with
+// two items and a CT-e, the second already at Ravex with one item sent and one not.
+class MonitoramentoRavexViagem : public MonitoramentoRavex {
+protected:
+    void SetUp() override
+    {
+        MonitoramentoRavex::SetUp();
+        if (HasFatalFailure()) return;
+        Executa(QStringLiteral("UPDATE NORVA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = '55'"));
+        Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = '901' WHERE CODIGO_EQUIPAMENTO = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_EMBARCADOR_RAVEX = 66 WHERE CODIGO_EMPRESA = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = '7101' WHERE CODIGO_CLIENTE = 101"));
+        Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET QUANTIDADE_VOLUMES = 6, PESO_BRUTO = 50.5 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET PESO_LIQUIDO = 48.25, QUANTIDADE_VOLUMES = 6 WHERE ID_NOTA_FISCAL = 7000"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET CODIGO_PRODUTO = 'P31', UNIDADE_MEDIDA = 'KG', QUANTIDADE = 50, QUANTIDADE_VOLUMES = 5, "
+                               "VALOR_UNITARIO = 62.9, DESCRICAO = 'Picanha' WHERE ID_ITEM_NOTA = 6999"));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_BRUTO = 2.5, PESO_LIQUIDO = 2, ID_INTEGRACAO_RAVEX = '8002' WHERE SEQUENCIAL_PRODUTO = 3101"));
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_VOLUMES, "
+                               "VALOR_UNITARIO, DESCRICAO) VALUES (6998, 7000, 'P32', 'CX', 4, 1, 30, 'Costela')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, SITUACAO, PESO_BRUTO, PESO_LIQUIDO, "
+                               "VALOR_TOTAL, QUANTIDADE_VOLUMES, ID_INTEGRACAO_MONITORAMENTO) VALUES (7001, 1, 1501, 1, 'A', 10, 10, 500, 1, '811')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, "
+                               "PESO_BRUTO, PESO_LIQUIDO, VALOR_TOTAL, QUANTIDADE_VOLUMES) VALUES (5001, 1, 2000, 1000, 7001, 10, 10, 500, 1)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_VOLUMES, "
+                               "VALOR_UNITARIO, DESCRICAO, ID_INTEGRACAO_MONITORAMENTO) VALUES (6996, 7001, 'P31', 'KG', 10, 1, 50, 'Picanha', '930'), "
+                               "(6997, 7001, 'P31', 'KG', 12, 1, 50, 'Picanha', NULL)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, DATA_EMISSAO, VALOR_TOTAL_CARGA) "
+                               "VALUES (900, 1, 'A', 321, TO_DATE('2026-12-18 10:15:00', 'YYYY-MM-DD HH24:MI:SS'), 3145.5)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES (910, 900, 1000)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL) "
+                               "VALUES (910, 900, 2000, 5000, 7000)"));
+        Responde("GET /api/viagens/identificador/1000", 200, R"({"success":false})");
+        Responde("POST /api/viagens", 200, R"({"success":true,"data":3300})");
+        Responde("GET /api/viagens/3300/entregas/7101", 200, R"({"success":false})");
+        Responde("POST /api/viagens/3300/entregas", 200, R"({"success":true,"data":440})");
+        Responde("POST /api/viagens/3300/entregas/440/notas", 200, R"({"success":true,"data":810})");
+        Responde("POST /api/viagens/3300/entregas/440/notas/810/itens", 200, R"({"success":true,"data":920})");
+        Responde("POST /api/viagens/3300/entregas/440/notas/811/itens", 200, R"({"success":true,"data":921})");
+        Responde("PUT /api/viagens/3300/cancelar", 200, R"({"success":true})");
+    }
+};
+
+// "Envia" walks the billed trip: the trip, its delivery, the invoice not yet sent with
+// its items under the invoice's own ids, and the pending item of the invoice already
+// sent; "Cancela" clears every id again.
+TEST_F(MonitoramentoRavexViagem, TheBilledTripGoesWithDeliveriesInvoicesAndItems)
+{
+    auto t = Tela();
+    servidor.Requests.clear();
+    t->btn_Envia->Click();
+    const QStringList linhas = Linhas(*t);
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"GET /api/viagens/identificador/1000", "POST /api/viagens", "GET /api/viagens/3300/entregas/7101",
+                                             "POST /api/viagens/3300/entregas", "POST /api/viagens/3300/entregas/440/notas",
+                                             "POST /api/viagens/3300/entregas/440/notas/810/itens", "POST /api/viagens/3300/entregas/440/notas/810/itens",
+                                             "POST /api/viagens/3300/entregas/440/notas/811/itens"}))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    for (const HttpTestRequest& r : servidor.Requests)
+        if (r.target != "/api/auth") EXPECT_EQ(r.Header("authorization"), QByteArray("Bearer tk-ravex")) << r.target.toStdString();
+    const QJsonObject viagem = Corpo("POST /api/viagens");
+    EXPECT_EQ(viagem.value(QStringLiteral("identificador")).toString(), QStringLiteral("1000"));
+    EXPECT_EQ(viagem.value(QStringLiteral("pesoBrutoTotal")).toString(), QStringLiteral("60.5"));
+    EXPECT_EQ(viagem.value(QStringLiteral("valor")).toString(), QStringLiteral("3645"));
+    EXPECT_EQ(viagem.value(QStringLiteral("quantidadeCaixas")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(viagem.value(QStringLiteral("embarcadorId")).toString(), QStringLiteral("66"));
+    EXPECT_EQ(viagem.value(QStringLiteral("unidadeId")).toString(), QStringLiteral("77"));
+    EXPECT_EQ(viagem.value(QStringLiteral("transportadoraId")).toString(), QStringLiteral("55"));
+    EXPECT_EQ(viagem.value(QStringLiteral("cooperativaId")).toString(), QStringLiteral("55"));
+    EXPECT_EQ(viagem.value(QStringLiteral("veiculoId")).toString(), QStringLiteral("901"));
+    EXPECT_EQ(viagem.value(QStringLiteral("computarIndicador")), QJsonValue(true));
+    EXPECT_TRUE(viagem.value(QStringLiteral("estimativaInicio")).toString().endsWith(QStringLiteral("-04:00")))
+        << viagem.value(QStringLiteral("estimativaInicio")).toString().toStdString();
+    const QJsonObject entrega = Corpo("POST /api/viagens/3300/entregas");
+    EXPECT_EQ(entrega.value(QStringLiteral("pontoReferenciaId")).toString(), QStringLiteral("7101"));
+    EXPECT_EQ(entrega.value(QStringLiteral("pesoBruto")).toString(), QStringLiteral("60.5"));
+    EXPECT_EQ(entrega.value(QStringLiteral("cubagem")), QJsonValue(0));
+    EXPECT_EQ(entrega.value(QStringLiteral("agendamentoDataHora")), QJsonValue(QJsonValue::Null));
+    const QJsonObject nota = Corpo("POST /api/viagens/3300/entregas/440/notas");
+    EXPECT_EQ(nota.value(QStringLiteral("numero")).toString(), QStringLiteral("1500"));
+    EXPECT_EQ(nota.value(QStringLiteral("pesoLiquido")).toString(), QStringLiteral("48.25"));
+    EXPECT_EQ(nota.value(QStringLiteral("numeroCte")).toString(), QStringLiteral("321"));
+    EXPECT_EQ(nota.value(QStringLiteral("dataEmissaoCte")).toString(), QStringLiteral("2026-12-18T10:15:00.000-04:00"));
+    EXPECT_EQ(nota.value(QStringLiteral("valorCte")).toString(), QStringLiteral("3145.5"));
+    EXPECT_EQ(nota.value(QStringLiteral("remetenteId")).toString(), QStringLiteral("66"));
+    EXPECT_EQ(nota.value(QStringLiteral("numeroPedido")).toString(), QStringLiteral("440"));
+    // A kilogram item weighs its quantity; a box item its quantity times the product's weights.
+    const QJsonObject cx = Corpo("POST /api/viagens/3300/entregas/440/notas/810/itens", 0);
+    const QJsonObject kg = Corpo("POST /api/viagens/3300/entregas/440/notas/810/itens", 1);
+    EXPECT_EQ(kg.value(QStringLiteral("referenciaItem")).toString() + kg.value(QStringLiteral("pesoBruto")).toString() + QLatin1Char('/')
+                  + kg.value(QStringLiteral("pesoLiquido")).toString() + QLatin1Char('/') + kg.value(QStringLiteral("valorUnitario")).toString(),
+              QStringLiteral("P3150/50/62.9"));
+    EXPECT_EQ(cx.value(QStringLiteral("referenciaItem")).toString() + cx.value(QStringLiteral("pesoBruto")).toString() + QLatin1Char('/')
+                  + cx.value(QStringLiteral("pesoLiquido")).toString() + QLatin1Char('/') + cx.value(QStringLiteral("produtoId")).toString(),
+              QStringLiteral("P3210/8/8002"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("H:Viagem Faturada não encontrada")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("H:Nota Fiscal Documento: 1501 Série: 1 já está integrado com Ravex")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("H:Item Nota Fiscal: 6996 já está integrado com Ravex")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("G:Notas Fiscal Concluída")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_VIAGEM_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringLiteral("3300"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_ENTREGA_MONITORAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringLiteral("440"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_INTEGRACAO_MONITORAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7000, 7001) ORDER BY ID_NOTA_FISCAL")),
+              (QStringList{QStringLiteral("810"), QStringLiteral("811")}));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_INTEGRACAO_MONITORAMENTO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (7000, 7001) ORDER BY ID_ITEM_NOTA")),
+              (QStringList{QStringLiteral("930"), QStringLiteral("921"), QStringLiteral("920"), QStringLiteral("920")}));
+
+    // A second press: the trip is there, only what lacks an id would go.
+    servidor.Requests.clear();
+    t->btn_Envia->Click();
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"GET /api/viagens/identificador/1000", "GET /api/viagens/3300/entregas/7101"}));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("H:Viagem já está integrado com Ravex")));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("H:Entrega do pedido: 2000 já está integrado com Ravex")));
+
+    // The cancellation: the reason 20020, and every id cleared.
+    DialogScript dialogs;
+    dialogs.Expect(QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
+    servidor.Requests.clear();
+    t->btnCancela->Click();
+    EXPECT_EQ(SemLogin(), QList<QByteArray>{"PUT /api/viagens/3300/cancelar"});
+    EXPECT_EQ(Corpo("PUT /api/viagens/3300/cancelar"), QJsonDocument::fromJson(R"({"motivoId":20020})").object());
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_VIAGEM_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QString());
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_ENTREGA_MONITORAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QString());
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.NOTA_FISCAL WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL AND ID_NOTA_FISCAL IN (7000, 7001)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.ITEM_NOTA WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL AND ID_NOTA_FISCAL IN (7000, 7001)")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("G:Viagem Faturada cancelada com sucesso")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT CHAVE FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR = 'Cancelamento Viagem Faturada Concluído INCLUSÃO'")),
+              QStringLiteral("1000"));
+}
+
+// A refusal of the trip shows the reply in red and stops before the deliveries; a refused
+// cancellation keeps every id.
+TEST_F(MonitoramentoRavexViagem, RefusalsStopTheTripAndKeepTheIds)
+{
+    Responde("POST /api/viagens", 200, R"({"success":false,"message":"veiculo"})");
+    auto t = Tela();
+    servidor.Requests.clear();
+    t->btn_Envia->Click();
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"GET /api/viagens/identificador/1000", "POST /api/viagens"}));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral(R"(R:{"success":false,"message":"veiculo"})")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_VIAGEM_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QString());
+
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = 3300 WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    Responde("PUT /api/viagens/3300/cancelar", 200, R"({"success":false,"message":"em curso"})");
+    DialogScript dialogs;
+    dialogs.Expect(QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
+    t->btnCancela->Click();
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral(R"(R:{"success":false,"message":"em curso"})")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_VIAGEM_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringLiteral("3300"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_MONITORAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7001")), QStringLiteral("811"));
 }
 
 TEST(MonitoramentoRavexEmbutido, EveryStatementPreparesOnTheStandIn)
