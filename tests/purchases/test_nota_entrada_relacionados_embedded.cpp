@@ -14,6 +14,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Relacionados_p.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Ordens_p.h"
 #include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
@@ -385,6 +386,197 @@ TEST_F(AbasNotaEntrada, TheTabsStatementsPrepare)
     using namespace NotaEntradaDetalheSQL;
     for (const QString& sql : {ExcluiDocumentoRelacionado(), ValorRateioDocumentos(), LocalizaNotaEntrada(), LocalizaNotaSaida(), JaRelacionada(true),
                                JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false)})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// ---- orders ------------------------------------------------------------------------------------------
+
+class OrdensDaNota : public AbasNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        AbasNotaEntrada::SetUp();
+        // Supplier 511 shares supplier 501's head office; 502 is another firm. Order 1 ("123") is
+        // 501's, 2 ("124") the branch's, 3 ("125") the other firm's, 4 ("131") 501's issued after
+        // invoice 7101 and 5 ("132") on its issue date.
+        for (const char* sql :
+             {// Typed in, not imported: an imported invoice's order buttons do nothing.
+              "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+              "UPDATE NORVA_MAT.FORNECEDOR SET CGC_MATRIZ = NULL",
+              "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ, UF) VALUES (511, 'COOPERVALE FILIAL', "
+              "'11.222.333/0002-62', '11.222.333/0001-81', 'SP')",
+              "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, "
+              "VALOR_TOTAL, CODIGO_EMPENHO) VALUES (2026, 1, '123', 1, 501, SYSDATE - 30, 500, 11)",
+              "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, "
+              "VALOR_TOTAL) VALUES (2026, 2, '124', 1, 511, SYSDATE - 30, 150)",
+              "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, "
+              "VALOR_TOTAL) VALUES (2026, 3, '125', 1, 502, SYSDATE - 30, 90)",
+              "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, "
+              "VALOR_TOTAL) VALUES (2026, 4, '131', 1, 501, SYSDATE - 1, 90)",
+              "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, "
+              "VALOR_TOTAL) SELECT 2026, 5, '132', 1, 501, DATA_EMISSAO, 90 FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"})
+            demo.Executa(QString::fromUtf8(sql));
+    }
+    QStringList Ligadas()
+    {
+        return Valores(QStringLiteral("SELECT NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1"));
+    }
+};
+
+// With one order per invoice and an order already delivered, the add button refuses before any
+// dialog; answering No to the items question saves nothing and opens no dialog.
+TEST_F(OrdensDaNota, TheOneOrderRuleAndTheItemsQuestionStopBeforeTheDialog)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 0 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA) VALUES (990001, 7101)"));
+    NaNota(7101, [&](Janela& d) {
+        ASSERT_TRUE(d.b_add_ordem->Enabled());
+        dialogs.Expect(QString::fromUtf8("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?"), mrNo);
+        d.b_add_ordem->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(d.MainTable->State(), dsBrowse) << "nothing was saved";
+        dialogs.Expect(QString::fromUtf8("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?"), mrYes);
+        dialogs.Expect(QString::fromUtf8("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de Compra "
+                                         "para a mesma nota fiscal. Por favor verifique."));
+        EXPECT_THROW(d.b_add_ordem->Click(), EAbort);
+        dialogs.VerifyAllUsed();
+    });
+    EXPECT_EQ(Ligadas(), QStringList{QStringLiteral("1")});
+}
+
+// The window's check of a delivered order: the number is trimmed, the order must be of the
+// invoice's supplier family, and one issued after the invoice is refused only under the
+// category's flag; an order issued on the invoice's date passes.
+TEST_F(OrdensDaNota, TheOrderMustBeOfTheSuppliersFamilyAndNotIssuedAfterTheInvoice)
+{
+    const QString estranha = QString::fromUtf8("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !");
+    for (int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71")
+                         .arg(flag));
+        NaNota(7101, [&](Janela& d) {
+            TQuery& oc = d.Q_Ordem_Compra_Entregue;
+            const auto posta = [&](const char* numero) {
+                oc.Insert();
+                oc.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(QLatin1String(numero));
+                oc.Post();
+                return oc.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsFloat();
+            };
+            EXPECT_EQ(posta(" 123 "), 1);
+            EXPECT_EQ(oc.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(), 11);
+            EXPECT_EQ(posta("124"), 2) << "a head-office relative";
+            EXPECT_EQ(posta("132"), 5) << "issued on the invoice's date";
+            dialogs.Expect(estranha);
+            EXPECT_THROW(posta("125"), EAbort);
+            oc.Cancel();
+            dialogs.Expect(estranha);
+            EXPECT_THROW(posta("999"), EAbort);
+            oc.Cancel();
+            if (flag == 1) {
+                dialogs.ExpectContaining(QString::fromUtf8("A emissão da ordem compra ("));
+                EXPECT_THROW(posta("131"), EAbort);
+                oc.Cancel();
+            } else {
+                EXPECT_EQ(posta("131"), 4);
+            }
+            dialogs.VerifyAllUsed();
+            oc.CancelUpdates();
+        });
+    }
+    EXPECT_TRUE(Ligadas().isEmpty());
+}
+
+// The cattle look-up offers the orders with a value not yet linked to this invoice (one linked to
+// another invoice is offered); the chosen one is linked at once and the delete button unlinks it.
+TEST_F(OrdensDaNota, TheCattleLookupOffersValuedOrdersNotLinkedHereAndLinksTheChosenOne)
+{
+    for (const char* sql :
+         {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (601, 'JOAO PECUARISTA')", "INSERT INTO NORVA_PEC.PECUARISTA (ID_ENTIDADE) VALUES (601)",
+          "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) VALUES (71, 601, 'FAZENDA BOA VISTA')",
+          "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (81, 71, 500, SYSDATE)",
+          "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (82, 71, 0, SYSDATE)",
+          "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (83, 71, NULL, SYSDATE)",
+          "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (84, 71, 300, SYSDATE)",
+          "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (85, 71, 300, SYSDATE)",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO) VALUES (901, 7101, 84)",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO) VALUES (902, 7102, 85)"})
+        demo.Executa(QString::fromUtf8(sql));
+    // The category asks for cattle orders, so their group shows.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    const QString sql = QStringLiteral("SELECT ID_ORDEM_COMPRA_GADO FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1");
+    NaNota(7101, [&](Janela& d) {
+        ASSERT_TRUE(d.btnAdicionaOc->Enabled());
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                oferecidas << pesquisa.Query->FieldByName(QString::fromUtf8("Número")).AsString();
+            EXPECT_TRUE(pesquisa.Query->Locate(QString::fromUtf8("Número"), Variant(81.0), {}));
+            return mrOk;
+        });
+        d.btnAdicionaOc->Click();
+        oferecidas.sort();
+        EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("81"), QStringLiteral("85")}));
+        EXPECT_EQ(Valores(sql), (QStringList{QStringLiteral("81"), QStringLiteral("84")}));
+        EXPECT_TRUE(d.valida_ordem_compra_animais);
+        ASSERT_TRUE(d.qryOrdCompAnimais.Locate(QStringLiteral("ID_ORDEM_COMPRA_GADO"), Variant(84.0), {}));
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.btnExcluiOc->Click();
+        dialogs.VerifyAllUsed();
+    });
+    EXPECT_EQ(Valores(sql), QStringList{QStringLiteral("81")});
+}
+
+// The supply look-up offers the supplier's orders neither cancelled nor assigned; the chosen one is
+// assigned at once and released on confirmation; a closed invoice's buttons change nothing.
+TEST_F(OrdensDaNota, ASupplyOrderIsAssignedWhenFreeAndReleasedOnConfirmation)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (40, SYSDATE)"));
+    for (const char* v : {"(1, 40, 1001, 501, NULL, NULL)", "(2, 40, 1002, 501, SYSDATE, NULL)", "(3, 40, 1003, 501, NULL, 7102)", "(4, 40, 1004, 502, NULL, NULL)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_ORDEM_ABASTECIMENTO, "
+                                    "CODIGO_FORNECEDOR, DATA_CANCELAMENTO, SEQUENCIAL_NOTA_ENTRADA) VALUES ") +
+                     QLatin1String(v));
+    const QString sql = QStringLiteral("SELECT CODIGO_ORDEM_ABASTECIMENTO FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101");
+    NaNota(7101, [&](Janela& d) {
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                oferecidas << pesquisa.Query->FieldByName(QStringLiteral("Abastecimento")).AsString();
+            pesquisa.Query->First();
+            return mrOk;
+        });
+        d.btnAdicionaOrdemAbastecimento->Click();
+        EXPECT_EQ(oferecidas, QStringList{QStringLiteral("1001")});
+        EXPECT_EQ(Valores(sql), QStringList{QStringLiteral("1001")});
+        ASSERT_EQ(d.Q_OrdemAbastecimento.RecordCount(), 1);
+        dialogs.Expect(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mrNo);
+        d.btnExcluiOrdemAbastecimento->Click();
+        EXPECT_EQ(Valores(sql), QStringList{QStringLiteral("1001")});
+        dialogs.Expect(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mrYes);
+        d.btnExcluiOrdemAbastecimento->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_TRUE(d.Q_OrdemAbastecimento.IsEmpty());
+    });
+    EXPECT_TRUE(Valores(sql).isEmpty());
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = 7106 WHERE ID_CTE_VIAGEM_ABASTECIMENTO = 1"));
+    NaNota(7106, [&](Janela& d) {
+        d.btnAdicionaOrdemAbastecimento->Click();
+        d.btnExcluiOrdemAbastecimento->Click();
+    });
+    EXPECT_EQ(Valores(QStringLiteral("SELECT CODIGO_ORDEM_ABASTECIMENTO FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7106")),
+              QStringList{QStringLiteral("1001")});
+}
+
+// Every statement of the orders prepares on the stand-in.
+TEST_F(AbasNotaEntrada, TheOrdersStatementsPrepare)
+{
+    using namespace NotaEntradaDetalheSQL;
+    for (const QString& sql : {ItensDaNota(), PermiteVariasOrdens(), OrdemJaEntregue(), OrdemDoFornecedor(), OrdensCompraGado(),
+                               OrdensAbastecimentoLivres(), AtribuiOrdemAbastecimento(), LiberaOrdemAbastecimento()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 

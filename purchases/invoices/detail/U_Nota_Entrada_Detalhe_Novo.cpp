@@ -148,6 +148,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     CriaAbaTributacao();
     CriaAbaFinanceiro();
     CriaAbasRelacionados();
+    CriaAbaOrdens();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     PreparaWorkflow();
     TimerSefaz = new TTimer(this);

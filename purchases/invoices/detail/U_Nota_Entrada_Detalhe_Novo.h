@@ -522,6 +522,30 @@ public:
     // Saves the invoice, leaving it in edit, so that rows referring to it can be written.
     void GravaNotaAntes();
 
+    // ---- the purchase, cattle and supply orders the invoice delivers (U_Nota_Entrada_Detalhe_Novo_Ordens.cpp) ----
+    TDataSource DS_Ordem_Compra_Entregue, DS_OrdCompAnimais, DS_OrdemAbastecimento;
+    TDBGrid* view_OC = nullptr;
+    TDBGrid* view_OrdCompAnimais = nullptr;
+    TDBGrid* view_OrdemAbastecimento = nullptr;
+    TSpeedButton* btnAdicionaOrdemAbastecimento = nullptr;
+    TSpeedButton* btnExcluiOrdemAbastecimento = nullptr;
+    TPopupMenu* PopupMenuOrdemCompra = nullptr; // the delivered orders' menu (the editor has its own PopupMenu2)
+    TPopupMenu* PopupMenu15 = nullptr;
+    TPopupMenu* PopupMenu12 = nullptr;
+    void CriaAbaOrdens();
+    // The company's purchase-invoice parameter: 0 allows a single purchase order per invoice.
+    bool PermiteVariasOrdensCompra();
+    void b_add_ordemClick(TObject* Sender);
+    void b_exclui_ordemClick(TObject* Sender);
+    // The typed order number must name an order of the invoice's supplier family, not issued after
+    // the invoice when the category asks so.
+    void Q_Ordem_Compra_EntregueBeforePost(TDataSet* DataSet);
+    void btnAdicionaOcClick(TObject* Sender);
+    void btnExcluiOcClick(TObject* Sender);
+    void qryOrdCompAnimaisAfterInsert(TDataSet* DataSet);
+    void btnAdicionaOrdemAbastecimentoClick(TObject* Sender);
+    void btnExcluiOrdemAbastecimentoClick(TObject* Sender);
+
 
     // ---- the header: partner, document data, transport, accounting, energy, closings ----
     // (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp, _Transporte.cpp, _Fechamentos.cpp)
@@ -828,6 +852,8 @@ public:
     void SpeedButton3Click(TObject* Sender);
 
 private:
+    // After the order dialog: weights, the values' exits and the invoice saved again.
+    void PosOrdemCompra();
     std::vector<TControl*> travadosAnalise_;
     // The number the return numbering gave this new invoice (Null when it gave none).
     Variant numeroProprio_;
