@@ -16,6 +16,8 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "support/SalvaTela.h"
@@ -1204,4 +1206,201 @@ TEST_F(TributacaoIcmsIpi, NovoSavesTheRowAndStartsAnotherWithTheTaxTypeFree)
     });
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND ORIGEM = 'M' AND BASE_CALCULO = 500")),
               QStringLiteral("1"));
+}
+
+// ---- the other-taxes list of the taxes tab --------------------------------------------------------
+
+namespace {
+class OutrosImpostosLista : public OutraTributacaoNota {
+protected:
+    void SetUp() override
+    {
+        OutraTributacaoNota::SetUp();
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                                    "VALUES ('1.933', 'AQUISICAO DE SERVICO TRIBUTADO PELO ISSQN', 'E', 'DE')"));
+    }
+    // The type and the retention code reach the save without the edits' own checks, as a
+    // value put in by a paste or an import would: only the save's checks stand.
+    static void SaiSemConferir(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o)
+    {
+        o.DBEdit4->OnExit = nullptr;
+        o.DBEdit5->OnExit = nullptr;
+        o.ActiveControl(o.chkLiberadoImposto);
+    }
+    // A line added through the tab's button; `passos` fills it in the dialog before its save.
+    // Whether the save was refused.
+    bool Adiciona(TF_Nota_Entrada_Detalhe_Novo& d, const std::function<void(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&)>& passos)
+    {
+        bool recusado = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& tela) {
+            auto& o = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(tela);
+            passos(o);
+            try {
+                o.B_Grava->Click();
+            } catch (const EAbort&) {
+                recusado = true;
+                EXPECT_TRUE(EmEdicao(o.MainTable)) << "the refused line stays for correction";
+            }
+            return mrCancel;
+        });
+        AbreOutras(d);
+        d.Edit1->Text(QStringLiteral("1.933"));
+        d.b_add_tributacao->Click();
+        return recusado;
+    }
+    QString Linhas(int tipo)
+    {
+        return Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_TIPO_IMPOSTO = %1").arg(tipo));
+    }
+};
+} // namespace
+
+TEST_F(OutrosImpostosLista, TheBaseMayNotPassTheInvoicesTotalAfterRoundingUnlessItIsCumulative)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 100 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    Localiza();
+    struct Caso {
+        const char* base;
+        int cumulativa;
+        bool grava;
+    };
+    for (const Caso& k : {Caso{"100.005", 0, true}, Caso{"100.01", 0, false}, Caso{"100.01", 1, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.base)).arg(k.cumulativa).toStdString());
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 9"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIS.TIPO_IMPOSTO SET BASE_CALCULO_CUMULATIVA = %1 WHERE CODIGO_TIPO_IMPOSTO = 9").arg(k.cumulativa));
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (!k.grava) dialogs.Expect(QStringLiteral("ATENÇÃO: a base de cálculo informada (100,01) está maior que o total da nota (100,00)"));
+            EXPECT_EQ(Adiciona(d, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+                Digita(o.DBEdit4, QStringLiteral("9"));
+                Linha(o, "BASE_CALCULO").AsFloat(QString::fromLatin1(k.base).toDouble());
+                Digita(o.DBEdit2, QStringLiteral("1"));
+            }), !k.grava);
+        });
+        EXPECT_EQ(Linhas(9), QLatin1String(k.grava ? "1" : "0"));
+    }
+}
+
+TEST_F(OutrosImpostosLista, AWithholdingIsStoredNotShownWithItsRetentionType)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.TIPO_IMPOSTO SET RETENCAO_FONTE = 1 WHERE CODIGO_TIPO_IMPOSTO = 13"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 13"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Adiciona(d, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            Digita(o.DBEdit4, QStringLiteral("13"));
+            Digita(o.DBEdit5, QStringLiteral("1708"));
+            Digita(o.DBEdit1, QStringLiteral("1000"));
+            Digita(o.DBEdit2, QStringLiteral("1,5"));
+            EXPECT_EQ(Linha(o, "DESTACADO").AsFloat(), 1) << "the dialog starts a shown tax";
+        });
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT DESTACADO || '/' || ID_TIPO_RETENCAO_IRRF || '/' || IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_TIPO_IMPOSTO = 13")),
+              QStringLiteral("0/1/15"));
+}
+
+TEST_F(OutrosImpostosLista, ATypeOrRetentionTheInvoiceMayNotTakeIsRefusedAndNothingStored)
+{
+    struct Caso {
+        int tipo;
+        const char* retencao;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {14, nullptr, "Tipo imposto inválido !"},                              // restricted to another category
+        {3, nullptr, "Tipo imposto inválido !"},                               // not an entry tax of the country
+        {13, "5952", "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"},
+        {13, "", "Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."},
+    };
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.PAIS_TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = 3"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_TIPO_IMPOSTO IN (3, 13, 14)"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.texto);
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            dialogs.Expect(QString::fromUtf8(k.texto));
+            EXPECT_TRUE(Adiciona(d, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+                // Typed past the type's own exit, as an import or a paste would leave it.
+                SaiSemConferir(o);
+                Linha(o, "CODIGO_TIPO_IMPOSTO").AsFloat(k.tipo);
+                o.PanelCodigoRetencao->Visible(k.retencao != nullptr);
+                if (k.retencao && *k.retencao) Linha(o, "CODIGO_RETENCAO").AsString(QLatin1String(k.retencao));
+                Linha(o, "BASE_CALCULO").AsFloat(10);
+                EXPECT_EQ(o.MainTable->State(), dsInsert);
+            }));
+        });
+        EXPECT_EQ(Linhas(k.tipo), QStringLiteral("0"));
+    }
+}
+
+TEST_F(OutrosImpostosLista, GeneratedLinesAreNeitherModifiedNorDeletedAndAClosedInvoiceKeepsItsLines)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                "CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM) VALUES (99892, 7101, 9, 1, 500, 2, 10, 'A')"));
+    struct Caso {
+        const char* situacao;
+        double linha;
+        bool modifica;
+        bool exclui;
+    };
+    for (const Caso& k : {Caso{"A", 99892, false, false}, Caso{"A", 99891, true, true}, Caso{"F", 99891, true, false}, Caso{"C", 99891, true, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.situacao)).arg(k.linha).toStdString());
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Campo("SITUACAO").AsString(QLatin1String(k.situacao));
+            AbreOutras(d);
+            ASSERT_TRUE(d.Q_Outra_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), Variant(k.linha), {}));
+            EXPECT_EQ(d.b_modifica_tributacao->Enabled(), k.modifica);
+            EXPECT_EQ(d.b_del_tributacao->Enabled(), k.exclui);
+            // A disabled command opens nothing: no dialog is scripted for it.
+            if (!k.modifica) d.view_OutrosImpostos->OnDblClick(d.view_OutrosImpostos);
+            if (!k.exclui) d.Exclui5->Click();
+            Campo("SITUACAO").AsString(QStringLiteral("A"));
+        });
+    }
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA IN (99891, 99892)")), QStringLiteral("2"));
+}
+
+TEST_F(OutrosImpostosLista, TheListShowsItsLinesAndItsCommandsChangeAndDeleteAManualLine)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->ActivePage(d.TabSheetImpostos);
+        d.PageControl1->OnChange(d.PageControl1);
+        AbreOutras(d);
+        ASSERT_TRUE(d.Q_Outra_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), Variant(99891.0), {}));
+        EXPECT_EQ(d.view_OutrosImpostos->DataSource(), &d.DS_Outra_Tributacao);
+        EXPECT_EQ(d.Q_Outra_Tributacao.FieldByName(QStringLiteral("BASE_CALCULO")).DisplayText(), QStringLiteral("1.000,00"));
+        Foto(d, "nota_entrada_outros_impostos_lista.png");
+        // Modify by a double click: the base of the stored withholding becomes 2.000,00.
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& tela) {
+            auto& o = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(tela);
+            Digita(o.DBEdit1, QStringLiteral("1200"));
+            o.B_Grava->Click();
+            return mrOk;
+        });
+        ImportandoNota = true;
+        d.view_OutrosImpostos->OnDblClick(d.view_OutrosImpostos);
+        EXPECT_FALSE(ImportandoNota);
+        EXPECT_EQ(Um(QStringLiteral("SELECT BASE_CALCULO FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = 99891")), QStringLiteral("1200"));
+        // Delete through the popup, after the question.
+        AbreOutras(d);
+        ASSERT_TRUE(d.Q_Outra_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), Variant(99891.0), {}));
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.Exclui5->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = 99891")), QStringLiteral("0"));
+}
+
+TEST_F(OutrosImpostosLista, AStoredLineRegeneratesTheInvoicesTaxRows)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND ORIGEM = 'A'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_NATUREZA_OPERACAO, "
+                                "BASE_CALCULO_ICMS, VALOR_ICMS) VALUES (99893, 7101, '1.933', 100, 12)"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Adiciona(d, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            Digita(o.DBEdit4, QStringLiteral("9"));
+            Digita(o.DBEdit1, QStringLiteral("100"));
+            Digita(o.DBEdit2, QStringLiteral("11"));
+        });
+    });
+    EXPECT_EQ(Linhas(9), QStringLiteral("1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND ORIGEM = 'A'")), QStringLiteral("12"))
+        << "the items' rows are generated again";
 }

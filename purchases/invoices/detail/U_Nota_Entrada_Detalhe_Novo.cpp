@@ -108,7 +108,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(b_exclui_item).BIND_MEMBER(GroupBox2).BIND_MEMBER(cbCampoPesq).BIND_MEMBER(edtPesq).BIND_MEMBER(grd_ItensEntrada).BIND_MEMBER(view_ItensOrdemCompra)
         .BIND_MEMBER(TabSheetImpostos).BIND_MEMBER(GrIcmsIpi).BIND_MEMBER(Panel8).BIND_MEMBER(grd_Tributacao)
         .BIND_MEMBER(b_adiciona_tributacao).BIND_MEMBER(b_exclui_tributacao).BIND_MEMBER(GrOutrosImpostos).BIND_MEMBER(Panel13)
-        .BIND_MEMBER(grd_OutrosImpostos).BIND_MEMBER(b_modifica_tributacao).BIND_MEMBER(b_del_tributacao)
+        .BIND_MEMBER(view_OutrosImpostos).BIND_MEMBER(b_add_tributacao).BIND_MEMBER(b_modifica_tributacao).BIND_MEMBER(b_del_tributacao)
+        .BIND_MEMBER(Adiciona5).BIND_MEMBER(Modifica5).BIND_MEMBER(Exclui5)
         .BIND_MEMBER(TabSheetFrete).BIND_MEMBER(Panel12).BIND_MEMBER(panelFrete).BIND_MEMBER(grd_FreteNota)
         .BIND_MEMBER(TabSheetCusto).BIND_MEMBER(pnDistribuicaoFinanceiraTopo).BIND_MEMBER(GrCusto).BIND_MEMBER(Panel16)
         .BIND_MEMBER(view_DistribuicaoCusto).BIND_MEMBER(b_ModificaCusto).BIND_MEMBER(b_ExcluiCusto)
@@ -174,6 +175,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     DBEdit29->OnExit = [this](TObject* s) { DBEdit29Exit(s); };
     DBEdit10->OnEnter = [this](TObject* s) { DBEdit10Enter(s); };
     LigaCabecalho();
+    LigaOutraTributacao();
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     DoCreate();
 }

@@ -91,6 +91,20 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       ShortCut = 16430
     end
   end
+  object PopupMenu7: TPopupMenu
+    object Adiciona5: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Modifica5: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 13
+    end
+    object Exclui5: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
   object PopupMenu4: TPopupMenu
     object Adiciona3: TMenuItem
       Caption = 'Adiciona'
@@ -1623,26 +1637,56 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Width = 970
           Height = 26
           BevelOuter = bvNone
-          object b_modifica_tributacao: TSpeedButton
+          object b_add_tributacao: TSpeedButton
             Left = 4
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Adiciona'
+          end
+          object b_modifica_tributacao: TSpeedButton
+            Left = 76
             Top = 2
             Width = 70
             Height = 22
             Caption = 'Modifica'
           end
           object b_del_tributacao: TSpeedButton
-            Left = 76
+            Left = 148
             Top = 2
             Width = 70
             Height = 22
             Caption = 'Exclui'
           end
         end
-        object grd_OutrosImpostos: TDBGrid
+        object view_OutrosImpostos: TDBGrid
           Left = 0
           Top = 40
           Width = 970
           Height = 100
+          ReadOnly = True
+          PopupMenu = PopupMenu7
+          Columns = <
+            item
+              FieldName = 'NOME_IMPOSTO'
+              Title.Caption = 'Imposto'
+              Width = 250
+            end
+            item
+              FieldName = 'BASE_CALCULO'
+              Title.Caption = 'Base Cálculo'
+              Width = 110
+            end
+            item
+              FieldName = 'ALIQUOTA'
+              Title.Caption = 'Alíquota'
+              Width = 90
+            end
+            item
+              FieldName = 'IMPOSTO_CREDITADO'
+              Title.Caption = 'Valor'
+              Width = 110
+            end>
         end
       end
     end

@@ -203,6 +203,25 @@ public:
     TUpdateSQL Upd_Outra_Tributacao;
     void Q_Ordem_Compra_EntregueAfterInsert(TDataSet* DataSet);
     void Q_Outra_TributacaoAfterInsert(TDataSet* DataSet);
+    // The other taxes and withholdings of the taxes tab: the list's source, its commands and
+    // the checks and regeneration of a stored line.
+    TDataSource DS_Outra_Tributacao;
+    TSpeedButton* b_add_tributacao = nullptr;
+    TMenuItem* Adiciona5 = nullptr;
+    TMenuItem* Modifica5 = nullptr;
+    TMenuItem* Exclui5 = nullptr;
+    void LigaOutraTributacao();
+    void b_add_tributacaoClick(TObject* Sender);
+    void b_modifica_tributacaoClick(TObject* Sender);
+    void b_del_tributacaoClick(TObject* Sender);
+    void view_OutrosImpostosDblClick(TObject* Sender);
+    void Adiciona5Click(TObject* Sender);
+    void Modifica5Click(TObject* Sender);
+    void Exclui5Click(TObject* Sender);
+    void Q_Outra_TributacaoBeforePost(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterPost(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterScroll(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterOpen(TDataSet* DataSet);
     void Q_Frete_NotaAfterInsert(TDataSet* DataSet);
     void LigaSubDialogos();
 
@@ -302,7 +321,7 @@ public:
     TSpeedButton* b_exclui_tributacao = nullptr;
     TGroupBox* GrOutrosImpostos = nullptr;
     TPanel* Panel13 = nullptr;
-    TDBGrid* grd_OutrosImpostos = nullptr;
+    TDBGrid* view_OutrosImpostos = nullptr;
     TSpeedButton* b_modifica_tributacao = nullptr;
     TSpeedButton* b_del_tributacao = nullptr;
     TTabSheet* TabSheetFrete = nullptr;

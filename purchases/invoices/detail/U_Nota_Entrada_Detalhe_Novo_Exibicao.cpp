@@ -323,7 +323,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     FecharNota1->Caption(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
     // 2.
     for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
-                                                             grd_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
+                                                             view_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
                                                              Panel16, view_DistribuicaoCusto, view_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
         HabilitaControles(*c, status);
     cbCampoPesq->Enabled(status);
