@@ -1,7 +1,9 @@
 // The stand-ins of the packages that turn a purchase item into fixed assets and spread its
 // CIAP credit into instalments. The asset rows are the company's: a code two items of one
 // company would share is refused by the table's key.
+#include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
+#include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandInPackages.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
@@ -142,6 +144,44 @@ void RegisterPurchaseItemAssetProcedures()
                     {QStringLiteral("N"), Variant(double(i))},
                     {QStringLiteral("V"), Variant(valor.ToDouble())}});
         }
+    });
+}
+
+void RegisterPurchaseItemBatchRoutines(sqlite3* db)
+{
+    // PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(product, quantity): the quantity of the
+    // product in its material's stock unit: as it is in the material's own unit, else by the
+    // material's conversion of the product's unit (1 when it has none).
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA"), 2,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT CASE WHEN P.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA THEN 1 ELSE NVL((SELECT C.FATOR FROM NORVA_MAT.CONVERSAO_UNIDADE C "
+            "WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = P.CODIGO_UNIDADE_MEDIDA), 1) END FATOR "
+            "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.MATERIAL M WHERE P.SEQUENCIAL_PRODUTO = :P AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("P"), a[0]}});
+        const double fator = r.empty() || r.front().first().IsNullOrEmpty() ? 1 : r.front().first().ToDouble();
+        return Variant((Decimal::FromDouble(a[1].ToDouble()) * Decimal::FromDouble(fator)).ToDouble());
+    });
+}
+
+void RegisterPurchaseItemBatchProcedures()
+{
+    // pkg_lote_validade.gera_lote_validade(item, material): an item without batches is
+    // proposed one batch of its material's first product in the material's own unit, with
+    // the item's stock quantity, its validity and maker's number left to the user.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE"), [](ProcedureCall& c) {
+        AridadeBem(c, 2, "GERA_LOTE_VALIDADE");
+        const BoundValues chave{{QStringLiteral("I"), c.args[0]}, {QStringLiteral("M"), c.args[1]}};
+        if (!c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :I"), {{QStringLiteral("I"), c.args[0]}}).empty()) return;
+        const auto p = c.Query(QStringLiteral("SELECT MIN(P.SEQUENCIAL_PRODUTO) P FROM NORVA_VEN.PRODUTO P, NORVA_MAT.MATERIAL M WHERE P.CODIGO_MATERIAL = :M "
+                                              "AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA"),
+                               chave);
+        if (p.empty() || p.front().value(QStringLiteral("P")).IsNullOrEmpty()) return;
+        c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                              "SELECT NORVA_MAT.SQ_LOTE_VALIDADE.NEXTVAL, I.SEQUENCIAL_ITEM_ENTRADA, :P, I.QUANTIDADE_UND FROM NORVA_MAT.ITEM_ENTRADA I "
+                              "WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I"),
+               {{QStringLiteral("I"), c.args[0]}, {QStringLiteral("P"), p.front().value(QStringLiteral("P"))}});
     });
 }
 

@@ -897,6 +897,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterLoadListRoutines(db);
     RegisterInvoiceGenerationRoutines(db);
     RegisterPurchaseInvoiceRoutines(db);
+    RegisterPurchaseItemBatchRoutines(db);
     RegisterSettlementRoutines(db);
     RegisterReturnRoutines(db);
     using EmbeddedSql::RegisterRoutine;
@@ -1472,6 +1473,7 @@ void RegisterPackageProcedures()
     RegisterReturnProcedures();
     RegisterPurchaseInvoiceProcedures();
     RegisterPurchaseItemAssetProcedures();
+    RegisterPurchaseItemBatchProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -49,6 +49,9 @@ void RegisterReturnProcedures();
 void RegisterPurchaseInvoiceProcedures();
 // The purchase item's fixed assets and CIAP instalments (process-wide).
 void RegisterPurchaseItemAssetProcedures();
+// The purchase item's batches: the quantity conversion (per connection) and the proposal.
+void RegisterPurchaseItemBatchRoutines(sqlite3* db);
+void RegisterPurchaseItemBatchProcedures();
 // The purchase-invoice detail's functions (per connection): whether related invoices refer
 // to an invoice.
 void RegisterPurchaseInvoiceRoutines(sqlite3* db);

@@ -57,7 +57,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheItem), QStringLiteral("purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.dfm"),
                  {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}, {QStringLiteral("DS_Unidade"), &DS_Unidade},
                   {QStringLiteral("DS_SeriePlaca"), &DS_SeriePlaca}, {QStringLiteral("DS_CiapBem"), &DS_CiapBem},
-                  {QStringLiteral("DS_Localizacao_Bem"), &DS_Localizacao_Bem}})
+                  {QStringLiteral("DS_Localizacao_Bem"), &DS_Localizacao_Bem},
+                  {QStringLiteral("DS_LoteValidade"), &DS_LoteValidade}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnlCodigo).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_fornecedor).BIND_MEMBER(DBText1)
         .BIND_MEMBER(pnlNotaSaida).BIND_MEMBER(edtNotaRemessa).BIND_MEMBER(pnlFabricante).BIND_MEMBER(Edit1)
         .BIND_MEMBER(pnlAplicacaoDireta).BIND_MEMBER(cbTipoAplicacao).BIND_MEMBER(DBMemo1)
@@ -82,6 +83,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(DBEdit23).BIND_MEMBER(SpeedButton7).BIND_MEMBER(TabSheet9)
         .BIND_MEMBER(DBEdit28).BIND_MEMBER(SpeedButton5).BIND_MEMBER(DBEdit33).BIND_MEMBER(SpeedButton6).BIND_MEMBER(DBEdit35)
         .BIND_MEMBER(SpeedButton9).BIND_MEMBER(SpeedButton3).BIND_MEMBER(B_Marca).BIND_MEMBER(SpeedButton4).BIND_MEMBER(b_AdicionaHistorico).BIND_MEMBER(b_ExcluiHistorico).BIND_MEMBER(cxGrid1DBTableView1)
+        .BIND_MEMBER(b_AdicionaLote).BIND_MEMBER(b_ModificaLote).BIND_MEMBER(b_ExcluiLote).BIND_MEMBER(DBGrid2)
         .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
         .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
         .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)
@@ -92,6 +94,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     LigaControles();
     LigaPatrimonio();
     LigaLocalizacao();
+    LigaLotes();
     // The distribution rows an unticked direct application leaves go with the item's save.
     OnCommit = [this](uint8_t tipo) {
         if (tipo == 0) GravaDistribuicaoPendente();
@@ -202,7 +205,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*)
     if (MainTable && MainTable->State() == dsInsert) {
         Grava();
         MainTable->Edit();
+        Q_LoteValidade.Tag(1);
     }
+    PreparaAbaLote();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca(double sequencialItemEntrada)
@@ -237,7 +242,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
         Action = caNone;
         return;
     }
-    // Step 3 (batches) belongs to that tab's unit.
+    // 3.
+    if (!VerificaLotesFechamento()) {
+        Action = caNone;
+        return;
+    }
     // 4.
     if (MainTable && (MainTable->UpdatesPending() || EmEdicao(MainTable))) {
         const int r = MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel, 0);
@@ -275,7 +284,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     // 5.
     NaTela = false;
     cbGerarCIAP->Tag(0);
-    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_Unidade})
+    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade})
         Fecha(*q);
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
 }

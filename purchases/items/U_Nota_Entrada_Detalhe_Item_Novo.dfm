@@ -498,6 +498,85 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
     end
     object TabLoteValidade: TTabSheet
       Caption = 'Lote Validade'
+      object b_AdicionaLote: TButton
+        Left = 4
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Adiciona'
+      end
+      object b_ModificaLote: TButton
+        Left = 84
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Modifica'
+      end
+      object b_ExcluiLote: TButton
+        Left = 164
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Exclui'
+      end
+      object DBGrid2: TDBGrid
+        Left = 0
+        Top = 32
+        Width = 970
+        Height = 150
+        DataSource = DS_LoteValidade
+        Columns = <
+          item
+            FieldName = 'ID_LOTE_VALIDADE'
+            Title.Caption = 'Nº Lote'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_PRODUTO'
+            Title.Caption = 'Código'
+            Width = 60
+          end
+          item
+            FieldName = 'DESCRICAO'
+            Title.Caption = 'Produto'
+            Width = 200
+          end
+          item
+            FieldName = 'DESCRICAO_UNIDADE_MEDIDA'
+            Title.Caption = 'Unidade'
+            Width = 70
+          end
+          item
+            FieldName = 'QUANTIDADE'
+            Title.Caption = 'Qtde'
+            Width = 70
+          end
+          item
+            FieldName = 'DATA_VALIDADE'
+            Title.Caption = 'Validade'
+            Width = 80
+          end
+          item
+            FieldName = 'NUMERO_LOTE_FABRICA'
+            Title.Caption = 'N° Lote Fábrica'
+            Width = 100
+          end
+          item
+            FieldName = 'DOCUMENTO'
+            Title.Caption = 'At./Cert.'
+            Width = 80
+          end
+          item
+            FieldName = 'REFERENCIA'
+            Title.Caption = 'Pureza'
+            Width = 60
+          end
+          item
+            FieldName = 'REFERENCIA2'
+            Title.Caption = 'Germinação'
+            Width = 70
+          end>
+      end
     end
     object TabSheet1: TTabSheet
       Caption = 'Patrimônio'

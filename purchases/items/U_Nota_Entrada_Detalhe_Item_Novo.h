@@ -66,6 +66,10 @@ public:
     TUpdateSQL Upd_Localizacao_Bem;
     TDataSource DS_Localizacao_Bem;
     TQuery Q_Bens{kDataBase};           // the item's assets
+    TQuery Q_LoteValidade{kDataBase};   // the item's batches; inserts only while Tag is 1
+    TUpdateSQL Upd_LoteValidade;
+    TDataSource DS_LoteValidade;
+    TQuery Q_TotalLote{kDataBase};      // the batches' total in the material's stock unit
 
     // ---- upper panel ----
     TPanel* Panel1 = nullptr;
@@ -129,6 +133,10 @@ public:
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TabSheet2 = nullptr;       // "Distribuição Financeira"
     TTabSheet* TabLoteValidade = nullptr; // "Lote Validade"
+    TButton* b_AdicionaLote = nullptr;
+    TButton* b_ModificaLote = nullptr;
+    TButton* b_ExcluiLote = nullptr;
+    TDBGrid* DBGrid2 = nullptr;           // the batches
     TTabSheet* TabSheet1 = nullptr;       // "Patrimônio"
     // The asset tab: identity, depreciation, aggregate, serials and plates, CIAP, location.
     TDBEdit* DBEdit34 = nullptr;          // CODIGO_BEM_INICIAL
@@ -502,6 +510,27 @@ public:
     // Re-opens Q_Localizacao_Bem for the item.
     void AbreLocalizacaoBem();
 
+    // ---- batches and validity ----
+    // The tab at show: batches read, the update statement by the invoice's origin.
+    void ConfiguraAbaLote();
+    // Entering the tab: the database proposes batches for an item without any.
+    void PreparaAbaLote();
+    void b_AdicionaLoteClick(TObject* Sender);
+    void b_ModificaLoteClick(TObject* Sender);
+    void b_ExcluiLoteClick(TObject* Sender);
+    void Q_LoteValidadeBeforeInsert(TDataSet* DataSet);
+    void Q_LoteValidadeBeforePost(TDataSet* DataSet);
+    void Q_LoteValidadeAfterPost(TDataSet* DataSet);
+    void Q_LoteValidadeAfterDelete(TDataSet* DataSet);
+    // Leaving column `coluna` (from 0) of the batch grid.
+    void DBGrid2ColExit(int coluna);
+    // The batch step of the close: false keeps the window open.
+    bool VerificaLotesFechamento();
+    bool UsaLotes() const;
+    void AbreLotes();
+    // Q_TotalLote re-opened: the item's batch total.
+    double TotalLote();
+
     // The item row (MainTable) and its columns as the routines read them.
     TField& Item(const char* coluna) const;
     double NumeroItem(const char* coluna) const;
@@ -518,6 +547,7 @@ private:
     void LigaControles();
     void LigaPatrimonio();
     void LigaLocalizacao();
+    void LigaLotes();
     TDataSetNotifyEvent eventoBefore, eventoAfter;
     void CriaControlesTributos();
     void GravaDistribuicaoPendente();

@@ -212,6 +212,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     TabLoteValidade->TabVisible(TextoCampo(item, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S") && n("TRANSFERENCIA") == 0 &&
                                 !QStringLiteral("CRO").contains(Primeira(situacao)));
     ClickAdiciona = false;
+    if (TabLoteValidade->TabVisible()) ConfiguraAbaLote();
     // 28.
     {
         auto cat = Consulta(UtilizaQuantidadeCaixa(), {{"sequencial_categoria_entrada", nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});

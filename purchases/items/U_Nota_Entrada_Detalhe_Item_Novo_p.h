@@ -77,4 +77,16 @@ QString PesquisaModeloBem();
 QString PesquisaObjetoCustoAtivo();
 QString PesquisaLocalBem(bool doObjetoCusto);
 QString PesquisaFuncionario();
+// ---- batches ----
+QString LoteValidade();
+QString TotalLote();
+QString QuantidadeConvertidaProduto();
+QString LoteValidadeInclusao();
+QString LoteValidadeAlteracao(bool soValidade);
+QString LoteValidadeExclusao();
+QString GeraLoteValidade();
+QString ProdutosUnidadeMaterial();
+QString PesquisaProdutoLote(bool todos);
+QString ProdutoLote();
+QString ExcluiLotesZerados();
 } // namespace NotaEntradaItemSQL

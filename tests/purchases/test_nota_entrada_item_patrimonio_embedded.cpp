@@ -140,6 +140,11 @@ TEST_F(NotaEntradaItemPatrimonio, GeneratedInstalmentsAddUpToTheCreditAtFourPlac
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("0"));
         Parcelas(j, 3);
         j.bGerarParcelas->Click();
+        j.PageControl1->ActivePage(j.TabSheet1);
+        j.pcPatrimonio->ActivePage(j.tsCiap);
+        j.Show();
+        EXPECT_TRUE(SalvaTela(j.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_ciap.png")));
+        j.Hide();
         EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = 99811 ORDER BY NUMERO_PARCELA")),
                   (QStringList{"33,3333", "33,3333", "33,3334"}));
         // The item was saved with its CIAP data on the way.
@@ -501,4 +506,152 @@ TEST_F(NotaEntradaItemPatrimonio, EveryLocationStatementPrepares)
                                ModeloMarca(), PesquisaBensUso(), PesquisaCategoriaBem(), PesquisaMarcaBem(), PesquisaModeloBem(), PesquisaObjetoCustoAtivo(),
                                PesquisaLocalBem(true), PesquisaLocalBem(false), PesquisaFuncionario()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+namespace {
+// The item's material keeps batches: products in its own unit and in boxes of twelve.
+class NotaEntradaItemLotes : public NotaEntradaItemPatrimonio {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaItemPatrimonio::SetUp();
+        for (const char* s : {"UPDATE NORVA_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 99801",
+                              "UPDATE NORVA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = 10, QUANTIDADE_UND = 10 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811",
+                              "DELETE FROM NORVA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = 'CX'",
+                              "INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
+                              "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'CX', 2)",
+                              "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA) "
+                              "VALUES (9001, 'P1', 'CADEIRA UN', 99801, 'UN', 1)",
+                              "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA) "
+                              "VALUES (9002, 'P2', 'CADEIRA CX', 99801, 'CX', 2)"})
+            demo.Executa(QString::fromLatin1(s));
+    }
+    static TF_Nota_Entrada_Detalhe_Item_Novo& NosLotes(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        j.TabSheet9->TabVisible(false);
+        j.ConfiguraAbaLote();
+        j.PageControl1->ActivePage(j.TabLoteValidade);
+        return j;
+    }
+    // A batch typed in the grid: product, quantity, validity and maker's number.
+    static void NovoLote(TF_Nota_Entrada_Detalhe_Item_Novo& j, double produto, double quantidade, const Variant& validade, const Variant& lote)
+    {
+        j.Q_LoteValidade.Tag(1);
+        j.Q_LoteValidade.Append();
+        j.Q_LoteValidade.FieldByName(QStringLiteral("ID_LOTE_VALIDADE")).AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_lote_validade")));
+        j.Q_LoteValidade.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsFloat(99811);
+        j.Q_LoteValidade.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(produto);
+        j.Q_LoteValidade.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(produto == 9001 ? QStringLiteral("P1") : QStringLiteral("P2"));
+        j.Q_LoteValidade.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(quantidade);
+        j.Q_LoteValidade.FieldByName(QStringLiteral("DATA_VALIDADE")).Value(validade);
+        j.Q_LoteValidade.FieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).Value(lote);
+    }
+};
+} // namespace
+
+TEST_F(NotaEntradaItemLotes, EveryBatchStatementPrepares)
+{
+    using namespace NotaEntradaItemSQL;
+    for (const QString& sql : {LoteValidade(), TotalLote(), QuantidadeConvertidaProduto(), LoteValidadeInclusao(), LoteValidadeAlteracao(true), LoteValidadeAlteracao(false),
+                               LoteValidadeExclusao(), GeraLoteValidade(), ProdutosUnidadeMaterial(), PesquisaProdutoLote(true), PesquisaProdutoLote(false), ProdutoLote(),
+                               ExcluiLotesZerados()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(NotaEntradaItemLotes, ABatchIsCheckedInOrderAndWrittenAsItIsPosted)
+{
+    const Variant amanha(Date() + 1), hoje(Date());
+    struct Caso {
+        const char* nome;
+        double quantidade;
+        Variant validade, lote;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"no quantity and nothing else", 0, Variant(), Variant(), QStringLiteral("Quantidade do Lote não pode ser zero! ")},
+        {"no validity", 2, Variant(), Variant(), QStringLiteral("Data de Validade não pode ser nula! ")},
+        {"no maker's number", 2, amanha, Variant(), QStringLiteral("Número do Lote não pode ser nulo! ")},
+        {"validity today", 2, hoje, Variant(QStringLiteral("L-1")), QStringLiteral("Data de Validade tem que ser maior que a Data Atual !")},
+        {"over the item's quantity", 11, amanha, Variant(QStringLiteral("L-1")), QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !")},
+        // Six boxes of two units are twelve units, over ten.
+        {"boxes over the item's quantity", -1, amanha, Variant(QStringLiteral("L-1")), QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !")},
+    };
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
+        for (const Caso& c : casos) {
+            NovoLote(j, c.quantidade < 0 ? 9002 : 9001, c.quantidade < 0 ? 6 : c.quantidade, c.validade, c.lote);
+            dialogs.Expect(c.mensagem);
+            EXPECT_THROW(j.Q_LoteValidade.Post(), EAbort) << c.nome;
+            dialogs.VerifyAllUsed();
+            EXPECT_TRUE(EmEdicao(&j.Q_LoteValidade)) << c.nome;
+            j.Q_LoteValidade.Cancel();
+            EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("0")) << c.nome;
+        }
+        // Tomorrow passes and is written at once; two boxes count four units.
+        NovoLote(j, 9001, 6, amanha, Variant(QStringLiteral("L-1")));
+        j.Q_LoteValidade.Post();
+        NovoLote(j, 9002, 2, amanha, Variant(QStringLiteral("L-2")));
+        j.Q_LoteValidade.Post();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_LOTE_FABRICA || '/' || QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE ORDER BY ID_LOTE_VALIDADE")),
+                  (QStringList{"L-1/6", "L-2/2"}));
+        EXPECT_EQ(NumeroCampo(j.Q_TotalLote, QStringLiteral("QUANTIDADE")), 10);
+        // An insert the tab did not allow is refused without a word.
+        j.Q_LoteValidade.Tag(0);
+        EXPECT_THROW(j.Q_LoteValidade.Append(), EAbort);
+        // The close passes with the total equal to the item's quantity.
+        EXPECT_TRUE(j.VerificaLotesFechamento());
+        j.Show();
+        EXPECT_TRUE(SalvaTela(j.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_lotes.png")));
+        j.Hide();
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemLotes, EnteringTheTabProposesBatchesOnceAndTheCloseChecksTheTotal)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
+        j.PreparaAbaLote();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '/' || QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE")), QStringList{"9001/10"});
+        j.PreparaAbaLote();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("1"));
+        // Total 9 of 10: the close is refused and the item stays in edit.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.LOTE_VALIDADE SET QUANTIDADE = 9"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                    "VALUES (500, 99811, 9001, 0)"));
+        dialogs.Expect(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"));
+        EXPECT_FALSE(j.VerificaLotesFechamento());
+        EXPECT_TRUE(EmEdicao(&d.Q_Item_Entrada));
+        dialogs.VerifyAllUsed();
+        // Total 10: it passes and the empty batch goes.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.LOTE_VALIDADE SET QUANTIDADE = 10 WHERE ID_LOTE_VALIDADE <> 500"));
+        EXPECT_TRUE(j.VerificaLotesFechamento());
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("1"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemLotes, AnInvoiceOfOriginRChangesOnlyTheValidity)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE, NUMERO_LOTE_FABRICA) "
+                                "VALUES (7, 99811, 9001, 10, 'L-7')"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
+        EXPECT_FALSE(j.b_AdicionaLote->Enabled());
+        EXPECT_FALSE(j.b_ExcluiLote->Enabled());
+        EXPECT_TRUE(j.b_ModificaLote->Enabled());
+        EXPECT_TRUE(j.DBGrid2->Columns[4]->ReadOnly);
+        EXPECT_FALSE(j.DBGrid2->Columns[5]->ReadOnly);
+        j.b_ModificaLote->Click();
+        j.Q_LoteValidade.FieldByName(QStringLiteral("DATA_VALIDADE")).Value(Variant(Date() + 30));
+        j.Q_LoteValidade.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(3); // not written under origin R
+        j.Q_LoteValidade.Post();
+        EXPECT_EQ(Um(QStringLiteral("SELECT QUANTIDADE || '/' || CASE WHEN DATA_VALIDADE IS NULL THEN 'sem' ELSE 'com' END FROM NORVA_MAT.LOTE_VALIDADE")),
+                  QStringLiteral("10/com"));
+        d.Q_Item_Entrada.Cancel();
+    });
 }
