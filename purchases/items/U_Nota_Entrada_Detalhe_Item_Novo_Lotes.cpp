@@ -110,15 +110,15 @@ QString ExcluiLotesZerados()
 } // namespace NotaEntradaItemSQL
 
 namespace {
-QString SituacaoNota() { return F_Nota_Entrada_Novo ? TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("SITUACAO")).left(1).toUpper() : QString(); }
-double NumeroNota(const char* c) { return F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QLatin1String(c)) : 0; }
-QString OrigemNota() { return F_Nota_Entrada_Novo ? TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("ORIGEM")).trimmed().toUpper() : QString(); }
+QString SituacaoNotaLote() { return F_Nota_Entrada_Novo ? TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("SITUACAO")).left(1).toUpper() : QString(); }
+double NumeroNotaLote(const char* c) { return F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QLatin1String(c)) : 0; }
+QString OrigemNotaLote() { return F_Nota_Entrada_Novo ? TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("ORIGEM")).trimmed().toUpper() : QString(); }
 } // namespace
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::UsaLotes() const
 {
-    const QString s = SituacaoNota();
-    return TextoCampo(*MainTable, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S") && NumeroNota("TRANSFERENCIA") == 0 && s != QLatin1String("C") &&
+    const QString s = SituacaoNotaLote();
+    return TextoCampo(*MainTable, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S") && NumeroNotaLote("TRANSFERENCIA") == 0 && s != QLatin1String("C") &&
            s != QLatin1String("R");
 }
 
@@ -143,7 +143,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaLote()
 {
     AbreLotes();
     ClickAdiciona = false;
-    const bool soValidade = OrigemNota() == QLatin1String("R");
+    const bool soValidade = OrigemNotaLote() == QLatin1String("R");
     Upd_LoteValidade.ModifySQL.Text(NotaEntradaItemSQL::LoteValidadeAlteracao(soValidade));
     b_AdicionaLote->Enabled(!soValidade);
     b_ExcluiLote->Enabled(!soValidade);
@@ -155,7 +155,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaAbaLote()
 {
     if (PageControl1->ActivePage() != TabLoteValidade || !UsaLotes()) return;
     DBGrid2->Enabled(true);
-    if (OrigemNota() != QLatin1String("R"))
+    if (OrigemNotaLote() != QLatin1String("R"))
         for (TButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->Enabled(true);
     AbreLotes();
     if (Q_LoteValidade.IsEmpty()) {
