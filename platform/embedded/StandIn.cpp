@@ -187,6 +187,9 @@ void RegisterProcedures()
     });
     RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.ENABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.DISABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
+    // The purchase invoice's validation records its divergences in the suite's database; here the
+    // rows a test put in NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA stand for what it recorded.
+    RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"), [](ProcedureCall&) {});
     // The customer's notification of a card payment link goes out of the suite, not here.
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO"), [](ProcedureCall&) {});
     // The order's pre-authorised share is the suite's own figure; nothing here reads it back.

@@ -80,3 +80,27 @@ TEST_F(EnvioAnalise, SendingKeepsTheOldSituationAndTakingBackIsRefusedOnceTheCon
         EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("V"));
     });
 }
+
+TEST_F(EnvioAnalise, ReopeningTheDivergencesValidatesAgainAndTakesTheWorkflowsLatestState)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO) "
+                                "VALUES (9901, 7102, SYSDATE, 'COMPRAS', 'P')"));
+    NaNota(7102, [&](Janela& d) {
+        // A pending request locks the window; only the way back stays.
+        EXPECT_TRUE(d.b_reabrir->Visible());
+        EXPECT_TRUE(d.b_reabrir->Enabled());
+        EXPECT_FALSE(d.FecharNota1->Enabled());
+        d.b_reabrir->Click();
+        EXPECT_TRUE(d.b_reabrir->Enabled()) << "still pending";
+        EXPECT_FALSE(d.BaixarDivergncias1->Enabled());
+        // Rejected meanwhile: reopening releases the window.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW SET SITUACAO = 'R' WHERE ID_APROVACAO_DIVERG_WORKFLOW = 9901"));
+        d.b_reabrir->Click();
+        EXPECT_FALSE(d.b_reabrir->Enabled());
+        EXPECT_FALSE(d.ReabrirDivergncias1->Enabled());
+        EXPECT_TRUE(d.FecharNota1->Enabled());
+        EXPECT_TRUE(d.BaixarDivergncias1->Enabled());
+        EXPECT_TRUE(d.b_baixar->Enabled()) << "warnings of a stored invoice can be cleared again";
+    });
+}

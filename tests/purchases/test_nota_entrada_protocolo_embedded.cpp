@@ -152,6 +152,7 @@ TEST(NotaEntradaProtocoloEmbutido, TheProtocolAndTheEDocumentParametersPrepare)
 {
     DemoEmbutido demo;
     for (const QString& sql : {NotaEntradaDetalheSQL::Protocolo(), NotaEntradaDetalheSQL::ParametrosEDoc(), NotaEntradaDetalheSQL::EnviaAnalise(),
-                              NotaEntradaDetalheSQL::DesfazEnvioAnalise(), NotaEntradaDetalheSQL::DivergenciaTratada()})
+                              NotaEntradaDetalheSQL::DesfazEnvioAnalise(), NotaEntradaDetalheSQL::DivergenciaTratada(),
+                              NotaEntradaDetalheSQL::ValidarNota()})
         EXPECT_EQ(demo.Conexao->Check(sql).join(QStringLiteral("; ")).toStdString(), "") << sql.left(90).toStdString();
 }

@@ -159,6 +159,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     btnProtocolo->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
     Protocolo1->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
     b_EnviarAnalise->OnClick = [this](TObject* s) { b_EnviarAnaliseClick(s); };
+    b_reabrir->OnClick = [this](TObject* s) { b_reabrirClick(s); };
+    ReabrirDivergncias1->OnClick = [this](TObject* s) { b_reabrirClick(s); };
     FirstTabField = DBEdit1;
     DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
     DBEdit28->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit28KeyDown(s, k, sh); };

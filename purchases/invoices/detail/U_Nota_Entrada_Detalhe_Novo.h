@@ -430,6 +430,8 @@ public:
     void HabilitaTelaAnalise(bool habilita);
     // Sends the divergences for analysis, or takes them back, by the button's caption.
     void b_EnviarAnaliseClick(TObject* Sender);
+    // Validates the invoice again and applies its workflow state (also ReabrirDivergncias1).
+    void b_reabrirClick(TObject* Sender);
     void exibePageControlInferior();
     void ExibePlacaVeiculo(bool exibe);
 

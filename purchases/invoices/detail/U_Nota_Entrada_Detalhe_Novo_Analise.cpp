@@ -1,4 +1,4 @@
-// Sending a divergent purchase invoice to the purchasing department's divergence console for
+// Reopening the divergences of a workflow request, and sending a divergent purchase invoice to the purchasing department's divergence console for
 // analysis (situation O, the old letter kept) and taking it back while the console has not
 // handled any of its divergences.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -30,7 +30,21 @@ QString DivergenciaTratada()
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :id_nota_entrada AND NVL(SITUACAO, ' ') <> 'P'");
 }
 
+// The database's validation of the invoice, which records its divergences again.
+QString ValidarNota()
+{
+    return QStringLiteral("BEGIN\n  NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA);\nEND;");
+}
+
 } // namespace NotaEntradaDetalheSQL
+
+// The way back from a workflow request: the invoice is validated again and the window takes
+// the state of its latest request.
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TObject*)
+{
+    Executa(NotaEntradaDetalheSQL::ValidarNota(), {{"SEQUENCIAL_NOTA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}});
+    verificaWorkflow();
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*)
 {

@@ -79,4 +79,5 @@ QString Protocolo();       // Q_Protocolo
 QString EnviaAnalise();
 QString DesfazEnvioAnalise();
 QString DivergenciaTratada();
+QString ValidarNota();
 } // namespace NotaEntradaDetalheSQL
