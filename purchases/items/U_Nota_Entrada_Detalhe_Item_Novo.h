@@ -478,6 +478,12 @@ public:
     void CKLIBERABASEDIFClick(TObject* Sender);
     void btnCalculoDifalClick(TObject* Sender);
     void edtDifaValorCombatePobrezaExit(TObject* Sender);
+    // The DIFAL page on view: the destination base takes the focus when it can.
+    void tbDifalShow(TObject* Sender);
+    // The entry-tax rules the item's taxes came from.
+    void btnVisualizaRegrasImpostosClick(TObject* Sender);
+    // A value edit writable by hand only while its release box is ticked.
+    void ConfiguraCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
 
     // ---- asset data and location ----
     void SpeedButton8Click(TObject* Sender);

@@ -171,8 +171,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifalEmpresa(double empresa)
 {
-    auto q = Consulta(QStringLiteral("SELECT /*PRG #1757*/ NVL(MARCAR_AUTO_NOTA_ENTRADA_DIFAL ,0)MARCAR_AUTO_NOTA_ENTRADA_DIFAL "
-                                     "FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    auto q = Consulta(QStringLiteral("SELECT NVL(MARCAR_AUTO_NOTA_ENTRADA_DIFAL ,0)MARCAR_AUTO_NOTA_ENTRADA_DIFAL"
+                                     " /*PRG #1757*/ FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                       {{"CODIGO_EMPRESA", empresa}});
     return !q->IsEmpty() && NumeroCampo(*q, QStringLiteral("MARCAR_AUTO_NOTA_ENTRADA_DIFAL")) > 0;
 }
@@ -223,7 +223,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*)
     const bool marcado = CKLIBERABASEDIF->Checked();
     // Unticked, the base is the computation's again.
     if (!marcado && DBEditBASEDIFERENCIAL->CanFocus()) CalculaDiferencialAliquota();
-    HabilitaCampoLiberado(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
+    ConfiguraCampoLiberado(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado)
+{
+    HabilitaCampoLiberado(valor, liberado);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::tbDifalShow(TObject*)
+{
+    if (NaTela && edtDifalBaseIcmsDestino->CanFocus()) edtDifalBaseIcmsDestino->SetFocus();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject* Sender)

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -102,6 +103,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     btnCalculoDifal->Parent(TSDIFAL);
     btnCalculoDifal->SetBounds(300, 24, 75, 21);
     btnCalculoDifal->Caption(QStringLiteral("Calcular"));
+    // The DIFAL page's captions, above their edits.
+    for (const auto& [texto, sob] : {std::pair{"Alíquota Interestadual", edtDifalAliquotaInterestadual},
+                                     {"Alíquota UF Término", edtDifalAliquotaIcmsDestino},
+                                     {"Redução Base UF Término", edtDifalAliquotaReducaoDestino},
+                                     {"Partilha UF Término", edtDifalPercentualPartilha},
+                                     {"Combate Pobreza", edtDifalPercentualPobreza},
+                                     {"Base Calc. UF Término", edtDifalBaseIcmsDestino},
+                                     {"Valor UF Início", edtDifalValorIcmsInicio},
+                                     {"Valor UF Término", edtDifalValorIcmsDestino},
+                                     {"Valor Combate Pobreza", edtDifaValorCombatePobreza}}) {
+        auto* l = new TLabel(this);
+        l->Parent(TSDIFAL);
+        l->Caption(QString::fromUtf8(texto));
+        l->SetBounds(sob->Left(), sob->Top() + 22, 70, 13);
+    }
+    btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
+    PageControl4->OnChange = [this](TObject* s) {
+        if (PageControl4->ActivePage() == TSDIFAL) tbDifalShow(s);
+    };
 
     // The Enter handlers keep the value on entry; a blank edit counts as 0.
     auto entra = [this](TDBEdit* e, double& velho) {
@@ -135,6 +155,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
                            chkLiberadaValorDesoneracao})
         b->OnClick = [this](TObject* s) { chkLiberadoICMSClick(s); };
     for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST}) b->OnClick = [this](TObject* s) { CreditoClick(s); };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*)
+{
+    // The viewer takes the rule keys by tax: ICMS, IPI, PIS/COFINS.
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(NumeroItem("id_parametro_imp_ent_icms"), NumeroItem("id_parametro_imp_ent_ipi"),
+                                                          NumeroItem("id_parametro_imp_ent_piscofins"));
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::Liberado(const TDBCheckBox* caixa) const { return caixa && caixa->Checked(); }
@@ -353,8 +380,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorLiminarExclusaoIcms(double fornecedor)
 {
-    auto q = Consulta(QStringLiteral("SELECT /*PRG #1757*/ nvl(liminar_excluir_icms_base_pis,0)liminar_excluir_icms_base_pis "
-                                     "FROM NORVA_MAT.Fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
+    auto q = Consulta(QStringLiteral("SELECT nvl(liminar_excluir_icms_base_pis,0)liminar_excluir_icms_base_pis "
+                                     "/*PRG #1757*/ FROM NORVA_MAT.Fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
                       {{"codigo_fornecedor", fornecedor}});
     return q->IsEmpty() ? 0 : int(NumeroCampo(*q, QStringLiteral("liminar_excluir_icms_base_pis")));
 }
