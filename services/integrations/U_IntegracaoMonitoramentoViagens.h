@@ -245,6 +245,12 @@ public:
     bool enviarNotasFiscais(int AIdAPI, const QString& ARecurso);
     bool enviarItensNotasFiscais(int AIdAPI, const QString& ARecurso);
     bool cancelarViagemFaturada(int AIdAPI, const QString& ARecurso);
+    // Planned routes into load lists.
+    bool obterRotas(int AIdAPI, const QString& ARecurso);
+    bool obterItensRota(int AIdAPI, const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador);
+    int LocalizaVeiculoPlaca(const QString& APlaca, int codigo_empresa, double sequencial_romaneio);
+    bool cancelarRota(int AIdAPI, const QString& ARecurso);
+    bool cancelarPedido(int AIdAPI, const QString& ARecurso);
 
     // The trip document InserirViagem posts, from the reopened queries.
     QString DocumentoViagemTrafegus();

@@ -14,7 +14,11 @@
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "platform/db/Database.h"
 #include <QtCore/QDateTime>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 
 namespace RavexSQL {
 const char* const kPedido =
@@ -218,6 +222,40 @@ const char* const kRomaneioViagemId = "UPDATE NORVA_VEN.ROMANEIO SET id_viagem_m
 const char* const kPedidoEntregaId = "UPDATE NORVA_VEN.PEDIDO SET id_entrega_monitoramento = :id WHERE sequencial_pedido = :sequencial_pedido";
 const char* const kNotaFiscalId = "UPDATE NORVA_NFE.NOTA_FISCAL SET id_integracao_monitoramento = :id WHERE id_nota_fiscal = :id_nota_fiscal";
 const char* const kItemNotaId = "UPDATE NORVA_NFE.ITEM_NOTA SET id_integracao_monitoramento = :id WHERE id_item_nota = :id_item_nota";
+const char* const kPonteiroRotas =
+    "SELECT IR.ID_INTEGRACAO_RECURSO, IR.PONTEIRO_INTEGRACAO dataInicial FROM NORVA_MAT.INTEGRACAO_RECURSO IR\n"
+    " WHERE IR.ID_INTEGRACAO_API = :id_integracao_api AND UPPER(IR.NOME_RECURSO) = UPPER(:nome_recurso)";
+const char* const kMovePonteiroRotas =
+    "UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET ponteiro_integracao = :ponteiro_integracao WHERE id_integracao_recurso = :id_integracao_recurso";
+const char* const kFretePadrao = "SELECT FRETE_PADRAO FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa";
+const char* const kInsereRetorno =
+    "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR (id_retorno_roteirizador, codigo_empresa, data_importacao, nome_arquivo, situacao)\n"
+    "VALUES (:id_retorno_roteirizador, :codigo_empresa, :data_importacao, 'Retorno Integração RAVEX', 'F')";
+const char* const kInsereRomaneioRota =
+    "INSERT INTO NORVA_VEN.ROMANEIO (ID_INTEGRACAO_RAVEX, ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, TIPO_TRANSPORTE,\n"
+    "  EXPEDIDO, LIBERADO, VALOR_FRETE, LOCAL_EXPEDICAO, POSSUI_ROMANEIO_TRANSBORDO, CODIGO_MODALIDADE_FRETE, FRETE, DATA, DATA_SAIDA, KM_FINAL,\n"
+    "  KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA,\n"
+    "  PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, USUARIO_VISTO, CODIGO_VEICULO, VALOR_PEDAGIO, KM_TOTAL_VIAGEM_ROTEIRIZACAO)\n"
+    "VALUES (:id_integracao_ravex, :id_retorno_roteirizador, :sequencial_romaneio, :codigo_empresa, 0, 'PR', 0, 1, 0, 'L', 0,\n"
+    "  :codigo_modalidade_frete, 'E', :data, :data_saida, :km_final, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :usuario_visto, :codigo_veiculo, 0,\n"
+    "  :km_total_viagem_roteirizacao)";
+const char* const kInsereRetornoPedido =
+    "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (id_retorno_roteirizador_pedido, id_retorno_roteirizador, codigo_empresa, placa,\n"
+    "  ordem_carregamento, sequencial_pedido)\n"
+    "VALUES (:id_retorno_roteirizador_pedido, :id_retorno_roteirizador, :codigo_empresa, :placa, :ordem_carregamento, :sequencial_pedido)";
+const char* const kPedidoNoRomaneio =
+    "UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :sequencial_romaneio, USUARIO_INCLUSAO_ROMANEIO = :usuario,\n"
+    "  DATA_INCLUSAO_ROMANEIO = :data WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
+// The plate with hyphens turned into blanks and every blank removed, letters as written.
+const char* const kVeiculoPlaca =
+    "SELECT E.CODIGO_EQUIPAMENTO FROM NORVA_FRO.EQUIPAMENTO E\n"
+    " WHERE E.ATIVO_INATIVO = 'A'\n"
+    "   AND REPLACE(TRIM(REPLACE(E.NUMERO_PLACA, '-', ' ')), ' ', '') = REPLACE(TRIM(REPLACE(:placa, '-', ' ')), ' ', '')\n"
+    " ORDER BY E.CODIGO_EQUIPAMENTO";
+const char* const kInsereInconsistencia =
+    "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (id_inconsistencia, sequencial_romaneio, descricao_inconsistencia, codigo_empresa,\n"
+    "  data_importacao, sequencial_pedido, placa)\n"
+    "VALUES (:id_inconsistencia, :sequencial_romaneio, 'Veículo não cadastrado.', :codigo_empresa, :data_importacao, 0, :placa)";
 }  // namespace RavexSQL
 
 namespace MonitoramentoViagens {
@@ -229,7 +267,8 @@ QStringList ComandosRavex()
                           kPedidoIntegradoInsere, kTipoClienteId, kLocalEntregaUf, kClienteUf, kLocalEntregaCidade, kClienteCidade, kClienteId,
                           kProdutoId, kPedidoId, kItemPedidoId, kPedidoDaEmpresa, kPedidoEmRomaneio, kPedidoCancelado, kTipoVeiculo, kVeiculo,
                           kTipoFrotaId, kProprietarioId, kEquipamentoId, kViagemFaturada, kEntregas, kNotasFiscais, kItensNotasFiscais,
-                          kRomaneioViagemId, kPedidoEntregaId, kNotaFiscalId, kItemNotaId})
+                          kRomaneioViagemId, kPedidoEntregaId, kNotaFiscalId, kItemNotaId, kPonteiroRotas, kMovePonteiroRotas, kFretePadrao,
+                          kInsereRetorno, kInsereRomaneioRota, kInsereRetornoPedido, kPedidoNoRomaneio, kVeiculoPlaca, kInsereInconsistencia})
         l << QString::fromUtf8(s);
     l << QStringLiteral("SELECT norva_ven.sq_pedido_integracao.NEXTVAL SEQUENCIAL FROM DUAL");
     return l;
@@ -589,8 +628,21 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(int AIdAPI, const 
     if (VazioRavex(Q_Veiculo, "equipamentoId")) enviarVeiculoRavex(AIdAPI, QStringLiteral("enviarVeiculo"));
     return {};
 }
-QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(int, const QString&) { return {}; }
-QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(int, const QString&) { return {}; }
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(int AIdAPI, const QString& AIntegracao)
+{
+    if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    if (!Autenticacao(AIdAPI, QStringLiteral("Authenticate"))) return {};
+    obterRotas(AIdAPI, QStringLiteral("obterRotas"));
+    return {};
+}
+
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(int AIdAPI, const QString& AIntegracao)
+{
+    if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    if (!Autenticacao(AIdAPI, QStringLiteral("Authenticate"))) return {};
+    cancelarRota(AIdAPI, QStringLiteral("cancelarRota"));
+    return {};
+}
 // Nothing calls it: the orders leave the route planner with their route's cancellation.
 QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(int, const QString&) { return {}; }
 
@@ -1385,4 +1437,223 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(int AIdAPI, const
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------- planned routes into load lists
+
+namespace {
+TDatabase& BaseRavex()
+{
+    TDatabase* base = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    if (!base) throw Exception(QStringLiteral("Banco de dados não conectado"));
+    return *base;
+}
+void DesfazRavex()
+{
+    TDatabase& b = BaseRavex();
+    if (b.InTransaction()) b.Rollback();
+}
+}  // namespace
+
+int TF_IntegracaoMonitoramentoViagens::LocalizaVeiculoPlaca(const QString& APlaca, int codigo_empresa, double sequencial_romaneio)
+{
+    const auto q = Consulta(QString::fromUtf8(RavexSQL::kVeiculoPlaca), {{"placa", APlaca}});
+    if (!q->IsEmpty()) return q->FieldByName(QStringLiteral("CODIGO_EQUIPAMENTO")).AsInteger();
+    // The route's own writes go; the inconsistency stays.
+    DesfazRavex();
+    Executa(QString::fromUtf8(RavexSQL::kInsereInconsistencia), {{"id_inconsistencia", Sequence(QStringLiteral("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"))},
+                                                                 {"sequencial_romaneio", sequencial_romaneio},
+                                                                 {"codigo_empresa", codigo_empresa},
+                                                                 {"data_importacao", DataServidor()},
+                                                                 {"placa", APlaca}});
+    exibirLog(QStringLiteral("Atenção! Veículo não cadastrado, verifique no console de integração"), clRed);
+    Abort();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterRotas(int AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Localizando Rotas"), clBlack);
+    const auto ponteiro = Consulta(QString::fromUtf8(RavexSQL::kPonteiroRotas), {{"id_integracao_api", AIdAPI}, {"nome_recurso", ARecurso}});
+    const QDateTime inicio = QDateTime::fromString(ponteiro->IsEmpty() ? QString() : ponteiro->FieldByName(QStringLiteral("dataInicial")).AsString(),
+                                                   QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("obterRotas"));
+    if (!inicio.isValid()) {
+        exibirLog(QStringLiteral("Atenção, ponteiro de integração do recurso obterRotas não informado"), clRed);
+        return false;
+    }
+    const QDateTime fim = inicio.addDays(1);
+    restClient.BaseURL = restClient.BaseURL + QStringLiteral("pDataInicial=") + UrlEncode(MomentoRavex(TDateTime::FromQDateTime(inicio)))
+                         + QStringLiteral("&pDataFinal=") + UrlEncode(MomentoRavex(TDateTime::FromQDateTime(fim)));
+    const double idRecurso = ponteiro->FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
+    QString texto;
+    int status = 0;
+    try {
+        try {
+            Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
+        } catch (...) {
+            texto = restResponse.Content;
+            status = restResponse.StatusCode;
+            throw;
+        }
+        if (!(status == 200 && getCamposJsonString(texto, QStringLiteral("success")) == QLatin1String("true"))) Abort();
+        vStatusCode = 200;
+        const TJSONObject resposta = TJSONObject::Parse(texto);
+        if (!resposta.Contains(QStringLiteral("data"))) throw Exception(QStringLiteral("A resposta de obterRotas não traz o membro data"));
+        const QJsonArray rotas = QJsonDocument::fromJson(texto.toUtf8()).object().value(QStringLiteral("data")).toArray();
+        QString resumo;
+        if (rotas.isEmpty()) {
+            exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), clHighlight);
+            resumo = QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída...");
+        } else {
+            exibirLog(QStringLiteral("Rotas Localizadas"), clBlack);
+            const auto frete = Consulta(QString::fromUtf8(RavexSQL::kFretePadrao), {{"codigo_empresa", vCodigoEmpresa}});
+            QString modalidade = frete->IsEmpty() ? QString() : frete->FieldByName(QStringLiteral("FRETE_PADRAO")).AsString();
+            if (modalidade.isEmpty()) modalidade = QStringLiteral("0");
+            for (const QJsonValue& r : rotas) {
+                exibirLog(QStringLiteral("Iniciando Roteirização"), clBlack);
+                const QString rota = QString::fromUtf8(QJsonDocument(r.toObject()).toJson(QJsonDocument::Compact));
+                const QString veiculo = QString::fromUtf8(QJsonDocument(r.toObject().value(QStringLiteral("veiculo")).toObject()).toJson(QJsonDocument::Compact));
+                vSequencialRomaneio = Sequence(QStringLiteral("NORVA_VEN.SQ_ROMANEIO"));
+                const QString placa = getCamposJsonString(veiculo, QStringLiteral("Placa"));
+                const double km = StrToFloat(getCamposJsonString(rota, QStringLiteral("distanciaAjustadaemMetros"))) / 1000.0;
+                const int codigoVeiculo = LocalizaVeiculoPlaca(placa, vCodigoEmpresa, vSequencialRomaneio);
+                vIdRota = getCamposJsonString(rota, QStringLiteral("id"));
+                const double idRetorno = Sequence(QStringLiteral("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR"));
+                // The route's return row, load list and orders are written together or not at all.
+                if (!BaseRavex().InTransaction()) BaseRavex().StartTransaction();
+                const TDateTime agora = DataServidor();
+                Executa(QString::fromUtf8(RavexSQL::kInsereRetorno),
+                        {{"id_retorno_roteirizador", idRetorno}, {"codigo_empresa", vCodigoEmpresa}, {"data_importacao", agora}});
+                Executa(QString::fromUtf8(RavexSQL::kInsereRomaneioRota), {{"id_integracao_ravex", vIdRota},
+                                                                           {"id_retorno_roteirizador", idRetorno},
+                                                                           {"sequencial_romaneio", vSequencialRomaneio},
+                                                                           {"codigo_empresa", vCodigoEmpresa},
+                                                                           {"codigo_modalidade_frete", modalidade},
+                                                                           {"data", agora},
+                                                                           {"data_saida", DataServidor()},
+                                                                           {"km_final", km},
+                                                                           {"usuario_visto", UsuarioAtual()},
+                                                                           {"codigo_veiculo", codigoVeiculo},
+                                                                           {"km_total_viagem_roteirizacao", km}});
+                const bool todos = obterItensRota(AIdAPI, QStringLiteral("obterItensRota"), placa, idRetorno);
+                if (BaseRavex().InTransaction()) BaseRavex().Commit();
+                // A refused order stops the run after its route; the same day is asked again.
+                if (!todos) return true;
+                resumo = QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída...");
+                exibirLog(resumo, clGreen);
+            }
+        }
+        GravaLogIntegracao(ARecurso, 0, resumo, texto, QStringLiteral("{}"), getCamposJsonString(texto, QStringLiteral("id")), vStatusCode, AIdAPI);
+        // The next run asks for the day after the one just read.
+        Executa(QString::fromUtf8(RavexSQL::kMovePonteiroRotas),
+                {{"ponteiro_integracao", fim.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))}, {"id_integracao_recurso", idRecurso}});
+    } catch (const std::exception&) {
+        DesfazRavex();
+        vStatusCode = status;
+        vRecurso = QStringLiteral("obterRotas");
+        vJsonEnvio = QStringLiteral("{}");
+        vIdentificador = QStringLiteral("Atualização de Rotas Pendente");
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Rotas"), clRed);
+        Abort();
+    }
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::obterItensRota(int AIdAPI, const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador)
+{
+    exibirLog(QStringLiteral("Localizando Ítens Rotas..."), clBlack);
+    const QString rota = vIdRota;
+    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("obterItensRotas"), [rota](const QString& r) { return TrocaRavex(r, QStringLiteral(":id_rota"), rota); });
+    QString texto;
+    int status = 0;
+    bool resultado = true;
+    try {
+        try {
+            Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
+        } catch (...) {
+            texto = restResponse.Content;
+            status = restResponse.StatusCode;
+            throw;
+        }
+        if (!(status == 200 && getCamposJsonString(texto, QStringLiteral("success")) == QLatin1String("true"))) Abort();
+        vStatusCode = 200;
+        const QString chave = getCamposJsonString(texto, QStringLiteral("id"));
+        const QJsonArray itens = QJsonDocument::fromJson(texto.toUtf8()).object().value(QStringLiteral("data")).toArray();
+        double ordem = 0;
+        for (const QJsonValue& i : itens) {
+            const QJsonObject pedidoJson = i.toObject().value(QStringLiteral("pedido")).toObject();
+            if (!pedidoJson.contains(QStringLiteral("numero"))) throw Exception(QStringLiteral("Item de rota sem pedido"));
+            const QJsonValue numero = pedidoJson.value(QStringLiteral("numero"));
+            const double pedido = StrToFloat(numero.isString() ? numero.toString() : QString::number(numero.toDouble(), 'g', 15));
+            const QJsonValue posicao = pedidoJson.value(QStringLiteral("ordemCarregamento"));
+            if (!posicao.isNull() && !posicao.isUndefined())
+                ordem = StrToFloat(posicao.isString() ? posicao.toString() : QString::number(posicao.toDouble(), 'g', 15));
+            if (PedidoForaDaEmpresa(vCodigoEmpresa, pedido) || PedidoVinculadoRomaneio(vCodigoEmpresa, pedido)) {
+                resultado = false;
+                GravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização de Ítens Rotas Pendente"), texto, QStringLiteral("{}"), chave, vStatusCode, AIdAPI);
+                continue;
+            }
+            if (PedidoCancelado(vCodigoEmpresa, pedido, vSequencialRomaneio)) {
+                GravaLogIntegracao(ARecurso, 0,
+                                   QStringLiteral("O Pedido ") + TextoChaveRavex(pedido) + QStringLiteral(" está cancelado e não será vinculado ao Romaneio ")
+                                       + TextoChaveRavex(vSequencialRomaneio),
+                                   texto, QStringLiteral("{}"), chave, vStatusCode, AIdAPI);
+                continue;
+            }
+            Executa(QString::fromUtf8(RavexSQL::kInsereRetornoPedido),
+                    {{"id_retorno_roteirizador_pedido", Sequence(QStringLiteral("NORVA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
+                     {"id_retorno_roteirizador", idRetornoRoterizador},
+                     {"codigo_empresa", vCodigoEmpresa},
+                     {"placa", APlaca},
+                     {"ordem_carregamento", ordem},
+                     {"sequencial_pedido", pedido}});
+            Executa(QString::fromUtf8(RavexSQL::kPedidoNoRomaneio),
+                    {{"sequencial_romaneio", vSequencialRomaneio}, {"usuario", UsuarioAtual()}, {"data", DataServidor()}, {"sequencial_pedido", pedido}});
+            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização de Ítens Rotas Concluído"), texto, QStringLiteral("{}"), chave, vStatusCode, AIdAPI);
+        }
+    } catch (const std::exception&) {
+        vStatusCode = status;
+        vRecurso = QStringLiteral("obterRotas");
+        vJsonEnvio = QStringLiteral("{}");
+        vIdentificador = QStringLiteral("Atualização de Ítens Rotas Pendente");
+        exibirLog(QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - ") + texto + QStringLiteral(", verifique no console de integração"), clRed);
+        DesfazRavex();
+        Abort();
+    }
+    return resultado;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Cancelando Pedidos...");
+    o.nome = QStringLiteral("cancelarPedido");
+    o.metodo = TRESTRequestMethod::rmPUT;
+    const QString retorno = TextoChaveRavex(vidRetornoRoteirizador);
+    o.endereco = [retorno](const QString& r) { return TrocaRavex(r, QStringLiteral(":roteiro_integracao_ravex"), retorno); };
+    o.corpo = [] { return QStringLiteral("{}"); };
+    o.linhaSucesso = QStringLiteral("Roteirização Cancelada com sucesso...");
+    // Keyed by the route's return row: the vehicle query is open only in the load's send.
+    o.chaveLog = [retorno](const QString&) { return retorno; };
+    o.textoFalha = QStringLiteral("Cancelamento da Roteirização Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarRota(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Cancelando Rota...");
+    o.nome = QStringLiteral("cancelarRota");
+    o.metodo = TRESTRequestMethod::rmPUT;
+    const QString retorno = TextoChaveRavex(vidRetornoRoteirizador);
+    o.endereco = [retorno](const QString& r) { return TrocaRavex(r, QStringLiteral(":roteiro_integracao_ravex"), retorno); };
+    o.corpo = [] { return QStringLiteral("{}"); };
+    o.grava = [this, AIdAPI](const QString&) { cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")); };
+    o.chaveLog = [retorno](const QString&) { return retorno; };
+    o.textoFalha = QStringLiteral("Cancelamento da Roteirização Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    return OperacaoRavex(AIdAPI, ARecurso, o);
 }

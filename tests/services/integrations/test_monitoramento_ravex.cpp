@@ -48,7 +48,11 @@ protected:
                      {QStringLiteral("enviarNotasFiscais"), QStringLiteral("/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas")},
                      {QStringLiteral("enviarItensNotasFiscais"),
                       QStringLiteral("/viagens/:id_viagem_monitoramento/entregas/:id_entrega_monitoramento/notas/:id_integracao_monitoramento_nota/itens")},
-                     {QStringLiteral("cancelarViagemFaturada"), QStringLiteral("/viagens/:id_viagem_monitoramento/cancelar")}});
+                     {QStringLiteral("cancelarViagemFaturada"), QStringLiteral("/viagens/:id_viagem_monitoramento/cancelar")},
+                     {QStringLiteral("obterRotas"), QStringLiteral("/rotas?")},
+                     {QStringLiteral("obterItensRota"), QStringLiteral("/rotas/:id_rota/itens")},
+                     {QStringLiteral("cancelarRota"), QStringLiteral("/roteiros/:roteiro_integracao_ravex/cancelar")},
+                     {QStringLiteral("cancelarPedido"), QStringLiteral("/roteiros/:roteiro_integracao_ravex/pedidos/cancelar")}});
         // One order of a new client type and client, a unit-counted and a weighed item.
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CLIENTE (ID_TIPO_CLIENTE, SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (90, 90, 'Varejo')"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TELEFONE) VALUES (93001, 'Mercado São Jorge', '(67) 3333-4444')"));
@@ -119,6 +123,7 @@ protected:
         return {};
     }
     QString Um(const QString& sql) { return Valores(sql).value(0); }
+    static QString TextoChave(double v) { return QString::number(v, 'g', 15); }
     static std::string Texto(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
 };
 
@@ -655,6 +660,101 @@ TEST_F(MonitoramentoRavexViagem, RefusalsStopTheTripAndKeepTheIds)
     EXPECT_TRUE(Linhas(*t).contains(QStringLiteral(R"(R:{"success":false,"message":"em curso"})")));
     EXPECT_EQ(Um(QStringLiteral("SELECT ID_VIAGEM_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringLiteral("3300"));
     EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_MONITORAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7001")), QStringLiteral("811"));
+}
+
+// "Processa Retorno": a day's two routes become two load lists with their return rows,
+// each finding its vehicle by a plate written either way and taking its orders; the
+// pointer moves to the end of the day asked for.
+TEST_F(MonitoramentoRavex, TwoRoutesBecomeTwoLoadListsWithTheirOrders)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '05/03/2024 14:30:00' WHERE NOME_RECURSO = 'obterRotas'"));
+    Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET NUMERO_PLACA = 'ABC 1234', ATIVO_INATIVO = 'A' WHERE CODIGO_EQUIPAMENTO = 2"));
+    Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'A' WHERE CODIGO_EQUIPAMENTO = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES (3001, 1, 3001, 'F'), "
+                           "(3002, 1, 3001, 'C'), (3003, 2, 3001, 'F')"));
+    Responde("GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000-04%3A00&pDataFinal=2024-03-06T14%3A30%3A00.000-04%3A00", 200,
+             R"({"success":true,"id":"lote-9","data":[{"id":"R1","distanciaAjustadaemMetros":15300,"veiculo":{"Placa":"ABC-1234"}},
+                 {"id":"R2","distanciaAjustadaemMetros":2000,"veiculo":{"Placa":"FRG2B45"}}]})");
+    Responde("GET /api/rotas/R1/itens", 200,
+             R"({"success":true,"data":[{"pedido":{"numero":3000,"ordemCarregamento":2}},{"pedido":{"numero":3002,"ordemCarregamento":1}}]})");
+    Responde("GET /api/rotas/R2/itens", 200, R"({"success":true,"data":[{"pedido":{"numero":3001,"ordemCarregamento":null}}]})");
+    auto t = Tela();
+    EXPECT_TRUE(t->btnProcessaRetorno->Visible());
+    servidor.Requests.clear();
+    t->btnProcessaRetorno->Click();
+    const QStringList linhas = Linhas(*t);
+    EXPECT_EQ(SemLogin().size(), 3) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX || ' ' || CODIGO_VEICULO || ' ' || KM_FINAL || ' ' || KM_TOTAL_VIAGEM_ROTEIRIZACAO || ' ' || "
+                                     "LIBERADO || EXPEDIDO || ' ' || TIPO_TRANSPORTE FROM NORVA_VEN.ROMANEIO WHERE ID_RETORNO_ROTEIRIZADOR IS NOT NULL "
+                                     "ORDER BY SEQUENCIAL_ROMANEIO")),
+              (QStringList{QStringLiteral("R1 2 15.3 15.3 10 PR"), QStringLiteral("R2 1 2 2 10 PR")}));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NOME_ARQUIVO || ' ' || SITUACAO FROM NORVA_VEN.RETORNO_ROTEIRIZADOR")),
+              (QStringList{QStringLiteral("Retorno Integração RAVEX F"), QStringLiteral("Retorno Integração RAVEX F")}));
+    // The cancelled order stays out; the others join their route's load list.
+    EXPECT_EQ(Valores(QStringLiteral("SELECT RP.SEQUENCIAL_PEDIDO || ' ' || RP.PLACA || ' ' || RP.ORDEM_CARREGAMENTO || ' ' || "
+                                     "(P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) FROM NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO RP "
+                                     "JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = RP.SEQUENCIAL_PEDIDO "
+                                     "JOIN NORVA_VEN.ROMANEIO R ON R.ID_RETORNO_ROTEIRIZADOR = RP.ID_RETORNO_ROTEIRIZADOR ORDER BY 1")),
+              (QStringList{QStringLiteral("3000 ABC-1234 2 1"), QStringLiteral("3001 FRG2B45 0 1")}));
+    EXPECT_TRUE(Um(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 3002")).isEmpty());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("R:O Pedido 3002 está cancelado e não será vinculado ao Romaneio ") + TextoChave(t->vSequencialRomaneio - 1)))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("G:Roteirização id: R2 concluída...")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")),
+              QStringLiteral("06/03/2024 14:30:00"));
+}
+
+// A route whose plate names no vehicle: an inconsistency row, nothing of that route
+// written, routes before it kept, and the pointer where it was; another company's order
+// stops the run after its route.
+TEST_F(MonitoramentoRavex, AMissingVehicleOrAForeignOrderStopsTheRun)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '05/03/2024 14:30:00' WHERE NOME_RECURSO = 'obterRotas'"));
+    Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'A', NUMERO_PLACA = 'FRG2B45' WHERE CODIGO_EQUIPAMENTO = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES (3003, 2, 3001, 'F')"));
+    const char* rotas = "GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000-04%3A00&pDataFinal=2024-03-06T14%3A30%3A00.000-04%3A00";
+    Responde(rotas, 200,
+             R"({"success":true,"data":[{"id":"R1","distanciaAjustadaemMetros":1000,"veiculo":{"Placa":"FRG2B45"}},
+                 {"id":"R2","distanciaAjustadaemMetros":2000,"veiculo":{"Placa":"abc1234"}}]})");
+    Responde("GET /api/rotas/R1/itens", 200, R"({"success":true,"data":[{"pedido":{"numero":3000,"ordemCarregamento":1}}]})");
+    auto t = Tela();
+    t->btnProcessaRetorno->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_VEN.ROMANEIO WHERE ID_RETORNO_ROTEIRIZADOR IS NOT NULL")), QStringList{QStringLiteral("R1")});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT DESCRICAO_INCONSISTENCIA || ' ' || PLACA || ' ' || SEQUENCIAL_PEDIDO FROM NORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS")),
+              QStringList{QStringLiteral("Veículo não cadastrado. abc1234 0")});
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Atenção! Veículo não cadastrado, verifique no console de integração")));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Atenção! Falha na Atualização de Rotas")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")),
+              QStringLiteral("05/03/2024 14:30:00"));
+
+    // Another company's order: refused with its line and row; no later route is read.
+    Executa(QStringLiteral("DELETE FROM NORVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS"));
+    Responde(rotas, 200, R"({"success":true,"data":[{"id":"R3","distanciaAjustadaemMetros":1000,"veiculo":{"Placa":"FRG2B45"}},
+                 {"id":"R4","distanciaAjustadaemMetros":2000,"veiculo":{"Placa":"FRG2B45"}}]})");
+    Responde("GET /api/rotas/R3/itens", 200, R"({"success":true,"data":[{"pedido":{"numero":3003,"ordemCarregamento":1}}]})");
+    servidor.Requests.clear();
+    t->btnProcessaRetorno->Click();
+    EXPECT_FALSE(SemLogin().contains("GET /api/rotas/R4/itens"));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Pedido não é da empresa corrente")));
+    EXPECT_TRUE(Valores(QStringLiteral("SELECT IDENTIFICADOR FROM NORVA_MAT.INTEGRACAO_LOG")).contains(QStringLiteral("Atualização de Ítens Rotas Pendente INCLUSÃO")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")),
+              QStringLiteral("05/03/2024 14:30:00"));
+}
+
+// "Cancelar Rotas" cancels the route and then its orders at Ravex, by the return row's id.
+TEST_F(MonitoramentoRavex, CancellingARouteCancelsItsOrdersToo)
+{
+    Responde("PUT /api/roteiros/812/cancelar", 200, R"({"success":true,"data":"rota 812"})");
+    Responde("PUT /api/roteiros/812/pedidos/cancelar", 200, R"({"success":true,"data":"pedidos 812"})");
+    auto t = Tela();
+    t->vidRetornoRoteirizador = 812;
+    servidor.Requests.clear();
+    t->btnCancelaRota->Click();
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"PUT /api/roteiros/812/cancelar", "PUT /api/roteiros/812/pedidos/cancelar"}));
+    EXPECT_EQ(Corpo("PUT /api/roteiros/812/cancelar"), QJsonObject());
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("G:Roteirização Cancelada com sucesso...")));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT IDENTIFICADOR FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE '%812%' ORDER BY ID_INTEGRACAO_LOG")),
+              (QStringList{QStringLiteral("pedidos 812 INCLUSÃO"), QStringLiteral("rota 812 INCLUSÃO")}));
 }
 
 TEST(MonitoramentoRavexEmbutido, EveryStatementPreparesOnTheStandIn)
