@@ -83,7 +83,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(DBEdit23).BIND_MEMBER(SpeedButton7).BIND_MEMBER(TabSheet9)
         .BIND_MEMBER(DBEdit28).BIND_MEMBER(SpeedButton5).BIND_MEMBER(DBEdit33).BIND_MEMBER(SpeedButton6).BIND_MEMBER(DBEdit35)
         .BIND_MEMBER(SpeedButton9).BIND_MEMBER(SpeedButton3).BIND_MEMBER(B_Marca).BIND_MEMBER(SpeedButton4).BIND_MEMBER(b_AdicionaHistorico).BIND_MEMBER(b_ExcluiHistorico).BIND_MEMBER(cxGrid1DBTableView1)
-        .BIND_MEMBER(b_AdicionaLote).BIND_MEMBER(b_ModificaLote).BIND_MEMBER(b_ExcluiLote).BIND_MEMBER(DBGrid2)
+        .BIND_MEMBER(b_AdicionaLote).BIND_MEMBER(b_ModificaLote).BIND_MEMBER(b_ExcluiLote).BIND_MEMBER(DBGrid2).BIND_MEMBER(lblTotalLote)
         .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
         .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
         .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)

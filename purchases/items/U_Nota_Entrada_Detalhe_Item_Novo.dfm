@@ -519,6 +519,13 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
         Height = 25
         Caption = 'Exclui'
       end
+      object lblTotalLote: TLabel
+        Left = 260
+        Top = 10
+        Width = 200
+        Height = 13
+        Caption = 'Total do Lote'
+      end
       object DBGrid2: TDBGrid
         Left = 0
         Top = 32

@@ -137,6 +137,7 @@ public:
     TButton* b_ModificaLote = nullptr;
     TButton* b_ExcluiLote = nullptr;
     TDBGrid* DBGrid2 = nullptr;           // the batches
+    TLabel* lblTotalLote = nullptr;       // "Total do Lote" with the item's unit
     TTabSheet* TabSheet1 = nullptr;       // "Patrimônio"
     // The asset tab: identity, depreciation, aggregate, serials and plates, CIAP, location.
     TDBEdit* DBEdit34 = nullptr;          // CODIGO_BEM_INICIAL
@@ -350,6 +351,8 @@ public:
     void DBEdit34Exit(TObject* Sender);
     void pcPatrimonioChange(TObject* Sender);
     void TabSheet1Enter(TObject* Sender);
+    void Q_SeriePlacaBeforeInsert(TDataSet* DataSet);
+    void Q_SeriePlacaBeforeDelete(TDataSet* DataSet);
     void Q_SeriePlacaBeforePost(TDataSet* DataSet);
     void Q_SeriePlacaAfterPost(TDataSet* DataSet);
     // Re-opens Q_CiapBem for the item.
@@ -501,6 +504,7 @@ public:
     void DBEdit23Exit(TObject* Sender);
     void DBEdit28Exit(TObject* Sender);
     void DBEdit35Exit(TObject* Sender);
+    void DBEdit35KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_AdicionaHistoricoClick(TObject* Sender);
     void b_ExcluiHistoricoClick(TObject* Sender);
     void Q_Localizacao_BemAfterInsert(TDataSet* DataSet);
@@ -524,6 +528,9 @@ public:
     void b_AdicionaLoteClick(TObject* Sender);
     void b_ModificaLoteClick(TObject* Sender);
     void b_ExcluiLoteClick(TObject* Sender);
+    // Also after an insert: the validity's mask and the quantity's format.
+    void Q_LoteValidadeAfterOpen(TDataSet* DataSet);
+    void Q_TotalLoteAfterOpen(TDataSet* DataSet);
     void Q_LoteValidadeBeforeInsert(TDataSet* DataSet);
     void Q_LoteValidadeBeforePost(TDataSet* DataSet);
     void Q_LoteValidadeAfterPost(TDataSet* DataSet);

@@ -196,8 +196,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TObject*)
     TabSheet4->TabVisible(true);
     const double taxa = NumeroCampo(*cat, QStringLiteral("taxa_depreciacao"));
     if (taxa != 0) {
-        Item("TAXA_DEPRECIACAO_BEM").AsFloat(taxa);
-        Item("VIDA_UTIL_BEM").AsFloat((Decimal::FromDouble(100) / Decimal::FromDouble(taxa)).ToDouble());
+        Item("taxa_depreciacao_bem").AsFloat(taxa);
+        Item("vida_util_bem").AsFloat((Decimal::FromDouble(100) / Decimal::FromDouble(taxa)).ToDouble());
     }
     PintaLocalizacao(DBEdit27, taxa == 0);
     PintaLocalizacao(DBEdit31, taxa == 0);
@@ -230,6 +230,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit28Exit(TObject*)
 {
     if (Item("ID_LOCAL_BEM").IsNull()) return;
     Item("DESC_LOCAL").Value(BuscaValor(QStringLiteral("NORVA_FIS.LOCAL"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_LOCAL"), QString(), Item("ID_LOCAL_BEM").Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == 114 && SpeedButton9->Enabled()) SpeedButton9->Click();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*)
@@ -388,6 +393,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaLocalizacao()
         e->OnKeyDown = [b = b](TObject*, Word& k, TShiftState) {
             if (k == 114 && b->Enabled()) b->Click();
         };
+    DBEdit35->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit35KeyDown(s, k, sh); };
     DBEdit29->OnExit = [this](TObject* s) { DBEdit29Exit(s); };
     DBEdit22->OnExit = [this](TObject* s) { DBEdit22Exit(s); };
     DBEdit25->OnExit = [this](TObject* s) { DBEdit25Exit(s); };

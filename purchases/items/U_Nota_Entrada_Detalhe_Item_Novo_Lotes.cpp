@@ -2,6 +2,7 @@
 // database proposes, adding, changing and deleting batches (each written as it is posted),
 // their checks, the running total in the material's stock unit and the batch check of the close.
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Format.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -169,6 +170,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaAbaLote()
     }
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterOpen(TDataSet*)
+{
+    if (TField* f = Q_LoteValidade.FindField(QStringLiteral("DATA_VALIDADE"))) f->EditMask(QStringLiteral("!99/99/0000;1;_"));
+    if (TField* f = Q_LoteValidade.FindField(QStringLiteral("QUANTIDADE"))) f->DisplayFormat(QStringLiteral("###,###,##0.000"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_TotalLoteAfterOpen(TDataSet*)
+{
+    if (TField* f = Q_TotalLote.FindField(QStringLiteral("QUANTIDADE"))) f->DisplayFormat(QStringLiteral("###,###,##0.000"));
+    lblTotalLote->Caption(QStringLiteral("Total do Lote: ") + FormatFloat(QStringLiteral("###,###,##0.000"), NumeroCampo(Q_TotalLote, QStringLiteral("QUANTIDADE"))) +
+                          QLatin1Char(' ') + (MainTable ? TextoCampo(*MainTable, QStringLiteral("CODIGO_UNIDADE_MEDIDA")) : QString()));
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*)
 {
     ClickAdiciona = true;
@@ -189,7 +203,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*)
     const Variant produto = F_PesquisaGlobal->Open();
     if (!produto.IsNullOrEmpty()) {
         auto p = Consulta(NotaEntradaItemSQL::ProdutoLote(), {{"Sequencial_Produto", produto}});
-        const double id = ProximoSequencial(QStringLiteral("norva_mat.sq_lote_validade"));
+        const double ID_Lote_Validade = ProximoSequencial(QStringLiteral("norva_mat.sq_lote_validade"));
+        const double id = ID_Lote_Validade;
         Q_LoteValidade.Last();
         Q_LoteValidade.Append();
         Q_LoteValidade.FieldByName(QStringLiteral("ID_LOTE_VALIDADE")).AsFloat(id);
@@ -316,6 +331,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaLotes()
     Q_LoteValidade.AfterDelete = [this](TDataSet* d) { Q_LoteValidadeAfterDelete(d); };
     DS_LoteValidade.Name(QStringLiteral("DS_LoteValidade"));
     DS_LoteValidade.DataSet(&Q_LoteValidade);
+    Q_LoteValidade.AfterOpen = [this](TDataSet* d) { Q_LoteValidadeAfterOpen(d); };
+    Q_LoteValidade.AfterInsert = [this](TDataSet* d) { Q_LoteValidadeAfterOpen(d); };
+    Q_TotalLote.AfterOpen = [this](TDataSet* d) { Q_TotalLoteAfterOpen(d); };
     Q_TotalLote.Name(QStringLiteral("Q_TotalLote"));
     Q_TotalLote.SQL.Text(NotaEntradaItemSQL::TotalLote());
     b_AdicionaLote->OnClick = [this](TObject* s) { b_AdicionaLoteClick(s); };

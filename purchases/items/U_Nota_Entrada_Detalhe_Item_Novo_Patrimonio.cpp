@@ -20,15 +20,15 @@ namespace NotaEntradaItemSQL {
 QString CiapBem()
 {
     // The instalments in their order, numbered from the entry month on.
-    return QStringLiteral("SELECT /*PRG #1757*/ X.ID_ITEM_ENTRADA_BEM_CIAP, X.SEQUENCIAL_ITEM_ENTRADA, X.NUMERO_PARCELA,\n"
+    return QStringLiteral("SELECT /*PRG #1757*/ I.ID_ITEM_ENTRADA_BEM_CIAP, I.SEQUENCIAL_ITEM_ENTRADA, I.NUMERO_PARCELA,\n"
                           "       TO_CHAR(ADD_MONTHS(:DATA_AQUISICAO, (ROWNUM - 1)),'YYYY') ANO,\n"
                           "       TO_CHAR(ADD_MONTHS(:DATA_AQUISICAO, (ROWNUM - 1)),'MM') MES,\n"
-                          "       X.VALOR,\n"
-                          "       SUM(X.VALOR) OVER() TOTAL_PARCELAS\n"
-                          "  FROM (SELECT I.ID_ITEM_ENTRADA_BEM_CIAP, I.SEQUENCIAL_ITEM_ENTRADA, I.NUMERO_PARCELA, I.VALOR\n"
-                          "          FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP I\n"
-                          "         WHERE I.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
-                          "         ORDER BY I.NUMERO_PARCELA) X");
+                          "       I.VALOR,\n"
+                          "       SUM(I.VALOR) OVER() TOTAL_PARCELAS\n"
+                          "  FROM (SELECT C.ID_ITEM_ENTRADA_BEM_CIAP, C.SEQUENCIAL_ITEM_ENTRADA, C.NUMERO_PARCELA, C.VALOR\n"
+                          "          FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP C\n"
+                          "         WHERE C.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+                          "         ORDER BY C.NUMERO_PARCELA) I");
 }
 QString CiapBemAlteracao()
 {
@@ -167,8 +167,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPatrimonio()
     Q_SeriePlaca.CachedUpdates(true);
     Q_SeriePlaca.UpdateObject(&UPD_SeriePlaca);
     // The asset units come from the package: the user only fills their serials and plates.
-    Q_SeriePlaca.BeforeInsert = [](TDataSet*) { Abort(); };
-    Q_SeriePlaca.BeforeDelete = [](TDataSet*) { Abort(); };
+    Q_SeriePlaca.BeforeInsert = [this](TDataSet* d) { Q_SeriePlacaBeforeInsert(d); };
+    Q_SeriePlaca.BeforeDelete = [this](TDataSet* d) { Q_SeriePlacaBeforeDelete(d); };
     Q_SeriePlaca.BeforePost = [this](TDataSet* d) { Q_SeriePlacaBeforePost(d); };
     Q_SeriePlaca.AfterPost = [this](TDataSet* d) { Q_SeriePlacaAfterPost(d); };
     DS_SeriePlaca.Name(QStringLiteral("DS_SeriePlaca"));
@@ -607,6 +607,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Enter(TObject*)
     Grava();
     MainTable->Edit();
 }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeInsert(TDataSet*) { Abort(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforeDelete(TDataSet*) { Abort(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_SeriePlacaBeforePost(TDataSet*)
 {
