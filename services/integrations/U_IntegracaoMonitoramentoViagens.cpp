@@ -506,7 +506,8 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const QString& ARecur
     // The token's validity is counted from the authentication resource's pointer: only a
     // token just fetched moves it.
     const bool autenticacao = ARecurso.compare(QLatin1String("Authenticate"), Qt::CaseInsensitive) == 0;
-    if (ARecurso == QLatin1String("obterRotas") || (autenticacao && !vGravandoToken)) return;
+    // Resource names compare without case: the buttons' failure rows pass the registry's upper-case name.
+    if (ARecurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) == 0 || (autenticacao && !vGravandoToken)) return;
     Executa(QString::fromUtf8(MonitoramentoViagensSQL::kPonteiroRecurso), {{"ponteiro_integracao", agora}, {"id_integracao_recurso", idRecurso}});
 }
 

@@ -741,6 +741,23 @@ TEST_F(MonitoramentoRavex, AMissingVehicleOrAForeignOrderStopsTheRun)
               QStringLiteral("05/03/2024 14:30:00"));
 }
 
+// A route reply without "data", or refused: nothing written, the pointer where it was.
+TEST_F(MonitoramentoRavex, ARouteReplyWithoutDataWritesNothing)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '05/03/2024 14:30:00' WHERE NOME_RECURSO = 'obterRotas'"));
+    for (const char* corpo : {R"({"success":true})", R"({"success":false,"data":[]})"}) {
+        SCOPED_TRACE(corpo);
+        Responde("GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000-04%3A00&pDataFinal=2024-03-06T14%3A30%3A00.000-04%3A00", 200, corpo);
+        auto t = Tela();
+        t->btnProcessaRetorno->Click();
+        EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Atenção! Falha na Atualização de Rotas")));
+        EXPECT_EQ(t->vIdentificador, QStringLiteral("Atualização de Rotas Pendente"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.RETORNO_ROTEIRIZADOR")), QStringLiteral("0"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")),
+                  QStringLiteral("05/03/2024 14:30:00"));
+    }
+}
+
 // "Cancelar Rotas" cancels the route and then its orders at Ravex, by the return row's id.
 TEST_F(MonitoramentoRavex, CancellingARouteCancelsItsOrdersToo)
 {
