@@ -348,6 +348,26 @@ TEST_F(MonitoramentoRavex, TheKindOfPersonFollowsTheDocument)
     EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("B:Cidade e Estado já parametrizados...")));
 }
 
+// A change of a registered client goes to its own reference point, without the city, and
+// keeps the id Ravex answers.
+TEST_F(MonitoramentoRavex, AChangedClientGoesToItsOwnReferencePoint)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = '7001', ID_CIDADE_RAVEX = '340' WHERE CODIGO_CLIENTE = 3001"));
+    Responde("PUT /api/pontos/7001", 200, R"({"success":true,"data":{"id":7002}})");
+    auto t = Tela();
+    t->btnEnviaPedidos->Click();  // the login, so the change carries the bearer token
+    t->vSequencialPedido = 3000;
+    t->openQuerys(QStringLiteral("EnviaPedidoRavex"));
+    servidor.Requests.clear();
+    EXPECT_TRUE(t->alterarPontoReferencia(50, QStringLiteral("alterarPontoReferencia")));
+    EXPECT_EQ(Pedidos(), QList<QByteArray>{"PUT /api/pontos/7001"});
+    const QJsonObject corpo = Corpo("PUT /api/pontos/7001");
+    EXPECT_FALSE(corpo.contains(QStringLiteral("cidadeId")));
+    EXPECT_EQ(corpo.value(QStringLiteral("grupoReferenciaId")).toString(), Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FIN.TIPO_CLIENTE WHERE SEQUENCIAL_TIPO_CLIENTE = 90")));
+    EXPECT_EQ(servidor.Requests.value(0).Header("authorization"), QByteArray("Bearer tk-ravex"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3001")), QStringLiteral("7002"));
+}
+
 // Resuming: an item that failed is the only thing the next press sends.
 TEST_F(MonitoramentoRavex, AFailedItemIsTheOnlyThingSentAgain)
 {
