@@ -1,6 +1,7 @@
 // The asset tab of the purchase-invoice item window on the embedded demo database: the CIAP
 // credit, count and instalments with their checks, the useful life from the rate, the first
 // asset code per company and the assets a new item becomes through the item package.
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -652,6 +653,78 @@ TEST_F(NotaEntradaItemLotes, AnInvoiceOfOriginRChangesOnlyTheValidity)
         j.Q_LoteValidade.Post();
         EXPECT_EQ(Um(QStringLiteral("SELECT QUANTIDADE || '/' || CASE WHEN DATA_VALIDADE IS NULL THEN 'sem' ELSE 'com' END FROM NORVA_MAT.LOTE_VALIDADE")),
                   QStringLiteral("10/com"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemLotes, AddingABatchPicksAProductAndStoresItEmptyForTheGrid)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
+        // One product in the material's own unit with box 1: every product is offered.
+        int oferecidos = 0;
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) {
+                pesquisa.Query->ParamByName(QStringLiteral("WordSearch")).AsString(QString());
+                pesquisa.Query->Open();
+            }
+            oferecidos = pesquisa.Query->RecordCount();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Sequencial_Produto"), Variant(9002.0), {}));
+            return mrOk;
+        });
+        j.b_AdicionaLote->Click();
+        EXPECT_EQ(oferecidos, 2);
+        EXPECT_TRUE(j.ClickAdiciona);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '/' || QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE")), QStringList{"9002/0"});
+        EXPECT_EQ(j.Q_LoteValidade.State(), dsEdit);
+        EXPECT_EQ(j.Q_LoteValidade.FieldByName(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("CAIXA"));
+        EXPECT_EQ(j.DBGrid2->SelectedIndex(), 4);
+        j.Q_LoteValidade.Cancel();
+        // A second product in the material's unit with box 1: only the products of other units.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+                                    "QUANTIDADE_CAIXA) VALUES (9003, 'P3', 'CADEIRA UN 2', 99801, 'UN', 1)"));
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) {
+                pesquisa.Query->ParamByName(QStringLiteral("WordSearch")).AsString(QString());
+                pesquisa.Query->Open();
+            }
+            oferecidos = pesquisa.Query->RecordCount();
+            return mrCancel;
+        });
+        j.b_AdicionaLote->Click();
+        EXPECT_EQ(oferecidos, 1);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("1"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, TheSerialPageSavesTheItemSoThatItsUnitsExist)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        j.Item("QUANTIDADE_UND").AsFloat(2);
+        j.GravaItemEntrada();
+        j.codBemNew = j.Item("CODIGO_BEM_INICIAL").AsString();
+        j.Item("CODIGO_BEM_INICIAL").AsString(QStringLiteral("50"));
+        j.codBemNew = QStringLiteral("50");
+        j.GerarBem();
+        j.pcPatrimonio->SelectTab(j.tsSeriePlaca);
+        EXPECT_EQ(j.Q_SeriePlaca.RecordCount(), 2);
+        EXPECT_FALSE(j.dbgSeriePlaca->ReadOnly());
+        // A serial number is written as it is posted; units are neither added nor removed here.
+        j.Q_SeriePlaca.First();
+        j.Q_SeriePlaca.Edit();
+        j.Q_SeriePlaca.FieldByName(QStringLiteral("NUMERO_SERIE")).AsString(QStringLiteral("SN-1"));
+        j.Q_SeriePlaca.Post();
+        EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_SERIE FROM NORVA_MAT.ITEM_ENTRADA_BEM WHERE NUMERO_SERIE IS NOT NULL")), QStringLiteral("SN-1"));
+        EXPECT_THROW(j.Q_SeriePlaca.Append(), EAbort);
+        EXPECT_THROW(j.Q_SeriePlaca.Delete(), EAbort);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM")), QStringLiteral("2"));
+        // The CIAP page: values editable only under "T".
+        j.pcPatrimonio->SelectTab(j.tsCiap);
+        EXPECT_TRUE(j.cxgCiap->Columns[3]->ReadOnly);
         d.Q_Item_Entrada.Cancel();
     });
 }
