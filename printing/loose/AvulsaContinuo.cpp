@@ -28,23 +28,7 @@ TNotaAvulsaContinua::TNotaAvulsaContinua(TEdicaoNotaAvulsa& e, const TFormaAvuls
 
 void TNotaAvulsaContinua::ImprimeCabecalhoNota()
 {
-    const TLayoutNotaAvulsa& l = f_.l;
-    e_.Em(l.marca, QStringLiteral("XX"), l.fonteMarca);
-    for (const auto& [p, fonte] : l.numeros) e_.Em(p, e_.NumeroFormatado(), fonte);
-    e_.Em(l.naturezaDescricao, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), f_.fonteNatureza);
-    e_.Em(l.naturezaCodigo, TEdicaoNotaAvulsa::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
-    e_.Em(l.nome, e_.Texto("NOME_CLIENTE"));
-    e_.Em(l.documento, e_.DocumentoCliente());
-    e_.Em(l.emissao, e_.Texto("DATA_EMISSAO"));
-    e_.Em(l.endereco, e_.Texto("ENDERECO_CLIENTE"));
-    e_.Em(l.bairro, e_.Texto("BAIRRO_CLIENTE"));
-    e_.Em(l.cep, e_.Texto("CEP_CLIENTE"));
-    e_.Em(l.saida, e_.Texto("DATA_SAIDA"));
-    e_.Em(l.cidade, e_.Texto("CIDADE_CLIENTE"));
-    e_.Em(l.fone, e_.Texto("FONE_CLIENTE"));
-    e_.Em(l.uf, e_.Texto("UF_CLIENTE"));
-    e_.Em(l.inscricao, e_.InscricaoCliente());
-    e_.Em(l.hora, e_.Texto("HORA_SAIDA"));
+    e_.CabecalhoNota(false, f_.fonteNatureza);
     pagina_.Cabecalho(f_.linhaCabecalho);
 }
 
@@ -131,16 +115,7 @@ void TNotaAvulsaContinua::Totais()
                            Valor2(e_.Valor("DESPESAS_ACESSORIAS")), Valor2(e_.Valor("VALOR_TOTAL_IPI")), Valor2(e_.Valor("VALOR_TOTAL"))};
     for (int i = 0; i < 5; ++i) e_.rd.Imp(f_.linhaTotais1, f_.colunasTotais1[i], c1[i]);
     for (int i = 0; i < 5; ++i) e_.rd.Imp(f_.linhaTotais2, f_.colunasTotais2[i], c2[i]);
-    e_.Em(l.transportadora, e_.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    e_.Em(l.tipoFrete, e_.Texto("TIPO_FRETE"));
-    e_.Em(l.placa, e_.Texto("PLACA_VEICULO"), comp12);
-    e_.Em(l.cnpjTransportadora, e_.Texto("CGC_TRANSPORTADORA"));
-    e_.Em(l.enderecoTransportadora, e_.Texto("ENDERECO_TRANSPORTADORA"));
-    e_.Em(l.cidadeTransportadora, e_.Texto("CIDADE_TRANSPORTADORA"));
-    e_.Em(l.ufTransportadora, e_.Texto("UF_TRANSPORTADORA"));
-    e_.Em(l.inscricaoTransportadora, e_.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-    e_.Em(l.volumes, e_.Texto("QUANTIDADE_VOLUMES"));
-    e_.Em(l.especie, e_.Texto("ESPECIE_VOLUMES"));
+    e_.TransporteVolumes();
     e_.Em(l.pesoBruto, AlinhaDireita(FormatFloat(l.formatoPeso, e_.Valor("PESO_BRUTO")), 10));
     e_.Em(l.pesoLiquido, AlinhaDireita(FormatFloat(l.formatoPeso, e_.Valor("PESO_LIQUIDO")), 10));
 }

@@ -484,11 +484,11 @@ QString TEdicaoNotaAvulsa::InscricaoCliente() const
 
 QString TEdicaoNotaAvulsa::NumeroFormatado() const { return FormatFloat(QStringLiteral("000000"), numero_); }
 
-void TEdicaoNotaAvulsa::CabecalhoNota(bool seguinte)
+void TEdicaoNotaAvulsa::CabecalhoNota(bool seguinte, TFonte fonteNatureza)
 {
     Em(l.marca, QStringLiteral("XX"), l.fonteMarca);
     for (const auto& [p, fonte] : l.numeros) Em(p, NumeroFormatado(), fonte);
-    Em(l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
+    Em(l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), fonteNatureza);
     Em(l.naturezaCodigo, CodigoNatureza(Texto("CODIGO_NATUREZA_OPERACAO")));
     Em(l.nome, Texto("NOME_CLIENTE"));
     Em(l.documento, DocumentoCliente());
@@ -586,6 +586,13 @@ void TEdicaoNotaAvulsa::TotaisTransporteVolumes()
                            Valor2(Valor("DESPESAS_ACESSORIAS")), Valor2(Valor("VALOR_TOTAL_IPI")), Valor2(Valor("VALOR_TOTAL"))};
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais1, l.colunasTotais[i], c1[i]);
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais2, l.colunasTotais[i], c2[i]);
+    TransporteVolumes();
+    Em(l.pesoBruto, FormatFloat(l.formatoPeso, Valor("PESO_BRUTO")));
+    Em(l.pesoLiquido, FormatFloat(l.formatoPeso, Valor("PESO_LIQUIDO")));
+}
+
+void TEdicaoNotaAvulsa::TransporteVolumes()
+{
     Em(l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
     Em(l.tipoFrete, Texto("TIPO_FRETE"));
     Em(l.placa, Texto("PLACA_VEICULO"), comp12);
@@ -596,8 +603,6 @@ void TEdicaoNotaAvulsa::TotaisTransporteVolumes()
     Em(l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
     Em(l.volumes, Texto("QUANTIDADE_VOLUMES"));
     Em(l.especie, Texto("ESPECIE_VOLUMES"));
-    Em(l.pesoBruto, FormatFloat(l.formatoPeso, Valor("PESO_BRUTO")));
-    Em(l.pesoLiquido, FormatFloat(l.formatoPeso, Valor("PESO_LIQUIDO")));
 }
 
 void TEdicaoNotaAvulsa::ProdutorEObservacoes()

@@ -192,13 +192,15 @@ public:
     int contaItens = 0;
 
     // ---- blocks ------------------------------------------------------------------------------
-    // seguinte: the head again on a continued form.
-    void CabecalhoNota(bool seguinte = false);
+    // seguinte: the head again on a continued form; fonteNatureza: the nature's style.
+    void CabecalhoNota(bool seguinte = false, TFonte fonteNatureza = TFonte());
     void Parcelas();
     // The first titles in these places, one title a place.
     void Parcelas(const std::vector<TParcelaAvulsa>& lugares);
     void AreaItens();
     void TotaisTransporteVolumes();
+    // The carrier and volume cells, but for the weights (each form aligns them its own way).
+    void TransporteVolumes();
     void ProdutorEObservacoes();
     // From the block's first row on, the line counter at the last tax row (unchanged
     // without any).
