@@ -3,33 +3,20 @@
 # names its address (the host points the demo's PathFind registry rows at it) and
 # NORVA_INTEGRACOES_CAFILE trusts its certificate beside any file already named there.
 # Needs BUILD_DIR; leaves PATHFIND_PID set (empty when the stand-in did not start).
+source "$(dirname "${BASH_SOURCE[0]}")/demo_comum.sh"
 demo_pathfind_start() {
   local data="${XDG_DATA_HOME:-$HOME/.local/share}/norva"
   local dir="$data/pathfind"
   PATHFIND_PID=""
   mkdir -p "$dir"
   chmod 700 "$dir"
-  if [ ! -s "$dir/servidor.crt" ] || [ ! -s "$dir/servidor.key" ]; then
-    (
-      cd "$dir" || exit 1
-      umask 077
-      openssl req -x509 -newkey rsa:2048 -nodes -keyout servidor.key -out servidor.crt -days 3650 \
-        -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" >/dev/null 2>&1
-    ) || { echo "The PathFind stand-in's certificate could not be made (openssl); trip monitoring will not reach it." >&2; return 0; }
-  fi
+  demo_certificado_servidor "$dir" || { echo "The PathFind stand-in's certificate could not be made (openssl); trip monitoring will not reach it." >&2; return 0; }
   rm -f "$dir/pathfind.url"
   "$BUILD_DIR/services/integrations/pathfind/norva_pathfind" --cert "$dir/servidor.crt" --key "$dir/servidor.key" \
     --url-file "$dir/pathfind.url" > "$dir/pathfind.log" 2>&1 &
   PATHFIND_PID=$!
-  local i
-  for i in $(seq 1 100); do
-    [ -s "$dir/pathfind.url" ] && break
-    kill -0 "$PATHFIND_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$dir/pathfind.url" ]; then
+  if ! demo_espera_arquivo "$dir/pathfind.url" "$PATHFIND_PID"; then
     echo "The PathFind stand-in did not start (see $dir/pathfind.log); trip monitoring will not reach it." >&2
-    kill "$PATHFIND_PID" 2>/dev/null || true
     PATHFIND_PID=""
     return 0
   fi

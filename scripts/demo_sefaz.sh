@@ -3,6 +3,7 @@
 # on a free loopback port for as long as the host runs, and NF_DEMO_NFE naming the
 # settings file the host points the demo companies' NF-e set-up with.
 # Needs BUILD_DIR; leaves SEFAZ_PID set (empty when the stand-in did not start).
+source "$(dirname "${BASH_SOURCE[0]}")/demo_comum.sh"
 demo_sefaz_start() {
   local data="${XDG_DATA_HOME:-$HOME/.local/share}/norva"
   local dir="$data/sefaz"
@@ -30,15 +31,8 @@ demo_sefaz_start() {
   "$BUILD_DIR/platform/edoc/sefaz/norva_sefaz" --cert "$dir/servidor.crt" --key "$dir/servidor.key" \
     --client "$dir/a1.crt" --servers "$dir/servidores.ini" > "$dir/sefaz.log" 2>&1 &
   SEFAZ_PID=$!
-  local i
-  for i in $(seq 1 100); do
-    [ -s "$dir/servidores.ini" ] && break
-    kill -0 "$SEFAZ_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$dir/servidores.ini" ]; then
+  if ! demo_espera_arquivo "$dir/servidores.ini" "$SEFAZ_PID"; then
     echo "The SEFAZ stand-in did not start (see $dir/sefaz.log); the NF-e send will not be set up." >&2
-    kill "$SEFAZ_PID" 2>/dev/null || true
     SEFAZ_PID=""
     return 0
   fi
