@@ -266,12 +266,14 @@ void enviarXMLSafeTrace(const Variant& codigoEmpresa, const TLogCarga& log)
             log(QStringLiteral(" "), clBlack);
             log(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + integracoesRomaneio(*q), clBlack);
             QString texto;
-            EnviaRomaneioSafeTrace(texto, true, q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(), codigoEmpresa.ToDouble());
+            EnviaRomaneioSafeTrace(texto, true, codigoEmpresa.ToDouble(), q->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
             log(QStringLiteral("Envio do XML Concluído!"), clGreen);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception&) {
-            // The client records and notifies its failures itself; the next load list follows.
+        } catch (const std::exception& e) {
+            // The send has recorded and notified the failure; the user still sees why, and
+            // the next load list follows.
+            log(ExceptionText(e), clRed);
         }
     }
 }

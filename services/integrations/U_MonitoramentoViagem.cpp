@@ -125,16 +125,6 @@ const QString kSqlGravaEnvioMonitoramento = QStringLiteral(
 const QString kSqlGravaCancelamentoMonitoramento = QStringLiteral(
     "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :STATUS_MONITORAMENTO, DATA_CANCELAMENTO_MONI = :DATA_CANCELAMENTO_MONI,"
     " USUARIO_CANCELAMENTO_MONI = :USUARIO_CANCELAMENTO_MONI WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-// The orders of a load list as SafeTrace takes them.
-const QStringList kSqlPedidosSafeTrace{
-    QStringLiteral("SELECT PE.SEQUENCIAL_PEDIDO, PE.NUMERO_PEDIDO, C.CGC CNPJ_CLIENTE, C.RAZAO_SOCIAL CLIENTE"),
-    QStringLiteral("  FROM NORVA_VEN.PEDIDO PE, NORVA_FIN.CLIENTE C"),
-    QStringLiteral(" WHERE PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND C.CODIGO_CLIENTE(+) = PE.CODIGO_CLIENTE"),
-    QStringLiteral(" ORDER BY PE.SEQUENCIAL_PEDIDO"),
-};
-const QString kSqlGravaSafeTrace =
-    QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET STATUS_SAFE_TRACE = :STATUS_SAFE_TRACE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-
 bool monitoramentoEnderecoLocal(const QUrl& url)
 {
     const QString host = url.host().toLower();
@@ -781,56 +771,7 @@ QStringList Comandos()
     return {kSqlParametrosMonitoramento.join(QLatin1Char('\n')), kSqlViagemRavex.join(QLatin1Char('\n')),
             kSqlEntregasRavex.join(QLatin1Char('\n')),           kSqlNotasRavex.join(QLatin1Char('\n')),
             kSqlItensRavex.join(QLatin1Char('\n')),              kSqlGravaEnvioMonitoramento,
-            kSqlGravaCancelamentoMonitoramento,                  kSqlPedidosSafeTrace.join(QLatin1Char('\n')),
-            kSqlGravaSafeTrace};
+            kSqlGravaCancelamentoMonitoramento};
 }
 
 }  // namespace MonitoramentoViagem
-
-void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double romaneio, double empresa)
-{
-    texto.clear();
-    if (!monitoramentoLeParametros(empresa).integraSafeTrace) return;
-    const QString endereco =
-        ModuleSettings::Value(QLatin1String(MonitoramentoViagem::kEnderecoSafeTraceChave), QString(), MonitoramentoViagem::kEnderecoSafeTraceAmbiente)
-            .trimmed();
-    if (endereco.isEmpty())
-        throw Exception(QStringLiteral("Endereço da Safe Trace não configurado: informe %1 em faturamento.ini (ou a variável de ambiente %2)")
-                            .arg(QLatin1String(MonitoramentoViagem::kEnderecoSafeTraceChave), QLatin1String(MonitoramentoViagem::kEnderecoSafeTraceAmbiente)));
-    MonitoramentoViagem::ExigeEnderecoSeguro(endereco, QStringLiteral("serviço da Safe Trace"));
-    auto pedidosConsulta = Consulta(kSqlPedidosSafeTrace.join(QLatin1Char('\n')), {{"SEQUENCIAL_ROMANEIO", romaneio}});
-    TQuery& pedidos = *pedidosConsulta;
-    QString xml;
-    QXmlStreamWriter w(&xml);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("romaneio"));
-    w.writeAttribute(QStringLiteral("numero"), QString::number(romaneio, 'f', 0));
-    for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
-        w.writeStartElement(QStringLiteral("pedido"));
-        w.writeTextElement(QStringLiteral("sequencial"), monitoramentoCampo(pedidos, "SEQUENCIAL_PEDIDO"));
-        w.writeTextElement(QStringLiteral("numero"), monitoramentoCampo(pedidos, "NUMERO_PEDIDO"));
-        w.writeTextElement(QStringLiteral("cnpjCliente"), monitoramentoCampo(pedidos, "CNPJ_CLIENTE"));
-        w.writeTextElement(QStringLiteral("cliente"), monitoramentoCampo(pedidos, "CLIENTE"));
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    auto grava = [&](const char* status) {
-        if (gravar)
-            ExecutaTransacao(kSqlGravaSafeTrace, {{QStringLiteral("STATUS_SAFE_TRACE"), Variant(QString::fromLatin1(status))},
-                                                    {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio)}});
-    };
-    try {
-        texto = monitoramentoPost(endereco, ModuleSettings::Value(QLatin1String(MonitoramentoViagem::kUsuarioSafeTraceChave), QString(),
-                                                                  MonitoramentoViagem::kUsuarioSafeTraceAmbiente),
-                                  ModuleSettings::Value(QLatin1String(MonitoramentoViagem::kSenhaSafeTraceChave), QString(),
-                                                        MonitoramentoViagem::kSenhaSafeTraceAmbiente),
-                                  xml, false);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        grava("P");
-        throw Exception(QStringLiteral("Falha no envio do XML da Safe Trace. Erro: ") + ExceptionText(e));
-    }
-    grava("E");
-}

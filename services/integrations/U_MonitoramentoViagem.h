@@ -58,20 +58,13 @@ void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno,
 // An accepted cancellation ('C', the server's time and the user); a refused one changes nothing.
 void GravaCancelamentoMonitoramento(int codigo, double romaneio);
 
-// The load list's orders to SafeTrace when the company integrates it (INTEGRA_SAFE_TRACE 1);
-// `texto` holds the service's answer. A missing setting or a failed sending raises.
-void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double romaneio, double empresa);
+// The load list's orders to SafeTrace (EnviaRomaneioSafeTrace).
+#include "services/integrations/U_SafeTrace.h"
 
 namespace MonitoramentoViagem {
 inline constexpr int kTempoConexao = 15000;
 inline constexpr int kTempoResposta = 30000;
-inline constexpr const char* kEnderecoSafeTraceChave = "safetrace/Endereco";
-inline constexpr const char* kEnderecoSafeTraceAmbiente = "NORVA_SAFETRACE_URL";
-inline constexpr const char* kUsuarioSafeTraceChave = "safetrace/Usuario";
-inline constexpr const char* kUsuarioSafeTraceAmbiente = "NORVA_SAFETRACE_USUARIO";
-inline constexpr const char* kSenhaSafeTraceChave = "safetrace/Senha";
-inline constexpr const char* kSenhaSafeTraceAmbiente = "NORVA_SAFETRACE_SENHA";
-// The statements of the trip service and of SafeTrace.
+// The statements of the trip service.
 QStringList Comandos();
 // Raises unless the address is https (or http to this machine).
 void ExigeEnderecoSeguro(const QString& endereco, const QString& nome);

@@ -17,3 +17,16 @@ QString EnviarXmlSafeTrace(const QString& endereco, const QString& xml, const QS
 
 // Milliseconds of one send (the e-document screens wait for it).
 inline int PrazoEnvioSafeTrace = 30000;
+
+// The load list's participating orders to SafeTrace when the company integrates it
+// (INTEGRA_SAFE_TRACE 1): each order's data stored as XML (when `gravar`), the stored
+// text sent, the load list's SAFETRACE row marked 'E'; a reply holding "FALHA" or any
+// other error marks it 'P', queues the failure notification and raises
+// "Falha no envio do XML. Erro: ...". `texto` plays no part.
+void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double empresa, double sequencialRomaneio);
+
+#include <QtCore/QStringList>
+namespace SafeTrace {
+// The statements of the send, for the preparation checks.
+QStringList Comandos();
+}

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "tests/edoc/EdocStandInFixture.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/U_DataModule_Library.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/SoapTestSupport.h"
 #include "tests/support/TestCerts.h"
@@ -82,7 +83,6 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv(MonitoramentoViagem::kEnderecoSafeTraceAmbiente);
         qunsetenv("NORVA_INTEGRACOES_CAFILE");
         EdocStandInTest::TearDown();
     }
@@ -582,46 +582,168 @@ TEST_F(IntegracoesCargaEmbedded, TheTripIntegrationGoesThroughTheMonitoringForm)
     EXPECT_TRUE(log_.isEmpty());
 }
 
-// SafeTrace takes the orders of each load list whose issued invoices belong to an active
-// customer; a refused sending marks them pending, is a red line, and the next load list follows.
-TEST_F(IntegracoesCargaEmbedded, SafeTraceSendsTheOrdersAndRecordsTheirState)
-{
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1 WHERE CODIGO_EMPRESA = 1"));
-    HttpTestServer safeTrace;
-    ASSERT_TRUE(safeTrace.Listen());
-    int chamadas = 0;
-    safeTrace.Handler = [&chamadas](const HttpTestRequest&) {
-        HttpTestResponse r;
-        if (++chamadas == 1) {
-            r.status = 503;
-            r.reason = "Service Unavailable";
-            r.body = "fora do ar";
-        } else {
-            r.body = "<ok/>";
-        }
-        return r;
-    };
-    qputenv(MonitoramentoViagem::kEnderecoSafeTraceAmbiente, (safeTrace.BaseUrl() + QStringLiteral("/safetrace")).toUtf8());
-    Seleciona({1, 3, 4});
-    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
-    ASSERT_EQ(safeTrace.Requests.size(), 2);
-    EXPECT_TRUE(safeTrace.Requests[0].body.contains("numero=\"5600\""));
-    EXPECT_TRUE(safeTrace.Requests[0].body.contains("<sequencial>15600</sequencial>"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_SAFE_TRACE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 15600")), QStringLiteral("P"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_SAFE_TRACE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 15601")), QStringLiteral("E"));
-    EXPECT_TRUE(Textos().contains(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 5601")));
-    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
-    // The failed load list ends its step without a line of its own: the client reports it.
-    bool vermelha = false;
-    for (const auto& [t, c] : log_) vermelha |= c == clRed;
-    EXPECT_FALSE(vermelha) << Textos().join('\n').toStdString();
+// SafeTrace over the library's data module, whose connection of its own reads the stored
+// XML back; the service is a loopback fake that answers each POST in turn.
+class SafeTraceCargaEmbedded : public IntegracoesCargaEmbedded {
+protected:
+    void SetUp() override
+    {
+        IntegracoesCargaEmbedded::SetUp();
+        db_->DatabaseName(QStringLiteral("Data_Base_Demo"));
+        modulo_ = new TDataModule_Library();
+        DataModule_Library = modulo_;
+        modulo_->Database1->Params.Clear();
+        modulo_->Database1->Params.AddStrings({QStringLiteral("SERVER NAME=") + dir_.filePath(QStringLiteral("demo.sqlite")),
+                                               QStringLiteral("USER NAME=DEMO"), QStringLiteral("PASSWORD=")});
+        modulo_->Database1->Handle(conn_);
+        ASSERT_TRUE(servico_.Listen());
+        servico_.Handler = [this](const HttpTestRequest&) {
+            HttpTestResponse r;
+            r.body = respostas_.isEmpty() ? QByteArray("<retorno>OK</retorno>") : respostas_.takeFirst();
+            return r;
+        };
+        Configura();
+    }
+    void TearDown() override
+    {
+        DataModule_Library = nullptr;
+        modulo_->Database1->Handle(nullptr);
+        modulo_->Free();
+        IntegracoesCargaEmbedded::TearDown();
+    }
+    // The full settings, then one changed.
+    void Configura(const char* ajuste = nullptr)
+    {
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = '%1', USUARIO_SAFE_TRACE = ' frigo ',"
+                               " SENHA_SAFE_TRACE = ' s3nh@St ', DESTINATARIO_SAFE_TRACE = 'rastreio@frigo.example', ID_AUTO_TEXTO_SAFE_TRACE = NULL"
+                               " WHERE CODIGO_EMPRESA = 1")
+                    .arg(servico_.BaseUrl() + QStringLiteral("/safetrace")));
+        if (ajuste) Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ") + QString::fromUtf8(ajuste) + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
+    }
+    bool Vermelha(const QString& texto) const { return Textos().contains(texto) && Cor(texto) == clRed; }
+    TDataModule_Library* modulo_ = nullptr;
+    HttpTestServer servico_;
+    QList<QByteArray> respostas_;
+};
 
-    // A customer not active at SafeTrace sends nothing.
-    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0 WHERE CODIGO_CLIENTE = 8100"));
+// Each load list's orders are stored and their XML posted; a reply holding "falha" in any
+// case marks the load list pending, queues one notification and is a red line, and the
+// next load list is sent and marked 'E'.
+TEST_F(SafeTraceCargaEmbedded, EachOrderIsStoredAndSentAndAFailedReplyIsPendingAndNotified)
+{
+    respostas_ << QByteArray("Falha de estrutura: campo obrigatorio");
+    Seleciona({1, 3});
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    ASSERT_EQ(servico_.Requests.size(), 2);
+    const HttpTestRequest& r = servico_.Requests[0];
+    EXPECT_EQ(r.method, QByteArray("POST"));
+    EXPECT_EQ(r.target, QByteArray("/safetrace"));
+    EXPECT_EQ(r.Header("Authorization"), QByteArray("Basic ") + QByteArray("frigo:s3nh@St").toBase64());
+    EXPECT_TRUE(r.body.startsWith("<?xml version=\"1.0\"")) << r.body.toStdString();
+    EXPECT_TRUE(r.body.contains("\n<pedido><tipoProteina/><numeroPedido>15600</numeroPedido><emailRetorno>rastreio@frigo.example</emailRetorno>"))
+        << r.body.toStdString();
+    EXPECT_TRUE(r.body.contains("<siglaWebService>SAFETRACE</siglaWebService>"));
+    EXPECT_TRUE(servico_.Requests[1].body.contains("<numeroPedido>15601</numeroPedido>"));
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600 AND DATA_ENVIO IS NULL")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5601")), QStringLiteral("E"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5601 AND DATA_ENVIO IS NOT NULL"
+                                   " AND USUARIO_ENVIO IS NOT NULL AND ENVIADO_MANUAL = 0")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT XML_REMESSA FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = 15600 AND SITUACAO = 'E'"))
+                    .contains(QStringLiteral("<pedido><tipoProteina/><numeroPedido>15600</numeroPedido>")));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT XML_REMESSA FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600"))
+                    .contains(QStringLiteral("\n<pedidos><pedido><tipoProteina/><numeroPedido>15600</numeroPedido>")));
+
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MENSAGEM FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
+              QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio 5600.Falha de estrutura: campo obrigatorio"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESTINATARIO || '|' || ASSUNTO || '|' || TIPO || '|' || ENVIADO || '|' || CODIGO_EMPRESA"
+                                   " FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
+              QStringLiteral("rastreio@frigo.example|Falha envio/estrutura Integração Safe Trace|E|0|1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CHAVE FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
+              Valor(QStringLiteral("SELECT ID_SAFETRACE FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")));
+
+    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: Falha de estrutura: campo obrigatorio Pedido: 15600")))
+        << Textos().join('\n').toStdString();
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
+}
+
+// An order of the same head office as an active client takes part and is stored, but is
+// sent only when its own client is active; a second run updates the stored rows, and the
+// template's message names the load list in any letter case.
+TEST_F(SafeTraceCargaEmbedded, TheHeadOfficeRuleTheSecondRunAndTheTemplate)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, CGC_MATRIZ, ATIVO_SAFE_TRACE)"
+                           " VALUES (8101, 'ACOUGUE FILIAL', '33444555000247', '33444555000166', 0)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ATIVO_SAFE_TRACE)"
+                           " VALUES (8102, 'OUTRO ACOUGUE', '99888777000166', 0)"));
+    Pedido(25600, 5600, 2);
+    Pedido(35600, 5600, 3);
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CLIENTE = 8101 WHERE SEQUENCIAL_PEDIDO = 25600"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CLIENTE = 8102 WHERE SEQUENCIAL_PEDIDO = 35600"));
+    Executa(QStringLiteral("INSERT INTO NORVA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)"
+                           " VALUES (7, 'SAFE TRACE', 'avisos@frigo.example')"));
+    Executa(QStringLiteral("INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)"
+                           " VALUES (31, 7, 'Safe Trace recusou', 'O romaneio <Sequencial_Romaneio> voltou: ')"));
+    Configura("ID_AUTO_TEXTO_SAFE_TRACE = 31");
+    Seleciona({1});
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    ASSERT_EQ(servico_.Requests.size(), 1);
+    EXPECT_TRUE(servico_.Requests[0].body.contains("<numeroPedido>15600</numeroPedido>"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (15600, 25600)")), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = 35600")), QStringLiteral("0"));
+    // The load list's text holds every order of the walk.
+    const QString carga = Valor(QStringLiteral("SELECT XML_REMESSA FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600"));
+    EXPECT_TRUE(carga.contains(QStringLiteral("<numeroPedido>15600</numeroPedido>")) && carga.contains(QStringLiteral("<numeroPedido>25600</numeroPedido>")))
+        << carga.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("E"));
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
+
+    // Again, refused this time: the same rows, now pending, and the template's notification.
+    respostas_ << QByteArray("FALHA: pedido ja recebido");
     log_.clear();
     IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
-    EXPECT_EQ(safeTrace.Requests.size(), 2);
-    EXPECT_TRUE(log_.isEmpty());
+    EXPECT_EQ(servico_.Requests.size(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (15600, 25600)")), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ASSUNTO || '|' || MENSAGEM || '|' || REMETENTE || '|' || ID_PROCESSO_NOTIFICACAO"
+                                   " FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
+              QStringLiteral("Safe Trace recusou|O romaneio 5600 voltou: FALHA: pedido ja recebido|avisos@frigo.example|7"));
+    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: FALHA: pedido ja recebido Pedido: 15600"))) << Textos().join('\n').toStdString();
+}
+
+// Integration off sends nothing and completes; each missing setting, in order, is a red
+// line with its message and nothing is stored, sent or notified.
+TEST_F(SafeTraceCargaEmbedded, IntegrationOffOrAMissingSettingSendsNothing)
+{
+    Seleciona({1});
+    Configura("INTEGRA_SAFE_TRACE = 0");
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
+    const struct {
+        const char* ajuste;
+        const char* mensagem;
+    } casos[] = {
+        {"URL_SAFE_TRACE = NULL, USUARIO_SAFE_TRACE = NULL", "URL do webservice não está parametrizado!"},
+        {"USUARIO_SAFE_TRACE = NULL, SENHA_SAFE_TRACE = NULL", "O Usuário do webservice não está parametrizado!"},
+        {"SENHA_SAFE_TRACE = NULL", "A Senha do webservice não está parametrizado!"},
+        {"DESTINATARIO_SAFE_TRACE = NULL",
+         "O email do destinatário de Notificação em caso de falha de envio/estrutura não está parametrizado!"},
+    };
+    for (const auto& c : casos) {
+        Configura(c.ajuste);
+        log_.clear();
+        IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+        EXPECT_TRUE(Vermelha(QString::fromUtf8(c.mensagem))) << c.ajuste << "\n" << Textos().join('\n').toStdString();
+    }
+    EXPECT_TRUE(servico_.Requests.isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE_PEDIDO")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("0"));
 }
 
 TEST_F(IntegracoesCargaEmbedded, TheCommitmentTermNamesEachLoadListOnce)

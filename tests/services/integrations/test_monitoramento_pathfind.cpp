@@ -485,7 +485,7 @@ TEST(MonitoramentoEmbutido, EveryStatementPreparesOnTheStandIn)
     EXPECT_EQ(MonitoramentoViagens::Comandos().size(), 34);
 }
 
-// The fleet-tracking trip's and SafeTrace's statements.
+// The fleet-tracking trip's statements and SafeTrace's.
 TEST(MonitoramentoEmbutido, EveryTripStatementPreparesOnTheStandIn)
 {
     QTemporaryDir dir;
@@ -494,7 +494,11 @@ TEST(MonitoramentoEmbutido, EveryTripStatementPreparesOnTheStandIn)
     for (const QString& sql : MonitoramentoViagem::Comandos())
         for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
-    EXPECT_EQ(MonitoramentoViagem::Comandos().size(), 9);
+    EXPECT_EQ(MonitoramentoViagem::Comandos().size(), 7);
+    for (const QString& sql : SafeTrace::Comandos())
+        for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+    EXPECT_EQ(SafeTrace::Comandos().size(), 14);
 }
 
 }  // namespace
