@@ -385,7 +385,8 @@ TEST_F(AbasNotaEntrada, TheTabsStatementsPrepare)
 {
     using namespace NotaEntradaDetalheSQL;
     for (const QString& sql : {ExcluiDocumentoRelacionado(), ValorRateioDocumentos(), LocalizaNotaEntrada(), LocalizaNotaSaida(), JaRelacionada(true),
-                               JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false)})
+                               JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false),
+                               NotaDoRateioFrete(), InvoiceJaRelacionada()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -578,6 +579,78 @@ TEST_F(AbasNotaEntrada, TheOrdersStatementsPrepare)
     for (const QString& sql : {ItensDaNota(), PermiteVariasOrdens(), OrdemJaEntregue(), OrdemDoFornecedor(), OrdensCompraGado(),
                                OrdensAbastecimentoLivres(), AtribuiOrdemAbastecimento(), LiberaOrdemAbastecimento()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// ---- freight apportioning and export invoices ---------------------------------------------------------
+
+// A freight share over an invoice entered on another day asks first (No refuses the row); one over
+// an invoice entered the same day is stored without a question.
+TEST_F(AbasNotaEntrada, AFreightShareOverAnotherDaysInvoiceAsksFirst)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET DATA_ENTRADA = (SELECT DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE "
+                                "SEQUENCIAL_NOTA_ENTRADA = 7101) WHERE SEQUENCIAL_NOTA_ENTRADA = 7105"));
+    const QStringList datas = Valores(QStringLiteral("SELECT TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY') FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA "
+                                                     "IN (7103, 7101) ORDER BY SEQUENCIAL_NOTA_ENTRADA DESC"));
+    ASSERT_EQ(datas.size(), 2);
+    const QString pergunta = QString::fromUtf8("A nota entrada 4103 a qual irá fazer o rateio possui data entrada ") + datas[0] +
+                             QStringLiteral(" diferente da nota do frete ") + datas[1] + QStringLiteral(", deseja prosseguir ?");
+    NaNota(7101, [&](Janela& d) {
+        TQuery& fn = d.Q_Frete_Nota;
+        ASSERT_TRUE(fn.Active());
+        fn.Insert();
+        fn.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7103);
+        dialogs.Expect(pergunta, mrNo);
+        EXPECT_THROW(fn.Post(), EAbort);
+        dialogs.Expect(pergunta, mrYes);
+        fn.Post();
+        fn.Insert();
+        fn.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7105);
+        fn.Post();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(fn.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_FRETE")).AsFloat(), 7101);
+        fn.CancelUpdates();
+    });
+}
+
+// Export invoices: an export invoice already listed is discarded with the warning; a sum equal to
+// the invoice's 1250.00 passes quietly and a cent more warns, the sum kept for the close check.
+TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoicesValue)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_INVOICE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    for (const char* v : {"(51, NULL, 'EXP-001')", "(52, NULL, 'EXP-002')"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES ") + QLatin1String(v));
+    const QString sql = QStringLiteral("SELECT ID_INVOICE || '=' || VALOR FROM NORVA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY ID_INVOICE");
+    NaNota(7101, [&](Janela& d) {
+        ASSERT_TRUE(d.TabInvoice->TabVisible());
+        TQuery& ni = d.Q_NotaEntradaInvoice;
+        const auto adiciona = [&](double invoice, double valor) {
+            d.SpeedButton4->Click();
+            ni.FieldByName(QStringLiteral("ID_INVOICE")).AsFloat(invoice);
+            ni.FieldByName(QStringLiteral("VALOR")).AsFloat(valor);
+            ni.Post();
+        };
+        adiciona(51, 1000);
+        dialogs.Expect(QString::fromUtf8("Operação não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota de Entrada !"));
+        EXPECT_THROW(adiciona(51, 10), EAbort);
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(ni.State(), dsBrowse);
+        adiciona(52, 250);
+        EXPECT_EQ(d.valor_total_invoice.ToDouble(), 1250);
+        ASSERT_TRUE(ni.Locate(QStringLiteral("ID_INVOICE"), Variant(52.0), {}));
+        ni.Edit();
+        ni.FieldByName(QStringLiteral("VALOR")).AsFloat(250.01);
+        dialogs.Expect(QString::fromUtf8("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! "));
+        ni.Post();
+        dialogs.VerifyAllUsed();
+        EXPECT_DOUBLE_EQ(d.valor_total_invoice.ToDouble(), 1250.01);
+        EXPECT_EQ(Valores(sql), (QStringList{QStringLiteral("51=1000"), QStringLiteral("52=250.01")}));
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.SpeedButton6->Click();
+        dialogs.VerifyAllUsed();
+        // 1000 of 1250 left: the window's close check asks, as it decides.
+        dialogs.Allow(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"), mrYes);
+    });
+    EXPECT_EQ(Valores(sql).size(), 1);
 }
 
 } // namespace

@@ -244,6 +244,8 @@ protected:
 
 TEST_F(RateioFrete, OneInvoiceOfTheNumberIsTakenAtOnceAndTwoAreChosenFrom)
 {
+    // A share over an invoice entered on another day than the freight is confirmed.
+    dialogs.Allow(QString::fromUtf8("a qual irá fazer o rateio possui data entrada"), mrYes);
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         // One invoice 4101 of supplier 501: its key at once.
         NovoLink(d, QStringLiteral("501"), QStringLiteral("4101"), [&](TF_Nota_Entrada_Frete_Novo& fr) {

@@ -542,6 +542,26 @@ public:
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
     // Saves the invoice, leaving it in edit, so that rows referring to it can be written.
     void GravaNotaAntes();
+    // freight apportioning and export invoices
+    TDataSource DS_Frete_Nota, DS_NotaEntradaInvoice;
+    TSpeedButton* B_Adiciona_Nota = nullptr;
+    TSpeedButton* B_Exclui_Nota = nullptr;
+    TPopupMenu* PopupMenu6 = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;      // the export invoices' add
+    TSpeedButton* SpeedButton6 = nullptr;      // and delete
+    TDBGrid* view_NotaEntradaInvoice = nullptr;
+    TPopupMenu* PopupMenu11 = nullptr;
+    void B_Adiciona_NotaClick(TObject* Sender);
+    void B_Exclui_NotaClick(TObject* Sender);
+    void Q_Frete_NotaAfterOpen(TDataSet* DataSet);
+    void Q_Frete_NotaBeforePost(TDataSet* DataSet);
+    void SpeedButton4Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
+    void Q_NotaEntradaInvoiceAfterInsert(TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaInvoiceAfterPost(TDataSet* DataSet);
+    // The export invoices' footer: their sum into valor_total_invoice, with a warning above the invoice's value.
+    QString cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
 
     // ---- the purchase, cattle and supply orders the invoice delivers (U_Nota_Entrada_Detalhe_Novo_Ordens.cpp) ----
     TDataSource DS_Ordem_Compra_Entregue, DS_OrdCompAnimais, DS_OrdemAbastecimento;

@@ -5,6 +5,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/os/Files.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -16,6 +17,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Frete_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Relacionados_p.h"
 #include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
@@ -106,6 +108,18 @@ QString AnexoParaAbrir(bool titulo)
 {
     return titulo ? QStringLiteral("SELECT /*PRG #1754*/ NOME_ARQUIVO, ARQUIVO FROM NORVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :id_anexo")
                   : QStringLiteral("SELECT /*PRG #1754*/ NOME_ARQUIVO, ARQUIVO FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_ENTRADA_ANEXOS = :id_anexo");
+}
+
+QString NotaDoRateioFrete()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ nota_entrada, data_entrada from norva_mat.nota_entrada where sequencial_nota_entrada = :sequencial_nota_entrada ");
+}
+
+QString InvoiceJaRelacionada()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ 1 FROM norva_mat.nota_entrada_invoice\n"
+                          " WHERE sequencial_nota_entrada = :sequencial_nota_entrada AND id_invoice = :id_invoice\n"
+                          "   AND id_nota_entrada_invoice <> :id_nota_entrada_invoice");
 }
 
 } // namespace NotaEntradaDetalheSQL
@@ -263,6 +277,159 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     view_Anexos->OnDblClick = [this](TObject* s) { view_AnexosDblClick(s); };
     Q_NotaEntradaAnexos.BeforePost = [this](TDataSet* d) { Q_NotaEntradaAnexosBeforePost(d); };
     Q_NotaEntradaAnexos.AfterScroll = [this](TDataSet* d) { Q_NotaEntradaAnexosAfterScroll(d); };
+
+    // Freight apportioning.
+    B_Adiciona_Nota = Botao(*this, Panel12, "B_Adiciona_Nota", QStringLiteral("Adiciona"), 4);
+    B_Exclui_Nota = Botao(*this, Panel12, "B_Exclui_Nota", QStringLiteral("Exclui"), 86);
+    PopupMenu6 = MenuSuspenso(*this, "PopupMenu6");
+    Entrada(*this, PopupMenu6, QStringLiteral("AdicionaFrete"), QStringLiteral("Adiciona"), QStringLiteral("Ins"), B_Adiciona_Nota);
+    Entrada(*this, PopupMenu6, QStringLiteral("ExcluiFrete"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), B_Exclui_Nota);
+    DS_Frete_Nota.DataSet(&Q_Frete_Nota);
+    grd_FreteNota->DataSource(&DS_Frete_Nota);
+    grd_FreteNota->ReadOnly(true);
+    grd_FreteNota->PopupMenu(PopupMenu6);
+    grd_FreteNota->Columns.Add(QStringLiteral("ESPECIE"), QStringLiteral("Esp."), 40);
+    grd_FreteNota->Columns.Add(QStringLiteral("NOTA_ENTRADA"), QStringLiteral("Nota Entrada"), 80);
+    grd_FreteNota->Columns.Add(QStringLiteral("SERIE"), QString::fromUtf8("Série"), 40);
+    grd_FreteNota->Columns.Add(QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("Fornecedor"), 70);
+    grd_FreteNota->Columns.Add(QStringLiteral("RAZAO_SOCIAL"), QString::fromUtf8("Razão Social"), 300);
+    grd_FreteNota->Columns.Add(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor"), 90);
+    B_Adiciona_Nota->OnClick = [this](TObject* s) { B_Adiciona_NotaClick(s); };
+    B_Exclui_Nota->OnClick = [this](TObject* s) { B_Exclui_NotaClick(s); };
+    Q_Frete_Nota.BeforePost = [this](TDataSet* d) { Q_Frete_NotaBeforePost(d); };
+    Q_Frete_Nota.AfterOpen = [this](TDataSet* d) { Q_Frete_NotaAfterOpen(d); };
+
+    // Export invoices: edited in the grid, each change stored at once.
+    auto* painelInvoice = new TPanel(this);
+    painelInvoice->Name(QStringLiteral("PanelInvoice"));
+    painelInvoice->Parent(TabInvoice);
+    painelInvoice->SetBounds(0, 0, 980, 28);
+    SpeedButton4 = Botao(*this, painelInvoice, "SpeedButton4", QStringLiteral("Adiciona"), 4);
+    SpeedButton6 = Botao(*this, painelInvoice, "SpeedButton6", QStringLiteral("Exclui"), 86);
+    PopupMenu11 = MenuSuspenso(*this, "PopupMenu11");
+    Entrada(*this, PopupMenu11, QStringLiteral("AdicionaInvoice"), QStringLiteral("Adiciona"), QStringLiteral("Ins"), SpeedButton4);
+    Entrada(*this, PopupMenu11, QStringLiteral("ExcluiInvoice"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), SpeedButton6);
+    DS_NotaEntradaInvoice.DataSet(&Q_NotaEntradaInvoice);
+    view_NotaEntradaInvoice = Grade(*this, TabInvoice, "view_NotaEntradaInvoice", &DS_NotaEntradaInvoice, PopupMenu11);
+    view_NotaEntradaInvoice->ReadOnly(false);
+    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 60);
+    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("NUMERO_INVOICE"), QString::fromUtf8("Número Invoice"), 120);
+    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("ID_ORDEM_VENDA"), QStringLiteral("Ordem de Venda"), 90);
+    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição"), 300);
+    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("VALOR"), QStringLiteral("Valor Despesa"), 100);
+    SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Q_NotaEntradaInvoice.AfterInsert = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterInsert(d); };
+    Q_NotaEntradaInvoice.BeforePost = [this](TDataSet* d) { Q_NotaEntradaInvoiceBeforePost(d); };
+    Q_NotaEntradaInvoice.AfterPost = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterPost(d); };
+    Q_NotaEntradaInvoice.AfterDelete = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterPost(d); };
+    Q_NotaEntradaInvoice.AfterOpen = [this](TDataSet*) {
+        if (TField* f = Q_NotaEntradaInvoice.FindField(QStringLiteral("VALOR"))) f->DisplayFormat(QStringLiteral("###,###,##0.00"));
+    };
+}
+
+// ---- freight apportioning --------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*)
+{
+    if (!B_Adiciona_Nota->Enabled()) return;
+    GravaNotaAntes();
+    AbreFreteNota();
+    F_Nota_Entrada_Frete_Novo->NovoRegistro(Q_Frete_Nota);
+    AbreFreteNota();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_Exclui_NotaClick(TObject*)
+{
+    if (!B_Exclui_Nota->Enabled() || !Q_Frete_Nota.Active() || Q_Frete_Nota.IsEmpty()) return;
+    F_Nota_Entrada_Frete_Novo->ExcluiRegistro(Q_Frete_Nota);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Frete_NotaAfterOpen(TDataSet*)
+{
+    if (TField* f = Q_Frete_Nota.FindField(QStringLiteral("VALOR_TOTAL"))) f->DisplayFormat(QStringLiteral("###,###,##0.00"));
+}
+
+// A share over an invoice entered on another day than the freight is confirmed first.
+void TF_Nota_Entrada_Detalhe_Novo::Q_Frete_NotaBeforePost(TDataSet*)
+{
+    auto q = Consulta(NotaEntradaDetalheSQL::NotaDoRateioFrete(),
+                      {{"sequencial_nota_entrada", Q_Frete_Nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
+    if (q->IsEmpty()) return;
+    const TField& entrada = q->FieldByName(QStringLiteral("DATA_ENTRADA"));
+    const TField& frete = Campo("DATA_ENTRADA");
+    if (entrada.IsNull() || frete.IsNull() || entrada.AsDateTime().DatePart() == frete.AsDateTime().DatePart()) return;
+    if (MessageDlg(QStringLiteral("A nota entrada ") + q->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() +
+                       QString::fromUtf8(" a qual irá fazer o rateio possui data entrada ") + DateToStr(entrada.AsDateTime()) +
+                       QStringLiteral(" diferente da nota do frete ") + DateToStr(frete.AsDateTime()) + QStringLiteral(", deseja prosseguir ?"),
+                   mtConfirmation, mbYesNo) != mrYes)
+        Abort();
+}
+
+// ---- export invoices ---------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*)
+{
+    if (!SpeedButton4->Enabled()) return;
+    GravaNotaAntes();
+    if (view_NotaEntradaInvoice->CanFocus()) view_NotaEntradaInvoice->SetFocus();
+    if (!Q_NotaEntradaInvoice.Active()) AbreComChave(Q_NotaEntradaInvoice);
+    Q_NotaEntradaInvoice.Insert();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*)
+{
+    if (!SpeedButton6->Enabled() || !Q_NotaEntradaInvoice.Active() || Q_NotaEntradaInvoice.IsEmpty()) return;
+    GravaNotaAntes();
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes) return;
+    Q_NotaEntradaInvoice.Delete();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceAfterInsert(TDataSet*)
+{
+    Q_NotaEntradaInvoice.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
+    Q_NotaEntradaInvoice.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE")).AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_invoice")));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceBeforePost(TDataSet*)
+{
+    if (!TabInvoice->TabVisible()) return;
+    TQuery& q = Q_NotaEntradaInvoice;
+    if (Consulta(NotaEntradaDetalheSQL::InvoiceJaRelacionada(), {{"sequencial_nota_entrada", Chave()},
+                                                                 {"id_invoice", q.FieldByName(QStringLiteral("ID_INVOICE")).Value()},
+                                                                 {"id_nota_entrada_invoice", q.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE")).Value()}})
+            ->IsEmpty())
+        return;
+    MessageDlg(QString::fromUtf8("Operação não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota de Entrada !"), mtWarning, mbOK);
+    // The row is discarded: a new one goes, a changed one gets its stored values back.
+    q.Cancel();
+    Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceAfterPost(TDataSet*)
+{
+    Q_NotaEntradaInvoice.ApplyUpdates();
+    Q_NotaEntradaInvoice.CommitUpdates();
+    cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText()
+{
+    double soma = 0;
+    TQuery& q = Q_NotaEntradaInvoice;
+    if (q.Active()) {
+        const Variant marca = q.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE")).Value();
+        for (q.First(); !q.Eof(); q.Next()) soma += q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        if (!marca.IsNullOrEmpty()) q.Locate(QStringLiteral("ID_NOTA_ENTRADA_INVOICE"), marca, {});
+    }
+    soma = ArredondaCasas(2, soma);
+    valor_total_invoice = Variant(soma);
+    // Only a warning: the window's close check decides.
+    if (soma > 0 && soma > ArredondaCasas(2, Campo("VALOR_TOTAL").AsFloat())) {
+        MessageDlg(QString::fromUtf8("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! "), mtError, mbOK);
+        if (view_NotaEntradaInvoice->CanFocus()) view_NotaEntradaInvoice->SetFocus();
+    }
+    return QString::number(soma, 'f', 2);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaNotaAntes()

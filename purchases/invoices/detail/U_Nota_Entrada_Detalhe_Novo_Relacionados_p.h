@@ -12,4 +12,6 @@ QString JaRelacionada(bool entrada);
 QString NotaSaidaEmOutroFrete();
 QString RomaneioRelacionado();
 QString AnexoParaAbrir(bool titulo);
+QString NotaDoRateioFrete();
+QString InvoiceJaRelacionada();
 } // namespace NotaEntradaDetalheSQL
