@@ -392,6 +392,15 @@ public:
     TDBEdit* edtDifalValorIcmsDestino = nullptr;      // DIFAL_VALOR_ICMS_DESTINO
     TDBEdit* edtDifaValorCombatePobreza = nullptr;    // DIFAL_VALOR_COMBATE_POBREZA
     TButton* btnCalculoDifal = nullptr;               // "Calcular"
+    // The books-observation group of the ICMS tab.
+    TDBCheckBox* dbCheckImprimeObsLivros = nullptr;   // IMPRIME_OBS_LIVROS
+    TDBEdit* DBEditCSTOBS = nullptr;                  // IMPRIME_OBS_CST_ICMS_NOTA
+    TSpeedButton* b_cst_obsicms = nullptr;
+    TDBText* DBTextCSTOBS = nullptr;                  // DESC_CST_OBS_ICMS
+    TDBCheckBox* dbCheckObsAliquota = nullptr;        // IMPRIME_OBS_ALIQUOTA_ICMS
+    TDBCheckBox* dbCheckObsReducao = nullptr;         // IMPRIME_OBS_ALIQUOTA_REDUCAO
+    TDBCheckBox* dbCheckObsBase = nullptr;            // IMPRIME_OBS_BASE_CALCULO_ICMS
+    TDBCheckBox* dbCheckObsValor = nullptr;           // IMPRIME_OBS_VALOR_ICMS
 
     bool vImpostoEntradaAutomatico = false;
     double vDataImpostoEntradaAutomatico = 0;
@@ -487,6 +496,13 @@ public:
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
     // A value edit writable by hand only while its release box is ticked.
     void ConfiguraCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
+    // The books-observation group opened or closed; closing an item in edit clears it.
+    void HabilitaObservacaoCst(bool habilita);
+    void HabilitaObservacaoLivros(bool habilita) { HabilitaObservacaoCst(habilita); }
+    void dbCheckImprimeObsLivrosClick(TObject* Sender);
+    void b_cst_obsicmsClick(TObject* Sender);
+    void DBEditCSTOBSExit(TObject* Sender);
+    void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
     // ---- asset data and location ----
     void SpeedButton8Click(TObject* Sender);

@@ -2,7 +2,10 @@
 // re-evaluation of every tax by the item's CSTs, CFOP and values (verifica_situacao), the
 // release boxes, the stock-cost credit boxes, automatic entry taxes, the highlighted ICMS and
 // the ICMS relief with its benefit look-ups.
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
@@ -119,6 +122,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
         l->SetBounds(sob->Left(), sob->Top() + 22, 70, 13);
     }
     btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
+    // The books-observation group.
+    dbCheckImprimeObsLivros = caixa(TSICMS, "dbCheckImprimeObsLivros", "IMPRIME_OBS_LIVROS", QStringLiteral("Imprime na OBS. dos Livros"), 4, 86);
+    DBEditCSTOBS = edit(TSICMS, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", 130, 86);
+    b_cst_obsicms = new TSpeedButton(this);
+    b_cst_obsicms->Name(QStringLiteral("b_cst_obsicms"));
+    b_cst_obsicms->Parent(TSICMS);
+    b_cst_obsicms->SetBounds(202, 86, 21, 21);
+    DBTextCSTOBS = new TDBText(this);
+    DBTextCSTOBS->Name(QStringLiteral("DBTextCSTOBS"));
+    DBTextCSTOBS->Parent(TSICMS);
+    DBTextCSTOBS->SetBounds(226, 90, 200, 13);
+    DBTextCSTOBS->DataSource(&DS_Item_Entrada);
+    DBTextCSTOBS->DataField(QStringLiteral("DESC_CST_OBS_ICMS"));
+    dbCheckObsAliquota = caixa(TSICMS, "dbCheckObsAliquota", "IMPRIME_OBS_ALIQUOTA_ICMS", QStringLiteral("Alíquota"), 4, 108);
+    dbCheckObsReducao = caixa(TSICMS, "dbCheckObsReducao", "IMPRIME_OBS_ALIQUOTA_REDUCAO", QStringLiteral("Redução"), 130, 108);
+    dbCheckObsBase = caixa(TSICMS, "dbCheckObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", QStringLiteral("Base Cálculo"), 256, 108);
+    dbCheckObsValor = caixa(TSICMS, "dbCheckObsValor", "IMPRIME_OBS_VALOR_ICMS", QStringLiteral("Valor Imposto"), 382, 108);
+    dbCheckImprimeObsLivros->OnClick = [this](TObject* s) { dbCheckImprimeObsLivrosClick(s); };
+    b_cst_obsicms->OnClick = [this](TObject* s) { b_cst_obsicmsClick(s); };
+    DBEditCSTOBS->OnExit = [this](TObject* s) { DBEditCSTOBSExit(s); };
+    DBEditCSTOBS->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEditCSTOBSKeyDown(s, k, sh); };
     PageControl4->OnChange = [this](TObject* s) {
         if (PageControl4->ActivePage() == TSDIFAL) tbDifalShow(s);
     };
@@ -827,4 +851,57 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtIcmsDiferidoExit(TObject*)
     verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
                       TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, !Liberado(chkLiberadoICMS), false,
                       false, false, false, false, false, false, false);
+}
+
+// ---- the books-observation group --------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoCst(bool habilita)
+{
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEditCSTOBS, dbCheckObsAliquota, dbCheckObsReducao, dbCheckObsBase, dbCheckObsValor})
+        Pinta(c, habilita);
+    b_cst_obsicms->Enabled(habilita);
+    if (habilita) return;
+    DBTextCSTOBS->Caption(QString());
+    if (!ItemEmEdicao()) return;
+    for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
+        Item(c).AsFloat(0);
+    Item("IMPRIME_OBS_CST_ICMS_NOTA").Clear();
+    Item("IMPRIME_OBS_LIVROS").AsFloat(0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*)
+{
+    if (!NaTela) return;
+    HabilitaObservacaoCst(dbCheckImprimeObsLivros->Checked());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*)
+{
+    if (NaTela && DBEditCSTOBS->CanFocus()) DBEditCSTOBS->SetFocus();
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    const Variant escolhido = F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\"\n"
+                       "  from NORVA_FIS.Situacao_Tributaria\n order by Descricao"),
+        2, 1, 1, pgWordSearch);
+    if (escolhido.IsNullOrEmpty() || !ItemEmEdicao()) return;
+    Item("IMPRIME_OBS_CST_ICMS_NOTA").Value(escolhido);
+    DBEditCSTOBSExit(b_cst_obsicms);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    const QString cst = TextoCampo(*MainTable, QStringLiteral("IMPRIME_OBS_CST_ICMS_NOTA")).trimmed();
+    if (cst.isEmpty()) {
+        Item("DESC_CST_OBS_ICMS").Clear();
+        Abort();
+    }
+    auto q = Consulta(QStringLiteral("select /*PRG #1757*/ descricao from Norva_fis.Situacao_tributaria where codigo_situacao_tributaria = :codigo"),
+                      {{"codigo", cst}});
+    Item("DESC_CST_OBS_ICMS").AsString(q->IsEmpty() ? QString() : TextoCampo(*q, QStringLiteral("descricao")));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == 114 && b_cfop->Enabled()) b_cst_obsicms->Click();
 }

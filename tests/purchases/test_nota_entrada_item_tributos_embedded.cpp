@@ -6,6 +6,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -291,6 +292,34 @@ TEST_F(TributosItemJanela, TheReliefFollowsTheBillingMethod)
             EXPECT_TRUE(j.Item("COD_AJUSTE_ICMS_DESONERADO").IsNull());
             d.Q_Item_Entrada.Cancel();
         }
+    });
+}
+
+TEST_F(TributosItemJanela, TheBooksObservationGroupFollowsItsBoxAndItsCstFillsTheDescription)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        j.NaTela = true;
+        j.Item("IMPRIME_OBS_CST_ICMS_NOTA").AsString(QStringLiteral("020"));
+        j.DBEditCSTOBSExit(j.DBEditCSTOBS);
+        EXPECT_EQ(j.Item("DESC_CST_OBS_ICMS").AsString(), QStringLiteral("REDUCAO"));
+        j.Item("IMPRIME_OBS_ALIQUOTA_ICMS").AsFloat(1);
+        j.dbCheckImprimeObsLivros->Checked(true);
+        EXPECT_TRUE(j.DBEditCSTOBS->Enabled());
+        EXPECT_TRUE(j.b_cst_obsicms->Enabled());
+        // Unticked on an item in edit: the group closes and its values go.
+        j.dbCheckImprimeObsLivros->Checked(false);
+        EXPECT_FALSE(j.DBEditCSTOBS->Enabled());
+        EXPECT_EQ(j.DBEditCSTOBS->Color(), clMenu);
+        EXPECT_EQ(N(j, "IMPRIME_OBS_ALIQUOTA_ICMS"), 0);
+        EXPECT_TRUE(j.Item("IMPRIME_OBS_CST_ICMS_NOTA").IsNull());
+        EXPECT_EQ(N(j, "IMPRIME_OBS_LIVROS"), 0);
+        // An empty observation CST clears its description and stops the exit.
+        j.Item("DESC_CST_OBS_ICMS").AsString(QStringLiteral("X"));
+        EXPECT_THROW(j.DBEditCSTOBSExit(j.DBEditCSTOBS), EAbort);
+        EXPECT_TRUE(j.Item("DESC_CST_OBS_ICMS").IsNull());
+        j.NaTela = false;
+        d.Q_Item_Entrada.Cancel();
     });
 }
 
