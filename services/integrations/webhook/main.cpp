@@ -5,11 +5,11 @@
 //
 //   norva_webhook --cert servidor.crt --key servidor.key --settings webhook.ini
 //                 --log recebidos.log [--port N]
+#include "platform/edoc/sefaz/ProgramaHttpsLocal.h"
 #include "services/integrations/webhook/ReceptorWebhook.h"
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 
 int main(int argc, char** argv)
@@ -17,24 +17,20 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser cl;
     cl.addHelpOption();
-    const QCommandLineOption cert(QStringLiteral("cert"), QStringLiteral("Server certificate (PEM)."), QStringLiteral("file"));
-    const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("Server key (PEM)."), QStringLiteral("file"));
+    const TOpcoesProgramaLocal o;
+    const QCommandLineOption& cert = o.cert;
+    const QCommandLineOption& key = o.key;
     const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Settings file to write."), QStringLiteral("file"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Log of the requests received."), QStringLiteral("file"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free one)."), QStringLiteral("n"), QStringLiteral("0"));
-    cl.addOptions({cert, key, settings, log, port});
+    cl.addOptions({cert, key, settings, log, o.port});
     cl.process(app);
     QTextStream err(stderr);
     if (!cl.isSet(cert) || !cl.isSet(key) || !cl.isSet(settings) || !cl.isSet(log)) {
         err << "norva_webhook: --cert, --key, --settings and --log are required\n";
         return 2;
     }
-    bool ok = false;
-    const uint p = cl.value(port).toUInt(&ok);
-    if (!ok || p > 65535) {
-        err << "norva_webhook: invalid port\n";
-        return 2;
-    }
+    quint16 p = 0;
+    if (!PortaProgramaLocal(cl, o.port, "norva_webhook", err, p)) return 2;
     QFile registro(cl.value(log));
     if (!registro.open(QIODevice::WriteOnly | QIODevice::Append)) {
         err << "norva_webhook: the log could not be opened: " << registro.errorString() << "\n";
@@ -45,15 +41,12 @@ int main(int argc, char** argv)
         registro.write(r.metodo + ' ' + r.caminho + ' ' + QByteArray::number(status) + ' ' + r.corpo + '\n');
         registro.flush();
     };
-    if (!webhook.Abre(static_cast<quint16>(p))) {
+    if (!webhook.Abre(p)) {
         err << "norva_webhook: " << webhook.ErroAbertura() << "\n";
         return 1;
     }
-    QSaveFile f(cl.value(settings));
-    if (!f.open(QIODevice::WriteOnly) || f.write(webhook.TextoConfiguracao().toUtf8()) < 0 || !f.commit()) {
-        err << "norva_webhook: the settings file could not be written: " << f.errorString() << "\n";
+    if (!GravaArquivoProgramaLocal(cl.value(settings), webhook.TextoConfiguracao().toUtf8(), "norva_webhook", "settings file", err))
         return 1;
-    }
     QTextStream(stdout) << webhook.Base() << Qt::endl;
     return app.exec();
 }
