@@ -653,4 +653,34 @@ TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoice
     EXPECT_EQ(Valores(sql).size(), 1);
 }
 
+// A farmer's document is refused, field by field in order, while its data is incomplete: no
+// property, then no series; complete, it is stored as the farmer's own document.
+TEST_F(DocumentosDaNota, AFarmersDocumentNeedsItsPropertyAndSeries)
+{
+    for (const char* sql : {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (601, 'JOAO PECUARISTA', 6001)",
+                            "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) VALUES (71, 601, 'FAZENDA BOA VISTA')"})
+        demo.Executa(QString::fromUtf8(sql));
+    Especie("NP");
+    NaNota(7101, [&](Janela& d) {
+        Adiciona(d, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFP"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("NP_MODELO_DOCUMENTO_FISCAL")).AsFloat(), 4);
+            m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("555"));
+            m.FieldByName(QStringLiteral("NP_ID_ENTIDADE")).AsFloat(601);
+            m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).Clear();
+            m.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
+            dialogs.Expect(QString::fromUtf8("A Propriedade Rural deve ser informada ! "));
+            EXPECT_THROW(d.q_DocumentosRelacionadosBeforePost(&d.q_DocumentosRelacionados), EAbort);
+            m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).AsFloat(71);
+            m.FieldByName(QStringLiteral("SERIE")).Clear();
+            dialogs.Expect(QString::fromUtf8("A Série deve ser informada ! "));
+            EXPECT_THROW(d.q_DocumentosRelacionadosBeforePost(&d.q_DocumentosRelacionados), EAbort);
+            dialogs.VerifyAllUsed();
+            return mrCancel;
+        });
+    });
+    EXPECT_TRUE(Documentos().isEmpty());
+}
+
 } // namespace

@@ -324,10 +324,30 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
                mtError);
     if (Campo("RATEIO_MANUAL").AsString() == QLatin1String("1")) validaValorRateioDocRel();
     if (especieDocumentos == QLatin1String("NP")) {
-        if (Consulta(DocumentosReferenciadosSQL::PropriedadeDoPecuarista(),
+        // A property left empty is asked for below, with its own message.
+        if (!SemValor(campo("NP_ID_PROPRIEDADE_RURAL")) &&
+            Consulta(DocumentosReferenciadosSQL::PropriedadeDoPecuarista(),
                      {{"propriedade", campo("NP_ID_PROPRIEDADE_RURAL").Value()}, {"entidade", campo("NP_ID_ENTIDADE").Value()}})
                 ->IsEmpty())
+        {
+            campo("NP_ID_PROPRIEDADE_RURAL").Clear();
             Recusa(QString::fromUtf8("Propriedade Rural inválida para o Pecuarista informado ! "), mtError);
+        }
+        // The farmer's document needs all its data, asked for in this order.
+        const struct {
+            const char* campo;
+            const char* mensagem;
+        } exigidos[] = {{"NP_MODELO_DOCUMENTO_FISCAL", "O modelo do documento fiscal deve ser informado ! "},
+                        {"ESPECIE", "A Espécie deve ser informada ! "},
+                        {"NUMERO_DOCUMENTO", "O número do documento fiscal deve ser informado ! "},
+                        {"SERIE", "A Série deve ser informada ! "},
+                        {"NP_ID_ENTIDADE", "O Pecuarista deve ser informado ! "},
+                        {"NP_ID_PROPRIEDADE_RURAL", "A Propriedade Rural deve ser informada ! "},
+                        {"DATA_EMISSAO", "A Data de Emissão deve ser informada ! "}};
+        for (const auto& e : exigidos)
+            if (campo(e.campo).IsNull() || campo(e.campo).AsString().trimmed().isEmpty()) Recusa(QString::fromUtf8(e.mensagem), mtError);
+        if (campo("ESPECIE").AsString().trimmed().compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0 && SemValor(campo("CHAVE_ACESSO")))
+            Recusa(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "), mtError);
     } else {
         for (const char* c : {"NP_MODELO_DOCUMENTO_FISCAL", "NP_ID_PROPRIEDADE_RURAL", "NP_ID_ENTIDADE"}) campo(c).Clear();
     }
