@@ -10,6 +10,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 
 QString envioXML(const QString& endereco, const QString& xml, const QString& usuario, const QString& senha)
 {
@@ -72,6 +74,25 @@ const QStringList kSqlPedidosSafeTrace{
     QStringLiteral("                WHERE NVL(CM.CGC_MATRIZ, CM.CGC) = NVL(C.CGC_MATRIZ, C.CGC) AND CM.ATIVO_SAFE_TRACE = 1)"),
     QStringLiteral(" ORDER BY PD.SEQUENCIAL_PEDIDO"),
 };
+// A plant that slaughters has slaughter records.
+const QString kSqlTipoPlantaSafeTrace =
+    QStringLiteral("SELECT 1 FROM DUAL WHERE EXISTS (SELECT 1 FROM NORVA_PEC.REGISTRO_ABATE)");
+// The order's boxes: one row per batch of finished product and per invoice of the order.
+const QStringList kSqlCaixasSafeTrace{
+    QStringLiteral("SELECT PR.DESCRICAO, IPL.PESO, LE.NUMERO_CAIXA, LE.DATA_PRODUCAO, LE.DATA_ABATE, LE.CODIGO_SIF, LE.ID_PALLET_EXPEDICAO,"),
+    QStringLiteral("       LE.ID_TABELA_PCP, NS.NOTA_SAIDA, C.CGC,"),
+    QStringLiteral("       NVL((SELECT MAX(EAN.CODIGO_EAN) FROM NORVA_VEN.PRODUTO_EAN EAN WHERE EAN.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
+    QStringLiteral("               AND EAN.CODIGO_EMPRESA = PD.CODIGO_EMPRESA AND EAN.PADRAO = '13'), PR.CODIGO_BARRA) CODIGO_BARRA"),
+    QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.ITEM_PEDIDO_LOTE IPL, NORVA_PCP.LOTE_ENTRADA LE,"),
+    QStringLiteral("       NORVA_VEN.PRODUTO PR, NORVA_FIN.CLIENTE C, NORVA_MAT.NOTA_SAIDA NS"),
+    QStringLiteral(" WHERE PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"),
+    QStringLiteral("   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE"),
+    QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND C.CODIGO_CLIENTE = PD.CODIGO_CLIENTE"),
+    QStringLiteral("   AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"),
+    QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_FIN.CLIENTE CM"),
+    QStringLiteral("                WHERE NVL(CM.CGC_MATRIZ, CM.CGC) = NVL(C.CGC_MATRIZ, C.CGC) AND CM.ATIVO_SAFE_TRACE = 1)"),
+    QStringLiteral(" ORDER BY LE.NUMERO_CAIXA, NS.NOTA_SAIDA"),
+};
 const QString kSqlExisteSafeTrace = QStringLiteral("SELECT 1 FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
 const QString kSqlAtualizaXmlSafeTrace = QStringLiteral(
     "UPDATE NORVA_VEN.SAFETRACE SET XML_REMESSA = :XML_REMESSA, DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER"
@@ -119,6 +140,40 @@ const QStringList kSqlInsereNotificacaoSafeTrace{
 QString safeTraceTexto(const TDataSet& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 QString safeTraceNumero(double n) { return QString::number(n, 'f', 0); }
 
+// A whole number the service takes as such; anything else (an empty text too) is refused.
+qint64 safeTraceInteiro(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    if (!ok) throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(texto));
+    return n;
+}
+QString safeTraceDigitos(const QString& texto)
+{
+    QString d;
+    for (QChar c : texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+// The stored moment, converted from the local time to UTC before its label.
+QString safeTraceDataHora(const TField& f)
+{
+    if (f.IsNull()) return QString();
+    return f.AsDateTime().ToQDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+}
+// A slaughter date alone, or empty when there is none.
+QString safeTraceDataAbate(const TField& f)
+{
+    if (f.IsNull()) return QString();
+    return f.AsDateTime().ToQDateTime().date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" UTC");
+}
+// A weight as the service reads it: point for decimals, comma between thousands.
+QString safeTracePeso(const TField& f)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    return c.toString(f.IsNull() ? 0.0 : f.AsFloat(), 'f', 3);
+}
+
 // The XMLs of the load list and of its orders, each updated where it is stored already.
 void GravarXmlSafeTrace(const romaneio& carga, const romaneio& atual, double sequencialRomaneio)
 {
@@ -161,6 +216,7 @@ romaneio MontaRomaneioSafeTrace(double sequencialPedido, double sequencialRomane
 {
     romaneio r;
     try {
+        const bool abate = !Consulta(kSqlTipoPlantaSafeTrace)->IsEmpty();
         auto q = Consulta(kSqlPedidosSafeTrace.join(QLatin1Char('\n')),
                           {{"SEQUENCIAL_ROMANEIO", sequencialRomaneio}, {"PEDIDO_FILTRO", sequencialPedido}, {"SEQUENCIAL_PEDIDO", sequencialPedido}});
         for (q->First(); !q->Eof(); q->Next()) {
@@ -169,6 +225,23 @@ romaneio MontaRomaneioSafeTrace(double sequencialPedido, double sequencialRomane
             p.sifFrigorifico = safeTraceTexto(*q, "SIF");
             p.emailRetorno = safeTraceTexto(*q, "DESTINATARIO_SAFE_TRACE");
             p.siglaWebService = QStringLiteral("SAFETRACE");
+            auto cx = Consulta(kSqlCaixasSafeTrace.join(QLatin1Char('\n')), {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
+            for (cx->First(); !cx->Eof(); cx->Next()) {
+                caixa c;
+                c.codigoArquivo = 2;
+                c.numeroPedido = p.numeroPedido.left(10);
+                c.codigoProduto = safeTraceInteiro(safeTraceTexto(*cx, "CODIGO_BARRA").left(13));
+                c.nomeProduto = safeTraceTexto(*cx, "DESCRICAO").left(25);
+                c.pesoLiquidoProduto = safeTracePeso(cx->FieldByName(QStringLiteral("PESO")));
+                c.idCaixa = safeTraceTexto(*cx, "NUMERO_CAIXA").left(15);
+                c.dataDesossa = safeTraceDataHora(cx->FieldByName(QStringLiteral("DATA_PRODUCAO")));
+                c.loteDesossa = std::make_shared<loteDesossa>(loteDesossa{safeTraceDataAbate(cx->FieldByName(QStringLiteral("DATA_ABATE")))});
+                if (abate) c.sifFrigorifico = safeTraceTexto(*cx, "CODIGO_SIF");
+                c.numeroNota = safeTraceTexto(*cx, "NOTA_SAIDA");
+                c.palete = safeTraceTexto(*cx, "ID_PALLET_EXPEDICAO");
+                c.cnpjDestino = safeTraceInteiro(safeTraceDigitos(safeTraceTexto(*cx, "CGC")));
+                p.caixas.push_back(std::move(c));
+            }
             r.pedidos.push_back(std::move(p));
         }
     } catch (const EAbort&) {
@@ -255,6 +328,8 @@ QStringList Comandos()
 {
     return {kSqlParametrosSafeTrace,
             kSqlPedidosSafeTrace.join(QLatin1Char('\n')),
+            kSqlTipoPlantaSafeTrace,
+            kSqlCaixasSafeTrace.join(QLatin1Char('\n')),
             kSqlExisteSafeTrace,
             kSqlAtualizaXmlSafeTrace,
             kSqlInsereXmlSafeTrace,

@@ -716,6 +716,53 @@ TEST_F(SafeTraceCargaEmbedded, TheHeadOfficeRuleTheSecondRunAndTheTemplate)
     EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: FALHA: pedido ja recebido Pedido: 15600"))) << Textos().join('\n').toStdString();
 }
 
+// The order's boxes: one per batch and per invoice, with the product's EAN of the company
+// (13 digits), the weight with its separators, the dates with their label, and the
+// client's CNPJ digits; the slaughtering plant gives the batch's SIF. A product code that
+// is not a number fails the building, which is pending and notified.
+TEST_F(SafeTraceCargaEmbedded, TheBoxesOfTheOrderGoWithTheirBatchesAndInvoices)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_BARRA)"
+                           " VALUES (9901, '9901', 'PICANHA BOVINA RESFRIADA EMBALADA', '7890000000001')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, CODIGO_EAN, PADRAO) VALUES (9901, 1, '78912345678952', '13')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (91, 15600, 9901)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_ITEM_PEDIDO_LOTE, PESO) VALUES (91, 71, 1234.5)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, NUMERO_CAIXA, DATA_PRODUCAO, DATA_ABATE,"
+                           " CODIGO_SIF, ID_PALLET_EXPEDICAO, ID_TABELA_PCP) VALUES (61, 71, 4455, TO_DATE('2026-12-14 07:30:00', 'YYYY-MM-DD HH24:MI:SS'),"
+                           " TO_DATE('2026-12-12', 'YYYY-MM-DD'), 1234, 55, 3)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE) VALUES (1, 1)"));
+    Seleciona({1});
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    ASSERT_EQ(servico_.Requests.size(), 1);
+    const QByteArray corpo = servico_.Requests[0].body;
+    EXPECT_EQ(corpo.count("<caixa>"), 2) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains("<caixas><caixa><codigoArquivo>2</codigoArquivo><numeroPedido>15600</numeroPedido><codigoProduto>7891234567895</codigoProduto>"
+                               "<nomeProduto>PICANHA BOVINA RESFRIADA </nomeProduto><pesoLiquidoProduto>1,234.500</pesoLiquidoProduto>"
+                               "<idCaixa>4455</idCaixa><dataDesossa>2026-12-14 07:30:00 UTC</dataDesossa>"
+                               "<loteDesossa><inter>2026-12-12 UTC</inter></loteDesossa><sifFrigorifico>1234</sifFrigorifico>"
+                               "<numeroNota>901</numeroNota><palete>55</palete><cnpjDestino>33444555000166</cnpjDestino></caixa>"))
+        << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains("<numeroNota>902</numeroNota>"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("E"));
+
+    // A plant that does not slaughter gives no SIF of its own.
+    Executa(QStringLiteral("DELETE FROM NORVA_PEC.REGISTRO_ABATE"));
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    ASSERT_EQ(servico_.Requests.size(), 2);
+    EXPECT_TRUE(servico_.Requests[1].body.contains("<inter>2026-12-12 UTC</inter></loteDesossa><sifFrigorifico/>"))
+        << servico_.Requests[1].body.toStdString();
+
+    Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRODUTO_EAN WHERE SEQUENCIAL_PRODUTO = 9901"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_BARRA = 'SEM EAN' WHERE SEQUENCIAL_PRODUTO = 9901"));
+    log_.clear();
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    EXPECT_EQ(servico_.Requests.size(), 2);
+    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: 'SEM EAN' não é um número inteiro válido")))
+        << Textos().join('\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
+}
+
 // Integration off sends nothing and completes; each missing setting, in order, is a red
 // line with its message and nothing is stored, sent or notified.
 TEST_F(SafeTraceCargaEmbedded, IntegrationOffOrAMissingSettingSendsNothing)
