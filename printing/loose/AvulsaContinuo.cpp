@@ -17,6 +17,14 @@ QString CompletaEspacos(const QString& t, int n) { return TEdicaoNotaSaida::Comp
 
 } // namespace
 
+TFormaAvulsaContinua::TFormaAvulsaContinua()
+{
+    l.pagina = {88, 165, Oito, S20cpp, true};
+    l.colunaSubstituicao = "VALOR_ICMS_SUBSTITUICAO";
+    l.limite = 0;
+    etiqueta = QStringLiteral("/*PRG#7962*/");
+}
+
 TNotaAvulsaContinua::TNotaAvulsaContinua(TEdicaoNotaAvulsa& e, const TFormaAvulsaContinua& f)
     : e_(e), f_(f), pagina_(f.limite, e.linha, [&e](int l, int c, const QString& t) { e.rd.Imp(l, c, t); }, [this] {
           ImprimeRodapeNota();

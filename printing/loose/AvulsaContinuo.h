@@ -12,6 +12,10 @@
 #include <vector>
 
 struct TFormaAvulsaContinua {
+    // Every one of these forms: the page of 88 lines by 165 columns, no line limit on the
+    // head's layout, the substitution ICMS column and the forms' change tag.
+    TFormaAvulsaContinua();
+
     // The page and the head query's choices (the places of the head and carrier cells
     // are taken from here too).
     TLayoutNotaAvulsa l;

@@ -12,10 +12,6 @@ TFormaAvulsaContinua FormaUlmatroYelkona()
 {
     TFormaAvulsaContinua f;
     TLayoutNotaAvulsa& l = f.l;
-    l.pagina = {88, 165, Oito, S20cpp, true};
-    l.colunaSubstituicao = "VALOR_ICMS_SUBSTITUICAO";
-    l.limite = 0;
-    f.etiqueta = QStringLiteral("/*PRG#7962*/");
     f.plantasMerovin = false;
     f.linhaCabecalho = 23;
     f.limite = 32;

@@ -12,11 +12,7 @@ TFormaAvulsaContinua FormaMerovinColbera()
 {
     TFormaAvulsaContinua f;
     TLayoutNotaAvulsa& l = f.l;
-    l.pagina = {88, 165, Oito, S20cpp, true};
     l.entidadeExterna = true;
-    l.colunaSubstituicao = "VALOR_ICMS_SUBSTITUICAO";
-    l.limite = 0;
-    f.etiqueta = QStringLiteral("/*PRG#7962*/");
     f.linhaCabecalho = 26;
     l.marca = {2, 102};
     l.numeros = {{{3, 147}, comp12}, {{83, 147}, comp12}};

@@ -11,11 +11,7 @@ TFormaAvulsaContinua FormaMerovinContinuo()
 {
     TFormaAvulsaContinua f;
     TLayoutNotaAvulsa& l = f.l;
-    l.pagina = {88, 165, Oito, S20cpp, true};
     l.entidadeExterna = true;
-    l.colunaSubstituicao = "VALOR_ICMS_SUBSTITUICAO";
-    l.limite = 0;
-    f.etiqueta = QStringLiteral("/*PRG#7962*/");
     l.marca = {3, 103};
     l.numeros = {{{4, 149}, comp12}, {{85, 149}, comp12}};
     l.naturezaDescricao = {10, 3}, l.naturezaCodigo = {10, 55};

@@ -12,11 +12,7 @@ TFormaAvulsaContinua FormaMerovinWendaro()
 {
     TFormaAvulsaContinua f;
     TLayoutNotaAvulsa& l = f.l;
-    l.pagina = {88, 165, Oito, S20cpp, true};
     l.entidadeExterna = true;
-    l.colunaSubstituicao = "VALOR_ICMS_SUBSTITUICAO";
-    l.limite = 0;
-    f.etiqueta = QStringLiteral("/*PRG#7962*/");
     f.limite = 24;
     l.numeros = {{{1, 147}, comp12}, {{81, 147}, comp12}};
     l.marca = {3, 104};
