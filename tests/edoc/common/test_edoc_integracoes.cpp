@@ -11,6 +11,7 @@
 #include "tests/edoc/EdocStandInFixture.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/U_DataModule_Library.h"
+#include "platform/ui/testing/ScriptedDialogs.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/SoapTestSupport.h"
 #include "tests/support/TestCerts.h"
@@ -761,6 +762,25 @@ TEST_F(SafeTraceCargaEmbedded, TheBoxesOfTheOrderGoWithTheirBatchesAndInvoices)
         << Textos().join('\n').toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
+}
+
+// A notification that cannot be queued is shown as an error and the send's own failure
+// still reaches the screen.
+TEST_F(SafeTraceCargaEmbedded, ANotificationThatFailsIsShownAndTheSendStillFails)
+{
+    Executa(QStringLiteral("DROP TABLE NORVA.NOTIFICACAO"));
+    ScriptedDialogs dialogos;
+    Dialogs* anterior = Dialogs::Install(&dialogos);
+    dialogos.ExpectContaining(QStringLiteral("Erro ao gerar Notificação. Erro: "), mrOk);
+    respostas_ << QByteArray("FALHA: fora do ar");
+    Seleciona({1});
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    Dialogs::Install(anterior);
+    EXPECT_TRUE(dialogos.Pending().isEmpty()) << dialogos.Pending().join('\n').toStdString();
+    ASSERT_EQ(dialogos.Calls().size(), 1u);
+    EXPECT_EQ(dialogos.Calls()[0].type, static_cast<int>(mtError));
+    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: FALHA: fora do ar Pedido: 15600"))) << Textos().join('\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
 }
 
 // Integration off sends nothing and completes; each missing setting, in order, is a red
