@@ -386,7 +386,7 @@ TEST_F(AbasNotaEntrada, TheTabsStatementsPrepare)
     using namespace NotaEntradaDetalheSQL;
     for (const QString& sql : {ExcluiDocumentoRelacionado(), ValorRateioDocumentos(), LocalizaNotaEntrada(), LocalizaNotaSaida(), JaRelacionada(true),
                                JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false),
-                               NotaDoRateioFrete(), InvoiceJaRelacionada()})
+                               NotaDoRateioFrete(), InvoiceJaRelacionada(), PesquisaInvoices(), Invoice()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -617,7 +617,8 @@ TEST_F(AbasNotaEntrada, AFreightShareOverAnotherDaysInvoiceAsksFirst)
 TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoicesValue)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_INVOICE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
-    for (const char* v : {"(51, NULL, 'EXP-001')", "(52, NULL, 'EXP-002')"})
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_EMPRESA) VALUES (61, 'EMBARQUE SANTOS', 1)"));
+    for (const char* v : {"(51, NULL, 'EXP-001')", "(52, 61, 'EXP-002')"})
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES ") + QLatin1String(v));
     const QString sql = QStringLiteral("SELECT ID_INVOICE || '=' || VALOR FROM NORVA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY ID_INVOICE");
     NaNota(7101, [&](Janela& d) {
@@ -634,7 +635,19 @@ TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoice
         EXPECT_THROW(adiciona(51, 10), EAbort);
         dialogs.VerifyAllUsed();
         EXPECT_EQ(ni.State(), dsBrowse);
-        adiciona(52, 250);
+        // The search button fills the row from the chosen export invoice and its sales order.
+        d.SpeedButton4->Click();
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_TRUE(pesquisa.Query->Locate(QString::fromUtf8("Código"), Variant(52.0), {}));
+            return mrOk;
+        });
+        d.cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(d.view_NotaEntradaInvoice);
+        EXPECT_EQ(ni.FieldByName(QStringLiteral("NUMERO_INVOICE")).AsString(), QStringLiteral("EXP-002"));
+        EXPECT_EQ(ni.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("EMBARQUE SANTOS"));
+        ni.FieldByName(QStringLiteral("VALOR")).AsFloat(250);
+        ni.Post();
         EXPECT_EQ(d.valor_total_invoice.ToDouble(), 1250);
         ASSERT_TRUE(ni.Locate(QStringLiteral("ID_INVOICE"), Variant(52.0), {}));
         ni.Edit();

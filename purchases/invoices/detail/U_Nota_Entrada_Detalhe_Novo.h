@@ -557,6 +557,8 @@ public:
     void Q_Frete_NotaBeforePost(TDataSet* DataSet);
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
+    // The export-invoice search: the chosen invoice and its sales order into the row.
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject* Sender);
     void Q_NotaEntradaInvoiceAfterInsert(TDataSet* DataSet);
     void Q_NotaEntradaInvoiceBeforePost(TDataSet* DataSet);
     void Q_NotaEntradaInvoiceAfterPost(TDataSet* DataSet);

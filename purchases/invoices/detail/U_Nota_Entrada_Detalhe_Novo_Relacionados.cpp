@@ -4,6 +4,7 @@
 // of a stored attachment.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "framework/bases/C_BaseTela.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
@@ -120,6 +121,24 @@ QString InvoiceJaRelacionada()
     return QStringLiteral("SELECT /*PRG #1754*/ 1 FROM norva_mat.nota_entrada_invoice\n"
                           " WHERE sequencial_nota_entrada = :sequencial_nota_entrada AND id_invoice = :id_invoice\n"
                           "   AND id_nota_entrada_invoice <> :id_nota_entrada_invoice");
+}
+
+QString PesquisaInvoices()
+{
+    return QString::fromUtf8(
+        "SELECT /*PRG #1754*/ OV.CODIGO_EMPRESA \"Empresa\", I.ID_INVOICE \"Código\", I.NUMERO_INVOICE \"Número Invoice\",\n"
+        "       OV.ID_ORDEM_VENDA \"Ordem de Venda\", OV.DESCRICAO \"Descrição\"\n"
+        "  FROM NORVA_VEN.INVOICE I\n"
+        "  LEFT JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA");
+}
+
+QString Invoice()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ I.ID_INVOICE, I.NUMERO_INVOICE, OV.ID_ORDEM_VENDA, OV.DESCRICAO, OV.CODIGO_EMPRESA\n"
+        "  FROM NORVA_VEN.INVOICE I\n"
+        "  LEFT JOIN NORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
+        " WHERE I.ID_INVOICE = :id_invoice");
 }
 
 } // namespace NotaEntradaDetalheSQL
@@ -319,6 +338,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     view_NotaEntradaInvoice->Columns.Add(QStringLiteral("VALOR"), QStringLiteral("Valor Despesa"), 100);
     SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Q_Invoice.Name(QStringLiteral("Q_Invoice"));
+    Q_Invoice.SQL.Text(NotaEntradaDetalheSQL::Invoice());
+    // The search button of "Número Invoice", also F3 in the grid.
+    view_NotaEntradaInvoice->OnKeyDown = [this](TObject* s, Word& k, TShiftState) {
+        if (k == VK_F3) cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s);
+    };
     Q_NotaEntradaInvoice.AfterInsert = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterInsert(d); };
     Q_NotaEntradaInvoice.BeforePost = [this](TDataSet* d) { Q_NotaEntradaInvoiceBeforePost(d); };
     Q_NotaEntradaInvoice.AfterPost = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterPost(d); };
@@ -383,6 +408,22 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*)
     GravaNotaAntes();
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes) return;
     Q_NotaEntradaInvoice.Delete();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject*)
+{
+    if (!Q_NotaEntradaInvoice.Active()) return;
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant escolhida = F_PesquisaGlobal5->Open(NotaEntradaDetalheSQL::PesquisaInvoices(), 2, 3, 3, pgWordSearch);
+    if (escolhida.IsNullOrEmpty()) return;
+    TQuery& ni = Q_NotaEntradaInvoice;
+    if (ni.State() != dsEdit && ni.State() != dsInsert) ni.Edit();
+    ni.FieldByName(QStringLiteral("ID_INVOICE")).Value(escolhida);
+    Q_Invoice.Close();
+    Q_Invoice.ParamByName(QStringLiteral("id_invoice")).Value(escolhida);
+    Q_Invoice.Open();
+    for (const char* c : {"NUMERO_INVOICE", "ID_ORDEM_VENDA", "DESCRICAO", "CODIGO_EMPRESA"})
+        if (TField* f = ni.FindField(QLatin1String(c))) f->Value(Q_Invoice.FieldByName(QLatin1String(c)).Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceAfterInsert(TDataSet*)

@@ -14,4 +14,6 @@ QString RomaneioRelacionado();
 QString AnexoParaAbrir(bool titulo);
 QString NotaDoRateioFrete();
 QString InvoiceJaRelacionada();
+QString PesquisaInvoices();
+QString Invoice();
 } // namespace NotaEntradaDetalheSQL
