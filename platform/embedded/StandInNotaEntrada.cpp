@@ -1,4 +1,5 @@
 // The stand-ins of the database routines the purchase-invoice browser calls.
+#include <cmath>
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
@@ -102,6 +103,27 @@ void RegisterPurchaseInvoiceProcedures()
                    {{QStringLiteral("N"), c.args[0]}, {QStringLiteral("CFOP"), g.value(QStringLiteral("CFOP"))},
                     {QStringLiteral("BASE"), g.value(QStringLiteral("BASE"))}, {QStringLiteral("ICMS"), g.value(QStringLiteral("ICMS"))}});
     });
+    // PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, old desconto, old despesas, new
+    // desconto, new despesas): the item's cost distribution follows its new shares, the change
+    // going onto its last distribution row; an unknown item is refused.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC"), [](ProcedureCall& c) {
+        if (c.args.size() != 5) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'ATUALIZAR_DISTRIBUICAO_FINANC'"));
+        const auto item = c.Query(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO FROM NORVA_MAT.ITEM_ENTRADA "
+                                                 "WHERE SEQUENCIAL_ITEM_ENTRADA = :I"),
+                                  {{QStringLiteral("I"), c.args[0]}});
+        if (item.empty()) throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+        auto n = [](const Variant& v) { return v.IsNullOrEmpty() ? 0.0 : v.ToDouble(); };
+        const double muda = (n(c.args[4]) - n(c.args[2])) - (n(c.args[3]) - n(c.args[1]));
+        if (muda == 0) return;
+        const BoundValues chave{{QStringLiteral("N"), item.front().value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))},
+                                {QStringLiteral("M"), item.front().value(QStringLiteral("CODIGO_MATERIAL"))},
+                                {QStringLiteral("A"), item.front().value(QStringLiteral("CODIGO_ALMOXARIFADO"))},
+                                {QStringLiteral("V"), Variant(muda)}};
+        c.Exec(QStringLiteral("UPDATE NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = NVL(VALOR, 0) + :V WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = "
+                              "(SELECT MAX(ID_OBJETO_CUSTO_ITEM_ENTRADA) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
+                              "AND CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = :A)"),
+               chave);
+    });
     // GERA_CUSTO_NOTA_FRETE(nota): the invoice must exist; the freight cost rows lie with the
     // cost distribution, which the stand-in does not keep.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE"), [](ProcedureCall& c) {
@@ -159,6 +181,25 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
             "FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = :N"));
         const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("N"), a[0]}});
         return r.empty() || r.front().first().IsNullOrEmpty() ? Variant(0.0) : Variant(r.front().first().ToDouble());
+    });
+    // CALCULA_VALOR_UNITARIO(nota, material, descontos, total produtos): the total cost of the
+    // invoice's items of the material after their share of the invoice's discount (the goods
+    // value over the products total times the discount, to 2 places).
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.CALCULA_VALOR_UNITARIO"), 4, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT NVL(SUM(NVL(VALOR_TOTAL, 0)), 0) TOTAL, NVL(SUM(NVL(VALOR_MERCADORIA, VALOR_TOTAL)), 0) MERCADORIA FROM NORVA_MAT.ITEM_ENTRADA "
+            "WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = :M"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("N"), a[0]}, {QStringLiteral("M"), a[1]}});
+        auto valor = [&r](const char* c) {
+            const Variant v = r.empty() ? Variant(Null) : r.front().value(QLatin1String(c));
+            return v.IsNullOrEmpty() ? 0.0 : v.ToDouble();
+        };
+        const double total = valor("TOTAL");
+        const double mercadoria = valor("MERCADORIA");
+        const double desconto = a[2].IsNullOrEmpty() ? 0 : a[2].ToDouble();
+        const double produtos = a[3].IsNullOrEmpty() ? 0 : a[3].ToDouble();
+        const double parte = produtos > 0 ? std::round(mercadoria / produtos * desconto * 100) / 100 : 0;
+        return Variant(total - parte);
     });
     // What the receivables that refund an advance have brought in; 0 when none did.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO"), 1,

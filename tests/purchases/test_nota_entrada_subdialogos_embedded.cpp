@@ -1406,3 +1406,81 @@ TEST_F(OutrosImpostosLista, AStoredLineRegeneratesTheInvoicesTaxRows)
     EXPECT_EQ(Um(QStringLiteral("SELECT IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND ORIGEM = 'A'")), QStringLiteral("12"))
         << "the items' rows are generated again";
 }
+
+// ---- the spread of the invoice's discount over its items ----------------------------------------
+
+namespace {
+class RateioNota : public SubDialogosNotaEntrada {
+protected:
+    // Three items of 100,00 with their taxes released by hand; the invoice's products at `total`.
+    void Itens(double total, int manual)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = %1, VALOR_SERVICO = 0, DESCONTOS = 0, DESPESAS_ACESSORIAS = 0 "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101").arg(total));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        for (int i = 1; i <= 3; ++i)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                        "VALOR_TOTAL, VALOR_MERCADORIA, QUANTIDADE_UND, TRIBUTACAO_ALTERADA_MANUAL, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_ISS, "
+                                        "DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (%1, 7101, %2, 1, 100, 100, 2, %3, 1, 1, 0, 0)")
+                             .arg(99960 + i)
+                             .arg(i)
+                             .arg(i == 2 ? manual : 0));
+        Localiza();
+    }
+    QString Descontos() { return Um(QStringLiteral("SELECT DESCONTO_NOTA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY DESCONTO_NOTA, SEQUENCIAL_ITEM_ENTRADA")); }
+};
+} // namespace
+
+TEST_F(RateioNota, ADiscountIsSpreadOverTheItemsWithTheRemainderOnTheLargestOnlyWhenTheyMakeTheTotal)
+{
+    // The shares in decimal commas, the smallest first.
+    struct Caso {
+        double total;
+        const char* descontos;
+    };
+    for (const Caso& k : {Caso{300, "3,33,3,33,3,34"}, Caso{310, "3,23,3,23,3,23"}}) {
+        SCOPED_TRACE(k.total);
+        Itens(k.total, 0);
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Digita(d.DBEdit8, QStringLiteral("10"));
+            EXPECT_DOUBLE_EQ(d.old_descontos, 10) << "the spread is the header's now";
+        });
+        EXPECT_EQ(Descontos(), QLatin1String(k.descontos));
+        EXPECT_EQ(Um(QStringLiteral("SELECT DISTINCT TRIBUTACAO_ALTERADA_MANUAL || '/' || LIBERADO_VALOR_ICMS_NFE || '/' || LIBERADO_VALOR_ISS FROM NORVA_MAT.ITEM_ENTRADA "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+                  QStringLiteral("0/0/0"));
+    }
+}
+
+TEST_F(RateioNota, ItemsWithTaxesChangedByHandAskFirstAndDecliningRestoresTheHeader)
+{
+    Itens(300, 1);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogs.Expect(QStringLiteral("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas "
+                                      "e as alterações manuais serão perdidas, deseja continuar?"),
+                       mrNo);
+        Digita(d.DBEdit8, QStringLiteral("10"));
+        EXPECT_DOUBLE_EQ(Campo("DESCONTOS").AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(d.new_descontos, 0);
+    });
+    EXPECT_EQ(Descontos(), QStringLiteral("0,0,0"));
+}
+
+TEST_F(RateioNota, ExpensesNeedAProductsTotal)
+{
+    Itens(0, 0);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogs.Expect(QStringLiteral("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!"));
+        d.DBEdit9->Text(QStringLiteral("10"));
+        EXPECT_THROW(d.DBEdit9->DoExit(), EAbort);
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT DISTINCT DESPESAS_ACESSORIAS FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("0"));
+}
+
+TEST_F(RateioNota, ADiscountGivenOnTheItemsIsNotSpreadAgainFromTheInvoice)
+{
+    Itens(300, 0);
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_DESCONTO_ITEM = 5 WHERE SEQUENCIAL_ITEM_ENTRADA = 99961"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) { Digita(d.DBEdit8, QStringLiteral("10")); });
+    EXPECT_EQ(Um(QStringLiteral("SELECT DISTINCT DESCONTO_NOTA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("0"));
+}

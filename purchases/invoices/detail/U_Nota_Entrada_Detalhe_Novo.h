@@ -776,6 +776,10 @@ public:
     void DBEdit10Enter(TObject* Sender);
     // The spread of the invoice's discount and expenses over its items (its own area).
     virtual void RecalculaImpostoItens();
+    // The spread itself, then the remainders of the largest item and its distribution and the
+    // unit costs after a discount.
+    void ReprocessaImpostoItens();
+    void AjustaDiferencaRateio(double SequencialNota, double Descontos, double DespesasAcessorias);
 
     // ---- the items tab: search, marks, add, change, delete and the purchase-order history ----
     TSpeedButton* b_MarcarTodos = nullptr;

@@ -147,7 +147,3 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit29Exit(TObject* Sender)
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit10Enter(TObject* Sender) { Valor_Total(Sender); }
-
-// The spread of the discount and expenses over the items is an area of its own; until it is
-// built a header change spreads nothing.
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
