@@ -174,7 +174,7 @@ TEST_F(NavegadorEmbutido, DeletionAndTheLoadListChecksRunOnTheDemoData)
 {
     Mostra();
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO) VALUES (1, 2101)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO VALUES (310, 31, 2101, 2)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (310, 31, 2101, 2)"));
     TRetornoPedido r;
     f->verificaPedidoTemRoteirizador(1, 2101, r);
     EXPECT_EQ(r.idRoteirizador, 0) << "the row of another company does not count";
