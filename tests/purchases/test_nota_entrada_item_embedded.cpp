@@ -49,25 +49,7 @@ protected:
         f->btnLocalizaClick(f->btnLocaliza);
         ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
     }
-    TField& Nota(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
-    // A value typed into a data edit: entered, its field written, left.
-    static void Digita(TDBEdit* e, const Variant& v)
-    {
-        if (e->OnEnter) e->OnEnter(e);
-        e->Field()->Value(v);
-        if (e->OnExit) e->OnExit(e);
-    }
-    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
-    {
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
-            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
-            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-            return mrCancel;
-        });
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
-        f->B_AlteraClick(f->B_Altera);
-    }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     // The item window on item 99811 in edit, as the routines find it when called by the
     // window's exits or by the detail window.
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)

@@ -58,19 +58,7 @@ protected:
     }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
     // The detail window opened on invoice 7101 as the browser's change command does.
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
-    {
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
-            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
-            // Whatever the header's steps touched on opening is left unsaved.
-            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-            return mrCancel;
-        });
-        // Closing the window reopens the browser's list: the invoice is found again each time.
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
-        f->B_AlteraClick(f->B_Altera);
-    }
-    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     QString Itens() { return Um(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")); }
     QString Tributacao()
     {

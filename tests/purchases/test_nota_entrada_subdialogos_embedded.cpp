@@ -45,17 +45,7 @@ protected:
     }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
     // The detail window opened on the invoice as the browser's change command does.
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
-    {
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
-            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
-            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-            return mrCancel;
-        });
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
-        f->B_AlteraClick(f->B_Altera);
-    }
-    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(nota, passos); }
     static void Sai(TWinControl* c) { c->DoExit(); }
     static void Digita(TDBEdit* e, const QString& texto)
     {
