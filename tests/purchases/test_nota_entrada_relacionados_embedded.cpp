@@ -446,6 +446,28 @@ TEST_F(OrdensDaNota, TheOneOrderRuleAndTheItemsQuestionStopBeforeTheDialog)
     EXPECT_EQ(Ligadas(), QStringList{QStringLiteral("1")});
 }
 
+// The window is reused from invoice to invoice: an imported, closed return leaves its order
+// buttons without action, and the next invoice typed in gets them back and they act.
+TEST_F(OrdensDaNota, AnImportedInvoiceShownFirstLeavesTheNextInvoicesOrderButtonsWorking)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 1, ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 7106"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA) VALUES (990001, 7101)"));
+    NaNota(7106, [&](Janela& d) {
+        EXPECT_FALSE(d.GroupBox1->Enabled());
+        EXPECT_FALSE(d.b_add_ordem->OnClick) << "an imported closed invoice takes no orders";
+        EXPECT_FALSE(d.b_exclui_ordem->OnClick);
+    });
+    NaNota(7101, [&](Janela& d) {
+        ASSERT_TRUE(d.b_add_ordem->Enabled());
+        EXPECT_TRUE(d.b_exclui_ordem->OnClick);
+        EXPECT_TRUE(d.btnAdicionaOc->OnClick);
+        EXPECT_TRUE(d.btnExcluiOc->OnClick);
+        dialogs.Expect(QString::fromUtf8("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?"), mrNo);
+        d.b_add_ordem->Click();
+        dialogs.VerifyAllUsed();
+    });
+}
+
 // The window's check of a delivered order: the number is trimmed, the order must be of the
 // invoice's supplier family, and one issued after the invoice is refused only under the
 // category's flag; an order issued on the invoice's date passes.

@@ -576,6 +576,8 @@ public:
     TPopupMenu* PopupMenu15 = nullptr;
     TPopupMenu* PopupMenu12 = nullptr;
     void CriaAbaOrdens();
+    // Binds the purchase-order buttons (`ordens`) and the cattle-order buttons (`gado`) to their actions.
+    void LigaBotoesOrdens(bool ordens, bool gado);
     // The company's purchase-invoice parameter: 0 allows a single purchase order per invoice.
     bool PermiteVariasOrdensCompra();
     void b_add_ordemClick(TObject* Sender);

@@ -383,9 +383,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
             groupOrdemCompraAnimais->Enabled(true);
         }
     }
-    // 11.
+    // 11. The window is shown again for every invoice: the order buttons an imported invoice
+    // left without action get it back whenever their group can be used.
     btnAdicionaOc->Enabled(groupOrdemCompraAnimais->Enabled());
     btnExcluiOc->Enabled(groupOrdemCompraAnimais->Enabled());
+    LigaBotoesOrdens(GroupBox1->Enabled(), groupOrdemCompraAnimais->Enabled());
     // 12.
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
 }

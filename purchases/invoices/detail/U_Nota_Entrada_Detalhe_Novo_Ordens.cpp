@@ -137,15 +137,24 @@ Variant Pesquisa5Ordens(const QString& sql, int resultado, int coluna, int opera
 
 } // namespace
 
+void TF_Nota_Entrada_Detalhe_Novo::LigaBotoesOrdens(bool ordens, bool gado)
+{
+    if (ordens) {
+        b_add_ordem->OnClick = [this](TObject* s) { b_add_ordemClick(s); };
+        b_exclui_ordem->OnClick = [this](TObject* s) { b_exclui_ordemClick(s); };
+    }
+    if (gado) {
+        btnAdicionaOc->OnClick = [this](TObject* s) { btnAdicionaOcClick(s); };
+        btnExcluiOc->OnClick = [this](TObject* s) { btnExcluiOcClick(s); };
+    }
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaOrdens()
 {
     DS_Ordem_Compra_Entregue.DataSet(&Q_Ordem_Compra_Entregue);
     DS_OrdCompAnimais.DataSet(&qryOrdCompAnimais);
     DS_OrdemAbastecimento.DataSet(&Q_OrdemAbastecimento);
-    b_add_ordem->OnClick = [this](TObject* s) { b_add_ordemClick(s); };
-    b_exclui_ordem->OnClick = [this](TObject* s) { b_exclui_ordemClick(s); };
-    btnAdicionaOc->OnClick = [this](TObject* s) { btnAdicionaOcClick(s); };
-    btnExcluiOc->OnClick = [this](TObject* s) { btnExcluiOcClick(s); };
+    LigaBotoesOrdens(true, true);
     btnAdicionaOrdemAbastecimento = new TSpeedButton(this);
     btnAdicionaOrdemAbastecimento->Name(QStringLiteral("btnAdicionaOrdemAbastecimento"));
     btnAdicionaOrdemAbastecimento->Parent(gbOrdemAbastecimento);
