@@ -3,6 +3,7 @@
 // fields on entry.
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -79,11 +80,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(TabSheet7).BIND_MEMBER(tsSeriePlaca).BIND_MEMBER(dbgSeriePlaca).BIND_MEMBER(tsCiap).BIND_MEMBER(PnlPatrimonioCiap)
         .BIND_MEMBER(lbValorCredito).BIND_MEMBER(DBValorCredito).BIND_MEMBER(lblValorOriginalCiap).BIND_MEMBER(dbeValorOriginalCiap)
         .BIND_MEMBER(lblNumeroParcela).BIND_MEMBER(cbNumeroParcela).BIND_MEMBER(lblValorParcela).BIND_MEMBER(edtValorParcela)
-        .BIND_MEMBER(bGerarParcelas).BIND_MEMBER(cxgCiap).BIND_MEMBER(PageControl3).BIND_MEMBER(PnlLocalizacaoObjetoGeral)
+        .BIND_MEMBER(bGerarParcelas).BIND_MEMBER(cxgCiap).BIND_MEMBER(cxgCiapDBTv1).BIND_MEMBER(PageControl3).BIND_MEMBER(PnlLocalizacaoObjetoGeral)
         .BIND_MEMBER(DBEdit23).BIND_MEMBER(SpeedButton7).BIND_MEMBER(TabSheet9)
         .BIND_MEMBER(DBEdit28).BIND_MEMBER(SpeedButton5).BIND_MEMBER(DBEdit33).BIND_MEMBER(SpeedButton6).BIND_MEMBER(DBEdit35)
         .BIND_MEMBER(SpeedButton9).BIND_MEMBER(SpeedButton3).BIND_MEMBER(B_Marca).BIND_MEMBER(SpeedButton4).BIND_MEMBER(b_AdicionaHistorico).BIND_MEMBER(b_ExcluiHistorico).BIND_MEMBER(cxGrid1DBTableView1)
         .BIND_MEMBER(b_AdicionaLote).BIND_MEMBER(b_ModificaLote).BIND_MEMBER(b_ExcluiLote).BIND_MEMBER(DBGrid2).BIND_MEMBER(lblTotalLote)
+        .BIND_MEMBER(PopupMenu3).BIND_MEMBER(Adiciona2).BIND_MEMBER(Exclui2).BIND_MEMBER(PopupMenu4).BIND_MEMBER(Adiciona3).BIND_MEMBER(Exclui3)
         .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
         .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
         .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)

@@ -12,6 +12,26 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
       Caption = 'Exclui'
     end
   end
+  object PopupMenu3: TPopupMenu
+    object Adiciona2: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Exclui2: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
+  object PopupMenu4: TPopupMenu
+    object Adiciona3: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Exclui3: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
   object Panel1: TPanel
     Align = alTop
     Height = 330
@@ -532,6 +552,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
         Width = 970
         Height = 150
         DataSource = DS_LoteValidade
+        PopupMenu = PopupMenu3
         Columns = <
           item
             FieldName = 'ID_LOTE_VALIDADE'
@@ -914,33 +935,49 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               Caption = 'Gerar Parcelas'
             end
           end
-          object cxgCiap: TDBGrid
+          object cxgCiap: TcxGrid
             Left = 304
             Top = 0
             Width = 660
             Height = 140
-            DataSource = DS_CiapBem
-            Columns = <
-              item
-                FieldName = 'NUMERO_PARCELA'
-                Title.Caption = 'Parcela'
+            object cxgCiapDBTv1: TcxGridDBTableView
+              DataController.DataSource = DS_CiapBem
+              OptionsView.Footer = True
+              OptionsView.GroupByBox = False
+              object cxgCiapDBTv1NUMERO_PARCELA: TcxGridDBColumn
+                Caption = 'Parcela'
+                DataBinding.FieldName = 'NUMERO_PARCELA'
+                Options.Editing = False
                 Width = 60
               end
-              item
-                FieldName = 'ANO'
-                Title.Caption = 'Ano'
+              object cxgCiapDBTv1ANO: TcxGridDBColumn
+                Caption = 'Ano'
+                DataBinding.FieldName = 'ANO'
+                Options.Editing = False
                 Width = 60
               end
-              item
-                FieldName = 'MES'
-                Title.Caption = 'Mês'
+              object cxgCiapDBTv1MES: TcxGridDBColumn
+                Caption = 'Mês'
+                DataBinding.FieldName = 'MES'
+                Options.Editing = False
                 Width = 60
               end
-              item
-                FieldName = 'VALOR'
-                Title.Caption = 'Valor'
+              object cxgCiapDBTv1VALOR: TcxGridDBColumn
+                Caption = 'Valor'
+                DataBinding.FieldName = 'VALOR'
+                Properties.DisplayFormat = 'R$ ,0.000;-R$ ,0.000'
                 Width = 120
-              end>
+              end
+              DataController.Summary.FooterSummaryItems = <
+                item
+                  Kind = skSum
+                  Column = cxgCiapDBTv1VALOR
+                  Format = 'R$ ,0.000;-R$ ,0.000'
+                end>
+            end
+            object cxgCiapLevel1: TcxGridLevel
+              GridView = cxgCiapDBTv1
+            end
           end
         end
       end
@@ -1026,6 +1063,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
             Width = 600
             Height = 110
             DataSource = DS_Localizacao_Bem
+            PopupMenu = PopupMenu4
             Columns = <
               item
                 FieldName = 'CODIGO_OBJETO_CUSTO'

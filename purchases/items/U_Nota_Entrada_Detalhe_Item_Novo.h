@@ -32,6 +32,10 @@ class TButton;
 class TComboBox;
 class TDBGrid;
 class TMenuItem;
+class TPopupMenu;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
 class TColumn;
 class QRect;
 using TGridDrawState = unsigned; // as the grids declare it
@@ -137,6 +141,9 @@ public:
     TButton* b_ModificaLote = nullptr;
     TButton* b_ExcluiLote = nullptr;
     TDBGrid* DBGrid2 = nullptr;           // the batches
+    TPopupMenu* PopupMenu3 = nullptr;     // the batch grid's menu: add and delete
+    TMenuItem* Adiciona2 = nullptr;
+    TMenuItem* Exclui2 = nullptr;
     TLabel* lblTotalLote = nullptr;       // "Total do Lote" with the item's unit
     TTabSheet* TabSheet1 = nullptr;       // "Patrimônio"
     // The asset tab: identity, depreciation, aggregate, serials and plates, CIAP, location.
@@ -173,7 +180,8 @@ public:
     TLabel* lblValorParcela = nullptr;
     TEdit* edtValorParcela = nullptr;     // the instalment value, unbound
     TButton* bGerarParcelas = nullptr;
-    TDBGrid* cxgCiap = nullptr;
+    TcxGrid* cxgCiap = nullptr;
+    TcxGridDBTableView* cxgCiapDBTv1 = nullptr; // the instalments, with the sum of their values below
     TPageControl* PageControl3 = nullptr; // the asset's location pages
     TPanel* PnlLocalizacaoObjetoGeral = nullptr;
     TDBEdit* DBEdit23 = nullptr;          // CODIGO_OBJETO_CUSTO_BEM
@@ -188,6 +196,9 @@ public:
     TButton* b_AdicionaHistorico = nullptr;
     TButton* b_ExcluiHistorico = nullptr;
     TDBGrid* cxGrid1DBTableView1 = nullptr; // the location rows
+    TPopupMenu* PopupMenu4 = nullptr;     // the location grid's menu: add and delete
+    TMenuItem* Adiciona3 = nullptr;
+    TMenuItem* Exclui3 = nullptr;
     // The location grid's quantity sum as last computed.
     Variant qtde_objeto;
     TTabSheet* TS_Importacao = nullptr;

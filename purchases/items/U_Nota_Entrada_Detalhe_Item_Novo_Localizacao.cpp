@@ -8,6 +8,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
@@ -315,7 +316,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPr
 QString TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText()
 {
     Decimal soma;
-    if (Q_Localizacao_Bem.Active()) {
+    // With no row left there is no row to come back to.
+    if (Q_Localizacao_Bem.Active() && !Q_Localizacao_Bem.IsEmpty()) {
         const TBookmark marca = Q_Localizacao_Bem.GetBookmark();
         Q_Localizacao_Bem.DisableControls();
         for (Q_Localizacao_Bem.First(); !Q_Localizacao_Bem.Eof(); Q_Localizacao_Bem.Next())
@@ -403,4 +405,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaLocalizacao()
     DBEdit35->OnExit = [this](TObject* s) { DBEdit35Exit(s); };
     b_AdicionaHistorico->OnClick = [this](TObject* s) { b_AdicionaHistoricoClick(s); };
     b_ExcluiHistorico->OnClick = [this](TObject* s) { b_ExcluiHistoricoClick(s); };
+    Adiciona3->OnClick = [this](TObject*) { b_AdicionaHistorico->Click(); };
+    Exclui3->OnClick = [this](TObject*) { b_ExcluiHistorico->Click(); };
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -340,4 +341,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaLotes()
     b_ModificaLote->OnClick = [this](TObject* s) { b_ModificaLoteClick(s); };
     b_ExcluiLote->OnClick = [this](TObject* s) { b_ExcluiLoteClick(s); };
     DBGrid2->OnColExit = [this](TObject*) { DBGrid2ColExit(DBGrid2->SelectedIndex()); };
+    // The grid's menu presses the buttons, which do nothing while disabled.
+    Adiciona2->OnClick = [this](TObject*) { b_AdicionaLote->Click(); };
+    Exclui2->OnClick = [this](TObject*) { b_ExcluiLote->Click(); };
 }

@@ -4,6 +4,7 @@
 // with their checks, the first asset code, the depreciation rate and the serial/plate grid.
 #include "platform/core/Format.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -191,7 +192,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPatrimonio()
     pcPatrimonio->OnChange = [this](TObject* s) { pcPatrimonioChange(s); };
     TabSheet1->OnEnter = [this](TObject* s) { TabSheet1Enter(s); };
     for (int i = 0; i < 2; ++i) dbgSeriePlaca->Columns[i]->ReadOnly = true;
-    for (int i = 0; i < 3; ++i) cxgCiap->Columns[i]->ReadOnly = true;
 }
 
 // ---- layout at show ---------------------------------------------------------------------------
@@ -385,7 +385,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*)
             lblValorOriginalCiap->Visible(false);
             dbeValorOriginalCiap->Visible(false);
         }
-        cxgCiap->Columns[3]->ReadOnly = !t;
+        cxgCiapDBTv1->Columns(3)->Options.Editing = t;
         if (t)
             Item("NUMERO_PARCELA_CIAP_BEM").Clear();
         else
@@ -595,7 +595,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*)
         }
         dbgSeriePlaca->ReadOnly(fechada);
     } else if (pcPatrimonio->ActivePage() == tsCiap) {
-        cxgCiap->Columns[3]->ReadOnly = fechada || vOperacaoControlePatrimonial != QLatin1String("T");
+        cxgCiapDBTv1->Columns(3)->Options.Editing = !fechada && vOperacaoControlePatrimonial == QLatin1String("T");
     }
 }
 

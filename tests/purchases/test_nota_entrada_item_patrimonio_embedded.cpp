@@ -8,6 +8,8 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -110,7 +112,7 @@ TEST_F(NotaEntradaItemPatrimonio, TheCiapCreditProposesItsCountAndTheInstalmentV
         EXPECT_EQ(j.NumeroItem("NUMERO_PARCELA_CIAP_BEM"), 48);
         EXPECT_EQ(j.NumeroItem("VALOR_ORIGINAL_CIAP_BEM"), 1200.00);
         EXPECT_FALSE(j.cbNumeroParcela->Visible());
-        EXPECT_TRUE(j.cxgCiap->Columns[3]->ReadOnly);
+        EXPECT_FALSE(j.cxgCiapDBTv1->Columns(3)->Options.Editing);
         // Clearing the credit clears the count.
         Digita(j.DBValorCredito, Variant(0.0));
         EXPECT_TRUE(j.Item("NUMERO_PARCELA_CIAP_BEM").IsNull());
@@ -120,7 +122,7 @@ TEST_F(NotaEntradaItemPatrimonio, TheCiapCreditProposesItsCountAndTheInstalmentV
         TF_Nota_Entrada_Detalhe_Item_Novo& t = NoItem(d, "T");
         MarcaCiap(t, 1200.00);
         EXPECT_TRUE(t.cbNumeroParcela->Visible());
-        EXPECT_FALSE(t.cxgCiap->Columns[3]->ReadOnly);
+        EXPECT_TRUE(t.cxgCiapDBTv1->Columns(3)->Options.Editing);
         Parcelas(t, 12);
         EXPECT_EQ(t.edtValorParcela->Text(), QStringLiteral("100"));
         Digita(t.DBValorCredito, Variant(100.0));
@@ -153,6 +155,11 @@ TEST_F(NotaEntradaItemPatrimonio, GeneratedInstalmentsAddUpToTheCreditAtFourPlac
                   QStringLiteral("100/3"));
         EXPECT_EQ(j.Q_CiapBem.RecordCount(), 3);
         EXPECT_TRUE(j.validaSomaParcelaCIAPBem());
+        // The grid shows each value with three places and their sum below.
+        TcxGridDBTableView& v = *j.cxgCiapDBTv1;
+        EXPECT_EQ(v.DataController.DisplayTexts(2, 3), QStringLiteral("R$ 33,333"));
+        EXPECT_EQ(v.DataController.Summary.FooterSummaryTexts(0), QStringLiteral("R$ 100,000"));
+        for (int c = 0; c < 3; ++c) EXPECT_FALSE(v.Columns(c)->Options.Editing) << c;
         // The months follow the entry date, one by instalment.
         j.Q_CiapBem.First();
         const QString primeiro = j.Q_CiapBem.FieldByName(QStringLiteral("ANO")).AsString() + j.Q_CiapBem.FieldByName(QStringLiteral("MES")).AsString();
@@ -724,7 +731,54 @@ TEST_F(NotaEntradaItemPatrimonio, TheSerialPageSavesTheItemSoThatItsUnitsExist)
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM")), QStringLiteral("2"));
         // The CIAP page: values editable only under "T".
         j.pcPatrimonio->SelectTab(j.tsCiap);
-        EXPECT_TRUE(j.cxgCiap->Columns[3]->ReadOnly);
+        EXPECT_FALSE(j.cxgCiapDBTv1->Columns(3)->Options.Editing);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemLotes, TheBatchAndLocationMenusPressTheirButtons)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
+        EXPECT_EQ(j.DBGrid2->PopupMenu(), j.PopupMenu3);
+        EXPECT_EQ(j.cxGrid1DBTableView1->PopupMenu(), j.PopupMenu4);
+        for (TMenuItem* m : {j.Adiciona2, j.Adiciona3}) EXPECT_EQ(m->ShortCut(), TextToShortCut(QStringLiteral("Ins")));
+        for (TMenuItem* m : {j.Exclui2, j.Exclui3}) EXPECT_EQ(m->ShortCut(), TextToShortCut(QStringLiteral("Ctrl+Del")));
+        // The batch menu: "Exclui" asks and deletes the batch; with the button disabled nothing is asked.
+        j.PreparaAbaLote();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("1"));
+        j.b_ExcluiLote->Enabled(false);
+        j.Exclui2->Click();
+        dialogs.VerifyAllUsed();
+        j.b_ExcluiLote->Enabled(true);
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        j.Exclui2->Click();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("0"));
+        // "Adiciona" opens the product list only while its button is enabled.
+        int pesquisas = 0;
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+            ++pesquisas;
+            return mrCancel;
+        });
+        j.b_AdicionaLote->Enabled(false);
+        j.Adiciona2->Click();
+        EXPECT_EQ(pesquisas, 0);
+        j.b_AdicionaLote->Enabled(true);
+        j.Adiciona2->Click();
+        EXPECT_EQ(pesquisas, 1);
+        // The location menu: a new row, then its deletion after the question.
+        j.Adiciona3->Click();
+        EXPECT_EQ(j.Q_Localizacao_Bem.State(), dsInsert);
+        EXPECT_EQ(j.Q_Localizacao_Bem.FieldByName(QStringLiteral("sequencial_item_entrada")).AsFloat(), 99811);
+        j.Q_Localizacao_Bem.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(1);
+        j.Q_Localizacao_Bem.Post();
+        EXPECT_EQ(j.Q_Localizacao_Bem.RecordCount(), 1);
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrNo);
+        j.Exclui3->Click();
+        EXPECT_EQ(j.Q_Localizacao_Bem.RecordCount(), 1);
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        j.Exclui3->Click();
+        EXPECT_EQ(j.Q_Localizacao_Bem.RecordCount(), 0);
         d.Q_Item_Entrada.Cancel();
     });
 }
