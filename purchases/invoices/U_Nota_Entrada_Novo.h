@@ -152,7 +152,7 @@ public:
     TSpeedButton* b_mde = nullptr;
     TSpeedButton* b_download = nullptr;
     TSpeedButton* btnExportarXML = nullptr;
-    TSpeedButton* btnForcarDownloadXML = nullptr;
+    TSpeedButton* btnForcarDownloadXML = nullptr; // hidden and disabled: the entry generation calls its handler
     TSpeedButton* b_importa_nota = nullptr; // the entry generation, which this tab does not run yet
     TSpeedButton* b_SelecionarTodos = nullptr;
     TSpeedButton* b_DesmarcarTodos = nullptr;
@@ -225,6 +225,16 @@ public:
     void EnviarManifestacao(const QString& especie);
     // The manifestation history of the current row (this tab) or of the current invoice.
     void cxEditRepository1ButtonItem1PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+
+    // ---- the forced download of the current destined document (U_Nota_Entrada_Novo_Download.cpp) ----
+    // Asks SEFAZ's distribution for the document of the current row of the list (an NF-e by
+    // its key, a CT-e by its NSU), stores the processed XML it returns and marks the row
+    // downloaded; a summary-only answer sets vAborta. The list comes back on the same key.
+    void btnForcarDownloadXMLClick(TObject* Sender);
+    // The state's SEFAZ body code as text (empty when the state has no row).
+    QString BuscarCodigoOrgaoPorUF(const QString& uf);
+    bool vAborta = false;                // the entry generation's current document must stop
+    TQuery Q_VerificaXML{kDataBase};     // the stored XML rows of a key
 
     // ---- the record ----
     void Q_Nota_EntradaBeforeOpen(TDataSet* DataSet);

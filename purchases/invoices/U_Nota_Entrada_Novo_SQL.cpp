@@ -186,11 +186,12 @@ QStringList Exclusao()
 QString Empresas()
 {
     return QStringLiteral(
-        "SELECT /*PRG #1753*/ CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL\n"
+        "SELECT /*PRG #1753*/ CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+        "       NORVA.SO_NUMERO(CGC) CNPJ\n"
         "  FROM NORVA_FIS.EMPRESA\n"
         " WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
         "UNION\n"
-        "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL FROM DUAL\n"
+        "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL, NULL CNPJ FROM DUAL\n"
         "ORDER BY 2");
 }
 
@@ -428,5 +429,39 @@ QString ExportarXmlNotas()
     ) + kNotasCompraPermitidas + QStringLiteral(
         "   AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL");
 }
+
+// ---- the forced download of a destined document's XML ----
+QString CodigoOrgaoPorUF() { return QStringLiteral("select codigo_orgao_sefaz from norva_mat.estado where uf = :puf"); }
+
+QString InsereXmlDestinado()
+{
+    return QStringLiteral(
+        "INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA, ARQUIVO_XML)\n"
+        "VALUES (:chave, :id_mdeconsultaretorno, :tipo_consulta, :arquivo_xml)");
+}
+
+QString MarcaDownloadNFe()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_FIS.MDE_CONSULTARETORNO\n"
+        "   SET CIENCIAOPERACAO_CONFIRMADA = 'S', XML_DOWNLOAD = 'S', XML_EXPORTADO = 'S',\n"
+        "       WEBSERVICE_RETORNO = 'Download NFe gerado a partir da importação'\n"
+        " WHERE ID_MDECONSULTARETORNO = :id_mdeconsultaretorno");
+}
+
+QString MarcaDownloadCTe()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_FIS.MDE_CONSULTARETORNO\n"
+        "   SET CIENCIAOPERACAO_CONFIRMADA = 'S', XML_DOWNLOAD = 'S', XML_EXPORTADO = 'S'\n"
+        " WHERE ID_MDECONSULTARETORNO = :id_mdeconsultaretorno");
+}
+
+QString VerificaXml()
+{
+    return QStringLiteral("SELECT X.ID_XMLNFE, X.ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE X WHERE X.CHAVE = :chave ORDER BY X.ID_XMLNFE");
+}
+
+QString ExcluiXml() { return QStringLiteral("DELETE FROM NORVA_FIS.MDE_XMLNFE WHERE ID_XMLNFE = :id_xmlnfe"); }
 
 } // namespace NotaEntradaNovoSQL

@@ -95,6 +95,9 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
     btnExportarXML->OnClick = [this](TObject* s) { btnExportarXMLClick(s); };
+    btnForcarDownloadXML->OnClick = [this](TObject* s) { btnForcarDownloadXMLClick(s); };
+    Q_VerificaXML.Name(QStringLiteral("Q_VerificaXML"));
+    Q_VerificaXML.SQL.Text(NotaEntradaNovoSQL::VerificaXml());
     btnIgnorarImportacao->OnClick = [this](TObject* s) { btnIgnorarImportacaoClick(s); };
     btnDesfazerIgnorarImportacao->OnClick = [this](TObject* s) { btnDesfazerIgnorarImportacaoClick(s); };
     cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TObject* s) { cbExibiDocumentosImportacaoXmllgnoradaClick(s); };

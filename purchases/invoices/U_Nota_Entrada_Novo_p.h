@@ -43,4 +43,10 @@ QString OrdemCompraEntregue();
 QString Fornecedores();
 QString ExportarXmlEmpresas(); // the XML export's companies with their base folder and CNPJ, "<Todas>" as 0
 QString ExportarXmlNotas();    // the XML export's invoices of a period that have a stored XML
+QString CodigoOrgaoPorUF();    // a state's SEFAZ body code
+QString InsereXmlDestinado();  // a destined document's processed XML, stored
+QString MarcaDownloadNFe();    // the distribution record's flags after an NF-e's download
+QString MarcaDownloadCTe();    // the same for a CT-e (no web-service text)
+QString VerificaXml();         // Q_VerificaXML: the stored XML rows of a key
+QString ExcluiXml();           // one stored XML row by its key
 } // namespace NotaEntradaNovoSQL
