@@ -36,6 +36,9 @@ ALLOWED = {
     # the e-document floor's reply readers; that library needs nothing above shell and
     # platform, so the include makes no link cycle.
     ("purchases/invoices/U_Nota_Entrada_Novo_Mde.cpp", "edoc/common/U_RetornoSefaz.h"),
+    # The same readers for the distribution's answer when the browser fetches a destined
+    # document's XML.
+    ("purchases/invoices/U_Nota_Entrada_Novo_Download.cpp", "edoc/common/U_RetornoSefaz.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -28,14 +28,15 @@ struct TDocZipDownload {
 };
 
 // The packed documents of a distribution reply, in order, with their schema names.
-std::vector<TDocZipDownload> DocumentosDistribuidos(const QString& resposta, const QString& prefixo, const QString& uri)
+std::vector<TDocZipDownload> DocumentosDistribuidos(const QString& resposta, const QString& caminho, const QString& prefixo,
+                                                    const QString& uri)
 {
     TXMLDocument dom;
     dom.LoadFromXML(resposta);
     std::vector<TDocZipDownload> docs;
     IXMLNodePtr raiz = dom.DocumentElement();
     if (!raiz) return docs;
-    for (const IXMLNodePtr& n : raiz->SelectNodes(QStringLiteral("//") + prefixo + QStringLiteral(":docZip"), {{prefixo, uri}}))
+    for (const IXMLNodePtr& n : raiz->SelectNodes(caminho, {{prefixo, uri}}))
         docs.push_back({n->Attributes(QStringLiteral("schema")), n->Text()});
     return docs;
 }
@@ -133,7 +134,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
                 nfe->ConsultarDistribuicaoDFeChave(orgao, cnpjLista.isEmpty() ? daEmpresa(nfe->CNPJ, "CNPJ") : cnpjLista, chave);
             TRetornoManager retorno;
             LeRetornoResumoNFe(resposta, retorno);
-            const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("nfe"), kNamespaceNFeDownload);
+            const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("//nfe:docZip"), QStringLiteral("nfe"), kNamespaceNFeDownload);
             const QString ultimo = docs.empty() ? QString() : docs.back().schema;
             const TDocZipDownload* proc = processado(docs, "procNFe");
             if (retorno.situacao == QLatin1String("138") && proc) {
@@ -155,7 +156,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
         const QString resposta = cte->ConsultarDistribuicaoDFe(orgao, cnpjLista.isEmpty() ? daEmpresa(cte->CNPJ, "CNPJ") : cnpjLista, nsu, QStringLiteral("NSU"));
         TRetornoManager retorno;
         LeRetornoResumoNFe(resposta, retorno);
-        const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("cte"), kNamespaceCTeDownload);
+        const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("//cte:docZip"), QStringLiteral("cte"), kNamespaceCTeDownload);
         const QString ultimo = docs.empty() ? QString() : docs.back().schema;
         const TDocZipDownload* proc = processado(docs, "procCTe");
         if (retorno.situacao == QLatin1String("138") && proc) {
