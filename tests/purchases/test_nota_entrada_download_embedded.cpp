@@ -4,6 +4,7 @@
 // summary-only answer that stops the run, SEFAZ unavailable.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "purchases/invoices/SituacaoSefazEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/edoc/testing/EdocFake.h"
 #include "platform/edoc/testing/RespostasSefaz.h"
@@ -178,4 +179,23 @@ TEST_F(DownloadXmlEmbutido, NothingReturnedIsSaidInRedAndSefazDownStopsWithItsLi
     EXPECT_EQ(Cor(Pane().size() - 1), clRed);
     EXPECT_TRUE(Guardados(kNfeDownload).isEmpty());
     EXPECT_EQ(Marcas(301), QStringLiteral("SNN|-"));
+}
+
+TEST_F(DownloadXmlEmbutido, SefazStatusCodesReadAsTheSituationsOfTheKey)
+{
+    struct Caso {
+        int cStat;
+        const char* letra;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{100, "A", "AUTORIZADA"}, Caso{150, "A", "AUTORIZADA"}, Caso{101, "C", "CANCELADA"}, Caso{135, "C", "CANCELADA"},
+                          Caso{151, "C", "CANCELADA"}, Caso{653, "C", "CANCELADA"}, Caso{110, "G", "DENEGADA"}, Caso{301, "G", "DENEGADA"},
+                          Caso{302, "G", "DENEGADA"}, Caso{217, "", "DENEGADA"}, Caso{138, "", "DENEGADA"}}) {
+        SCOPED_TRACE(c.cStat);
+        EXPECT_EQ(LetraSituacaoSefaz(c.cStat), QString::fromLatin1(c.letra));
+        EXPECT_EQ(DescricaoSituacaoSefaz(LetraSituacaoSefaz(c.cStat)), QString::fromLatin1(c.texto));
+    }
+    EXPECT_EQ(BuscaUFOrgaoSefaz(QStringLiteral("35")), QStringLiteral("SP"));
+    EXPECT_EQ(BuscaUFOrgaoSefaz(QStringLiteral("31")), QStringLiteral("MG"));
+    EXPECT_EQ(BuscaUFOrgaoSefaz(QStringLiteral("99")), QString());
 }
