@@ -376,6 +376,10 @@ TEST_F(DocumentosReferenciados, TheTabsFollowTheRowsKeysAndTheInvoicesKind)
         SCOPED_TRACE(c.chaves ? c.chaves : "new");
         Especie(c.tipo);
         demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS"));
+        // The producer invoice a reception's row names (the list shows a row with its document).
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR WHERE ID_NOTA_FISCAL_PRODUTOR = 77"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ENTIDADE, "
+                                    "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES (77, 601, '77', '1', 'NFP', SYSDATE, 10)"));
         if (c.chaves)
             demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
                                         "NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, ID_NOTA_FISCAL_PRODUTOR) VALUES (900, 7101, %1)")

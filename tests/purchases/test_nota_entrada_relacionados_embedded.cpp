@@ -13,9 +13,11 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Documentos_p.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Relacionados_p.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Ordens_p.h"
 #include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "shell/routines/Rotinas.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include <QtCore/QDir>
@@ -99,6 +101,22 @@ protected:
         poe("NUMERO_DOCUMENTO", numero);
         poe("SERIE", serie);
         poe("ESPECIE", especie);
+    }
+    // Farmer 601 (code 6001, of the farmers' type) and its property 71, in Sao Paulo by its postal code.
+    void Pecuarista(const char* cnpjPropriedade = nullptr)
+    {
+        for (const char* sql :
+             {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, CPF_CNPJ) VALUES (601, 'JOAO PECUARISTA', 6001, '123.456.789-09')",
+              "INSERT INTO NORVA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) VALUES (905, 5, 'PECUARISTA')",
+              "INSERT INTO NORVA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (601, 905)",
+              "INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF) VALUES (99071, 'ARACATUBA', 'SP')",
+              "INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('16000-071', 'ESTRADA VICINAL', 99071)",
+              "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, CEP) VALUES (71, 601, 'FAZENDA BOA VISTA', "
+              "'16000-071')"})
+            demo.Executa(QString::fromUtf8(sql));
+        if (cnpjPropriedade)
+            demo.Executa(QStringLiteral("UPDATE NORVA_PEC.PROPRIEDADE_RURAL SET CNPJ_PROPRIEDADE = '%1' WHERE ID_PROPRIEDADE_RURAL = 71")
+                             .arg(QLatin1String(cnpjPropriedade)));
     }
     QStringList Documentos()
     {
@@ -266,6 +284,42 @@ TEST_F(DocumentosDaNota, AFreightInvoiceRefusesAnOutgoingInvoiceAnotherFreightIn
     EXPECT_EQ(Documentos(), QStringList{QStringLiteral("S|0|95002|0")});
 }
 
+// A whole load list relates its outgoing invoices and those of the load lists it is master of; a
+// transshipment load list's invoice is related with its master. A freight invoice leaves out the
+// invoice another freight invoice carries, and the cancelled one never comes.
+TEST_F(DocumentosDaNota, AWholeLoadListBringsTheInvoicesOfTheLoadListsItIsMasterOf)
+{
+    for (const char* sql :
+         {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+          // The supplier's entity carried load list 9901.
+          "INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE) VALUES (90, 501)",
+          "UPDATE NORVA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 90 WHERE SEQUENCIAL_ROMANEIO = 9901",
+          "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA) VALUES (9902, SYSDATE, 9901, 1)",
+          "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA) VALUES (9903, SYSDATE, 9901, 0)",
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+          "SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95004, 8804, '1', 'NFE', 1, 101, 'I', 9902, SYSDATE, 40)",
+          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+          "SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95005, 8805, '1', 'NFE', 1, 101, 'I', 9903, SYSDATE, 50)",
+          // Freight invoice 7102 already carries 95002.
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_SAIDA_RELACIONADA) "
+          "VALUES (900, 7102, 'S', 95002)"})
+        demo.Executa(QString::fromUtf8(sql));
+    Especie("NS");
+    NaNota(7101, [&](Janela& d) {
+        ASSERT_EQ(d.vNF_Frete, 1);
+        Adiciona(d, [&](Referenciados& r) {
+            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            r.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(9901);
+            r.B_Grava->Click();
+            return mrOk;
+        });
+        EXPECT_EQ(d.q_DocumentosRelacionados.RecordCount(), 3);
+    });
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_SAIDA_RELACIONADA || '|' || SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                                     "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY NOTA_SAIDA_RELACIONADA")),
+              (QStringList{QStringLiteral("95001|9901"), QStringLiteral("95004|9901"), QStringLiteral("95005|9903")}));
+}
+
 // ---- asset history and attachments ------------------------------------------------------------------
 
 class RecordingRunner : public IShellRunner {
@@ -386,7 +440,9 @@ TEST_F(AbasNotaEntrada, TheTabsStatementsPrepare)
     using namespace NotaEntradaDetalheSQL;
     for (const QString& sql : {ExcluiDocumentoRelacionado(), ValorRateioDocumentos(), LocalizaNotaEntrada(), LocalizaNotaSaida(), JaRelacionada(true),
                                JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false),
-                               NotaDoRateioFrete(), InvoiceJaRelacionada(), PesquisaInvoices(), Invoice()})
+                               NotaDoRateioFrete(), InvoiceJaRelacionada(), PesquisaInvoices(), Invoice(), DocumentosRelacionados(),
+                               DocumentosRelacionadosAlteracao(), TipoDocumentoGravado(), PropriedadeDoPecuaristaInformado(), EmitenteNotaProdutor(),
+                               NotasRomaneioRelacionar()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -692,9 +748,7 @@ TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoice
 // property, then no series; complete, it is stored as the farmer's own document.
 TEST_F(DocumentosDaNota, AFarmersDocumentNeedsItsPropertyAndSeries)
 {
-    for (const char* sql : {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE) VALUES (601, 'JOAO PECUARISTA', 6001)",
-                            "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) VALUES (71, 601, 'FAZENDA BOA VISTA')"})
-        demo.Executa(QString::fromUtf8(sql));
+    Pecuarista();
     Especie("NP");
     NaNota(7101, [&](Janela& d) {
         Adiciona(d, [&](Referenciados& r) {
@@ -703,6 +757,7 @@ TEST_F(DocumentosDaNota, AFarmersDocumentNeedsItsPropertyAndSeries)
             EXPECT_EQ(m.FieldByName(QStringLiteral("NP_MODELO_DOCUMENTO_FISCAL")).AsFloat(), 4);
             m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("555"));
             m.FieldByName(QStringLiteral("NP_ID_ENTIDADE")).AsFloat(601);
+            m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(6001);
             m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).Clear();
             m.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
             dialogs.Expect(QString::fromUtf8("A Propriedade Rural deve ser informada ! "));
@@ -716,6 +771,136 @@ TEST_F(DocumentosDaNota, AFarmersDocumentNeedsItsPropertyAndSeries)
         });
     });
     EXPECT_TRUE(Documentos().isEmpty());
+}
+
+// A farmer's NF-e names its issuer in the key: a key of another tax id is refused before the key
+// itself is checked, a key of the right issuer from another state is refused by the key's check,
+// and the key of the property's (or, without one, the farmer's) tax id is stored.
+TEST_F(DocumentosDaNota, AFarmersNFeKeyMustNameThePropertysTaxIdAndAgreeWithTheDocument)
+{
+    const auto chave = [](const char* uf, const char* emitente) {
+        const QString k = QLatin1String(uf) + QStringLiteral("2603") + QLatin1String(emitente) + QStringLiteral("55001000000555112345678");
+        return k + DigitoModulo11(k, 9, false);
+    };
+    const auto digita = [](Referenciados& r, const QString& k) {
+        TQuery& m = *r.MainTable;
+        m.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("NFe"));
+        m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("555"));
+        m.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
+        m.FieldByName(QStringLiteral("NP_ID_ENTIDADE")).AsFloat(601);
+        m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(6001);
+        m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).AsFloat(71);
+        m.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(EncodeDate(2026, 3, 15));
+        m.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(k);
+    };
+    Pecuarista();
+    Especie("NP");
+    NaNota(7101, [&](Janela& d) {
+        Adiciona(d, [&](Referenciados& r) {
+            digita(r, QString());
+            dialogs.Expect(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            digita(r, chave("35", "11222333000181"));
+            dialogs.Expect(QString::fromUtf8("O CNPJ 11222333000181 informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
+                                             "Entidade 12345678909 !"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            // The farmer's CPF, with the key's zeros before it, is the issuer; the state is not the property's.
+            digita(r, chave("31", "00012345678909"));
+            dialogs.ExpectContaining(QString::fromUtf8("Estado inválido"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            digita(r, chave("35", "00012345678909"));
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(Documentos(), QStringList{QStringLiteral("P|0|0|0")});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NP_ESPECIE || '|' || NP_NUMERO_NOTA_FISCAL_PRODUTOR || '|' || NP_ID_PROPRIEDADE_RURAL || '|' || "
+                                     "NP_ID_ENTIDADE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+              QStringList{QStringLiteral("NFe|555|71|601")});
+    // A property with a tax id of its own: the farmer's CPF no longer names the issuer.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_PEC.PROPRIEDADE_RURAL SET CNPJ_PROPRIEDADE = '44.555.666/0001-30' WHERE ID_PROPRIEDADE_RURAL = 71"));
+    NaNota(7101, [&](Janela& d) {
+        Adiciona(d, [&](Referenciados& r) {
+            digita(r, chave("35", "00012345678909"));
+            dialogs.Expect(QString::fromUtf8("O CNPJ 00012345678909 informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
+                                             "Entidade 44.555.666/0001-30 !"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            digita(r, chave("35", "44555666000130"));
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(Documentos(), QStringList{QStringLiteral("P|0|0|0")});
+}
+
+// The list shows each kind of document with its label and its own data: an entry invoice with
+// the freight of the purchase orders the related invoices delivered, an outgoing invoice with its
+// sales order's freight, a document an imported XML named and the system lacks, a farmer's
+// document typed in and a CT-e with this invoice's supplier.
+TEST_F(DocumentosDaNota, TheListShowsEachKindWithItsLabelItsPartnerAndItsFreight)
+{
+    Pecuarista();
+    for (const char* sql :
+         {"UPDATE NORVA_MAT.ORDEM_COMPRA SET FRETE = NULL",
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, FRETE) "
+          "VALUES (2026, 801, '801', 1, 501, 40)",
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, FRETE) "
+          "VALUES (2026, 802, '802', 1, 501, 2.5)",
+          // Invoice 7103 delivered both orders, order 801 twice over: each order's freight counts once.
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7103, 2026, 801)",
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7103, 2026, 801)",
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7103, 2026, 802)",
+          "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, VALOR_FRETE_PAGAR) VALUES (99801, 17.3)",
+          "UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 99801 WHERE SEQUENCIAL_NOTA_SAIDA = 95001",
+          "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) "
+          "VALUES (9801, 1, 'A', 'CTE', 3, 7001, 88)",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_ENTRADA_RELACIONADA, "
+          "VALOR_RATEIO) VALUES (901, 7101, 'E', 7103, 12)",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_SAIDA_RELACIONADA) "
+          "VALUES (902, 7101, 'S', 95001)",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, MODELO, SERIE, "
+          "NUMERO_DOCUMENTO) VALUES (903, 7101, 'I', 'NFP', '2', '31')",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, MODELO, SERIE, "
+          "NUMERO_DOCUMENTO) VALUES (904, 7101, 'I', '55', '1', '32')",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, NP_ESPECIE, NP_SERIE, "
+          "NP_NUMERO_NOTA_FISCAL_PRODUTOR, NP_ID_ENTIDADE, NP_ID_PROPRIEDADE_RURAL, VALOR_RATEIO) VALUES (905, 7101, 'P', 'NFP', '1', '555', 601, 71, 5)",
+          "INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, ID_CTE, VALOR_RATEIO) "
+          "VALUES (906, 7101, 'C', 9801, 3)"})
+        demo.Executa(QString::fromUtf8(sql));
+    Especie("NE");
+    const QString fornecedor = Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")).value(0);
+    const QString cliente = Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 101")).value(0);
+    NaNota(7101, [&](Janela& d) {
+        TQuery& q = d.q_DocumentosRelacionados;
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (const char* c : {"TIPO", "NUMERO_DOCUMENTO", "CLIENTE_FORNECEDOR", "DESCRICAO_FORNECEDOR", "VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
+                l << q.FieldByName(QLatin1String(c)).AsString();
+            linhas << l.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), (QStringList{QString::fromUtf8("Entrada|4103|%1|%1|2100|42,5|12").arg(fornecedor),
+                                       QString::fromUtf8("Saída|8801|%1||100|17,3|0").arg(cliente),
+                                       QString::fromUtf8("Inconsistência|31||NFP não encontrada|0|0|0"),
+                                       QString::fromUtf8("Inconsistência|32||nfe não encontrada|0|0|0"),
+                                       QString::fromUtf8("Nota Fiscal Produtor|555|JOAO PECUARISTA|JOAO PECUARISTA|5|0|5"),
+                                       QString::fromUtf8("CT-e|7001|%1|%1|88|0|3").arg(fornecedor)})
+                                                                       .join(QLatin1Char('\n'))
+                                                                       .toStdString());
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), Variant(905.0), {}));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("DESC_PROPRIEDADE_RURAL")).AsString(), QStringLiteral("FAZENDA BOA VISTA"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(), 6001);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), QStringLiteral("5,00"));
+        // Changing a typed farmer's document keeps its kind: the list's label is never written.
+        q.Edit();
+        q.FieldByName(QStringLiteral("VALOR_RATEIO")).AsFloat(6);
+        d.q_DocumentosRelacionadosBeforePost(&q);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("P"));
+        q.Cancel();
+    });
 }
 
 } // namespace

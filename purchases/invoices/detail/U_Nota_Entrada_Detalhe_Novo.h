@@ -491,6 +491,8 @@ public:
     // a load list brings its outgoing invoices, manual apportioning needs a value, a farmer's
     // document needs the farmer's own property.
     void q_DocumentosRelacionadosBeforePost(TDataSet* DataSet);
+    // A farmer's NF-e key against the property's tax id and state and the typed document.
+    void VerificaChaveNotaProdutor();
     // A new or the current related document through the dialog, which lives for this use only.
     void b_addDocumentosRelacionadosClick(TObject* Sender);
     void B_modificaRefClick(TObject* Sender);

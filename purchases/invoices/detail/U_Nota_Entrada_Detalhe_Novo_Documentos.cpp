@@ -13,6 +13,7 @@
 #include <memory>
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Fiscal.h"
 
 namespace NotaEntradaDetalheSQL {
 
@@ -99,57 +100,142 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost(TDataSet*)
 
 namespace NotaEntradaDetalheSQL {
 
-// The invoice's related documents with what the dialog shows of each: the related purchase or
-// outgoing invoice, the producer invoice and its reception, the farmer's document, the CT-e.
+// The invoice's related documents, one selection per kind of document, each giving the same
+// columns: the related entry invoice with its customer or with its supplier (and the freight of
+// the purchase orders those invoices delivered), the outgoing invoice (and its sales order's
+// freight), the producer invoice with the first reception of its cattle order or with its own
+// reception, a document an imported XML named and the system lacks, the farmer's document typed
+// in, and the CT-e.
 QString DocumentosRelacionados()
 {
+    // What the rows of a selection have in common: not a typed farmer's document, not a CT-e.
+    const QString comum = QStringLiteral("   AND D.NP_NUMERO_NOTA_FISCAL_PRODUTOR IS NULL AND NVL(D.TIPO, ' ') <> 'C'\n");
+    const auto rotulo = [](const char* outro) {
+        return QStringLiteral("DECODE(D.TIPO, 'I', 'Inconsistência', '%1') TIPO").arg(QString::fromUtf8(outro));
+    };
+    const QString produtor = QStringLiteral(
+        "       P.ESPECIE, P.SERIE, P.NUMERO_NOTA_FISCAL_PRODUTOR NUMERO_DOCUMENTO, P.DATA_EMISSAO, P.DATA_EMISSAO DATA_ENTRADA,\n"
+        "       F.RAZAO_SOCIAL CLIENTE_FORNECEDOR, P.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, F.CGC CODIGO_FORNECEDOR,\n"
+        "       F.RAZAO_SOCIAL DESCRICAO_FORNECEDOR, P.NUMERO_NOTA_FISCAL_PRODUTOR || ' - ' || TO_CHAR(P.DATA_EMISSAO, 'DD/MM/YYYY') DESCRICAO_NOTA,\n");
+    const QString resto = QStringLiteral(
+        "       ' ' CHAVE_ACESSO, 0 VALOR_RATEIO, D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL DESC_PROPRIEDADE_RURAL,\n"
+        "       D.NP_ID_ENTIDADE, NULL CODIGO_ENTIDADE, D.ID_CTE\n");
     return QStringLiteral(
-        "SELECT /*PRG #1754*/ D.ID_NOTA_ENTRADA_DOCUMENTOS, D.SEQUENCIAL_NOTA_ENTRADA, D.TIPO, D.NOTA_ENTRADA_RELACIONADA,\n"
-        "       D.NOTA_SAIDA_RELACIONADA, D.ID_NOTA_FISCAL_PRODUTOR, D.ID_RECEBIMENTO_GADO, NVL(D.VALOR_RATEIO, 0) VALOR_RATEIO,\n"
-        "       D.SEQUENCIAL_ROMANEIO, D.ID_CTE, D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, D.NP_ID_ENTIDADE,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NE.ESPECIE WHEN 'S' THEN NS.ESPECIE WHEN 'R' THEN P.ESPECIE WHEN 'P' THEN D.NP_ESPECIE\n"
-        "                   WHEN 'C' THEN TO_CHAR(C.ESPECIE) ELSE D.MODELO END ESPECIE,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NE.SERIE WHEN 'S' THEN NS.SERIE WHEN 'R' THEN P.SERIE WHEN 'P' THEN D.NP_SERIE\n"
-        "                   WHEN 'C' THEN TO_CHAR(C.SERIE) ELSE D.SERIE END SERIE,\n"
-        "       CASE D.TIPO WHEN 'E' THEN TO_CHAR(NE.NOTA_ENTRADA) WHEN 'S' THEN TO_CHAR(NS.NOTA_SAIDA)\n"
-        "                   WHEN 'R' THEN TO_CHAR(P.NUMERO_NOTA_FISCAL_PRODUTOR) WHEN 'P' THEN TO_CHAR(D.NP_NUMERO_NOTA_FISCAL_PRODUTOR)\n"
-        "                   WHEN 'C' THEN TO_CHAR(C.NUMERO_DOCUMENTO) ELSE D.NUMERO_DOCUMENTO END NUMERO_DOCUMENTO,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NE.DATA_EMISSAO WHEN 'S' THEN NS.DATA_EMISSAO WHEN 'R' THEN P.DATA_EMISSAO\n"
-        "                   WHEN 'P' THEN D.NP_DATA_EMISSAO WHEN 'C' THEN C.DATA_EMISSAO ELSE D.DATA_EMISSAO END DATA_EMISSAO,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NE.DATA_ENTRADA WHEN 'S' THEN NS.DATA_EMISSAO WHEN 'R' THEN P.DATA_EMISSAO\n"
-        "                   WHEN 'P' THEN D.NP_DATA_EMISSAO WHEN 'C' THEN C.DATA_EMISSAO ELSE D.DATA_EMISSAO END DATA_ENTRADA,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NVL(FE.RAZAO_SOCIAL, CE.RAZAO_SOCIAL) WHEN 'S' THEN CS.RAZAO_SOCIAL\n"
-        "                   WHEN 'R' THEN (SELECT MIN(FP.RAZAO_SOCIAL) FROM NORVA_MAT.FORNECEDOR FP WHERE FP.ID_ENTIDADE = P.ID_ENTIDADE)\n"
-        "                   WHEN 'P' THEN EN.NOME WHEN 'C' THEN EC.NOME END CLIENTE_FORNECEDOR,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NE.VALOR_TOTAL WHEN 'S' THEN NS.VALOR_TOTAL WHEN 'R' THEN P.VALOR_TOTAL\n"
-        "                   WHEN 'P' THEN D.VALOR_RATEIO WHEN 'C' THEN C.VALOR_PRESTACAO_SERVICO_TOTAL ELSE 0 END VALOR_TOTAL,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NVL(FE.CGC, CE.CGC)\n"
-        "                   WHEN 'R' THEN (SELECT TO_CHAR(MIN(FP.CODIGO_FORNECEDOR)) FROM NORVA_MAT.FORNECEDOR FP WHERE FP.ID_ENTIDADE = P.ID_ENTIDADE)\n"
-        "                   END CODIGO_FORNECEDOR,\n"
-        "       CASE D.TIPO WHEN 'R' THEN (SELECT MIN(FP.RAZAO_SOCIAL) FROM NORVA_MAT.FORNECEDOR FP WHERE FP.ID_ENTIDADE = P.ID_ENTIDADE)\n"
-        "                   WHEN 'E' THEN FE.RAZAO_SOCIAL END DESCRICAO_FORNECEDOR,\n"
-        "       CASE WHEN P.ID_NOTA_FISCAL_PRODUTOR IS NOT NULL\n"
-        "            THEN P.NUMERO_NOTA_FISCAL_PRODUTOR || ' - ' || TO_CHAR(P.DATA_EMISSAO, 'DD/MM/YYYY') END DESCRICAO_NOTA,\n"
-        "       NS.SEQUENCIAL_NOTA_SAIDA, NVL(RG.VALOR_FRETE, 0) VALOR_FRETE,\n"
-        "       CASE D.TIPO WHEN 'E' THEN NFE.CHAVE_ACESSO WHEN 'S' THEN NFS.CHAVE_ACESSO WHEN 'R' THEN ' ' WHEN 'P' THEN D.NP_CHAVE_ACESSO\n"
-        "                   WHEN 'C' THEN C.CHAVE_ACESSO ELSE D.CHAVE_ACESSO END CHAVE_ACESSO,\n"
-        "       PR.DESCRICAO DESC_PROPRIEDADE_RURAL, EN.CODIGO_ENTIDADE\n"
-        "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-        "  LEFT JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA\n"
-        "  LEFT JOIN NORVA_MAT.FORNECEDOR FE ON FE.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
-        "  LEFT JOIN NORVA_FIN.CLIENTE CE ON CE.CODIGO_CLIENTE = NE.CODIGO_CLIENTE\n"
-        "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"
-        "  LEFT JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA\n"
-        "  LEFT JOIN NORVA_FIN.CLIENTE CS ON CS.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
-        "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NFS ON NFS.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-        "  LEFT JOIN NORVA_PEC.NOTA_FISCAL_PRODUTOR P ON P.ID_NOTA_FISCAL_PRODUTOR = D.ID_NOTA_FISCAL_PRODUTOR\n"
-        "  LEFT JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = D.ID_RECEBIMENTO_GADO\n"
-        "  LEFT JOIN NORVA_FIS.CTE C ON C.ID_CTE = D.ID_CTE\n"
-        "  LEFT JOIN NORVA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE\n"
-        "  LEFT JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = D.NP_ID_ENTIDADE\n"
-        "  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = D.NP_ID_PROPRIEDADE_RURAL\n"
-        " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-        " ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS");
+               // 1. An entry invoice of a customer.
+               "SELECT /*PRG #1754*/ ") + rotulo("Entrada") + QStringLiteral(",\n"
+               "       NE.ESPECIE, NE.SERIE, TO_CHAR(NE.NOTA_ENTRADA) NUMERO_DOCUMENTO, NE.DATA_EMISSAO, NE.DATA_ENTRADA,\n"
+               "       C.RAZAO_SOCIAL CLIENTE_FORNECEDOR, NE.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, C.CGC CODIGO_FORNECEDOR,\n"
+               "       CAST(NULL AS VARCHAR2(60)) DESCRICAO_FORNECEDOR, CAST(NULL AS VARCHAR2(40)) DESCRICAO_NOTA, D.ID_RECEBIMENTO_GADO,\n"
+               "       D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, CAST(NULL AS NUMBER) SEQUENCIAL_NOTA_SAIDA,\n"
+               "       D.NOTA_ENTRADA_RELACIONADA, D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, 0 VALOR_FRETE, NF.CHAVE_ACESSO,\n"
+               "       NVL(D.VALOR_RATEIO, 0) VALOR_RATEIO, D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL,\n"
+               "       CAST(NULL AS VARCHAR2(60)) DESC_PROPRIEDADE_RURAL, D.NP_ID_ENTIDADE, CAST(NULL AS NUMBER) CODIGO_ENTIDADE, D.ID_CTE\n"
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA\n"
+               "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
+           // 2. An entry invoice of a supplier, with the freight of the purchase orders the related
+           // entry invoices delivered.
+           QStringLiteral("UNION ALL\n"
+               "SELECT ") + rotulo("Entrada") + QStringLiteral(",\n"
+               "       NE.ESPECIE, NE.SERIE, TO_CHAR(NE.NOTA_ENTRADA), NE.DATA_EMISSAO, NE.DATA_ENTRADA,\n"
+               "       F.RAZAO_SOCIAL, NE.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, F.CGC, F.RAZAO_SOCIAL, NULL, D.ID_RECEBIMENTO_GADO,\n"
+               "       D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA, D.NOTA_SAIDA_RELACIONADA,\n"
+               "       D.SEQUENCIAL_ROMANEIO,\n"
+               "       (SELECT NVL(SUM(O.FRETE), 0) FROM NORVA_MAT.ORDEM_COMPRA O\n"
+               "         WHERE EXISTS (SELECT 1 FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE, NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS DR\n"
+               "                        WHERE OE.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND OE.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+               "                          AND OE.SEQUENCIAL_NOTA_ENTRADA = DR.NOTA_ENTRADA_RELACIONADA\n"
+               "                          AND DR.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA)),\n"
+               "       NF.CHAVE_ACESSO, NVL(D.VALOR_RATEIO, 0), D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL,\n"
+               "       D.NP_ID_ENTIDADE, NULL, D.ID_CTE\n"
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA\n"
+               "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
+               "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
+           // 3. An outgoing invoice, with the freight its sales order pays.
+           QStringLiteral("UNION ALL\n"
+               "SELECT ") + rotulo("Saída") + QStringLiteral(",\n"
+               "       NS.ESPECIE, NS.SERIE, TO_CHAR(NS.NOTA_SAIDA), NS.DATA_EMISSAO, NS.DATA_EMISSAO,\n"
+               "       C.RAZAO_SOCIAL, NS.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, C.CGC, NULL, NULL, D.ID_RECEBIMENTO_GADO,\n"
+               "       D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NS.SEQUENCIAL_NOTA_SAIDA, D.NOTA_ENTRADA_RELACIONADA,\n"
+               "       D.NOTA_SAIDA_RELACIONADA, NS.SEQUENCIAL_ROMANEIO, NVL(PD.VALOR_FRETE_PAGAR, 0), NF.CHAVE_ACESSO, 0,\n"
+               "       D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL, D.NP_ID_ENTIDADE, NULL, D.ID_CTE\n"
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA\n"
+               "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+               "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
+           // 4. A producer invoice (its partner the farmer's supplier record, when the farmer has one) with
+           // the first reception of its cattle order.
+           QStringLiteral("UNION ALL\n"
+               "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n") + produtor + QStringLiteral(
+               "       RG.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA,\n"
+               "       D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, NVL(RG.VALOR_FRETE, 0),\n") + resto + QStringLiteral(
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  JOIN NORVA_PEC.NOTA_FISCAL_PRODUTOR P ON P.ID_NOTA_FISCAL_PRODUTOR = D.ID_NOTA_FISCAL_PRODUTOR\n"
+               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR =\n"
+               "       (SELECT MIN(F1.CODIGO_FORNECEDOR) FROM NORVA_MAT.FORNECEDOR F1 WHERE F1.ID_ENTIDADE = P.ID_ENTIDADE)\n"
+               "  LEFT JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO =\n"
+               "       (SELECT MIN(R1.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO R1 WHERE R1.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO)\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+               "   AND D.ID_RECEBIMENTO_GADO IS NULL\n") + comum +
+           // 5. A producer invoice with the reception the row names.
+           QStringLiteral("UNION ALL\n"
+               "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n") + produtor + QStringLiteral(
+               "       RG.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA,\n"
+               "       D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, NVL(RG.VALOR_FRETE, 0),\n") + resto + QStringLiteral(
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  JOIN NORVA_PEC.NOTA_FISCAL_PRODUTOR P ON P.ID_NOTA_FISCAL_PRODUTOR = D.ID_NOTA_FISCAL_PRODUTOR\n"
+               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR =\n"
+               "       (SELECT MIN(F1.CODIGO_FORNECEDOR) FROM NORVA_MAT.FORNECEDOR F1 WHERE F1.ID_ENTIDADE = P.ID_ENTIDADE)\n"
+               "  JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = D.ID_RECEBIMENTO_GADO\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
+           // 6. A document the row itself describes because the system does not have it.
+           QStringLiteral("UNION ALL\n"
+               "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n"
+               "       D.MODELO, D.SERIE, D.NUMERO_DOCUMENTO, D.DATA_EMISSAO, D.DATA_EMISSAO, NULL, 0, D.ID_NOTA_ENTRADA_DOCUMENTOS, NULL,\n"
+               "       DECODE(D.MODELO, 'NFP', 'NFP não encontrada', 'nfe não encontrada'), NULL, D.ID_RECEBIMENTO_GADO,\n"
+               "       D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA, D.NOTA_SAIDA_RELACIONADA,\n"
+               "       D.SEQUENCIAL_ROMANEIO, 0, D.CHAVE_ACESSO, 0, D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL,\n"
+               "       D.NP_ID_ENTIDADE, NULL, D.ID_CTE\n"
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+               "   AND D.NOTA_ENTRADA_RELACIONADA IS NULL AND D.NOTA_SAIDA_RELACIONADA IS NULL AND D.ID_NOTA_FISCAL_PRODUTOR IS NULL\n") +
+           comum +
+           // 7. The farmer's document typed in (an inconsistency only when it carries a typed number:
+           // without one it is already shown above).
+           QStringLiteral("UNION ALL\n"
+               "SELECT ") + rotulo("Nota Fiscal Produtor") + QStringLiteral(",\n"
+               "       D.NP_ESPECIE, D.NP_SERIE, D.NP_NUMERO_NOTA_FISCAL_PRODUTOR, D.NP_DATA_EMISSAO, D.NP_DATA_EMISSAO, E.NOME,\n"
+               "       NVL(D.VALOR_RATEIO, 0), D.ID_NOTA_ENTRADA_DOCUMENTOS, E.CPF_CNPJ, E.NOME, NULL, D.ID_RECEBIMENTO_GADO,\n"
+               "       D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA, D.NOTA_SAIDA_RELACIONADA,\n"
+               "       D.SEQUENCIAL_ROMANEIO, 0, D.NP_CHAVE_ACESSO, NVL(D.VALOR_RATEIO, 0), D.NP_MODELO_DOCUMENTO_FISCAL,\n"
+               "       D.NP_ID_PROPRIEDADE_RURAL, PR.DESCRICAO, D.NP_ID_ENTIDADE, E.CODIGO_ENTIDADE, D.ID_CTE\n"
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = D.NP_ID_ENTIDADE\n"
+               "  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = D.NP_ID_PROPRIEDADE_RURAL\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+               "   AND (D.TIPO = 'P' OR (D.TIPO = 'I' AND D.NP_NUMERO_NOTA_FISCAL_PRODUTOR IS NOT NULL))\n"
+               // 8. The CT-e; its partner is this invoice's supplier, else its customer.
+               "UNION ALL\n"
+               "SELECT 'CT-e',\n"
+               "       TO_CHAR(CT.ESPECIE), TO_CHAR(CT.SERIE), TO_CHAR(CT.NUMERO_DOCUMENTO), CT.DATA_EMISSAO, CT.DATA_EMISSAO,\n"
+               "       NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL), CT.VALOR_PRESTACAO_SERVICO_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, NVL(F.CGC, C.CGC),\n"
+               "       NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL), NULL, D.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA,\n"
+               "       NULL, D.NOTA_ENTRADA_RELACIONADA, D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, 0, CT.CHAVE_ACESSO,\n"
+               "       NVL(D.VALOR_RATEIO, 0), D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL, D.NP_ID_ENTIDADE, NULL, D.ID_CTE\n"
+               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+               "  JOIN NORVA_FIS.CTE CT ON CT.ID_CTE = D.ID_CTE\n"
+               "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
+               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+               "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+               "   AND D.TIPO = 'C'\n"
+               " ORDER BY 9");
 }
 
 // The relation keys write 0 as null; a farmer's own document keeps its data in the NP_ columns.
@@ -175,13 +261,13 @@ QString DocumentosRelacionadosAlteracao()
         "   SET TIPO = :TIPO, NOTA_ENTRADA_RELACIONADA = NULLIF(:NOTA_ENTRADA_RELACIONADA, 0),\n"
         "       NOTA_SAIDA_RELACIONADA = NULLIF(:NOTA_SAIDA_RELACIONADA, 0), ID_NOTA_FISCAL_PRODUTOR = :ID_NOTA_FISCAL_PRODUTOR,\n"
         "       ID_RECEBIMENTO_GADO = :ID_RECEBIMENTO_GADO, VALOR_RATEIO = :VALOR_RATEIO, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
-        "       NP_MODELO_DOCUMENTO_FISCAL = CASE WHEN :OLD_TIPO = 'P' THEN :NP_MODELO_DOCUMENTO_FISCAL END,\n"
-        "       NP_ESPECIE = CASE WHEN :OLD_TIPO = 'P' THEN :ESPECIE END, NP_CHAVE_ACESSO = CASE WHEN :OLD_TIPO = 'P' THEN :CHAVE_ACESSO END,\n"
-        "       NP_NUMERO_NOTA_FISCAL_PRODUTOR = CASE WHEN :OLD_TIPO = 'P' THEN :NUMERO_DOCUMENTO END,\n"
-        "       NP_SERIE = CASE WHEN :OLD_TIPO = 'P' THEN :SERIE END,\n"
-        "       NP_ID_PROPRIEDADE_RURAL = CASE WHEN :OLD_TIPO = 'P' THEN :NP_ID_PROPRIEDADE_RURAL END,\n"
-        "       NP_ID_ENTIDADE = CASE WHEN :OLD_TIPO = 'P' THEN :NP_ID_ENTIDADE END,\n"
-        "       NP_DATA_EMISSAO = CASE WHEN :OLD_TIPO = 'P' THEN :DATA_EMISSAO END, ID_CTE = :ID_CTE\n"
+        "       NP_MODELO_DOCUMENTO_FISCAL = CASE WHEN TIPO = 'P' THEN :NP_MODELO_DOCUMENTO_FISCAL END,\n"
+        "       NP_ESPECIE = CASE WHEN TIPO = 'P' THEN :ESPECIE END, NP_CHAVE_ACESSO = CASE WHEN TIPO = 'P' THEN :CHAVE_ACESSO END,\n"
+        "       NP_NUMERO_NOTA_FISCAL_PRODUTOR = CASE WHEN TIPO = 'P' THEN :NUMERO_DOCUMENTO END,\n"
+        "       NP_SERIE = CASE WHEN TIPO = 'P' THEN :SERIE END,\n"
+        "       NP_ID_PROPRIEDADE_RURAL = CASE WHEN TIPO = 'P' THEN :NP_ID_PROPRIEDADE_RURAL END,\n"
+        "       NP_ID_ENTIDADE = CASE WHEN TIPO = 'P' THEN :NP_ID_ENTIDADE END,\n"
+        "       NP_DATA_EMISSAO = CASE WHEN TIPO = 'P' THEN :DATA_EMISSAO END, ID_CTE = :ID_CTE\n"
         " WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS");
 }
 
@@ -191,6 +277,63 @@ QString DocumentoJaRelacionado(bool saida)
                           " WHERE SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
                           "   AND ID_NOTA_ENTRADA_DOCUMENTOS <> :id\n") +
            (saida ? QStringLiteral("   AND NOTA_SAIDA_RELACIONADA = :relacionada") : QStringLiteral("   AND NOTA_ENTRADA_RELACIONADA = :relacionada"));
+}
+
+// The kind a stored row has (the list shows a label in its place).
+QString TipoDocumentoGravado()
+{
+    return QStringLiteral("SELECT TIPO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :id");
+}
+
+// The rural property of a farmer: the entity of the code given, related to the farmers' type.
+QString PropriedadeDoPecuaristaInformado()
+{
+    return QStringLiteral("SELECT 1 FROM NORVA_PEC.PROPRIEDADE_RURAL P, NORVA_VEN.ENTIDADE E\n"
+                          " WHERE P.ID_PROPRIEDADE_RURAL = :np_id_propriedade_rural\n"
+                          "   AND E.ID_ENTIDADE = P.ID_ENTIDADE\n"
+                          "   AND E.CODIGO_ENTIDADE = :codigo_entidade\n"
+                          "   AND EXISTS (SELECT 1 FROM NORVA_VEN.RELACIONAMENTO_ENTIDADE RE, NORVA_VEN.TIPO_ENTIDADE TE\n"
+                          "                WHERE RE.ID_ENTIDADE = E.ID_ENTIDADE AND TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE\n"
+                          "                  AND TE.CODIGO_TIPO_ENTIDADE = 5)");
+}
+
+// The state a farmer's NF-e comes from (by the property's postal code) and the tax id it must
+// carry: the property's own, else the farmer's, else the entity's digits.
+QString EmitenteNotaProdutor()
+{
+    return QStringLiteral("SELECT ES.CODIGO_ORGAO_SEFAZ,\n"
+                          "       NVL(P.CNPJ_PROPRIEDADE, NVL(DECODE(PC.POSSUI_CNPJ, 0, PC.CPF_CNPJ, PC.CNPJ), NORVA.SO_NUMERO(E.CPF_CNPJ))) CNPJ\n"
+                          "  FROM NORVA_PEC.PROPRIEDADE_RURAL P\n"
+                          "  LEFT JOIN NORVA_FIN.CEP C ON C.CEP = P.CEP\n"
+                          "  LEFT JOIN NORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE\n"
+                          "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = CI.UF\n"
+                          "  LEFT JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = :np_id_entidade\n"
+                          "  LEFT JOIN NORVA_PEC.PECUARISTA PC ON PC.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                          " WHERE P.ID_PROPRIEDADE_RURAL = :np_id_propriedade_rural");
+}
+
+// The outgoing invoices of a load list (its own, or of the load lists it is master of) not yet
+// related here nor cancelled or denied; a freight invoice leaves out those another freight
+// invoice carries. A transshipment load list's invoice is related with its master load list.
+QString NotasRomaneioRelacionar()
+{
+    return QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA,\n"
+                          "       CASE WHEN R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL OR NVL(R.TRANSBORDO_CARGA, 0) <> 1\n"
+                          "            THEN N.SEQUENCIAL_ROMANEIO ELSE R.SEQUENCIAL_ROMANEIO_MESTRE END SEQUENCIAL_ROMANEIO\n"
+                          "  FROM NORVA_MAT.NOTA_SAIDA N\n"
+                          "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                          " WHERE (NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :romaneio OR N.SEQUENCIAL_ROMANEIO = :romaneio)\n"
+                          "   AND N.SITUACAO NOT IN ('C', 'R')\n"
+                          "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+                          "                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+                          "                      AND D.NOTA_SAIDA_RELACIONADA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+                          "   AND (:frete <> 1 OR NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D2\n"
+                          "                                     JOIN NORVA_MAT.NOTA_ENTRADA E2 ON E2.SEQUENCIAL_NOTA_ENTRADA = D2.SEQUENCIAL_NOTA_ENTRADA\n"
+                          "                                     JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C2\n"
+                          "                                       ON C2.SEQUENCIAL_CATEGORIA_ENTRADA = E2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                          "                                    WHERE D2.TIPO = 'S' AND D2.NOTA_SAIDA_RELACIONADA = N.SEQUENCIAL_NOTA_SAIDA\n"
+                          "                                      AND D2.SEQUENCIAL_NOTA_ENTRADA <> :sequencial_nota_entrada AND C2.FRETE = 1))\n"
+                          " ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
 }
 
 QString InsereNotasRomaneioRef()
@@ -271,22 +414,21 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
             if (!verificaRomaneioRelacionado(Variant(Null), campo("SEQUENCIAL_ROMANEIO").Value())) Abort();
             // A whole load list: this row takes its first outgoing invoice not yet related and the
             // others are written beside it, all in the save's transaction.
-            auto notas = Consulta(DocumentosReferenciadosSQL::NotasSaida(true, 0), {{"romaneio", campo("SEQUENCIAL_ROMANEIO").Value()},
-                                                                                   {"sequencial_nota_entrada", Chave()}});
+            auto notas = Consulta(NotasRomaneioRelacionar(), {{"romaneio", campo("SEQUENCIAL_ROMANEIO").Value()},
+                                                              {"sequencial_nota_entrada", Chave()},
+                                                              {"frete", Variant(double(vNF_Frete))}});
             if (notas->IsEmpty()) Recusa(QString::fromUtf8("Não existem notas disponíveis para o romaneio informado!"), mtError);
-            const Variant romaneio = campo("SEQUENCIAL_ROMANEIO").Value();
             notas->First();
-            d->nota_saida_relacionada = notas->FieldByName(QStringLiteral("Sequencial")).Value();
-            campo("NUMERO_DOCUMENTO").Value(notas->FieldByName(QString::fromUtf8("Número Documento")).Value());
-            campo("SEQUENCIAL_ROMANEIO").Value(notas->FieldByName(QStringLiteral("Romaneio")).Value());
+            d->nota_saida_relacionada = notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
+            campo("NUMERO_DOCUMENTO").Value(notas->FieldByName(QStringLiteral("NOTA_SAIDA")).Value());
+            campo("SEQUENCIAL_ROMANEIO").Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
             for (notas->Next(); !notas->Eof(); notas->Next())
                 Executa(InsereNotasRomaneioRef(), {{"id", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
                                                    {"sequencial_nota_entrada", Chave()},
                                                    {"nota_entrada_relacionada", Variant(0.0)},
-                                                   {"nota_saida_relacionada", notas->FieldByName(QStringLiteral("Sequencial")).Value()},
+                                                   {"nota_saida_relacionada", notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value()},
                                                    {"tipo", Variant(QStringLiteral("S"))},
-                                                   {"sequencial_romaneio", notas->FieldByName(QStringLiteral("Romaneio")).Value()}});
-            (void)romaneio;
+                                                   {"sequencial_romaneio", notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()}});
         } else {
             if (d->nota_saida_relacionada.IsNullOrEmpty()) {
                 const double chave = sequencial_nota(tn_Saida);
@@ -326,8 +468,8 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
     if (especieDocumentos == QLatin1String("NP")) {
         // A property left empty is asked for below, with its own message.
         if (!SemValor(campo("NP_ID_PROPRIEDADE_RURAL")) &&
-            Consulta(DocumentosReferenciadosSQL::PropriedadeDoPecuarista(),
-                     {{"propriedade", campo("NP_ID_PROPRIEDADE_RURAL").Value()}, {"entidade", campo("NP_ID_ENTIDADE").Value()}})
+            Consulta(PropriedadeDoPecuaristaInformado(),
+                     {{"np_id_propriedade_rural", campo("NP_ID_PROPRIEDADE_RURAL").Value()}, {"codigo_entidade", campo("CODIGO_ENTIDADE").Value()}})
                 ->IsEmpty())
         {
             campo("NP_ID_PROPRIEDADE_RURAL").Clear();
@@ -346,11 +488,65 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
                         {"DATA_EMISSAO", "A Data de Emissão deve ser informada ! "}};
         for (const auto& e : exigidos)
             if (campo(e.campo).IsNull() || campo(e.campo).AsString().trimmed().isEmpty()) Recusa(QString::fromUtf8(e.mensagem), mtError);
-        if (campo("ESPECIE").AsString().trimmed().compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0 && SemValor(campo("CHAVE_ACESSO")))
-            Recusa(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "), mtError);
+        if (campo("ESPECIE").AsString().trimmed().compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0) {
+            if (SemValor(campo("CHAVE_ACESSO"))) Recusa(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "), mtError);
+            VerificaChaveNotaProdutor();
+        }
     } else {
         for (const char* c : {"NP_MODELO_DOCUMENTO_FISCAL", "NP_ID_PROPRIEDADE_RURAL", "NP_ID_ENTIDADE"}) campo(c).Clear();
     }
+    // A row changed through a page that does not set its kind keeps the kind it was stored with.
+    if (campo("TIPO").AsString().size() > 1) {
+        auto gravado = Consulta(TipoDocumentoGravado(), {{"id", id}});
+        if (gravado->IsEmpty()) campo("TIPO").Clear();
+        else campo("TIPO").Value(gravado->FieldByName(QStringLiteral("TIPO")).Value());
+    }
+}
+
+namespace {
+// The digits of a tax id or of a part of an access key, as a number (0 when there are none), so
+// that a CPF matches the zeros the key puts before it and a tax id stored with its punctuation
+// matches the key's digits.
+qint64 NumeroDosDigitos(const QString& texto)
+{
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit()) digitos += c;
+    return digitos.isEmpty() ? 0 : digitos.toLongLong();
+}
+
+int Inteiro(const TField& f)
+{
+    bool ok = false;
+    const int v = f.AsString().trimmed().toInt(&ok);
+    // Not a number: the key's check reports the field as divergent.
+    return ok ? v : -1;
+}
+} // namespace
+
+// A farmer's NF-e: the issuer the key names must be the property's (or the farmer's) tax id, and
+// the key must agree with the state, date, number and series typed.
+void TF_Nota_Entrada_Detalhe_Novo::VerificaChaveNotaProdutor()
+{
+    using namespace NotaEntradaDetalheSQL;
+    TQuery& q = q_DocumentosRelacionados;
+    const auto campo = [&q](const char* c) -> TField& { return q.FieldByName(QLatin1String(c)); };
+    const QString chave = campo("CHAVE_ACESSO").AsString().trimmed();
+    auto emitente = Consulta(EmitenteNotaProdutor(), {{"np_id_propriedade_rural", campo("NP_ID_PROPRIEDADE_RURAL").Value()},
+                                                      {"np_id_entidade", campo("NP_ID_ENTIDADE").Value()}});
+    const int codigoUF = emitente->IsEmpty() ? 0 : emitente->FieldByName(QStringLiteral("CODIGO_ORGAO_SEFAZ")).AsInteger();
+    const QString cnpj = emitente->IsEmpty() ? QString() : emitente->FieldByName(QStringLiteral("CNPJ")).AsString().trimmed();
+    const QString cnpjChave = chave.mid(6, 14);
+    if (NumeroDosDigitos(cnpjChave) != NumeroDosDigitos(cnpj) || cnpjChave.isEmpty())
+        Recusa(QStringLiteral("O CNPJ ") + cnpjChave +
+                   QStringLiteral(" informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou Entidade ") + cnpj +
+                   QStringLiteral(" !"),
+               mtError);
+    TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* d = F_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+    const TField& emissao = d ? d->MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")) : campo("DATA_EMISSAO");
+    const QString erro = ValidaChaveAcesso(chave, codigoUF, cnpj, emissao.AsDateTime(), 55, Inteiro(campo("SERIE")),
+                                           Inteiro(campo("NUMERO_DOCUMENTO")));
+    if (!erro.isEmpty()) Recusa(erro, mtError);
 }
 
 namespace {

@@ -11,4 +11,8 @@ QString DocumentosRelacionadosInclusao();
 QString DocumentosRelacionadosAlteracao();
 QString DocumentoJaRelacionado(bool saida);
 QString InsereNotasRomaneioRef();
+QString NotasRomaneioRelacionar();
+QString TipoDocumentoGravado();
+QString PropriedadeDoPecuaristaInformado();
+QString EmitenteNotaProdutor();
 } // namespace NotaEntradaDetalheSQL
