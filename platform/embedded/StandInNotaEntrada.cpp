@@ -167,6 +167,53 @@ void RegisterPurchaseInvoiceProcedures()
 
 void RegisterPurchaseInvoiceRoutines(sqlite3* db)
 {
+    // PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(nota): the reception check, one row per material of
+    // the invoice's items. The stand-in keeps no physical receptions of its own: what the item's
+    // check counted (QUANTIDADE_CONFERIDA, else the whole quantity) is what was received, and no
+    // billing again, complement, return or outgoing invoice is known. Kilograms follow the pieces
+    // for a material entered in KG; a stock adjustment of the invoice's material settles the
+    // difference left to adjust by hand.
+    EmbeddedSql::RegisterTableFunction(
+        db, QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA"), 1,
+        {QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("DESCRICAO_MATERIAL"), QStringLiteral("UNIDADE_ENTRADA"), QStringLiteral("TOLERANCIA"),
+         QStringLiteral("QTDE_NOTA"), QStringLiteral("PESO_NOTA"), QStringLiteral("QTDE_RECEPCAO"), QStringLiteral("PESO_RECEPCAO"),
+         QStringLiteral("QTDE_REFATURAMENTO"), QStringLiteral("PESO_REFATURAMENTO"), QStringLiteral("AJUSTE_ENTRADA_PC"), QStringLiteral("AJUSTE_ENTRADA"),
+         QStringLiteral("AJUSTE_SAIDA_PC"), QStringLiteral("AJUSTE_SAIDA"), QStringLiteral("QUANTIDADE_SAIDA"), QStringLiteral("PESO_SAIDA"),
+         QStringLiteral("QTDE_NF_COMPLEMENTO"), QStringLiteral("PESO_NF_COMPLEMENTO"), QStringLiteral("QTDE_NF_DEVOLUCAO"), QStringLiteral("PESO_NF_DEVOLUCAO"),
+         QStringLiteral("DIFERENCA_QTDE"), QStringLiteral("DIFERENCA_PESO"), QStringLiteral("DIFERENCA_AJUSTE_MANUAL"), QStringLiteral("COMO_RESOLVER")},
+        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
+            static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+                "SELECT I.CODIGO_MATERIAL, MAX(M.DESCRICAO) DESCRICAO, MAX(NVL(I.UNIDADE_ENTRADA, M.CODIGO_UNIDADE_MEDIDA)) UNIDADE, "
+                "SUM(NVL(I.QUANTIDADE, 0)) NOTA, SUM(NVL(I.QUANTIDADE_CONFERIDA, NVL(I.QUANTIDADE, 0))) RECEBIDO, "
+                "(SELECT COUNT(*) FROM NORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE A WHERE A.SEQUENCIAL_NOTA_ENTRADA = :N "
+                "AND A.CODIGO_MATERIAL = I.CODIGO_MATERIAL) AJUSTES "
+                "FROM NORVA_MAT.ITEM_ENTRADA I LEFT JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL "
+                "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N GROUP BY I.CODIGO_MATERIAL ORDER BY I.CODIGO_MATERIAL"));
+            std::vector<std::vector<Variant>> linhas;
+            if (a[0].IsNullOrEmpty()) return linhas;
+            const auto num = [](const QMap<QString, Variant>& r, const char* c) {
+                const Variant v = r.value(QLatin1String(c));
+                return v.IsNullOrEmpty() ? 0.0 : v.ToDouble();
+            };
+            for (const auto& r : EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("N"), a[0]}})) {
+                const QString unidade = r.value(QStringLiteral("UNIDADE")).IsNullOrEmpty() ? QString() : r.value(QStringLiteral("UNIDADE")).ToString();
+                const bool kg = unidade.trimmed().toUpper() == QLatin1String("KG");
+                const double nota = num(r, "NOTA"), recebido = num(r, "RECEBIDO");
+                const double diferenca = std::round((recebido - nota) * 10000) / 10000;
+                const double pesoNota = kg ? nota : 0, pesoRecebido = kg ? recebido : 0, difPeso = kg ? diferenca : 0;
+                const double aAjustar = num(r, "AJUSTES") > 0 ? 0 : std::fabs(difPeso);
+                Variant comoResolver = Variant(Null);
+                if (diferenca < 0)
+                    comoResolver = Variant(QString::fromUtf8("Recebido menos que o faturado: lance o ajuste de entrada ou solicite a nota de devolução."));
+                else if (diferenca > 0)
+                    comoResolver = Variant(QString::fromUtf8("Recebido mais que o faturado: lance o ajuste de saída ou solicite a nota complementar."));
+                const Variant zero(0.0);
+                linhas.push_back({r.value(QStringLiteral("CODIGO_MATERIAL")), r.value(QStringLiteral("DESCRICAO")), Variant(unidade), zero,
+                                  Variant(nota), Variant(pesoNota), Variant(recebido), Variant(pesoRecebido), zero, zero, zero, zero, zero, zero,
+                                  zero, zero, zero, zero, zero, zero, Variant(diferenca), Variant(difPeso), Variant(aAjustar), comoResolver});
+            }
+            return linhas;
+        });
     // PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(ordem, ano): the payment forms of an order
     // without a quotation; the stand-in keeps no payment forms of orders, so it has none to join.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO"), 2,

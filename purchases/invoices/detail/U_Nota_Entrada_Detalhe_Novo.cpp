@@ -79,6 +79,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
                                                          {&DS_Titulo_Compensacao, &Q_Titulo_Compensacao}, {&DS_Total_Custo, &Q_Total_Custo}};
     for (const auto& [fonte, dados] : fontes) fonte->DataSet(dados);
     LigaSubDialogos();
+    CriaFontesConferencia();
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm"),
                  {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}, {QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada},
@@ -152,6 +153,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     CriaAbaOrdens();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     PreparaWorkflow();
+    PreparaConferencia();
     TimerSefaz = new TTimer(this);
     TimerSefaz->Interval(6000);
     TimerSefaz->Enabled(false);

@@ -22,11 +22,14 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       ShowHint = True
     end
     object b_baixar: TSpeedButton
+      Enabled = False
       Left = 364
       Top = 0
       Width = 130
       Height = 22
-      Caption = 'Baixar Divergências'
+      Caption = '&Baixar Divergências'
+      Hint = 'Baixa as divergências da nota'
+      ShowHint = True
     end
     object b_reabrir: TSpeedButton
       Enabled = False
@@ -34,7 +37,9 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Top = 0
       Width = 130
       Height = 22
-      Caption = 'Reabrir Divergências'
+      Caption = 'Rea&brir Divergências'
+      Hint = 'Liberar alteração nota'
+      ShowHint = True
     end
     object b_EnviarAnalise: TSpeedButton
       Left = 728
@@ -1048,14 +1053,6 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         DataSource = DS_Nota_Entrada
         DataField = 'DESC_PROPRIEDADE_RURAL'
       end
-    end
-    object grpRecepcaoFisica: TGroupBox
-      Visible = False
-      Left = 0
-      Top = 312
-      Width = 980
-      Height = 8
-      Caption = 'Detalhes da Recepção Física'
     end
   end
   object PageControl1: TPageControl
@@ -2084,9 +2081,10 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Caption = 'Conferência'
       object pgcConferencia: TPageControl
         Left = 0
-        Top = 28
+        Top = 0
         Width = 980
-        Height = 300
+        Height = 330
+        Align = alClient
         object tbsDivergenciaNota: TTabSheet
           Caption = 'Divergências Nota'
           object Panel36: TPanel
@@ -2137,13 +2135,452 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Top = 0
             Width = 600
             Height = 48
+              object lblDataWorkflow: TLabel
+                Left = 8
+                Top = 4
+                Caption = 'Data'
+              end
+              object DBTextDataWorkflow: TDBText
+                Left = 8
+                Top = 22
+                Width = 110
+                DataField = 'DATA'
+                DataSource = DS_Workflow
+              end
+              object lblUsuarioWorkflow: TLabel
+                Left = 124
+                Top = 4
+                Caption = 'Usuário'
+              end
+              object DBTextUsuarioWorkflow: TDBText
+                Left = 124
+                Top = 22
+                Width = 100
+                DataField = 'USUARIO'
+                DataSource = DS_Workflow
+              end
+              object lblSituacaoWorkflow: TLabel
+                Left = 230
+                Top = 4
+                Caption = 'Situação'
+              end
+              object DBTextSituacaoWorkflow: TDBText
+                Left = 230
+                Top = 22
+                Width = 80
+                DataField = 'SITUACAO'
+                DataSource = DS_Workflow
+              end
+              object lblJustificativaWorkflow: TLabel
+                Left = 316
+                Top = 4
+                Caption = 'Justificativa'
+              end
+              object DBTextJustificativaWorkflow: TDBText
+                Left = 316
+                Top = 22
+                Width = 280
+                DataField = 'JUSTIFICATIVA'
+                DataSource = DS_Workflow
+              end
+          end
+          object grd_Conferencia: TcxGrid
+            Left = 0
+            Top = 48
+            Width = 600
+            Height = 110
+            object view_Conferencia: TcxGridDBTableView
+              DataController.DataSource = DS_Compra
+              OptionsData.Editing = False
+              OptionsView.GroupByBox = False
+              object view_ConferenciaTIPO: TcxGridDBColumn
+                Caption = 'Tipo'
+                DataBinding.FieldName = 'TIPO'
+                Width = 40
+              end
+              object view_ConferenciaOCORRENCIA: TcxGridDBColumn
+                Caption = 'Ocorrência'
+                DataBinding.FieldName = 'OCORRENCIA'
+                Width = 330
+              end
+              object view_ConferenciaVALOR_A: TcxGridDBColumn
+                Caption = 'Valor A'
+                DataBinding.FieldName = 'VALOR_A'
+                Width = 110
+              end
+              object view_ConferenciaVALOR_B: TcxGridDBColumn
+                Caption = 'Valor B'
+                DataBinding.FieldName = 'VALOR_B'
+                Width = 110
+              end
+            end
+            object grd_ConferenciaLevel1: TcxGridLevel
+              GridView = view_Conferencia
+            end
+          end
+          object grpResolucaoDivergencia: TGroupBox
+            Left = 604
+            Top = 0
+            Width = 370
+            Height = 158
+            Caption = ' Resolução da Divergência '
+            object mmResolucaoDivergecia: TDBMemo
+              Left = 2
+              Top = 15
+              Width = 366
+              Height = 141
+              Align = alClient
+              ReadOnly = True
+              DataSource = DS_DivergenciaRecepcaoFisica
+              DataField = 'COMO_RESOLVER'
+            end
+          end
+          object grpRecepcaoFisica: TGroupBox
+            Visible = False
+            Left = 0
+            Top = 160
+            Width = 974
+            Height = 140
+            Caption = 'Detalhes da Recepção Física'
+            object grd_RecepcaoFisica: TcxGrid
+              Left = 2
+              Top = 15
+              Width = 970
+              Height = 123
+              Align = alClient
+              object view_RecepcaoFisica: TcxGridDBBandedTableView
+                DataController.DataSource = DS_DivergenciaRecepcaoFisica
+                DataController.KeyFieldNames = 'CODIGO_MATERIAL'
+                OptionsData.Editing = False
+                OptionsView.GroupByBox = False
+                  object RecepcaoFisicaDBProduto: TcxGridDBBandedColumn
+                    Caption = 'Produto'
+                    DataBinding.FieldName = 'PRODUTO'
+                    Width = 193
+                  end
+                  object RecepcaoFisicaDBUnidade: TcxGridDBBandedColumn
+                    Caption = 'Un.'
+                    DataBinding.FieldName = 'UNIDADE_ENTRADA'
+                    Width = 40
+                  end
+                  object RecepcaoFisicaDBTolerancia: TcxGridDBBandedColumn
+                    Caption = 'Tolerância'
+                    DataBinding.FieldName = 'TOLERANCIA_DESC'
+                    Width = 70
+                  end
+                  object RecepcaoFisicaDBQtdeNota: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_NOTA'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoNota: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_NOTA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeRecepcao: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_RECEPCAO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoRecepcao: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_RECEPCAO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeRefat: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_REFATURAMENTO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoRefat: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_REFATURAMENTO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeAjusteEntrada: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'AJUSTE_ENTRADA_PC'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoAjusteEntrada: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'AJUSTE_ENTRADA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeAjusteSaida: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'AJUSTE_SAIDA_PC'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoAjusteSaida: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'AJUSTE_SAIDA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeSaida: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QUANTIDADE_SAIDA'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoSaida: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_SAIDA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeCompl: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_NF_COMPLEMENTO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoCompl: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_NF_COMPLEMENTO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBQtdeDev: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_NF_DEVOLUCAO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBPesoDev: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_NF_DEVOLUCAO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDBDifQtde: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'DIFERENCA_QTDE'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDBDifPeso: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'DIFERENCA_PESO'
+                    Width = 80
+                  end
+              end
+              object view_RecepcaoFisicaDet: TcxGridDBBandedTableView
+                DataController.DataSource = DS_DivergenciaRecepcaoFisicaDet
+                OptionsData.Editing = False
+                OptionsView.GroupByBox = False
+                  object RecepcaoFisicaDetMaterialPai: TcxGridDBBandedColumn
+                    Caption = 'Material'
+                    DataBinding.FieldName = 'CODIGO_MATERIAL_PAI'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDetProduto: TcxGridDBBandedColumn
+                    Caption = 'Produto'
+                    DataBinding.FieldName = 'PRODUTO'
+                    Width = 193
+                  end
+                  object RecepcaoFisicaDetUnidade: TcxGridDBBandedColumn
+                    Caption = 'Un.'
+                    DataBinding.FieldName = 'UNIDADE'
+                    Width = 40
+                  end
+                  object RecepcaoFisicaDetQtdeNota: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_NOTA'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDetPesoNota: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_NOTA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDetQtdeRecepcao: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_RECEPCAO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDetPesoRecepcao: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_RECEPCAO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDetQtdeRefat: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_REFATURAMENTO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDetPesoRefat: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_REFATURAMENTO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDetQtdeAjusteEntrada: TcxGridDBBandedColumn
+                    Caption = 'Kg Aj.Entrada'
+                    DataBinding.FieldName = 'QTDE_AJUSTE_ENTRADA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDetQtdeAjusteSaida: TcxGridDBBandedColumn
+                    Caption = 'Kg Aj.Saída'
+                    DataBinding.FieldName = 'QTDE_AJUSTE_SAIDA'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDetQtdeCompl: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_COMPLEMENTO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDetPesoCompl: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_COMPLEMENTO'
+                    Width = 80
+                  end
+                  object RecepcaoFisicaDetQtdeDev: TcxGridDBBandedColumn
+                    Caption = 'Pç'
+                    DataBinding.FieldName = 'QTDE_DEVOLUCAO'
+                    Width = 60
+                  end
+                  object RecepcaoFisicaDetPesoDev: TcxGridDBBandedColumn
+                    Caption = 'Kg'
+                    DataBinding.FieldName = 'PESO_DEVOLUCAO'
+                    Width = 80
+                  end
+              end
+              object lvl_RecepcaoFisica: TcxGridLevel
+                GridView = view_RecepcaoFisica
+                object lvl_RecepcaoFisica2: TcxGridLevel
+                  GridView = view_RecepcaoFisicaDet
+                end
+              end
+            end
           end
         end
         object tbsDivergenciaCompra: TTabSheet
           Caption = 'Divergências Compra'
+          object lblIdOcorrencia: TLabel
+            Left = 8
+            Top = 6
+            Caption = 'ID Ocorrência:'
+          end
+          object DBTextIdOcorrencia: TDBText
+            Left = 90
+            Top = 6
+            Width = 80
+            DataField = 'ID_NOTA_ENTRADA_OCORRENCIA'
+            DataSource = DS_DivergenciaCompra
+          end
+          object lblSituacaoOcorrencia: TLabel
+            Left = 190
+            Top = 6
+            Caption = 'Situação'
+          end
+          object DBTextSituacaoOcorrencia: TDBText
+            Left = 246
+            Top = 6
+            Width = 160
+            DataField = 'SITUACAO_OCORRENCIA'
+            DataSource = DS_DivergenciaCompra
+          end
+          object grd_DivergenciaCompra: TcxGrid
+            Left = 0
+            Top = 28
+            Width = 974
+            Height = 270
+            object cxGridDBTableView1: TcxGridDBTableView
+              DataController.DataSource = DS_DivergenciaCompra
+              OptionsData.Editing = False
+              OptionsView.GroupByBox = False
+              object cxGridDBTableView1TIPO: TcxGridDBColumn
+                Caption = 'Tipo'
+                DataBinding.FieldName = 'TIPO'
+                Width = 40
+              end
+              object cxGridDBTableView1OCORRENCIA: TcxGridDBColumn
+                Caption = 'Ocorrência'
+                DataBinding.FieldName = 'OCORRENCIA'
+                Width = 330
+              end
+              object cxGridDBTableView1VALOR_A: TcxGridDBColumn
+                Caption = 'Valor A'
+                DataBinding.FieldName = 'VALOR_A'
+                Width = 110
+              end
+              object cxGridDBTableView1VALOR_B: TcxGridDBColumn
+                Caption = 'Valor B'
+                DataBinding.FieldName = 'VALOR_B'
+                Width = 110
+              end
+            end
+            object grd_DivergenciaCompraLevel1: TcxGridLevel
+              GridView = cxGridDBTableView1
+            end
+          end
         end
         object tbsDivergenciaResolvida: TTabSheet
           Caption = 'Divergências Resolvidas'
+          object grd_ItensOcorrencias: TcxGrid
+            Left = 0
+            Top = 0
+            Width = 974
+            Height = 298
+            Align = alClient
+            object view_ItensOcorrencias: TcxGridDBBandedTableView
+              DataController.DataSource = DS_ItensOcorencias
+              OptionsData.Editing = False
+              OptionsView.GroupByBox = False
+                object view_ItensOcorrenciasOCORRENCIA: TcxGridDBBandedColumn
+                  Caption = 'Ocorrência'
+                  DataBinding.FieldName = 'OCORRENCIA'
+                  Width = 250
+                end
+                object view_ItensOcorrenciasVALOR_A: TcxGridDBBandedColumn
+                  Caption = 'Valor A'
+                  DataBinding.FieldName = 'VALOR_A'
+                  Width = 90
+                end
+                object view_ItensOcorrenciasVALOR_B: TcxGridDBBandedColumn
+                  Caption = 'Valor B'
+                  DataBinding.FieldName = 'VALOR_B'
+                  Width = 90
+                end
+                object view_ItensOcorrenciasTIPO_DIVERGENCIA: TcxGridDBBandedColumn
+                  Caption = 'Tipo'
+                  DataBinding.FieldName = 'TIPO_DIVERGENCIA'
+                  Width = 160
+                end
+                object view_ItensOcorrenciasID_NOTA_ENTRADA_OCORRENCIA: TcxGridDBBandedColumn
+                  Caption = 'ID Ocorrência'
+                  DataBinding.FieldName = 'ID_NOTA_ENTRADA_OCORRENCIA'
+                  Width = 80
+                end
+                object view_ItensOcorrenciasID_OCORRENCIAS_COMPRAS: TcxGridDBBandedColumn
+                  Caption = 'Tipo Ocorrência'
+                  DataBinding.FieldName = 'ID_OCORRENCIAS_COMPRAS'
+                  Width = 80
+                end
+                object view_ItensOcorrenciasOPERACAO: TcxGridDBBandedColumn
+                  Caption = 'Operação'
+                  DataBinding.FieldName = 'OPERACAO'
+                  Width = 60
+                end
+                object view_ItensOcorrenciasSITUACAO_OCORRENCIA: TcxGridDBBandedColumn
+                  Caption = 'Situação'
+                  DataBinding.FieldName = 'SITUACAO_OCORRENCIA'
+                  Width = 110
+                end
+                object view_ItensOcorrenciasNECESSITA_JUSTIFICATIVA: TcxGridDBBandedColumn
+                  Caption = 'Necessita Justificativa'
+                  DataBinding.FieldName = 'NECESSITA_JUSTIFICATIVA'
+                  Width = 90
+                end
+                object view_ItensOcorrenciasNECESSITA_APROVACAO: TcxGridDBBandedColumn
+                  Caption = 'Necessita Aprovação'
+                  DataBinding.FieldName = 'NECESSITA_APROVACAO'
+                  Width = 90
+                end
+                object view_ItensOcorrenciasSITUACAO_ITEM: TcxGridDBBandedColumn
+                  Caption = 'Situação'
+                  DataBinding.FieldName = 'SITUACAO_ITEM'
+                  Width = 130
+                end
+            end
+            object grd_ItensOcorrenciasLevel1: TcxGridLevel
+              GridView = view_ItensOcorrencias
+            end
+          end
         end
       end
     end

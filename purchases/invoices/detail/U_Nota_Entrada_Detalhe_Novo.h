@@ -50,6 +50,16 @@ class TRpShape;
 class TRpLabel;
 class TRpDBText;
 class TRpRegion;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
+class TcxGridLevel;
+class TcxGridColumn;
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TcxGridRecord;
+class TDBMemo;
+class TCanvas;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -360,6 +370,59 @@ public:
     TSpeedButton* b_EnviarAnalise = nullptr;
     TPanel* Panel36 = nullptr;            // how the warnings were cleared: date, user, reason
     TPanel* pnlWorkflow = nullptr;        // the clearing's approval requests
+
+    // ---- the Conferência tab: the invoice's divergences, the reception check against what was
+    // physically received, the purchasing console's occurrences and the clearing of the warnings
+    // (U_Nota_Entrada_Detalhe_Novo_Conferencia.cpp) ----
+    TDataSource* DS_Compra = nullptr;
+    TDataSource* DS_DivergenciaCompra = nullptr;
+    TDataSource* DS_ItensOcorencias = nullptr;
+    TDataSource* DS_DivergenciaRecepcaoFisica = nullptr;
+    TDataSource* DS_DivergenciaRecepcaoFisicaDet = nullptr;
+    TDataSource* DS_Workflow = nullptr;
+    TcxGrid* grd_Conferencia = nullptr;
+    TcxGridDBTableView* view_Conferencia = nullptr;
+    TDBMemo* mmResolucaoDivergecia = nullptr;   // COMO_RESOLVER of the reception row
+    TcxGrid* grd_RecepcaoFisica = nullptr;
+    TcxGridDBBandedTableView* view_RecepcaoFisica = nullptr;
+    TcxGridDBBandedTableView* view_RecepcaoFisicaDet = nullptr;
+    TcxGridLevel* lvl_RecepcaoFisica2 = nullptr;
+    TcxGridColumn* RecepcaoFisicaDBProduto = nullptr;
+    TcxGridColumn* RecepcaoFisicaDBTolerancia = nullptr;
+    TcxGridColumn* RecepcaoFisicaDBDifPeso = nullptr;
+    TcxGridColumn* RecepcaoFisicaDBDifQtde = nullptr;
+    TcxGridDBTableView* cxGridDBTableView1 = nullptr; // the divergences sent to the console
+    TcxGridDBBandedTableView* view_ItensOcorrencias = nullptr;
+    void TabSheetConferenciaShow(TObject* Sender);
+    void tbsDivergenciaNotaShow(TObject* Sender);
+    void tbsDivergenciaCompraShow(TObject* Sender);
+    void tbsDivergenciaResolvidaShow(TObject* Sender);
+    void pgcConferenciaChange(TObject* Sender);
+    // Clears the warnings with a justification (the invoice closes), or asks the workflow to.
+    void b_baixarClick(TObject* Sender);
+    void Q_CompraBeforeOpen(TDataSet* DataSet);
+    void Q_DivergenciasBeforeOpen(TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaAfterOpen(TDataSet* DataSet);
+    void Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet* DataSet);
+    void view_ConferenciaCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
+    void RecepcaoFisicaDBDifPesoCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                               bool& ADone);
+    void RecepcaoFisicaDBDifQtdeCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                               bool& ADone);
+    void view_RecepcaoFisicaCanFocusRecord(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow);
+    void view_RecepcaoFisicaDetCanFocusRecord(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow);
+    // Validates the invoice and refuses (raising EAbort) while any mandatory divergence is left.
+    void verificaAdvertenciaObrigatoria();
+    // The workflow request of a clearing: refused with a mandatory divergence; with warnings the
+    // justification is asked and one pending request is recorded.
+    void verificaAdvertencia();
+    // The tab change's part: the reception grid's bands by the category, and the tab's data
+    // read again while it is the one shown.
+    void AjustaBandasRecepcao();
+    void AbreConferencia();
+    // The reception grid's columns by the category: pieces hidden and weights captioned
+    // "Quantidade" for a material reception, both shown with "Kg" otherwise.
+    void ExibeColunasRecepcao(bool recepcaoMaterial);
 
     // ---- the lower tabs ----
     TPanel* pnlPageControl2 = nullptr;
@@ -934,6 +997,9 @@ private:
     void AbreOutraTributacao();
     // The workflow's controls and requests; the lock of a pending request and its release.
     void PreparaWorkflow();
+    // The Conferência tab's data sources (before the form description names them) and its set-up.
+    void CriaFontesConferencia();
+    void PreparaConferencia();
     void PreparaSefaz();
     // A red (or blue) result on the SEFAZ label; a failure also shows the error mark.
     void ResultadoSefaz(const QString& texto, TColor cor, bool falha);

@@ -255,6 +255,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
         tsDocumentosRelacionados->TabVisible(col("RELACIONAR_DOCUMENTOS") == 1);
         // 28.
         grpRecepcaoFisica->Visible(col("POSSUI_RECEPCAO_FISICA") == 1 || col("SOLICITAR_BOLETIM_OCORRENCIA") == 1 || col("POSSUI_RECEPCAO_MATERIAL") == 1);
+        if (grpRecepcaoFisica->Visible()) ExibeColunasRecepcao(col("POSSUI_RECEPCAO_MATERIAL") == 1);
         v_nf_importacao_cat108 = col("IMPORTACAO") == 1 && col("PORTARIA_CAT108_2013") == 1;
     }
     // 29.

@@ -489,8 +489,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         if (TabSheetItens->Enabled()) FocaSeVisivel(edtPesq);
     }
     // 4.
+    AjustaBandasRecepcao();
     habilitaDesabilitaCampos();
-    // 5 belongs to the reception check's own area.
+    // 5.
+    AbreConferencia();
     // 6.
     if (ativa == TabSheetEquipamento) AbreComChave(Q_HistoricoEquip);
     // 7. The offset receivables' list belongs to their own area.
