@@ -372,3 +372,69 @@ TEST_F(Conferencia, AWorkflowRequestRecordsOnePendingRowAndLocksTheWindow)
         EXPECT_FALSE(d.DBEdit7->Enabled());
     });
 }
+
+TEST_F(Conferencia, AComposedMaterialShowsItsProductsFromTheBulletinTheComplementAndTheReturnUnderIt)
+{
+    Console(0);
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    // A carcass (material 1) entered as its cuts: its cut is a product moved in KG.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                "QUANTIDADE, UNIDADE_ENTRADA, VALOR_UNITARIO, VALOR_TOTAL) VALUES (99811, 7102, 1, 1, 100, 'KG', 8.305, 830.5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+                                "ROMANEIO_COMPOSICAO) VALUES (99001, 'CB01', 'CARCACA BOVINA', 1, 'KG', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (99702, 'CONTRA FILE EM PECA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+                                "ROMANEIO_COMPOSICAO) VALUES (99002, 'CF01', 'CONTRA FILE', 99702, 'KG', 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_COMPOSTO (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_ESTOQUE, "
+                                "SEQUENCIAL_NOTA_ENTRADA) VALUES (99811, 99702, 1, 7102)"));
+    // The bulletin's returned cut received, and its order billed again.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET ID_BOLETIM_OCORRENCIA_DEV = 7701 WHERE SEQUENCIAL_NOTA_ENTRADA = 7102"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+                                "CODIGO_UNIDADE_MEDIDA) VALUES (7701, 99002, 4, 40.5, 'KG')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) "
+                                "VALUES (7711, 7701, 88001)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                "VALUES (880011, 88001, 99002, 12)"));
+    // A closed complement invoice of this one, and another still open (not counted).
+    for (const auto& [chave, situacao] : {std::pair{7191, "F"}, std::pair{7192, "A"}}) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, CODIGO_FORNECEDOR, "
+                                    "SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, ORIGEM, CODIGO_INDICE, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO) "
+                                    "VALUES (%1, 1, %1, 1, 'NFE', 502, 71, '%2', 'M', 9, 4102, 1)")
+                         .arg(chave)
+                         .arg(QLatin1String(situacao)));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+                                    "UNIDADE_ENTRADA) VALUES (%1, %2, 99702, 3, 'KG')")
+                         .arg(chave * 10)
+                         .arg(chave));
+    }
+    // An issued return invoice of this entry.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, SITUACAO) "
+                                "VALUES (99501, 99501, 1, 'NFE', 1, 'I')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA) VALUES (9961, 99501, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA) "
+                                "VALUES (9961, 99501, 7102)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+                                "CODIGO_UNIDADE_MEDIDA) VALUES (995011, 99501, 99002, 2.25, 'KG')"));
+    NaNota(7102, [&](Janela& d) {
+        d.PageControl1->SelectTab(d.TabSheetConferencia);
+        ASSERT_TRUE(d.Q_DivergenciaRecepcaoFisicaDet.Active());
+        EXPECT_TRUE(d.lvl_RecepcaoFisica2->Visible) << "the invoice has composed items";
+        ASSERT_EQ(d.Q_DivergenciaRecepcaoFisicaDet.RecordCount(), 1);
+        auto campo = [&d](const char* c) { return d.Q_DivergenciaRecepcaoFisicaDet.FieldByName(QLatin1String(c)).DisplayText(); };
+        EXPECT_EQ(campo("CODIGO_MATERIAL_PAI"), QStringLiteral("1"));
+        EXPECT_EQ(campo("PRODUTO"), QStringLiteral("CF01 - CONTRA FILE"));
+        EXPECT_EQ(campo("QTDE_RECEPCAO"), QStringLiteral("4,00"));
+        EXPECT_EQ(campo("PESO_RECEPCAO"), QStringLiteral("40,500"));
+        EXPECT_EQ(campo("QTDE_REFATURAMENTO"), QStringLiteral("12"));
+        EXPECT_EQ(campo("PESO_REFATURAMENTO"), QStringLiteral("12,000"));
+        EXPECT_EQ(campo("QTDE_COMPLEMENTO"), QStringLiteral("3,00")) << "only the closed complement counts";
+        EXPECT_EQ(campo("PESO_DEVOLUCAO"), QStringLiteral("2,250"));
+        // The carcass's row opens on its cut; the first row keeps the focus.
+        ASSERT_GE(d.view_RecepcaoFisica->ViewData.RowCount(), 1);
+        EXPECT_TRUE(d.view_RecepcaoFisica->RowExpanded(0));
+        EXPECT_EQ(d.view_RecepcaoFisica->Controller.FocusedRowIndex(), 0);
+        EXPECT_EQ(d.view_RecepcaoFisicaDet->DetailRecords(*d.view_RecepcaoFisica, 0).size(), 1u);
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_conferencia_composto.png")));
+    });
+}

@@ -2367,6 +2367,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
                     Caption = 'Material'
                     DataBinding.FieldName = 'CODIGO_MATERIAL_PAI'
                     Width = 60
+                    Visible = False
                   end
                   object RecepcaoFisicaDetProduto: TcxGridDBBandedColumn
                     Caption = 'Produto'

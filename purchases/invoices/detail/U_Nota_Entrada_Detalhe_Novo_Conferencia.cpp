@@ -40,7 +40,7 @@ QString Compra()
         "   AND (:console = 0 OR NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA_OCORR_ITEM I\n"
         "                                     WHERE I.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA\n"
         "                                       AND NVL(I.SITUACAO, 'P') <> 'A'))\n"
-        " ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA");
+        " ORDER BY D.id_nota_entrada_divergencia");
 }
 
 QString DivergenciaCompra()
@@ -48,8 +48,8 @@ QString DivergenciaCompra()
     return QStringLiteral(
         "SELECT /*PRG #1754*/ D.ID_NOTA_ENTRADA_DIVERGENCIA, D.TIPO, D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B,\n"
         "       O.ID_NOTA_ENTRADA_OCORRENCIA,\n"
-        "       DECODE(O.SITUACAO, 'P', 'Pendente', 'A', 'Aguardando Aprovação', 'R', 'Resolvida') SITUACAO_OCORRENCIA,\n"
-        "       N.SITUACAO SITUACAO_NOTA\n"
+        "       DECODE(O.SITUACAO, 'P', 'Pendente', 'A', 'Aguardando Aprovação', 'R', 'Resolvida') situacao_ocorrencia,\n"
+        "       N.SITUACAO Situacao_Nota\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D, NORVA_MAT.NOTA_ENTRADA_OCORR_ITEM I, NORVA_MAT.NOTA_ENTRADA_OCORRENCIA O,\n"
         "       NORVA_MAT.NOTA_ENTRADA N\n"
         " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
@@ -64,11 +64,11 @@ QString ItensOcorencias()
 {
     return QStringLiteral(
         "SELECT /*PRG #1754*/ O.ID_NOTA_ENTRADA_OCORRENCIA, D.ID_NOTA_ENTRADA_DIVERGENCIA, D.TIPO, D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B,\n"
-        "       DECODE(I.TIPO_DIVERGENCIA, 'NO', 'Nota Entrada x Ordem Compra', 'NF', 'Nota Entrada x Físico') TIPO_DIVERGENCIA,\n"
+        "       DECODE(I.tipo_divergencia, 'NO', 'Nota Entrada x Ordem Compra', 'NF', 'Nota Entrada x Físico') TIPO_DIVERGENCIA,\n"
         "       DECODE(I.SITUACAO, 'P', 'Pendente', 'N', 'Aguardando Aprovação', 'A', 'Aprovada', 'R', 'Reprovada') SITUACAO_ITEM,\n"
         "       I.ID_OCORRENCIAS_COMPRAS, C.OPERACAO,\n"
-        "       DECODE(C.NECESSITA_JUSTIFICATIVA, 1, 'Sim', 'Não') NECESSITA_JUSTIFICATIVA,\n"
-        "       DECODE(C.NECESSITA_APROVACAO, 1, 'Sim', 'Não') NECESSITA_APROVACAO,\n"
+        "       DECODE(C.necessita_justificativa, 1, 'Sim', 'Não') NECESSITA_JUSTIFICATIVA,\n"
+        "       DECODE(C.necessita_aprovacao, 1, 'Sim', 'Não') NECESSITA_APROVACAO,\n"
         "       DECODE(O.SITUACAO, 'P', 'Pendente', 'A', 'Aguardando Aprovação', 'R', 'Resolvida') SITUACAO_OCORRENCIA\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D, NORVA_MAT.NOTA_ENTRADA_OCORR_ITEM I, NORVA_MAT.NOTA_ENTRADA_OCORRENCIA O,\n"
         "       NORVA_MAT.OCORRENCIAS_COMPRAS C\n"
@@ -88,6 +88,77 @@ QString DivergenciaRecepcaoFisica()
         "       LPAD(REPLACE(TO_CHAR(NVL(P.TOLERANCIA, 0), '990.00'), '.', ',') || '%', 9) TOLERANCIA_DESC\n"
         "  FROM TABLE(NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA)) P\n"
         " ORDER BY P.CODIGO_MATERIAL");
+}
+
+// The composed materials' products under the material of the invoice that holds them, from
+// each source of what came in or went out besides the invoice: the orders billed again through
+// the invoice's bulletin, the bulletin's return items received, the closed complement invoices
+// and the issued return invoices. Kilograms count only for a product moved in KG.
+QString DivergenciaRecepcaoFisicaDet()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ C.CODIGO_MATERIAL_PAI, X.SEQUENCIAL_PRODUTO, MAX(X.PRODUTO) PRODUTO, X.UNIDADE,\n"
+        "       0 QTDE_NOTA, 0 PESO_NOTA,\n"
+        "       SUM(X.QTDE_RECEPCAO) QTDE_RECEPCAO, SUM(DECODE(X.UNIDADE, 'KG', X.PESO_RECEPCAO, 0)) PESO_RECEPCAO,\n"
+        "       SUM(X.QTDE_REFATURAMENTO) QTDE_REFATURAMENTO, SUM(DECODE(X.UNIDADE, 'KG', X.PESO_REFATURAMENTO, 0)) PESO_REFATURAMENTO,\n"
+        "       SUM(X.QTDE_COMPLEMENTO) QTDE_COMPLEMENTO, SUM(DECODE(X.UNIDADE, 'KG', X.PESO_COMPLEMENTO, 0)) PESO_COMPLEMENTO,\n"
+        "       SUM(X.QTDE_DEVOLUCAO) QTDE_DEVOLUCAO, SUM(DECODE(X.UNIDADE, 'KG', X.PESO_DEVOLUCAO, 0)) PESO_DEVOLUCAO,\n"
+        "       0 QTDE_AJUSTE_ENTRADA, 0 QTDE_AJUSTE_SAIDA\n"
+        "  FROM (/* Itens BO Refaturamento */\n"
+        "        SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, P.CODIGO_PRODUTO || ' - ' || P.DESCRICAO PRODUTO,\n"
+        "               UPPER(TRIM(P.CODIGO_UNIDADE_MEDIDA)) UNIDADE, 0 QTDE_RECEPCAO, 0 PESO_RECEPCAO,\n"
+        "               NVL(IP.QUANTIDADE, 0) QTDE_REFATURAMENTO, NVL(IP.QUANTIDADE, 0) PESO_REFATURAMENTO,\n"
+        "               0 QTDE_COMPLEMENTO, 0 PESO_COMPLEMENTO, 0 QTDE_DEVOLUCAO, 0 PESO_DEVOLUCAO\n"
+        "          FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO P\n"
+        "         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+        "           AND B.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "           AND IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+        "           AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+        "        UNION ALL\n"
+        "        /* Itens Recepção Física BO */\n"
+        "        SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, P.CODIGO_PRODUTO || ' - ' || P.DESCRICAO PRODUTO,\n"
+        "               UPPER(TRIM(NVL(BI.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA))) UNIDADE,\n"
+        "               NVL(BI.QUANTIDADE, 0) QTDE_RECEPCAO, NVL(BI.PESO, 0) PESO_RECEPCAO, 0 QTDE_REFATURAMENTO, 0 PESO_REFATURAMENTO,\n"
+        "               0 QTDE_COMPLEMENTO, 0 PESO_COMPLEMENTO, 0 QTDE_DEVOLUCAO, 0 PESO_DEVOLUCAO\n"
+        "          FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI, NORVA_VEN.PRODUTO P\n"
+        "         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+        "           AND BI.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "           AND P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+        "        UNION ALL\n"
+        "        /* Itens Nota Complemento */\n"
+        "        SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, P.CODIGO_PRODUTO || ' - ' || P.DESCRICAO PRODUTO,\n"
+        "               UPPER(TRIM(NVL(IC.UNIDADE_ENTRADA, P.CODIGO_UNIDADE_MEDIDA))) UNIDADE, 0 QTDE_RECEPCAO, 0 PESO_RECEPCAO,\n"
+        "               0 QTDE_REFATURAMENTO, 0 PESO_REFATURAMENTO, NVL(IC.QUANTIDADE, 0) QTDE_COMPLEMENTO, NVL(IC.QUANTIDADE, 0) PESO_COMPLEMENTO,\n"
+        "               0 QTDE_DEVOLUCAO, 0 PESO_DEVOLUCAO\n"
+        "          FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_MAT.NOTA_ENTRADA NC, NORVA_MAT.ITEM_ENTRADA IC, NORVA_VEN.PRODUTO P\n"
+        "         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+        "           AND NC.NOTA_COMPLEMENTO = N.NOTA_ENTRADA\n"
+        "           AND NC.SERIE_COMPLEMENTO = N.SERIE\n"
+        "           AND NC.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+        "           AND NC.SITUACAO = 'F'\n"
+        "           AND IC.SEQUENCIAL_NOTA_ENTRADA = NC.SEQUENCIAL_NOTA_ENTRADA\n"
+        "           AND P.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+        "        UNION ALL\n"
+        "        /* Itens Nota Devolução */\n"
+        "        SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, P.CODIGO_PRODUTO || ' - ' || P.DESCRICAO PRODUTO,\n"
+        "               UPPER(TRIM(NVL(ISP.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA))) UNIDADE, 0 QTDE_RECEPCAO, 0 PESO_RECEPCAO,\n"
+        "               0 QTDE_REFATURAMENTO, 0 PESO_REFATURAMENTO, 0 QTDE_COMPLEMENTO, 0 PESO_COMPLEMENTO,\n"
+        "               NVL(ISP.QUANTIDADE, 0) QTDE_DEVOLUCAO, NVL(ISP.QUANTIDADE, 0) PESO_DEVOLUCAO\n"
+        "          FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO E, NORVA_MAT.NOTA_DEVOLUCAO D, NORVA_MAT.NOTA_SAIDA S,\n"
+        "               NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_VEN.PRODUTO P\n"
+        "         WHERE E.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+        "           AND D.ID_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO\n"
+        "           AND S.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n"
+        "           AND S.SITUACAO = 'I'\n"
+        "           AND ISP.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
+        "           AND P.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO) X,\n"
+        "       (SELECT DISTINCT IC.CODIGO_MATERIAL, I.CODIGO_MATERIAL CODIGO_MATERIAL_PAI\n"
+        "          FROM NORVA_MAT.ITEM_ENTRADA_COMPOSTO IC, NORVA_MAT.ITEM_ENTRADA I\n"
+        "         WHERE IC.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+        "           AND I.SEQUENCIAL_ITEM_ENTRADA = IC.SEQUENCIAL_ITEM_ENTRADA) C\n"
+        " WHERE C.CODIGO_MATERIAL = X.CODIGO_MATERIAL\n"
+        " GROUP BY C.CODIGO_MATERIAL_PAI, X.SEQUENCIAL_PRODUTO, X.UNIDADE\n"
+        " ORDER BY C.CODIGO_MATERIAL_PAI, X.SEQUENCIAL_PRODUTO");
 }
 
 QString Divergencias()
@@ -156,7 +227,8 @@ template <class T> T* Componente(TComponent& dono, const char* nome)
     return c;
 }
 
-// The browser's purchase-invoice parameter of the company: 1 when the console handles divergences.
+// The browser's purchase-invoice parameter of the company (utiliza_console_divergencia): 1 when the
+// purchasing console handles divergences.
 int UtilizaConsoleDivergencia()
 {
     if (!F_Nota_Entrada_Novo || !F_Nota_Entrada_Novo->Q_NotaEntradaParametro.Active() || F_Nota_Entrada_Novo->Q_NotaEntradaParametro.IsEmpty())
@@ -192,13 +264,13 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaConferencia()
         {&Q_DivergenciaCompra, {"Q_DivergenciaCompra", DivergenciaCompra()}},
         {&Q_ItensOcorencias, {"Q_ItensOcorencias", ItensOcorencias()}},
         {&Q_DivergenciaRecepcaoFisica, {"Q_DivergenciaRecepcaoFisica", DivergenciaRecepcaoFisica()}},
+        {&Q_DivergenciaRecepcaoFisicaDet, {"Q_DivergenciaRecepcaoFisicaDet", DivergenciaRecepcaoFisicaDet()}},
         {&Q_Divergencias, {"Q_Divergencias", Divergencias()}},
         {&Q_PermissaoBaixarDivergencias, {"Q_PermissaoBaixarDivergencias", PermissaoBaixarDivergencias()}}};
     for (const auto& [q, c] : consultas) {
         q->Name(QLatin1String(c.first));
         q->SQL.Text(c.second);
     }
-    Q_DivergenciaRecepcaoFisicaDet.Name(QStringLiteral("Q_DivergenciaRecepcaoFisicaDet"));
     Q_Compra.BeforeOpen = [this](TDataSet* d) { Q_CompraBeforeOpen(d); };
     Q_Divergencias.BeforeOpen = [this](TDataSet* d) { Q_DivergenciasBeforeOpen(d); };
     Q_DivergenciaRecepcaoFisica.AfterOpen = [this](TDataSet* d) { Q_DivergenciaRecepcaoFisicaAfterOpen(d); };
@@ -336,6 +408,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DivergenciaRecepcaoFisicaDetAfterOpen(TData
             QStringLiteral("#,###,###,##0.000"));
     Formata(*DataSet, {"QTDE_REFATURAMENTO"}, QStringLiteral("#,###,###,##0"));
     Formata(*DataSet, {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"}, QStringLiteral("#,###,###,##0.00"));
+    view_RecepcaoFisicaDet->BeginUpdate();
+    view_RecepcaoFisicaDet->ApplyBestFit();
+    view_RecepcaoFisicaDet->EndUpdate();
     // Every material with composed products shows them; one that cannot open stays closed.
     view_RecepcaoFisica->Refresh();
     for (int row = 0; row < view_RecepcaoFisica->ViewData.RowCount(); ++row) {
@@ -375,11 +450,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia()
     Q_DivergenciaRecepcaoFisica.Close();
     Q_DivergenciaRecepcaoFisica.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
     Q_DivergenciaRecepcaoFisica.Open();
-    if (!Q_DivergenciaRecepcaoFisicaDet.SQL.Text().trimmed().isEmpty()) {
-        Q_DivergenciaRecepcaoFisicaDet.Close();
-        Q_DivergenciaRecepcaoFisicaDet.ParamByName(QStringLiteral("p_sequencial_nota")).Value(Chave());
-        Q_DivergenciaRecepcaoFisicaDet.Open();
-    }
+    Q_DivergenciaRecepcaoFisicaDet.Close();
+    Q_DivergenciaRecepcaoFisicaDet.ParamByName(QStringLiteral("p_sequencial_nota")).Value(Chave());
+    Q_DivergenciaRecepcaoFisicaDet.Open();
     lvl_RecepcaoFisica2->Visible = existemItensCompostos();
     grd_RecepcaoFisica->LayoutChanged();
 }

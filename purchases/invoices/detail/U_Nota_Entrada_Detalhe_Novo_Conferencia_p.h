@@ -8,6 +8,7 @@ QString Compra();                      // Q_Compra (parameters SEQUENCIAL_NOTA_E
 QString DivergenciaCompra();           // Q_DivergenciaCompra
 QString ItensOcorencias();             // Q_ItensOcorencias
 QString DivergenciaRecepcaoFisica();   // Q_DivergenciaRecepcaoFisica (P_SEQUENCIAL_NOTA_ENTRADA)
+QString DivergenciaRecepcaoFisicaDet(); // Q_DivergenciaRecepcaoFisicaDet (p_sequencial_nota)
 QString Divergencias();                // Q_Divergencias
 QString PermissaoBaixarDivergencias(); // Q_PermissaoBaixarDivergencias (CODIGO_EMPRESA, USUARIO)
 QString PermiteBaixarDivergencia();
