@@ -1501,6 +1501,9 @@ void RegisterPackageProcedures()
     // keeps the rows it has.
     RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR"),
                       [](ProcedureCall& c) { ArgCount(c, 2, 3, "GERA_CUSTO_TITULO_PAGAR"); });
+    // The demo has no transfer orders whose box quantities an imported invoice would settle.
+    RegisterProcedure(QStringLiteral("NORVA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA"),
+                      [](ProcedureCall& c) { ArgCount(c, 1, 1, "ATUALIZA_QTDE_CX_NOTA_ENTRADA"); });
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);

@@ -1,0 +1,640 @@
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
+
+TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+QString TipoDocumentoXML;
+bool NotaGeradaPorXml = false;
+bool ImportadaComInconsistencia = false;
+
+namespace {
+const char* const kDescricaoImportacaoV3 =
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.dfm.inc"
+    ;
+} // namespace
+
+TPoliticaImportacaoDePara PoliticaImportacaoV3()
+{
+    TPoliticaImportacaoDePara p;
+    p.Caption = QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00");
+    p.PrefixoFalha = QStringLiteral("Erro ao importar nota ");
+    p.NumeroNaFalha = true;
+    p.ComparaAoCentavo = true;
+    return p;
+}
+
+double ValorDocumentoExigido(const QString& texto)
+{
+    // The document writes numbers with a decimal point whatever the machine's locale.
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' is not a valid floating point value"));
+    return v;
+}
+
+double ValorDocumento(const QString& texto, double padrao)
+{
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    return ok ? v : padrao;
+}
+
+QString DataDocumento(const QString& texto)
+{
+    return texto.mid(8, 2) + QLatin1Char('/') + texto.mid(5, 2) + QLatin1Char('/') + texto.left(4);
+}
+
+QString CodigoIpiDe(const QString& cst)
+{
+    QString s = cst;
+    s.remove(QLatin1Char('.'));
+    return s.rightJustified(3, QLatin1Char('0'));
+}
+
+namespace {
+// A child element by name, created never (the typed accessors would add an empty one).
+IXMLNodePtr Filho(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoFilho(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = Filho(no, nome);
+    return f ? f->Text() : QString();
+}
+} // namespace
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner)
+    : TF_DetailGrid5(owner), Politica(PoliticaImportacaoV3())
+{
+    CriaTabelas();
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV3), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.dfm"),
+                 {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
+                  {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
+                  {QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
+                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}})
+        .BIND_MEMBER(L_Documento)
+        .BIND_MEMBER(L_Remetente)
+        .BIND_MEMBER(L_Valor)
+        .BIND_MEMBER(edt_DataEmi)
+        .BIND_MEMBER(edt_Data)
+        .BIND_MEMBER(edt_CategoriaEntrada)
+        .BIND_MEMBER(b_Pesquisa)
+        .BIND_MEMBER(lblCategoria)
+        .BIND_MEMBER(btnPreview)
+        .BIND_MEMBER(lbPreenchimento)
+        .BIND_MEMBER(pnTopoDireito)
+        .BIND_MEMBER(gbOrdemCompra)
+        .BIND_MEMBER(Memo_OrdemCompra)
+        .BIND_MEMBER(gbBoletimOcorrencia)
+        .BIND_MEMBER(GRB_RegraFinanceira)
+        .BIND_MEMBER(cxDB_RegraFinanceira)
+        .BIND_MEMBER(gbOrdemCompraAnimais)
+        .BIND_MEMBER(gbContratoDespesas)
+        .BIND_MEMBER(edtContrato)
+        .BIND_MEMBER(txtContrato)
+        .BIND_MEMBER(edtParcela)
+        .BIND_MEMBER(txtValor)
+        .BIND_MEMBER(edtDataVencimento)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBBandedTableView1)
+        .BIND_MEMBER(btnVisualizaRegrasImpostos)
+        .BIND_MEMBER(cxGrid2)
+        .BIND_MEMBER(cxGrid2DBTableView1)
+        .BIND_MEMBER(pTituloPagar)
+        .BIND_MEMBER(GBDistribuicao)
+        .BIND_MEMBER(cxGrid5)
+        .BIND_MEMBER(cxGridDBDistribuicaoFinanceira)
+        .BIND_MEMBER(grpDocReferenciados)
+        .BIND_MEMBER(cxGrid3)
+        .BIND_MEMBER(cxGridDBTableView1)
+        .BIND_MEMBER(pnlGerandoNota);
+    Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
+    Caption(Politica.Caption);
+    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
+    B_Novo->Visible(false);
+    B_Grava->Caption(QStringLiteral("&Importar"));
+    cxDB_RegraFinanceira->AddItem(QStringLiteral("Reembolso"), Variant(QStringLiteral("R")));
+    cxDB_RegraFinanceira->AddItem(QStringLiteral("Compensação"), Variant(QStringLiteral("C")));
+    ConfiguraGrade();
+    edt_CategoriaEntrada->OnExit = [this](TObject* s) { edt_CategoriaEntradaExit(s); };
+    edt_CategoriaEntrada->OnChange = [this](TObject*) { AtualizaHintPreenchimento(); };
+    edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesEditValueChanged(s); };
+    btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
+    // FormCreate: nothing loaded yet, and no import is driven by code until its caller says so.
+    Confere = false;
+    ExisteRegraNFE = false;
+    ExisteRegraCTE = false;
+    ImportacaoAutomatica = false;
+    F_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+    DoCreate();
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo()
+{
+    BeforeDestruction();
+    delete F_RegrasImposto;
+    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados}) d->DataSet(nullptr);
+    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux})
+        for (int i = 0; i < t->FieldCount(); ++i) {
+            t->Fields[i].OnChange = nullptr;
+            t->Fields[i].OnValidate = nullptr;
+        }
+    if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == this) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
+{
+    auto itens = [](TRxMemoryData& t) {
+        auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
+        auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
+        auto i = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftInteger); };
+        s("ProdutoDe");
+        s("ProdutoPara");
+        s("ProdutoDescricao", 60);
+        f("ProdutoQtde");
+        f("ProdutoUnitario");
+        f("ProdutoValor");
+        f("ProdutoValorLiquido");
+        s("CfopDe");
+        s("CfopPara");
+        s("IcmsDe");
+        s("IcmsPara");
+        s("IpiDe");
+        s("IpiPara");
+        s("CofinsDe");
+        s("CofinsPara");
+        for (const char* n : {"AliquotaIcms", "ReducaoIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins",
+                              "BaseCalculoIcms", "ValorIcms", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI",
+                              "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins", "DescontoItem", "ValorFrete",
+                              "DespesasAcessorias"})
+            f(n);
+        s("UnidadeMedida");
+        s("DescricaoProdutoPara", 60);
+        s("UnidadeMaterial");
+        f("FatorConversao");
+        f("QuantidadeCompra");
+        s("UnidadeEstoque");
+        f("QuantidadeConvertida");
+        f("CodigoAlmoxarifado");
+        i("AplicacaoDireta");
+        s("AgruparMaterial", 5);
+        i("id_item");
+        f("id_parametro_imp_ent_ICMS");
+        f("id_parametro_imp_ent_IPI");
+        f("id_parametro_imp_ent_PISCOFINS");
+        i("NotaRemessa");
+        i("SequencialNotaSaida");
+        i("QtdeCxPc");
+        i("PctReducaoAliq");
+        for (const char* n : {"FORMATO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+                              "VALOR_ICMS_ST_RETIDO"})
+            f(n);
+        t.CreateDataSet();
+    };
+    RxMemoryData.Name(QStringLiteral("RxMemoryData"));
+    RxMemoryDataAux.Name(QStringLiteral("RxMemoryDataAux"));
+    itens(RxMemoryData);
+    itens(RxMemoryDataAux);
+
+    RxMTitulos.Name(QStringLiteral("RxMTitulos"));
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Fornecedor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("RazaoSocial"), ftString, 100);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("NumeroDuplicata"), ftString, 60);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("DataVencimento"), ftDate);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Sequencial"), ftInteger);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Aprovado"), ftInteger);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Adiantamento"), ftInteger);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("SequencialTitulo"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("AdiantamentoDescricao"), ftString, 40);
+    RxMTitulos.CreateDataSet();
+
+    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
+        t->FieldDefs.Add(QStringLiteral("CodigoContaContabil"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("ContaContabil"), ftString, 100);
+        t->FieldDefs.Add(QStringLiteral("CodigoObjetoCusto"), ftString, 7);
+        t->FieldDefs.Add(QStringLiteral("ObjetoCusto"), ftString, 19);
+        t->FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("ProdutoPara"), ftString, 20);
+        t->FieldDefs.Add(QStringLiteral("CodigoAlmoxarifado"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("id_item"), ftInteger);
+        t->CreateDataSet();
+    }
+    RxMDistribuicaoCusto.Name(QStringLiteral("RxMDistribuicaoCusto"));
+    RxMDistribuicaoCustoAux.Name(QStringLiteral("RxMDistribuicaoCustoAux"));
+
+    RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
+    for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{
+             {"Nota", ftFloat, 0}, {"DataEmissao", ftString, 100}, {"especie", ftString, 7}, {"serie", ftString, 19},
+             {"chaveacesso", ftString, 44}, {"Mod", ftString, 10}, {"Valor", ftString, 30}, {"NotaNaoEncontrada", ftInteger, 0},
+             {"sequencial_nota", ftFloat, 0}, {"tipo_doc", ftString, 10}, {"situacao", ftString, 30}})
+        RxMemoryDocRelacionados.FieldDefs.Add(QString::fromLatin1(n), t, s);
+    RxMemoryDocRelacionados.CreateDataSet();
+
+    RxMemoryOrdemCompra.Name(QStringLiteral("RxMemoryOrdemCompra"));
+    RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("NUMERO_ORDEM_COMPRA"), ftString, 15);
+    RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("ANO_ORDEM_COMPRA"), ftFloat);
+    RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("CODIGO_EMPENHO"), ftFloat);
+    RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("PRAZO_PAGAMENTO"), ftString, 40);
+    RxMemoryOrdemCompra.CreateDataSet();
+    RxMemoryBO.Name(QStringLiteral("RxMemoryBO"));
+    RxMemoryBO.FieldDefs.Add(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), ftFloat);
+    RxMemoryBO.FieldDefs.Add(QStringLiteral("DATA"), ftDateTime);
+    RxMemoryBO.FieldDefs.Add(QStringLiteral("SEQUENCIAL_PEDIDO"), ftFloat);
+    RxMemoryBO.FieldDefs.Add(QStringLiteral("DESC_RECEPCAO_FISICA"), ftString, 3);
+    RxMemoryBO.FieldDefs.Add(QStringLiteral("NF"), ftFloat);
+    RxMemoryBO.FieldDefs.Add(QStringLiteral("TIPO_DEVOLUCAO"), ftString, 8);
+    RxMemoryBO.CreateDataSet();
+    RxMemoryOcAnimais.Name(QStringLiteral("RxMemoryOcAnimais"));
+    RxMemoryOcAnimais.FieldDefs.Add(QStringLiteral("ID_NOTA_ENTRADA_ORD_COMP_GADO"), ftFloat);
+    RxMemoryOcAnimais.FieldDefs.Add(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), ftFloat);
+    RxMemoryOcAnimais.FieldDefs.Add(QStringLiteral("ID_ORDEM_COMPRA_GADO"), ftFloat);
+    RxMemoryOcAnimais.FieldDefs.Add(QStringLiteral("PECUARISTA"), ftString, 100);
+    RxMemoryOcAnimais.FieldDefs.Add(QStringLiteral("PROPRIEDADE"), ftString, 40);
+    RxMemoryOcAnimais.FieldDefs.Add(QStringLiteral("VALOR_TOTAL"), ftFloat);
+    RxMemoryOcAnimais.CreateDataSet();
+
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat(QStringLiteral("#,###,##0.00"));
+    for (const char* c : {"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"})
+        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    for (const char* c : {"QuantidadeCompra", "QuantidadeConvertida"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("#,0.000"));
+    for (const char* c : {"AliquotaIcms", "AliquotaIPI"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
+    for (const char* c : {"AliquotaPis", "AliquotaCofins"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.0000"));
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    DS_RxMemoryData.DataSet(&RxMemoryData);
+    DS_RxMTitulos.DataSet(&RxMTitulos);
+    DS_RxMDistribuicaoCusto.DataSet(&RxMDistribuicaoCusto);
+    DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
+
+    // A new row starts with its five rates at zero.
+    RxMemoryData.OnNewRecord = [](TDataSet* d) {
+        for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+            d->FieldByName(QString::fromLatin1(n)).AsFloat(0);
+    };
+    RxMTitulos.OnCalcFields = nullptr;
+
+    q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
+    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
+    Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
+    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
+    Q_FormatoST.Name(QStringLiteral("Q_FormatoST"));
+    Q_FormatoST.SQL.Text(ImportacaoXmlSQL::FormatoST());
+    Q_BuscaNotaEntradaSaida.Name(QStringLiteral("Q_BuscaNotaEntradaSaida"));
+    Q_BuscaNotaEntradaSaida.SQL.Text(ImportacaoXmlSQL::BuscaNotaEntradaSaida());
+    Q_Titulo_Adiantamento.Name(QStringLiteral("Q_Titulo_Adiantamento"));
+    Q_Titulo_Adiantamento.SQL.Text(ImportacaoXmlSQL::TituloAdiantamento());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
+{
+    TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
+    struct Coluna {
+        int banda;
+        const char* campo;
+        const char* titulo;
+        bool edita;
+    };
+    const char* bandas[] = {"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"};
+    for (const char* b : bandas) v->AddBand(QString::fromUtf8(b));
+    const Coluna colunas[] = {
+        {0, "ProdutoDe", "Código", false}, {0, "ProdutoDescricao", "Descrição", false}, {0, "ProdutoQtde", "Qtde", false},
+        {0, "UnidadeMedida", "Und", true}, {0, "ProdutoUnitario", "Unitário", false}, {0, "ProdutoValor", "Valor Bruto", false},
+        {0, "ProdutoValorLiquido", "Valor Líquido", false}, {1, "ProdutoPara", "Código", true},
+        {1, "DescricaoProdutoPara", "Descrição", false}, {1, "NotaRemessa", "Nota Remessa", true}, {1, "UnidadeMaterial", "Und", true},
+        {1, "QtdeCxPc", "Qtde Cx/Pç", true}, {1, "QuantidadeCompra", "Qtde Compra", false}, {1, "FatorConversao", "Fator", true},
+        {1, "UnidadeEstoque", "Und Estoque", false}, {1, "QuantidadeConvertida", "Qtde Estoque", false},
+        {1, "AplicacaoDireta", "Ap.D", false}, {1, "CodigoAlmoxarifado", "Almox", true}, {1, "AgruparMaterial", "Agrupar Qtde*", true},
+        {2, "CfopDe", "DE", false}, {2, "CfopPara", "PARA", true}, {3, "IcmsDe", "DE", false}, {3, "IcmsPara", "PARA", true},
+        {3, "AliquotaIcms", "Alíq.", true}, {3, "ReducaoIcms", "% Redução", true}, {4, "FORMATO_ICMS_ST_RETIDO", "Formato", true},
+        {4, "BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", true}, {4, "ALIQUOTA_ICMS_ST_RETIDO", "Alíq.", true},
+        {4, "ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red.", true}, {4, "VALOR_ICMS_ST_RETIDO", "Valor", true}, {5, "IpiDe", "DE", false},
+        {5, "IpiPara", "PARA", true}, {5, "AliquotaIPI", "Alíq.", true}, {6, "CofinsDe", "DE", false}, {6, "CofinsPara", "PARA", true},
+        {6, "AliquotaPis", "Alíq.PIS", true}, {6, "AliquotaCofins", "Alíq.COF", true}};
+    for (const Coluna& c : colunas) {
+        TcxGridColumn* col = v->CreateColumn(QStringLiteral("cxGrid1DBBandedTableView1") + QString::fromLatin1(c.campo),
+                                              QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 70);
+        col->Position.BandIndex = c.banda;
+        col->Options.Editing = c.edita;
+        // The PARA side is the user's: drawn light yellow.
+        if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
+    }
+    v->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(false);
+    v->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))->Visible(false);
+    v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Visible(false);
+    for (const char* n : {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+        (void)n;
+
+    TField& produto = RxMemoryData.FieldByName(QStringLiteral("ProdutoPara"));
+    produto.OnValidate = [this](TField* f) { RxMemoryDataProdutoParaValidate(f); };
+    produto.OnChange = [this](TField* f) { rxmDataProdutoChange(f); };
+    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).OnChange = [this](TField* f) { RxMemoryDataFatorConversaoChange(f); };
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).OnValidate = [this](TField* f) { RxMemoryDataUnidadeMaterialValidate(f); };
+    RxMemoryData.FieldByName(QStringLiteral("CfopPara")).OnValidate = [this](TField* f) { RxMemoryDataCfopParaValidate(f); };
+    TField& icms = RxMemoryData.FieldByName(QStringLiteral("IcmsPara"));
+    icms.OnValidate = [this](TField* f) { RxMemoryDataIcmsParaValidate(f); };
+    icms.OnChange = [this](TField* f) { RxMemoryDataIcmsParaChange(f); };
+    TField& ipi = RxMemoryData.FieldByName(QStringLiteral("IpiPara"));
+    ipi.OnValidate = [this](TField* f) { RxMemoryDataIpiParaValidate(f); };
+    ipi.OnChange = [this](TField* f) { RxMemoryDataIpiParaChange(f); };
+    TField& cofins = RxMemoryData.FieldByName(QStringLiteral("CofinsPara"));
+    cofins.OnValidate = [this](TField* f) { RxMemoryDataCofinsParaValidate(f); };
+    cofins.OnChange = [this](TField* f) { RxMemoryDataCofinsParaChange(f); };
+    // An advance title says so under "Observação".
+    RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).OnChange = [this](TField* f) {
+        RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao"))
+            .AsString(f->AsInteger() == 1 ? QStringLiteral("Adiantamento") : QString());
+    };
+}
+
+// ---- binding ------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie)
+{
+    TextoXML = XMLDocument1.XML();
+    XMLDocument1.SetActive(true);
+    if (sEspecie != QLatin1String("NFE"))
+        throw Exception(QStringLiteral("Importação de CT-e ainda não disponível neste formulário."));
+    DocXML = procNFe_v400::GetNfeProcDocumentV400(XMLDocument1);
+    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    const IXMLNodePtr dest = Filho(inf, "dest");
+    CNPJDestinatario = TextoFilho(dest, "CNPJ");
+    if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilho(dest, "CPF");
+    const IXMLNodePtr emitente = Filho(inf, "emit");
+    CNPJEmitente = TextoFilho(emitente, "CNPJ");
+    if (CNPJEmitente.isEmpty()) CNPJEmitente = TextoFilho(emitente, "CPF");
+}
+
+// ---- showing and loading ------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender)
+{
+    TF_DetailGrid5::FormShow(Sender);
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+    CarregaDadosNotaFiscal();
+    vCategoriaServico = 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    TF_DetailGrid5::FormClose(Sender, Action);
+    q_CategoriaEntrada.Close();
+    Q_ParametrosMateriais.Close();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento()
+{
+    double soma = 0;
+    const TBookmark b = RxMTitulos.GetBookmark();
+    RxMTitulos.DisableControls();
+    for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next())
+        if (RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() == 1)
+            soma += RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat();
+    if (RxMTitulos.BookmarkValid(b)) RxMTitulos.GotoBookmark(b);
+    RxMTitulos.EnableControls();
+    return soma;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
+{
+    // 1. Reset.
+    Q_FormatoST.Close();
+    Q_FormatoST.Open();
+    int contador = 1;
+    edt_CategoriaEntrada->Caption(QString());
+    DataEmissao.clear();
+    edt_DataEmi->EditValue(Null);
+    TipoDocumentoXML = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
+    cxGrid1->Height(TipoDocumentoXML == QLatin1String("CTe") ? 210 : 262);
+    pTituloPagar->Visible(TipoDocumentoXML == QLatin1String("CTe"));
+    q_CategoriaEntrada.Close();
+    for (TRxMemoryData* t : {&RxMemoryData, &RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais}) t->EmptyTable();
+    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
+
+    // 2. Header (NF-e).
+    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    const IXMLNodePtr ide = Filho(inf, "ide");
+    const IXMLNodePtr tot = Filho(Filho(inf, "total"), "ICMSTot");
+    const IXMLNodePtr transp = Filho(inf, "transp");
+    ChaveAcessoNFe = inf ? inf->Attributes(QStringLiteral("Id")) : QString();
+    DataEmissao = DataDocumento(TextoFilho(ide, "dhEmi"));
+    NumeroNota = TextoFilho(ide, "nNF");
+    Serie = TextoFilho(ide, "serie");
+    Especie = TextoFilho(ide, "mod");
+    DespesasAcessorias = TextoFilho(tot, "vOutro");
+    ValorTotal = TextoFilho(tot, "vNF");
+    Descontos = TextoFilho(tot, "vDesc");
+    TotalProdutos = TextoFilho(tot, "vProd");
+    ValorIPINota = TextoFilho(tot, "vIPI");
+    ValorFrete = TextoFilho(tot, "vFrete");
+    SubstituicaoICMS = TextoFilho(tot, "vST");
+    btnPreview->Visible(true);
+    grpDocReferenciados->Visible(false);
+
+    // 3. Supplier.
+    const bool porCodigo = codigo_fornecedor != 0;
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(ImportacaoXmlSQL::Fornecedor(porCodigo));
+    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
+    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
+    q->Open();
+    if (q->IsEmpty()) {
+        if (!ImportacaoAutomatica)
+            MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        else
+            throw Exception(QStringLiteral("Entidade não cadastrada"));
+        Abort();
+    }
+    // 4.
+    codFornec = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    codFornecNf = codFornec;
+    IdEntidade = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    codigo_fornecedor = codFornec;
+    UF = q->FieldByName(QStringLiteral("UF")).AsString();
+    NomeEntidade = q->FieldByName(QStringLiteral("NOME")).AsString();
+    L_Remetente->Caption(NomeEntidade);
+    static const char* const kNatureza[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"};
+    static const char* const kEnquadramento[] = {"Nulo", "Consumidor", "Simples Nacional"};
+    NaturezaEstabelecimento = q->FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger();
+    if (NaturezaEstabelecimento >= 0 && NaturezaEstabelecimento <= 4)
+        NaturezaEstabelecimentoDescricao = QString::fromUtf8(kNatureza[NaturezaEstabelecimento]);
+    EnquadramentoCliente = q->FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger();
+    EnquadramentoClienteDescricao = QString::fromUtf8(kEnquadramento[qBound(0, EnquadramentoCliente, 2)]);
+    EnquadramentoFornecedor = q->FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger();
+    EnquadramentoFornecedorDescricao = QString::fromUtf8(kEnquadramento[qBound(0, EnquadramentoFornecedor, 2)]);
+    // 5. Issue date.
+    if (DataEmissao != QLatin1String("//")) {
+        const QDate d = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) throw EConvertError(QStringLiteral("'") + DataEmissao + QStringLiteral("' is not a valid date"));
+        edt_DataEmi->Enabled(true);
+        edt_DataEmi->Date(TDateTime::FromQDate(d));
+        edt_DataEmi->Enabled(false);
+    }
+    q.reset();
+    {
+        auto uf = std::make_unique<TQuery>(kDataBase);
+        uf->SQL.Text(ImportacaoXmlSQL::UfEmpresa());
+        uf->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+        uf->Open();
+        UfDestinatario = uf->IsEmpty() ? QString() : uf->FieldByName(QStringLiteral("UF")).AsString();
+    }
+    L_Documento->Caption(NumeroNota);
+    L_Valor->Caption(ValorTotal);
+
+    // 6. Volumes and vehicle: the last volume's values remain.
+    if (transp)
+        for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
+            PesoBruto = TextoFilho(vol, "pesoB");
+            EspVol = TextoFilho(vol, "esp");
+            PesoLiquido = TextoFilho(vol, "pesoL");
+        }
+    PlacaTransporte = TextoFilho(Filho(transp, "veicTransp"), "placa");
+    UFTransportadora = TextoFilho(Filho(transp, "transporta"), "UF");
+
+    // 7. Payable titles: the document's instalments, less the advance titles already chosen.
+    RxMTitulos.EmptyTable();
+    RxMemoryDocRelacionados.EmptyTable();
+    LimpaClausulaIn(1);
+    nValotTotalNF = ValorDocumento(ValorTotal, 0);
+    const double soma = SomaTitulosAdiantamento();
+    if (nValotTotalNF == 0 || nValotTotalNF > soma) {
+        const IXMLNodePtr cobr = Filho(inf, "cobr");
+        if (cobr) {
+            const auto dups = cobr->SelectNodes(QStringLiteral("*[local-name()='dup']"));
+            for (const IXMLNodePtr& dup : dups) {
+                RxMTitulos.Append();
+                const QString vDup = TextoFilho(dup, "vDup");
+                if (!vDup.isEmpty()) {
+                    double valor = ValorDocumentoExigido(vDup);
+                    if (dups.size() == 1) valor -= soma;
+                    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+                }
+                RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(TextoFilho(dup, "nDup"));
+                const QDate venc = QDate::fromString(DataDocumento(TextoFilho(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
+                if (venc.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(venc));
+                if (codFornec == 0) {
+                    RxMTitulos.Cancel();
+                    throw Exception(QStringLiteral("Fornecedor não existe!"));
+                }
+                RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+                RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidade);
+                RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+                RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(0);
+                RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
+                RxMTitulos.Post();
+            }
+        }
+    }
+    // 9. Finish.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    Confere = true;
+    AtualizaHintPreenchimento();
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+// ---- the document's tax groups ------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst,
+                                                                     QString& aliquotaReducaoST, QString& aliquotaReducao,
+                                                                     QString& valorST, QString& valor, QString& baseST,
+                                                                     QString& base, QString& aliquotaST)
+{
+    aliquota.clear();
+    cst.clear();
+    aliquotaReducaoST.clear();
+    aliquotaReducao.clear();
+    valorST.clear();
+    valor.clear();
+    baseST.clear();
+    base.clear();
+    aliquotaST.clear();
+    if (!icms) return;
+    static const char* const kNormais[] = {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90"};
+    static const char* const kSimples[] = {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"};
+    auto preenche = [&](const IXMLNodePtr& g) {
+        aliquota = TextoFilho(g, "pICMS");
+        aliquotaReducao = TextoFilho(g, "pRedBC");
+        aliquotaReducaoST = TextoFilho(g, "pRedBCST");
+        valorST = TextoFilho(g, "vICMSST");
+        valor = TextoFilho(g, "vICMS");
+        baseST = TextoFilho(g, "vBCST");
+        base = TextoFilho(g, "vBC");
+        aliquotaST = TextoFilho(g, "pICMSST");
+    };
+    for (const char* n : kNormais)
+        if (const IXMLNodePtr g = Filho(icms, n)) {
+            cst = TextoFilho(g, "orig") + TextoFilho(g, "CST");
+            preenche(g);
+            return;
+        }
+    for (const char* n : kSimples)
+        if (const IXMLNodePtr g = Filho(icms, n)) {
+            cst = TextoFilho(g, "CSOSN");
+            preenche(g);
+            return;
+        }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor,
+                                                                 QString& base)
+{
+    aliquota.clear();
+    cst.clear();
+    valor.clear();
+    base.clear();
+    if (const IXMLNodePtr nt = Filho(ipi, "IPINT")) {
+        cst = TextoFilho(nt, "CST");
+        return;
+    }
+    if (const IXMLNodePtr trib = Filho(ipi, "IPITrib")) {
+        cst = TextoFilho(trib, "CST");
+        aliquota = TextoFilho(trib, "pIPI");
+        valor = TextoFilho(trib, "vIPI");
+        base = TextoFilho(trib, "vBC");
+    }
+}
+
+namespace {
+void LeGrupoPisCofins(const IXMLNodePtr& grupo, const char* prefixo, const char* aliq, const char* vlr, QString& aliquota, QString& cst,
+                      QString& valor, QString& base)
+{
+    aliquota.clear();
+    cst.clear();
+    valor.clear();
+    base.clear();
+    if (!grupo) return;
+    const QByteArray p(prefixo);
+    for (const char* sufixo : {"Aliq", "NT", "Outr", "Qtde"}) {
+        const IXMLNodePtr g = Filho(grupo, (p + sufixo).constData());
+        if (!g || TextoFilho(g, "CST").isEmpty()) continue;
+        cst = TextoFilho(g, "CST");
+        const QByteArray s(sufixo);
+        if (s == "Aliq" || s == "Outr") {
+            aliquota = TextoFilho(g, aliq);
+            base = TextoFilho(g, "vBC");
+            valor = TextoFilho(g, vlr);
+        } else if (s == "Qtde") {
+            valor = TextoFilho(g, vlr);
+        }
+        return;
+    }
+}
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor,
+                                                                 QString& base)
+{
+    LeGrupoPisCofins(pis, "PIS", "pPIS", "vPIS", aliquota, cst, valor, base);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst,
+                                                                    QString& valor, QString& base)
+{
+    LeGrupoPisCofins(cofins, "COFINS", "pCOFINS", "vCOFINS", aliquota, cst, valor, base);
+}

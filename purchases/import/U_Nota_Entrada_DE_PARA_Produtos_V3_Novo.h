@@ -1,0 +1,206 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ("Importação de XML CTe 3.00 e NFe 4.00"): a
+// supplier's processed NF-e 4.00 becomes one purchase invoice of the company. The fetch
+// form (TF_Dados_XML_Novo) puts the XML into XMLDocument1, calls ExecutaWS("NFE"), sets the
+// supplier and shows the form; its show loads the header, the supplier and the payable
+// titles; confirming an entry category maps every item to the company's material, entry
+// CFOP and tax situations (the category's DE/PARA tables, or the automatic entry-tax rules
+// when they are in force on the entry date); "&Importar" (B_GravaClick) writes invoice,
+// items, learned codes and titles in one transaction, then stores the XML, closes the
+// invoice through the detail window and confirms its receipt to the tax authority.
+//
+// Units: this one (creation, binding, loading), _Mapeamento (category, switch, mapping and
+// the item table's handlers, the entry CFOP rule), _Gravacao (the save), _SQL (statements).
+#include "purchases/import/C_Importacao_DE_PARA.h"
+#include "xml/nfe400/procNFe_v400.h"
+#include "platform/xml/XMLDoc.h"
+#include <QtCore/QStringList>
+#include <memory>
+
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+    NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_DetailGrid5)
+public:
+    explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner);
+    ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+
+    const TPoliticaImportacaoDePara Politica;
+
+    // ---- fields the callers set ----
+    double CodigoEmpresa = 0;
+    double codigo_fornecedor = 0;
+    QString nChaveAcesso, nEspecie, UfEmpresa, nNF;
+    QString CNPJEmitente, CNPJDestinatario;
+
+    // ---- the document ----
+    TXMLDocument XMLDocument1;
+    procNFe_v400::IXMLTNfeProcPtr DocXML;
+    QString TextoXML;  // the text as received, stored with the invoice
+    QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+        TotalProdutos, valorServico, GValorIPI, ValorFrete, SubstituicaoICMS, PlacaTransporte, UFTransportadora,
+        DupValor, DupDataVenc, PesoBruto, PesoLiquido, EspVol, UF, cMunicipioOrigem, cMunicipioDestino, ValorIPINota;
+    QString UFIni, UFFim, UfDestinatario;
+    // One item's tax groups as the document writes them ("." decimals; empty when absent).
+    QString CstICMS, CstIPI, CstPIS, CstCOFINS, ValorICMS, ValorICMSST, ValorIPI, ValorPIS, ValorCOFINS, AliquotaICMS,
+        AliquotaICMSST, AliquotaIPI, AliquotaPIS, AliquotaCOFINS, BaseICMS, BaseICMSST, BaseIPI, BasePIS, BaseCOFINS,
+        AliquotaICMSReducao, AliquotaICMSReducaoST;
+
+    // ---- the supplier and the company ----
+    double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
+    QString NomeEntidade;
+    int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0, IdClassificacaoFiscal = 0;
+    QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
+    double nValotTotalNF = 0;
+
+    // ---- state ----
+    bool Confere = false, ExisteRegraNFE = false, ExisteRegraCTE = false;
+    QString SQLRegraCFOPNFE;
+    bool vImpostoEntradaAutomatico = false;
+    Variant vDataImpostoEntradaAutomatico;
+    bool permiteAlterarAliqPISCOFINS = false;
+    bool geraCustoMedio = false;
+    double old_Categoria = 0;
+    double calcula_qtd = 0;
+    double CodigoProdutoAux = 0;
+    int ordemCompraDireta = 0;
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+        vPermiteTrasporteInterestadual = 0;
+    int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+    QString NumeroTitulo;
+    double SeqTituloPagar = 0;
+    double MultiCte_CONTA = 0;
+    QString MultiCte_OBJETO_CUSTO, MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+    Variant FSeqCategoriaEntrada;
+    Variant SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
+    void SetSeqCategoriaEntrada(const Variant& v) { FSeqCategoriaEntrada = v; }
+    // The key of the invoice the last save wrote (0 until one was written).
+    double NotaGravada = 0;
+
+    // ---- data ----
+    TRxMemoryData RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
+        RxMemoryDocRelacionados, RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais;
+    TDataSource DS_RxMemoryData, DS_RxMTitulos, DS_RxMDistribuicaoCusto, DS_RxMemoryDocRelacionados;
+    TQuery q_CategoriaEntrada{kDataBase};
+    TQuery Q_ParametrosMateriais{kDataBase};
+    TQuery Q_FormatoST{kDataBase};
+    TQuery Q_BuscaNotaEntradaSaida{kDataBase};
+    TQuery Q_Titulo_Adiantamento{kDataBase};
+
+    // ---- controls ----
+    TLabel* L_Documento = nullptr;
+    TLabel* L_Remetente = nullptr;
+    TLabel* L_Valor = nullptr;
+    TcxDateEdit* edt_DataEmi = nullptr;
+    TcxDateEdit* edt_Data = nullptr;
+    TcxTextEdit* edt_CategoriaEntrada = nullptr;
+    TSpeedButton* b_Pesquisa = nullptr;
+    TLabel* lblCategoria = nullptr;
+    TSpeedButton* btnPreview = nullptr;
+    TLabel* lbPreenchimento = nullptr;
+    TPanel* pnTopoDireito = nullptr;
+    TGroupBox* gbOrdemCompra = nullptr;
+    TMemo* Memo_OrdemCompra = nullptr;
+    TGroupBox* gbBoletimOcorrencia = nullptr;
+    TGroupBox* GRB_RegraFinanceira = nullptr;
+    TcxRadioGroup* cxDB_RegraFinanceira = nullptr;
+    TGroupBox* gbOrdemCompraAnimais = nullptr;
+    TGroupBox* gbContratoDespesas = nullptr;
+    TEdit* edtContrato = nullptr;
+    TLabel* txtContrato = nullptr;
+    TEdit* edtParcela = nullptr;
+    TLabel* txtValor = nullptr;
+    TcxDateEdit* edtDataVencimento = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
+    TcxGrid* cxGrid2 = nullptr;
+    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+    TPanel* pTituloPagar = nullptr;
+    TGroupBox* GBDistribuicao = nullptr;
+    TcxGrid* cxGrid5 = nullptr;
+    TcxGridDBTableView* cxGridDBDistribuicaoFinanceira = nullptr;
+    TGroupBox* grpDocReferenciados = nullptr;
+    TcxGrid* cxGrid3 = nullptr;
+    TcxGridDBTableView* cxGridDBTableView1 = nullptr;
+    TPanel* pnlGerandoNota = nullptr;
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto* F_RegrasImposto = nullptr;
+
+    // ---- binding and loading ----
+    void ExecutaWS(const QString& sEspecie);
+    void CarregaDadosNotaFiscal();
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    // The tax groups of one NF-e item (the element `det/imposto/<group>`).
+    void retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST,
+                               QString& aliquotaReducao, QString& valorST, QString& valor, QString& baseST, QString& base,
+                               QString& aliquotaST);
+    void retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base);
+    void retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base);
+    void retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base);
+    double SomaTitulosAdiantamento();
+
+    // ---- category and the automatic-tax switch ----
+    void edt_CategoriaEntradaExit(TObject* Sender);
+    void edt_DataPropertiesEditValueChanged(TObject* Sender);
+    void AtualizaHintPreenchimento();
+    void HabilitaDesabilitaImpostoEntradaAutomatico();
+    void HabilitaDesabilitaColunasImpostoAuto();
+    void buscaCreditoCategoria(const Variant& categoria, int& creditaIcms, int& creditaIpi);
+    void limpaDadosCategoria();
+    void configuraPaineisCategoria();
+    void exibeColunaNotaRemessa();
+    void btnVisualizaRegrasImpostosClick(TObject* Sender);
+
+    // ---- mapping and the item table's handlers ----
+    void buscaDeParaCategoria();
+    void RxMemoryDataProdutoParaValidate(TField* Sender);
+    void rxmDataProdutoChange(TField* Sender);
+    void RxMemoryDataFatorConversaoChange(TField* Sender);
+    void RxMemoryDataUnidadeMaterialValidate(TField* Sender);
+    void RxMemoryDataCfopParaValidate(TField* Sender);
+    void RxMemoryDataIcmsParaValidate(TField* Sender);
+    void RxMemoryDataIcmsParaChange(TField* Sender);
+    void RxMemoryDataIpiParaValidate(TField* Sender);
+    void RxMemoryDataIpiParaChange(TField* Sender);
+    void RxMemoryDataCofinsParaValidate(TField* Sender);
+    void RxMemoryDataCofinsParaChange(TField* Sender);
+    void AtualizaFatorConversao(const QString& material, const QString& unidade);
+    void verificaOrdemCompraDireta();
+    void defineRegraCFOP();
+    // The entry CFOP of the current item against the document's direction (raises).
+    void validaCfopEntradaUF();
+    void ValidaCfopParaPorOrigem() { validaCfopEntradaUF(); }
+    bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
+    bool ValidaAlmoxarifadoMaterial(double almoxarifado, double material) { return validaAlmoxarifadoMaterial(almoxarifado, material); }
+    void validaUnidadeMedida(const QString& unidade);
+
+    // ---- the save ----
+    void B_GravaClick(TObject* Sender) override;
+    void gravaArquivoXML(double sequencialNotaEntrada);
+    void GravaXmlNotaEntrada(double sequencialNotaEntrada) { gravaArquivoXML(sequencialNotaEntrada); }
+    void gravaDocumentosRelacionados(double sequencialNotaEntrada);
+    void GravaDocumentosReferenciados(double sequencialNotaEntrada) { gravaDocumentosRelacionados(sequencialNotaEntrada); }
+    // The recipient's confirmation of an NF-e, once per key.
+    void ManifestaConfirmacao();
+
+private:
+    void CriaTabelas();
+    void ConfiguraGrade();
+    void AplicaRegraICMS(double categoria, const QString& descricaoCategoria);
+    void AplicaRegraIPI(double categoria, const QString& descricaoCategoria);
+    void AplicaRegraPISCOFINS(double categoria, const QString& descricaoCategoria);
+    void GravaNota();
+    int EnquadramentoDaCategoria() const;
+    QString EnquadramentoDaCategoriaDescricao() const;
+    // A refusal: its box (none while driven by code) and the silent abort.
+    [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
+    bool devolucaoCategoria() const;
+    bool carregando_ = false;
+};
+
+extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// "NFe" or "CTe": the kind of the document the form holds (set by its loader).
+extern QString TipoDocumentoXML;
+inline QString& TipoDocumento = TipoDocumentoXML;

@@ -1,0 +1,667 @@
+// "&Importar": the mapped document written as one purchase invoice. Every refusal comes
+// before the transaction; from its start everything is one unit, committed once, with the
+// document's XML stored inside it; what follows the commit (refreshing the browser, closing
+// the invoice, the manifestation) never undoes the invoice.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "edoc/common/U_RetornoSefaz.h"
+#include "platform/edoc/EdocSetup.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+#include <QtCore/QDate>
+#include <cmath>
+
+namespace {
+const QString kInfo = QStringLiteral(".:: Informação ::.");
+
+std::unique_ptr<TQuery> Abre(const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(sql);
+    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    q->Open();
+    return q;
+}
+
+void ExecutaV3(const QString& sql, TValoresConsulta valores)
+{
+    TQuery q(kDataBase);
+    q.SQL.Text(sql);
+    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
+    q.ExecSQL();
+}
+
+// A header text of the document: empty is 0, else its "." decimals read as a number.
+double NumeroCabecalho(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
+
+double Centavos(double v) { return RoundTo(v, -2); }
+
+Variant NuloSeVazio(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
+{
+    // 1, 2.
+    geraCustoMedio = false;
+    const double categoriaDigitada = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
+    if (categoriaDigitada != 0) SetSeqCategoriaEntrada(Variant(categoriaDigitada));
+    // 3. Dates and category.
+    const TDateTime hoje = Date();
+    if (edt_Data->EditValue().IsNull()) Recusa(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"), kInfo);
+    if (std::floor(edt_Data->Date().value) > hoje.value)
+        Recusa(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."), kInfo);
+    if (edt_DataEmi->EditValue().IsNull() || std::floor(edt_DataEmi->Date().value) > hoje.value)
+        Recusa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."), kInfo);
+    if (categoriaDigitada == 0) Recusa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."), kInfo);
+    // The category's obligations and the titles' supplier, before anything is written.
+    if (gbOrdemCompra->Visible() && NumeroCampo(q_CategoriaEntrada, QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")) == 1 && RxMemoryOrdemCompra.IsEmpty())
+        Recusa(QStringLiteral("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."), kInfo);
+    if (contrato_despesa == 1) {
+        bool ok = false;
+        const int contrato = edtContrato->Text().trimmed().toInt(&ok);
+        if (!ok || contrato == 0)
+            Recusa(QStringLiteral("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório."), kInfo);
+        if (std::floor(edtDataVencimento->Date().value) < std::floor(edt_Data->Date().value))
+            Recusa(QStringLiteral("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato"),
+                   kInfo);
+    }
+    if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+        Recusa(QStringLiteral("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é Obrigatório."), kInfo);
+    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+        Recusa(QStringLiteral("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é Obrigatório."), kInfo);
+    if (!RxMTitulos.IsEmpty() && NumeroCampo(RxMTitulos, QStringLiteral("Fornecedor")) != codFornecNf && !ImportacaoAutomatica) {
+        if (MessageDlg(QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"),
+                       mtConfirmation, mbYesNo)
+            != mrYes)
+            Recusa(QStringLiteral("Operação não realizada!"), kInfo);
+    }
+    // The mapping is complete, the entry CFOPs fit, the titles add up to the cent.
+    if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        const bool agrupa = TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        if (!agrupa) {
+            const std::pair<const char*, const char*> exigidos[] = {
+                {"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
+                {"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
+                {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
+                {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
+                {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
+            for (const auto& [campo, texto] : exigidos)
+                if (TextoCampo(RxMemoryData, QString::fromLatin1(campo)).isEmpty()) Recusa(QString::fromUtf8(texto), kInfo);
+            ValidaCfopParaPorOrigem();
+        }
+        if (TextoCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida")).isEmpty() && vRealizaApontamentoRetornoNotaRemessa == 1)
+            Recusa(QStringLiteral("Existe campo Nota Remessa que deve ser informado."), kInfo);
+    }
+    if (!RxMTitulos.IsEmpty()) {
+        double soma = 0;
+        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
+        if (Centavos(NumeroCabecalho(ValorTotal)) != Centavos(soma))
+            Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), kInfo);
+    }
+
+    // 4. The transaction, on the form's own connection.
+    TDatabase& db = q_CategoriaEntrada.Database();
+    const bool minha = !db.InTransaction();
+    if (minha) db.StartTransaction();
+    try {
+        GravaNota();
+    } catch (const Exception& e) {
+        if (db.InTransaction()) RollbackKeepingCause(db);
+        throw Exception(Politica.PrefixoFalha + (Politica.NumeroNaFalha ? NumeroNota + QStringLiteral(" - ") : QString()) + e.Message());
+    }
+
+    // What follows the commit never undoes the invoice: a failure here names it.
+    try {
+        TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+        TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+        if (browser && detalhe) {
+            struct EscondePainel {
+                TPanel* p;
+                ~EscondePainel() { p->Visible(false); }
+            } esconde{pnlGerandoNota};
+            if (!ImportacaoAutomatica) {
+                pnlGerandoNota->Left(ClientWidth() / 2 - pnlGerandoNota->Width() / 2);
+                pnlGerandoNota->Top(ClientHeight() / 2 - pnlGerandoNota->Height() / 2);
+                pnlGerandoNota->Visible(true);
+                pnlGerandoNota->Repaint();
+            }
+            detalhe->SequenceNotaEntradaImportacao = NotaGravada;
+            TQuery& q = browser->Q_Nota_Entrada;
+            q.Close();
+            // Every status and no period: the list holds the new invoice, found by its key.
+            const auto param = [&q](const char* nome, const Variant& v) {
+                if (TParam* p = q.FindParam(QString::fromLatin1(nome))) p->Value(v);
+            };
+            param("eliminar_filtro_data", Variant(1));
+            for (const char* s : {"aberta", "divergente", "fechada", "advertencia", "cancelada", "denegada", "ag_analise", "analisado"})
+                param(s, Variant(QStringLiteral("S")));
+            param("codigo_empresa", Variant(CodigoEmpresa));
+            param("sequencial_nota_entrada", Variant(NotaGravada));
+            param("chave", Variant(NotaGravada));
+            param("data_inicial", Variant(Date()));
+            param("data_final", Variant(Date()));
+            q.Open();
+            detalhe->MainTable = &q;
+            // Closing the new invoice belongs to the detail window; while that window cannot close
+            // an invoice yet, the invoice stays open for the user to close there.
+        }
+        if (!ImportacaoAutomatica) {
+            if (ImportadaComInconsistencia) {
+                MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Importado com inconsistências!"), QStringLiteral("Atenção"),
+                           MB_OK | MB_ICONWARNING);
+            } else {
+                if (nEspecie == QLatin1String("NFE")) ManifestaConfirmacao();
+                MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), QStringLiteral("Informação"),
+                           MB_OK | MB_ICONINFORMATION);
+            }
+        } else if (ImportadaComInconsistencia) {
+            throw Exception(QStringLiteral("Multi CTe importado com inconsistências"));
+        }
+        if (browser && detalhe && !ImportacaoAutomatica) detalhe->AlteraRegistro(browser->Q_Nota_Entrada);
+    } catch (const Exception& e) {
+        throw Exception(Politica.PrefixoFalha + (Politica.NumeroNaFalha ? NumeroNota + QStringLiteral(" - ") : QString()) + e.Message());
+    }
+    if (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo) f->Close();
+    (void)Sender;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
+{
+    TDatabase& db = q_CategoriaEntrada.Database();
+    const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
+    // 7, 8. The distribution of direct-application lines, to the cent.
+    RxMDistribuicaoCusto.Filtered(false);
+    {
+        QStringList materiais;
+        for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
+            if (NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) == 1) {
+                const QString m = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
+                if (!materiais.contains(m)) materiais << m;
+            }
+        for (const QString& m : materiais) {
+            double linhas = 0, distribuicao = 0;
+            for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
+                if (TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")) == m)
+                    linhas += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + NumeroCampo(RxMemoryData, QStringLiteral("ValorIcmsST"));
+            for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next())
+                if (TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")) == m) distribuicao += NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("Valor"));
+            if (Centavos(linhas) != Centavos(distribuicao))
+                throw Exception(QStringLiteral(" - Valor da Distribuição Financeira ") + QString::number(distribuicao, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
+                                + QStringLiteral(" não confere com os itens da nota. Item:") + m + QStringLiteral(" = ")
+                                + QString::number(linhas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+        }
+    }
+    // 10, 11. The partner.
+    double codigoCliente = 0;
+    const bool devolucao = devolucaoCategoria();
+    if (devolucao) {
+        auto c = Abre(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        if (c->IsEmpty()) throw Exception(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
+        codigoCliente = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
+    } else {
+        auto f = Abre(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        if (f->IsEmpty()) {
+            codFornec = 0;
+            throw Exception(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
+        }
+        codFornec = NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
+        codigo_fornecedor = codFornec;
+    }
+    if (EntidadeAtiva(IdEntidade) == 0)
+        throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"));
+    // 12.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
+    if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) d->SequenceNotaEntradaImportacao = nota;
+    // 13. The header.
+    {
+        auto modelo = Abre(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
+        const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
+        const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
+        const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
+                                : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
+                                                                                                      : QStringLiteral("NF");
+        const IXMLNodePtr inf = XMLDocument1.DocumentElement()->FindChild("NFe") ? XMLDocument1.DocumentElement()->FindChild("NFe")->FindChild("infNFe")
+                                                                                   : nullptr;
+        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
+        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
+        const QString tipoFrete = !nfe ? QStringLiteral("C") : (mod && mod->Text() == QLatin1String("0")) ? QStringLiteral("C") : QStringLiteral("F");
+        QString chave = ChaveAcessoNFe;
+        chave.remove(QStringLiteral("NFe"));
+        TQuery q(kDataBase);
+        q.SQL.Text(ImportacaoXmlSQL::InsereNotaEntrada());
+        auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
+        p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
+        p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
+        p("CODIGO_CLIENTE", devolucao ? Variant(codigoCliente) : Variant());
+        p("CODIGO_EMPRESA", Variant(CodigoEmpresa));
+        p("NOTA_ENTRADA", Variant(NumeroNota));
+        p("SERIE", Variant(Serie));
+        p("ESPECIE", Variant(especie));
+        p("DATA_EMISSAO", Variant(edt_DataEmi->Date().DatePart()));
+        p("DATA_ENTRADA", Variant(edt_Data->Date()));
+        p("DESPESAS_ACESSORIAS", Variant(NumeroCabecalho(DespesasAcessorias)));
+        p("VALOR_TOTAL", Variant(NumeroCabecalho(ValorTotal)));
+        p("DESCONTOS", Variant(NumeroCabecalho(Descontos)));
+        p("TOTAL_PRODUTOS", Variant(vCategoriaServico ? 0.0 : NumeroCabecalho(TotalProdutos)));
+        p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
+        p("VALOR_IPI", Variant(NumeroCabecalho(ValorIPINota)));
+        p("FRETE", Variant(NumeroCabecalho(ValorFrete)));
+        p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
+        p("USUARIO", Variant(UsuarioAtual()));
+        p("TIPO_FRETE", Variant(tipoFrete));
+        p("PESO_BRUTO", Variant(NumeroCabecalho(PesoBruto)));
+        p("PESO_LIQUIDO", Variant(NumeroCabecalho(PesoLiquido)));
+        p("ESPECIE_VOLUMES", Variant(EspVol));
+        p("DATA_LIVRO", Variant(edt_Data->Date().DatePart()));
+        p("SUBSTITUICAO_ICMS", Variant(NumeroCabecalho(SubstituicaoICMS)));
+        p("UF", Variant(UF));
+        p("VALOR_SERVICO", Variant(vCategoriaServico ? ValorDocumentoExigido(nfe ? TotalProdutos : valorServico) : 0.0));
+        p("PLACA_VEICULO", Variant(PlacaTransporte));
+        p("CHAVE_ACESSO_NFE", Variant(chave));
+        p("UF_PLACA", Variant(UFTransportadora));
+        p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
+        p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
+        p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
+        auto cidade = [](const QString& ibge) -> Variant {
+            if (ibge.isEmpty()) return Variant();
+            auto c = Abre(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
+            return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
+        };
+        p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
+        p("DESTINO_FRETE", cidade(cMunicipioDestino));
+        p("ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant());
+        p("ID_CONTRATO", contrato_despesa == 1 ? Variant(static_cast<double>(edtContrato->Text().trimmed().toInt())) : Variant());
+        p("VENCIMENTO_PARCELA", contrato_despesa == 1 ? Variant(edtDataVencimento->Date()) : Variant());
+        q.ExecSQL();
+    }
+    // A. Cattle orders; B. return bulletins.
+    if (ordem_compra_animais == 1)
+        try {
+            for (RxMemoryOcAnimais.First(); !RxMemoryOcAnimais.Eof(); RxMemoryOcAnimais.Next())
+                ExecutaV3(ImportacaoXmlSQL::OrdemCompraGado(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                                                              {"ID_ORDEM_COMPRA_GADO", RxMemoryOcAnimais.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value()}});
+        } catch (const Exception& e) {
+            throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!") + e.Message());
+        }
+    if (solicita_boletim_ocorrencia == 1)
+        try {
+            const bool marca = NumeroCampo(q_CategoriaEntrada, QStringLiteral("IMPRIME_NOTA_DEVOLUCAO")) == 0;
+            for (RxMemoryBO.First(); !RxMemoryBO.Eof(); RxMemoryBO.Next())
+                ExecutaV3(ImportacaoXmlSQL::BoletimOcorrencia(marca),
+                        {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                         {"ID_BOLETIM_OCORRENCIA_DEV", RxMemoryBO.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()}});
+        } catch (const Exception& e) {
+            throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!") + e.Message());
+        }
+
+    // 14. The supplier's product codes.
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        const QString de = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDe"));
+        if (ExtraiDigitos(de).isEmpty()) continue;
+        const QString para = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
+        auto mf = Abre(ImportacaoXmlSQL::BuscaMaterialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
+        if (!mf->IsEmpty()) {
+            if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) != de)
+                ExecutaV3(ImportacaoXmlSQL::AlteraMatFornec(), {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+                                                              {"SEQUENCIAL_MATERIAL_FORNECEDOR", mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value()},
+                                                              {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}});
+        } else {
+            ExecutaV3(ImportacaoXmlSQL::InsereMatFornec(), {{"SEQUENCIAL_MATERIAL_FORNECEDOR", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_MATERIAL_FORNECEDOR")))},
+                                                          {"CODIGO_FORNECEDOR", Variant(codFornec)},
+                                                          {"DESCRICAO", Variant(TextoCampo(RxMemoryData, QStringLiteral("DescricaoProdutoPara")))},
+                                                          {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+                                                          {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}});
+        }
+    }
+
+    // 15. One item per material (and returned outgoing invoice).
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
+    RxMemoryDataAux.EmptyTable();
+    const bool exigeQuantidade = NumeroCampo(q_CategoriaEntrada, QStringLiteral("DEVOLUCAO")) == 0
+                                 && NumeroCampo(q_CategoriaEntrada, QStringLiteral("NOTA_COMPLEMENTO")) == 0;
+    double ultimoAlmoxarifado = 0;
+    RxMemoryData.First();
+    while (!RxMemoryData.Eof()) {
+        const double material = ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0);
+        const double remessa = NumeroCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida"));
+        auto agrupada = [this] {
+            return TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        };
+        if (exigeQuantidade && NumeroCampo(RxMemoryData, QStringLiteral("QuantidadeConvertida")) == 0 && !agrupada())
+            throw Exception(QStringLiteral("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!"));
+        RxMemoryDataAux.Append();
+        for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc",
+                              "id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
+            RxMemoryDataAux.FieldByName(QString::fromLatin1(c)).Value(RxMemoryData.FieldByName(QString::fromLatin1(c)).Value());
+        if (vRealizaApontamentoRetornoNotaRemessa == 1)
+            RxMemoryDataAux.FieldByName(QStringLiteral("SequencialNotaSaida")).Value(RxMemoryData.FieldByName(QStringLiteral("SequencialNotaSaida")).Value());
+        double valor = 0, qtde = 0, convertida = 0;
+        std::map<QString, double> somas;
+        const char* const somados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS", "BaseCalculoCofins",
+                                       "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem", "DespesasAcessorias",
+                                       "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
+        Variant formato;
+        while (!RxMemoryData.Eof() && ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0) == material
+               && NumeroCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida")) == remessa) {
+            valor += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValor"));
+            auto copia = [this](const char* c) {
+                RxMemoryDataAux.FieldByName(QString::fromLatin1(c)).Value(RxMemoryData.FieldByName(QString::fromLatin1(c)).Value());
+            };
+            if (agrupada()) {
+                qtde = NumeroCampo(RxMemoryData, QStringLiteral("ProdutoQtde"));
+                convertida = NumeroCampo(RxMemoryData, QStringLiteral("QuantidadeConvertida"));
+                if (NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado")) > 0) {
+                    copia("CodigoAlmoxarifado");
+                    ultimoAlmoxarifado = NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado"));
+                }
+                for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
+                    if (!TextoCampo(RxMemoryData, QString::fromLatin1(c)).isEmpty()) copia(c);
+            } else {
+                qtde += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoQtde"));
+                convertida += NumeroCampo(RxMemoryData, QStringLiteral("QuantidadeConvertida"));
+                copia("CodigoAlmoxarifado");
+                ultimoAlmoxarifado = NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado"));
+                for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "CfopPara", "IcmsPara", "CofinsPara", "IpiPara", "ValorFrete"})
+                    copia(c);
+            }
+            for (const char* c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST", "ReducaoIcms",
+                                  "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+                copia(c);
+            for (const char* c : somados) somas[QString::fromLatin1(c)] += NumeroCampo(RxMemoryData, QString::fromLatin1(c));
+            formato = RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value();
+            RxMemoryData.Next();
+        }
+        for (const auto& [c, v] : somas) RxMemoryDataAux.FieldByName(c).AsFloat(v);
+        RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(valor);
+        RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(qtde);
+        RxMemoryDataAux.FieldByName(QStringLiteral("QuantidadeConvertida")).AsFloat(convertida);
+        RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(qtde > 0 ? valor / qtde : 0);
+        if (vImpostoEntradaAutomatico) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value(formato);
+        else if (somas[QStringLiteral("ValorIcmsST")] > 0) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).AsFloat(1);
+        const double aPis = NumeroCampo(RxMemoryDataAux, QStringLiteral("AliquotaPis"));
+        const double aCof = NumeroCampo(RxMemoryDataAux, QStringLiteral("AliquotaCofins"));
+        if (somas[QStringLiteral("ValorPIS")] == 0 && aPis > 0)
+            RxMemoryDataAux.FieldByName(QStringLiteral("ValorPIS")).AsFloat(aPis * somas[QStringLiteral("BaseCalculoPIS")] / 100);
+        if (somas[QStringLiteral("ValorCofins")] == 0 && aCof > 0)
+            RxMemoryDataAux.FieldByName(QStringLiteral("ValorCofins")).AsFloat(aCof * somas[QStringLiteral("BaseCalculoCofins")] / 100);
+        RxMemoryDataAux.Post();
+    }
+
+    // 16, 17. Unit conversions and the DE/PARA pairs learned for the category.
+    const Variant categoria(edt_CategoriaEntrada->Text().trimmed().toDouble());
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        const QString unidadeLinha = TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida"));
+        const Variant material(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0));
+        if (!unidadeLinha.isEmpty()) {
+            const QString unidade = unidadeLinha.toUpper();
+            auto c = Abre(ImportacaoXmlSQL::BuscaConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
+            const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
+            if (c->IsEmpty())
+                ExecutaV3(ImportacaoXmlSQL::InsereConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}, {"FATOR_CONVERSAO", fator}});
+            else
+                ExecutaV3(ImportacaoXmlSQL::AtualizaConversao(), {{"FATOR_CONVERSAO", fator}, {"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
+        }
+        if (TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) continue;
+        auto aprende = [&](int tabela, const QString& de, const QString& para) {
+            auto b = Abre(ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}});
+            if (!b->IsEmpty()) ExecutaV3(ImportacaoXmlSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
+            else ExecutaV3(ImportacaoXmlSQL::InsereDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}});
+        };
+        aprende(0, TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), TextoCampo(RxMemoryData, QStringLiteral("CfopPara")));
+        const QString icmsDe = TextoCampo(RxMemoryData, QStringLiteral("IcmsDe"));
+        aprende(1, icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, TextoCampo(RxMemoryData, QStringLiteral("IcmsPara")));
+        // An empty IPI code is kept under "000", the key the mapping looks it up by.
+        aprende(2, CodigoIpiDe(TextoCampo(RxMemoryData, QStringLiteral("IpiDe"))),
+                TextoCampo(RxMemoryData, QStringLiteral("IpiPara")).rightJustified(3, QLatin1Char('0')));
+        if (!TextoCampo(RxMemoryData, QStringLiteral("CofinsDe")).isEmpty())
+            aprende(3, TextoCampo(RxMemoryData, QStringLiteral("CofinsDe")), TextoCampo(RxMemoryData, QStringLiteral("CofinsPara")));
+    }
+
+    // 18. The items.
+    const double valorTotalNota = NumeroCabecalho(ValorTotal);
+    for (RxMemoryDataAux.First(); !RxMemoryDataAux.Eof(); RxMemoryDataAux.Next()) {
+        TRxMemoryData& it = RxMemoryDataAux;
+        auto n = [&it](const char* c) { return NumeroCampo(it, QString::fromLatin1(c)); };
+        auto t = [&it](const char* c) { return TextoCampo(it, QString::fromLatin1(c)); };
+        const double material = ValorDocumento(t("ProdutoPara"), 0);
+        if (!ValidaAlmoxarifadoMaterial(n("CodigoAlmoxarifado"), material)) Abort();
+        validaUnidadeMedida(t("UnidadeMaterial"));
+        const double baseCalculada = Centavos(n("ProdutoValor")) - Centavos(n("DescontoItem")) + Centavos(n("DespesasAcessorias")) + Centavos(n("ValorFrete"));
+        auto base = [&](const char* c) {
+            if (!nfe) return n(c);
+            if (n(c) == 0) it.Edit(), it.FieldByName(QString::fromLatin1(c)).AsFloat(baseCalculada), it.Post();
+            return n(c);
+        };
+        auto ipiSit = Abre(ImportacaoXmlSQL::SituacaoIpi(), {{"CODIGO_SITUACAO_IPI", Variant(t("IpiPara").rightJustified(3, QLatin1Char('0')))}});
+        auto icmsSit = Abre(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(t("IcmsPara").rightJustified(3, QLatin1Char('0')))}});
+        auto pcSit = Abre(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(t("CofinsPara"))}});
+        TQuery q(kDataBase);
+        q.SQL.Text(ImportacaoXmlSQL::InsereItemNota());
+        auto p = [&q](const char* nome, const Variant& v) { q.ParamByName(QString::fromLatin1(nome)).Value(v); };
+        p("SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_ITEM_ENTRADA"))));
+        p("CODIGO_MATERIAL", Variant(material));
+        p("CODIGO_MATERIAL_V", Variant(material));
+        const double remessa = vRealizaApontamentoRetornoNotaRemessa == 1 ? n("SequencialNotaSaida") : 0;
+        p("SEQUENCIAL_NOTA_SAIDA", Variant(remessa));
+        p("SEQUENCIAL_NOTA_SAIDA2", Variant(remessa));
+        p("CODIGO_ALMOXARIFADO", Variant(n("CodigoAlmoxarifado")));
+        p("APLICACAO_DIRETA", Variant(n("AplicacaoDireta")));
+        p("CODIGO_UNIDADE_MEDIDA", Variant(t("UnidadeMaterial")));
+        p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
+        const double convertida = n("QuantidadeConvertida");
+        p("QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0));
+        p("QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? n("ProdutoQtde") : 0.0));
+        p("QUANTIDADE_UND", Variant(convertida > 0 ? convertida : 0.0));
+        p("UNIDADE_ENTRADA", Variant(t("UnidadeEstoque")));
+        const double mercadoria = n("ProdutoValor") - n("DescontoItem");
+        p("VALOR_MERCADORIA", Variant(mercadoria));
+        p("VALOR_MERCADORIA_T", Variant(mercadoria));
+        p("VALOR_TOTAL", Variant(mercadoria));
+        p("VALOR_TOTAL_T", Variant(mercadoria));
+        p("VALOR_TOTAL2", Variant(mercadoria));
+        p("VALOR_UNITARIO", Variant(convertida > 0 ? n("ProdutoValor") / convertida : n("ProdutoValor")));
+        p("VALOR_UNITARIO_ITEM", Variant(n("ProdutoUnitario")));
+        // IPI.
+        const bool semCreditoIpi = !ipiSit->IsEmpty() && NumeroCampo(*ipiSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) != 1;
+        const double baseIpi = semCreditoIpi ? 0 : (nfe ? base("BaseCalculoIPI") : valorTotalNota);
+        const double aliqIpi = semCreditoIpi ? 0 : n("AliquotaIPI");
+        if (!semCreditoIpi) geraCustoMedio = true;
+        p("VALOR_IPI", Variant(n("ValorIPI")));
+        p("VALOR_IPI_T", Variant(n("ValorIPI")));
+        p("VALOR_IPI_S", Variant(n("ValorIPI")));
+        p("CREDITA_IPI", Variant(V_Categoria_CreditaIPI));
+        p("ALIQUOTA_IPI_NFE", Variant(aliqIpi));
+        p("BASE_CALCULO_IPI", Variant(baseIpi));
+        p("IPI", Variant(n("AliquotaIPI")));
+        p("VALOR_IPI_NFE", Variant(aliqIpi > 0 ? baseIpi * aliqIpi / 100 : n("ValorIPI")));
+        // ICMS.
+        const bool semCreditoIcms = !icmsSit->IsEmpty() && NumeroCampo(*icmsSit, QStringLiteral("TIPO_TRIBUTACAO_ICMS")) != 1;
+        if (!semCreditoIcms) geraCustoMedio = true;
+        p("ICMS", Variant(semCreditoIcms ? 0.0 : n("AliquotaIcms")));
+        p("ALIQUOTA_ICMS_NFE", Variant(semCreditoIcms ? 0.0 : n("AliquotaIcms")));
+        p("VALOR_ICMS_NFE", Variant(semCreditoIcms ? 0.0 : n("ValorIcms")));
+        p("CREDITA_ICMS", Variant(V_Categoria_CreditaICMS));
+        const bool st = !icmsSit->IsEmpty() && NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
+        if (st) geraCustoMedio = true;
+        p("CREDITA_ICMS_ST", Variant(st ? 1 : 0));
+        p("REDUCAO_ICMS", Variant(n("ReducaoIcms")));
+        p("CODIGO_NATUREZA_OPERACAO", Variant(t("CfopPara")));
+        p("CFOP_CREDITO", Variant(t("CfopPara")));
+        p("CFOP_BASE", Variant(t("CfopPara")));
+        p("CODIGO_SITUACAO_TRIBUTARIA", Variant(t("IcmsPara")));
+        p("SITUACAO_TRIBUTARIA_ICMS", Variant(t("IcmsPara")));
+        p("BASE_CALCULO_ICMS", Variant(nfe ? base("BaseCalculoIcms") : valorTotalNota));
+        p("BASE_CALCULO_ICMS_ST", Variant(n("BaseCalculoIcmsST")));
+        p("ALIQUOTA_ICMS_ST", Variant(n("AliquotaIcmsST")));
+        p("VALOR_ICMS_ST", Variant(n("ValorIcmsST")));
+        p("QUANTIDADE_CAIXA", Variant(n("QtdeCxPc")));
+        p("SITUACAO_TRIBUTARIA_IPI", Variant(t("IpiPara")));
+        p("SITUACAO_TRIBUTARIA_PIS", Variant(t("CofinsPara")));
+        p("SITUACAO_TRIBUTARIA_COFINS", Variant(t("CofinsPara")));
+        // PIS and COFINS.
+        const bool creditoPc = pcSit->IsEmpty()
+                               || (NumeroCampo(*pcSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1 && NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1);
+        if (creditoPc) geraCustoMedio = true;
+        const double basePis = nfe ? base("BaseCalculoPIS") : n("BaseCalculoPIS");
+        const double baseCof = nfe ? base("BaseCalculoCofins") : n("BaseCalculoCofins");
+        const double aPis = creditoPc ? n("AliquotaPis") : 0, aCof = creditoPc ? n("AliquotaCofins") : 0;
+        p("ALIQUOTA_PIS", Variant(aPis));
+        p("ALIQUOTA_COFINS", Variant(aCof));
+        p("ALIQUOTA_PERCENTUAL_PIS", Variant(aPis));
+        p("ALIQUOTA_PERCENTUAL_COFINS", Variant(aCof));
+        p("VALOR_PIS_NFE", Variant(!creditoPc ? 0.0 : aPis > 0 ? basePis * aPis / 100 : n("ValorPIS")));
+        p("VALOR_COFINS_NFE", Variant(!creditoPc ? 0.0 : aCof > 0 ? baseCof * aCof / 100 : n("ValorCofins")));
+        p("CREDITA_COFINS", Variant(creditoPc ? 1 : 0));
+        p("CREDITA_PIS", Variant(creditoPc ? 1 : 0));
+        p("BASE_CALCULO_PIS", Variant(basePis));
+        p("BASE_CALCULO_COFINS", Variant(baseCof));
+        p("VALOR_DESCONTO_ITEM", Variant(n("DescontoItem")));
+        p("ALIQUOTA_REDUCAO_ICMS_ST", Variant(n("ReducaoIcms")));
+        p("DESPESAS_ACESSORIAS", Variant(n("DespesasAcessorias")));
+        p("VALOR_FRETE", Variant(n("ValorFrete")));
+        const int automatico = vImpostoEntradaAutomatico ? 0 : 1;
+        p("IMPOSTO_AUTOMATICO", Variant(automatico));
+        p("ID_PARAMETRO_IMP_ENT_ICMS", vImpostoEntradaAutomatico ? it.FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS")).Value() : Variant());
+        p("ID_PARAMETRO_IMP_ENT_IPI", vImpostoEntradaAutomatico ? it.FieldByName(QStringLiteral("id_parametro_imp_ent_IPI")).Value() : Variant());
+        p("ID_PARAMETRO_IMP_ENT_PISCOFINS", vImpostoEntradaAutomatico ? it.FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS")).Value() : Variant());
+        p("BASE_CALCULO_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("BASE_CALCULO_ICMS_ST_RETIDO"))));
+        p("ALIQUOTA_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("ALIQUOTA_ICMS_ST_RETIDO"))));
+        p("ALIQUOTA_RED_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("ALIQUOTA_RED_ICMS_ST_RETIDO"))));
+        p("FORMATO_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO"))));
+        p("VALOR_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("VALOR_ICMS_ST_RETIDO"))));
+        p("LIBERADO_VALOR_ICMS_NFE", Variant(automatico));
+        p("LIBERADO_VALOR_IPI_NFE", Variant(automatico));
+        p("LIBERADO_VALOR_ISS", Variant(automatico));
+        q.ExecSQL();
+    }
+
+    // 19. Cost objects of the direct-application items.
+    for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next()) {
+        const double almox = NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("CodigoAlmoxarifado"));
+        ExecutaV3(ImportacaoXmlSQL::InsereDistribuicaoCusto(),
+                {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
+                 {"CODIGO_MATERIAL", Variant(ValorDocumento(TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")), 0))},
+                 {"CODIGO_ALMOXARIFADO", Variant(almox != 0 ? almox : ultimoAlmoxarifado)},
+                 {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                 {"CODIGO_OBJETO_CUSTO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).Value()},
+                 {"CODIGO_EMPENHO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).Value()},
+                 {"VALOR", RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).Value()}});
+    }
+
+    // 21. Payable titles, by due date; an advance already paid is only linked.
+    {
+        auto pc = Abre(ImportacaoXmlSQL::ParametroCobranca(), {{"P_CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+        const double local = pc->IsEmpty() ? CodigoEmpresa : NumeroCampo(*pc, QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+        RxMTitulos.SortOnFields(QStringLiteral("DataVencimento"));
+        int n = 0;
+        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) {
+            ++n;
+            const double fornecedor = NumeroCampo(RxMTitulos, QStringLiteral("Fornecedor"));
+            const Variant entidade = BuscaValor(QStringLiteral("NORVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_FORNECEDOR"),
+                                                QString(), Variant(fornecedor));
+            if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.ToDouble()) == 0)
+                throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+            double titulo = 0;
+            if (NumeroCampo(RxMTitulos, QStringLiteral("Adiantamento")) == 1) {
+                titulo = NumeroCampo(RxMTitulos, QStringLiteral("SequencialTitulo"));
+                ExecutaV3(ImportacaoXmlSQL::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
+                auto s = Abre(ImportacaoXmlSQL::SomaPagoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
+                const double pago = NumeroCampo(*s, QStringLiteral("VALOR_PAGO"));
+                if (pago == 0 && nValotTotalNF == 0)
+                    throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
+                if (pago > nValotTotalNF)
+                    throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+            } else {
+                titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
+                const Variant vencimento = RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).Value();
+                ExecutaV3(ImportacaoXmlSQL::TituloPagar(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
+                                                          {"CODIGO_FORNECEDOR", Variant(fornecedor)},
+                                                          {"DATA_EMISSAO", Variant(edt_Data->Date().DatePart())},
+                                                          {"DATA_VENCIMENTO_ORIGINAL", vencimento},
+                                                          {"DATA_VENCIMENTO", vencimento},
+                                                          {"VALOR", Variant(Centavos(NumeroCampo(RxMTitulos, QStringLiteral("Valor"))))},
+                                                          {"NUMERO_TITULO", Variant(NumeroNota + QLatin1Char('-') + QString::number(n))},
+                                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                                          {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                                                          {"CODIGO_EMPRESA_LOCAL", Variant(local)},
+                                                          {"CODIGO_EMPRESA2", Variant(CodigoEmpresa)},
+                                                          {"SEQUENCIAL_NOTA_ENTRADA2", Variant(nota)}});
+            }
+            const bool aprova = NumeroCampo(RxMTitulos, QStringLiteral("Aprovado")) == 1;
+            if (aprova)
+                ExecutaV3(ImportacaoXmlSQL::CustoTitulo(true), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                                                               {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
+                                                               {"SEQUENCIAL_TITULO_PAGAR2", Variant(titulo)}});
+            else
+                ExecutaV3(ImportacaoXmlSQL::CustoTitulo(false), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
+        }
+    }
+    // 22, 23.
+    gravaDocumentosRelacionados(nota);
+    ExecutaV3(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
+    // The document's XML, whole, inside the same transaction.
+    gravaArquivoXML(nota);
+    // 24, 25. The marks and the one commit.
+    ImportadaComInconsistencia = false;
+    NotaGeradaPorXml = true;
+    if (db.InTransaction()) db.Commit();
+    NotaGravada = nota;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)
+{
+    ExecutaV3(ImportacaoXmlSQL::GravaXML(), {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double)
+{
+    // An NF-e refers to no documents here; the CT-e's transported documents join with the CT-e import.
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
+{
+    // 1. Once per key.
+    auto existe = Abre(ImportacaoXmlSQL::ManifestoExistente(), {{"CHAVE_ACESSO", Variant(nChaveAcesso)}});
+    if (!existe->IsEmpty()) return;
+    // 2.
+    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+    if (!browser) return;
+    const QString dataHora = Abre(ImportacaoXmlSQL::DataEvento(), {})->FieldByName(QStringLiteral("DATA_EVENTO")).AsString();
+    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(NumeroCampo(browser->Q_Nota_Entrada, QStringLiteral("CODIGO_EMPRESA")));
+    const QString cnpj = TextoCampo(browser->Q_Empresa, QStringLiteral("CNPJ"));
+    const QString fuso = BuscaFusoHorarioUF(nfe->UF);
+    // 3. The reply's head speaks of the batch; the event's own verdict is inside it.
+    const QString resposta = nfe->EnviarManifestacaoDestinatario(1, nChaveAcesso, cnpj, QStringLiteral("Confirmação"), dataHora, 1, fuso,
+                                                                 QStringLiteral("91"));
+    TRetornoManager retorno;
+    LeRetornoEvento(resposta, retorno);
+    const bool doEvento = !retorno.codigoRetorno.isEmpty();
+    const QString situacao = doEvento ? retorno.codigoRetorno : retorno.situacao;
+    const QString motivo = doEvento ? retorno.descricaoRetorno : retorno.descricaoSituacao;
+    // 4.
+    if (situacao != QLatin1String("135")) {
+        MessageDlg(QStringLiteral("Chave de Acesso ") + nChaveAcesso + QStringLiteral(" não pode ser manifestada pelo seguinte motivo: ") + motivo
+                       + QLatin1Char('!'),
+                   mtError, mbOK);
+        Abort();
+    }
+    // 5.
+    ExecutaV3(ImportacaoXmlSQL::InsereManifesto(),
+              {{"pv_chave", Variant(nChaveAcesso)}, {"pv_manifesto_tipo", Variant(QStringLiteral("1"))}, {"vv_webservice_retorno", Variant(resposta)}});
+}

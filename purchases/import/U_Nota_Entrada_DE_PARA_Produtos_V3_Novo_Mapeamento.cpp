@@ -1,0 +1,706 @@
+// The entry category's confirmation, the automatic entry-tax switch, the mapping of the
+// document's items to the company's codes and the item table's handlers, with the entry
+// CFOP rule.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtWidgets/QWidget>
+#include <cmath>
+
+namespace {
+const QChar CR(13);
+
+std::unique_ptr<TQuery> ConsultaV3(const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(sql);
+    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    q->Open();
+    return q;
+}
+
+double Arredonda2(double v) { return Arredonda(2, v); }
+} // namespace
+
+int TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EnquadramentoDaCategoria() const
+{
+    return devolucaoCategoria() ? EnquadramentoCliente : EnquadramentoFornecedor;
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EnquadramentoDaCategoriaDescricao() const
+{
+    return devolucaoCategoria() ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::devolucaoCategoria() const
+{
+    return q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty() && NumeroCampo(q_CategoriaEntrada, QStringLiteral("DEVOLUCAO")) == 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const QString& texto, const QString& titulo)
+{
+    if (ImportacaoAutomatica) throw Exception(texto);
+    MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
+// ---- the hint, the switch and the columns -------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaHintPreenchimento()
+{
+    bool inteiro = false;
+    const int categoria = edt_CategoriaEntrada->Text().trimmed().toInt(&inteiro);
+    lbPreenchimento->Visible(edt_Data->EditValue().IsNull() || !inteiro || categoria == 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*)
+{
+    AtualizaHintPreenchimento();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico()
+{
+    vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
+    if (vImpostoEntradaAutomatico) {
+        vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+        // Whole days: an entry at 23:59 of the day before the start is still before it; an
+        // empty entry date is before every start.
+        const bool semData = edt_Data->EditValue().IsNull();
+        const bool antes = semData || vDataImpostoEntradaAutomatico.IsNull()
+                           || std::floor(edt_Data->Date().value) < std::floor(vDataImpostoEntradaAutomatico.ToDateTime().value);
+        if (antes) vImpostoEntradaAutomatico = false;
+        btnVisualizaRegrasImpostos->Visible(!antes);
+    } else {
+        btnVisualizaRegrasImpostos->Visible(false);
+    }
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoAuto()
+{
+    for (const char* n : {"CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara", "AliquotaPis", "AliquotaCofins",
+                          "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
+        if (TcxGridColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(QString::fromLatin1(n)))
+            c->Options.Focusing = !vImpostoEntradaAutomatico;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaCreditoCategoria(const Variant& categoria, int& creditaIcms, int& creditaIpi)
+{
+    creditaIcms = 0;
+    creditaIpi = 0;
+    auto q = ConsultaV3(ImportacaoXmlSQL::CreditoCategoria(), {{"sequencial_categoria_entrada", categoria}});
+    if (q->IsEmpty()) return;
+    creditaIpi = q->FieldByName(QStringLiteral("CREDITA_IPI")).AsInteger();
+    creditaIcms = q->FieldByName(QStringLiteral("CREDITA_ICMS")).AsInteger();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDadosCategoria()
+{
+    NumeroTitulo.clear();
+    SeqTituloPagar = 0;
+    edtContrato->Caption(QString());
+    txtContrato->Caption(QString());
+    edtParcela->Caption(QString());
+    txtValor->Caption(QString());
+    edtDataVencimento->EditValue(Null);
+    RxMemoryOrdemCompra.EmptyTable();
+    RxMemoryBO.EmptyTable();
+    RxMemoryOcAnimais.EmptyTable();
+    solicita_boletim_ocorrencia = 0;
+    contrato_despesa = 0;
+    ordem_compra_animais = 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria()
+{
+    // The category asks for one of its lists at most: a return bulletin, an expense
+    // contract, a cattle order, or the purchase orders.
+    solicita_boletim_ocorrencia = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")));
+    contrato_despesa = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("CONTRATO_DESPESA")));
+    ordem_compra_animais = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS")));
+    gbBoletimOcorrencia->Visible(solicita_boletim_ocorrencia == 1);
+    gbContratoDespesas->Visible(contrato_despesa == 1);
+    gbOrdemCompraAnimais->Visible(ordem_compra_animais == 1);
+    gbOrdemCompra->Visible(solicita_boletim_ocorrencia != 1 && contrato_despesa != 1 && ordem_compra_animais != 1);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeColunaNotaRemessa()
+{
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(vRealizaApontamentoRetornoNotaRemessa == 1);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*)
+{
+    if (RxMemoryData.IsEmpty()) return;
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_PISCOFINS")),
+                                                        NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_IPI")),
+                                                        NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
+}
+
+// ---- the category's exit ------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*)
+{
+    // 1.
+    vRealizaApontamentoRetornoNotaRemessa = 0;
+    vIdModalidadeTransporte = 0;
+    // 2.
+    const QString texto = edt_CategoriaEntrada->Text().trimmed();
+    const double categoria = TextoParaValor(texto, 0);
+    lblCategoria->Caption(QString());
+    if (categoria > 0) {
+        const Variant d = BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DESCRICAO"),
+                                     QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Variant(texto));
+        lblCategoria->Caption(d.IsNull() ? QString() : d.ToString());
+    }
+    // 3.
+    if (categoria > 0) {
+        if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
+        ReabreConsulta(q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(categoria)}});
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))
+            ->Visible(NumeroCampo(q_CategoriaEntrada, QStringLiteral("UTILIZA_QUANTIDADE_CAIXA")) == 1);
+        if (q_CategoriaEntrada.IsEmpty()) {
+            if (Widget()->isVisible() && edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+            throw Exception(QStringLiteral("Categoria de entrada não cadastrada"));
+        }
+        SetSeqCategoriaEntrada(Variant(categoria));
+        calcula_qtd = NumeroCampo(q_CategoriaEntrada, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
+        if (old_Categoria == 0) buscaDeParaCategoria();
+        vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("REALIZAR_APONTAMENTO_RET_REM")));
+        vCategoriaServico = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("SERVICOS")));
+        vIdModalidadeTransporte = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("ID_MODALIDADE_TRANSPORTE")));
+        vPermiteTrasporteInterestadual = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("PERMITIR_TRANSP_INTERESTADUAL")));
+        const bool quantidadesEditaveis = NumeroCampo(q_CategoriaEntrada, QStringLiteral("DEVOLUCAO")) == 1
+                                          || NumeroCampo(q_CategoriaEntrada, QStringLiteral("NOTA_COMPLEMENTO")) == 1;
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeConvertida"))->Options.Editing = quantidadesEditaveis;
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeCompra"))->Options.Editing = quantidadesEditaveis;
+        buscaCreditoCategoria(SeqCategoriaEntrada(), V_Categoria_CreditaICMS, V_Categoria_CreditaIPI);
+        // The automatic titles are the CT-e's; an NF-e keeps its instalments.
+    }
+    // 4.
+    exibeColunaNotaRemessa();
+    // 5.
+    if (!RxMemoryData.IsEmpty()) {
+        auto st = ConsultaV3(ImportacaoXmlSQL::SituacaoTributaria(),
+                           {{"SITUACAO_ICMS", Variant(TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")).isEmpty()
+                                                          ? QStringLiteral("0")
+                                                          : TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")))}});
+        TcxGridColumn* reducao = cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ReducaoIcms"));
+        const bool tributado = !st->IsEmpty() && NumeroCampo(*st, QStringLiteral("TIPO_TRIBUTACAO_ICMS")) == 1;
+        reducao->Visible(tributado && NumeroCampo(*st, QStringLiteral("TIPO_REDUCAO_ICMS")) != 0);
+        if (q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty()) {
+            limpaDadosCategoria();
+            configuraPaineisCategoria();
+        }
+    }
+    // 6, 7.
+    AtualizaHintPreenchimento();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+// ---- the mapping --------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraICMS(double categoria, const QString& descricaoCategoria)
+{
+    try {
+        const TRetornaRegra r = BuscarRegraImpostoEntradaICMS(static_cast<int>(categoria), UF, UfEmpresa, NaturezaEstabelecimento,
+                                                               EnquadramentoDaCategoria(), IdClassificacaoFiscal, edt_Data->Date());
+        if (r.size() <= 1)
+            throw Exception(QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + CR
+                            + QStringLiteral(" Produto: ") + TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")) + QStringLiteral(" - ")
+                            + TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")) + CR + QStringLiteral(" Categoria: ")
+                            + QString::number(categoria, 'f', 0) + QStringLiteral(" - ") + descricaoCategoria + CR
+                            + QStringLiteral(" UF Origem: ") + UF + CR + QStringLiteral(" UF Destino: ") + UfEmpresa + CR
+                            + QStringLiteral(" Natureza: ") + QString::number(NaturezaEstabelecimento) + CR
+                            + QStringLiteral(" Enquadramento: ") + EnquadramentoDaCategoriaDescricao() + CR
+                            + QStringLiteral(" Data Entrada: ") + edt_Data->Text());
+        RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS")).Value(r[0]);
+        RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(r[8].ToString());
+        RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).AsString(r[9].ToString());
+        RxMemoryData.FieldByName(QStringLiteral("AliquotaIcms")).Value(r[10]);
+        RxMemoryData.FieldByName(QStringLiteral("ReducaoIcms")).Value(r[11]);
+        RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value(r.size() > 25 ? r[25] : Variant());
+        auto copia = [this](const char* campo, const QString& texto) {
+            if (!texto.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(texto));
+        };
+        copia("ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
+        copia("BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
+        copia("ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
+        copia("VALOR_ICMS_ST_RETIDO", ValorICMSST);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: ") + CR + e.Message());
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraIPI(double categoria, const QString& descricaoCategoria)
+{
+    try {
+        const TRetornaRegra r = BuscarRegraImpostoEntradaIPI(static_cast<int>(categoria), IdClassificacaoFiscal,
+                                                              static_cast<int>(IdEntidade), edt_Data->Date());
+        if (r.size() <= 1)
+            throw Exception(QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + CR
+                            + QStringLiteral(" Produto: ") + TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")) + QStringLiteral(" - ")
+                            + TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")) + CR + QStringLiteral(" Categoria: ")
+                            + QString::number(categoria, 'f', 0) + QStringLiteral(" - ") + descricaoCategoria + CR
+                            + QStringLiteral(" Fornecedor: ") + QString::number(IdEntidade, 'f', 0) + QStringLiteral(" - ")
+                            + L_Remetente->Caption() + CR + QStringLiteral(" Data Entrada: ") + edt_Data->Text() + CR
+                            + QStringLiteral("Classificação Fiscal: ") + QString::number(IdClassificacaoFiscal));
+        RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_IPI")).Value(r[0]);
+        RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(r[5].ToString());
+        RxMemoryData.FieldByName(QStringLiteral("AliquotaIPI")).Value(r[6]);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de IPI: ") + CR + e.Message());
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraPISCOFINS(double categoria, const QString& descricaoCategoria)
+{
+    try {
+        const TRetornaRegra r = BuscarRegraImpostoEntradaPISCOFINS(static_cast<int>(categoria), IdClassificacaoFiscal,
+                                                                    EnquadramentoDaCategoria(), static_cast<int>(IdEntidade),
+                                                                    edt_Data->Date());
+        if (r.size() <= 1)
+            throw Exception(QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + CR
+                            + QStringLiteral(" Produto: ") + TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")) + QStringLiteral(" - ")
+                            + TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")) + CR + QStringLiteral(" Categoria: ")
+                            + QString::number(categoria, 'f', 0) + QStringLiteral(" - ") + descricaoCategoria + CR
+                            + QStringLiteral(" UF Origem: ") + UF + CR + QStringLiteral(" UF Destino: ") + UfEmpresa + CR
+                            + QStringLiteral(" Natureza: ") + QString::number(NaturezaEstabelecimento) + CR
+                            + QStringLiteral(" Enquadramento: ") + EnquadramentoDaCategoriaDescricao());
+        RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS")).Value(r[0]);
+        RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(r[8].ToString());
+        RxMemoryData.FieldByName(QStringLiteral("AliquotaPis")).Value(r[9]);
+        RxMemoryData.FieldByName(QStringLiteral("AliquotaCofins")).Value(r[10]);
+        btnVisualizaRegrasImpostos->Visible(true);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de PISCOFINS: ") + CR + e.Message());
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
+{
+    // Common start.
+    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
+    if (!(categoria > 0)) return;
+    old_Categoria = categoria;
+    if (TipoDocumentoXML != QLatin1String("NFe")) return;  // the CT-e mapping joins with the CT-e import
+    const QString descricaoCategoria = TextoCampo(q_CategoriaEntrada, QStringLiteral("Descrição"));
+    const Variant cat(categoria);
+
+    const IXMLNodePtr inf = XMLDocument1.DocumentElement()->FindChild("NFe") ? XMLDocument1.DocumentElement()->FindChild("NFe")->FindChild("infNFe")
+                                                                               : nullptr;
+    if (!inf) return;
+    auto texto = [](const IXMLNodePtr& n, const char* c) {
+        const IXMLNodePtr f = n ? n->FindChild(c) : nullptr;
+        return f ? f->Text() : QString();
+    };
+    for (const IXMLNodePtr& det : inf->SelectNodes(QStringLiteral("*[local-name()='det']"))) {
+        const IXMLNodePtr prod = det->FindChild("prod");
+        const IXMLNodePtr imposto = det->FindChild("imposto");
+        // 1.
+        RxMemoryData.Append();
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(texto(prod, "cProd"));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(texto(prod, "xProd").left(60));
+        RxMemoryData.FieldByName(QStringLiteral("id_item")).AsInteger(static_cast<int>(ValorDocumentoExigido(det->Attributes(QStringLiteral("nItem")))));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(ValorDocumentoExigido(texto(prod, "qCom")));
+        RxMemoryData.FieldByName(QStringLiteral("UnidadeMedida")).AsString(texto(prod, "uCom"));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(ValorDocumentoExigido(texto(prod, "vUnCom")));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(ValorDocumentoExigido(texto(prod, "vProd")));
+        double frete = 0, desconto = 0, outras = 0;
+        if (!texto(prod, "vFrete").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("ValorFrete")).AsFloat(frete = ValorDocumentoExigido(texto(prod, "vFrete")));
+        if (!texto(prod, "vDesc").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(desconto = ValorDocumentoExigido(texto(prod, "vDesc")));
+        if (!texto(prod, "vOutro").isEmpty())
+            RxMemoryData.FieldByName(QStringLiteral("DespesasAcessorias")).AsFloat(outras = ValorDocumentoExigido(texto(prod, "vOutro")));
+        // 2.
+        double liquido = ValorDocumentoExigido(texto(prod, "vProd"));
+        if (desconto > 0) liquido -= desconto;
+        if (outras > 0) liquido += outras;
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(liquido);
+        // 3.
+        RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(texto(prod, "CFOP"));
+        // 4. The supplier's product.
+        auto mf = ConsultaV3(ImportacaoXmlSQL::MaterialFornecedor(),
+                           {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(texto(prod, "cProd"))}});
+        const bool produtoAchado = !mf->IsEmpty();
+        if (produtoAchado) {
+            IdClassificacaoFiscal = static_cast<int>(NumeroCampo(*mf, QStringLiteral("ID_CLASSIFICACAO_FISCAL")));
+            RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL")));
+            if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+        } else {
+            IdClassificacaoFiscal = 0;
+            for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
+                RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
+        }
+        // 5.
+        auto cfop = ConsultaV3(ImportacaoXmlSQL::NatOperacao(),
+                             {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(texto(prod, "CFOP"))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        // 6.
+        retornaImpostoICMSNFe(imposto ? imposto->FindChild("ICMS") : nullptr, AliquotaICMS, CstICMS, AliquotaICMSReducaoST,
+                              AliquotaICMSReducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
+        RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
+        auto icms = ConsultaV3(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        // 7.
+        if (vImpostoEntradaAutomatico) {
+            AplicaRegraICMS(categoria, descricaoCategoria);
+        } else {
+            RxMemoryData.FieldByName(QStringLiteral("CfopPara"))
+                .AsString(cfop->IsEmpty() ? QString() : TextoCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")));
+            RxMemoryData.FieldByName(QStringLiteral("IcmsPara"))
+                .AsString(icms->IsEmpty() ? QString() : TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
+        }
+        // 8.
+        retornaImpostoIPI(imposto ? imposto->FindChild("IPI") : nullptr, AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
+        RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
+        auto ipi = ConsultaV3(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        // 9.
+        if (vImpostoEntradaAutomatico) {
+            AplicaRegraIPI(categoria, descricaoCategoria);
+        } else {
+            RxMemoryData.FieldByName(QStringLiteral("IpiPara"))
+                .AsString(ipi->IsEmpty() ? QString() : TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
+            if (CstIPI.isEmpty() && produtoAchado) {
+                auto ultimo = ConsultaV3(ImportacaoXmlSQL::UltimoLancamentoIpi(),
+                                       {{"CODIGO_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")))},
+                                        {"CODIGO_NATUREZA_OPERACAO",
+                                         Variant(cfop->IsEmpty() ? 0.0 : NumeroCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")))},
+                                        {"CODIGO_FORNECEDOR", Variant(codFornec)}});
+                if (!ultimo->IsEmpty())
+                    RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ultimo, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")));
+            }
+        }
+        // 10.
+        retornaImpostoCOFINS(imposto ? imposto->FindChild("COFINS") : nullptr, AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
+        retornaImpostoPIS(imposto ? imposto->FindChild("PIS") : nullptr, AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+        RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstCOFINS);
+        RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstPIS);
+        auto presente = [this](const char* campo, const QString& t) {
+            if (!t.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(t));
+        };
+        // 11.
+        if (vImpostoEntradaAutomatico) {
+            AplicaRegraPISCOFINS(categoria, descricaoCategoria);
+        } else {
+            presente("AliquotaCofins", AliquotaCOFINS);
+            presente("BaseCalculoCofins", BaseCOFINS);
+            presente("ValorCofins", ValorCOFINS);
+            presente("AliquotaPis", AliquotaPIS);
+            presente("BaseCalculoPIS", BasePIS);
+            presente("ValorPIS", ValorPIS);
+            auto pc = ConsultaV3(ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                                                    {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
+                                                                    {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+            if (!pc->IsEmpty()) {
+                auto padrao = [this, &pc](const char* aliqPadrao, const char* aliq, const char* base, const char* valor) {
+                    const double a = NumeroCampo(*pc, QString::fromLatin1(aliqPadrao));
+                    if (!(a > 0)) return;
+                    RxMemoryData.FieldByName(QString::fromLatin1(aliq)).AsFloat(a);
+                    if (NumeroCampo(RxMemoryData, QString::fromLatin1(base)) == 0)
+                        RxMemoryData.FieldByName(QString::fromLatin1(base)).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")));
+                    RxMemoryData.FieldByName(QString::fromLatin1(valor))
+                        .AsFloat(Arredonda2(a * NumeroCampo(RxMemoryData, QString::fromLatin1(base)) / 100));
+                    permiteAlterarAliqPISCOFINS = true;
+                };
+                padrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
+                padrao("ALIQ_COFINS_DEFAULT", "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
+                RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(TextoCampo(*pc, QStringLiteral("CODIGO_ST_PIS_COFINS_PARA")));
+            } else {
+                RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(QString());
+            }
+            // 12. The document's own values.
+            presente("AliquotaIcms", AliquotaICMS);
+            presente("AliquotaIcmsST", AliquotaICMSST);
+            presente("AliquotaIPI", AliquotaIPI);
+            presente("ReducaoIcms", AliquotaICMSReducao);
+            presente("BaseCalculoIcms", BaseICMS);
+            presente("BaseCalculoIcmsST", BaseICMSST);
+            presente("BaseCalculoIPI", BaseIPI);
+            presente("ValorIcms", ValorICMS);
+            presente("ValorIcmsST", ValorICMSST);
+            presente("VALOR_ICMS_ST_RETIDO", ValorICMSST);
+            presente("ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
+            presente("ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
+            presente("BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
+            if (!ValorICMSST.isEmpty() && ValorICMSST != QLatin1String("0"))
+                RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).AsFloat(1);
+            else
+                RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Clear();
+            if (!ValorIPI.isEmpty()) {
+                const double vipi = ValorDocumentoExigido(ValorIPI);
+                RxMemoryData.FieldByName(QStringLiteral("ValorIPI")).AsFloat(vipi);
+                RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido"))
+                    .AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + vipi);
+                if (NumeroCampo(RxMemoryData, QStringLiteral("BaseCalculoPIS")) != 0)
+                    RxMemoryData.FieldByName(QStringLiteral("BaseCalculoPIS")).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("BaseCalculoPIS")) + vipi);
+            }
+            btnVisualizaRegrasImpostos->Visible(false);
+        }
+        // 13.
+        RxMemoryData.Post();
+    }
+}
+
+// ---- the product and its units ------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(TField* Sender)
+{
+    if (Sender->AsString().isEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    auto q = ConsultaV3(ImportacaoXmlSQL::AplicacaoDireta(), {{"CODIGO_MATERIAL", Variant(ValorDocumentoExigido(Sender->AsString()))}});
+    RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
+    const bool direta = NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) == 1;
+    if (direta) {
+        RxMDistribuicaoCusto.Filter(QStringLiteral("ProdutoPara = '") + Sender->AsString() + QStringLiteral("'"));
+        RxMDistribuicaoCusto.Filtered(true);
+    }
+    GBDistribuicao->Visible(direta);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Sender)
+{
+    const QString produto = Sender->AsString();
+    if (produto.isEmpty()) return;
+    // 1.
+    const QString unidadeDoc = TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida"));
+    auto m = ConsultaV3(ImportacaoXmlSQL::Material(), {{"UNIDADE", Variant(unidadeDoc)},
+                                                     {"UNIDADE2", Variant(unidadeDoc)},
+                                                     {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+    // 2.
+    if (m->IsEmpty()) {
+        RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).Clear();
+        throw Exception(QStringLiteral("Material não existe ou está bloqueado!"));
+    }
+    // 3.
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*m, QStringLiteral("NOME")));
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(TextoCampo(*m, QStringLiteral("UNIDADE_MEDIDA_PRINCIPAL")));
+    const QString unidadeCompra = TextoCampo(*m, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(unidadeCompra);
+    if (!unidadeCompra.isEmpty()) AtualizaFatorConversao(produto, unidadeCompra);
+    // 4.
+    verificaOrdemCompraDireta();
+    // 5. No purchase order listed: the material's own warehouse of the company, else one holding its stock.
+    auto a = ConsultaV3(ImportacaoXmlSQL::Almoxarifado(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                                         {"CODIGO_EMPRESA2", Variant(CodigoEmpresa)},
+                                                         {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(NumeroCampo(*a, QStringLiteral("CODIGO_ALMOXARIFADO")));
+    RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*a, QStringLiteral("APLICACAO_DIRETA"))));
+    // 6.
+    RxMemoryData.Post();
+    AtualizaFatorConversao(produto, unidadeDoc);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QString& material, const QString& unidade)
+{
+    auto q = ConsultaV3(ImportacaoXmlSQL::FatorConversao(),
+                      {{"CODIGO_MATERIAL", Variant(ValorDocumento(material, 0))}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
+    if (q->IsEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).AsFloat(NumeroCampo(*q, QStringLiteral("FATOR_CONVERSAO")));
+    if (RxMemoryData.State() != dsBrowse && RxMemoryData.State() != dsInsert) RxMemoryData.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(TField* Sender)
+{
+    if (Sender->AsString().isEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    const double qtde = NumeroCampo(RxMemoryData, QStringLiteral("ProdutoQtde"));
+    RxMemoryData.FieldByName(QStringLiteral("QuantidadeCompra")).AsFloat(qtde);
+    RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida")).AsFloat(Arredonda(3, Sender->AsFloat() * qtde));
+    if (RxMemoryData.State() == dsEdit) RxMemoryData.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(TField* Sender)
+{
+    auto q = ConsultaV3(ImportacaoXmlSQL::ConversaoMaterial(),
+                      {{"CODIGO_MATERIAL", Variant(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0))},
+                       {"UNIDADE_MEDIDA_CONVERSAO", Variant(Sender->AsString())}});
+    if (!q->IsEmpty()) return;
+    if (ImportacaoMultiCTe) throw Exception(QStringLiteral("Unidade de Medida não cadastrada para este material!"));
+    MessageBox(QStringLiteral("Unidade de Medida não cadastrada para este material!"), QStringLiteral("Atenção"), MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta()
+{
+    // The purchase orders' direct application joins with the order lists; none listed here.
+    ordemCompraDireta = 0;
+}
+
+// ---- the tax codes -----------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    auto q = ConsultaV3(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(Sender->AsString())}});
+    if (!q->IsEmpty()) return;
+    if (ImportacaoMultiCTe) throw Exception(QStringLiteral("ICMS inválido."));
+    MessageBox(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"), MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField*)
+{
+    // An NF-e keeps the document's rate.
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("AliquotaIcms"))->Options.Editing = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    auto q = ConsultaV3(ImportacaoXmlSQL::SituacaoIpi(), {{"CODIGO_SITUACAO_IPI", Variant(Sender->AsString())}});
+    if (!q->IsEmpty()) return;
+    if (ImportacaoMultiCTe) throw Exception(QStringLiteral("IPI inválido."));
+    MessageBox(QStringLiteral("IPI inválido."), QStringLiteral("IPI"), MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField*)
+{
+    if (!Confere) return;
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("AliquotaIPI"))->Options.Editing = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TField* Sender)
+{
+    if (!Confere) return;
+    auto q = ConsultaV3(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(Sender->AsString())}});
+    if (q->IsEmpty()) {
+        if (Sender->AsString().isEmpty()) return;
+        if (ImportacaoMultiCTe) throw Exception(QStringLiteral("PIS/Cofins inválido."));
+        MessageBox(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"), MB_OK | MB_ICONINFORMATION);
+        Abort();
+    }
+    const bool tributado = NumeroCampo(*q, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
+    auto padrao = [&](const char* coluna, const char* aliq, const char* base) {
+        const TField& f = q->FieldByName(QString::fromLatin1(coluna));
+        if (f.IsNull() && tributado) return;
+        const double a = f.IsNull() ? 0 : f.AsFloat();
+        RxMemoryData.FieldByName(QString::fromLatin1(aliq)).AsFloat(a);
+        if (NumeroCampo(RxMemoryData, QString::fromLatin1(base)) == 0 && a > 0)
+            RxMemoryData.FieldByName(QString::fromLatin1(base)).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")));
+    };
+    padrao("ALIQ_PIS", "AliquotaPis", "BaseCalculoPIS");
+    padrao("ALIQ_COFINS", "AliquotaCofins", "BaseCalculoCofins");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TField*)
+{
+    for (const char* c : {"AliquotaPis", "AliquotaCofins"})
+        cxGrid1DBBandedTableView1->GetColumnByFieldName(QString::fromLatin1(c))->Options.Editing = permiteAlterarAliqPISCOFINS;
+}
+
+// ---- the entry CFOP -----------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineRegraCFOP()
+{
+    if (TipoDocumentoXML != QLatin1String("NFe")) return;
+    const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
+    const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
+    int digito = 0;
+    if (primeiro == QLatin1Char('5')) digito = 1;
+    else if (primeiro == QLatin1Char('6')) digito = 2;
+    else if (primeiro == QLatin1Char('7')) digito = 3;
+    ExisteRegraNFE = digito != 0;
+    SQLRegraCFOPNFE = ExisteRegraNFE ? ImportacaoXmlSQL::RegraCFOP(digito) : QString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
+{
+    const QString novo = Sender->AsString();
+    // 1.
+    auto f = ConsultaV3(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
+    const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
+    // 2.
+    if (!Confere || novo.isEmpty()) return;
+    defineRegraCFOP();
+    std::unique_ptr<TQuery> q;
+    if (ExisteRegraNFE) {
+        const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
+        const int digito = de.startsWith(QLatin1Char('5')) ? 1 : de.startsWith(QLatin1Char('6')) ? 2 : 3;
+        q = ConsultaV3(ImportacaoXmlSQL::CfopCandidato(true, false),
+                     {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
+    } else {
+        auto ufEmpresa = ConsultaV3(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+        const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
+        bool livre = false;
+        if (vPermiteTrasporteInterestadual == 1) {
+            auto ex = ConsultaV3(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
+                                                                   {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
+            livre = !ex->IsEmpty();
+        }
+        if (livre)
+            q = ConsultaV3(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
+        else
+            q = ConsultaV3(ImportacaoXmlSQL::CfopCandidato(false, true),
+                         {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)},
+                          {"TIPO_NATUREZA", Variant(ufFornecedor == uf ? QStringLiteral("DE") : QStringLiteral("FE"))}});
+    }
+    if (!q->IsEmpty()) return;
+    // The scope's own message first; a CFOP of the right scope that is not an entry one is refused plainly.
+    validaCfopEntradaUF();
+    if (ImportacaoMultiCTe) throw Exception(QStringLiteral("CFOP Inválido, ou não cadastrado!"));
+    MessageDlg(QStringLiteral("CFOP Inválido, ou não cadastrado!"), mtWarning, mbOK);
+    Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopEntradaUF()
+{
+    const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
+    const QString para = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopPara")), 0)));
+    bool r1 = false, r2 = false, r3 = false, r4 = false, r5 = false;
+    if (TipoDocumentoXML == QLatin1String("NFe")) {
+        r3 = de.startsWith(QLatin1Char('5'));
+        r4 = de.startsWith(QLatin1Char('6'));
+        r5 = de.startsWith(QLatin1Char('7'));
+    } else {
+        r1 = UF == UfDestinatario;
+        r2 = !r1;
+        if (vPermiteTrasporteInterestadual == 1) {
+            auto ex = ConsultaV3(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
+                                                                   {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
+            if (!ex->IsEmpty()) r1 = r2 = false;
+        }
+    }
+    const QString mostrado = TextoCampo(RxMemoryData, QStringLiteral("CfopPara"));
+    const QString inicio = nNF + QStringLiteral(" - O CFOP informado ") + mostrado;
+    const QString dentro = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!");
+    const QString fora = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");
+    const QString exportacao = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização em Exportação! Por favor, verifique!");
+    if (r1 && !para.startsWith(QLatin1Char('1'))) throw Exception(inicio + dentro);
+    if (r2 && !para.startsWith(QLatin1Char('2'))) throw Exception(inicio + fora);
+    if (r3 && !para.startsWith(QLatin1Char('1'))) throw Exception(inicio + dentro);
+    if (r4 && !para.startsWith(QLatin1Char('2'))) throw Exception(inicio + fora);
+    if (r5 && !para.startsWith(QLatin1Char('3'))) throw Exception(inicio + exportacao);
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double almoxarifado, double material)
+{
+    auto q = ConsultaV3(ImportacaoXmlSQL::EstoqueAlmoxarifado(),
+                      {{"CODIGO_ALMOXARIFADO", Variant(almoxarifado)}, {"CODIGO_MATERIAL", Variant(material)}});
+    if (!q->IsEmpty()) return true;
+    const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'f', 0)
+                          + QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'f', 0)
+                          + QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+    if (ImportacaoMultiCTe) throw Exception(texto);
+    MessageDlg(texto, mtInformation, mbOK);
+    return false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade)
+{
+    auto q = ConsultaV3(ImportacaoXmlSQL::UnidadeMedida(), {{"unidade", Variant(unidade)}});
+    if (q->IsEmpty()) throw Exception(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+}

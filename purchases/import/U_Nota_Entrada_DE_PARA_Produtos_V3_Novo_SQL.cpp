@@ -1,0 +1,583 @@
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+
+namespace ImportacaoXmlSQL {
+
+QString Categoria()
+{
+    return QStringLiteral(
+        "SELECT sequencial_categoria_entrada \"Código\", descricao \"Descrição\", relacionar_documentos, devolucao,\n"
+        "       nota_complemento, nvl(informar_qtde_aux_mov_estoque,0) informar_qtde_aux_mov_estoque,\n"
+        "       nvl(realizar_apontamento_ret_rem,0) realizar_apontamento_ret_rem, nvl(utiliza_quantidade_caixa,0) utiliza_quantidade_caixa,\n"
+        "       nvl(servicos,0) servicos, nvl(id_modalidade_transporte,0) id_modalidade_transporte,\n"
+        "       nvl(solicitar_boletim_ocorrencia,0) solicitar_boletim_ocorrencia, nvl(contrato_despesa,0) contrato_despesa,\n"
+        "       nvl(exige_ordem_compra_animais,0) exige_ordem_compra_animais, nvl(imprime_nota_devolucao,0) imprime_nota_devolucao,\n"
+        "       nvl(frete,0) frete, nvl(empenho_frete,0) empenho_frete, nvl(objeto_custo_frete,0) objeto_custo_frete,\n"
+        "       nvl(permitir_transp_interestadual,0) permitir_transp_interestadual,\n"
+        "       nvl(obter_conta_doc_referenciado,0) obter_conta_doc_referenciado, nvl(obrigatorio_ordem_compra,0) obrigatorio_ordem_compra\n"
+        "  FROM norva_mat.categoria_nota_entrada\n"
+        " WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada");
+}
+
+QString Fornecedor(bool porCodigo)
+{
+    return QStringLiteral(
+               "SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,\n"
+               "       NVL(F.NATUREZA_ESTABELECIMENTO,0) NATUREZA_ESTABELECIMENTO,\n"
+               "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END ENQUADRAMENTO_CLIENTE,\n"
+               "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 ELSE 0 END ENQUADRAMENTO_FORNECEDOR\n"
+               "  FROM NORVA_VEN.ENTIDADE E\n"
+               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE\n"
+               "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+               " WHERE 1 = 1\n")
+        + (porCodigo ? QStringLiteral("   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR") : QStringLiteral("   AND E.CPF_CNPJ = :CNPJ"));
+}
+
+QString UfEmpresa() { return QStringLiteral("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"); }
+
+QString ParametrosMateriais()
+{
+    return QStringLiteral(
+        "SELECT codigo_tipo_ligacao, codigo_grupo_tensao FROM norva_mat.parametro_materiais WHERE codigo_empresa = :codigo_empresa");
+}
+
+QString FormatoST()
+{
+    return QStringLiteral(
+        "SELECT 0 INDICE, CAST(NULL AS NUMBER) ID, '' DESCRICAO FROM DUAL\n"
+        "UNION ALL SELECT 1, 1, 'ICMS Retido por ST' FROM DUAL\n"
+        "UNION ALL SELECT 2, 2, 'ICMS/ST Apurado no Momento da Entrada no Estabelecimento' FROM DUAL\n"
+        " ORDER BY 1");
+}
+
+QString BuscaNotaEntradaSaida()
+{
+    return QStringLiteral(
+        "SELECT 'E' tipo, 'Entrada' tipo_doc, ne.sequencial_nota_entrada sequencial_nota, ne.especie, ne.serie,\n"
+        "       ne.nota_entrada documento, ne.data_emissao, ne.valor_total,\n"
+        "       nvl((SELECT m.codigo FROM norva_fis.modelo_documento_efd m WHERE m.id_modelo_documento_efd = ne.id_modelo_documento_efd),\n"
+        "           (SELECT m.codigo FROM norva_fis.modelo_documento_efd m WHERE m.id_modelo_documento_efd = c.id_modelo_documento_efd)) codigo_modelo_documento,\n"
+        "       ne.chave_acesso_nfe, ne.situacao\n"
+        "  FROM norva_mat.nota_entrada ne\n"
+        "  JOIN norva_mat.categoria_nota_entrada c ON c.sequencial_categoria_entrada = ne.sequencial_categoria_entrada\n"
+        " WHERE ne.chave_acesso_nfe = :chave_acesso AND ne.codigo_empresa = :codigo_empresa\n"
+        "UNION ALL\n"
+        "SELECT 'S' tipo, 'Saida' tipo_doc, ns.sequencial_nota_saida sequencial_nota, ns.especie, ns.serie,\n"
+        "       ns.nota_saida documento, ns.data_emissao, ns.valor_total,\n"
+        "       nvl((SELECT nf.modelo FROM norva_nfe.nota_fiscal nf WHERE nf.chave_acesso = ns.chave_acesso_nfe AND rownum = 1),\n"
+        "           (SELECT cp.codigo_modelo_documento FROM norva_ven.categoria_pedido cp WHERE cp.sequencial_categoria_pedido = ns.sequencial_categoria_pedido)) codigo_modelo_documento,\n"
+        "       ns.chave_acesso_nfe, ns.situacao\n"
+        "  FROM norva_mat.nota_saida ns\n"
+        " WHERE ns.chave_acesso_nfe = :chave_acesso2 AND ns.codigo_empresa = :codigo_empresa2");
+}
+
+QString TituloAdiantamento()
+{
+    return QStringLiteral(
+        "SELECT tp.sequencial_titulo_pagar, tp.numero_titulo, tp.data_vencimento, tp.situacao_aprovacao,\n"
+        "       tp.valor - nvl(tp.valor_pago,0) valor_aberto\n"
+        "  FROM norva_fin.titulo_pagar tp\n"
+        "  JOIN norva_mat.fornecedor f ON f.codigo_fornecedor = tp.codigo_fornecedor\n"
+        " WHERE f.cgc = :cgc_fornecedor AND tp.codigo_empresa = :codigo_empresa\n"
+        "   AND tp.id_adiantamento_fornecedor IS NOT NULL AND tp.sequencial_nota_entrada IS NULL\n"
+        "   AND tp.valor - nvl(tp.valor_pago,0) > 0\n"
+        " ORDER BY tp.data_vencimento");
+}
+
+QString MaterialFornecedor()
+{
+    return QStringLiteral(
+        "SELECT MF.CODIGO_MATERIAL, M.ID_CLASSIFICACAO_FISCAL, MF.CODIGO_FORNECEDOR\n"
+        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+        " WHERE MF.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)\n"
+        "   AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR");
+}
+
+QString NatOperacao()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
+        " WHERE CODIGO_NATUREZA_OPERACAO_DE = :CODIGO_NATUREZA_OPERACAO_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString STIcmsPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_ST_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA\n"
+        " WHERE CODIGO_ST_DE = :CODIGO_ST_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString IPIPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
+        " WHERE CODIGO_SITUACAO_IPI_DE = :CODIGO_SITUACAO_IPI_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString PISCofinsPara()
+{
+    return QStringLiteral(
+        "SELECT D.CODIGO_ST_PIS_COFINS_PARA,\n"
+        "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS,1) = 1 THEN S.ALIQ_PIS_NAO_CUMULATIVO ELSE S.ALIQ_PIS_CUMULATIVO END ALIQ_PIS_DEFAULT,\n"
+        "       CASE WHEN NVL(E.INCIDENCIA_TRIB_PIS_COFINS,1) = 1 THEN S.ALIQ_COFINS_NAO_CUMULATIVO ELSE S.ALIQ_COFINS_CUMULATIVO END ALIQ_COFINS_DEFAULT\n"
+        "  FROM NORVA_MAT.DEPARA_ST_PIS_COFINS D\n"
+        "  LEFT JOIN NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S ON S.CODIGO_SITUACAO_PIS_COFINS = D.CODIGO_ST_PIS_COFINS_PARA AND S.OPERACAO = 'E'\n"
+        "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        " WHERE D.CODIGO_ST_PIS_COFINS_DE = :CODIGO_ST_PIS_COFINS_DE AND D.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString UltimoLancamentoIpi()
+{
+    return QStringLiteral(
+        "SELECT IE.SITUACAO_TRIBUTARIA_IPI\n"
+        "  FROM NORVA_MAT.NOTA_ENTRADA NE\n"
+        "  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+        " WHERE IE.CODIGO_MATERIAL = :CODIGO_MATERIAL AND IE.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
+        "   AND NE.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+}
+
+QString Material()
+{
+    return QStringLiteral(
+        "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
+        "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.CONVERSAO_UNIDADE CU\n"
+        "                           JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = CU.UNIDADE_MEDIDA_CONVERSAO\n"
+        "                          WHERE CU.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND CU.UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE))\n"
+        "            THEN UPPER(:UNIDADE2) ELSE M.CODIGO_UNIDADE_MEDIDA END CODIGO_UNIDADE_MEDIDA\n"
+        "  FROM NORVA_MAT.V_MATERIAL M\n"
+        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M.SITUACAO = 'D'");
+}
+
+QString AplicacaoDireta()
+{
+    return QStringLiteral("SELECT APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+}
+
+QString Almoxarifado()
+{
+    return QStringLiteral(
+        "SELECT NVL((SELECT A.CODIGO_ALMOXARIFADO FROM NORVA_MAT.V_ALMOXARIFADO A\n"
+        "             WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
+        "           NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ESTOQUE E\n"
+        "                  JOIN NORVA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+        "                 WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA2 OR A.CODIGO_EMPRESA IS NULL)),\n"
+        "               M.CODIGO_ALMOXARIFADO)) CODIGO_ALMOXARIFADO,\n"
+        "       M.APLICACAO_DIRETA\n"
+        "  FROM NORVA_MAT.MATERIAL M\n"
+        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+}
+
+QString FatorConversao()
+{
+    return QStringLiteral(
+        "SELECT FATOR_CONVERSAO FROM NORVA_MAT.V_CONVERSAO_UNIDADE\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE_MEDIDA_CONVERSAO)");
+}
+
+QString ConversaoMaterial()
+{
+    return QStringLiteral(
+        "SELECT 1 FROM NORVA_MAT.CONVERSAO_UNIDADE\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+}
+
+QString SituacaoTributaria()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_TIPO_TRIBUTACAO TIPO_TRIBUTACAO_ICMS, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO TIPO_REDUCAO_ICMS\n"
+        "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :SITUACAO_ICMS");
+}
+
+QString SituacaoIpi()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI\n"
+        " WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI AND OPERACAO = 'E'");
+}
+
+QString SituacaoPisCofins()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO,\n"
+        "       NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) ALIQ_PIS, NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS\n"
+        "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
+        " WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS AND OPERACAO = 'E'");
+}
+
+QString RegraCFOP(int digito)
+{
+    return QStringLiteral(
+               "SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" FROM NORVA_MAT.NATUREZA_OPERACAO\n"
+               " WHERE OPERACAO = 'E' AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = '")
+        + QString::number(digito) + QStringLiteral("'");
+}
+
+QString CfopCandidato(bool porRegra, bool restringeEscopo)
+{
+    QString s = QStringLiteral(
+        "SELECT 1 FROM NORVA_MAT.NATUREZA_OPERACAO\n"
+        " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO AND OPERACAO = 'E'");
+    if (porRegra) s += QStringLiteral("\n   AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = :DIGITO");
+    else if (restringeEscopo) s += QStringLiteral("\n   AND TIPO_NATUREZA = :TIPO_NATUREZA");
+    return s;
+}
+
+QString UfFornecedor()
+{
+    return QStringLiteral("SELECT CODIGO_FORNECEDOR, UF FROM NORVA_MAT.FORNECEDOR WHERE CGC = :CGC ORDER BY CODIGO_FORNECEDOR");
+}
+
+QString ExcecaoUfCfop()
+{
+    return QStringLiteral(
+        "SELECT 1 FROM NORVA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString CreditoCategoria()
+{
+    return QStringLiteral(
+        "SELECT nvl(credita_ipi,0) credita_ipi, nvl(credita_icms,0) credita_icms FROM norva_mat.categoria_nota_entrada\n"
+        " WHERE sequencial_categoria_entrada = :sequencial_categoria_entrada");
+}
+
+QString UnidadeMedida()
+{
+    return QStringLiteral("SELECT codigo_unidade_medida FROM norva_mat.unidade_medida WHERE codigo_unidade_medida = UPPER(:unidade)");
+}
+
+QString EstoqueAlmoxarifado()
+{
+    return QStringLiteral(
+        "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND CODIGO_MATERIAL = :CODIGO_MATERIAL");
+}
+
+QString ClienteEntidade() { return QStringLiteral("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE"); }
+QString FornecedorEntidade()
+{
+    return QStringLiteral("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE");
+}
+QString ModeloDocumento()
+{
+    return QStringLiteral("SELECT ID_MODELO_DOCUMENTO_EFD, CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO");
+}
+QString Cidade() { return QStringLiteral("SELECT ID_CIDADE FROM NORVA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO_MUNICIPIO_IBGE"); }
+
+QString InsereNotaEntrada()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA,\n"
+        "    SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA,\n"
+        "    BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, ISENTOS_IPI, OUTRAS_IPI,\n"
+        "    FRETE, SITUACAO, VALOR_TRANSFERIDO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO,\n"
+        "    ESPECIE_VOLUMES, DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS, PLACA_VEICULO,\n"
+        "    CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA, ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO,\n"
+        "    ID_MODELO_DOCUMENTO_EFD, SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ORIGEM_FRETE,\n"
+        "    DESTINO_FRETE, ID_MODALIDADE_TRANSPORTE, ID_CONTRATO, VENCIMENTO_PARCELA)\n"
+        "  VALUES (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,\n"
+        "    :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS, :TOTAL_PRODUTOS, :SENHA, 'N',\n"
+        "    0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, 0, 0,\n"
+        "    :FRETE, 'A', 0, :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,\n"
+        "    :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0, :PLACA_VEICULO,\n"
+        "    1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0,\n"
+        "    :ID_MODELO_DOCUMENTO_EFD, NULL, 1, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE,\n"
+        "    :DESTINO_FRETE, :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA);\n"
+        "END;");
+}
+
+QString OrdemCompraGado()
+{
+    return QStringLiteral(
+        "INSERT INTO NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)\n"
+        "VALUES (NORVA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO)");
+}
+
+QString BoletimOcorrencia(bool marcaNota)
+{
+    return QStringLiteral("UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA")
+        + (marcaNota ? QStringLiteral(", NOTA_ENTRADA = 1") : QString())
+        + QStringLiteral("\n WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV AND NVL(OPERACAO, ' ') <> 'R'");
+}
+
+QString BuscaMaterialFornecedor()
+{
+    return QStringLiteral(
+        "SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, MF.CODIGO_MATERIAL_FORNECEDOR, MF.SEQUENCIAL_MATERIAL_FORNECEDOR\n"
+        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+        " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND MF.CODIGO_MATERIAL = NORVA.SO_NUMERO(:CODIGO_MATERIAL)");
+}
+
+QString AlteraMatFornec()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_MAT.MATERIAL_FORNECEDOR MF SET CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)\n"
+        " WHERE MF.SEQUENCIAL_MATERIAL_FORNECEDOR = :SEQUENCIAL_MATERIAL_FORNECEDOR\n"
+        "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.MATERIAL_FORNECEDOR O\n"
+        "                    WHERE O.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR AND O.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+        "                      AND O.SEQUENCIAL_MATERIAL_FORNECEDOR <> MF.SEQUENCIAL_MATERIAL_FORNECEDOR\n"
+        "                      AND O.CODIGO_MATERIAL_FORNECEDOR = NORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR2))");
+}
+
+QString InsereMatFornec()
+{
+    return QStringLiteral(
+        "INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,\n"
+        "  CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)\n"
+        "SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO, M.CODIGO_UNIDADE_MEDIDA,\n"
+        "       NORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR)\n"
+        "  FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+}
+
+QString BuscaConversao()
+{
+    return QStringLiteral(
+        "SELECT NVL(UNIDADE_DEFAULT, 0) UNIDADE_DEFAULT FROM NORVA_MAT.CONVERSAO_UNIDADE\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
+}
+
+QString InsereConversao()
+{
+    return QStringLiteral(
+        "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)\n"
+        "VALUES (:CODIGO_MATERIAL, :UNIDADE_MEDIDA_CONVERSAO, :FATOR_CONVERSAO, 0)");
+}
+
+QString AtualizaConversao()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_MAT.CONVERSAO_UNIDADE SET FATOR_CONVERSAO = :FATOR_CONVERSAO\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO AND NVL(UNIDADE_DEFAULT, 0) <> 1");
+}
+
+namespace {
+struct TabelaDePara {
+    const char* tabela;
+    const char* chave;
+    const char* sequencia;
+    const char* de;
+    const char* para;
+};
+const TabelaDePara kDePara[] = {
+    {"NORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "NORVA_MAT.SQ_DEPARA_NATUREZA_OPERACAO",
+     "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA"},
+    {"NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "NORVA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", "CODIGO_ST_DE", "CODIGO_ST_PARA"},
+    {"NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "NORVA_MAT.SQ_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
+     "CODIGO_SITUACAO_IPI_PARA"},
+    {"NORVA_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "NORVA_MAT.SQ_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
+     "CODIGO_ST_PIS_COFINS_PARA"},
+};
+QString L(const char* s) { return QString::fromLatin1(s); }
+} // namespace
+
+QString BuscaDePara(int t)
+{
+    const auto& d = kDePara[t];
+    return QStringLiteral("SELECT ") + L(d.chave) + QStringLiteral(" FROM ") + L(d.tabela) + QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND ")
+        + L(d.de) + QStringLiteral(" = :DE");
+}
+
+QString AlteraDePara(int t)
+{
+    const auto& d = kDePara[t];
+    return QStringLiteral("UPDATE ") + L(d.tabela) + QStringLiteral(" SET ") + L(d.para) + QStringLiteral(" = :PARA WHERE ") + L(d.chave)
+        + QStringLiteral(" = :ID");
+}
+
+QString InsereDePara(int t)
+{
+    const auto& d = kDePara[t];
+    return QStringLiteral("INSERT INTO ") + L(d.tabela) + QStringLiteral(" (") + L(d.chave) + QStringLiteral(", SEQUENCIAL_CATEGORIA_ENTRADA, ")
+        + L(d.de) + QStringLiteral(", ") + L(d.para) + QStringLiteral(") VALUES (") + L(d.sequencia)
+        + QStringLiteral(".NEXTVAL, :CATEGORIA, :DE, :PARA)");
+}
+
+QString InsereItemNota()
+{
+    return QStringLiteral(
+        "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_NOTA_SAIDA, CODIGO_ALMOXARIFADO,\n"
+        "  APLICACAO_DIRETA, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, QUANTIDADE_CONVERSAO, UNIDADE_ENTRADA,\n"
+        "  QUANTIDADE_UND, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_IPI, CREDITA_IPI, ALIQUOTA_IPI_NFE,\n"
+        "  BASE_CALCULO_IPI, IPI, VALOR_IPI_NFE, ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, CREDITA_ICMS, CREDITA_ICMS_ST, REDUCAO_ICMS,\n"
+        "  CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_ICMS, BASE_CALCULO_ICMS, BASE_CALCULO_ICMS_ST,\n"
+        "  ALIQUOTA_ICMS_ST, VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PIS,\n"
+        "  ALIQUOTA_COFINS, ALIQUOTA_PERCENTUAL_PIS, VALOR_PIS_NFE, ALIQUOTA_PERCENTUAL_COFINS, VALOR_COFINS_NFE, CREDITA_COFINS,\n"
+        "  CREDITA_PIS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, DESCONTO_NOTA, VALOR_DESCONTO_ITEM, ALIQUOTA_REDUCAO_ICMS_ST,\n"
+        "  DESPESAS_ACESSORIAS, VALOR_FRETE, IMPOSTO_AUTOMATICO, ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI,\n"
+        "  ID_PARAMETRO_IMP_ENT_PISCOFINS, BASE_CALCULO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO,\n"
+        "  FORMATO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO, LIBERADO_VALOR_PIS_NFE, LIBERADO_VALOR_COFINS_NFE, LIBERADO_VALOR_ICMS_NFE,\n"
+        "  LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_ISS, QUANTIDADE_CAIXA, PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_DESCONTO,\n"
+        "  VALOR_ACRESCIMO, PERCENTUAL_DESCONTO_ITEM, ACRESCIMO_NOTA, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS,\n"
+        "  VALOR_ISS, TRIBUTACAO_ALTERADA_MANUAL, NUMERO_PARCELA_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, DESTACA_IPI_BASE_CALCULO_ICMS,\n"
+        "  DESPESAS_ADUANEIRAS, BASE_CALCULO_IMPORTACAO, VALOR_IMPOSTO_IMPORTACAO, IOF, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO)\n"
+        "SELECT :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL, DECODE(:SEQUENCIAL_NOTA_SAIDA, 0, NULL, :SEQUENCIAL_NOTA_SAIDA2),\n"
+        "  :CODIGO_ALMOXARIFADO, :APLICACAO_DIRETA, :CODIGO_UNIDADE_MEDIDA, :SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :QUANTIDADE_CONVERSAO,\n"
+        "  :UNIDADE_ENTRADA, :QUANTIDADE_UND, :VALOR_MERCADORIA,\n"
+        "  CASE WHEN NVL(:VALOR_IPI_T, 0) > 0 AND :VALOR_TOTAL_T = :VALOR_MERCADORIA_T THEN :VALOR_TOTAL + NVL(:VALOR_IPI_S, 0) ELSE :VALOR_TOTAL2 END,\n"
+        "  :VALOR_UNITARIO, :VALOR_UNITARIO_ITEM, :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE,\n"
+        "  :BASE_CALCULO_IPI, :IPI, :VALOR_IPI_NFE, :ICMS, :ALIQUOTA_ICMS_NFE, :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :REDUCAO_ICMS,\n"
+        "  :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA, :SITUACAO_TRIBUTARIA_ICMS, :BASE_CALCULO_ICMS, :BASE_CALCULO_ICMS_ST,\n"
+        "  :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS, :ALIQUOTA_PIS,\n"
+        "  :ALIQUOTA_COFINS, :ALIQUOTA_PERCENTUAL_PIS, :VALOR_PIS_NFE, :ALIQUOTA_PERCENTUAL_COFINS, :VALOR_COFINS_NFE, :CREDITA_COFINS,\n"
+        "  :CREDITA_PIS, :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, 0, :VALOR_DESCONTO_ITEM, :ALIQUOTA_REDUCAO_ICMS_ST,\n"
+        "  :DESPESAS_ACESSORIAS, :VALOR_FRETE, :IMPOSTO_AUTOMATICO, :ID_PARAMETRO_IMP_ENT_ICMS, :ID_PARAMETRO_IMP_ENT_IPI,\n"
+        "  :ID_PARAMETRO_IMP_ENT_PISCOFINS, :BASE_CALCULO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO,\n"
+        "  :FORMATO_ICMS_ST_RETIDO, :VALOR_ICMS_ST_RETIDO, 0, 0, :LIBERADO_VALOR_ICMS_NFE,\n"
+        "  :LIBERADO_VALOR_IPI_NFE, :LIBERADO_VALOR_ISS, :QUANTIDADE_CAIXA, 0, 0, 0,\n"
+        "  0, 0, 0, 0, 0, 0,\n"
+        "  0, 0, 0, 0, NVL(M.DESTACA_IPI_BASE_CALCULO_ICMS, 0),\n"
+        "  0, 0, 0, 0,\n"
+        "  (SELECT MIN(TC.CODIGO_TIPO_CREDITO) FROM NORVA_FIS.TIPO_CREDITO_CFOP TC WHERE TC.CODIGO_NATUREZA_OPERACAO = :CFOP_CREDITO),\n"
+        "  (SELECT MIN(BC.CODIGO_BASE_CREDITO) FROM NORVA_FIS.BASE_CREDITO_CFOP BC WHERE BC.CODIGO_NATUREZA_OPERACAO = :CFOP_BASE)\n"
+        "  FROM NORVA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL_V");
+}
+
+QString InsereDistribuicaoCusto()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,\n"
+        "    SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+        "  VALUES (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,\n"
+        "    :CODIGO_EMPENHO, :VALOR);\n"
+        "END;");
+}
+
+QString OrdensCompra(int quantas)
+{
+    QStringList chaves;
+    for (int i = 0; i < quantas; ++i) chaves << QStringLiteral(":CHAVE%1").arg(i);
+    return QStringLiteral(
+               "SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA\n"
+               " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA IN (")
+        + chaves.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+QString InsereOrdemCompra()
+{
+    return QStringLiteral(
+        "DECLARE\n"
+        "  v_inicio DATE;\n"
+        "BEGIN\n"
+        "  INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)\n"
+        "  VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA);\n"
+        "  SELECT INICIO_BAIXA_OC_FECHAMENTO INTO v_inicio FROM NORVA.CONFIG_NORVA;\n"
+        "  IF v_inicio IS NULL OR :P_DATA_ENTRADA < v_inicio THEN\n"
+        "    NORVA_MAT.PKG_NOTA_ENTRADA.AtualizaOrdemCompra(:SEQUENCIAL_NOTA_ENTRADA2);\n"
+        "  END IF;\n"
+        "END;");
+}
+
+QString ParametroCobranca()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_EMPRESA_LOCAL FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
+        " WHERE CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND USUARIO = TRIM(USER)");
+}
+
+QString TituloPagar()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,\n"
+        "    DATA_VENCIMENTO, VALOR, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL, MULTA, MORA_DIARIA,\n"
+        "    DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, ORIGEM, NUMERO_TITULO_BANCO,\n"
+        "    SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE)\n"
+        "  SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL,\n"
+        "    :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0,\n"
+        "    0, 0, 0, 0, 0, 0, 0, 'M', '.',\n"
+        "    (SELECT PM.SEQUENCIAL_ESPECIE_DEFAULT FROM NORVA_MAT.PARAMETRO_MATERIAIS PM WHERE PM.CODIGO_EMPRESA = :CODIGO_EMPRESA2),\n"
+        "    NE.CODIGO_INDICE\n"
+        "    FROM NORVA_MAT.NOTA_ENTRADA NE WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA2;\n"
+        "END;");
+}
+
+QString CustoTitulo(bool aprova)
+{
+    QString s = QStringLiteral(
+        "BEGIN\n"
+        "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR);\n");
+    if (aprova)
+        s += QStringLiteral(
+            "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+            "  UPDATE NORVA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+            "   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR2 AND NVL(SITUACAO_APROVACAO, ' ') <> 'A';\n"
+            "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n");
+    return s + QStringLiteral("END;");
+}
+
+QString VinculaAdiantamento()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
+}
+
+QString SomaPagoNota()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ NVL(SUM(V.VALOR_PAGO), 0) VALOR_PAGO\n"
+        "  FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+        "  JOIN NORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
+        " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL");
+}
+
+QString QtdeCaixaTransferencia()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  NORVA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:p_sequencial_nota_entrada);\n"
+        "END;");
+}
+
+QString GravaXML()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :ARQUIVO_XML WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+}
+
+QString ManifestoExistente()
+{
+    return QStringLiteral("SELECT 1 FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE EVENTO = 1 AND CHAVE_ACESSO = :CHAVE_ACESSO");
+}
+
+QString DataEvento()
+{
+    return QStringLiteral("SELECT TO_CHAR(SYSDATE, 'RRRR-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') DATA_EVENTO FROM DUAL");
+}
+
+QString InsereManifesto()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO)\n"
+        "  VALUES (:pv_chave, SYSDATE, :pv_manifesto_tipo, NULL, USER, :vv_webservice_retorno);\n"
+        "END;");
+}
+
+QString ParametrosEDoc()
+{
+    return QStringLiteral(
+        "SELECT p.xml_usuario, p.xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, p.edoc_motivos_contingencia,\n"
+        "       p.edoc_delimitador, norva.so_numero(e.cgc) cnpj, p.identificacao_ambiente_nfe\n"
+        "  FROM norva_nfe.parametros p\n"
+        "  JOIN norva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
+        " WHERE p.codigo_empresa = :codigo_empresa");
+}
+
+QString ConsultaNota()
+{
+    return QStringLiteral(
+        "SELECT * FROM norva_mat.nota_entrada WHERE codigo_empresa = :codigo_empresa AND chave_acesso_nfe = :chave_acesso");
+}
+
+QString CNPJDestinatario() { return QStringLiteral("SELECT CGC FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo_empresa"); }
+
+QString FornecedorCGC()
+{
+    return QStringLiteral(
+        "SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.ENTIDADE E\n"
+        " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CPF_CNPJ = :CGC");
+}
+
+} // namespace ImportacaoXmlSQL

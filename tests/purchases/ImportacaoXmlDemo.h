@@ -1,0 +1,101 @@
+#pragma once
+// The supplier-XML import on the embedded demo database: a supplier of the company's own
+// state (INDUSTRIA DE EMBALAGENS PAMPA, CNPJ 33444555000181) whose NF-e 4.00 number 4521
+// (three items, one instalment of 600.00) the company receives; its products known by the
+// supplier's codes, the entry category 71's DE/PARA pairs, the fiscal situations and CFOPs
+// the mapping and the save look up, and the browser kept in its global instance.
+#include "tests/purchases/NotaEntradaDemo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/edoc/testing/EdocFake.h"
+#include "platform/edoc/testing/RespostasSefaz.h"
+#include "tests/support/Paths.h"
+#include <QtCore/QFile>
+
+inline const QString kChaveImportacao = QStringLiteral("35261233444555000181550010000045211123456786");
+
+inline QString XmlImportacao()
+{
+    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/nfeProc_v400_importacao.xml")));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+class ImportacaoXmlDemo : public NotaEntradaDemo {
+protected:
+    ScopedEdocFake sefaz;
+
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        for (const char* s : {
+                 "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ, CODIGO_ENTIDADE, UF, SIMPLES_NACIONAL) "
+                 "VALUES (504, 'INDUSTRIA DE EMBALAGENS PAMPA LTDA', 1, '33444555000181', 504, 'SP', 0)",
+                 "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                 "VALUES (504, 'INDUSTRIA DE EMBALAGENS PAMPA LTDA', '33444555000181', 'SP', 504, 'J', 'A')",
+                 "INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, SITUACAO, "
+                 "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES (9103, 'LUVA NITRILICA', 'LUVA NITRILICA', 'UN', 'M', 'D', 1, 0)",
+                 "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (9103, 1, 1)",
+                 "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (9103, 'UN', 1)",
+                 "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT) "
+                 "VALUES (9103, 'CX', 100, 0)",
+                 "INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, "
+                 "CODIGO_MATERIAL_FORNECEDOR) VALUES (1, 504, 9101, '1001')",
+                 "INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, "
+                 "CODIGO_MATERIAL_FORNECEDOR) VALUES (2, 504, 9102, '1002')",
+                 "INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, "
+                 "CODIGO_MATERIAL_FORNECEDOR) VALUES (3, 504, 9103, '1003')",
+                 "INSERT INTO NORVA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (1, 71, '5102', '1102')",
+                 "INSERT INTO NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (1, 71, '000', '000')",
+                 "INSERT INTO NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (1, 71, '053', '003')",
+                 "INSERT INTO NORVA_MAT.DEPARA_ST_PIS_COFINS VALUES (1, 71, '01', '50')",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (1102, 'COMPRA PARA COMERCIALIZACAO', 'COMPRA PARA COMERCIALIZACAO', 'E', 'DE')",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (2102, 'COMPRA FORA DO ESTADO', 'COMPRA FORA DO ESTADO', 'E', 'FE')",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (5102, 'VENDA DE MERCADORIA', 'VENDA DE MERCADORIA', 'S', 'DS')",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, "
+                 "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1, 0, 0)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, "
+                 "CODIGO_TIPO_TRIBUTACAO) VALUES ('003', '003', 'ENTRADA NAO TRIBUTADA', 'E', 3)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, "
+                 "OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO, ALIQ_PIS_NAO_CUMULATIVO, ALIQ_COFINS_NAO_CUMULATIVO) "
+                 "VALUES ('50', '50', 'CREDITO VINCULADO', 'E', 1, 0, 1.65, 7.6)",
+                 "UPDATE NORVA_MAT.ESTADO SET FUSO_HORARIO = '-03:00' WHERE UF = 'SP'",
+                 // The category's DE/PARA tables map the items unless a test puts the automatic rules in force.
+                 "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",
+             })
+            demo.Executa(QString::fromUtf8(s));
+    }
+    void TearDown() override
+    {
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        NotaEntradaDemo::TearDown();
+    }
+    // The import form as the fetch form leaves it: created into its variable, the document
+    // bound, the supplier found and shown.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Abre(const QString& xml = XmlImportacao())
+    {
+        auto* i = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = i;
+        i->CodigoEmpresa = 1;
+        i->nChaveAcesso = kChaveImportacao;
+        i->nEspecie = QStringLiteral("NFE");
+        i->UfEmpresa = QStringLiteral("SP");
+        i->XMLDocument1.SetActive(false);
+        i->XMLDocument1.SetXML(xml);
+        i->ExecutaWS(QStringLiteral("NFE"));
+        i->codigo_fornecedor = 504;
+        i->FormShow(i);
+        return *i;
+    }
+    // The entry date and category typed and left.
+    static void Confirma(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i, TDateTime entrada, const QString& categoria = QStringLiteral("71"))
+    {
+        i.edt_Data->Date(entrada);
+        i.edt_CategoriaEntrada->Caption(categoria);
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+    }
+    int Conta(const QString& tabela) { return demo.Valores(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).value(0).toInt(); }
+};
