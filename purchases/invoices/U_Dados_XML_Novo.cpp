@@ -1,18 +1,503 @@
 #include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "services/ConfiancaServicos.h"
+#include "shell/ModuleSettings.h"
+#include "shell/routines/Rotinas.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <QtWidgets/QWidget>
 
 TFormSlot<TF_Dados_XML_Novo> F_Dados_XML_Novo;
+QString IdentificacaoAmbienteNFe;
 
 namespace {
 const char* const kDescricaoDadosXmlNovo =
 #include "purchases/invoices/U_Dados_XML_Novo.dfm.inc"
     ;
+const QString kChaveRegistro = QStringLiteral("Software\\Vantorel\\preferencias\\NotaEntradaImportacaoXML");
+
+QString ComXml(const QString& caminho) { return QFileInfo(caminho).suffix().isEmpty() ? caminho + QStringLiteral(".xml") : caminho; }
+
+void Aviso(const QString& texto) { MessageDlg(texto, mtWarning, mbOK); }
+
+bool EscolhePasta(QString& pasta)
+{
+    TSelectFolderDialog d(nullptr);
+    d.Caption = QStringLiteral("Selecione uma pasta");
+    d.Directory = pasta;
+    if (!d.Execute()) return false;
+    pasta = d.Directory;
+    return true;
+}
+
+QString Campo(TQuery& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
+
+// The developer reads an NF-e from a local file instead of the manager only where the
+// installation allows it.
+bool ModoDesenvolvedorPermitido()
+{
+    return ModuleSettings::Value(QStringLiteral("importacaoxml/ModoDesenvolvedor"), QStringLiteral("0"), "NORVA_IMPORTACAO_XML_MODO_DESENVOLVEDOR")
+               .trimmed()
+        == QLatin1String("1");
+}
 } // namespace
 
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
 {
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDadosXmlNovo), QStringLiteral("purchases/invoices/U_Dados_XML_Novo.dfm"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDadosXmlNovo), QStringLiteral("purchases/invoices/U_Dados_XML_Novo.dfm"))
+        .BIND_MEMBER(RGPTIPO)
+        .BIND_MEMBER(RGTipoImportacao)
+        .BIND_MEMBER(lblComando)
+        .BIND_MEMBER(edt_ChaveAcesso)
+        .BIND_MEMBER(lblChaveAcesso)
+        .BIND_MEMBER(edtChaveAcesso)
+        .BIND_MEMBER(lblCaminhoBackup)
+        .BIND_MEMBER(edtCaminhoBackup)
+        .BIND_MEMBER(b_arquivo)
+        .BIND_MEMBER(btnImportacaoPasta)
+        .BIND_MEMBER(btnCaminhoBackup)
+        .BIND_MEMBER(B_Importa);
+    Name(QStringLiteral("F_Dados_XML_Novo"));
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->Filter(QStringLiteral("xml|*.xml"));
+    Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
+    Q_ParametrosEDoc.SQL.Text(ImportacaoXmlSQL::ParametrosEDoc());
+    Q_ConsultaNota.Name(QStringLiteral("Q_ConsultaNota"));
+    Q_ConsultaNota.SQL.Text(ImportacaoXmlSQL::ConsultaNota());
+    Q_CNPJDestinatario.Name(QStringLiteral("Q_CNPJDestinatario"));
+    Q_CNPJDestinatario.SQL.Text(ImportacaoXmlSQL::CNPJDestinatario());
+    IdHTTP1.ProtocolVersion = pv1_0;
+    IdHTTP1.AllowCookies = true;
+    AplicaConfiancaIntegracoes(IdHTTP1.SSLOptions);
+    KeyPreview(true);
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    B_Importa->OnClick = [this](TObject* s) { B_ImportaClick(s); };
+    RGPTIPO->OnClick = [this](TObject* s) { rdgTipoDocumentoClick(s); };
+    RGTipoImportacao->OnClick = [this](TObject* s) { RGTipoImportacaoClick(s); };
+    b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };
+    btnImportacaoPasta->OnClick = [this](TObject* s) { btnImportacaoPastaClick(s); };
+    btnCaminhoBackup->OnClick = [this](TObject* s) { btnCaminhoBackupClick(s); };
+    edt_ChaveAcesso->OnExit = [this](TObject* s) { edt_ChaveAcessoExit(s); };
+    edtChaveAcesso->OnExit = [this](TObject* s) { edt_ChaveAcessoExit(s); };
+    edtCaminhoBackup->OnExit = [this](TObject* s) { edtCaminhoBackupExit(s); };
+    // FormCreate.
+    edt_ChaveAcesso->Caption(QString());
+    edtChaveAcesso->Caption(QString());
+    edtCaminhoBackup->Caption(QString());
     DoCreate();
 }
 
 TF_Dados_XML_Novo::~TF_Dados_XML_Novo() { BeforeDestruction(); }
+
+QString TF_Dados_XML_Novo::MontaServerURL(const QString& hostGravado, const QString& porta)
+{
+    const QString host = hostGravado.trimmed();
+    // The manager receives the company's login with every request: it is spoken to over
+    // verified https, and over plain http only on this machine.
+    QString base = host.startsWith(QLatin1String("http"), Qt::CaseInsensitive) ? host : QStringLiteral("https://") + host;
+    base += QLatin1Char(':') + porta.trimmed();
+    const QUrl url(base);
+    if (url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) {
+        const QString h = url.host().toLower();
+        if (h != QLatin1String("127.0.0.1") && h != QLatin1String("localhost") && h != QLatin1String("::1"))
+            throw Exception(QStringLiteral("Atenção! O e-Doc Manager ") + host
+                            + QStringLiteral(" deve ser acessado por https; http só é aceito nesta máquina (xml_host)."));
+    }
+    return base;
+}
+
+void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa)
+{
+    // 1.
+    codEmpresa = CodigoEmpresa;
+    ReabreConsulta(Q_ParametrosEDoc, {{"codigo_empresa", CodigoEmpresa}});
+    // 2. The first missing setting is named.
+    const std::pair<const char*, const char*> exigidos[] = {
+        {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
+        {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+        {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
+    for (const auto& [campo, aviso] : exigidos)
+        if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(QString::fromLatin1(campo)).IsNull())
+            throw Exception(QString::fromUtf8(aviso));
+    // 3.
+    delimitador = Campo(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
+    IdentificacaoAmbienteNFe = Campo(Q_ParametrosEDoc, "IDENTIFICACAO_AMBIENTE_NFE");
+    // 4.
+    ServerURL = MontaServerURL(Campo(Q_ParametrosEDoc, "XML_HOST"), Campo(Q_ParametrosEDoc, "XML_PORTA"));
+    // 5. Three headers of our own and the login by Basic authentication, never logged.
+    grupo = Campo(Q_ParametrosEDoc, "XML_GRUPO");
+    cnpjEmpresa = Campo(Q_ParametrosEDoc, "CNPJ");
+    IdHTTP1.Request.Clear();
+    IdHTTP1.Request.CustomHeaders.AddValue(QStringLiteral("encode"), QStringLiteral("true"));
+    IdHTTP1.Request.CustomHeaders.AddValue(QStringLiteral("cnpj"), cnpjEmpresa);
+    IdHTTP1.Request.CustomHeaders.AddValue(QStringLiteral("grupo"), grupo);
+    IdHTTP1.Request.BasicAuthentication = true;
+    IdHTTP1.Request.Username = Campo(Q_ParametrosEDoc, "XML_USUARIO");
+    IdHTTP1.Request.Password = Campo(Q_ParametrosEDoc, "XML_SENHA");
+    // 6.
+    if (FNotaEntradaNovo) {
+        RGPTIPO->ItemIndex(1);
+        RGPTIPO->Enabled(false);
+    } else {
+        RGPTIPO->ItemIndex(0);
+        RGPTIPO->Enabled(true);
+    }
+    rdgTipoDocumentoClick(RGPTIPO);
+    // 7.
+    ShowModal();
+}
+
+void TF_Dados_XML_Novo::FormShow(TObject* Sender)
+{
+    TF_Single_Form::FormShow(Sender);
+    if (Widget()->isVisible() && edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
+    vAtivaModoDesenvolvedor = false;
+    Caption(QStringLiteral("Dados XML"));
+}
+
+void TF_Dados_XML_Novo::FormKeyDown(TObject*, Word& Key, TShiftState Shift)
+{
+    if (Key == 'M' && (Shift & ssCtrl) && (Shift & ssShift)) {
+        // Developer mode exists only where the installation allows it.
+        if (!ModoDesenvolvedorPermitido()) return;
+        vAtivaModoDesenvolvedor = !vAtivaModoDesenvolvedor;
+        Caption(vAtivaModoDesenvolvedor ? QStringLiteral("Dados XML - Modo Desenvolvedor Ativado") : QStringLiteral("Dados XML"));
+        return;
+    }
+    if (Key == VK_F3) {
+        if ((ActiveControl() == edt_ChaveAcesso || ActiveControl() == edtChaveAcesso) && b_arquivo->Visible()) b_arquivo->Click();
+        else if (ActiveControl() == edtCaminhoBackup && btnCaminhoBackup->Visible()) btnCaminhoBackup->Click();
+    }
+}
+
+void TF_Dados_XML_Novo::rdgTipoDocumentoClick(TObject*)
+{
+    const bool nfe = RGPTIPO->ItemIndex() != 1;
+    const bool pasta = !nfe && RGTipoImportacao->ItemIndex() == 1;
+    lblComando->Caption(nfe ? QStringLiteral("Chave de Acesso") : QStringLiteral("Arquivo XML"));
+    b_arquivo->Visible(!nfe && !pasta);
+    RGTipoImportacao->Enabled(!nfe);
+    for (TControl* c : std::initializer_list<TControl*>{btnImportacaoPasta, lblChaveAcesso, edtChaveAcesso, lblCaminhoBackup, edtCaminhoBackup,
+                                                        btnCaminhoBackup})
+        c->Visible(pasta);
+    if (pasta) {
+        edt_ChaveAcesso->Caption(carregarRegistro(QStringLiteral("caminho")));
+        edtCaminhoBackup->Caption(carregarRegistro(QStringLiteral("caminhoBackup")));
+    } else {
+        edt_ChaveAcesso->Caption(QString());
+    }
+    edtChaveAcesso->Caption(QString());
+}
+
+void TF_Dados_XML_Novo::RGTipoImportacaoClick(TObject* Sender)
+{
+    rdgTipoDocumentoClick(Sender);
+    if (RGPTIPO->ItemIndex() == 1 && RGTipoImportacao->ItemIndex() == 1) lblComando->Caption(QStringLiteral("Caminho"));
+}
+
+void TF_Dados_XML_Novo::b_arquivoClick(TObject*)
+{
+    if (!OpenDialog1->Execute()) return;
+    if (RGTipoImportacao->ItemIndex() == 1) return;
+    edt_ChaveAcesso->Caption(ComXml(OpenDialog1->FileName()));
+}
+
+void TF_Dados_XML_Novo::btnImportacaoPastaClick(TObject*)
+{
+    QString pasta = carregarRegistro(QStringLiteral("caminho"));
+    if (!EscolhePasta(pasta)) return;
+    edt_ChaveAcesso->Caption(pasta);
+    salvarRegistro(pasta, QStringLiteral("caminho"));
+}
+
+void TF_Dados_XML_Novo::btnCaminhoBackupClick(TObject*)
+{
+    QString pasta = carregarRegistro(QStringLiteral("caminhoBackup"));
+    if (!EscolhePasta(pasta)) return;
+    edtCaminhoBackup->Caption(pasta);
+    salvarRegistro(pasta, QStringLiteral("caminhoBackup"));
+}
+
+void TF_Dados_XML_Novo::edt_ChaveAcessoExit(TObject*)
+{
+    if (edt_ChaveAcesso->Caption().isEmpty() || RGPTIPO->ItemIndex() != 1) return;
+    if (RGTipoImportacao->ItemIndex() == 0) edt_ChaveAcesso->Caption(ComXml(edt_ChaveAcesso->Caption()));
+    salvarRegistro(edt_ChaveAcesso->Caption(), QStringLiteral("caminho"));
+}
+
+void TF_Dados_XML_Novo::edtCaminhoBackupExit(TObject*)
+{
+    if (!edtCaminhoBackup->Caption().isEmpty() && RGPTIPO->ItemIndex() == 1)
+        salvarRegistro(edtCaminhoBackup->Caption(), QStringLiteral("caminhoBackup"));
+}
+
+void TF_Dados_XML_Novo::salvarRegistro(const QString& dir, const QString& campo)
+{
+    TRegistry r;
+    if (r.OpenKey(kChaveRegistro, true)) r.WriteString(campo, dir);
+}
+
+QString TF_Dados_XML_Novo::carregarRegistro(const QString& campo)
+{
+    try {
+        TRegistry r;
+        if (!r.OpenKeyReadOnly(kChaveRegistro) || !r.ValueExists(campo)) return QString();
+        return r.ReadString(campo);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString TF_Dados_XML_Novo::retiraCaracteres(const QString& retorno)
+{
+    static const std::pair<const char*, const char*> kTrocas[] = {
+        {"Á", "A"}, {"À", "A"}, {"Â", "A"}, {"Ä", "A"}, {"Ã", "A"}, {"á", "a"}, {"à", "a"}, {"â", "a"}, {"ä", "a"}, {"ã", "a"},
+        {"É", "E"}, {"È", "E"}, {"Ê", "E"}, {"Ë", "E"}, {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"}, {"Í", "I"}, {"Ì", "I"},
+        {"Î", "I"}, {"Ï", "I"}, {"í", "i"}, {"ì", "i"}, {"î", "i"}, {"ï", "i"}, {"Ó", "O"}, {"Ò", "O"}, {"Ô", "O"}, {"Ö", "O"},
+        {"Õ", "O"}, {"ó", "o"}, {"ò", "o"}, {"ô", "o"}, {"ö", "o"}, {"õ", "o"}, {"Ú", "U"}, {"Ù", "U"}, {"Û", "U"}, {"Ü", "U"},
+        {"ú", "u"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"}, {"Ç", "C"}, {"ç", "c"}, {"ý", "y"}, {"Ý", "Y"}, {"%", "e"}, {"$", "s"},
+        {"&", "e"}, {"#", "e"}, {"@", "a"}, {"°", ""}, {"#", "e"}, {"º", ""}, {"ª", ""}, {"^", ""}, {"~", ""}, {"´", ""},
+        {"`", ""}, {"Å", "A"}, {"Æ", "A"}, {"Ð", "D"}, {"Ò", "O"}, {"Ø", "O"}, {"Ý", "Y"}, {"Þ", "P"}, {"ß", "B"}, {"ð", "O"},
+        {"ø", "O"}, {"ý", "y"}, {"þ", "P"}, {"ÿ", "y"}, {"Ã‡Ãƒ", "CA"}, {"*", ""}, {"A‡", "C"}, {"i»¿", ""}, {"¿", ""}, {"A§", "C"},
+        {"A£", "a"}, {"‡", ""}, {"A£o", "ao"}, {"A©", "e"}, {"§", ""}, {"£", ""}, {"‡", ""}, {"£", ""}, {"©", ""}};
+    QString s = retorno;
+    for (const auto& [de, para] : kTrocas) s.replace(QString::fromUtf8(de), QString::fromUtf8(para));
+    return s.trimmed();
+}
+
+void TF_Dados_XML_Novo::verificaErroRetorno(const QString& texto)
+{
+    // A document is never an error reply, whatever its descriptions say.
+    if (texto.trimmed().startsWith(QLatin1Char('<'))) return;
+    const QString maiusculo = texto.toUpper();
+    if (!maiusculo.contains(QLatin1String("EXCEPTION"))) return;
+    if (maiusculo.contains(QLatin1String("ESPDMANNFEHANDLENOTFOUNDEXCEPTION"))) {
+        const QString mensagem = QStringList{QStringLiteral("Nota Fiscal não encontrada! "), QStringLiteral("Por favor, verifique estes passos:"),
+                                             QString(), QStringLiteral("1) Integridade do XML ( Pode estar corrompido)."),
+                                             QStringLiteral("2) Está salvo em formato ANSI."), QStringLiteral("Caso afirmativo siga os seguintes passos:"),
+                                             QStringLiteral("1) Descarte o XML enviado pelo fornecedor."),
+                                             QStringLiteral("2) Efetue o download do XML no site da receita federal utilizando a chave de acesso da nota e o Certificado Digital."),
+                                             QStringLiteral("3) Salve em formato ANSI."), QStringLiteral("4) Importe novamente na pasta do edoc."),
+                                             QStringLiteral("5) Tente novamente.")}
+                                     .join(QStringLiteral("\r\n"));
+        Aviso(mensagem);
+        throw Exception(mensagem);
+    }
+    QString resto = texto;
+    for (int i = 0; i < 2; ++i) {
+        const int p = delimitador.isEmpty() ? -1 : resto.indexOf(delimitador);
+        if (p >= 0) resto = resto.mid(p + 1);
+    }
+    throw Exception(resto);
+}
+
+QString TF_Dados_XML_Novo::retornaVersao(const QStringList& sfile, const QString& retorno)
+{
+    QString versao = retorno;
+    if (RGPTIPO->ItemIndex() == 1) {
+        XMLDocument1.SetActive(false);
+        XMLDocument1.SetXML(sfile.join(QLatin1Char('\n')));
+        XMLDocument1.SetActive(true);
+        return XMLDocument1.DocumentElement()->Attributes(QStringLiteral("versao"));
+    }
+    const QString texto = sfile.join(QLatin1Char('\n'));
+    if (texto.contains(QLatin1String("versao=\"2.00\""))) return QStringLiteral("2.00");
+    if (texto.contains(QLatin1String("versao=\"3.10\""))) versao = QStringLiteral("3.10");
+    if (texto.contains(QLatin1String("versao=\"4.00\""))) versao = QStringLiteral("4.00");
+    return versao;
+}
+
+QString TF_Dados_XML_Novo::ObtemXmlNFe(const QString& chave)
+{
+    if (vAtivaModoDesenvolvedor) {
+        QFile f(ComXml(chave));
+        if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + ComXml(chave));
+        return QString::fromUtf8(f.readAll());
+    }
+    auto q = [](const QString& v) { return QString::fromUtf8(QUrl::toPercentEncoding(v)); };
+    return IdHTTP1.Get(ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + q(chave) + QStringLiteral("&encode=true&grupo=") + q(grupo)
+                       + QStringLiteral("&cnpj=") + q(cnpjEmpresa));
+}
+
+void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& chave)
+{
+    QString texto = textoRecebido;
+    texto.remove(QLatin1Char('|'));
+    verificaErroRetorno(texto);
+    const QString versao = retornaVersao({texto}, QString());
+    if (versao != QLatin1String("4.00")) {
+        if (versao == QLatin1String("2.00") || versao == QLatin1String("2.0") || versao == QLatin1String("3.10"))
+            throw Exception(QStringLiteral("Versão de XML ") + versao + QStringLiteral(" ainda não importada por esta instalação."));
+        Aviso(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
+        Abort();
+    }
+    // A stopped import leaves no form behind: the next one could not take its name.
+    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
+    form->CodigoEmpresa = NumeroOuZero(codEmpresa);
+    form->nEspecie = QStringLiteral("NFE");
+    form->nChaveAcesso = chave.trimmed();
+    {
+        TQuery uf(kDataBase);
+        ReabreConsulta(uf, ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(form->CodigoEmpresa)}});
+        form->UfEmpresa = uf.IsEmpty() ? QString() : uf.FieldByName(QStringLiteral("UF")).AsString();
+    }
+    form->XMLDocument1.SetActive(false);
+    form->XMLDocument1.SetXML(texto);
+    try {
+        form->ExecutaWS(QStringLiteral("NFE"));
+    } catch (...) {
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        form->Free();
+        throw;
+    }
+    // 1. Duplicate.
+    ReabreConsulta(Q_ConsultaNota, {{"codigo_empresa", codEmpresa}, {"chave_acesso", Variant(chave)}});
+    if (!Q_ConsultaNota.IsEmpty()) {
+        MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
+                       + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
+                   mtError, mbOK);
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        form->Free();
+        Abort();
+    }
+    // 2. Recipient, in production only; the company's CNPJ compared by its digits, the way
+    // the document writes it.
+    if (IdentificacaoAmbienteNFe == QLatin1String("1")) {
+        ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
+        if (ExtraiDigitos(form->CNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
+            MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+            F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+            form->Free();
+            Abort();
+        }
+    }
+    // 3. Supplier.
+    auto f = std::make_unique<TQuery>(kDataBase);
+    f->SQL.Text(ImportacaoXmlSQL::FornecedorCGC());
+    f->ParamByName(QStringLiteral("CGC")).AsString(form->CNPJEmitente);
+    f->Open();
+    if (f->IsEmpty()) {
+        MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        form->Free();
+        Abort();
+    }
+    form->codigo_fornecedor = f->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    // Released when it closes, also when its save fails.
+    struct Libera {
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
+        ~Libera()
+        {
+            if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == f) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+            f->Free();
+        }
+    } libera{form};
+    form->ShowModal();
+    if (Widget()->isVisible() && edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
+}
+
+void TF_Dados_XML_Novo::inicializaDePara(const QStringList& sXML, const QString& sEspecie)
+{
+    const QString versao = retornaVersao(sXML, QString());
+    (void)sEspecie;
+    // The CT-e forms join with the CT-e import; until then a CT-e is refused by its version.
+    throw Exception(QStringLiteral("Importação de CT-e versão ") + versao + QStringLiteral(" ainda não disponível nesta instalação."));
+}
+
+void TF_Dados_XML_Novo::moverXML()
+{
+    if (RGPTIPO->ItemIndex() != 1 || RGTipoImportacao->ItemIndex() != 1 || R.isEmpty()) return;
+    const QString origem = QDir(CaminhoChaveAcesso).filePath(R);
+    if (!QFile::exists(origem)) return;
+    QFile::remove(QDir(CaminhoChaveAcessoBackup).filePath(R));
+    if (QFile::copy(origem, QDir(CaminhoChaveAcessoBackup).filePath(R))) QFile::remove(origem);
+}
+
+void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
+{
+    const bool nfe = RGPTIPO->ItemIndex() != 1;
+    const bool pasta = !nfe && RGTipoImportacao->ItemIndex() == 1;
+    // 1.
+    if (edt_ChaveAcesso->Caption().trimmed().isEmpty()) {
+        Aviso(nfe     ? QStringLiteral("É necessário informar uma chave de acesso! Por favor Verifique!")
+              : pasta ? QStringLiteral("É necessário informar o caminho! Por favor Verifique!")
+                      : QStringLiteral("É necessário informar um arquivo XML CTe válido! Por favor Verifique!"));
+        return;
+    }
+    // 2.
+    if (pasta) {
+        if (edtCaminhoBackup->Caption().trimmed().isEmpty()) {
+            Aviso(QStringLiteral("É necessário informar o caminho de backup dos arquivos! Por favor Verifique!"));
+            return;
+        }
+        if (edtChaveAcesso->Caption().trimmed().isEmpty()) {
+            Aviso(QStringLiteral("É necessário informar a chave a ser localizada! Por favor Verifique!"));
+            return;
+        }
+        if (edtChaveAcesso->Caption().size() != 44) {
+            Aviso(QStringLiteral("Informe uma chave válida! Por favor Verifique!"));
+            return;
+        }
+    }
+    // 3.
+    if (!nfe && !pasta) {
+        edt_ChaveAcesso->Caption(ComXml(edt_ChaveAcesso->Caption()));
+        if (!QFile::exists(edt_ChaveAcesso->Caption())) {
+            MessageDlg(QStringLiteral("Arquivo Inexistente !"), mtError, mbOK);
+            return;
+        }
+    }
+    if (nfe) {
+        const QString chave = edt_ChaveAcesso->Caption();
+        try {
+            ImportaNFe(ObtemXmlNFe(chave), chave);
+        } catch (const EAbort&) {
+            return;
+        } catch (const Exception& e) {
+            MessageBox(e.Message(), QStringLiteral("Erro ao importar XML"), MB_OK | MB_ICONERROR);
+            throw;
+        }
+        return;
+    }
+    QStringList texto;
+    if (!pasta) {
+        try {
+            QFile f(edt_ChaveAcesso->Caption());
+            if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + edt_ChaveAcesso->Caption());
+            texto << QString::fromUtf8(f.readAll());
+            inicializaDePara(texto, QStringLiteral("CTE"));
+        } catch (const Exception& e) {
+            MessageBox(e.Message(), QStringLiteral("Erro ao Recuperar XML do Cte! "), MB_OK | MB_ICONERROR);
+            throw;
+        }
+        return;
+    }
+    // Folder mode: the file enumerated last whose name holds the key.
+    const QString dir = edt_ChaveAcesso->Caption();
+    R.clear();
+    for (const QFileInfo& fi : QDir(dir).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (!fi.fileName().contains(edtChaveAcesso->Caption()) || !fi.exists()) continue;
+        QFile f(fi.filePath());
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        texto = QStringList{QString::fromUtf8(f.readAll())};
+        QDir().mkpath(edtCaminhoBackup->Caption());
+        CaminhoChaveAcesso = dir;
+        CaminhoChaveAcessoBackup = edtCaminhoBackup->Caption();
+        R = fi.fileName();
+    }
+    if (R.isEmpty()) {
+        Aviso(QStringLiteral("Arquivo xml não encontrado!"));
+        return;
+    }
+    inicializaDePara(texto, QStringLiteral("CTE"));
+}

@@ -1,14 +1,91 @@
 #pragma once
-// TF_Dados_XML_Novo: "Dados XML", the XML-source form the purchase-invoice browser creates
-// with itself (F_Dados_XML_Novo) for the commands of its XML tab. As yet it holds only
-// its frame; the XML import grows it.
+// TF_Dados_XML_Novo ("Dados XML"): the entry of the supplier-XML import, one instance per
+// purchase-invoice browser (F_Dados_XML_Novo). ImportaXML prepares it for a company (the
+// e-document manager's settings, each missing one named) and shows it; "&Importa" fetches
+// the NF-e of the typed key from the manager (https verified; plain http only to this
+// machine), or reads a CT-e file or finds one by key in a folder, reads the layout version,
+// creates the import form of that version, refuses a key already entered, a document of
+// another recipient (production only) and an unknown supplier, and shows the import form.
 #include "framework/bases/C_Form.h"
+#include "platform/db/Query.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Types.h"
+#include "platform/xml/XMLDoc.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QStringList>
+#include <memory>
+
+class TRadioGroup;
+class TEdit;
+class TLabel;
+class TSpeedButton;
+class TOpenDialog;
+
+// "1": the company's NF-e environment is production.
+extern QString IdentificacaoAmbienteNFe;
 
 class TF_Dados_XML_Novo : public TF_Single_Form {
     NF_CLASS(TF_Dados_XML_Novo, TF_Single_Form)
 public:
     explicit TF_Dados_XML_Novo(TComponent* owner);
     ~TF_Dados_XML_Novo() override;
+
+    Variant codEmpresa;
+    QString ServerURL;
+    QString delimitador;
+    bool vAtivaModoDesenvolvedor = false;
+    bool FNotaEntradaNovo = false;
+    QString CaminhoChaveAcesso, CaminhoChaveAcessoBackup;
+    QString R;  // the file the last folder scan imported
+    QString grupo, cnpjEmpresa;
+
+    TQuery Q_ParametrosEDoc{kDataBase};
+    TQuery Q_ConsultaNota{kDataBase};
+    TQuery Q_CNPJDestinatario{kDataBase};
+    TIdHTTP IdHTTP1;
+    TXMLDocument XMLDocument1;
+
+    TRadioGroup* RGPTIPO = nullptr;
+    TRadioGroup* RGTipoImportacao = nullptr;
+    TLabel* lblComando = nullptr;
+    TEdit* edt_ChaveAcesso = nullptr;
+    TLabel* lblChaveAcesso = nullptr;
+    TEdit* edtChaveAcesso = nullptr;
+    TLabel* lblCaminhoBackup = nullptr;
+    TEdit* edtCaminhoBackup = nullptr;
+    TSpeedButton* b_arquivo = nullptr;
+    TSpeedButton* btnImportacaoPasta = nullptr;
+    TSpeedButton* btnCaminhoBackup = nullptr;
+    TSpeedButton* B_Importa = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+
+    void ImportaXML(TObject* Sender, const Variant& CodigoEmpresa);
+    void B_ImportaClick(TObject* Sender);
+    QString retornaVersao(const QStringList& sfile, const QString& retorno);
+    void inicializaDePara(const QStringList& sXML, const QString& sEspecie);
+    void moverXML();
+    void salvarRegistro(const QString& dir, const QString& campo);
+    QString carregarRegistro(const QString& campo);
+    static QString retiraCaracteres(const QString& retorno);
+    void FormShow(TObject* Sender) override;
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void rdgTipoDocumentoClick(TObject* Sender);
+    void RGTipoImportacaoClick(TObject* Sender);
+    void b_arquivoClick(TObject* Sender);
+    void btnImportacaoPastaClick(TObject* Sender);
+    void btnCaminhoBackupClick(TObject* Sender);
+    void edt_ChaveAcessoExit(TObject* Sender);
+    void edtCaminhoBackupExit(TObject* Sender);
+    // Fails the fetch when the manager's reply is an error reply.
+    void verificaErroRetorno(const QString& texto);
+    // The manager's address for a stored host and port: "https://" when the host names no
+    // scheme; plain http refused unless it is this machine.
+    static QString MontaServerURL(const QString& host, const QString& porta);
+
+private:
+    QString ObtemXmlNFe(const QString& chave);
+    void ImportaNFe(const QString& texto, const QString& chave);
+    bool pastaSelecionada_ = false;
 };
 
 extern TFormSlot<TF_Dados_XML_Novo> F_Dados_XML_Novo;

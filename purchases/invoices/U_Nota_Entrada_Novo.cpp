@@ -126,6 +126,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
         .BIND_MEMBER(btnPosicinarInconcistencia)
         .BIND_MEMBER(btnLocaliza)
         .BIND_MEMBER(BtneDoc)
+        .BIND_MEMBER(btnImportaXML)
         .BIND_MEMBER(eDoc1)
         .BIND_MEMBER(ImportaXML1);
     Combo_Empresa->ListSource(&DS_Empresa);
@@ -192,6 +193,7 @@ void TF_Nota_Entrada_Novo::LigaEventos()
     btnLocaliza->OnClick = [this](TObject* s) { btnLocalizaClick(s); };
     ImportaXML1->OnClick = [this](TObject* s) { btnLocalizaClick(s); };
     BtneDoc->OnClick = [this](TObject* s) { BtneDocClick(s); };
+    btnImportaXML->OnClick = [this](TObject* s) { btnImportaXMLClick(s); };
     eDoc1->OnClick = [this](TObject* s) { BtneDocClick(s); };
     pgPrincipal->OnChange = [this](TObject* s) { pgPrincipalChange(s); };
     btnPosicinarInconcistencia->OnClick = [this](TObject* s) { btnPosicinarInconcistenciaClick(s); };
@@ -577,6 +579,12 @@ void TF_Nota_Entrada_Novo::B_AlteraClick(TObject*)
 void TF_Nota_Entrada_Novo::B_ExcluiClick(TObject*)
 {
     F_Nota_Entrada_Detalhe_Novo->ExcluiRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::btnImportaXMLClick(TObject* Sender)
+{
+    // The fetch form the browser keeps, for the company the search shows.
+    if (F_Dados_XML_Novo) F_Dados_XML_Novo->ImportaXML(Sender, Variant(EmpresaSelecionada()));
 }
 
 void TF_Nota_Entrada_Novo::BtneDocClick(TObject*)

@@ -44,6 +44,16 @@ inherited F_Nota_Entrada_Novo: TF_Nota_Entrada_Novo
       Tag = 8
       Flat = True
     end
+    object btnImportaXML: TSpeedButton
+      Left = 492
+      Top = 0
+      Width = 90
+      Height = 26
+      Caption = 'Importa XML'
+      Hint = 'Importar o XML de uma NF-e pela chave de acesso'
+      ShowHint = True
+      Flat = True
+    end
   end
   object pnlPesquisa: TPanel
     Left = 0

@@ -170,6 +170,7 @@ public:
     TSpeedButton* btnPosicinarInconcistencia = nullptr;
     TSpeedButton* btnLocaliza = nullptr;
     TSpeedButton* BtneDoc = nullptr;
+    TSpeedButton* btnImportaXML = nullptr;  // "Importa XML": the supplier-XML import of the selected company
     TMenuItem* eDoc1 = nullptr;
     TMenuItem* ImportaXML1 = nullptr;
 
@@ -182,6 +183,7 @@ public:
     void B_AlteraClick(TObject* Sender) override;
     void B_ExcluiClick(TObject* Sender) override;
     void BtneDocClick(TObject* Sender);
+    void btnImportaXMLClick(TObject* Sender);
     // The search of the active tab. A command that passes no sender keeps the XML tab's
     // result pane.
     void btnLocalizaClick(TObject* Sender);
