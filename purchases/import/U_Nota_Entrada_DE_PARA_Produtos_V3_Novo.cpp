@@ -124,7 +124,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     cxDB_RegraFinanceira->AddItem(QStringLiteral("Compensação"), Variant(QStringLiteral("C")));
     ConfiguraGrade();
     edt_CategoriaEntrada->OnExit = [this](TObject* s) { edt_CategoriaEntradaExit(s); };
-    edt_CategoriaEntrada->OnChange = [this](TObject*) { AtualizaHintPreenchimento(); };
+    edt_CategoriaEntrada->OnChange = [this](TObject* s) { edt_CategoriaEntradaChange(s); };
+    edt_CategoriaEntrada->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edt_CategoriaEntradaKeyDown(s, k, sh); };
+    edt_Data->OnChange = [this](TObject* s) { edt_DataPropertiesChange(s); };
+    b_Pesquisa->OnClick = [this](TObject* s) { b_PesquisaClick(s); };
     edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesEditValueChanged(s); };
     btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
     // FormCreate: nothing loaded yet, and no import is driven by code until its caller says so.
@@ -501,7 +504,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     RxMTitulos.EmptyTable();
     RxMemoryDocRelacionados.EmptyTable();
     LimpaClausulaIn(1);
+    ReabreConsulta(Q_Titulo_Adiantamento, {{"CGC_FORNECEDOR", Variant(CNPJEmitente)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    for (const char* c : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
+        if (TField* f = Q_Titulo_Adiantamento.FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral(",0.00"));
     nValotTotalNF = ValorDocumento(ValorTotal, 0);
+    // An advance the supplier was already paid may settle part of the document; an import
+    // driven by code asks nothing and takes none.
+    if (Q_Titulo_Adiantamento.RecordCount() == 1 && !ImportacaoAutomatica) {
+        if (MessageDlg(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                       mtConfirmation, mbYesNo)
+            == mrYes) {
+            const double aberto = NumeroCampo(Q_Titulo_Adiantamento, QStringLiteral("VALOR_ABERTO"));
+            RxMTitulos.Append();
+            RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(aberto > nValotTotalNF ? nValotTotalNF : aberto);
+            RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(TextoCampo(Q_Titulo_Adiantamento, QStringLiteral("NUMERO_TITULO")));
+            RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).Value(Q_Titulo_Adiantamento.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value());
+            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+            RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidade);
+            const double titulo = NumeroCampo(Q_Titulo_Adiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+            RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(static_cast<int>(titulo));
+            RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(static_cast<int>(NumeroCampo(Q_Titulo_Adiantamento, QStringLiteral("SITUACAO_APROVACAO"))));
+            RxMTitulos.FieldByName(QStringLiteral("SequencialTitulo")).AsFloat(titulo);
+            RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(1);
+            RxMTitulos.Post();
+            InsereClausulaIn(1, Variant(titulo));
+        }
+    }
     const double soma = SomaTitulosAdiantamento();
     if (nValotTotalNF == 0 || nValotTotalNF > soma) {
         const IXMLNodePtr cobr = Filho(inf, "cobr");

@@ -143,6 +143,17 @@ public:
 
     // ---- category and the automatic-tax switch ----
     void edt_CategoriaEntradaExit(TObject* Sender);
+    void edt_CategoriaEntradaChange(TObject* Sender) { AtualizaHintPreenchimento(); }
+    void edt_DataPropertiesChange(TObject* Sender) { AtualizaHintPreenchimento(); }
+    void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_PesquisaClick(TObject* Sender);
+    // The CT-e's automatic titles; an NF-e keeps the instalments it brings.
+    void geraTitulosAutomaticos();
+    bool CategoriaExigeOrdemCompra(const Variant& categoria);
+    // The distribution proposals of the save: from the purchase orders, and the shipper-load
+    // import's account and cost object for the first item.
+    void CarregaDistribuicaoAutomatica();
+    void SugereDistribuicaoCustoMultiCte();
     void edt_DataPropertiesEditValueChanged(TObject* Sender);
     void AtualizaHintPreenchimento();
     void HabilitaDesabilitaImpostoEntradaAutomatico();

@@ -36,9 +36,20 @@ std::unique_ptr<TQuery> Abre(const QString& sql, TValoresConsulta valores)
     return q;
 }
 
-void ExecutaV3(const QString& sql, TValoresConsulta valores)
+std::unique_ptr<TQuery> AbreNomeada(const QString& nome, const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->Name(nome);
+    q->SQL.Text(sql);
+    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
+    q->Open();
+    return q;
+}
+
+void ExecutaV3(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
 {
     TQuery q(kDataBase);
+    if (!nome.isEmpty()) q.Name(nome);
     q.SQL.Text(sql);
     for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
     q.ExecSQL();
@@ -67,7 +78,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         Recusa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."), kInfo);
     if (categoriaDigitada == 0) Recusa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."), kInfo);
     // The category's obligations and the titles' supplier, before anything is written.
-    if (gbOrdemCompra->Visible() && NumeroCampo(q_CategoriaEntrada, QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")) == 1 && RxMemoryOrdemCompra.IsEmpty())
+    if (gbOrdemCompra->Visible() && CategoriaExigeOrdemCompra(SeqCategoriaEntrada()) && RxMemoryOrdemCompra.IsEmpty())
         Recusa(QStringLiteral("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."), kInfo);
     if (contrato_despesa == 1) {
         bool ok = false;
@@ -87,6 +98,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
                        mtConfirmation, mbYesNo)
             != mrYes)
             Recusa(QStringLiteral("Operação não realizada!"), kInfo);
+    }
+    // A CT-e's transported documents must be in the system, an entry one closed, an outgoing one authorised.
+    if (TipoDocumentoXML == QLatin1String("CTe") && !RxMemoryDocRelacionados.IsEmpty()) {
+        const QString doc = QStringLiteral("\"Documentos Referenciados\"");
+        for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
+            const QString chave = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("chaveacesso"));
+            ReabreConsulta(Q_BuscaNotaEntradaSaida, {{"chave_acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)},
+                                                     {"chave_acesso2", Variant(chave)}, {"codigo_empresa2", Variant(CodigoEmpresa)}});
+            QString abertura, fecho;
+            const QString tipo = TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("TIPO"));
+            const QString situacao = TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("SITUACAO"));
+            if (Q_BuscaNotaEntradaSaida.IsEmpty()) {
+                abertura = QStringLiteral("Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em ") + doc;
+                fecho = QStringLiteral("É necessário lança-la primeiro.");
+            } else if (tipo == QLatin1String("E") && situacao != QLatin1String("F")) {
+                abertura = QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em ") + doc + QStringLiteral(" não está \"FECHADA\"");
+                fecho = QStringLiteral("É necessário fechar essa nota primeiro.");
+            } else if (tipo == QLatin1String("S") && situacao != QLatin1String("I")) {
+                abertura = QStringLiteral("Atenção! A Nota de Saida correspondente a Nota informada em ") + doc + QStringLiteral(" não está \"AUTORIZADA\"");
+                fecho = QStringLiteral("É necessário verificar a situação da nota primeiro.");
+            }
+            if (abertura.isEmpty()) continue;
+            const QString texto = abertura + QStringLiteral("!\rChave de acesso: ") + chave + QLatin1Char('\r') + fecho;
+            if (ImportacaoAutomatica) throw Exception(texto);
+            MessageDlg(texto, mtError, mbOK);
+            Abort();
+        }
     }
     // The mapping is complete, the entry CFOPs fit, the titles add up to the cent.
     if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
@@ -185,6 +223,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     TDatabase& db = q_CategoriaEntrada.Database();
     const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
     // 7, 8. The distribution of direct-application lines, to the cent.
+    CarregaDistribuicaoAutomatica();
+    SugereDistribuicaoCustoMultiCte();
     RxMDistribuicaoCusto.Filtered(false);
     {
         QStringList materiais;
@@ -244,6 +284,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         QString chave = ChaveAcessoNFe;
         chave.remove(QStringLiteral("NFe"));
         TQuery q(kDataBase);
+        q.Name(QStringLiteral("Q_InsereNotaEntrada"));
         q.SQL.Text(ImportacaoXmlSQL::InsereNotaEntrada());
         auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
         p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
@@ -320,7 +361,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
             if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) != de)
                 ExecutaV3(ImportacaoXmlSQL::AlteraMatFornec(), {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
                                                               {"SEQUENCIAL_MATERIAL_FORNECEDOR", mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value()},
-                                                              {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}});
+                                                              {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}},
+                          QStringLiteral("Q_AlteraMatFornec"));
         } else {
             ExecutaV3(ImportacaoXmlSQL::InsereMatFornec(), {{"SEQUENCIAL_MATERIAL_FORNECEDOR", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_MATERIAL_FORNECEDOR")))},
                                                           {"CODIGO_FORNECEDOR", Variant(codFornec)},
@@ -452,6 +494,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         auto icmsSit = Abre(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(t("IcmsPara").rightJustified(3, QLatin1Char('0')))}});
         auto pcSit = Abre(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(t("CofinsPara"))}});
         TQuery q(kDataBase);
+        q.Name(QStringLiteral("Q_InsereItemNota"));
         q.SQL.Text(ImportacaoXmlSQL::InsereItemNota());
         auto p = [&q](const char* nome, const Variant& v) { q.ParamByName(QString::fromLatin1(nome)).Value(v); };
         p("SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_ITEM_ENTRADA"))));
@@ -566,7 +609,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
 
     // 21. Payable titles, by due date; an advance already paid is only linked.
     {
-        auto pc = Abre(ImportacaoXmlSQL::ParametroCobranca(), {{"P_CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+        auto pc = AbreNomeada(QStringLiteral("Q_ParametroCobranca"), ImportacaoXmlSQL::ParametroCobranca(), {{"P_CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
         const double local = pc->IsEmpty() ? CodigoEmpresa : NumeroCampo(*pc, QStringLiteral("CODIGO_EMPRESA_LOCAL"));
         RxMTitulos.SortOnFields(QStringLiteral("DataVencimento"));
         int n = 0;
@@ -624,9 +667,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     NotaGravada = nota;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDistribuicaoAutomatica()
+{
+    // Only a distribution still empty is proposed, and only from purchase orders listed for
+    // the import; the orders' apportionment comes with the order lists.
+    if (!RxMDistribuicaoCusto.IsEmpty() || RxMemoryOrdemCompra.IsEmpty()) return;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SugereDistribuicaoCustoMultiCte()
+{
+    // The shipper-load import puts its account and cost object on the first item.
+    if (!ImportacaoAutomatica || RxMemoryData.IsEmpty() || MultiCte_CONTA == 0) return;
+    RxMDistribuicaoCusto.Filtered(false);
+    RxMemoryData.First();
+    RxMDistribuicaoCusto.Append();
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).AsFloat(MultiCte_CONTA);
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("ContaContabil")).AsString(MultiCte_DESCR_CONTA_CONTABIL_MC);
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).AsString(MultiCte_OBJETO_CUSTO);
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("ObjetoCusto")).AsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor"))
+        .AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + NumeroCampo(RxMemoryData, QStringLiteral("ValorIPI"))
+                 + NumeroCampo(RxMemoryData, QStringLiteral("VALOR_ICMS_ST_RETIDO")));
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("ProdutoPara")).AsString(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")));
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado")));
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("id_item")).AsInteger(static_cast<int>(NumeroCampo(RxMemoryData, QStringLiteral("id_item"))));
+    RxMDistribuicaoCusto.Post();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)
 {
-    ExecutaV3(ImportacaoXmlSQL::GravaXML(), {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
+    // The document whole, in the save's own transaction: a long XML is kept like a short one.
+    ExecutaV3(ImportacaoXmlSQL::GravaXML(), {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}},
+              QStringLiteral("Q_GravaXML"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double)

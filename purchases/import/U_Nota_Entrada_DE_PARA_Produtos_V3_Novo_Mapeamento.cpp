@@ -5,6 +5,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/ui/CxGrid.h"
@@ -26,6 +27,16 @@ std::unique_ptr<TQuery> ConsultaV3(const QString& sql, TValoresConsulta valores)
     auto q = std::make_unique<TQuery>(kDataBase);
     q->SQL.Text(sql);
     for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    q->Open();
+    return q;
+}
+
+std::unique_ptr<TQuery> ConsultaV3Nomeada(const QString& nome, const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->Name(nome);
+    q->SQL.Text(sql);
+    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
     q->Open();
     return q;
 }
@@ -149,6 +160,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(T
                                                         NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
 }
 
+// ---- the category's look-up, F3 and exit ----------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3) b_Pesquisa->Click();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender)
+{
+    if (Sender != b_Pesquisa) return;
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant escolhida = F_PesquisaGlobal5->Open(ImportacaoXmlSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
+    if (escolhida.IsNullOrEmpty()) return;
+    edt_CategoriaEntrada->Caption(escolhida.ToString());
+    edt_CategoriaEntradaExit(b_Pesquisa);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos()
+{
+    if (TipoDocumentoXML != QLatin1String("CTe")) return;
+    // The carrier's instalment rules of a CT-e come with the CT-e import.
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(const Variant& categoria)
+{
+    auto q = ConsultaV3(ImportacaoXmlSQL::Categoria(), {{"sequencial_categoria_entrada", categoria}});
+    return NumeroCampo(*q, QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")) == 1;
+}
+
 // ---- the category's exit ------------------------------------------------------------------
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*)
@@ -187,7 +227,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeConvertida"))->Options.Editing = quantidadesEditaveis;
         cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("QuantidadeCompra"))->Options.Editing = quantidadesEditaveis;
         buscaCreditoCategoria(SeqCategoriaEntrada(), V_Categoria_CreditaICMS, V_Categoria_CreditaIPI);
-        // The automatic titles are the CT-e's; an NF-e keeps its instalments.
+        geraTitulosAutomaticos();
     }
     // 4.
     exibeColunaNotaRemessa();
@@ -331,7 +371,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 3.
         RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(texto(prod, "CFOP"));
         // 4. The supplier's product.
-        auto mf = ConsultaV3(ImportacaoXmlSQL::MaterialFornecedor(),
+        auto mf = ConsultaV3Nomeada(QStringLiteral("Q_MaterialFornecedor"), ImportacaoXmlSQL::MaterialFornecedor(),
                            {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(texto(prod, "cProd"))}});
         const bool produtoAchado = !mf->IsEmpty();
         if (produtoAchado) {
@@ -371,7 +411,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             RxMemoryData.FieldByName(QStringLiteral("IpiPara"))
                 .AsString(ipi->IsEmpty() ? QString() : TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
             if (CstIPI.isEmpty() && produtoAchado) {
-                auto ultimo = ConsultaV3(ImportacaoXmlSQL::UltimoLancamentoIpi(),
+                auto ultimo = ConsultaV3Nomeada(QStringLiteral("Q_UltimoLancamento"), ImportacaoXmlSQL::UltimoLancamentoIpi(),
                                        {{"CODIGO_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")))},
                                         {"CODIGO_NATUREZA_OPERACAO",
                                          Variant(cfop->IsEmpty() ? 0.0 : NumeroCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")))},
@@ -398,7 +438,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             presente("AliquotaPis", AliquotaPIS);
             presente("BaseCalculoPIS", BasePIS);
             presente("ValorPIS", ValorPIS);
-            auto pc = ConsultaV3(ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+            auto pc = ConsultaV3Nomeada(QStringLiteral("Q_PISCofinsPara"), ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
                                                                     {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
                                                                     {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
             if (!pc->IsEmpty()) {

@@ -70,17 +70,54 @@ QString BuscaNotaEntradaSaida()
         " WHERE ns.chave_acesso_nfe = :chave_acesso2 AND ns.codigo_empresa = :codigo_empresa2");
 }
 
+// The supplier group's advance and contract titles still open in the company, its branches
+// and their head offices, less those this import has already taken (NORVA.CLAUSULA_IN 1).
 QString TituloAdiantamento()
 {
+    return QString::fromUtf8(
+        "SELECT /*PRG 1766*/ X.*, X.VALOR - X.USADO - X.COMPENSADO - X.RESSARCIDO VALOR_ABERTO\n"
+        "  FROM (SELECT TP.CODIGO_EMPRESA, TP.SEQUENCIAL_TITULO_PAGAR, TP.DATA_EMISSAO, TP.NUMERO_TITULO, TP.DATA_VENCIMENTO, TP.VALOR,\n"
+        "               TP.DATA_BAIXA, TP.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, TP.ORIGEM, TP.SEQUENCIAL_NOTA_ENTRADA,\n"
+        "               DECODE(TP.ORIGEM, 'M', 'Materiais', 'T', 'Contratos', 'A', 'Adiantamento', 'D', 'Diversos', 'P', 'Previsões') DESCRICAO_ORIGEM,\n"
+        "               DECODE(TP.SITUACAO_APROVACAO, 'A', 1, 0) SITUACAO_APROVACAO,\n"
+        "               CASE WHEN NVL(AF.ANO_ORDEM_COMPRA, 0) <> 0 AND NVL(AF.NUMERO_ORDEM_COMPRA, 0) <> 0\n"
+        "                    THEN AF.ANO_ORDEM_COMPRA || '/' || AF.NUMERO_ORDEM_COMPRA END OC,\n"
+        "               AF.ANO_ORDEM_COMPRA, AF.NUMERO_ORDEM_COMPRA,\n"
+        "               NVL((SELECT SUM(VN.VALOR_PAGO) FROM NORVA_MAT.VENCIMENTOS_NOTA VN\n"
+        "                     WHERE VN.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR), 0) USADO,\n"
+        "               NVL(NORVA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(TP.SEQUENCIAL_TITULO_PAGAR), 0) COMPENSADO,\n"
+        "               NVL(NORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(AF.ID_ADIANTAMENTO_FORNECEDOR), 0) RESSARCIDO,\n"
+        "               NVL((SELECT SUM(NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(AR.SEQUENCIAL_TITULO_RECEBER, SYSDATE))\n"
+        "                      FROM NORVA_FIN.ADIANTAMENTO_RESARCIMENTO AR\n"
+        "                     WHERE AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR), 0) RESSARCIMENTO_ABERTO\n"
+        "          FROM NORVA_FIN.TITULO_PAGAR TP\n"
+        "          JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = TP.CODIGO_FORNECEDOR\n"
+        "          LEFT JOIN NORVA_FIN.ADIANTAMENTO_FORNECEDOR AF ON AF.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR\n"
+        "         WHERE TP.ORIGEM IN ('A', 'T')\n"
+        "           AND TP.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT C.NUMERO FROM NORVA.CLAUSULA_IN C WHERE C.CHAVE = 1 AND C.NUMERO IS NOT NULL)\n"
+        "           AND (F.CGC = :CGC_FORNECEDOR\n"
+        "                OR F.CGC_MATRIZ IN (SELECT F2.CGC_MATRIZ FROM NORVA_MAT.FORNECEDOR F2 WHERE F2.CGC = :CGC_FORNECEDOR)\n"
+        "                OR F.CGC IN (SELECT F3.CGC_MATRIZ FROM NORVA_MAT.FORNECEDOR F3 WHERE F3.CGC = :CGC_FORNECEDOR)\n"
+        "                OR F.CGC_MATRIZ = :CGC_FORNECEDOR)\n"
+        "           AND (TP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "                OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+        "                OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI\n"
+        "                                          WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA\n"
+        "                                             OR FI.CODIGO_EMPRESA_FILIAL IN (SELECT FI2.CODIGO_EMPRESA_FILIAL FROM NORVA_FIS.FILIAL FI2\n"
+        "                                                                               WHERE FI2.CODIGO_EMPRESA = :CODIGO_EMPRESA)))) X\n"
+        " WHERE ((NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN2 WHERE VN2.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR)\n"
+        "         AND X.SEQUENCIAL_NOTA_ENTRADA IS NULL)\n"
+        "        OR X.VALOR > X.USADO + X.RESSARCIDO)\n"
+        "   AND X.VALOR - X.USADO - X.COMPENSADO - X.RESSARCIDO > 0\n"
+        " ORDER BY X.ANO_ORDEM_COMPRA, X.NUMERO_ORDEM_COMPRA");
+}
+
+QString PesquisaCategoria()
+{
     return QStringLiteral(
-        "SELECT tp.sequencial_titulo_pagar, tp.numero_titulo, tp.data_vencimento, tp.situacao_aprovacao,\n"
-        "       tp.valor - nvl(tp.valor_pago,0) valor_aberto\n"
-        "  FROM norva_fin.titulo_pagar tp\n"
-        "  JOIN norva_mat.fornecedor f ON f.codigo_fornecedor = tp.codigo_fornecedor\n"
-        " WHERE f.cgc = :cgc_fornecedor AND tp.codigo_empresa = :codigo_empresa\n"
-        "   AND tp.id_adiantamento_fornecedor IS NOT NULL AND tp.sequencial_nota_entrada IS NULL\n"
-        "   AND tp.valor - nvl(tp.valor_pago,0) > 0\n"
-        " ORDER BY tp.data_vencimento");
+        "SELECT sequencial_categoria_entrada \"Código\", descricao \"Descrição\"\n"
+        "  FROM norva_mat.categoria_nota_entrada\n"
+        " ORDER BY descricao");
 }
 
 QString MaterialFornecedor()

@@ -13,6 +13,7 @@ QString ParametrosMateriais();
 QString FormatoST();
 QString BuscaNotaEntradaSaida();
 QString TituloAdiantamento();
+QString PesquisaCategoria();
 // Mapping.
 QString MaterialFornecedor();
 QString NatOperacao();

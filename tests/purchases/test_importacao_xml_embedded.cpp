@@ -334,3 +334,34 @@ TEST_F(ImportacaoNFe400, ManifestacaoRecusadaDeixaANotaGravada)
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '") + kChaveImportacao + QLatin1Char('\'')),
               QStringLiteral("0"));
 }
+
+TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                                "DATA_BAIXA, DATA_VENCIMENTO, SITUACAO_APROVACAO) VALUES (9201, 1, 'ADT-9201', 300, 'A', 504, SYSDATE - 5, SYSDATE, 'A')"));
+    dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                   mrYes);
+    auto& i = Abre();
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 2);
+    QStringList titulos;
+    for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+        titulos << i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString() + QLatin1Char('/')
+                       + i.RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao")).AsString();
+    EXPECT_EQ(titulos, QStringList({"300/Adiantamento", "300/"})) << "the instalment is what the advance leaves";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"9201"});
+    Confirma(i, demo.Hoje());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    i.B_GravaClick(i.B_Grava);
+    const QString n = QString::number(i.NotaGravada, 'f', 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9201")), n)
+        << "the advance is linked, not written again";
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("2"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n
+                 + QStringLiteral(" AND SEQUENCIAL_TITULO_PAGAR <> 9201")),
+              QStringLiteral("4521-2:300"))
+        << "the title number counts the advance row";
+}
