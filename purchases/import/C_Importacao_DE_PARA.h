@@ -11,6 +11,8 @@
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/xml/XMLDoc.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 
 class TcxDateEdit;
@@ -49,8 +51,9 @@ struct TPoliticaImportacaoDePara {
     bool ComparaAoCentavo = true;
 };
 
-// The third form's policy (NF-e 4.00, CT-e 3.00).
+// The third form's policy (NF-e 4.00, CT-e 3.00) and the second's (NF-e 3.10, CT-e 2.00).
 TPoliticaImportacaoDePara PoliticaImportacaoV3();
+TPoliticaImportacaoDePara PoliticaImportacaoV2();
 
 // A document value as the document writes it ("1234.56", "1234") read as a number,
 // whatever the machine's locale; `padrao` when it is not one.
@@ -62,3 +65,74 @@ QString DataDocumento(const QString& texto);
 // The DE code of an IPI situation: its "." characters removed and zeros on the left to
 // three characters ("52" gives "052", "" gives "000").
 QString CodigoIpiDe(const QString& cst);
+
+// The twin import forms' engine: the document's values, the supplier, the mapped item lines
+// and the tables of titles, distribution and referenced documents they all keep, the
+// readers of an item's tax groups, and the save's failure in the form's own words. Each
+// form adds what its layouts need and hands its policy to this base.
+class TF_Importacao_DE_PARA : public TF_DetailGrid5 {
+    NF_CLASS(TF_Importacao_DE_PARA, TF_DetailGrid5)
+public:
+    const TPoliticaImportacaoDePara Politica;
+
+    // ---- fields the callers set ----
+    double CodigoEmpresa = 0;
+    double codigo_fornecedor = 0;
+    QString nChaveAcesso, nEspecie, UfEmpresa, nNF;
+    QString CNPJEmitente, CNPJDestinatario;
+
+    // ---- the document ----
+    TXMLDocument XMLDocument1;
+    QString TextoXML;  // the text as received, stored with the invoice
+    QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+        TotalProdutos, valorServico, GValorIPI, ValorFrete, SubstituicaoICMS, PlacaTransporte, UFTransportadora,
+        DupValor, DupDataVenc, PesoBruto, PesoLiquido, EspVol, UF, cMunicipioOrigem, cMunicipioDestino, ValorIPINota;
+    // One item's tax groups as the document writes them ("." decimals; empty when absent).
+    QString CstICMS, CstIPI, CstPIS, CstCOFINS, ValorICMS, ValorICMSST, ValorIPI, ValorPIS, ValorCOFINS, AliquotaICMS,
+        AliquotaICMSST, AliquotaIPI, AliquotaPIS, AliquotaCOFINS, BaseICMS, BaseICMSST, BaseIPI, BasePIS, BaseCOFINS,
+        AliquotaICMSReducao, AliquotaICMSReducaoST;
+
+    // ---- the supplier and the company ----
+    double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
+    QString NomeEntidade;
+    int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0, IdClassificacaoFiscal = 0;
+    QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
+
+    // ---- state ----
+    bool Confere = false, ExisteRegraNFE = false, ExisteRegraCTE = false;
+    QString SQLRegraCFOPNFE;
+    bool vImpostoEntradaAutomatico = false;
+    Variant vDataImpostoEntradaAutomatico;
+    bool permiteAlterarAliqPISCOFINS = false;
+    bool geraCustoMedio = false;
+    double old_Categoria = 0;
+    double calcula_qtd = 0;
+    double CodigoProdutoAux = 0;
+    int ordemCompraDireta = 0;
+    Variant FSeqCategoriaEntrada;
+    Variant SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
+    void SetSeqCategoriaEntrada(const Variant& v) { FSeqCategoriaEntrada = v; }
+
+    // ---- data ----
+    TRxMemoryData RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
+        RxMemoryDocRelacionados, RxMemoryOrdemCompra;
+    TDataSource DS_RxMemoryData, DS_RxMTitulos, DS_RxMDistribuicaoCusto, DS_RxMemoryDocRelacionados;
+    TQuery q_CategoriaEntrada{kDataBase};
+    TQuery Q_ParametrosMateriais{kDataBase};
+
+    // The tax groups of one NF-e item (the element `det/imposto/<group>`).
+    void retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST,
+                               QString& aliquotaReducao, QString& valorST, QString& valor, QString& baseST, QString& base,
+                               QString& aliquotaST);
+    void retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base);
+    void retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base);
+    void retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base);
+    // A total as the save compares titles and distribution with the items: to the cent or to
+    // the whole unit, halves to even, by the form's policy.
+    double ValorComparado(double v) const;
+    // The save's failure after its transaction opened, as the form words it.
+    Exception FalhaGravacao(const QString& causa) const;
+
+protected:
+    TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImportacaoDePara politica);
+};

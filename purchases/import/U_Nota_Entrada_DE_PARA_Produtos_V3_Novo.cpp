@@ -32,34 +32,6 @@ TPoliticaImportacaoDePara PoliticaImportacaoV3()
     return p;
 }
 
-double ValorDocumentoExigido(const QString& texto)
-{
-    // The document writes numbers with a decimal point whatever the machine's locale.
-    bool ok = false;
-    const double v = texto.trimmed().toDouble(&ok);
-    if (!ok) throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' is not a valid floating point value"));
-    return v;
-}
-
-double ValorDocumento(const QString& texto, double padrao)
-{
-    bool ok = false;
-    const double v = texto.trimmed().toDouble(&ok);
-    return ok ? v : padrao;
-}
-
-QString DataDocumento(const QString& texto)
-{
-    return texto.mid(8, 2) + QLatin1Char('/') + texto.mid(5, 2) + QLatin1Char('/') + texto.left(4);
-}
-
-QString CodigoIpiDe(const QString& cst)
-{
-    QString s = cst;
-    s.remove(QLatin1Char('.'));
-    return s.rightJustified(3, QLatin1Char('0'));
-}
-
 namespace {
 // A child element by name, created never (the typed accessors would add an empty one).
 IXMLNodePtr Filho(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
@@ -71,7 +43,7 @@ QString TextoFilho(const IXMLNodePtr& no, const char* nome)
 } // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner)
-    : TF_DetailGrid5(owner), Politica(PoliticaImportacaoV3())
+    : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV3())
 {
     CriaTabelas();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV3), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.dfm"),
@@ -566,103 +538,3 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
-// ---- the document's tax groups ------------------------------------------------------------
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst,
-                                                                     QString& aliquotaReducaoST, QString& aliquotaReducao,
-                                                                     QString& valorST, QString& valor, QString& baseST,
-                                                                     QString& base, QString& aliquotaST)
-{
-    aliquota.clear();
-    cst.clear();
-    aliquotaReducaoST.clear();
-    aliquotaReducao.clear();
-    valorST.clear();
-    valor.clear();
-    baseST.clear();
-    base.clear();
-    aliquotaST.clear();
-    if (!icms) return;
-    static const char* const kNormais[] = {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90"};
-    static const char* const kSimples[] = {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"};
-    auto preenche = [&](const IXMLNodePtr& g) {
-        aliquota = TextoFilho(g, "pICMS");
-        aliquotaReducao = TextoFilho(g, "pRedBC");
-        aliquotaReducaoST = TextoFilho(g, "pRedBCST");
-        valorST = TextoFilho(g, "vICMSST");
-        valor = TextoFilho(g, "vICMS");
-        baseST = TextoFilho(g, "vBCST");
-        base = TextoFilho(g, "vBC");
-        aliquotaST = TextoFilho(g, "pICMSST");
-    };
-    for (const char* n : kNormais)
-        if (const IXMLNodePtr g = Filho(icms, n)) {
-            cst = TextoFilho(g, "orig") + TextoFilho(g, "CST");
-            preenche(g);
-            return;
-        }
-    for (const char* n : kSimples)
-        if (const IXMLNodePtr g = Filho(icms, n)) {
-            cst = TextoFilho(g, "CSOSN");
-            preenche(g);
-            return;
-        }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor,
-                                                                 QString& base)
-{
-    aliquota.clear();
-    cst.clear();
-    valor.clear();
-    base.clear();
-    if (const IXMLNodePtr nt = Filho(ipi, "IPINT")) {
-        cst = TextoFilho(nt, "CST");
-        return;
-    }
-    if (const IXMLNodePtr trib = Filho(ipi, "IPITrib")) {
-        cst = TextoFilho(trib, "CST");
-        aliquota = TextoFilho(trib, "pIPI");
-        valor = TextoFilho(trib, "vIPI");
-        base = TextoFilho(trib, "vBC");
-    }
-}
-
-namespace {
-void LeGrupoPisCofins(const IXMLNodePtr& grupo, const char* prefixo, const char* aliq, const char* vlr, QString& aliquota, QString& cst,
-                      QString& valor, QString& base)
-{
-    aliquota.clear();
-    cst.clear();
-    valor.clear();
-    base.clear();
-    if (!grupo) return;
-    const QByteArray p(prefixo);
-    for (const char* sufixo : {"Aliq", "NT", "Outr", "Qtde"}) {
-        const IXMLNodePtr g = Filho(grupo, (p + sufixo).constData());
-        if (!g || TextoFilho(g, "CST").isEmpty()) continue;
-        cst = TextoFilho(g, "CST");
-        const QByteArray s(sufixo);
-        if (s == "Aliq" || s == "Outr") {
-            aliquota = TextoFilho(g, aliq);
-            base = TextoFilho(g, "vBC");
-            valor = TextoFilho(g, vlr);
-        } else if (s == "Qtde") {
-            valor = TextoFilho(g, vlr);
-        }
-        return;
-    }
-}
-} // namespace
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor,
-                                                                 QString& base)
-{
-    LeGrupoPisCofins(pis, "PIS", "pPIS", "vPIS", aliquota, cst, valor, base);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst,
-                                                                    QString& valor, QString& base)
-{
-    LeGrupoPisCofins(cofins, "COFINS", "pCOFINS", "vCOFINS", aliquota, cst, valor, base);
-}

@@ -19,51 +19,17 @@
 
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 
-class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
-    NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_DetailGrid5)
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Importacao_DE_PARA {
+    NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_Importacao_DE_PARA)
 public:
     explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner);
     ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
 
-    const TPoliticaImportacaoDePara Politica;
-
-    // ---- fields the callers set ----
-    double CodigoEmpresa = 0;
-    double codigo_fornecedor = 0;
-    QString nChaveAcesso, nEspecie, UfEmpresa, nNF;
-    QString CNPJEmitente, CNPJDestinatario;
-
-    // ---- the document ----
-    TXMLDocument XMLDocument1;
+    // ---- what this form adds to the engine's data ----
+    // The NF-e 4.00 bound by ExecutaWS.
     procNFe_v400::IXMLTNfeProcPtr DocXML;
-    QString TextoXML;  // the text as received, stored with the invoice
-    QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
-        TotalProdutos, valorServico, GValorIPI, ValorFrete, SubstituicaoICMS, PlacaTransporte, UFTransportadora,
-        DupValor, DupDataVenc, PesoBruto, PesoLiquido, EspVol, UF, cMunicipioOrigem, cMunicipioDestino, ValorIPINota;
     QString UFIni, UFFim, UfDestinatario;
-    // One item's tax groups as the document writes them ("." decimals; empty when absent).
-    QString CstICMS, CstIPI, CstPIS, CstCOFINS, ValorICMS, ValorICMSST, ValorIPI, ValorPIS, ValorCOFINS, AliquotaICMS,
-        AliquotaICMSST, AliquotaIPI, AliquotaPIS, AliquotaCOFINS, BaseICMS, BaseICMSST, BaseIPI, BasePIS, BaseCOFINS,
-        AliquotaICMSReducao, AliquotaICMSReducaoST;
-
-    // ---- the supplier and the company ----
-    double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
-    QString NomeEntidade;
-    int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0, IdClassificacaoFiscal = 0;
-    QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
     double nValotTotalNF = 0;
-
-    // ---- state ----
-    bool Confere = false, ExisteRegraNFE = false, ExisteRegraCTE = false;
-    QString SQLRegraCFOPNFE;
-    bool vImpostoEntradaAutomatico = false;
-    Variant vDataImpostoEntradaAutomatico;
-    bool permiteAlterarAliqPISCOFINS = false;
-    bool geraCustoMedio = false;
-    double old_Categoria = 0;
-    double calcula_qtd = 0;
-    double CodigoProdutoAux = 0;
-    int ordemCompraDireta = 0;
     int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
     int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
         vPermiteTrasporteInterestadual = 0;
@@ -72,18 +38,11 @@ public:
     double SeqTituloPagar = 0;
     double MultiCte_CONTA = 0;
     QString MultiCte_OBJETO_CUSTO, MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
-    Variant FSeqCategoriaEntrada;
-    Variant SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
-    void SetSeqCategoriaEntrada(const Variant& v) { FSeqCategoriaEntrada = v; }
     // The key of the invoice the last save wrote (0 until one was written).
     double NotaGravada = 0;
 
     // ---- data ----
-    TRxMemoryData RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
-        RxMemoryDocRelacionados, RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais;
-    TDataSource DS_RxMemoryData, DS_RxMTitulos, DS_RxMDistribuicaoCusto, DS_RxMemoryDocRelacionados;
-    TQuery q_CategoriaEntrada{kDataBase};
-    TQuery Q_ParametrosMateriais{kDataBase};
+    TRxMemoryData RxMemoryBO, RxMemoryOcAnimais;
     TQuery Q_FormatoST{kDataBase};
     TQuery Q_BuscaNotaEntradaSaida{kDataBase};
     TQuery Q_Titulo_Adiantamento{kDataBase};
@@ -132,13 +91,6 @@ public:
     void CarregaDadosNotaFiscal();
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
-    // The tax groups of one NF-e item (the element `det/imposto/<group>`).
-    void retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST,
-                               QString& aliquotaReducao, QString& valorST, QString& valor, QString& baseST, QString& base,
-                               QString& aliquotaST);
-    void retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base);
-    void retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base);
-    void retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base);
     double SomaTitulosAdiantamento();
 
     // ---- category and the automatic-tax switch ----

@@ -148,7 +148,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
     if (!RxMTitulos.IsEmpty()) {
         double soma = 0;
         for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
-        if (Centavos(NumeroCabecalho(ValorTotal)) != Centavos(soma))
+        if (ValorComparado(NumeroCabecalho(ValorTotal)) != ValorComparado(soma))
             Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), kInfo);
     }
 
@@ -160,7 +160,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         GravaNota();
     } catch (const Exception& e) {
         if (db.InTransaction()) RollbackKeepingCause(db);
-        throw Exception(Politica.PrefixoFalha + (Politica.NumeroNaFalha ? NumeroNota + QStringLiteral(" - ") : QString()) + e.Message());
+        throw FalhaGravacao(e.Message());
     }
 
     // What follows the commit never undoes the invoice: a failure here names it.
@@ -212,7 +212,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         }
         if (browser && detalhe && !ImportacaoAutomatica) detalhe->AlteraRegistro(browser->Q_Nota_Entrada);
     } catch (const Exception& e) {
-        throw Exception(Politica.PrefixoFalha + (Politica.NumeroNaFalha ? NumeroNota + QStringLiteral(" - ") : QString()) + e.Message());
+        throw FalhaGravacao(e.Message());
     }
     if (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo) f->Close();
     (void)Sender;
@@ -240,7 +240,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
                     linhas += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + NumeroCampo(RxMemoryData, QStringLiteral("ValorIcmsST"));
             for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next())
                 if (TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")) == m) distribuicao += NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("Valor"));
-            if (Centavos(linhas) != Centavos(distribuicao))
+            if (ValorComparado(linhas) != ValorComparado(distribuicao))
                 throw Exception(QStringLiteral(" - Valor da Distribuição Financeira ") + QString::number(distribuicao, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
                                 + QStringLiteral(" não confere com os itens da nota. Item:") + m + QStringLiteral(" = ")
                                 + QString::number(linhas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));

@@ -1,0 +1,163 @@
+#include "purchases/import/C_Importacao_DE_PARA.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
+
+double ValorDocumentoExigido(const QString& texto)
+{
+    // The document writes numbers with a decimal point whatever the machine's locale.
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' is not a valid floating point value"));
+    return v;
+}
+
+double ValorDocumento(const QString& texto, double padrao)
+{
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    return ok ? v : padrao;
+}
+
+QString DataDocumento(const QString& texto)
+{
+    return texto.mid(8, 2) + QLatin1Char('/') + texto.mid(5, 2) + QLatin1Char('/') + texto.left(4);
+}
+
+QString CodigoIpiDe(const QString& cst)
+{
+    QString s = cst;
+    s.remove(QLatin1Char('.'));
+    return s.rightJustified(3, QLatin1Char('0'));
+}
+
+namespace {
+IXMLNodePtr FilhoGrupo(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoGrupo(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoGrupo(no, nome);
+    return f ? f->Text() : QString();
+}
+} // namespace
+
+TF_Importacao_DE_PARA::TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImportacaoDePara politica)
+    : TF_DetailGrid5(owner), Politica(std::move(politica))
+{
+}
+
+TPoliticaImportacaoDePara PoliticaImportacaoV2()
+{
+    TPoliticaImportacaoDePara p;
+    p.Caption = QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10");
+    p.PrefixoFalha = QStringLiteral("Importação não realizada!\r\r");
+    p.NumeroNaFalha = false;
+    p.ComparaAoCentavo = false;
+    return p;
+}
+
+double TF_Importacao_DE_PARA::ValorComparado(double v) const { return Politica.ComparaAoCentavo ? RoundTo(v, -2) : RoundTo(v, 0); }
+
+Exception TF_Importacao_DE_PARA::FalhaGravacao(const QString& causa) const
+{
+    return Exception(Politica.PrefixoFalha + (Politica.NumeroNaFalha ? NumeroNota + QStringLiteral(" - ") : QString()) + causa);
+}
+
+// ---- the document's tax groups ------------------------------------------------------------
+
+void TF_Importacao_DE_PARA::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst,
+                                                                     QString& aliquotaReducaoST, QString& aliquotaReducao,
+                                                                     QString& valorST, QString& valor, QString& baseST,
+                                                                     QString& base, QString& aliquotaST)
+{
+    aliquota.clear();
+    cst.clear();
+    aliquotaReducaoST.clear();
+    aliquotaReducao.clear();
+    valorST.clear();
+    valor.clear();
+    baseST.clear();
+    base.clear();
+    aliquotaST.clear();
+    if (!icms) return;
+    static const char* const kNormais[] = {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90"};
+    static const char* const kSimples[] = {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"};
+    auto preenche = [&](const IXMLNodePtr& g) {
+        aliquota = TextoGrupo(g, "pICMS");
+        aliquotaReducao = TextoGrupo(g, "pRedBC");
+        aliquotaReducaoST = TextoGrupo(g, "pRedBCST");
+        valorST = TextoGrupo(g, "vICMSST");
+        valor = TextoGrupo(g, "vICMS");
+        baseST = TextoGrupo(g, "vBCST");
+        base = TextoGrupo(g, "vBC");
+        aliquotaST = TextoGrupo(g, "pICMSST");
+    };
+    for (const char* n : kNormais)
+        if (const IXMLNodePtr g = FilhoGrupo(icms, n)) {
+            cst = TextoGrupo(g, "orig") + TextoGrupo(g, "CST");
+            preenche(g);
+            return;
+        }
+    for (const char* n : kSimples)
+        if (const IXMLNodePtr g = FilhoGrupo(icms, n)) {
+            cst = TextoGrupo(g, "CSOSN");
+            preenche(g);
+            return;
+        }
+}
+
+void TF_Importacao_DE_PARA::retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor,
+                                                                 QString& base)
+{
+    aliquota.clear();
+    cst.clear();
+    valor.clear();
+    base.clear();
+    if (const IXMLNodePtr nt = FilhoGrupo(ipi, "IPINT")) {
+        cst = TextoGrupo(nt, "CST");
+        return;
+    }
+    if (const IXMLNodePtr trib = FilhoGrupo(ipi, "IPITrib")) {
+        cst = TextoGrupo(trib, "CST");
+        aliquota = TextoGrupo(trib, "pIPI");
+        valor = TextoGrupo(trib, "vIPI");
+        base = TextoGrupo(trib, "vBC");
+    }
+}
+
+namespace {
+void LeGrupoPisCofins(const IXMLNodePtr& grupo, const char* prefixo, const char* aliq, const char* vlr, QString& aliquota, QString& cst,
+                      QString& valor, QString& base)
+{
+    aliquota.clear();
+    cst.clear();
+    valor.clear();
+    base.clear();
+    if (!grupo) return;
+    const QByteArray p(prefixo);
+    for (const char* sufixo : {"Aliq", "NT", "Outr", "Qtde"}) {
+        const IXMLNodePtr g = FilhoGrupo(grupo, (p + sufixo).constData());
+        if (!g || TextoGrupo(g, "CST").isEmpty()) continue;
+        cst = TextoGrupo(g, "CST");
+        const QByteArray s(sufixo);
+        if (s == "Aliq" || s == "Outr") {
+            aliquota = TextoGrupo(g, aliq);
+            base = TextoGrupo(g, "vBC");
+            valor = TextoGrupo(g, vlr);
+        } else if (s == "Qtde") {
+            valor = TextoGrupo(g, vlr);
+        }
+        return;
+    }
+}
+} // namespace
+
+void TF_Importacao_DE_PARA::retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor,
+                                                                 QString& base)
+{
+    LeGrupoPisCofins(pis, "PIS", "pPIS", "vPIS", aliquota, cst, valor, base);
+}
+
+void TF_Importacao_DE_PARA::retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst,
+                                                                    QString& valor, QString& base)
+{
+    LeGrupoPisCofins(cofins, "COFINS", "pCOFINS", "vCOFINS", aliquota, cst, valor, base);
+}
