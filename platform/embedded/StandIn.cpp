@@ -190,6 +190,10 @@ void RegisterProcedures()
     // The purchase invoice's validation records its divergences in the suite's database; here the
     // rows a test put in NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA stand for what it recorded.
     RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"), [](ProcedureCall&) {});
+    // The item remarks the payable titles of a closed purchase invoice carry are the suite's own
+    // text; nothing here reads them back, so writing and removing them are left to it.
+    RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO"), [](ProcedureCall&) {});
+    RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO"), [](ProcedureCall&) {});
     // The customer's notification of a card payment link goes out of the suite, not here.
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO"), [](ProcedureCall&) {});
     // The order's pre-authorised share is the suite's own figure; nothing here reads it back.

@@ -158,6 +158,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     TimerSefaz->Interval(6000);
     TimerSefaz->Enabled(false);
     PreparaSefaz();
+    LigaFechamento();
     btnProtocolo->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
     Protocolo1->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
     b_EnviarAnalise->OnClick = [this](TObject* s) { b_EnviarAnaliseClick(s); };
@@ -321,9 +322,7 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
 // Each is the set-up or check of another area of the window; the frame calls them where
 // their turn comes, and each does nothing until its area is built.
 
-// The evaluation of divergences belongs to the closing's area; what it ends with, the refund
-// the advances leave, is the financial tab's and runs at every evaluation.
-void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() { VerificaRessarcimento(); }
+// The evaluation of divergences is the closing's (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
 
 // ---- save, new, close -----------------------------------------------------------------
 
@@ -334,10 +333,26 @@ bool FechadaOuAnulada(const QString& s)
 }
 } // namespace
 
+// The save and new commands close the invoice through its button, marked as theirs.
+void TF_Nota_Entrada_Detalhe_Novo::FechaPelaGravacao()
+{
+    FechamentoPelaGravacao = true;
+    try {
+        b_conferir_nota->Click();
+    } catch (...) {
+        FechamentoPelaGravacao = false;
+        throw;
+    }
+    FechamentoPelaGravacao = false;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender)
 {
-    // 1.
-    Verifica_Divergencia();
+    // 1. An open invoice that the close below will take is evaluated by the close itself, after
+    // its checks: evaluated here first it would be closed without them (SEFAZ above all).
+    const bool fechara = !FechadaOuAnulada(Situacao()) && Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
+                         b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
+    if (!fechara) Verifica_Divergencia();
     // 2.
     if (!FechadaOuAnulada(Situacao())) {
         if (GroupBox1->Visible() && panel_Solicitante->Visible() && (!Q_Ordem_Compra_Entregue.Active() || Q_Ordem_Compra_Entregue.IsEmpty()) &&
@@ -346,7 +361,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender)
             Recusa(QStringLiteral("Informe o solicitante da ordem de compra!"), mtError, DBEdit11);
         }
         if (DBEdit1->Enabled()) FocaSeVisivel(DBEdit1);
-        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
+        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) FechaPelaGravacao();
         if (numero_antigo.IsNullOrEmpty() ? !Campo("NOTA_ENTRADA").IsNull()
                                           : Campo("NOTA_ENTRADA").AsString() != numero_antigo.ToString()) {
             auto u = Consulta(NotaEntradaDetalheSQL::UsuarioBanco());
@@ -368,7 +383,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender)
         DBEdtCNPJPessoa->Enabled(true);
         FocaSeVisivel(DBEdtCNPJPessoa);
         Edit1->Text(QString());
-        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
+        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) FechaPelaGravacao();
         if (Situacao() == QLatin1String("D")) {
             if (!Editando()) MainTable->Edit();
             return;

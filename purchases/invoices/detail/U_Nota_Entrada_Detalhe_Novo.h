@@ -515,6 +515,23 @@ public:
     TSpeedButton* b_objeto_custo = nullptr;
     TDBEdit* DBEdit24 = nullptr;          // cost object
 
+    // ---- closing and reopening (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp) ----
+    // Closes the invoice when the button's caption is "&Fechar Nota" and reopens it otherwise
+    // (also FecharNota1; the save and new commands and the XML import call it too).
+    void b_conferir_notaClick(TObject* Sender);
+    // True, after its message, when a finished inventory after the entry date forbids the
+    // command ("Fechar" or "Reabrir").
+    bool ExisteInventarioPosterior(const QString& comando);
+    // True, after its message, when the ICMS/IPI or PIS/COFINS ledger of the entry date is closed.
+    bool ApuracaoFechada(double sequencialNota);
+    // "A" -> "AUTORIZADA", "C" -> "CANCELADA", any other letter -> "DENEGADA".
+    static QString DescricaoSituacaoSefaz(const QString& situacao);
+    // The state (UF) whose SEFAZ organ code is `codigoOrgao`; empty when none.
+    static QString BuscaUFOrgaoSefaz(int codigoOrgao);
+    // Set by the save and new commands while they close the invoice: the recipient's
+    // confirmation to SEFAZ is then asked for before it is sent.
+    bool FechamentoPelaGravacao = false;
+
     // ---- the steps other areas fill; this window fixes when they run ----
     // The closing's divergence evaluation (sets SITUACAO to D, V or F).
     virtual void Verifica_Divergencia();
@@ -966,6 +983,22 @@ public:
     void SpeedButton3Click(TObject* Sender);
 
 private:
+    // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
+    void LigaFechamento();
+    void FechaPelaGravacao();
+    // The SEFAZ situation of the key; false after its refusal. `manifestar` says whether the
+    // recipient's confirmation is still to be sent.
+    bool SituacaoSefazPermiteFechar(const QString& chave, const QString& especie, bool& manifestar);
+    bool ManifestaDestinatario(const QString& chave);
+    bool PesoBoletimDivergente();
+    bool NotaDevolucaoImpede(bool& devolucaoCancelada);
+    bool TitulosAprovadosImpedem();
+    void MarcaLotesDevolucao(bool fim);
+    void ReabreNota();
+    void GravaRestaurando(const std::vector<Variant>& foto);
+    void AtualizaTelaFechamento();
+    // A refusal of the closing: the message box, or in import mode the message raised.
+    void RecusaFechamento(const QString& mensagem, bool aviso = false);
     // After the order dialog: weights, the values' exits and the invoice saved again.
     void PosOrdemCompra();
     std::vector<TControl*> travadosAnalise_;

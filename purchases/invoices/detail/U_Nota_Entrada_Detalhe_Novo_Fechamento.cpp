@@ -1,0 +1,781 @@
+// Closing and reopening a purchase invoice. An invoice is typed or imported open and becomes
+// effective only when it is closed: the database validates it and records its divergences,
+// and the window turns what was recorded into D (divergences), V (warnings) or F (closed).
+// Closing also asks SEFAZ how the document stands and confirms an authorised NF-e as its
+// recipient; reopening undoes what closing allowed to be undone, unless a finished inventory,
+// a closed tax ledger, a linked return invoice or approved payable titles forbid it.
+//
+// Every check runs before anything is written; the writes of one command (return batches,
+// title remarks, receptions, validation and the invoice itself) then go in one transaction,
+// so a failed save (the reclassification webhook refusing, above all) leaves nothing behind
+// and the invoice is saved again as it was.
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "edoc/common/U_RetornoSefaz.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/edoc/EdocSetup.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <QtCore/QRegularExpression>
+
+namespace NotaEntradaDetalheSQL {
+
+// The company's store of the documents issued to it, for one access key.
+QString ConsultaSituacaoChave()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ M.ID_MDECONSULTARETORNO, M.CHAVE, M.SITUACAO_NFE\n"
+        "  FROM NORVA_FIS.MDE_CONSULTARETORNO M\n"
+        " WHERE M.CHAVE = :chave");
+}
+
+QString CancelaConsultaRetorno()
+{
+    return QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE ID_MDECONSULTARETORNO = :id_mdeconsultaretorno");
+}
+
+QString ManifestoConfirmado()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ COUNT(*) QTDE FROM NORVA_NFE.HISTORICO_MANIFESTO\n"
+        " WHERE CHAVE_ACESSO = :chave_acesso AND EVENTO = '1'");
+}
+
+QString DataHoraEvento()
+{
+    return QStringLiteral("select to_char(current_date, 'RRRR-MM-DD')||'T'||to_char(current_date, 'HH24:MI:SS') as data_hora_evento from dual");
+}
+
+QString GravaManifesto()
+{
+    return QStringLiteral(
+        "INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO)\n"
+        "VALUES (:chave_acesso, SYSDATE, '1', NULL, USER, :webservice_retorno)");
+}
+
+QString CnpjEmpresaNota()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ NORVA.SO_NUMERO(E.CGC) CNPJ, E.UF FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+
+QString UFOrgaoSefaz()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO WHERE CODIGO_ORGAO_SEFAZ = :codigo_orgao_sefaz");
+}
+
+// The invoice's first occurrence bulletin with what its return reason says of the weight.
+QString BoletimQuebraPeso()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO\n"
+        "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+        "  JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+        " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        " ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV");
+}
+
+QString DiferencaRecepcaoFisica()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ COUNT(*) QTDE\n"
+        "  FROM TABLE(NORVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA)) D\n"
+        " WHERE D.DIFERENCA_AJUSTE_MANUAL >= 1");
+}
+
+// The NF-e situation of the return invoice linked to the entry.
+QString NotaDevolucaoVinculada()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ NF.SITUACAO\n"
+        "  FROM NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO E\n"
+        "  JOIN NORVA_MAT.NOTA_DEVOLUCAO D ON D.ID_NOTA_DEVOLUCAO = E.ID_NOTA_DEVOLUCAO\n"
+        "  JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n"
+        "  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL\n"
+        " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :seq_nota_entrada");
+}
+
+// The return batches of the invoice's occurrence bulletins.
+QString LotesDevolucao()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ DISTINCT L.ID_LOTE_DEVOLUCAO\n"
+        "  FROM NORVA_VEN.LOTE_DEVOLUCAO L\n"
+        "  JOIN NORVA_VEN.BOLETIM_OCORRENCIA_DEV B ON B.ID_BOLETIM_OCORRENCIA_DEV = L.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "  JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+        " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        " ORDER BY L.ID_LOTE_DEVOLUCAO");
+}
+
+QString FinalizaLotesDevolucao()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET DATA_FIM_PROCESSO = SYSDATE, USUARIO_FIM_PROCESSO = USER\n"
+        "   WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\n"
+        "END;");
+}
+
+QString ReabreLotesDevolucao()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
+        "   WHERE ID_LOTE_DEVOLUCAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 80);\n"
+        "END;");
+}
+
+// The receptions of the invoice's goods are kept by number and series within its company.
+QString ReabreRecepcaoFisica()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  UPDATE NORVA_VEN.RECEPCAO_PRODUTO SET DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL\n"
+        "   WHERE NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND SERIE = :SERIE AND CODIGO_EMPRESA = :CODIGO_EMPRESA;\n"
+        "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+        "END;");
+}
+
+QString ApagaItensObsTitulo()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+        "  NORVA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+        "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+        "END;");
+}
+
+QString ConcatenaItensObsTitulo()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+        "  NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(:SEQUENCIAL_NOTA);\n"
+        "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+        "END;");
+}
+
+// The invoice's unresolved divergences: mandatory ('O') and warnings ('A').
+QString ContagemDivergencias()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ NVL(SUM(CASE WHEN TIPO = 'O' THEN 1 ELSE 0 END), 0) OBRIGATORIAS,\n"
+        "       NVL(SUM(CASE WHEN TIPO = 'A' THEN 1 ELSE 0 END), 0) ADVERTENCIAS\n"
+        "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND NVL(SITUACAO, ' ') <> 'R'");
+}
+
+// A finished inventory of a product of the invoice, in a warehouse of its company, dated
+// after the entry; what "after" means depends on the command and on whether the company's
+// inventories count from their stock base date.
+QString InventarioPosterior()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ DISTINCT I.ID_INVENTARIO\n"
+        "  FROM NORVA_PCP.INVENTARIO I\n"
+        "  JOIN NORVA_PCP.INVENTARIO_PRODUTO IP ON IP.ID_INVENTARIO = I.ID_INVENTARIO\n"
+        "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+        "  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "  JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA\n"
+        "  JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+        "  JOIN NORVA_PCP.PARAMETROS PP ON PP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+        "  JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'\n"
+        "   AND I.SITUACAO = 2\n"
+        "   AND ((:COMANDO = 'Fechar' AND ((NVL(PP.UTILIZA_DATA_BASE_INVENTARIO, 0) = 1 AND N.DATA_ENTRADA < TRUNC(I.DATA_BASE_ESTOQUE))\n"
+        "                               OR (NVL(PP.UTILIZA_DATA_BASE_INVENTARIO, 0) = 0 AND N.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM))))\n"
+        "     OR (:COMANDO = 'Reabrir' AND ((NVL(PP.UTILIZA_DATA_BASE_INVENTARIO, 0) = 1 AND N.DATA_ENTRADA <= I.DATA_BASE_ESTOQUE)\n"
+        "                               OR (NVL(PP.UTILIZA_DATA_BASE_INVENTARIO, 0) = 0\n"
+        "                                   AND (N.DATA_ENTRADA < TRUNC(I.DATA_FIM_CONTAGEM)\n"
+        "                                        OR (N.DATA_ENTRADA = TRUNC(I.DATA_CRIACAO) AND I.DATA_CRIACAO <= I.DATA_FIM_CONTAGEM))))))\n"
+        " ORDER BY I.ID_INVENTARIO");
+}
+
+// The invoice's items with ICMS and with PIS/COFINS rows whose entry date lies in a closed
+// ledger of its company.
+QString ApuracoesFechadas()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/\n"
+        "       (SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA IE\n"
+        "          JOIN NORVA_FIS.V_NOTA_ENTRADA_ICMS V ON V.ID_ITEM_NOTA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+        "         WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        "           AND EXISTS (SELECT 1 FROM NORVA_FIS.APURACAO_ICMS A\n"
+        "                        WHERE A.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND A.DATA_FECHAMENTO IS NOT NULL\n"
+        "                          AND N.DATA_ENTRADA BETWEEN A.DATA_INICIAL AND A.DATA_FINAL)) QTDE_ICMS,\n"
+        "       (SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA IE\n"
+        "          JOIN NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS V ON V.ID_ITEM_NOTA = IE.SEQUENCIAL_ITEM_ENTRADA\n"
+        "         WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        "           AND EXISTS (SELECT 1 FROM NORVA_FIS.APURACAO_PIS_COFINS A\n"
+        "                        WHERE A.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND A.DATA_FECHAMENTO IS NOT NULL\n"
+        "                          AND N.DATA_ENTRADA BETWEEN A.DATA_INICIAL AND A.DATA_FINAL)) QTDE_PIS_COFINS\n"
+        "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+}
+
+// The invoice's payable titles (listed for it, or its own), not cancelled in approval nor
+// generated by advances or transfers, with whether their species needs approval.
+QString TitulosAprovacao()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO, NVL(E.Necessita_Aprovacao, 0) NECESSITA_APROVACAO\n"
+        "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+        "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+        "                                      WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
+        "   AND T.SITUACAO_APROVACAO <> 'C' AND T.ORIGEM NOT IN ('A', 'T')\n"
+        "UNION\n"
+        "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.SITUACAO_APROVACAO, NVL(E.Necessita_Aprovacao, 0) NECESSITA_APROVACAO\n"
+        "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+        "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+        "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
+        "   AND T.SITUACAO_APROVACAO <> 'C' AND T.ORIGEM NOT IN ('A', 'T')");
+}
+
+// Whether the user of the session approves in the hierarchy of an approved title's species.
+QString UsuarioNaAlcada()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ COUNT(*) QTDE\n"
+        "  FROM NORVA_FIN.TITULO_PAGAR T\n"
+        "  JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        "  JOIN NORVA_GER.TIPO_ALCADA TA ON TA.ID_TIPO_ALCADA = E.ID_TIPO_ALCADA\n"
+        "  JOIN NORVA_GER.ALCADA A ON A.ID_TIPO_ALCADA = TA.ID_TIPO_ALCADA\n"
+        "  JOIN NORVA_GER.ALCADA_HIERARQUIA H ON H.ID_ALCADA = A.ID_ALCADA AND H.TIPO IN ('V', 'A')\n"
+        "  JOIN NORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO\n"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10)\n"
+        "   AND T.SITUACAO_APROVACAO IN ('V', 'A')\n"
+        "   AND F.USERNAME = USER");
+}
+
+} // namespace NotaEntradaDetalheSQL
+
+namespace SQLFechamento = NotaEntradaDetalheSQL;
+
+namespace {
+
+const char* const kColunasFoto[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
+                                    "JUSTIFICATIVA_BAIXA_DIVERGEN"};
+
+double ValorFechamento(const TField& f)
+{
+    return f.IsNull() || f.AsString().trimmed().isEmpty() ? 0 : f.AsFloat();
+}
+
+// A situation in which the windows only read the invoice.
+bool SomenteLeituraFechamento(const QString& s)
+{
+    return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
+}
+
+// What SEFAZ's status code says of the document: 100 and 150 authorised; 101, 135, 151 and
+// 653 cancelled; 110, 301 and 302 denied. Any other code says nothing of the document (a
+// key SEFAZ does not know, a service out of order) and is no authorisation.
+enum class SituacaoCodigo { Autorizada, Cancelada, Denegada, Desconhecida };
+
+SituacaoCodigo ClassificaCodigo(const QString& cStat)
+{
+    const int c = cStat.trimmed().toInt();
+    switch (c) {
+    case 100: case 150: return SituacaoCodigo::Autorizada;
+    case 101: case 135: case 151: case 653: return SituacaoCodigo::Cancelada;
+    case 110: case 301: case 302: return SituacaoCodigo::Denegada;
+    default: return SituacaoCodigo::Desconhecida;
+    }
+}
+
+double ConfiguracaoFechamento(const char* coluna)
+{
+    const Variant v = LeConfiguracao(QLatin1String(coluna));
+    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
+{
+    qryConsultaSituacaoChave.Name(QStringLiteral("qryConsultaSituacaoChave"));
+    qryConsultaSituacaoChave.SQL.Text(SQLFechamento::ConsultaSituacaoChave());
+    b_conferir_nota->OnClick = [this](TObject* s) { b_conferir_notaClick(s); };
+    FecharNota1->OnClick = [this](TObject* s) { b_conferir_notaClick(s); };
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::DescricaoSituacaoSefaz(const QString& situacao)
+{
+    if (situacao == QLatin1String("A")) return QStringLiteral("AUTORIZADA");
+    if (situacao == QLatin1String("C")) return QStringLiteral("CANCELADA");
+    return QStringLiteral("DENEGADA");
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::BuscaUFOrgaoSefaz(int codigoOrgao)
+{
+    auto q = Consulta(SQLFechamento::UFOrgaoSefaz(), {{"codigo_orgao_sefaz", Variant(codigoOrgao)}});
+    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("UF")).AsString();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RecusaFechamento(const QString& mensagem, bool aviso)
+{
+    // The import drives the window unseen: the refusal is its error, not a box nobody answers.
+    if (ImportandoNota) throw Exception(mensagem);
+    MessageDlg(mensagem, aviso ? mtWarning : mtError, mbOK, 0);
+}
+
+// ---- the SEFAZ situation and the recipient's confirmation ----------------------------------
+
+bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& chave, const QString& especie, bool& manifestar)
+{
+    manifestar = false;
+    const QString numero = Campo("NOTA_ENTRADA").AsString();
+    const auto naoFecha = [&](const QString& situacao) {
+        return QStringLiteral("Nota de Entrada ") + numero + QStringLiteral(", Chave de Acesso ") + chave +
+               QStringLiteral(" não pode ser fechada, pois encontra-se com a situação na sefaz de: ") + situacao + QStringLiteral("!");
+    };
+    // The import consults nothing: an invoice whose situation was never read is not closed,
+    // and nothing is recorded of it.
+    if (ImportandoNota) throw Exception(naoFecha(QStringLiteral("NÃO CONSULTADA")));
+    static const QRegularExpression digitos(QStringLiteral("^\\d{44}$"));
+    if (!digitos.match(chave).hasMatch()) {
+        RecusaFechamento(QStringLiteral("Chave de Acesso inválida: informe os 44 dígitos da chave."));
+        return false;
+    }
+    // 1.
+    TRetornoManager retorno;
+    {
+        const double empresa = ValorFechamento(Campo("CODIGO_EMPRESA"));
+        const QString uf = BuscaUFOrgaoSefaz(chave.left(2).toInt());
+        QString resposta;
+        if (especie == QLatin1String("NFE")) {
+            std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
+            nfe->CNPJ = chave.mid(6, 14);
+            nfe->UF = uf;
+            resposta = nfe->ConsultarNF(chave);
+        } else {
+            std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
+            cte->CNPJ = chave.mid(6, 14);
+            cte->UF = uf;
+            resposta = cte->ConsultarCT(chave);
+        }
+        LeRetornoResumoNFe(resposta, retorno);
+        delete retorno.XML;
+        retorno.XML = nullptr;
+    }
+    // 2.
+    QString situacao;
+    const SituacaoCodigo codigo = ClassificaCodigo(retorno.situacao);
+    switch (codigo) {
+    case SituacaoCodigo::Autorizada: situacao = DescricaoSituacaoSefaz(ConverteCStatSituacao(1).toUpper()); break;
+    case SituacaoCodigo::Cancelada: situacao = DescricaoSituacaoSefaz(ConverteCStatSituacao(3).toUpper()); break;
+    case SituacaoCodigo::Denegada: situacao = DescricaoSituacaoSefaz(QStringLiteral("D")); break;
+    case SituacaoCodigo::Desconhecida:
+        situacao = QStringLiteral("DESCONHECIDA (") + retorno.situacao.trimmed() +
+                   (retorno.descricaoSituacao.isEmpty() ? QString() : QStringLiteral(" - ") + retorno.descricaoSituacao) + QStringLiteral(")");
+        break;
+    }
+    // 3.
+    qryConsultaSituacaoChave.Close();
+    qryConsultaSituacaoChave.ParamByName(QStringLiteral("chave")).AsString(chave);
+    qryConsultaSituacaoChave.Open();
+    // 4. Whether the confirmation is still owed; it goes out once every check has passed.
+    if (codigo == SituacaoCodigo::Autorizada) {
+        if (!qryConsultaSituacaoChave.IsEmpty() && especie == QLatin1String("NFE")) {
+            auto feito = Consulta(SQLFechamento::ManifestoConfirmado(), {{"chave_acesso", Variant(chave)}});
+            manifestar = feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
+        }
+        return true;
+    }
+    // 5. What SEFAZ said is kept in the store; a code that says nothing of the document is not.
+    if (codigo != SituacaoCodigo::Desconhecida && !qryConsultaSituacaoChave.IsEmpty())
+        ExecutaTransacao(SQLFechamento::CancelaConsultaRetorno(),
+                         {{"id_mdeconsultaretorno", qryConsultaSituacaoChave.FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value()}});
+    RecusaFechamento(naoFecha(situacao));
+    return false;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
+{
+    const QString numero = Campo("NOTA_ENTRADA").AsString();
+    // A close the save or new command started was not asked for by the user as such.
+    if (FechamentoPelaGravacao &&
+        MessageDlg(QStringLiteral("Confirma o envio da Confirmação da Operação (manifestação do destinatário) da Nota de Entrada ") + numero +
+                       QStringLiteral(", Chave de Acesso ") + chave + QStringLiteral(", à SEFAZ?"),
+                   mtConfirmation, mbYesNo, 0) != mrYes)
+        return false;
+    // a.
+    auto hora = Consulta(SQLFechamento::DataHoraEvento());
+    const QString dataHora = hora->FieldByName(QStringLiteral("data_hora_evento")).AsString();
+    auto empresa = Consulta(SQLFechamento::CnpjEmpresaNota(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    const QString cnpj = empresa->IsEmpty() ? QString() : empresa->FieldByName(QStringLiteral("CNPJ")).AsString();
+    // b.
+    QString resposta;
+    {
+        std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(ValorFechamento(Campo("CODIGO_EMPRESA")));
+        // A component without its settings file keeps no state: the company's own then stands.
+        const QString uf = !nfe->UF.isEmpty() || empresa->IsEmpty() ? nfe->UF : empresa->FieldByName(QStringLiteral("UF")).AsString();
+        resposta = nfe->EnviarManifestacaoDestinatario(1, chave, cnpj, QStringLiteral("Confirmação Manifesto"), dataHora, 1,
+                                                       BuscaFusoHorarioUF(uf), QStringLiteral("91"));
+    }
+    TRetornoManager retorno;
+    LeRetornoConsultaSituacao(resposta, retorno);
+    delete retorno.XML;
+    retorno.XML = nullptr;
+    // The head of a batch reply speaks of the batch; the event's own verdict is inside it.
+    TRetornoManager evento;
+    try {
+        LeRetornoEvento(resposta, evento);
+    } catch (const Exception&) {
+    }
+    delete evento.XML;
+    QString status = retorno.situacao, motivo = retorno.descricaoSituacao;
+    if (!evento.codigoRetorno.isEmpty()) {
+        status = evento.codigoRetorno;
+        motivo = evento.descricaoRetorno;
+    }
+    // c.
+    if (status.trimmed() != QLatin1String("135")) {
+        RecusaFechamento(QStringLiteral("Nota de Entrada ") + numero + QStringLiteral(", Chave de Acesso ") + chave +
+                         QStringLiteral(" não pode ser manifestada pelo seguinte motivo: ") + motivo + QStringLiteral("!"));
+        return false;
+    }
+    // d. SEFAZ holds the event now: its record lasts whatever becomes of the close.
+    ExecutaTransacao(SQLFechamento::GravaManifesto(), {{"chave_acesso", Variant(chave)}, {"webservice_retorno", Variant(resposta)}});
+    return true;
+}
+
+// ---- the checks ---------------------------------------------------------------------------
+
+bool TF_Nota_Entrada_Detalhe_Novo::PesoBoletimDivergente()
+{
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
+    Q_Parametros.Open();
+    auto boletim = Consulta(SQLFechamento::BoletimQuebraPeso(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    if (boletim->IsEmpty()) return false;
+    const TField* limite = Q_Parametros.IsEmpty() ? nullptr : Q_Parametros.FindField(QStringLiteral("LIMITE_QUEBRA_PESO"));
+    if (boletim->FieldByName(QStringLiteral("GERA_RECEPCAO_FISICA")).AsFloat() != 0 ||
+        boletim->FieldByName(QStringLiteral("QUEBRA_PESO")).AsFloat() != 1 || !limite || ValorFechamento(*limite) <= 0)
+        return false;
+    auto diferenca = Consulta(SQLFechamento::DiferencaRecepcaoFisica(), {{"P_SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    return diferenca->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::NotaDevolucaoImpede(bool& devolucaoCancelada)
+{
+    devolucaoCancelada = false;
+    auto q = Consulta(SQLFechamento::NotaDevolucaoVinculada(), {{"seq_nota_entrada", Chave()}});
+    for (; !q->Eof(); q->Next()) {
+        if (q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C")) {
+            devolucaoCancelada = true;
+        } else if (Situacao() == QLatin1String("F")) {
+            RecusaFechamento(QStringLiteral(
+                "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \r\nPor favor, verifique!"));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ExisteInventarioPosterior(const QString& comando)
+{
+    auto q = Consulta(SQLFechamento::InventarioPosterior(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"COMANDO", Variant(comando)}});
+    if (q->IsEmpty()) return false;
+    RecusaFechamento(QStringLiteral("Atenção! Não é possível ") + comando + QStringLiteral(" a Nota pois existe o Inventário ") +
+                     q->FieldByName(QStringLiteral("ID_INVENTARIO")).AsString() +
+                     QStringLiteral(" finalizado com data posterior a data de Entrada da Nota."));
+    return true;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ApuracaoFechada(double sequencialNota)
+{
+    auto q = Consulta(SQLFechamento::ApuracoesFechadas(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota)}});
+    const bool icms = !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE_ICMS")).AsFloat() > 0;
+    const bool pisCofins = !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE_PIS_COFINS")).AsFloat() > 0;
+    if (icms && pisCofins)
+        RecusaFechamento(QStringLiteral("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. "
+                                        "Por favor, reabra as apurações para prosseguir com a reabertura da Nota!"));
+    else if (icms)
+        RecusaFechamento(QStringLiteral("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. "
+                                        "Por favor, reabra a apuração para prosseguir com a reabertura da Nota!"));
+    else if (pisCofins)
+        RecusaFechamento(QStringLiteral("Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. "
+                                        "Por favor, reabra a apuração para prosseguir com a reabertura da Nota!"));
+    return icms || pisCofins;
+}
+
+// Reopening's approved titles (step g): the invoice's titles under key 10, and whether
+// financial approval already went over them.
+bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
+{
+    if (ConfiguracaoFechamento("aprovacao_pagamento") != 1) return false;
+    const QString origem = Campo("ORIGEM").AsString();
+    if (origem != QLatin1String("M") && origem != QLatin1String("D") && origem != QLatin1String("R")) return false;
+    // f.
+    Q_ParametrosFinanceiro.Close();
+    Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(Campo("CODIGO_EMPRESA").Value());
+    Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(Campo("DATA_ENTRADA").Value());
+    Q_ParametrosFinanceiro.Open();
+    // 1.
+    LimpaClausulaIn(10);
+    auto titulos = Consulta(SQLFechamento::TitulosAprovacao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    bool precisaAprovacao = false, aprovados = false;
+    for (; !titulos->Eof(); titulos->Next()) {
+        InsereClausulaIn(10, titulos->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+        if (titulos->FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsFloat() == 1) precisaAprovacao = true;
+        // 3.
+        const QString s = titulos->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+        if (s == QLatin1String("V") || s == QLatin1String("A")) aprovados = true;
+    }
+    // 2. and 5.
+    if (titulos->RecordCount() == 0 || !aprovados) return false;
+    const auto parametro = [this](const char* c) {
+        return Q_ParametrosFinanceiro.IsEmpty() ? 0.0 : ValorFechamento(Q_ParametrosFinanceiro.FieldByName(QLatin1String(c)));
+    };
+    if (parametro("aprova_titulo_fechamento_nota") != 0) return false;
+    // 4.
+    bool recusa = false;
+    const double criador = parametro("Permite_Aprovacao_Criador");
+    if (criador == 0 && !precisaAprovacao) recusa = true;
+    else if (criador == 1 && precisaAprovacao) recusa = Consulta(SQLFechamento::UsuarioNaAlcada())->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
+    if (!recusa) return false;
+    RecusaFechamento(QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! "
+                                    "Por favor efetue o cancelamento da aprovação para depois reabrir a nota!"));
+    return true;
+}
+
+// ---- the writes ---------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool fim)
+{
+    LimpaClausulaIn(80);
+    auto lotes = Consulta(SQLFechamento::LotesDevolucao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    bool algum = false;
+    for (; !lotes->Eof(); lotes->Next()) {
+        InsereClausulaIn(80, lotes->FieldByName(QStringLiteral("ID_LOTE_DEVOLUCAO")).Value());
+        algum = true;
+    }
+    if (algum) Executa(fim ? SQLFechamento::FinalizaLotesDevolucao() : SQLFechamento::ReabreLotesDevolucao());
+}
+
+// Reopening's writes (c. to e., h.).
+void TF_Nota_Entrada_Detalhe_Novo::ReabreNota()
+{
+    Executa(SQLFechamento::ApagaItensObsTitulo(), {{"SEQUENCIAL_NOTA", Chave()}});
+    MarcaLotesDevolucao(false);
+    Executa(SQLFechamento::ReabreRecepcaoFisica(),
+            {{"NOTA_ENTRADA", Campo("NOTA_ENTRADA").Value()}, {"SERIE", Campo("SERIE").Value()}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    if (!Editando()) MainTable->Edit();
+    Campo("SITUACAO").AsString(QStringLiteral("A"));
+    Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("Aberta"));
+    Campo("USUARIO_BAIXA_DIVERGENCIA").Clear();
+    Campo("DATA_BAIXA_DIVERGENCIA").Clear();
+    Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").Clear();
+    Campo("VALOR_RESSARCIMENTO").AsFloat(0);
+    Tipo_Operacao = QStringLiteral("D");
+    EnviaWebHooks = QStringLiteral("S");
+}
+
+// Step 15: a save that fails (the webhook refusing the reclassification, above all) is undone
+// as a whole; the invoice is then saved again with the situation it had, and the failure
+// raised to the user.
+void TF_Nota_Entrada_Detalhe_Novo::GravaRestaurando(const std::vector<Variant>& foto)
+{
+    if (!Editando()) MainTable->Edit();
+    if (!foto[0].IsNullOrEmpty()) {
+        if (ImportandoNota) encontrouDivergencia = true;
+        for (size_t i = 0; i < foto.size(); ++i) Campo(kColunasFoto[i]).Value(foto[i]);
+    }
+    EnviaWebHooks = QStringLiteral("N");
+    Grava();
+    if (!Editando()) MainTable->Edit();
+}
+
+// Steps 16 to 18: what the window shows of the invoice as it now stands.
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaFechamento()
+{
+    // 16.
+    for (TQuery* q : {&Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet})
+        if (!q->SQL.Text().trimmed().isEmpty()) {
+            q->Close();
+            q->Open();
+        }
+    const QString situacao = Situacao();
+    ativaDesativaTela(!SomenteLeituraFechamento(situacao));
+    if (!SomenteLeituraFechamento(situacao)) VerificaPropriedadeRural();
+    // 17.
+    if (PageControl1->ActivePage() == TabSheetCusto) {
+        AbreComChave(Q_Titulo_Pagar);
+        if (tbsTituloReceber->TabVisible()) AbreTitulosCompensados();
+        controlaBotoesTitulosPagar();
+        PageControl1Change(PageControl1);
+    }
+    // 18.
+    b_baixar->Enabled(situacao == QLatin1String("D") || situacao == QLatin1String("V"));
+    ExibeConsultaChaveAcesso();
+    AplicaModalidadesCategoria();
+}
+
+// ---- the command ----------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
+{
+    if (!MainTable || !MainTable->Active()) return;
+    const bool fechando = b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
+    // 1.
+    Tipo_Operacao = QStringLiteral("N");
+    EnviaWebHooks = QStringLiteral("N");
+    const Variant chaveNota = ImportandoNota ? Variant(SequenceNotaEntradaImportacao) : Chave();
+    const double sequencial = chaveNota.IsNullOrEmpty() ? 0 : chaveNota.ToDouble();
+    const QString chaveAcesso = Campo("chave_Acesso_nfe").AsString().trimmed();
+    const QString especie = Campo("ESPECIE").AsString().toUpper();
+    // 2.
+    bool manifestar = false;
+    if (fechando && ConfiguracaoFechamento("valida_situacao_ne_fechamento") == 1 && !chaveAcesso.isEmpty() &&
+        (especie == QLatin1String("NFE") || especie == QLatin1String("CTE")) && !SituacaoSefazPermiteFechar(chaveAcesso, especie, manifestar))
+        return;
+    // 3.
+    if (fechando && GroupBox6->Visible() && PesoBoletimDivergente()) {
+        if (ImportandoNota)
+            encontrouDivergencia = true;
+        else {
+            RecusaFechamento(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
+            return;
+        }
+    }
+    // 4.
+    if (!Campo("IMPORTACAO_VANTOREL_API").IsNull()) {
+        RecusaFechamento(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! "
+                                        "Para manutenção utilizar o cadastro de Manutenção Nota Entrada! "));
+        return;
+    }
+    // 5.
+    try {
+        VerificaRegraFinanceiraBO();
+    } catch (const EAbort&) {
+        return;
+    }
+    // 6.
+    if (!ImportandoNota && Campo("DATA_EMISSAO").IsNull()) {
+        RecusaFechamento(QStringLiteral("Data de Emissão deve ser preenchida! "));
+        return;
+    }
+    // 9. (before anything is saved: a generated invoice is left as it is)
+    if (Campo("ORIGEM").AsString() == QLatin1String("A")) {
+        RecusaFechamento(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."),
+                         true);
+        return;
+    }
+    // 10.
+    bool devolucaoCancelada = false;
+    if (NotaDevolucaoImpede(devolucaoCancelada)) return;
+    // 13. a., b., g. and 14.'s inventory: every check of the command before its first write.
+    if (!fechando) {
+        if (ExisteInventarioPosterior(QStringLiteral("Reabrir"))) return;
+        if (ApuracaoFechada(sequencial)) return;
+        if (TitulosAprovadosImpedem()) return;
+    } else if (ExisteInventarioPosterior(QStringLiteral("Fechar"))) {
+        return;
+    }
+    // 2. 4. SEFAZ holds the confirmation once sent, whatever follows.
+    if (manifestar && !ManifestaDestinatario(chaveAcesso)) return;
+    // 7.
+    if (Editando()) {
+        Grava();
+        MainTable->Edit();
+    }
+    // 8.
+    if (ValorFechamento(Campo("IMPORTADA")) == 1) b_gera_tributacao->Click();
+    // 10.
+    if (devolucaoCancelada) {
+        if (!Editando()) MainTable->Edit();
+        Campo("IMPORTADA").AsFloat(0);
+    }
+    // 12.
+    std::vector<Variant> foto;
+    for (const char* c : kColunasFoto) foto.push_back(Campo(c).Value());
+    TOwnTransaction tx(MainTable->Database());
+    try {
+        // 11.
+        MarcaLotesDevolucao(true);
+        if (!fechando) {
+            // 13.
+            ReabreNota();
+        } else {
+            // 14.
+            Verifica_Divergencia();
+            Tipo_Operacao = QStringLiteral("I");
+        }
+        // 15.
+        Grava();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        const std::exception_ptr falha = std::current_exception();
+        GravaRestaurando(foto);
+        std::rethrow_exception(falha);
+    }
+    if (!Editando()) MainTable->Edit();
+    AtualizaTelaFechamento();
+}
+
+// ---- the divergence evaluation ------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
+{
+    if (!MainTable || !MainTable->Active()) return;
+    const Variant chave = ImportandoNota && SequenceNotaEntradaImportacao != 0 ? Variant(SequenceNotaEntradaImportacao) : Chave();
+    // 1.
+    Executa(SQLFechamento::ValidarNota(), {{"SEQUENCIAL_NOTA", chave}});
+    // 2.
+    Executa(SQLFechamento::ConcatenaItensObsTitulo(), {{"SEQUENCIAL_NOTA", chave}});
+    // 3.
+    auto contagem = Consulta(SQLFechamento::ContagemDivergencias(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    const double obrigatorias = contagem->FieldByName(QStringLiteral("OBRIGATORIAS")).AsFloat();
+    bool advertencia = contagem->FieldByName(QStringLiteral("ADVERTENCIAS")).AsFloat() > 0;
+    // 5.
+    if (!Editando()) MainTable->Edit();
+    if (obrigatorias > 0) {
+        Campo("SITUACAO").AsString(QStringLiteral("D"));
+        Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("DIVERGÊNCIAS"));
+        if (ImportandoNota) encontrouDivergencia = true;
+    } else if (advertencia) {
+        Campo("SITUACAO").AsString(QStringLiteral("V"));
+        Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("ADVERTÊNCIAS"));
+        if (ImportandoNota) encontrouDivergencia = true;
+    } else {
+        Campo("SITUACAO").AsString(QStringLiteral("F"));
+        Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("FECHADA"));
+        if (!Q_Compra.SQL.Text().trimmed().isEmpty()) AbreComChave(Q_Compra);
+        EnviaWebHooks = QStringLiteral("S");
+    }
+    // 6. The refund the advances leave (its own rule says when it applies).
+    VerificaRessarcimento();
+    // 7.
+    if (obrigatorias > 0 || advertencia) {
+        if (ImportandoNota) {
+            encontrouDivergencia = true;
+        } else if (F_Consulta_Divergencia_Detalhe_Novo) {
+            TF_Consulta_Divergencia_Detalhe_Novo& dialogo = *F_Consulta_Divergencia_Detalhe_Novo;
+            dialogo.Q_Compra.Close();
+            dialogo.Q_Compra.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(chave);
+            dialogo.Q_Compra.Open();
+            dialogo.ShowModal();
+        }
+        if (!Q_Compra.SQL.Text().trimmed().isEmpty()) AbreComChave(Q_Compra);
+    }
+    // 8.
+    const bool comAdvertencias = Situacao() == QLatin1String("V");
+    b_baixar->Enabled(comAdvertencias && !b_reabrir->Enabled());
+    BaixarDivergncias1->Enabled(comAdvertencias);
+    ReabrirDivergncias1->Enabled(false);
+}
