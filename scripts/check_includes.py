@@ -39,6 +39,9 @@ ALLOWED = {
     # The same readers for the distribution's answer when the browser fetches a destined
     # document's XML.
     ("purchases/invoices/U_Nota_Entrada_Novo_Download.cpp", "edoc/common/U_RetornoSefaz.h"),
+    # The same readers for SEFAZ's situation of the key and the recipient's confirmation when
+    # the detail window closes a purchase invoice.
+    ("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp", "edoc/common/U_RetornoSefaz.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

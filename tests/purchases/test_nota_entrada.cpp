@@ -394,16 +394,25 @@ TEST_F(NotaEntradaTeste, AClosedReturnOfAnotherIssuerMarksItsBulletinReceivedInT
         Variant imprime, boletim;
         bool marca;
     };
+    // The save evaluates the invoice first: the last case's validation finds a divergence, so
+    // the invoice is no longer closed when its rows are written.
     const Caso casos[] = {{"FECHADA", Variant(0.0), Variant(61.0), true},
-                          {"ABERTA", Variant(0.0), Variant(61.0), false},
                           {"FECHADA", Variant(1.0), Variant(61.0), false},
                           {"FECHADA", Variant(Null), Variant(61.0), false},
-                          {"FECHADA", Variant(0.0), Variant(Null), false}};
+                          {"FECHADA", Variant(0.0), Variant(Null), false},
+                          {"DIVERGÊNCIAS", Variant(0.0), Variant(61.0), false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         db->ClearLog();
+        if (QString::fromUtf8(c.descricao) == QStringLiteral("DIVERGÊNCIAS")) {
+            db->OnContaining(QStringLiteral("OBRIGATORIAS")).Returns({"OBRIGATORIAS", "ADVERTENCIAS"}, {{Variant(1.0), Variant(0.0)}});
+            modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) { return mrOk; });
+            dialogs.Allow(QStringLiteral("Ainda possue(m) divergência(s)"), mrYes);
+            // No longer closed, the save closes it again: this record carries no issue date.
+            dialogs.Allow(QStringLiteral("Data de Emissão deve ser preenchida! "));
+        }
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
-            Campo("DESCRICAO_SITUACAO").AsString(QLatin1String(c.descricao));
+            Campo("DESCRICAO_SITUACAO").AsString(QString::fromUtf8(c.descricao));
             Campo("IMPRIME_NOTA").Value(c.imprime);
             Campo("ID_BOLETIM_OCORRENCIA_DEV").Value(c.boletim);
             static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();

@@ -107,6 +107,10 @@ TEST_F(AntesGravarEmbutido, AChainThatComesBackOnItselfStops)
 
 TEST_F(AntesGravarEmbutido, ADemoInvoiceIsSavedThroughTheDetailWindowAndARefusedOneWritesNothing)
 {
+    // The invoice's warning keeps it open through the close its save starts (which lists it).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO) "
+                                "VALUES (9632, 7102, 'PRECO DIVERGENTE', 'A', 'P')"));
+    modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) { return mrOk; });
     f->Show();
     TQuery& n = f->Q_Nota_Entrada;
     ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7102.0), {}));

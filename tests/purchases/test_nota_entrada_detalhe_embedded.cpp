@@ -186,6 +186,8 @@ TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersTakesTheNextNumberOve
         EscolheParceiro(d, 101);
         Campo("ORIGEM").AsString(QStringLiteral("D"));
         Campo("NOTA_ENTRADA").AsFloat(640);
+        // The close the save starts first wants the issue date; the save goes on without it.
+        dialogs.Expect(QStringLiteral("Data de Emissão deve ser preenchida! "));
         dialogs.Expect(QStringLiteral("O número 640 já foi utilizado nesta empresa para a espécie NF e série 1!"));
         EXPECT_THROW(d.B_Grava->Click(), EAbort);
         EXPECT_EQ(f->Q_Nota_Entrada.State(), dsInsert);

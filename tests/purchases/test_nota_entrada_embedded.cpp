@@ -196,6 +196,7 @@ TEST_F(NotaEntradaEmbutida, TheMultiCteTabListsTheShippersUnfinishedCteAndLeadsT
 TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
 {
     f->Show();
+    modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) { return mrOk; });
     double nova = 0;
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
         TQuery& n = f->Q_Nota_Entrada;
@@ -215,6 +216,10 @@ TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
         n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("NFE"));
         n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(demo.Hoje() - 1);
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(99.9);
+        // The save closes the invoice it stores; a warning of its validation keeps it open.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO) "
+                                    "VALUES (9633, %1, 'SEM ITENS', 'A', 'P')")
+                         .arg(nova));
         detalhe.B_Grava->Click();
         // The saved invoice keeps its category and company.
         EXPECT_FALSE(detalhe.DBEdit28->Enabled());
@@ -227,7 +232,7 @@ TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
                                           "'|' || CODIGO_INDICE || '|' || TIPO_DOCUMENTOS_RELACIONADOS || '|' || VALOR_IPI FROM "
                                           "NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
                                .arg(nova)),
-              QStringList{QStringLiteral("4199|A|M|N|C|1|NE|0")});
+              QStringList{QStringLiteral("4199|V|M|N|C|1|NE|0")});
     // The list shows it after a search.
     f->btnLocalizaClick(f->btnLocaliza);
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nova), {}));

@@ -389,6 +389,13 @@ TEST_F(FinanceiroEmbutido, ModePAsksOnceForTheRefundAndKeepsItModeNNeverAsks)
              "INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR) VALUES (99631, 1250, 7101, 501)",
              "INSERT INTO NORVA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR) VALUES (51, 99631)"})
         demo.Executa(QString::fromUtf8(sql));
+    // A divergence keeps the invoice open through the closes its saves start (each one lists it).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO) "
+                                "VALUES (9631, 7101, 'VALOR DIVERGENTE', 'O', 'P')"));
+    modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) { return mrOk; });
+    dialogs.Allow(QStringLiteral("Ainda possue(m) divergência(s)"), mrYes);
+    // The demo's generated tax rows name a CFOP the demo does not register.
+    dialogs.Allow(QStringLiteral("CFOP inexistente !"));
     const auto ressarcimento = [&] {
         return demo.Valores(QStringLiteral("SELECT NVL(VALOR_RESSARCIMENTO, 0) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")).value(0);
     };

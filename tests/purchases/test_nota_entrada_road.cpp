@@ -71,6 +71,9 @@ TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
     EXPECT_EQ(f.Q_Nota_Entrada.RecordCount(), 7) << "the open invoices of the demo";
     ASSERT_NE(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
 
+    modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) { return mrOk; });
+    // The imported invoice's taxes are generated at its close; the demo registers no CFOP.
+    dialogs.Allow(QStringLiteral("CFOP inexistente !"));
     // A new invoice of the CT-e's carrier, saved through the detail window.
     const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
     double nova = 0;
@@ -93,6 +96,10 @@ TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
         n.FieldByName(QStringLiteral("DESTINO_FRETE")).AsFloat(3543402);
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(1830.55);
         n.FieldByName(QStringLiteral("IMPORTADA")).AsFloat(1);
+        // The save closes the invoice it stores; a warning of its validation keeps it open.
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO) "
+                               "VALUES (9634, %1, 'FRETE SEM CONHECIMENTO', 'A', 'P')")
+                    .arg(nova));
         static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();
         return mrOk;
     });
@@ -101,7 +108,7 @@ TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
     EXPECT_EQ(Valores(QStringLiteral("SELECT CHAVE_ACESSO_NFE || '|' || SITUACAO || '|' || IMPORTADA || '|' || SEQUENCIAL_CATEGORIA_ENTRADA "
                                      "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
                           .arg(nova)),
-              QStringList{chave + QStringLiteral("|A|1|73")});
+              QStringList{chave + QStringLiteral("|V|1|73")});
 
     // Opened again by its key, changed: the imported key stays as stored.
     TQuery& n = f.Q_Nota_Entrada;
@@ -183,7 +190,8 @@ TEST_F(NotaEntradaRoad, TheBrowserOpensANewAndADemoInvoiceChoosesACategorySavesS
     EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_ENTRADA || '|' || SEQUENCIAL_CATEGORIA_ENTRADA || '|' || VALOR_TOTAL || '|' || SITUACAO "
                                      "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
                           .arg(primeira)),
-              QStringList{"4501|71|640.2|A"});
+              QStringList{"4501|71|640.2|F"})
+        << "the new command closes the invoice it stores, and its validation found nothing";
     EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(segunda)),
               QStringList{"0"});
 

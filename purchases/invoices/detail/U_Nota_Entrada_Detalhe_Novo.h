@@ -524,10 +524,8 @@ public:
     bool ExisteInventarioPosterior(const QString& comando);
     // True, after its message, when the ICMS/IPI or PIS/COFINS ledger of the entry date is closed.
     bool ApuracaoFechada(double sequencialNota);
-    // "A" -> "AUTORIZADA", "C" -> "CANCELADA", any other letter -> "DENEGADA".
-    static QString DescricaoSituacaoSefaz(const QString& situacao);
-    // The state (UF) whose SEFAZ organ code is `codigoOrgao`; empty when none.
-    static QString BuscaUFOrgaoSefaz(int codigoOrgao);
+    // (SEFAZ's answer is read by LetraSituacaoSefaz, DescricaoSituacaoSefaz and BuscaUFOrgaoSefaz,
+    // purchases/invoices/SituacaoSefazEntrada.h, which the browser shares.)
     // Set by the save and new commands while they close the invoice: the recipient's
     // confirmation to SEFAZ is then asked for before it is sent.
     bool FechamentoPelaGravacao = false;

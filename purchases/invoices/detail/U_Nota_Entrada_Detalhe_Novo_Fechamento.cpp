@@ -19,6 +19,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/SituacaoSefazEntrada.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
@@ -63,11 +64,6 @@ QString GravaManifesto()
 QString CnpjEmpresaNota()
 {
     return QStringLiteral("SELECT /*PRG #1754*/ NORVA.SO_NUMERO(E.CGC) CNPJ, E.UF FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-}
-
-QString UFOrgaoSefaz()
-{
-    return QStringLiteral("SELECT /*PRG #1754*/ UF FROM NORVA_MAT.ESTADO WHERE CODIGO_ORGAO_SEFAZ = :codigo_orgao_sefaz");
 }
 
 // The invoice's first occurrence bulletin with what its return reason says of the weight.
@@ -280,22 +276,6 @@ bool SomenteLeituraFechamento(const QString& s)
     return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
 }
 
-// What SEFAZ's status code says of the document: 100 and 150 authorised; 101, 135, 151 and
-// 653 cancelled; 110, 301 and 302 denied. Any other code says nothing of the document (a
-// key SEFAZ does not know, a service out of order) and is no authorisation.
-enum class SituacaoCodigo { Autorizada, Cancelada, Denegada, Desconhecida };
-
-SituacaoCodigo ClassificaCodigo(const QString& cStat)
-{
-    const int c = cStat.trimmed().toInt();
-    switch (c) {
-    case 100: case 150: return SituacaoCodigo::Autorizada;
-    case 101: case 135: case 151: case 653: return SituacaoCodigo::Cancelada;
-    case 110: case 301: case 302: return SituacaoCodigo::Denegada;
-    default: return SituacaoCodigo::Desconhecida;
-    }
-}
-
 double ConfiguracaoFechamento(const char* coluna)
 {
     const Variant v = LeConfiguracao(QLatin1String(coluna));
@@ -310,19 +290,6 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFechamento()
     qryConsultaSituacaoChave.SQL.Text(SQLFechamento::ConsultaSituacaoChave());
     b_conferir_nota->OnClick = [this](TObject* s) { b_conferir_notaClick(s); };
     FecharNota1->OnClick = [this](TObject* s) { b_conferir_notaClick(s); };
-}
-
-QString TF_Nota_Entrada_Detalhe_Novo::DescricaoSituacaoSefaz(const QString& situacao)
-{
-    if (situacao == QLatin1String("A")) return QStringLiteral("AUTORIZADA");
-    if (situacao == QLatin1String("C")) return QStringLiteral("CANCELADA");
-    return QStringLiteral("DENEGADA");
-}
-
-QString TF_Nota_Entrada_Detalhe_Novo::BuscaUFOrgaoSefaz(int codigoOrgao)
-{
-    auto q = Consulta(SQLFechamento::UFOrgaoSefaz(), {{"codigo_orgao_sefaz", Variant(codigoOrgao)}});
-    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("UF")).AsString();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RecusaFechamento(const QString& mensagem, bool aviso)
@@ -354,7 +321,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
     TRetornoManager retorno;
     {
         const double empresa = ValorFechamento(Campo("CODIGO_EMPRESA"));
-        const QString uf = BuscaUFOrgaoSefaz(chave.left(2).toInt());
+        const QString uf = BuscaUFOrgaoSefaz(chave.left(2));
         QString resposta;
         if (especie == QLatin1String("NFE")) {
             std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
@@ -371,32 +338,27 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
         delete retorno.XML;
         retorno.XML = nullptr;
     }
-    // 2.
-    QString situacao;
-    const SituacaoCodigo codigo = ClassificaCodigo(retorno.situacao);
-    switch (codigo) {
-    case SituacaoCodigo::Autorizada: situacao = DescricaoSituacaoSefaz(ConverteCStatSituacao(1).toUpper()); break;
-    case SituacaoCodigo::Cancelada: situacao = DescricaoSituacaoSefaz(ConverteCStatSituacao(3).toUpper()); break;
-    case SituacaoCodigo::Denegada: situacao = DescricaoSituacaoSefaz(QStringLiteral("D")); break;
-    case SituacaoCodigo::Desconhecida:
-        situacao = QStringLiteral("DESCONHECIDA (") + retorno.situacao.trimmed() +
-                   (retorno.descricaoSituacao.isEmpty() ? QString() : QStringLiteral(" - ") + retorno.descricaoSituacao) + QStringLiteral(")");
-        break;
-    }
+    // 2. Only 100 and 150 authorise; a code that says nothing of the document is no
+    // authorisation either, and is named as SEFAZ gave it.
+    const QString letra = LetraSituacaoSefaz(retorno.situacao.trimmed().toInt());
+    const QString situacao = !letra.isEmpty() ? DescricaoSituacaoSefaz(letra)
+                                              : QStringLiteral("DESCONHECIDA (") + retorno.situacao.trimmed() +
+                                                    (retorno.descricaoSituacao.isEmpty() ? QString() : QStringLiteral(" - ") + retorno.descricaoSituacao) +
+                                                    QStringLiteral(")");
     // 3.
     qryConsultaSituacaoChave.Close();
     qryConsultaSituacaoChave.ParamByName(QStringLiteral("chave")).AsString(chave);
     qryConsultaSituacaoChave.Open();
     // 4. Whether the confirmation is still owed; it goes out once every check has passed.
-    if (codigo == SituacaoCodigo::Autorizada) {
+    if (letra == QLatin1String("A")) {
         if (!qryConsultaSituacaoChave.IsEmpty() && especie == QLatin1String("NFE")) {
             auto feito = Consulta(SQLFechamento::ManifestoConfirmado(), {{"chave_acesso", Variant(chave)}});
-            manifestar = feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
+            manifestar = feito->IsEmpty() || feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
         }
         return true;
     }
     // 5. What SEFAZ said is kept in the store; a code that says nothing of the document is not.
-    if (codigo != SituacaoCodigo::Desconhecida && !qryConsultaSituacaoChave.IsEmpty())
+    if (!letra.isEmpty() && !qryConsultaSituacaoChave.IsEmpty())
         ExecutaTransacao(SQLFechamento::CancelaConsultaRetorno(),
                          {{"id_mdeconsultaretorno", qryConsultaSituacaoChave.FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value()}});
     RecusaFechamento(naoFecha(situacao));
@@ -414,7 +376,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
         return false;
     // a.
     auto hora = Consulta(SQLFechamento::DataHoraEvento());
-    const QString dataHora = hora->FieldByName(QStringLiteral("data_hora_evento")).AsString();
+    const QString dataHora = hora->IsEmpty() ? QString() : hora->FieldByName(QStringLiteral("data_hora_evento")).AsString();
     auto empresa = Consulta(SQLFechamento::CnpjEmpresaNota(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
     const QString cnpj = empresa->IsEmpty() ? QString() : empresa->FieldByName(QStringLiteral("CNPJ")).AsString();
     // b.
@@ -467,7 +429,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::PesoBoletimDivergente()
         boletim->FieldByName(QStringLiteral("QUEBRA_PESO")).AsFloat() != 1 || !limite || ValorFechamento(*limite) <= 0)
         return false;
     auto diferenca = Consulta(SQLFechamento::DiferencaRecepcaoFisica(), {{"P_SEQUENCIAL_NOTA_ENTRADA", Chave()}});
-    return diferenca->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
+    return !diferenca->IsEmpty() && diferenca->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::NotaDevolucaoImpede(bool& devolucaoCancelada)
@@ -546,7 +508,10 @@ bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
     bool recusa = false;
     const double criador = parametro("Permite_Aprovacao_Criador");
     if (criador == 0 && !precisaAprovacao) recusa = true;
-    else if (criador == 1 && precisaAprovacao) recusa = Consulta(SQLFechamento::UsuarioNaAlcada())->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
+    else if (criador == 1 && precisaAprovacao) {
+        auto alcada = Consulta(SQLFechamento::UsuarioNaAlcada());
+        recusa = alcada->IsEmpty() || alcada->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
+    }
     if (!recusa) return false;
     RecusaFechamento(QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! "
                                     "Por favor efetue o cancelamento da aprovação para depois reabrir a nota!"));
@@ -740,8 +705,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
     Executa(SQLFechamento::ConcatenaItensObsTitulo(), {{"SEQUENCIAL_NOTA", chave}});
     // 3.
     auto contagem = Consulta(SQLFechamento::ContagemDivergencias(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
-    const double obrigatorias = contagem->FieldByName(QStringLiteral("OBRIGATORIAS")).AsFloat();
-    bool advertencia = contagem->FieldByName(QStringLiteral("ADVERTENCIAS")).AsFloat() > 0;
+    const double obrigatorias = contagem->IsEmpty() ? 0 : contagem->FieldByName(QStringLiteral("OBRIGATORIAS")).AsFloat();
+    const bool advertencia = !contagem->IsEmpty() && contagem->FieldByName(QStringLiteral("ADVERTENCIAS")).AsFloat() > 0;
     // 5.
     if (!Editando()) MainTable->Edit();
     if (obrigatorias > 0) {
