@@ -569,11 +569,14 @@ void TF_Nota_Entrada_Detalhe_Novo::GravaRestaurando(const std::vector<Variant>& 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaFechamento()
 {
     // 16.
-    for (TQuery* q : {&Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet})
-        if (!q->SQL.Text().trimmed().isEmpty()) {
-            q->Close();
-            q->Open();
-        }
+    Q_DivergenciaRecepcaoFisica.Close();
+    Q_DivergenciaRecepcaoFisica.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
+    Q_DivergenciaRecepcaoFisica.Open();
+    if (!Q_DivergenciaRecepcaoFisicaDet.SQL.Text().trimmed().isEmpty()) {
+        Q_DivergenciaRecepcaoFisicaDet.Close();
+        Q_DivergenciaRecepcaoFisicaDet.ParamByName(QStringLiteral("p_sequencial_nota")).Value(Chave());
+        Q_DivergenciaRecepcaoFisicaDet.Open();
+    }
     const QString situacao = Situacao();
     ativaDesativaTela(!SomenteLeituraFechamento(situacao));
     if (!SomenteLeituraFechamento(situacao)) VerificaPropriedadeRural();
@@ -720,7 +723,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
     } else {
         Campo("SITUACAO").AsString(QStringLiteral("F"));
         Campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("FECHADA"));
-        if (!Q_Compra.SQL.Text().trimmed().isEmpty()) AbreComChave(Q_Compra);
+        AbreComChave(Q_Compra);
         EnviaWebHooks = QStringLiteral("S");
     }
     // 6. The refund the advances leave (its own rule says when it applies).
@@ -736,7 +739,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
             dialogo.Q_Compra.Open();
             dialogo.ShowModal();
         }
-        if (!Q_Compra.SQL.Text().trimmed().isEmpty()) AbreComChave(Q_Compra);
+        AbreComChave(Q_Compra);
     }
     // 8.
     const bool comAdvertencias = Situacao() == QLatin1String("V");
