@@ -1,4 +1,5 @@
 #include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/core/Exceptions.h"
