@@ -106,7 +106,28 @@ void RegisterPurchaseInvoiceProcedures()
     // PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, old desconto, old despesas, new
     // desconto, new despesas): the item's cost distribution follows its new shares, the change
     // going onto its last distribution row; an unknown item is refused.
+    // With the item alone: its distribution brought to what the item leaves to distribute
+    // (total, freight and expenses less its share of the invoice discount), the difference on
+    // its last row.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC"), [](ProcedureCall& c) {
+        if (c.args.size() == 1) {
+            const auto item = c.Query(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                                     "ROUND(NVL(VALOR_TOTAL, 0) + NVL(VALOR_FRETE, 0) + NVL(DESPESAS_ACESSORIAS, 0) - NVL(DESCONTO_NOTA, 0), 2) ALVO "
+                                                     "FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :I"),
+                                      {{QStringLiteral("I"), c.args[0]}});
+            if (item.empty()) throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+            const BoundValues chave{{QStringLiteral("N"), item.front().value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))},
+                                    {QStringLiteral("M"), item.front().value(QStringLiteral("CODIGO_MATERIAL"))},
+                                    {QStringLiteral("A"), item.front().value(QStringLiteral("CODIGO_ALMOXARIFADO"))},
+                                    {QStringLiteral("T"), item.front().value(QStringLiteral("ALVO"))}};
+            c.Exec(QStringLiteral("UPDATE NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = NVL(VALOR, 0) + :T - (SELECT NVL(SUM(D.VALOR), 0) "
+                                  "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA D WHERE D.SEQUENCIAL_NOTA_ENTRADA = :N AND D.CODIGO_MATERIAL = :M "
+                                  "AND D.CODIGO_ALMOXARIFADO = :A) WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = (SELECT MAX(ID_OBJETO_CUSTO_ITEM_ENTRADA) "
+                                  "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = :M "
+                                  "AND CODIGO_ALMOXARIFADO = :A)"),
+                   chave);
+            return;
+        }
         if (c.args.size() != 5) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'ATUALIZAR_DISTRIBUICAO_FINANC'"));
         const auto item = c.Query(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO FROM NORVA_MAT.ITEM_ENTRADA "
                                                  "WHERE SEQUENCIAL_ITEM_ENTRADA = :I"),
@@ -150,6 +171,42 @@ void RegisterPurchaseInvoiceProcedures()
         if (c.args.size() != 3) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'ATUALIZAIMPOSTOTITULODATAPGTO'"));
         if (c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), {{QStringLiteral("N"), c.args[0]}}).empty())
             throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+    });
+    // INCLUIR_DISTRIBUICAO_ENTRADA(tabela, almoxarifado, material, nota): the item's balance
+    // (total, freight and expenses less its discount share, less what is distributed) spread
+    // over one row per line of the table by its percentage to cents, the left-over cent on the
+    // last row.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA"), [](ProcedureCall& c) {
+        if (c.args.size() != 4) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'INCLUIR_DISTRIBUICAO_ENTRADA'"));
+        const auto linhas = c.Query(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL FROM NORVA_GER.TABELA_RATEIO_ITEM "
+                                                   "WHERE ID_TABELA_RATEIO = :T ORDER BY ROWID"),
+                                    {{QStringLiteral("T"), c.args[0]}});
+        if (linhas.empty()) throw EDatabaseError(QStringLiteral("ORA-20001: Tabela de rateio não cadastrada."));
+        const BoundValues chave{{QStringLiteral("A"), c.args[1]}, {QStringLiteral("M"), c.args[2]}, {QStringLiteral("N"), c.args[3]}};
+        const auto item = c.Query(QStringLiteral("SELECT ROUND(NVL(I.VALOR_TOTAL, 0) + NVL(I.VALOR_FRETE, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) "
+                                                 "- NVL((SELECT SUM(D.VALOR) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA D WHERE D.SEQUENCIAL_NOTA_ENTRADA = :N "
+                                                 "AND D.CODIGO_MATERIAL = :M AND D.CODIGO_ALMOXARIFADO = :A), 0), 2) SALDO "
+                                                 "FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL = :M "
+                                                 "AND I.CODIGO_ALMOXARIFADO = :A"),
+                                  chave);
+        if (item.empty()) throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+        const Decimal saldo = Decimal::FromDouble(item.front().value(QStringLiteral("SALDO")).ToDouble());
+        Decimal soma;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            const auto& l = linhas[i];
+            const Decimal valor = i + 1 < linhas.size()
+                                      ? (saldo * Decimal::FromDouble(l.value(QStringLiteral("PERCENTUAL")).ToDouble()) / Decimal::FromDouble(100)).RoundHalfAway(2)
+                                      : saldo - soma;
+            soma = soma + valor;
+            BoundValues v = chave;
+            v.insert(QStringLiteral("E"), l.value(QStringLiteral("CODIGO_EMPENHO")));
+            v.insert(QStringLiteral("O"), l.value(QStringLiteral("CODIGO_OBJETO_CUSTO")));
+            v.insert(QStringLiteral("V"), Variant(valor.ToDouble()));
+            c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                  "CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) "
+                                  "VALUES (NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :N, :M, :A, :E, :O, :V)"),
+                   v);
+        }
     });
     // INCLUIR_NOTA_ENTRADA_CUSTO(tabela, nota): one cost row of the invoice per line of the
     // apportioning table, its percentage of the invoice's total.

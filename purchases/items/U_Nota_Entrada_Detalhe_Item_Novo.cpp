@@ -14,6 +14,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -44,14 +45,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     Q_FormatoICMSSTRetido.Name(QStringLiteral("Q_FormatoICMSSTRetido"));
     Q_Objeto_Custo_Empenho.Name(QStringLiteral("Q_Objeto_Custo_Empenho"));
     Q_SeriePlaca.Name(QStringLiteral("Q_SeriePlaca"));
-    // The item's distribution rows follow the item's material, warehouse and invoice.
-    Q_Objeto_Custo_Empenho.BeforeOpen = [this](TDataSet*) {
-        const TQuery* item = MainTable;
-        Q_Objeto_Custo_Empenho.ParamByName(QStringLiteral("ALMOXARIFADO")).AsFloat(item ? NumeroCampo(*item, QStringLiteral("codigo_almoxarifado")) : 0);
-        Q_Objeto_Custo_Empenho.ParamByName(QStringLiteral("MATERIAL")).AsFloat(item ? NumeroCampo(*item, QStringLiteral("codigo_material")) : 0);
-        Q_Objeto_Custo_Empenho.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-            .AsFloat(item ? NumeroCampo(*item, QStringLiteral("sequencial_nota_entrada")) : 0);
-    };
     F_UNIDADE_COMPRA.Name(QStringLiteral("F_UNIDADE_COMPRA"));
     F_UNIDADE_COMPRA.SQL.Text(UnidadeCompra());
 
@@ -59,7 +52,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
                  {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}, {QStringLiteral("DS_Unidade"), &DS_Unidade},
                   {QStringLiteral("DS_SeriePlaca"), &DS_SeriePlaca}, {QStringLiteral("DS_CiapBem"), &DS_CiapBem},
                   {QStringLiteral("DS_Localizacao_Bem"), &DS_Localizacao_Bem},
-                  {QStringLiteral("DS_LoteValidade"), &DS_LoteValidade}})
+                  {QStringLiteral("DS_LoteValidade"), &DS_LoteValidade}, {QStringLiteral("DS_Objeto_Custo_Empenho"), &DS_Objeto_Custo_Empenho}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnlCodigo).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_fornecedor).BIND_MEMBER(DBText1)
         .BIND_MEMBER(pnlNotaSaida).BIND_MEMBER(edtNotaRemessa).BIND_MEMBER(pnlFabricante).BIND_MEMBER(Edit1)
         .BIND_MEMBER(pnlAplicacaoDireta).BIND_MEMBER(cbTipoAplicacao).BIND_MEMBER(DBMemo1)
@@ -85,6 +78,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(DBEdit28).BIND_MEMBER(SpeedButton5).BIND_MEMBER(DBEdit33).BIND_MEMBER(SpeedButton6).BIND_MEMBER(DBEdit35)
         .BIND_MEMBER(SpeedButton9).BIND_MEMBER(SpeedButton3).BIND_MEMBER(B_Marca).BIND_MEMBER(SpeedButton4).BIND_MEMBER(b_AdicionaHistorico).BIND_MEMBER(b_ExcluiHistorico).BIND_MEMBER(cxGrid1DBTableView1)
         .BIND_MEMBER(b_AdicionaLote).BIND_MEMBER(b_ModificaLote).BIND_MEMBER(b_ExcluiLote).BIND_MEMBER(DBGrid2).BIND_MEMBER(lblTotalLote)
+        .BIND_MEMBER(b_add_obj_custo_empenho).BIND_MEMBER(b_modify_obj_custo_empenho).BIND_MEMBER(b_exc_obj_custo_empenho).BIND_MEMBER(btnDespesa)
+        .BIND_MEMBER(cxGridDistribuicao).BIND_MEMBER(cxGridDistribuicaoDBTableView1).BIND_MEMBER(Panel5).BIND_MEMBER(Edit2).BIND_MEMBER(SpeedButton1)
+        .BIND_MEMBER(Label29).BIND_MEMBER(SpeedButton2).BIND_MEMBER(Despesa1)
         .BIND_MEMBER(PopupMenu3).BIND_MEMBER(Adiciona2).BIND_MEMBER(Exclui2).BIND_MEMBER(PopupMenu4).BIND_MEMBER(Adiciona3).BIND_MEMBER(Exclui3)
         .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
         .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
@@ -97,6 +93,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     LigaPatrimonio();
     LigaLocalizacao();
     LigaLotes();
+    LigaDistribuicao();
     // The distribution rows an unticked direct application leaves go with the item's save.
     OnCommit = [this](uint8_t tipo) {
         if (tipo == 0) GravaDistribuicaoPendente();
@@ -111,6 +108,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender)
 {
     TF_DetailGrid2::FormCreate(Sender);
     // The cost-distribution and import-addition dialogs come with those tabs.
+    if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo) {
+        F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(nullptr);
+        criouCustoDetalhe_ = true;
+    }
     if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
         F_Nota_Entrada_Detalhe_Item_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
         criouRegrasImposto_ = true;
@@ -121,6 +122,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*)
 {
     if (criouRegrasImposto_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
     criouRegrasImposto_ = false;
+    if (criouCustoDetalhe_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo);
+    criouCustoDetalhe_ = false;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()
@@ -286,7 +289,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     // 5.
     NaTela = false;
     cbGerarCIAP->Tag(0);
-    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade})
+    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade,
+                      &Q_Total_Custo, &Q_Viagem_Despesa, &Q_ValidaNotaAlmoxarifado, &Q_VerificaOrdemServicoIndustrial})
         Fecha(*q);
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
 }

@@ -12,6 +12,11 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
       Caption = 'Exclui'
     end
   end
+  inherited PopupMenu2: TPopupMenu
+    object Despesa1: TMenuItem
+      Caption = 'Despesa'
+    end
+  end
   object PopupMenu3: TPopupMenu
     object Adiciona2: TMenuItem
       Caption = 'Adiciona'
@@ -515,6 +520,156 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
     Align = alClient
     object TabSheet2: TTabSheet
       Caption = 'Distribuição Financeira'
+      object b_add_obj_custo_empenho: TButton
+        Left = 4
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Adiciona'
+      end
+      object b_modify_obj_custo_empenho: TButton
+        Left = 84
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Modifica'
+      end
+      object b_exc_obj_custo_empenho: TButton
+        Left = 164
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Exclui'
+      end
+      object btnDespesa: TButton
+        Left = 244
+        Top = 4
+        Width = 75
+        Height = 25
+        Caption = 'Despesa'
+      end
+      object Panel5: TPanel
+        Left = 330
+        Top = 0
+        Width = 600
+        Height = 32
+        BevelOuter = bvNone
+        object Label28: TLabel
+          Left = 4
+          Top = 10
+          Caption = 'Tabela'
+        end
+        object Edit2: TEdit
+          Left = 44
+          Top = 6
+          Width = 60
+          Height = 21
+        end
+        object SpeedButton1: TSpeedButton
+          Left = 106
+          Top = 6
+          Width = 23
+          Height = 22
+        end
+        object Label29: TLabel
+          Left = 134
+          Top = 10
+          Width = 300
+          Caption = ''
+        end
+        object SpeedButton2: TSpeedButton
+          Left = 440
+          Top = 4
+          Width = 120
+          Height = 25
+          Caption = 'Aplicar Tabela'
+        end
+      end
+      object cxGridDistribuicao: TcxGrid
+        Left = 0
+        Top = 34
+        Width = 990
+        Height = 300
+        object cxGridDistribuicaoDBTableView1: TcxGridDBTableView
+          DataController.DataSource = DS_Objeto_Custo_Empenho
+          OptionsData.Editing = False
+          OptionsView.Footer = True
+          OptionsView.GroupByBox = False
+              object cxGridDistribuicaoDBTableView1CODIGO_OBJETO_CUSTO: TcxGridDBColumn
+                Caption = 'Objeto Custo'
+                DataBinding.FieldName = 'CODIGO_OBJETO_CUSTO'
+                Options.Editing = False
+                Width = 80
+              end
+              object cxGridDistribuicaoDBTableView1DESCRICAO_OBJETO_CUSTO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO_OBJETO_CUSTO'
+                Options.Editing = False
+                Width = 200
+              end
+              object cxGridDistribuicaoDBTableView1CODIGO_EMPENHO: TcxGridDBColumn
+                Caption = 'Empenho'
+                DataBinding.FieldName = 'CODIGO_EMPENHO'
+                Options.Editing = False
+                Width = 80
+              end
+              object cxGridDistribuicaoDBTableView1DESCRICAO_EMPENHO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO_EMPENHO'
+                Options.Editing = False
+                Width = 200
+              end
+              object cxGridDistribuicaoDBTableView1DESCRICAO_BEM: TcxGridDBColumn
+                Caption = 'Bem'
+                DataBinding.FieldName = 'DESCRICAO_BEM'
+                Options.Editing = False
+                Width = 150
+              end
+              object cxGridDistribuicaoDBTableView1VALOR: TcxGridDBColumn
+                Caption = 'Valor'
+                DataBinding.FieldName = 'VALOR'
+                Options.Editing = False
+                Width = 90
+              end
+              object cxGridDistribuicaoDBTableView1QUANTIDADE_COMBUSTIVEL: TcxGridDBColumn
+                Caption = 'Qtde. Comb'
+                DataBinding.FieldName = 'QUANTIDADE_COMBUSTIVEL'
+                Options.Editing = False
+                Visible = False
+                Width = 80
+              end
+              object cxGridDistribuicaoDBTableView1KM_ATUAL: TcxGridDBColumn
+                Caption = 'Km Atual'
+                DataBinding.FieldName = 'KM_ATUAL'
+                Options.Editing = False
+                Visible = False
+                Width = 80
+              end
+              object cxGridDistribuicaoDBTableView1NUM_OS_SERVICO: TcxGridDBColumn
+                Caption = 'OS'
+                DataBinding.FieldName = 'NUM_OS_SERVICO'
+                Options.Editing = False
+                Visible = False
+                Width = 80
+              end
+              object cxGridDistribuicaoDBTableView1QUANTIDADE_OS_MANUTENCAO: TcxGridDBColumn
+                Caption = 'Qtde. OS'
+                DataBinding.FieldName = 'QUANTIDADE_OS_MANUTENCAO'
+                Options.Editing = False
+                Visible = False
+                Width = 80
+              end
+          DataController.Summary.FooterSummaryItems = <
+            item
+              Kind = skSum
+              Column = cxGridDistribuicaoDBTableView1VALOR
+              Format = ',0.00'
+            end>
+        end
+        object cxGridDistribuicaoLevel1: TcxGridLevel
+          GridView = cxGridDistribuicaoDBTableView1
+        end
+      end
     end
     object TabLoteValidade: TTabSheet
       Caption = 'Lote Validade'

@@ -571,6 +571,59 @@ public:
     // Q_TotalLote re-opened: the item's batch total.
     double TotalLote();
 
+    // ---- cost distribution (unit _ObjetoCusto) ----
+    TUpdateSQL UPD_Objeto_Custo_Empenho;
+    TDataSource DS_Objeto_Custo_Empenho;
+    TQuery Q_Total_Custo{kDataBase};    // the balance of the item's material on the invoice
+    TDataSource DS_Total_Custo;
+    TQuery Q_Viagem_Despesa{kDataBase}; // the trip expenses of the current distribution row
+    TDataSource DS_Viagem_Despesa;
+    TQuery Q_VerificaOrdemServicoIndustrial{kDataBase}; // maintenance orders behind the invoice's purchase orders
+    TQuery Q_ValidaNotaAlmoxarifado{kDataBase};         // the reception rows of the invoice
+    TButton* b_add_obj_custo_empenho = nullptr;
+    TButton* b_modify_obj_custo_empenho = nullptr;
+    TButton* b_exc_obj_custo_empenho = nullptr;
+    TButton* btnDespesa = nullptr;                      // "Despesa"
+    TcxGrid* cxGridDistribuicao = nullptr;
+    TcxGridDBTableView* cxGridDistribuicaoDBTableView1 = nullptr;
+    TPanel* Panel5 = nullptr;                           // the apportioning table, under the unified chart
+    TEdit* Edit2 = nullptr;                             // "Tabela"
+    TSpeedButton* SpeedButton1 = nullptr;
+    TLabel* Label29 = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TMenuItem* Despesa1 = nullptr;                      // of the record editor's PopupMenu2
+    void b_add_obj_custo_empenhoClick(TObject* Sender);
+    void b_modify_obj_custo_empenhoClick(TObject* Sender);
+    void b_exc_obj_custo_empenhoClick(TObject* Sender);
+    void Adiciona1Click(TObject* Sender);
+    void Modifica1Click(TObject* Sender);
+    void Exclui1Click(TObject* Sender);
+    void Despesa1Click(TObject* Sender);
+    void cxGridDistribuicaoDBTableView1DblClick(TObject* Sender);
+    void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoAfterOpen(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforeOpen(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet* DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforeDelete(TDataSet* DataSet);
+    void Q_Total_CustoBeforeOpen(TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(TDataSet* DataSet);
+    void SpeedButton1Click(TObject* Sender);
+    void Edit2Exit(TObject* Sender);
+    void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton2Click(TObject* Sender);
+    void TabSheet2Show(TObject* Sender);
+    void btnDespesaClick(TObject* Sender);
+    void AtualizarDistribuicaoFinanceira();
+    // True when the item's warehouse agrees with the invoice's reception; else aborts after its message.
+    bool ValidaNotaAlmoxarifado();
+    bool MaterialFamiliaCombustivel();
+    // The tab at show: its data sets opened, the apportioning panel and the commands.
+    void ConfiguraAbaDistribuicao();
+    // The item saved with its post check set aside, back in edit in every case.
+    void GravaItemDistribuicao();
+    // The dialog's leave: a read-only window drops what the item holds.
+    void B_SairClick(TObject* Sender) override;
+
     // The item row (MainTable) and its columns as the routines read them.
     TField& Item(const char* coluna) const;
     double NumeroItem(const char* coluna) const;
@@ -588,7 +641,9 @@ private:
     void LigaPatrimonio();
     void LigaLocalizacao();
     void LigaLotes();
+    void LigaDistribuicao();
     TDataSetNotifyEvent eventoBefore, eventoAfter;
+    bool criouCustoDetalhe_ = false;
     void CriaControlesTributos();
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);

@@ -199,6 +199,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         if (TParam* p = custo.Params.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))) p->Value(nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
         custo.Open();
     }
+    ConfiguraAbaDistribuicao();
     // 24.
     ValorAntigo = 0;
     Novo = false;

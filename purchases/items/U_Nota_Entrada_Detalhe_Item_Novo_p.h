@@ -89,4 +89,27 @@ QString ProdutosUnidadeMaterial();
 QString PesquisaProdutoLote(bool todos);
 QString ProdutoLote();
 QString ExcluiLotesZerados();
+// ---- cost distribution ----
+QString ObjetoCustoEmpenhoInclusao();
+QString ObjetoCustoEmpenhoAlteracao();
+QString ObjetoCustoEmpenhoExclusao();
+QString TotalCustoItem();
+QString OutrasDistribuicoes();
+QString ViagemDespesa();
+QString VerificaOrdemServicoIndustrial();
+QString ValidaNotaAlmoxarifado();
+QString MaterialFamiliaCombustivel();
+QString InformarEquipamentoItem();
+QString DesvinculaDespesa();
+QString AtualizarDistribuicaoFinanceira();
+QString IncluirDistribuicaoTabela();
+QString PesquisaTabelaRateio();
+QString BemDistribuicao();
+QString BemDoObjetoCusto();
+QString ObjetoCustoDaConta();
+QString ContaDistribuicaoValida(double referenciada);
+// ---- trip expenses ----
+QString ViagemDespesaFornecedor();
+QString ViagemDespesaVinculo();
+QString DistribuicaoDespesa();
 } // namespace NotaEntradaItemSQL

@@ -42,6 +42,10 @@ QString ValoresOrdem();
 } // namespace NotaEntradaOrdemSQL
 
 namespace NotaEntradaCustoSQL {
+// The rows of `conta` of the company bound as `parametro` or of a company it is a branch of.
+QString DaEmpresa(const char* conta, const char* parametro);
+// The cost objects the connected user may use.
+QString ObjetosDoUsuario();
 QString EmpenhosUnificado(double referenciada, bool validacao);
 QString EmpenhosSeparado(bool validacao);
 QString ConsultaConta();
