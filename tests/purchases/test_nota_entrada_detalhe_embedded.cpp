@@ -880,6 +880,8 @@ TEST_F(NotaEntradaDetalheEmbutida, TheInvoicesListsOpenWithItAndTheCostLeftToDis
         EXPECT_TRUE(d.gbCartaFrete->Visible());
         EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsFloat(), 1345);
         EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("VALOR_CARTA_FRETE")).AsFloat(), 900);
+        EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("VALOR_CARTA_FRETE")).DisplayText(), QStringLiteral("900,00"))
+            << "the freight letter's values take their format as it opens";
         EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("EMPRESA_CTE")).AsString().left(4), QStringLiteral("1 - "));
         EXPECT_EQ(d.Q_OrdemAbastecimento.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).AsFloat(), 412);
         EXPECT_FALSE(d.Q_OrdemAbastecimento.FieldByName(QStringLiteral("DATA_EMISSAO")).IsNull());

@@ -14,6 +14,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Documentos_p.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Boletins_p.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Relacionados_p.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Ordens_p.h"
 #include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -901,6 +902,283 @@ TEST_F(DocumentosDaNota, TheListShowsEachKindWithItsLabelItsPartnerAndItsFreight
         EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("P"));
         q.Cancel();
     });
+}
+
+// ---- origin invoice, product reception and bulletins ----------------------------------------------
+
+// What a look-up offers (one column) and the row the user picks.
+QStringList Escolhe(TForm& p, const QString& coluna, const Variant& escolhida)
+{
+    auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+    if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+    QStringList oferecidas;
+    for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next()) oferecidas << pesquisa.Query->FieldByName(coluna).AsString();
+    oferecidas.sort();
+    EXPECT_TRUE(pesquisa.Query->Locate(coluna, escolhida, {}));
+    return oferecidas;
+}
+
+// The origin look-up offers the company's invoices of the invoice's supplier; the chosen one's
+// number and series become the origin.
+TEST_F(AbasNotaEntrada, TheOriginLookupOffersTheSuppliersInvoicesAndTakesTheChosenOnesNumberAndSeries)
+{
+    NaNota(7101, [&](Janela& d) {
+        d.MainTable->Edit();
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            oferecidas = Escolhe(p, QString::fromUtf8("Chave NF"), Variant(7103.0));
+            return mrOk;
+        });
+        d.b_NF_Origem->Click();
+        EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("7101"), QStringLiteral("7103"), QStringLiteral("7105"), QStringLiteral("7107"),
+                                           QStringLiteral("7109")}));
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("NOTA_COMPLEMENTO")).AsString(), QStringLiteral("4103"));
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("SERIE_COMPLEMENTO")).AsString(), QStringLiteral("1"));
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(), 501);
+        d.MainTable->Cancel();
+    });
+}
+
+// A reception of another supplier, or one another invoice names, is refused and cleared while the
+// reception is being changed; a free one is taken, also from the look-up; an invoice whose stored
+// reception did not change keeps it.
+TEST_F(AbasNotaEntrada, AReceptionAlreadyNamedElsewhereIsRefusedWhenChangedAndKeptWhenUnchanged)
+{
+    for (const char* sql : {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITA_NUMERO_RECEPCAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                            "INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, DATA_RECEPCAO, NUMERO_ROMANEIO) "
+                            "VALUES (771, 1, 501, SYSDATE, 31)",
+                            "INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, DATA_RECEPCAO) VALUES (772, 1, 501, SYSDATE)",
+                            "INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, DATA_RECEPCAO) VALUES (773, 1, 502, SYSDATE)",
+                            "UPDATE NORVA_MAT.NOTA_ENTRADA SET ID_RECEPCAO_PRODUTO = 772 WHERE SEQUENCIAL_NOTA_ENTRADA = 7103"})
+        demo.Executa(QString::fromUtf8(sql));
+    const QString recusa = QString::fromUtf8("Recepção do Produto não informada no Sistema!");
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_TRUE(d.PnRecepcao->Visible());
+        d.MainTable->Edit();
+        TField& recepcao = d.MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO"));
+        for (double outra : {772.0, 773.0}) {
+            recepcao.AsFloat(outra);
+            dialogs.Expect(recusa);
+            EXPECT_THROW(d.DBEdit16->OnExit(d.DBEdit16), EAbort) << outra;
+            EXPECT_TRUE(recepcao.IsNull()) << outra;
+        }
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            oferecidas = Escolhe(p, QString::fromUtf8("Código Recepção"), Variant(771.0));
+            return mrOk;
+        });
+        d.SpeedButton7->Click();
+        EXPECT_EQ(oferecidas, QStringList{QStringLiteral("771")});
+        EXPECT_EQ(recepcao.AsFloat(), 771);
+        dialogs.VerifyAllUsed();
+        d.MainTable->Cancel();
+    });
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET ID_RECEPCAO_PRODUTO = 772 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    NaNota(7101, [&](Janela& d) {
+        d.MainTable->Edit();
+        d.DBEdit16->OnExit(d.DBEdit16);
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(), 772);
+        d.MainTable->Cancel();
+    });
+}
+
+class BoletinsDaNota : public AbasNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        AbasNotaEntrada::SetUp();
+        // Return 7110 of customer 101 already has bulletin 880. 881 (101's) is worth 10 kg at
+        // 5.555 plus 3 units at 2; 882 belongs to customer 109 of 101's head office; 883 has no
+        // items; 884 is a re-billing ("R"); 885 is another company's.
+        for (const char* sql :
+             {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1, IMPRIME_NOTA_DEVOLUCAO = 0 "
+              "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 72",
+              "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, CGC_MATRIZ) VALUES (109, 'BOA COMPRA FILIAL', "
+              "'33.666.999/0002-08', '33.666.999/0001-27')",
+              "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (99902, 'CARTAO', 'CT')",
+              "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (99810)",
+              "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (99811)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+              "SEQUENCIAL_PEDIDO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95010, 8810, '1', 'NFE', 1, 101, 'I', 99810, SYSDATE, 100)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+              "SEQUENCIAL_PEDIDO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95011, 8811, '1', 'NFE', 1, 101, 'I', 99811, SYSDATE, 100)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, OPERACAO, "
+              "NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, DATA) VALUES (880, 99810, 101, 1, 'P', 1, 7110, SYSDATE)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, OPERACAO, "
+              "NOTA_ENTRADA, DATA) VALUES (881, 99811, 101, 1, 'P', 0, SYSDATE)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, OPERACAO, "
+              "NOTA_ENTRADA, DATA) VALUES (882, 99812, 109, 1, 'I', 0, SYSDATE)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, OPERACAO, "
+              "NOTA_ENTRADA, DATA) VALUES (883, 99813, 101, 1, 'P', 0, SYSDATE)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, OPERACAO, "
+              "NOTA_ENTRADA, DATA) VALUES (884, 99814, 101, 1, 'R', 0, SYSDATE)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA, OPERACAO, "
+              "NOTA_ENTRADA, DATA) VALUES (885, 99815, 101, 2, 'P', 0, SYSDATE)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, PESO, "
+              "QUANTIDADE, VALOR_UNITARIO) VALUES (881, 1, 'KG', 10, 2, 5.555)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, PESO, "
+              "QUANTIDADE, VALOR_UNITARIO) VALUES (881, 2, 'UN', 7, 3, 2)",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, PESO, "
+              "QUANTIDADE, VALOR_UNITARIO) VALUES (882, 1, NULL, 4, 1, 10)"})
+            demo.Executa(QString::fromUtf8(sql));
+    }
+    QString Boletim(int id)
+    {
+        return Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_NOTA_ENTRADA, 0) || '|' || NVL(NOTA_ENTRADA, 0) FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV "
+                                      "WHERE ID_BOLETIM_OCORRENCIA_DEV = %1")
+                           .arg(id))
+            .value(0);
+    }
+    double Produtos(Janela& d) { return d.MainTable->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(); }
+};
+
+// The look-up offers the customer's and its head office's open bulletins of the company, never a
+// re-billing; one without items is refused; a second bulletin adds its value to the products and
+// the total and is marked done; unlinking it, once confirmed, takes its value out again.
+TEST_F(BoletinsDaNota, ABulletinAddsItsValueAndUnlinkingItTakesItOut)
+{
+    NaNota(7110, [&](Janela& d) {
+        ASSERT_TRUE(d.GroupBox6->Visible());
+        ASSERT_TRUE(d.SpeedButton8->Enabled());
+        ASSERT_EQ(d.Q_BO.RecordCount(), 1);
+        const double antes = Produtos(d);
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            oferecidas = Escolhe(p, QString::fromUtf8("Número"), Variant(883.0));
+            return mrOk;
+        });
+        dialogs.Expect(QString::fromUtf8("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));
+        d.SpeedButton8->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("881"), QStringLiteral("882"), QStringLiteral("883")}));
+        EXPECT_EQ(Boletim(883), QStringLiteral("0|0"));
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            Escolhe(p, QString::fromUtf8("Número"), Variant(881.0));
+            return mrOk;
+        });
+        d.SpeedButton8->Click();
+        EXPECT_EQ(Boletim(881), QStringLiteral("7110|1"));
+        EXPECT_EQ(d.Q_BO.RecordCount(), 2);
+        EXPECT_NEAR(Produtos(d), antes + 61.55, 0.001);
+        EXPECT_NEAR(d.MainTable->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), antes + 61.55, 0.001);
+        d.PageControl1->ActivePage(d.TabSheetItens);
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_boletins.png")));
+        ASSERT_TRUE(d.Q_BO.Locate(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), Variant(881.0), {}));
+        dialogs.Expect(QStringLiteral("Deseja excluir o registro selecionado?"), mrNo);
+        d.SpeedButton9->Click();
+        EXPECT_EQ(Boletim(881), QStringLiteral("7110|1"));
+        ASSERT_TRUE(d.Q_BO.Locate(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), Variant(881.0), {}));
+        dialogs.Expect(QStringLiteral("Deseja excluir o registro selecionado?"), mrYes);
+        d.SpeedButton9->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Boletim(881), QStringLiteral("0|0"));
+        EXPECT_EQ(d.Q_BO.RecordCount(), 1);
+        EXPECT_NEAR(Produtos(d), antes, 0.001);
+        if (d.MainTable->State() != dsBrowse) d.MainTable->Cancel();
+    });
+}
+
+// The first bulletin gives the return its customer and its value, and the return is saved; a
+// customer refused on the way undoes the link and gives the values back.
+TEST_F(BoletinsDaNota, TheFirstBulletinGivesItsCustomerAndValueAndAFailedLinkIsUndone)
+{
+    for (const char* sql : {"UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE ID_BOLETIM_OCORRENCIA_DEV = 880",
+                            "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (1090, 'BOA COMPRA FILIAL', 0)",
+                            "UPDATE NORVA_FIN.CLIENTE SET ID_ENTIDADE = 1090 WHERE CODIGO_CLIENTE = 109"})
+        demo.Executa(QString::fromUtf8(sql));
+    NaNota(7110, [&](Janela& d) {
+        ASSERT_TRUE(d.Q_BO.IsEmpty());
+        const double antes = Produtos(d);
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            Escolhe(p, QString::fromUtf8("Número"), Variant(882.0));
+            return mrOk;
+        });
+        dialogs.Expect(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        dialogs.Expect(QString::fromUtf8("Problemas ao adicionar o B.O.! "));
+        d.SpeedButton8->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Boletim(882), QStringLiteral("0|0"));
+        EXPECT_TRUE(d.Q_BO.IsEmpty());
+        EXPECT_NEAR(Produtos(d), antes, 0.001);
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            Escolhe(p, QString::fromUtf8("Número"), Variant(881.0));
+            return mrOk;
+        });
+        d.SpeedButton8->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Boletim(881), QStringLiteral("7110|1"));
+        EXPECT_NEAR(Produtos(d), 61.55, 0.001);
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 101);
+        if (d.MainTable->State() != dsBrowse) d.MainTable->Cancel();
+    });
+    EXPECT_EQ(Valores(QStringLiteral("SELECT TOTAL_PRODUTOS || '|' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7110")),
+              QStringList{QString::fromUtf8("61.55|61.55")});
+}
+
+// A bulletin of a card-paid sales order makes the return a refund: "Reembolso", locked.
+TEST_F(BoletinsDaNota, ACardPaidOrdersBulletinLocksTheRefundRule)
+{
+    for (const char* sql : {"UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE) - 10",
+                            "UPDATE NORVA_MAT.NOTA_ENTRADA SET DATA_ENTRADA = TRUNC(SYSDATE), REGRA_FINANCEIRA_DEVOLUCAO = 'C' "
+                            "WHERE SEQUENCIAL_NOTA_ENTRADA = 7110",
+                            "UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 99902 WHERE SEQUENCIAL_PEDIDO = 99811"})
+        demo.Executa(QString::fromUtf8(sql));
+    NaNota(7110, [&](Janela& d) {
+        ASSERT_TRUE(d.GRB_RegraFinanceira->Visible());
+        EXPECT_TRUE(d.cxDB_RegraFinanceira->Enabled());
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            Escolhe(p, QString::fromUtf8("Número"), Variant(881.0));
+            return mrOk;
+        });
+        d.SpeedButton8->Click();
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO")).AsString(), QStringLiteral("R"));
+        EXPECT_EQ(d.cxDB_RegraFinanceira->ItemIndex(), 0);
+        EXPECT_FALSE(d.cxDB_RegraFinanceira->Enabled());
+        if (d.MainTable->State() != dsBrowse) d.MainTable->Cancel();
+    });
+}
+
+// The financial rule shows only from the configured first day of the new return rule: never
+// without one, and as the entry date is left or chosen in its calendar.
+TEST_F(BoletinsDaNota, TheFinancialRuleShowsFromTheNewReturnRulesFirstDayAsTheEntryDateIsLeft)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = NULL"));
+    NaNota(7110, [&](Janela& d) {
+        EXPECT_FALSE(d.GRB_RegraFinanceira->Visible());
+        d.MainTable->Edit();
+        d.MainTable->FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime(demo.Hoje());
+        d.DBDateEdit1->OnExit(d.DBDateEdit1);
+        EXPECT_FALSE(d.GRB_RegraFinanceira->Visible()) << "no first day configured";
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE)"));
+        d.DBDateEdit1->OnExit(d.DBDateEdit1);
+        EXPECT_TRUE(d.GRB_RegraFinanceira->Visible());
+        d.MainTable->FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime(demo.Hoje() - 1);
+        d.DBDateEdit1->OnButtonClick(d.DBDateEdit1);
+        EXPECT_FALSE(d.GRB_RegraFinanceira->Visible()) << "the day before";
+        d.MainTable->Cancel();
+    });
+}
+
+// A closed return takes no bulletin and gives none back.
+TEST_F(BoletinsDaNota, AClosedInvoiceNeitherTakesNorGivesBackABulletin)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = 7110"));
+    NaNota(7110, [&](Janela& d) {
+        d.SpeedButton8->Enabled(true);
+        d.SpeedButton9->Enabled(true);
+        d.SpeedButton8->Click();
+        d.SpeedButton9->Click();
+        dialogs.VerifyAllUsed();
+    });
+    EXPECT_EQ(Boletim(880), QStringLiteral("7110|1"));
+}
+
+TEST_F(AbasNotaEntrada, TheBulletinsStatementsPrepare)
+{
+    using namespace NotaEntradaDetalheSQL;
+    for (const QString& sql : {NotasOrigem(true, true, true), NotasOrigem(false, false, false), RecepcoesDisponiveis(), RecepcaoValida(true),
+                               RecepcaoValida(false), BoletinsDisponiveis(), ItensBoletim(), VinculaBoletim(), DesvinculaBoletim(), ValorBoletim()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // One file attached to a purchase invoice: the file picked and its description.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "platform/db/Query.h"
 #include "platform/os/Files.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"

@@ -151,6 +151,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     CriaAbaFinanceiro();
     CriaAbasRelacionados();
     CriaAbaOrdens();
+    CriaAreaBoletins();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     PreparaWorkflow();
     PreparaConferencia();

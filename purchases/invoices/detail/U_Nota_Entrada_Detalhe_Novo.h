@@ -656,6 +656,24 @@ public:
     TPopupMenu* PopupMenu15 = nullptr;
     TPopupMenu* PopupMenu12 = nullptr;
     void CriaAbaOrdens();
+    // ---- origin invoice, product reception, occurrence bulletins and freight letter ----
+    // (U_Nota_Entrada_Detalhe_Novo_Boletins.cpp)
+    TDBEdit* DBEdit16 = nullptr;          // ID_RECEPCAO_PRODUTO
+    TSpeedButton* SpeedButton7 = nullptr; // the reception look-up
+    TSpeedButton* SpeedButton5 = nullptr; // the same look-up, from the reception's other caller
+    TDBGrid* view_BoletimOcorrencia = nullptr;
+    TPopupMenu* PopupMenu10 = nullptr;
+    TDataSource DS_BO, DS_CartaFrete;
+    void CriaAreaBoletins();
+    void SetsolicitarBoletimOcorrencia(double Value);
+    void b_NF_OrigemClick(TObject* Sender);
+    void SpeedButton7Click(TObject* Sender);
+    void DBEdit16Exit(TObject* Sender);
+    void SpeedButton8Click(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
+    // Adds (or subtracts) bulletin BO's product value to the invoice's products and total.
+    void PreencherDados(double BO, bool Adiciona);
+    void Q_CartaFreteAfterOpen(TDataSet* DataSet);
     // Binds the purchase-order buttons (`ordens`) and the cattle-order buttons (`gado`) to their actions.
     void LigaBotoesOrdens(bool ordens, bool gado);
     // The company's purchase-invoice parameter: 0 allows a single purchase order per invoice.

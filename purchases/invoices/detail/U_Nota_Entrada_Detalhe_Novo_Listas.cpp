@@ -381,9 +381,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreCartaFrete()
     Q_CartaFrete.Close();
     if (!carta.IsNullOrEmpty()) {
         Q_CartaFrete.ParamByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).Value(carta);
+        // Its display formats come with the opening (Q_CartaFreteAfterOpen).
         Q_CartaFrete.Open();
-        for (const char* c : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
-            if (TField* f = Q_CartaFrete.FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral("##,###,##0.00"));
     }
     gbCartaFrete->Visible(!carta.IsNullOrEmpty());
 }
