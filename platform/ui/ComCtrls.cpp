@@ -1,5 +1,6 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/core/Exceptions.h"
+#include <QtCore/QRegularExpression>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -18,8 +19,12 @@ QString TRichEditLines::Strings(int i) const
 
 void TRichEditLines::Add(const QString& s)
 {
+    // A text with line breaks becomes one line per part, as the edit shows it; kept as one
+    // line, the parts after the first break were counted nowhere and read back as lost.
     const TTextAttributes& a = owner_.selAttributes_;
-    owner_.AppendLine(TRtfLine{TRtfRun{s, a.Color(), (a.Style() & fsBold) != 0}});
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& parte : s.split(quebra))
+        owner_.AppendLine(TRtfLine{TRtfRun{parte, a.Color(), (a.Style() & fsBold) != 0}});
 }
 
 void TRichEditLines::Clear() { owner_.Clear(); }

@@ -158,7 +158,11 @@ TEST_F(EnvioNFeTeste, AutomaticNumberingRefusesBeforeAnyWrite)
     EXPECT_TRUE(Passos(10).isEmpty());
     EXPECT_EQ(db_->SequenceCurrent(QStringLiteral("NORVA_NFE.SQ_NUMERO_LOTE")), 0);
     EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfe/envia").isEmpty());
-    EXPECT_EQ(Log(*f).last(), "Atenção! Operação não permitida!");  // the log shows the first of its lines
+    // The log shows every line of the message.
+    const QStringList log = Log(*f);
+    ASSERT_GE(log.size(), 3);
+    EXPECT_EQ(log.mid(log.size() - 3, 1), QStringList{QStringLiteral("Atenção! Operação não permitida!")});
+    EXPECT_TRUE(log.last().contains(QStringLiteral("automática ativa no ManagerEdoc"))) << log.join("\n").toStdString();
     try {
         f->enviarLoteNFe(f->Q_NFeSelecionada);
         ADD_FAILURE() << "sent";

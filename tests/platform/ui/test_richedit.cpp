@@ -115,3 +115,19 @@ TEST(ProgressBar, PositionStaysWithinTheRange)
     barra->Position(-2);
     EXPECT_EQ(barra->Position(), 0);
 }
+
+TEST(RichEdit, ATextWithLineBreaksAddsOneLinePerPartWithTheSameAttributes)
+{
+    TForm f;
+    auto* log = new TRichEdit(&f);
+    log->Parent(&f);
+    log->SelAttributes().Color(kVermelho);
+    log->Lines().Add(QStringLiteral("primeira\r\rterceira\r\nquarta\nquinta"));
+    log->SelAttributes().Color(clBlack);
+    log->Lines().Add(QStringLiteral("fim"));
+    ASSERT_EQ(log->Lines().Count(), 6);
+    EXPECT_EQ(log->Lines().Text(), QStringLiteral("primeira\r\n\r\nterceira\r\nquarta\r\nquinta\r\nfim\r\n"));
+    const TRtfText c = log->Content();
+    EXPECT_EQ(c[2], (TRtfLine{{QStringLiteral("terceira"), kVermelho, false}}));
+    EXPECT_EQ(c[5], (TRtfLine{{QStringLiteral("fim"), clBlack, false}}));
+}
