@@ -42,6 +42,10 @@ ALLOWED = {
     # The same readers for SEFAZ's situation of the key and the recipient's confirmation when
     # the detail window closes a purchase invoice.
     ("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp", "edoc/common/U_RetornoSefaz.h"),
+    # And for the situation of a key before a purchase invoice is generated from it.
+    ("purchases/invoices/U_Nota_Entrada_Novo_GerarEntrada.cpp", "edoc/common/U_RetornoSefaz.h"),
+    # And for the recipient's confirmation the XML import form sends once its invoice is saved.
+    ("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Gravacao.cpp", "edoc/common/U_RetornoSefaz.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
