@@ -110,6 +110,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
         .BIND_MEMBER(btnExportarXML)
         .BIND_MEMBER(btnForcarDownloadXML)
         .BIND_MEMBER(b_importa_nota)
+        .BIND_MEMBER(btnImportarMultiCTE)
+        .BIND_MEMBER(pnlGerandoNota)
         .BIND_MEMBER(b_SelecionarTodos)
         .BIND_MEMBER(b_DesmarcarTodos)
         .BIND_MEMBER(b_InverterSelecao)
@@ -197,7 +199,7 @@ void TF_Nota_Entrada_Novo::LigaEventos()
     eDoc1->OnClick = [this](TObject* s) { BtneDocClick(s); };
     pgPrincipal->OnChange = [this](TObject* s) { pgPrincipalChange(s); };
     btnPosicinarInconcistencia->OnClick = [this](TObject* s) { btnPosicinarInconcistenciaClick(s); };
-    view_MultiCTE->OnDblClick = [this](TObject* s) { btnPosicinarInconcistenciaClick(s); };
+    view_MultiCTE->OnDblClick = [this](TObject* s) { view_MultiCTEDblClick(s); };
     btnPesquisaEmitente->OnClick = [this](TObject* s) { btnPesquisaEmitenteClick(s); };
     btn_ExportaExcelNotaEntrada->OnClick = [this](TObject* s) { btn_ExportaExcelNotaEntradaClick(s); };
     btnExportaExcel->OnClick = [this](TObject* s) { btnExportaExcelClick(s); };
@@ -338,7 +340,8 @@ void TF_Nota_Entrada_Novo::AplicaLegenda()
 
 void TF_Nota_Entrada_Novo::FormClose(TObject*, TCloseAction&)
 {
-    for (TQuery* q : {&Q_ConfigNorva, &Q_Empresa, &qryFluxoEntrada, &Q_ImportaXML, &Q_MultiCTE, &Q_Nota_Entrada, &Q_NotaEntradaParametro})
+    for (TQuery* q : {&Q_BuscaNFOrigem, &Q_ConfigNorva, &Q_ConsultaNota, &Q_Empresa, &qryFluxoEntrada, &Q_ImportaXML, &Q_MultiCTE, &Q_Nota_Entrada,
+                      &Q_NotaEntradaParametro})
         q->Close();
 }
 

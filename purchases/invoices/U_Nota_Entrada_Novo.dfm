@@ -411,7 +411,6 @@ inherited F_Nota_Entrada_Novo: TF_Nota_Entrada_Novo
           Width = 130
           Height = 26
           Caption = '&Gerar Nota Entrada'
-          Enabled = False
           Hint = 'Importar XML e Gerar Documento de Entrada'
           ShowHint = True
           Font.Color = 8388608
@@ -702,6 +701,28 @@ inherited F_Nota_Entrada_Novo: TF_Nota_Entrada_Novo
           Hint = 'Posicionar na Inconsistência'
           ShowHint = True
         end
+        object btnImportarMultiCTE: TSpeedButton
+          Left = 1232
+          Top = 16
+          Width = 28
+          Height = 26
+          Caption = 'Imp'
+          Hint = 'Importar Multi CTe'
+          ShowHint = True
+        end
+      end
+      object pnlGerandoNota: TPanel
+        Left = 435
+        Top = 160
+        Width = 400
+        Height = 60
+        BevelOuter = bvNone
+        Caption = 'Aguarde, criando nota!'
+        Color = clWhite
+        Font.Color = clBlue
+        Font.Name = 'Arial'
+        Font.Style = [fsBold]
+        Visible = False
       end
       object grd_MultiCTE: TcxGrid
         Align = alClient

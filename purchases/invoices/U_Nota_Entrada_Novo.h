@@ -24,6 +24,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QMap>
 #include <functional>
+#include <memory>
 
 class TDBLookupComboBox;
 class TcxComboBox;
@@ -47,6 +48,9 @@ class TRichEdit;
 class TSpeedButton;
 class TMenuItem;
 class TProgressBar;
+class TPanel;
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+class Exception;
 
 // How a row of the destined-document list is drawn: the text colour and whether it is
 // struck out, from the row's manifestation (M), XML (X), entered (K), last event (E) and
@@ -153,7 +157,7 @@ public:
     TSpeedButton* b_download = nullptr;
     TSpeedButton* btnExportarXML = nullptr;
     TSpeedButton* btnForcarDownloadXML = nullptr; // hidden and disabled: the entry generation calls its handler
-    TSpeedButton* b_importa_nota = nullptr; // the entry generation, which this tab does not run yet
+    TSpeedButton* b_importa_nota = nullptr;
     TSpeedButton* b_SelecionarTodos = nullptr;
     TSpeedButton* b_DesmarcarTodos = nullptr;
     TSpeedButton* b_InverterSelecao = nullptr;
@@ -237,6 +241,41 @@ public:
     QString BuscarCodigoOrgaoPorUF(const QString& uf);
     bool vAborta = false;                // the entry generation's current document must stop
     TQuery Q_VerificaXML{kDataBase};     // the stored XML rows of a key
+
+    // ---- the entry generation from a stored XML (U_Nota_Entrada_Novo_GerarEntrada.cpp) ----
+    // "&Gerar Nota Entrada": the one checked, authorised document of the list, its situation
+    // confirmed with SEFAZ, its XML downloaded when missing, handed to the XML import form.
+    void b_importa_notaClick(TObject* Sender);
+    // The stored XML of the key in the import form, shown for the user to map and save.
+    void ImportarXmlArmazenado(double empresa, const QString& chave, const QString& especie);
+    // The version of a document ("4.00"); a GTVe is refused, marked ignored and stops.
+    QString VersaoXml(const QString& xml, const QString& especie);
+    // A CT-e of version 3.00 or 4.00 in a new import form (raises a silent abort otherwise).
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> CarregarXmlCTe(const QString& xml, const QString& especie);
+    QString BuscarUFPorCodigoOrgao(const QString& codigo);
+    static QString VerificarNotaCancelada(const QString& situacao);
+    double codEmpresa = 0;               // the company of the import
+    TQuery Q_ConsultaNota{kDataBase};    // the company's purchase invoice of a key
+    Variant vIdMdeConsultaRetorno;       // the distribution record of the document being imported
+
+    // ---- the shipper platform's CT-e import (U_Nota_Entrada_Novo_MultiCte.cpp) ----
+    // The current item of the "Multi CTe" tab becomes a freight purchase invoice without a
+    // dialog: every refusal and error lands in the item's log, and the list is searched again.
+    void btnImportarMultiCTEClick(TObject* Sender);
+    // The item's error log (empty clears it): by the integration protocol, or, while an
+    // item is being imported, on that item alone.
+    void GravaLogErroMultiCTE(int FProtocoloIntegracao, const QString& FMessage);
+    // The application's handler while the import form is driven: the error goes to the log
+    // of the item being imported.
+    void NotificarErroMultiCTE(TObject* Sender, const Exception& E);
+    void ImportarXmlMultiCTe(double empresa, const QString& chave);
+    // A double click on the list does what "Posicionar na Inconsistência" does.
+    void view_MultiCTEDblClick(TObject* Sender);
+    TSpeedButton* btnImportarMultiCTE = nullptr;
+    TPanel* pnlGerandoNota = nullptr;
+    TQuery Q_ParametroMultiCte{kDataBase};
+    double id_categoria_MultiCTe = 0;    // the entry category of the current import
+    QString Erro, MsgErro, CNPJDestinatario;
 
     // ---- the record ----
     void Q_Nota_EntradaBeforeOpen(TDataSet* DataSet);

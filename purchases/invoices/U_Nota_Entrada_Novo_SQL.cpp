@@ -335,7 +335,7 @@ QString MultiCte()
                    "              'P', 'Processamento', 'R', 'Rejeitada', 'T', 'Transmitida', 'V', 'Validada', 'I', 'Incompleta')\n"
                    "              DESCRICAO_CTE_SITUACAO,\n"
                    "       I.CTE_XML, %2 CTE_PDF, I.CTE_LOG_ERROS, I.CTE_FINALIZADO, '%3' TIPO,\n"
-                   "       MDE.CHAVE, MDE.SITUACAO_NFE SITUACAO, MDE.SERIE, MDE.NNF, MDE.CNPJ_EMITENTE, MDE.NOME_EMITENTE,\n"
+                   "       MDE.ID_MDECONSULTARETORNO, MDE.CHAVE, MDE.SITUACAO_NFE SITUACAO, MDE.SERIE, MDE.NNF, MDE.CNPJ_EMITENTE, MDE.NOME_EMITENTE,\n"
                    "       MDE.VALOR_TOTAL, MDE.DHEMI, MDE.HANDLE, MDE.TIPO_CONSULTA ESPECIE, DECODE(MDE.XML_DOWNLOAD, 'S', 'Sim', 'Não') XML,\n"
                    "       MDE.ARQUIVO_XML_INVALIDO, MDE.CIENCIAOPERACAO_CONFIRMADA,\n"
                    "       NVL(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE) CODIGO_CLIENTE_FORNECEDOR,\n"
@@ -465,5 +465,66 @@ QString VerificaXml()
 }
 
 QString ExcluiXml() { return QStringLiteral("DELETE FROM NORVA_FIS.MDE_XMLNFE WHERE ID_XMLNFE = :id_xmlnfe"); }
+
+// ---- the entry generation from a stored XML ----
+QString MarcaCancelada()
+{
+    return QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE ID_MDECONSULTARETORNO = :id_mdeconsultaretorno");
+}
+
+QString MarcaGtve()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'GTVe', ARQUIVO_XML_INVALIDO = 'S', IGNORAR_IMPORTACAO = 1\n"
+        " WHERE ID_MDECONSULTARETORNO = :id_mdeconsultaretorno");
+}
+
+QString XmlArmazenado()
+{
+    return QStringLiteral("SELECT X.ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE X WHERE X.CHAVE = :chave ORDER BY X.ID_XMLNFE");
+}
+
+QString ConsultaNota()
+{
+    return QStringLiteral(
+        "SELECT N.NOTA_ENTRADA, N.DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA N\n"
+        " WHERE N.CODIGO_EMPRESA = :codigo_empresa AND N.CHAVE_ACESSO_NFE = :chave_acesso_nfe");
+}
+
+QString FornecedorPorCnpj()
+{
+    return QStringLiteral(
+        "SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.UF FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.ENTIDADE E\n"
+        " WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND E.CPF_CNPJ = :cpf_cnpj ORDER BY F.CODIGO_FORNECEDOR");
+}
+
+// ---- the shipper platform's CT-e import ----
+QString ParametroMultiCte()
+{
+    // The company's own row, or a branch's whose head it is; a configured account must be of
+    // the same companies, else no row qualifies and every setting reads as absent.
+    return QStringLiteral(
+        "SELECT NVL(P.MULTICTE_CATEGORIA, 0) MULTICTE_CATEGORIA, NVL(P.MULTICTE_COMP_CATEGORIA, 0) MULTICTE_COMP_CATEGORIA,\n"
+        "       NVL(P.MULTICTE_CONTA_CONTABIL, 0) MULTICTE_CONTA_CONTABIL, NVL(P.MULTICTE_OBJETO_CUSTO, 0) MULTICTE_OBJETO_CUSTO,\n"
+        "       CC.DESCRICAO DESCR_CONTA_CONTABIL_MC, NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, CC.CONTA,\n"
+        "       OC.DESCRICAO DESCR_OBJETO_CUSTO_MC\n"
+        "  FROM NORVA_VEN.PARAMETROS P\n"
+        "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = P.MULTICTE_CONTA_CONTABIL\n"
+        "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = P.MULTICTE_OBJETO_CUSTO\n"
+        " WHERE (P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "        OR P.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
+        "   AND (NVL(P.MULTICTE_CONTA_CONTABIL, 0) = 0 OR CC.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "        OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
+        " ORDER BY DECODE(P.CODIGO_EMPRESA, :CODIGO_EMPRESA, 0, 1)");
+}
+
+QString LogErroMultiCte(bool complementar, bool porItem)
+{
+    if (complementar)
+        return porItem ? QStringLiteral("UPDATE NORVA_VEN.MULTICTE_COMPLEMENTAR SET CTE_LOG_ERROS = :CTE_LOG_ERROS WHERE ID_MULTICTE_COMPLEMENTAR = :ID_ITEM")
+                       : QStringLiteral("UPDATE NORVA_VEN.MULTICTE_COMPLEMENTAR SET CTE_LOG_ERROS = :CTE_LOG_ERROS WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO");
+    return porItem ? QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = :CTE_LOG_ERROS WHERE ID_ITEM_MULTICTE = :ID_ITEM")
+                   : QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = :CTE_LOG_ERROS WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO");
+}
 
 } // namespace NotaEntradaNovoSQL

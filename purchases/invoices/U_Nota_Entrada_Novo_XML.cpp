@@ -98,6 +98,19 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
     btnForcarDownloadXML->OnClick = [this](TObject* s) { btnForcarDownloadXMLClick(s); };
     Q_VerificaXML.Name(QStringLiteral("Q_VerificaXML"));
     Q_VerificaXML.SQL.Text(NotaEntradaNovoSQL::VerificaXml());
+    Q_ConsultaNota.Name(QStringLiteral("Q_ConsultaNota"));
+    Q_ConsultaNota.SQL.Text(NotaEntradaNovoSQL::ConsultaNota());
+    b_importa_nota->OnClick = [this](TObject* s) { b_importa_notaClick(s); };
+    btnImportarMultiCTE->OnClick = [this](TObject* s) { btnImportarMultiCTEClick(s); };
+    Q_ParametroMultiCte.Name(QStringLiteral("Q_ParametroMultiCte"));
+    Q_ParametroMultiCte.SQL.Text(NotaEntradaNovoSQL::ParametroMultiCte());
+    // The item's error log: a memo nobody types into, its button always shown.
+    if (TcxGridColumn* erro = view_MultiCTE->GetColumnByFieldName(QStringLiteral("CTE_LOG_ERROS"))) {
+        erro->Properties.Kind = ceMemo;
+        erro->Properties.ReadOnly = true;
+        erro->Properties.HideCursor = true;
+        erro->Options.ShowEditButtons = true;
+    }
     btnIgnorarImportacao->OnClick = [this](TObject* s) { btnIgnorarImportacaoClick(s); };
     btnDesfazerIgnorarImportacao->OnClick = [this](TObject* s) { btnDesfazerIgnorarImportacaoClick(s); };
     cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TObject* s) { cbExibiDocumentosImportacaoXmllgnoradaClick(s); };

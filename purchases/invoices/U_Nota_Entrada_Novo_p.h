@@ -49,4 +49,12 @@ QString MarcaDownloadNFe();    // the distribution record's flags after an NF-e'
 QString MarcaDownloadCTe();    // the same for a CT-e (no web-service text)
 QString VerificaXml();         // Q_VerificaXML: the stored XML rows of a key
 QString ExcluiXml();           // one stored XML row by its key
+QString MarcaCancelada();      // a destined document SEFAZ reports cancelled
+QString MarcaGtve();           // a GTVe taken off the list for good
+QString XmlArmazenado();       // the stored XML of a key, first stored first
+QString ConsultaNota();        // Q_ConsultaNota: the company's purchase invoice of a key
+QString FornecedorPorCnpj();   // the suppliers whose entity has the CPF/CNPJ
+QString ParametroMultiCte();   // Q_ParametroMultiCte: the shipper platform's import settings
+// An item's error log, by the item's key or by its integration protocol.
+QString LogErroMultiCte(bool complementar, bool porItem);
 } // namespace NotaEntradaNovoSQL
