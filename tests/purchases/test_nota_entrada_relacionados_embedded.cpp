@@ -173,6 +173,7 @@ TEST_F(DocumentosDaNota, ATypedDocumentThatCannotBeRelatedIsRefusedWithItsReason
     const struct {
         const char *cnpj, *numero, *serie, *especie, *mensagem;
     } casos[] = {
+        {"", "", "1", "NFE", "Operação não permitida! Uma nota de entrada deve ser informada!"},
         {"", "4101", "1", "NFE", "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
         {"", "4107", "1", "NFE", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
         {"", "4102", "1", "NFE", "Existe mais de uma nota de entrada cadastrada com os parametros informados. "},
@@ -402,6 +403,18 @@ TEST_F(AbasNotaEntrada, AttachmentsNeedNameAndDescriptionAndOpenOnlyFromThePriva
         EXPECT_EQ(Valores(QStringLiteral("SELECT DESCRICAO || '|' || NOME_ARQUIVO || '|' || LENGTH(ARQUIVO) FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS "
                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
                   QStringList{QString::fromUtf8("Laudo técnico|laudo.pdf|14")});
+        // A change of the description alone keeps the stored bytes.
+        ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("N")), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Anexos_Novo"), [&](TForm& tela) {
+            auto& a = static_cast<TF_Nota_Entrada_Detalhe_Anexos_Novo&>(tela);
+            a.MainTable->FieldByName(QStringLiteral("DESCRICAO")).AsString(QString::fromUtf8("Laudo técnico revisto"));
+            a.B_Grava->Click();
+            return mrOk;
+        });
+        d.B_ModificaAnexos->Click();
+        EXPECT_EQ(Valores(QStringLiteral("SELECT DESCRICAO || '|' || NOME_ARQUIVO || '|' || LENGTH(ARQUIVO) FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS "
+                                         "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+                  QStringList{QString::fromUtf8("Laudo técnico revisto|laudo.pdf|14")});
         ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("T")), {}));
         EXPECT_EQ(d.Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ORIGEM")).AsString(), QString::fromUtf8("Título - 4101/1"));
         EXPECT_FALSE(d.B_ModificaAnexos->Enabled());
