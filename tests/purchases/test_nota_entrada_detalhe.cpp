@@ -332,6 +332,58 @@ TEST_F(NotaEntradaDetalheTeste, TheSaveTellsTheWebhookOfAClosedInvoiceWithCompos
     }
 }
 
+// A close whose reclassification the webhook refuses is undone as a whole: the invoice is
+// saved again with the situation it had, without a second post, and the refusal is raised.
+TEST_F(NotaEntradaDetalheTeste, AWebhookThatRefusesTheCloseLeavesTheInvoiceAsItWasAndPostsOnce)
+{
+    TelaNavegacaoCriada = true;
+    ScopedDataModuleLibrary biblioteca(db);
+    db->OnContaining(QStringLiteral("from norva_mat.integracao_api")).Returns({"1"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("NORVA_MAT.ITEM_ENTRADA_COMPOSTO")).Returns({"QTD"}, {{Variant(2.0)}});
+    // The post's head exists but has no items: the receiver's refusal.
+    db->OnContaining(QStringLiteral("'ROM' || RO.SEQUENCIAL_ROMANEIO"))
+        .Returns({"codigo_empresa", "data", "documento"}, {{Variant(1.0), Variant(Null), Variant("NE1")}});
+    db->OnContaining(QStringLiteral("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA")).Affects(1);
+    Linhas({Linha("A", {{"DATA_EMISSAO", Variant(TDateTime(46000.0))}})});
+    Mostra();
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
+        try {
+            d.b_conferir_nota->Click();
+            ADD_FAILURE() << "the close went through";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erro ao comunicar com o WebHooks Não foi encontrado o item para a Reclassificacao informada: 1"));
+        }
+        EXPECT_EQ(Campo("SITUACAO").AsString(), QStringLiteral("A"));
+        EXPECT_EQ(d.EnviaWebHooks, QStringLiteral("N"));
+        EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_AlteraClick(f->B_Altera);
+    std::vector<const ExecutedStatement*> gravacoes;
+    int cabecalhos = 0;
+    for (const ExecutedStatement& st : db->Executed()) {
+        if (st.Normalized.contains(QLatin1String("'ROM' || RO.SEQUENCIAL_ROMANEIO"))) ++cabecalhos;
+        if (st.Normalized.contains(QLatin1String("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA"))) gravacoes.push_back(&st);
+    }
+    EXPECT_EQ(cabecalhos, 1) << "posted once";
+    // The record in edit is saved as typed before the close; then the close's save, undone;
+    // then the invoice as it was.
+    ASSERT_EQ(gravacoes.size(), 3u);
+    EXPECT_TRUE(gravacoes[0]->Committed());
+    EXPECT_EQ(gravacoes[0]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("A"));
+    EXPECT_TRUE(gravacoes[1]->RolledBack()) << "the closed invoice never reached the table";
+    EXPECT_EQ(gravacoes[1]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("F"));
+    EXPECT_TRUE(gravacoes[2]->Committed());
+    EXPECT_EQ(gravacoes[2]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("A"));
+    // The validation ran inside the undone transaction.
+    const ExecutedStatement* validacao = db->Find(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"));
+    ASSERT_NE(validacao, nullptr);
+    EXPECT_TRUE(validacao->RolledBack());
+}
+
 // Deleting an invoice's own title on the payables screen: the taxes follow only a title that
 // went, with that title's company (the one read before it went), never another row's.
 TEST_F(NotaEntradaDetalheTeste, TheTaxUpdateAfterADeleteRunsOnlyWhenTheTitleWentWithItsCompany)

@@ -21,6 +21,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/SituacaoSefazEntrada.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/invoices/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -47,18 +48,6 @@ QString ManifestoConfirmado()
     return QStringLiteral(
         "SELECT /*PRG #1754*/ COUNT(*) QTDE FROM NORVA_NFE.HISTORICO_MANIFESTO\n"
         " WHERE CHAVE_ACESSO = :chave_acesso AND EVENTO = '1'");
-}
-
-QString DataHoraEvento()
-{
-    return QStringLiteral("select to_char(current_date, 'RRRR-MM-DD')||'T'||to_char(current_date, 'HH24:MI:SS') as data_hora_evento from dual");
-}
-
-QString GravaManifesto()
-{
-    return QStringLiteral(
-        "INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO)\n"
-        "VALUES (:chave_acesso, SYSDATE, '1', NULL, USER, :webservice_retorno)");
 }
 
 QString CnpjEmpresaNota()
@@ -375,7 +364,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
                    mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
     // a.
-    auto hora = Consulta(SQLFechamento::DataHoraEvento());
+    auto hora = Consulta(NotaEntradaNovoSQL::DataHoraEvento());
     const QString dataHora = hora->IsEmpty() ? QString() : hora->FieldByName(QStringLiteral("data_hora_evento")).AsString();
     auto empresa = Consulta(SQLFechamento::CnpjEmpresaNota(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
     const QString cnpj = empresa->IsEmpty() ? QString() : empresa->FieldByName(QStringLiteral("CNPJ")).AsString();
@@ -411,7 +400,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
         return false;
     }
     // d. SEFAZ holds the event now: its record lasts whatever becomes of the close.
-    ExecutaTransacao(SQLFechamento::GravaManifesto(), {{"chave_acesso", Variant(chave)}, {"webservice_retorno", Variant(resposta)}});
+    ExecutaTransacao(NotaEntradaNovoSQL::GravaHistoricoManifesto(),
+                     {{"pv_chave", Variant(chave)}, {"pv_manifesto_tipo", Variant(QStringLiteral("1"))}, {"vv_webservice_retorno", Variant(resposta)}});
     return true;
 }
 

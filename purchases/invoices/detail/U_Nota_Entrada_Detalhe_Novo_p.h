@@ -80,4 +80,23 @@ QString EnviaAnalise();
 QString DesfazEnvioAnalise();
 QString DivergenciaTratada();
 QString ValidarNota();
+// closing and reopening (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp)
+QString ConsultaSituacaoChave();  // qryConsultaSituacaoChave
+QString CancelaConsultaRetorno();
+QString ManifestoConfirmado();
+QString CnpjEmpresaNota();
+QString BoletimQuebraPeso();
+QString DiferencaRecepcaoFisica();
+QString NotaDevolucaoVinculada();
+QString LotesDevolucao();
+QString FinalizaLotesDevolucao();
+QString ReabreLotesDevolucao();
+QString ReabreRecepcaoFisica();
+QString ApagaItensObsTitulo();
+QString ConcatenaItensObsTitulo();
+QString ContagemDivergencias();
+QString InventarioPosterior();
+QString ApuracoesFechadas();
+QString TitulosAprovacao();
+QString UsuarioNaAlcada();
 } // namespace NotaEntradaDetalheSQL
