@@ -15,6 +15,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "purchases/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -52,7 +53,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
                  {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}, {QStringLiteral("DS_Unidade"), &DS_Unidade},
                   {QStringLiteral("DS_SeriePlaca"), &DS_SeriePlaca}, {QStringLiteral("DS_CiapBem"), &DS_CiapBem},
                   {QStringLiteral("DS_Localizacao_Bem"), &DS_Localizacao_Bem},
-                  {QStringLiteral("DS_LoteValidade"), &DS_LoteValidade}, {QStringLiteral("DS_Objeto_Custo_Empenho"), &DS_Objeto_Custo_Empenho}})
+                  {QStringLiteral("DS_LoteValidade"), &DS_LoteValidade}, {QStringLiteral("DS_Objeto_Custo_Empenho"), &DS_Objeto_Custo_Empenho},
+                  {QStringLiteral("DS_Adicao"), &DS_Adicao}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnlCodigo).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_fornecedor).BIND_MEMBER(DBText1)
         .BIND_MEMBER(pnlNotaSaida).BIND_MEMBER(edtNotaRemessa).BIND_MEMBER(pnlFabricante).BIND_MEMBER(Edit1)
         .BIND_MEMBER(pnlAplicacaoDireta).BIND_MEMBER(cbTipoAplicacao).BIND_MEMBER(DBMemo1)
@@ -82,9 +84,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(cxGridDistribuicao).BIND_MEMBER(cxGridDistribuicaoDBTableView1).BIND_MEMBER(Panel5).BIND_MEMBER(Edit2).BIND_MEMBER(SpeedButton1)
         .BIND_MEMBER(Label29).BIND_MEMBER(SpeedButton2).BIND_MEMBER(Despesa1)
         .BIND_MEMBER(PopupMenu3).BIND_MEMBER(Adiciona2).BIND_MEMBER(Exclui2).BIND_MEMBER(PopupMenu4).BIND_MEMBER(Adiciona3).BIND_MEMBER(Exclui3)
-        .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
-        .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
-        .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)
+        .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(TabSheet3).BIND_MEMBER(TabSheet10).BIND_MEMBER(TabSheet11).BIND_MEMBER(TS_Geral)
+        .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdit62).BIND_MEMBER(DBEdit63).BIND_MEMBER(cxDBDateEdit1).BIND_MEMBER(DBEdtExportador).BIND_MEMBER(B_exportador)
+        .BIND_MEMBER(DBEdit66).BIND_MEMBER(B_UF_Desembaracao).BIND_MEMBER(DBEdit67).BIND_MEMBER(cxDBDateEdit2).BIND_MEMBER(DBEdtBaseImportacao)
+        .BIND_MEMBER(btnNotaRemessa).BIND_MEMBER(cxGrid2).BIND_MEMBER(cxGrid2DBTableView1).BIND_MEMBER(SpeedButton12).BIND_MEMBER(SpeedButton13)
+        .BIND_MEMBER(SpeedButton14).BIND_MEMBER(PopupMenu6).BIND_MEMBER(Adiciona4).BIND_MEMBER(Modifica4).BIND_MEMBER(Exclui4)
         .BIND_MEMBER(DBEdtDespesasAduaneiras).BIND_MEMBER(DBEdtIOF).BIND_MEMBER(rgViaTransporteIntermediador)
         .BIND_MEMBER(lblValorAdicionalRenovacao).BIND_MEMBER(DBEValorAdicionalRenovacao).BIND_MEMBER(rgTipoIntermediador)
         .BIND_MEMBER(lbIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
@@ -94,6 +98,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     LigaLocalizacao();
     LigaLotes();
     LigaDistribuicao();
+    LigaImportacao();
     // The distribution rows an unticked direct application leaves go with the item's save.
     OnCommit = [this](uint8_t tipo) {
         if (tipo == 0) GravaDistribuicaoPendente();
@@ -112,6 +117,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender)
         F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(nullptr);
         criouCustoDetalhe_ = true;
     }
+    if (!F_NotaEntradaDetalheItemAdicao_Novo) {
+        F_NotaEntradaDetalheItemAdicao_Novo = new TF_NotaEntradaDetalheItemAdicao_Novo(nullptr);
+        criouAdicao_ = true;
+    }
     if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
         F_Nota_Entrada_Detalhe_Item_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
         criouRegrasImposto_ = true;
@@ -124,6 +133,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*)
     criouRegrasImposto_ = false;
     if (criouCustoDetalhe_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo);
     criouCustoDetalhe_ = false;
+    if (criouAdicao_) FreeAndNil(F_NotaEntradaDetalheItemAdicao_Novo);
+    criouAdicao_ = false;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()
@@ -290,7 +301,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     NaTela = false;
     cbGerarCIAP->Tag(0);
     for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade,
-                      &Q_Total_Custo, &Q_Viagem_Despesa, &Q_ValidaNotaAlmoxarifado, &Q_VerificaOrdemServicoIndustrial})
+                      &Q_Total_Custo, &Q_Viagem_Despesa, &Q_Adicao, &Q_ValidaNotaAlmoxarifado, &Q_VerificaOrdemServicoIndustrial})
         Fecha(*q);
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
 }

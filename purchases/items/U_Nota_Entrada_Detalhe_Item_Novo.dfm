@@ -17,6 +17,20 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
       Caption = 'Despesa'
     end
   end
+  object PopupMenu6: TPopupMenu
+    object Adiciona4: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Modifica4: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 13
+    end
+    object Exclui4: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
   object PopupMenu3: TPopupMenu
     object Adiciona2: TMenuItem
       Caption = 'Adiciona'
@@ -88,11 +102,20 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
         Top = 2
         Caption = 'Nota Remessa'
       end
-      object edtNotaRemessa: TEdit
+      object edtNotaRemessa: TDBEdit
         Left = 4
         Top = 18
-        Width = 100
+        Width = 76
         Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'NOTA_REMESSA'
+      end
+      object btnNotaRemessa: TSpeedButton
+        Left = 82
+        Top = 18
+        Width = 22
+        Height = 22
+        Caption = '...'
       end
     end
     object pnlFabricante: TPanel
@@ -1243,7 +1266,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
       Caption = 'Importação'
       object pgcImportacao: TPageControl
         Align = alClient
-        object tsDeclaracaoImportacao: TTabSheet
+        object TabSheet3: TTabSheet
           Caption = 'Declaração de Importação'
           object cxDBRadioGroup2: TDBRadioGroup
             Left = 8
@@ -1260,60 +1283,192 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               '0'
               '1')
           end
-          object DBEdtNumeroDI: TDBEdit
+          object Label62: TLabel
             Left = 8
-            Top = 80
+            Top = 72
+            Caption = 'Número DI'
+          end
+          object DBEdit62: TDBEdit
+            Left = 8
+            Top = 88
             Width = 120
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'NUMERO_DI'
           end
-          object DBDtRegistroDI: TDBDateEdit
+          object Label63: TLabel
             Left = 136
-            Top = 80
+            Top = 72
+            Caption = 'Ato Concessório Drawback'
+          end
+          object DBEdit63: TDBEdit
+            Left = 136
+            Top = 88
+            Width = 120
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'NUMERO_ACDRAW'
+          end
+          object Label64: TLabel
+            Left = 264
+            Top = 72
+            Caption = 'Data Registro DI'
+          end
+          object cxDBDateEdit1: TDBDateEdit
+            Left = 264
+            Top = 88
             Width = 100
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'DATA_REGISTRO_DI'
           end
-          object DBEdtExportador: TDBEdit
-            Left = 244
-            Top = 80
-            Width = 80
-            Height = 21
-            DataSource = DS_Item_Entrada
-            DataField = 'CODIGO_FORNECEDOR_EXPORTADOR'
-          end
-          object DBEdtUFDesembaraco: TDBEdit
+          object Label66: TLabel
             Left = 8
-            Top = 112
+            Top = 116
+            Caption = 'UF Desembaraço'
+          end
+          object DBEdit66: TDBEdit
+            Left = 8
+            Top = 132
             Width = 40
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'UF_DESEMBARACO'
+            CharCase = ecUpperCase
           end
-          object DBEdtLocalDesembaraco: TDBEdit
-            Left = 56
-            Top = 112
+          object B_UF_Desembaracao: TSpeedButton
+            Left = 50
+            Top = 132
+            Width = 22
+            Height = 22
+            Caption = '...'
+          end
+          object DBText66: TDBText
+            Left = 76
+            Top = 136
+            Width = 160
+            Height = 17
+            DataSource = DS_Item_Entrada
+            DataField = 'UF_DESEMBARACO_DESCRICAO'
+          end
+          object Label67: TLabel
+            Left = 244
+            Top = 116
+            Caption = 'Local Desembaraço'
+          end
+          object DBEdit67: TDBEdit
+            Left = 244
+            Top = 132
             Width = 200
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'LOCAL_DESEMBARACO'
           end
-          object DBDtDesembaraco: TDBDateEdit
-            Left = 264
-            Top = 112
+          object Label68: TLabel
+            Left = 452
+            Top = 116
+            Caption = 'Data Desembaraço'
+          end
+          object cxDBDateEdit2: TDBDateEdit
+            Left = 452
+            Top = 132
             Width = 100
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'DATA_DESEMBARACO'
           end
-          object rgViaTransporteIntermediador: TDBRadioGroup
-            Left = 380
-            Top = 8
+          object Label69: TLabel
+            Left = 8
+            Top = 160
+            Caption = 'Exportador'
+          end
+          object DBEdtExportador: TDBEdit
+            Left = 8
+            Top = 176
+            Width = 80
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'CODIGO_FORNECEDOR_EXPORTADOR'
+          end
+          object B_exportador: TSpeedButton
+            Left = 90
+            Top = 176
+            Width = 22
+            Height = 22
+            Caption = '...'
+          end
+          object DBTxtExportador: TDBText
+            Left = 116
+            Top = 180
             Width = 300
-            Height = 60
+            Height = 17
+            DataSource = DS_Item_Entrada
+            DataField = 'RAZAO_FORNECEDOR_EXPORTADOR'
+          end
+        end
+        object TabSheet10: TTabSheet
+          Caption = 'Adições'
+          object SpeedButton12: TSpeedButton
+            Left = 4
+            Top = 4
+            Width = 75
+            Height = 25
+            Caption = 'Adiciona'
+          end
+          object SpeedButton13: TSpeedButton
+            Left = 84
+            Top = 4
+            Width = 75
+            Height = 25
+            Caption = 'Modifica'
+          end
+          object SpeedButton14: TSpeedButton
+            Left = 164
+            Top = 4
+            Width = 75
+            Height = 25
+            Caption = 'Exclui'
+          end
+          object cxGrid2: TcxGrid
+            Left = 0
+            Top = 32
+            Width = 600
+            Height = 150
+            PopupMenu = PopupMenu6
+            object cxGrid2DBTableView1: TcxGridDBTableView
+              DataController.DataSource = DS_Adicao
+              OptionsData.Editing = False
+              OptionsView.GroupByBox = False
+              object cxGrid2DBTableView1NUMERO_ADICAO: TcxGridDBColumn
+                Caption = 'Número Adição'
+                DataBinding.FieldName = 'NUMERO_ADICAO'
+                Width = 100
+              end
+              object cxGrid2DBTableView1CODIGO_FABRICANTE: TcxGridDBColumn
+                Caption = 'Código Fabricante'
+                DataBinding.FieldName = 'CODIGO_FABRICANTE'
+                Width = 110
+              end
+              object cxGrid2DBTableView1DESCONTO: TcxGridDBColumn
+                Caption = 'Desconto'
+                DataBinding.FieldName = 'DESCONTO'
+                Width = 100
+              end
+            end
+            object cxGrid2Level1: TcxGridLevel
+              GridView = cxGrid2DBTableView1
+            end
+          end
+        end
+        object TS_Geral: TTabSheet
+          Caption = 'Intermediador'
+          object rgViaTransporteIntermediador: TDBRadioGroup
+            Left = 8
+            Top = 8
+            Width = 360
+            Height = 150
             Caption = 'Via Transporte'
+            Columns = 2
             DataSource = DS_Item_Entrada
             DataField = 'TPVIA_TRANSPORTE_INTERMEDIARIO'
             Items.Strings = (
@@ -1321,9 +1476,15 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               'Fluvial'
               'Lacustre'
               'Aérea'
-              'Postal'
+              'Postar'
               'Ferroviária'
-              'Rodoviária')
+              'Rodoviária'
+              'Conduto / Rede Transmissão'
+              'Meios Próprios'
+              'Entrada / Saída Ficta'
+              'Courier'
+              'Em mãos'
+              'Por reboque')
             Values.Strings = (
               '1'
               '2'
@@ -1331,26 +1492,32 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               '4'
               '5'
               '6'
-              '7')
+              '7'
+              '8'
+              '9'
+              '10'
+              '11'
+              '12'
+              '13')
           end
           object lblValorAdicionalRenovacao: TLabel
-            Left = 380
-            Top = 76
+            Left = 8
+            Top = 164
             Caption = 'Valor Adicional Renovação M. Mercante'
           end
           object DBEValorAdicionalRenovacao: TDBEdit
-            Left = 380
-            Top = 92
+            Left = 8
+            Top = 180
             Width = 100
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'IMPORT_VALOR_ADICIONAL_RENOV'
           end
           object rgTipoIntermediador: TDBRadioGroup
-            Left = 690
+            Left = 380
             Top = 8
             Width = 300
-            Height = 60
+            Height = 80
             Caption = 'Tipo Intermediador'
             DataSource = DS_Item_Entrada
             DataField = 'IMPORT_TIPO_INTERMEDIADOR'
@@ -1364,35 +1531,35 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               '3')
           end
           object lbIntermediador: TLabel
-            Left = 690
-            Top = 76
+            Left = 380
+            Top = 96
             Caption = 'Intermediador'
           end
           object DBIntermediador: TDBEdit
-            Left = 690
-            Top = 92
+            Left = 380
+            Top = 112
             Width = 80
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'IMPORT_ID_ENTIDADE_INTER'
           end
           object b_Intermediador: TSpeedButton
-            Left = 772
-            Top = 92
+            Left = 462
+            Top = 112
             Width = 22
             Height = 22
             Caption = '...'
           end
           object DBTxtIntermediador: TDBText
-            Left = 798
-            Top = 96
+            Left = 488
+            Top = 116
             Width = 190
             Height = 17
             DataSource = DS_Item_Entrada
             DataField = 'NOME_INTERMEDIADOR'
           end
         end
-        object tsValoresImportacao: TTabSheet
+        object TabSheet11: TTabSheet
           Caption = 'Valores'
           object DBEdtBaseImportacao: TDBEdit
             Left = 8

@@ -82,7 +82,8 @@ public:
     TSpeedButton* b_fornecedor = nullptr; // the product lookup
     TDBText* DBText1 = nullptr;           // NOME_MATERIAL
     TPanel* pnlNotaSaida = nullptr;
-    TEdit* edtNotaRemessa = nullptr;
+    TDBEdit* edtNotaRemessa = nullptr;   // NOTA_REMESSA
+    TSpeedButton* btnNotaRemessa = nullptr;
     TPanel* pnlFabricante = nullptr;
     TEdit* Edit1 = nullptr;               // "Código Fabricante"
     TPanel* pnlAplicacaoDireta = nullptr;
@@ -202,17 +203,22 @@ public:
     // The location grid's quantity sum as last computed.
     Variant qtde_objeto;
     TTabSheet* TS_Importacao = nullptr;
-    // The import tab's own pages: the declaration, its values and the intermediary.
+    // The import tab's own pages: the declaration, its additions, its values and the intermediary.
     TPageControl* pgcImportacao = nullptr;
-    TTabSheet* tsDeclaracaoImportacao = nullptr;
-    TTabSheet* tsValoresImportacao = nullptr;
+    TTabSheet* TabSheet3 = nullptr;       // "Declaração de Importação"
+    TTabSheet* TabSheet10 = nullptr;      // "Adições"
+    TTabSheet* TabSheet11 = nullptr;      // "Valores"
+    TTabSheet* TS_Geral = nullptr;        // "Intermediador"
     TDBRadioGroup* cxDBRadioGroup2 = nullptr;
-    TDBEdit* DBEdtNumeroDI = nullptr;
-    TDBDateEdit* DBDtRegistroDI = nullptr;
-    TDBEdit* DBEdtExportador = nullptr;
-    TDBEdit* DBEdtUFDesembaraco = nullptr;
-    TDBEdit* DBEdtLocalDesembaraco = nullptr;
-    TDBDateEdit* DBDtDesembaraco = nullptr;
+    TDBEdit* DBEdit62 = nullptr;          // NUMERO_DI
+    TDBEdit* DBEdit63 = nullptr;          // NUMERO_ACDRAW
+    TDBDateEdit* cxDBDateEdit1 = nullptr; // DATA_REGISTRO_DI
+    TDBEdit* DBEdit66 = nullptr;          // UF_DESEMBARACO
+    TSpeedButton* B_UF_Desembaracao = nullptr;
+    TDBEdit* DBEdit67 = nullptr;          // LOCAL_DESEMBARACO
+    TDBDateEdit* cxDBDateEdit2 = nullptr; // DATA_DESEMBARACO
+    TDBEdit* DBEdtExportador = nullptr;   // CODIGO_FORNECEDOR_EXPORTADOR
+    TSpeedButton* B_exportador = nullptr;
     TDBEdit* DBEdtBaseImportacao = nullptr;
     TDBEdit* DBEdtDespesasAduaneiras = nullptr;
     TDBEdit* DBEdtIOF = nullptr;
@@ -571,6 +577,47 @@ public:
     // Q_TotalLote re-opened: the item's batch total.
     double TotalLote();
 
+    // The import additions: their list, its commands and menu.
+    TQuery Q_Adicao{kDataBase};           // :sequencial_item_entrada
+    TUpdateSQL Upd_Adiciao;
+    TDataSource DS_Adicao;
+    TcxGrid* cxGrid2 = nullptr;
+    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+    TSpeedButton* SpeedButton12 = nullptr; // "Adiciona"
+    TSpeedButton* SpeedButton13 = nullptr; // "Modifica"
+    TSpeedButton* SpeedButton14 = nullptr; // "Exclui"
+    TPopupMenu* PopupMenu6 = nullptr;
+    TMenuItem* Adiciona4 = nullptr;
+    TMenuItem* Modifica4 = nullptr;
+    TMenuItem* Exclui4 = nullptr;
+    // ---- import data and the remittance note (unit _Importacao) ----
+    void B_UF_DesembaracaoClick(TObject* Sender);
+    void DBEdit66Exit(TObject* Sender);
+    void DBEdit66KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void B_exportadorClick(TObject* Sender);
+    void DBEdtExportadorExit(TObject* Sender);
+    void DBEdtExportadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBIntermediadorExit(TObject* Sender);
+    void DBIntermediadorKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_IntermediadorClick(TObject* Sender);
+    void rgTipoIntermediadorClick(TObject* Sender);
+    void rgViaTransporteIntermediadorClick(TObject* Sender);
+    void btnNotaRemessaClick(TObject* Sender);
+    void edtNotaRemessaExit(TObject* Sender);
+    void edtNotaRemessaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton12Click(TObject* Sender);
+    void SpeedButton13Click(TObject* Sender);
+    void SpeedButton14Click(TObject* Sender);
+    void Adiciona4Click(TObject* Sender);
+    void Modifica4Click(TObject* Sender);
+    void Exclui4Click(TObject* Sender);
+    void cxGrid2DBTableView1DblClick(TObject* Sender);
+    void Q_AdicaoAfterOpen(TDataSet* DataSet);
+    void Q_AdicaoAfterInsert(TDataSet* DataSet);
+    void Q_AdicaoBeforePost(TDataSet* DataSet);
+    // Re-opens the item's additions.
+    void AbreAdicoes();
+
     // ---- cost distribution (unit _ObjetoCusto) ----
     TUpdateSQL UPD_Objeto_Custo_Empenho;
     TDataSource DS_Objeto_Custo_Empenho;
@@ -642,8 +689,10 @@ private:
     void LigaLocalizacao();
     void LigaLotes();
     void LigaDistribuicao();
+    void LigaImportacao();
     TDataSetNotifyEvent eventoBefore, eventoAfter;
     bool criouCustoDetalhe_ = false;
+    bool criouAdicao_ = false;
     void CriaControlesTributos();
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);

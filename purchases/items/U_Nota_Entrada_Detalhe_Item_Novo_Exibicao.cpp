@@ -200,6 +200,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         custo.Open();
     }
     ConfiguraAbaDistribuicao();
+    AbreAdicoes();
     // 24.
     ValorAntigo = 0;
     Novo = false;

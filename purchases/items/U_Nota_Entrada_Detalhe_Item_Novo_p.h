@@ -112,4 +112,15 @@ QString ContaDistribuicaoValida(double referenciada);
 QString ViagemDespesaFornecedor();
 QString ViagemDespesaVinculo();
 QString DistribuicaoDespesa();
+// ---- import data ----
+QString PesquisaUFDesembaraco();
+QString PesquisaFornecedorAtivo();
+QString FornecedorAtivo();
+QString EntidadeIntermediador();
+QString PesquisaIntermediador();
+QString NotasRemessa(bool porNumero);
+QString Adicao();
+QString AdicaoInclusao();
+QString AdicaoAlteracao();
+QString AdicaoExclusao();
 } // namespace NotaEntradaItemSQL

@@ -259,17 +259,17 @@ TEST_F(NotaEntradaDetalheEmbutida, AnImportItemIsCheckedInOrderAndZeroCustomsExp
         const char* aba;
     };
     const Caso casos[] = {
-        {"TIPO_DI", Variant(Null), "Para nota de importação é necessário informar o Tipo DI!", "tsDeclaracaoImportacao"},
-        {"NUMERO_DI", Variant(""), "Para nota de importação é necessário informar o Número DI!", "tsDeclaracaoImportacao"},
-        {"DATA_REGISTRO_DI", Variant(Null), "Para nota de importação é necessário informar a Data Registro DI!", "tsDeclaracaoImportacao"},
-        {"ID_ENTIDADE_EXPORTADOR", Variant(Null), "Código do exportador incorreto ou não informado!", "tsDeclaracaoImportacao"},
-        {"UF_DESEMBARACO", Variant(Null), "Para nota de importação é necessário informar a UF Desembaraço!", "tsDeclaracaoImportacao"},
-        {"LOCAL_DESEMBARACO", Variant(" "), "Para nota de importação é necessário informar o Local Desembaraço!", "tsDeclaracaoImportacao"},
-        {"DATA_DESEMBARACO", Variant(Null), "Para nota de importação é necessário informar a Data Desembaraco!", "tsDeclaracaoImportacao"},
+        {"TIPO_DI", Variant(Null), "Para nota de importação é necessário informar o Tipo DI!", "TabSheet3"},
+        {"NUMERO_DI", Variant(""), "Para nota de importação é necessário informar o Número DI!", "TabSheet3"},
+        {"DATA_REGISTRO_DI", Variant(Null), "Para nota de importação é necessário informar a Data Registro DI!", "TabSheet3"},
+        {"ID_ENTIDADE_EXPORTADOR", Variant(Null), "Código do exportador incorreto ou não informado!", "TabSheet3"},
+        {"UF_DESEMBARACO", Variant(Null), "Para nota de importação é necessário informar a UF Desembaraço!", "TabSheet3"},
+        {"LOCAL_DESEMBARACO", Variant(" "), "Para nota de importação é necessário informar o Local Desembaraço!", "TabSheet3"},
+        {"DATA_DESEMBARACO", Variant(Null), "Para nota de importação é necessário informar a Data Desembaraco!", "TabSheet3"},
         {"BASE_CALCULO_IMPORTACAO", Variant(0.0), "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!",
-         "tsValoresImportacao"},
-        {"DESPESAS_ADUANEIRAS", Variant(Null), "Para nota de importação é necessário informar o valor de despesas aduaneiras!", "tsValoresImportacao"},
-        {"IOF", Variant(Null), "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", "tsValoresImportacao"},
+         "TabSheet11"},
+        {"DESPESAS_ADUANEIRAS", Variant(Null), "Para nota de importação é necessário informar o valor de despesas aduaneiras!", "TabSheet11"},
+        {"IOF", Variant(Null), "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", "TabSheet11"},
     };
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
         auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);

@@ -14,6 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
@@ -104,7 +105,9 @@ TEST_F(NotaEntradaItemDistribuicao, EveryStatementPrepares)
                                OutrasDistribuicoes(), ViagemDespesa(), VerificaOrdemServicoIndustrial(), ValidaNotaAlmoxarifado(), MaterialFamiliaCombustivel(),
                                InformarEquipamentoItem(), DesvinculaDespesa(), AtualizarDistribuicaoFinanceira(), IncluirDistribuicaoTabela(), PesquisaTabelaRateio(),
                                BemDistribuicao(), BemDoObjetoCusto(), ObjetoCustoDaConta(), ContaDistribuicaoValida(0), ContaDistribuicaoValida(1),
-                               ContaDistribuicaoValida(2), ViagemDespesaFornecedor(), ViagemDespesaVinculo(), DistribuicaoDespesa()})
+                               ContaDistribuicaoValida(2), ViagemDespesaFornecedor(), ViagemDespesaVinculo(), DistribuicaoDespesa(),
+                               PesquisaUFDesembaraco(), PesquisaFornecedorAtivo(), FornecedorAtivo(), EntidadeIntermediador(), PesquisaIntermediador(),
+                               NotasRemessa(false), NotasRemessa(true), Adicao(), AdicaoInclusao(), AdicaoAlteracao(), AdicaoExclusao()})
         EXPECT_EQ(demo.Conexao->Check(sql).join(QLatin1Char(10)).toStdString(), std::string()) << sql.left(120).toStdString();
     using namespace NotaEntradaItemCustoSQL;
     for (const QString& sql : {InformarEquipamento(), ObjCusto(), EmpenhosAplicacaoDireta(0, false), EmpenhosAplicacaoDireta(1, true), EmpenhosAplicacaoDireta(2, false),
@@ -264,5 +267,127 @@ TEST_F(NotaEntradaItemDistribuicao, TheFirstReceptionRowDecidesTheWarehouse)
             }
             d.Q_Item_Entrada.Cancel();
         }
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, TheImportDataFollowTheirLookUps)
+{
+    for (const char* s : {"INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO) VALUES (601, 'EXPORT CO', 9601, 'A')",
+                          "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO) VALUES (602, 'OLD EXPORT', 9602, 'I')",
+                          "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9701, 'TRADING SA')"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        // The exporter: an active supplier fills name and entity; an inactive one clears both.
+        Digita(j.DBEdtExportador, Variant(601.0));
+        EXPECT_EQ(j.Item("RAZAO_FORNECEDOR_EXPORTADOR").AsString(), QStringLiteral("EXPORT CO"));
+        EXPECT_EQ(j.NumeroItem("ID_ENTIDADE_EXPORTADOR"), 9601);
+        Digita(j.DBEdtExportador, Variant(602.0));
+        EXPECT_TRUE(j.Item("RAZAO_FORNECEDOR_EXPORTADOR").IsNull());
+        EXPECT_TRUE(j.Item("ID_ENTIDADE_EXPORTADOR").IsNull());
+        // The clearance state: "EX" has no description.
+        Digita(j.DBEdit66, Variant(QStringLiteral("SP")));
+        EXPECT_FALSE(j.Item("UF_DESEMBARACO_DESCRICAO").AsString().isEmpty());
+        Digita(j.DBEdit66, Variant(QStringLiteral("EX")));
+        EXPECT_TRUE(j.Item("UF_DESEMBARACO_DESCRICAO").AsString().isEmpty());
+        // The intermediary: named for "conta e ordem", cleared back on "conta própria".
+        j.rgTipoIntermediador->ItemIndex(1);
+        j.rgTipoIntermediador->OnClick(j.rgTipoIntermediador);
+        EXPECT_TRUE(j.DBIntermediador->Visible());
+        Digita(j.DBIntermediador, Variant(9701.0));
+        EXPECT_EQ(j.Item("NOME_INTERMEDIADOR").AsString(), QStringLiteral("TRADING SA"));
+        j.rgTipoIntermediador->ItemIndex(0);
+        j.rgTipoIntermediador->OnClick(j.rgTipoIntermediador);
+        EXPECT_FALSE(j.DBIntermediador->Visible());
+        EXPECT_TRUE(j.Item("NOME_INTERMEDIADOR").IsNull());
+        EXPECT_TRUE(j.Item("IMPORT_ID_ENTIDADE_INTER").IsNull());
+        // An unknown intermediary leaves none.
+        Digita(j.DBIntermediador, Variant(1234.0));
+        EXPECT_TRUE(j.Item("IMPORT_ID_ENTIDADE_INTER").IsNull());
+        // The transport way: "Aérea" takes no renewal value.
+        j.Item("IMPORT_VALOR_ADICIONAL_RENOV").AsFloat(12.5);
+        j.rgViaTransporteIntermediador->ItemIndex(3);
+        j.rgViaTransporteIntermediador->OnClick(j.rgViaTransporteIntermediador);
+        EXPECT_EQ(j.NumeroItem("IMPORT_VALOR_ADICIONAL_RENOV"), 0);
+        EXPECT_FALSE(j.DBEValorAdicionalRenovacao->Visible());
+        EXPECT_EQ(j.rgViaTransporteIntermediador->Items().Count(), 13);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, ARemittanceNoteOfAnotherSupplierOrMaterialIsNotFound)
+{
+    for (const char* s : {"INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, REMESSA_ARMAZENAGEM) VALUES (8801, 'REMESSA ARMAZEM', 1)",
+                          "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (8801, 'ARMAZEM', 9501)",
+                          "UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 9501 WHERE CODIGO_FORNECEDOR = 501",
+                          "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES (8801, 'P', 'PECA 1', 99801)",
+                          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA) "
+                          "VALUES (8801, 5501, 'I', 8801, 8801, TRUNC(SYSDATE))",
+                          "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (8801, 8801, 8801)"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Digita(j.edtNotaRemessa, Variant(5501.0));
+        EXPECT_EQ(j.NumeroItem("SEQUENCIAL_NOTA_SAIDA"), 8801);
+        // An empty note clears the link.
+        Digita(j.edtNotaRemessa, Variant(Null));
+        EXPECT_TRUE(j.Item("SEQUENCIAL_NOTA_SAIDA").IsNull());
+        struct Caso {
+            const char* nome;
+            const char* sql;
+            double item;
+        };
+        const Caso casos[] = {{"another material", "", 99812},
+                              {"another supplier", "UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 9502 WHERE CODIGO_FORNECEDOR = 501", 99811}};
+        d.Q_Item_Entrada.Cancel();
+        for (const Caso& c : casos) {
+            if (*c.sql) demo.Executa(QString::fromLatin1(c.sql));
+            TF_Nota_Entrada_Detalhe_Item_Novo& k = NoItem(d, c.item);
+            dialogs.Expect(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."));
+            EXPECT_THROW(Digita(k.edtNotaRemessa, Variant(5501.0)), EAbort) << c.nome;
+            EXPECT_TRUE(k.Item("SEQUENCIAL_NOTA_SAIDA").IsNull()) << c.nome;
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, AnAdditionNeedsItsNumberAndAnActiveManufacturer)
+{
+    for (const char* s : {"INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO) VALUES (601, 'FABRICA SA', 9601, 'A')",
+                          "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO) VALUES (602, 'FECHADA SA', 9602, 'I')"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        modal.On(QStringLiteral("TF_NotaEntradaDetalheItemAdicao_Novo"), [&](TForm& t) {
+            auto& a = static_cast<TF_NotaEntradaDetalheItemAdicao_Novo&>(t);
+            TQuery& q = j.Q_Adicao;
+            EXPECT_EQ(a.DBEdit1->MaxLength(), 3);
+            EXPECT_EQ(NumeroCampo(q, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")), 99811);
+            dialogs.Expect(QStringLiteral("O campo número adição deve ser informado!"));
+            EXPECT_THROW(q.Post(), EAbort);
+            q.FieldByName(QStringLiteral("NUMERO_ADICAO")).AsString(QStringLiteral("001"));
+            // An inactive supplier leaves no manufacturer.
+            Digita(a.DBEdtCodFabricante, Variant(602.0));
+            EXPECT_TRUE(q.FieldByName(QStringLiteral("CODIGO_FABRICANTE")).IsNull());
+            dialogs.Expect(QStringLiteral("Código do Fabricante inválido ou não informado!"));
+            EXPECT_THROW(q.Post(), EAbort);
+            Digita(a.DBEdtCodFabricante, Variant(601.0));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FABRICANTE")).AsString(), QStringLiteral("FABRICA SA"));
+            q.FieldByName(QStringLiteral("DESCONTO")).AsFloat(12.5);
+            a.B_Grava->Click();
+            return mrOk;
+        });
+        j.Adiciona4->Click();
+        EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_ADICAO || '|' || CODIGO_FABRICANTE || '|' || DESCONTO FROM NORVA_MAT.ITEM_ENTRADA_ADICAO "
+                                    "WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")),
+                  QStringLiteral("001|9601|12.5"));
+        // Deleting asks first: No keeps it, Yes deletes it.
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrNo);
+        j.Exclui4->Click();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_ADICAO")), QStringLiteral("1"));
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        j.SpeedButton14->Click();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_ADICAO")), QStringLiteral("0"));
+        d.Q_Item_Entrada.Cancel();
     });
 }

@@ -431,19 +431,19 @@ void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao()
     };
     const TField* base = Q_Item_Entrada.FindField(QStringLiteral("BASE_CALCULO_IMPORTACAO"));
     const Teste testes[] = {
-        {nulo("TIPO_DI"), "Para nota de importação é necessário informar o Tipo DI!", item.tsDeclaracaoImportacao, item.cxDBRadioGroup2},
-        {vazio("NUMERO_DI"), "Para nota de importação é necessário informar o Número DI!", item.tsDeclaracaoImportacao, item.DBEdtNumeroDI},
-        {vazio("DATA_REGISTRO_DI"), "Para nota de importação é necessário informar a Data Registro DI!", item.tsDeclaracaoImportacao, item.DBDtRegistroDI},
-        {vazio("ID_ENTIDADE_EXPORTADOR"), "Código do exportador incorreto ou não informado!", item.tsDeclaracaoImportacao, item.DBEdtExportador},
-        {vazio("UF_DESEMBARACO"), "Para nota de importação é necessário informar a UF Desembaraço!", item.tsDeclaracaoImportacao, item.DBEdtUFDesembaraco},
-        {vazio("LOCAL_DESEMBARACO"), "Para nota de importação é necessário informar o Local Desembaraço!", item.tsDeclaracaoImportacao,
-         item.DBEdtLocalDesembaraco},
-        {vazio("DATA_DESEMBARACO"), "Para nota de importação é necessário informar a Data Desembaraco!", item.tsDeclaracaoImportacao, item.DBDtDesembaraco},
+        {nulo("TIPO_DI"), "Para nota de importação é necessário informar o Tipo DI!", item.TabSheet3, item.cxDBRadioGroup2},
+        {vazio("NUMERO_DI"), "Para nota de importação é necessário informar o Número DI!", item.TabSheet3, item.DBEdit62},
+        {vazio("DATA_REGISTRO_DI"), "Para nota de importação é necessário informar a Data Registro DI!", item.TabSheet3, item.cxDBDateEdit1},
+        {vazio("ID_ENTIDADE_EXPORTADOR"), "Código do exportador incorreto ou não informado!", item.TabSheet3, item.DBEdtExportador},
+        {vazio("UF_DESEMBARACO"), "Para nota de importação é necessário informar a UF Desembaraço!", item.TabSheet3, item.DBEdit66},
+        {vazio("LOCAL_DESEMBARACO"), "Para nota de importação é necessário informar o Local Desembaraço!", item.TabSheet3,
+         item.DBEdit67},
+        {vazio("DATA_DESEMBARACO"), "Para nota de importação é necessário informar a Data Desembaraco!", item.TabSheet3, item.cxDBDateEdit2},
         {!base || base->IsNull() || base->AsFloat() == 0,
-         "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!", item.tsValoresImportacao, item.DBEdtBaseImportacao},
-        {nulo("DESPESAS_ADUANEIRAS"), "Para nota de importação é necessário informar o valor de despesas aduaneiras!", item.tsValoresImportacao,
+         "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!", item.TabSheet11, item.DBEdtBaseImportacao},
+        {nulo("DESPESAS_ADUANEIRAS"), "Para nota de importação é necessário informar o valor de despesas aduaneiras!", item.TabSheet11,
          item.DBEdtDespesasAduaneiras},
-        {nulo("IOF"), "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", item.tsValoresImportacao, item.DBEdtIOF},
+        {nulo("IOF"), "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", item.TabSheet11, item.DBEdtIOF},
     };
     for (const Teste& t : testes) {
         if (!t.falha) continue;
