@@ -1128,6 +1128,27 @@ TEST_F(BoletinsDaNota, TheFirstBulletinGivesItsCustomerAndValueAndAFailedLinkIsU
               QStringList{QString::fromUtf8("61.55|61.55")});
 }
 
+// The window's check of a returned item's shipping mode: a row only when an item the invoice's
+// bulletins return is shipped "L" on its sales order.
+TEST_F(BoletinsDaNota, TheShippingModeCheckReadsTheItemsTheBulletinsReturn)
+{
+    for (const char* sql : {"INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, MODO_EMBARQUE) VALUES (998101, 99810, 'C')",
+                            "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO, PESO, VALOR_UNITARIO) "
+                            "VALUES (880, 998101, 1, 1)"})
+        demo.Executa(QString::fromUtf8(sql));
+    NaNota(7110, [&](Janela& d) {
+        const auto abre = [&d] {
+            d.Q_ItemPedidoBO.Close();
+            d.Q_ItemPedidoBO.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7110);
+            d.Q_ItemPedidoBO.Open();
+            return !d.Q_ItemPedidoBO.IsEmpty();
+        };
+        EXPECT_FALSE(abre());
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_ITEM_PEDIDO = 998101"));
+        EXPECT_TRUE(abre());
+    });
+}
+
 // A bulletin of a card-paid sales order makes the return a refund: "Reembolso", locked.
 TEST_F(BoletinsDaNota, ACardPaidOrdersBulletinLocksTheRefundRule)
 {
@@ -1190,7 +1211,8 @@ TEST_F(AbasNotaEntrada, TheBulletinsStatementsPrepare)
 {
     using namespace NotaEntradaDetalheSQL;
     for (const QString& sql : {NotasOrigem(true, true, true), NotasOrigem(false, false, false), RecepcoesDisponiveis(), RecepcaoValida(true),
-                               RecepcaoValida(false), BoletinsDisponiveis(), ItensBoletim(), VinculaBoletim(), DesvinculaBoletim(), ValorBoletim()})
+                               RecepcaoValida(false), BoletinsDisponiveis(), ItensBoletim(), VinculaBoletim(), DesvinculaBoletim(), ValorBoletim(),
+                               ItemPedidoBO()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 

@@ -127,6 +127,20 @@ QString ValorBoletim()
         " ORDER BY L.SEQUENCIAL_NOTA_SAIDA");
 }
 
+// Whether an item the invoice's bulletins return has, on its sales order, the shipping mode "L".
+QString ItemPedidoBO()
+{
+    return QStringLiteral("SELECT 1\n"
+                          "  FROM norva_ven.boletim_ocorrencia_dev bo, norva_ven.boletim_ocorrencia_dev_item boi, norva_ven.pedido pd,\n"
+                          "       norva_ven.item_pedido ip\n"
+                          " WHERE bo.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA\n"
+                          "   AND boi.id_boletim_ocorrencia_dev = bo.id_boletim_ocorrencia_dev\n"
+                          "   AND pd.sequencial_pedido = bo.sequencial_pedido\n"
+                          "   AND ip.sequencial_pedido = pd.sequencial_pedido\n"
+                          "   AND boi.sequencial_item_pedido = ip.sequencial_item_pedido\n"
+                          "   AND ip.modo_embarque = 'L'");
+}
+
 } // namespace NotaEntradaDetalheSQL
 
 namespace {
@@ -193,6 +207,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAreaBoletins()
     SpeedButton5->Visible(false);
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
 
+    Q_ItemPedidoBO.Name(QStringLiteral("Q_ItemPedidoBO"));
+    Q_ItemPedidoBO.SQL.Text(NotaEntradaDetalheSQL::ItemPedidoBO());
     // The bulletins: their buttons, grid and pop-up.
     DS_BO.DataSet(&Q_BO);
     SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };

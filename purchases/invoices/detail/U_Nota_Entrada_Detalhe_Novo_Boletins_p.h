@@ -15,4 +15,5 @@ QString ItensBoletim();
 QString VinculaBoletim();
 QString DesvinculaBoletim();
 QString ValorBoletim();
+QString ItemPedidoBO();
 } // namespace NotaEntradaDetalheSQL

@@ -99,7 +99,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
         valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
         valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
         vNF_Frete = static_cast<int>(col("FRETE"));
-        FsolicitarBoletimOcorrencia = col("SOLICITAR_BOLETIM_OCORRENCIA");
+        SetsolicitarBoletimOcorrencia(col("SOLICITAR_BOLETIM_OCORRENCIA"));
         // 8.
         if (inserindo) {
             Campo("EH_FRETE").AsFloat(col("FRETE"));

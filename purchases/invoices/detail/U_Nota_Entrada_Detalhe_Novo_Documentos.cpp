@@ -32,6 +32,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaListasDocumentos()
     Q_HistoricoEquip.BeforePost = [this](TDataSet* d) { Q_HistoricoEquipBeforePost(d); };
     Q_NotaEntradaAnexos.AfterInsert = [this](TDataSet* d) { Q_NotaEntradaAnexosAfterInsert(d); };
     Q_NotaEntradaAnexos.AfterPost = [this](TDataSet* d) { Q_NotaEntradaAnexosAfterPost(d); };
+    Q_InsereNotasRomaneioRef.Name(QStringLiteral("Q_InsereNotasRomaneioRef"));
+    Q_InsereNotasRomaneioRef.SQL.Text(NotaEntradaDetalheSQL::InsereNotasRomaneioRef());
     q_DocumentosRelacionados.Name(QStringLiteral("q_DocumentosRelacionados"));
     q_DocumentosRelacionados.SQL.Text(NotaEntradaDetalheSQL::DocumentosRelacionados());
     UPD_DocumentosRelacionados.Name(QStringLiteral("UPD_DocumentosRelacionados"));
@@ -422,13 +424,16 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
             d->nota_saida_relacionada = notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
             campo("NUMERO_DOCUMENTO").Value(notas->FieldByName(QStringLiteral("NOTA_SAIDA")).Value());
             campo("SEQUENCIAL_ROMANEIO").Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
-            for (notas->Next(); !notas->Eof(); notas->Next())
-                Executa(InsereNotasRomaneioRef(), {{"id", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
-                                                   {"sequencial_nota_entrada", Chave()},
-                                                   {"nota_entrada_relacionada", Variant(0.0)},
-                                                   {"nota_saida_relacionada", notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value()},
-                                                   {"tipo", Variant(QStringLiteral("S"))},
-                                                   {"sequencial_romaneio", notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()}});
+            TQuery& insere = Q_InsereNotasRomaneioRef;
+            for (notas->Next(); !notas->Eof(); notas->Next()) {
+                insere.ParamByName(QStringLiteral("id")).AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")));
+                insere.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value(Chave());
+                insere.ParamByName(QStringLiteral("nota_entrada_relacionada")).AsFloat(0);
+                insere.ParamByName(QStringLiteral("nota_saida_relacionada")).Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+                insere.ParamByName(QStringLiteral("tipo")).AsString(QStringLiteral("S"));
+                insere.ParamByName(QStringLiteral("sequencial_romaneio")).Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+                insere.ExecSQL();
+            }
         } else {
             if (d->nota_saida_relacionada.IsNullOrEmpty()) {
                 const double chave = sequencial_nota(tn_Saida);
