@@ -487,3 +487,42 @@ TEST_F(FechamentoNota, TheStatementsPrepare)
                              S::TitulosAprovacao(), S::UsuarioNaAlcada(), S::ValidarNota()})
         EXPECT_EQ(demo.Conexao->Check(s), QStringList()) << s.toStdString();
 }
+
+// A return with a bulletin whose reason breaks weight, in a company with a weight-loss limit:
+// a reception that weighed differently from the invoice stops the close until it is settled; the
+// import records it and goes on.
+TEST_F(FechamentoNota, ABulletinsWeightDifferenceStopsTheCloseAndTheImportRecordsIt)
+{
+    for (const char* sql : {
+             "UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0",
+             "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 72",
+             "UPDATE NORVA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 0.5 WHERE CODIGO_EMPRESA = 1",
+             "INSERT INTO NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, QUEBRA_PESO) VALUES (991, 'QUEBRA DE PESO', 1)",
+             "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE, "
+             "QUANTIDADE_CONFERIDA, UNIDADE_ENTRADA, VALOR_UNITARIO, VALOR_TOTAL) VALUES (99801, 7110, 1, 1, 100, 98, 'KG', 25, 2500)"})
+        demo.Executa(QString::fromUtf8(sql));
+    NaNota(7110, [&](Janela& d) {
+        ASSERT_TRUE(d.GroupBox6->Visible());
+        // The bulletin comes after the window showed, as the bulletin group adds it.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, "
+                                    "CODIGO_MOTIVO_DEVOLUCAO_VENDA, GERA_RECEPCAO_FISICA) VALUES (99802, 7110, 991, 0)"));
+        dialogs.Expect(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
+        d.b_conferir_nota->Click();
+        EXPECT_EQ(Situacao(7110), QStringLiteral("A"));
+        ImportandoNota = true;
+        d.encontrouDivergencia = false;
+        d.SequenceNotaEntradaImportacao = 7110;
+        d.b_conferir_notaClick(d.b_conferir_nota);
+        ImportandoNota = false;
+        EXPECT_TRUE(d.encontrouDivergencia);
+        EXPECT_EQ(Situacao(7110), QStringLiteral("F")) << "the import goes on";
+    });
+    // Weighed as invoiced: nothing to settle.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7110"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONFERIDA = 100 WHERE SEQUENCIAL_ITEM_ENTRADA = 99801"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    NaNota(7110, [&](Janela& d) {
+        d.b_conferir_nota->Click();
+        EXPECT_EQ(Situacao(7110), QStringLiteral("F"));
+    });
+}

@@ -33,14 +33,14 @@ namespace NotaEntradaDetalheSQL {
 QString ConsultaSituacaoChave()
 {
     return QStringLiteral(
-        "SELECT /*PRG #1754*/ M.ID_MDECONSULTARETORNO, M.CHAVE, M.SITUACAO_NFE\n"
+        "SELECT /*PRG #1754*/ M.id_mdeconsultaretorno, M.chave, M.situacao_nfe\n"
         "  FROM NORVA_FIS.MDE_CONSULTARETORNO M\n"
-        " WHERE M.CHAVE = :chave");
+        " WHERE M.chave = :chave");
 }
 
 QString CancelaConsultaRetorno()
 {
-    return QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE ID_MDECONSULTARETORNO = :id_mdeconsultaretorno");
+    return QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET situacao_nfe = 'CANCELADA' WHERE id_mdeconsultaretorno = :id_mdeconsultaretorno");
 }
 
 QString ManifestoConfirmado()
@@ -349,7 +349,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
     // 5. What SEFAZ said is kept in the store; a code that says nothing of the document is not.
     if (!letra.isEmpty() && !qryConsultaSituacaoChave.IsEmpty())
         ExecutaTransacao(SQLFechamento::CancelaConsultaRetorno(),
-                         {{"id_mdeconsultaretorno", qryConsultaSituacaoChave.FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value()}});
+                         {{"id_mdeconsultaretorno", qryConsultaSituacaoChave.FieldByName(QStringLiteral("id_mdeconsultaretorno")).Value()}});
     RecusaFechamento(naoFecha(situacao));
     return false;
 }
@@ -399,7 +399,9 @@ bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
                          QStringLiteral(" não pode ser manifestada pelo seguinte motivo: ") + motivo + QStringLiteral("!"));
         return false;
     }
-    // d. SEFAZ holds the event now: its record lasts whatever becomes of the close.
+    // d. SEFAZ holds the event now: its record lasts whatever becomes of the close. The history
+    // row (chave_acesso, data_evento, evento "1", no justificativa, usuario, webservice_retorno)
+    // is the one the browser's manifestation writes.
     ExecutaTransacao(NotaEntradaNovoSQL::GravaHistoricoManifesto(),
                      {{"pv_chave", Variant(chave)}, {"pv_manifesto_tipo", Variant(QStringLiteral("1"))}, {"vv_webservice_retorno", Variant(resposta)}});
     return true;
