@@ -1,5 +1,6 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -115,7 +116,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
 {
     BeforeDestruction();
     delete F_RegrasImposto;
-    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados}) d->DataSet(nullptr);
+    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados, &DS_Titulo_Adiantamento})
+        d->DataSet(nullptr);
     for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux})
         for (int i = 0; i < t->FieldCount(); ++i) {
             t->Fields[i].OnChange = nullptr;
@@ -265,6 +267,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
     Q_BuscaNotaEntradaSaida.SQL.Text(ImportacaoXmlSQL::BuscaNotaEntradaSaida());
     Q_Titulo_Adiantamento.Name(QStringLiteral("Q_Titulo_Adiantamento"));
     Q_Titulo_Adiantamento.SQL.Text(ImportacaoXmlSQL::TituloAdiantamento());
+    DS_Titulo_Adiantamento.Name(QStringLiteral("DS_Titulo_Adiantamento"));
+    DS_Titulo_Adiantamento.DataSet(&Q_Titulo_Adiantamento);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
@@ -500,6 +504,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
             RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(1);
             RxMTitulos.Post();
             InsereClausulaIn(1, Variant(titulo));
+        }
+    } else if (Q_Titulo_Adiantamento.RecordCount() > 1 && !ImportacaoAutomatica) {
+        if (MessageDlg(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),
+                       mtConfirmation, mbYesNo)
+            == mrYes) {
+            auto* d = new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(this);
+            F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3 = d;
+            struct Libera {
+                TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3* d;
+                ~Libera() { d->Free(); }
+            } libera{d};
+            d->rVALOR_TOTAL = nValotTotalNF;
+            d->ShowModal();
         }
     }
     const double soma = SomaTitulosAdiantamento();

@@ -46,6 +46,7 @@ public:
     TQuery Q_FormatoST{kDataBase};
     TQuery Q_BuscaNotaEntradaSaida{kDataBase};
     TQuery Q_Titulo_Adiantamento{kDataBase};
+    TDataSource DS_Titulo_Adiantamento;
 
     // ---- controls ----
     TLabel* L_Documento = nullptr;

@@ -64,7 +64,7 @@ QString BuscaNotaEntradaSaida()
         "SELECT 'S' tipo, 'Saida' tipo_doc, ns.sequencial_nota_saida sequencial_nota, ns.especie, ns.serie,\n"
         "       ns.nota_saida documento, ns.data_emissao, ns.valor_total,\n"
         "       nvl((SELECT nf.modelo FROM norva_nfe.nota_fiscal nf WHERE nf.chave_acesso = ns.chave_acesso_nfe AND rownum = 1),\n"
-        "           (SELECT cp.codigo_modelo_documento FROM norva_ven.categoria_pedido cp WHERE cp.sequencial_categoria_pedido = ns.sequencial_categoria_pedido)) codigo_modelo_documento,\n"
+        "           (SELECT cp.modelo_documento FROM norva_ven.categoria_pedido cp WHERE cp.sequencial_categoria_pedido = ns.sequencial_categoria_pedido)) codigo_modelo_documento,\n"
         "       ns.chave_acesso_nfe, ns.situacao\n"
         "  FROM norva_mat.nota_saida ns\n"
         " WHERE ns.chave_acesso_nfe = :chave_acesso2 AND ns.codigo_empresa = :codigo_empresa2");

@@ -7,6 +7,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/SalvaTela.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "platform/ui/DBGrids.h"
 
 namespace {
 QStringList Coluna(TDataSet& t, const char* campo)
@@ -76,7 +79,7 @@ TEST_F(ImportacaoNFe400, MapeiaCadaItemPelaCategoria)
     auto& i = Abre();
     Confirma(i, demo.Hoje());
     ASSERT_EQ(i.RxMemoryData.RecordCount(), 3);
-    EXPECT_EQ(Coluna(i.RxMemoryData, "ProdutoPara"), QStringList({"9101", "9102", "9103"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "ProdutoPara"), QStringList({"9101", "9102", "9131"}));
     EXPECT_EQ(Coluna(i.RxMemoryData, "id_item"), QStringList({"1", "2", "3"}));
     EXPECT_EQ(Coluna(i.RxMemoryData, "CfopPara"), QStringList({"1102", "1102", "1102"}));
     EXPECT_EQ(Coluna(i.RxMemoryData, "IcmsDe"), QStringList({"000", "000", "000"}));
@@ -87,7 +90,8 @@ TEST_F(ImportacaoNFe400, MapeiaCadaItemPelaCategoria)
     EXPECT_EQ(Coluna(i.RxMemoryData, "CodigoAlmoxarifado"), QStringList({"1", "1", "1"}));
     // The supplier's boxes of 100 gloves reach the stock in units.
     i.RxMemoryData.Last();
-    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(), QStringLiteral("CX"));
+    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(), QStringLiteral("UN"))
+        << "the box is no unit of the register: the material's own unit is bought";
     EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(), QStringLiteral("UN"));
     EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida")).AsFloat(), 500.0);
     EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(), 175.0);
@@ -258,7 +262,7 @@ TEST_F(ImportacaoNFe400, FalhaNoMeioDesfazTudo)
     EXPECT_FALSE(demo.Banco().InTransaction());
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
-    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL IN (9101, 9102, 9103)")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL IN (9101, 9102, 9131)")), 0);
 }
 
 TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
@@ -281,7 +285,7 @@ TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || CODIGO_UNIDADE_MEDIDA || ':' || VALOR_TOTAL || ':' || "
                                 "CODIGO_NATUREZA_OPERACAO || ':' || CREDITA_IPI || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n + QStringLiteral(" ORDER BY CODIGO_MATERIAL")),
-              QStringLiteral("9101:10:KG:125:1102:0:50,9102:20:LT:300:1102:0:50,9103:500:CX:175:1102:0:50"));
+              QStringLiteral("9101:10:KG:125:1102:0:50,9102:20:LT:300:1102:0:50,9131:500:UN:175:1102:0:50"));
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
               QStringLiteral("4521-1:600:504"));
@@ -364,4 +368,69 @@ TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
                  + QStringLiteral(" AND SEQUENCIAL_TITULO_PAGAR <> 9201")),
               QStringLiteral("4521-2:300"))
         << "the title number counts the advance row";
+}
+
+TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
+{
+    using namespace ImportacaoXmlSQL;
+    QStringList todas{Categoria(), Fornecedor(true), Fornecedor(false), UfEmpresa(), ParametrosMateriais(), FormatoST(), BuscaNotaEntradaSaida(),
+                      TituloAdiantamento(), PesquisaCategoria(), MaterialFornecedor(), NatOperacao(), STIcmsPara(), IPIPara(), PISCofinsPara(),
+                      UltimoLancamentoIpi(), Material(), AplicacaoDireta(), Almoxarifado(), FatorConversao(), ConversaoMaterial(),
+                      SituacaoTributaria(), SituacaoIpi(), SituacaoPisCofins(), RegraCFOP(1), CfopCandidato(true, false),
+                      CfopCandidato(false, true), CfopCandidato(false, false), UfFornecedor(), ExcecaoUfCfop(), CreditoCategoria(),
+                      UnidadeMedida(), EstoqueAlmoxarifado(), ClienteEntidade(), FornecedorEntidade(), ModeloDocumento(), Cidade(),
+                      InsereNotaEntrada(), OrdemCompraGado(), BoletimOcorrencia(true), BoletimOcorrencia(false), BuscaMaterialFornecedor(),
+                      AlteraMatFornec(), InsereMatFornec(), BuscaConversao(), InsereConversao(), AtualizaConversao(), InsereItemNota(),
+                      InsereDistribuicaoCusto(), OrdensCompra(2), InsereOrdemCompra(), ParametroCobranca(), TituloPagar(), CustoTitulo(true),
+                      CustoTitulo(false), VinculaAdiantamento(), SomaPagoNota(), QtdeCaixaTransferencia(), GravaXML(), ManifestoExistente(),
+                      DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC()};
+    for (int t = 0; t < 4; ++t) todas << BuscaDePara(t) << AlteraDePara(t) << InsereDePara(t);
+    EXPECT_EQ(demo.Conexao->Check(InsereOrdemCompra()),
+              QStringList{QStringLiteral("PLS-00201: identifier 'NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA' must be declared (the embedded stand-in has no such procedure)")});
+    // The delivered purchase orders' block calls NORVA_MAT.PKG_NOTA_ENTRADA.AtualizaOrdemCompra, which
+    // the stand-in does not carry: its columns are checked, the call is the database's.
+    for (const QString& sql : todas)
+        if (sql != InsereOrdemCompra()) EXPECT_EQ(demo.Conexao->Check(sql).join(QLatin1Char('\n')).toStdString(), "") << sql.toStdString();
+}
+
+TEST_F(ImportacaoNFe400, VariosAdiantamentosEscolhidosNoDialogo)
+{
+    for (const char* s : {"INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                          "DATA_BAIXA, DATA_VENCIMENTO) VALUES (9201, 1, 'ADT-9201', 300, 'A', 504, SYSDATE - 5, SYSDATE)",
+                          "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                          "DATA_BAIXA, DATA_VENCIMENTO) VALUES (9202, 1, 'ADT-9202', 100, 'A', 504, SYSDATE - 2, SYSDATE)",
+                          "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                          "DATA_BAIXA, DATA_VENCIMENTO) VALUES (9203, 1, 'CTR-9203', 900, 'T', 504, NULL, SYSDATE)"})
+        demo.Executa(QString::fromUtf8(s));
+    dialogs.Expect(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),
+                   mrYes);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [&](TForm& t) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(t);
+        EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 600.0);
+        TQuery& q = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Q_Titulo_Adiantamento;
+        const auto escolhe = [&](std::initializer_list<const char*> numeros) {
+            d.DBGrid1->SelectedRows.Clear();
+            for (q.First(); !q.Eof(); q.Next())
+                for (const char* n : numeros)
+                    if (TextoCampo(q, QStringLiteral("NUMERO_TITULO")) == QLatin1String(n)) d.DBGrid1->SelectedRows.CurrentRowSelected(true);
+        };
+        // Together they would pass the document's total.
+        escolhe({"ADT-9201", "CTR-9203"});
+        dialogs.Expect(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimentoClick(d.btnAdicionaVencimento), EAbort);
+        // A contract not paid out yet.
+        escolhe({"CTR-9203"});
+        dialogs.Expect(QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (CTR-9203) para poder inclui-lo nos Vencimentos desta Nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimentoClick(d.btnAdicionaVencimento), EAbort);
+        escolhe({"ADT-9201", "ADT-9202"});
+        d.btnAdicionaVencimento->Click();
+        EXPECT_EQ(q.RecordCount(), 1) << "the titles taken leave the list";
+        return mrCancel;
+    });
+    auto& i = Abre();
+    QStringList titulos;
+    for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+        titulos << i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString() + QLatin1Char('/')
+                       + i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString();
+    EXPECT_EQ(titulos, QStringList({"ADT-9201/300", "ADT-9202/100", "001/200"})) << "the instalment is what the advances leave";
 }
