@@ -9,6 +9,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
+#include "platform/edoc/testing/EdocFake.h"
+#include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -328,5 +330,53 @@ TEST_F(NotaEntradaRoad, AnItemIsKeyedInItsWindowFromTheItemsTabOfADemoInvoice)
                                                     "|| '|' || ROUND(VALOR_UNITARIO, 4) FROM NORVA_MAT.ITEM_ENTRADA "
                                                     "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_MATERIAL = 9101"));
     EXPECT_EQ(item, QStringList{"400|20|140|154|7.7"});
+    tela.reset();
+}
+
+// The main road of a close with the module loaded as the host loads it: a demo invoice opened
+// from the browser is closed after SEFAZ (scripted) authorised its key and took the recipient's
+// confirmation, pictured closed, and reopened.
+TEST_F(NotaEntradaRoad, ADemoInvoiceIsClosedThroughSefazAndReopenedFromTheBrowser)
+{
+    const QString chave = QStringLiteral("35261211222333000181550010000041011000041014");
+    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"));
+    Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND CHAVE_ACESSO = '%1'").arg(chave));
+    ScopedEdocFake sefaz;
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.nProt = QStringLiteral("135260000000001");
+    sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("135260000000009"),
+                                                                                   QStringLiteral("2026-12-17T11:00:00-03:00"), QStringLiteral("210200")));
+    DialogScript dialogs;
+    ModalScript modal;
+    // The imported invoice's taxes are generated at its close; the demo registers no CFOP.
+    dialogs.Allow(QStringLiteral("CFOP inexistente !"));
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    ASSERT_TRUE(f.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    const auto situacao = [] { return Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")); };
+    bool fotografada = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(t);
+        d.FecharNota1->Click();
+        EXPECT_EQ(situacao(), QStringList{"F"});
+        EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Reabrir Nota"));
+        EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND CHAVE_ACESSO = '%1'").arg(chave)),
+                  QStringList{"1"});
+        Application->ProcessMessages();
+        fotografada = SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_fechada_modulo.png"));
+        d.b_conferir_nota->Click();
+        EXPECT_EQ(situacao(), QStringList{"A"});
+        EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
+        d.B_Sair->Click();
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f.B_AlteraClick(f.B_Altera);
+    EXPECT_TRUE(fotografada);
+    EXPECT_EQ(sefaz.Metodos(), QStringList({QStringLiteral("TspdNFe.ConsultarNF"), QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")}));
     tela.reset();
 }
