@@ -456,7 +456,7 @@ TEST_F(AbasNotaEntrada, TheTabsStatementsPrepare)
                                JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false),
                                NotaDoRateioFrete(), InvoiceJaRelacionada(), PesquisaInvoices(), Invoice(), DocumentosRelacionados(),
                                DocumentosRelacionadosAlteracao(), TipoDocumentoGravado(), PropriedadeDoPecuaristaInformado(), EmitenteNotaProdutor(),
-                               NotasRomaneioRelacionar()})
+                               NotasRomaneioRelacionar(), BemNosObjetosCusto()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 

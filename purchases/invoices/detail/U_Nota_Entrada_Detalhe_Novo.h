@@ -338,6 +338,7 @@ public:
     TPanel* Panel12 = nullptr;
     TPanel* panelFrete = nullptr;
     TDBGrid* grd_FreteNota = nullptr;
+    TDBGrid* view_FreteNota = nullptr;   // the freight grid's view: the grid itself
     TTabSheet* TabSheetCusto = nullptr;
     TPanel* pnDistribuicaoFinanceiraTopo = nullptr;
     TGroupBox* GrCusto = nullptr;

@@ -24,6 +24,14 @@ QString GravaArquivoAnexo()
                           " WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_NOTA_ENTRADA_ANEXOS");
 }
 
+QString BemNosObjetosCusto()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ O.ID_BEM\n"
+                          "  FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+                          " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                          "   AND O.ID_BEM = :ID_BEM");
+}
+
 } // namespace NotaEntradaDetalheSQL
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaListasDocumentos()
@@ -56,12 +64,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_HistoricoEquipAfterInsert(TDataSet*)
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_HistoricoEquipBeforePost(TDataSet*)
 {
-    const Variant bem = Q_HistoricoEquip.FieldByName(QStringLiteral("CODIGO_BEM")).Value();
+    // The row's asset must be one the invoice's cost-object rows charge.
+    const Variant bem = Q_HistoricoEquip.FieldByName(QStringLiteral("ID_BEM")).Value();
     const bool cobrado = !bem.IsNullOrEmpty() &&
-                         !Consulta(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlBemDaNota(),
-                                   {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"CODIGO_BEM", bem}})
-                              ->IsEmpty();
-    if (!cobrado) Recusa(QString::fromUtf8("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !"), mtInformation);
+                         !Consulta(NotaEntradaDetalheSQL::BemNosObjetosCusto(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"ID_BEM", bem}})->IsEmpty();
+    if (!cobrado) {
+        TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* dialogo = F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+        Recusa(QString::fromUtf8("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !"), mtInformation,
+               dialogo ? dialogo->DBEdit1 : nullptr);
+    }
     Q_HistoricoEquip.FieldByName(QStringLiteral("OBSERVACAO"))
         .AsString(Q_HistoricoEquip.FieldByName(QStringLiteral("OBSERVACOES")).AsString().left(40));
 }

@@ -6,6 +6,7 @@
 
 namespace NotaEntradaDetalheSQL {
 QString GravaArquivoAnexo();
+QString BemNosObjetosCusto();
 QString DocumentosRelacionados();
 QString DocumentosRelacionadosInclusao();
 QString DocumentosRelacionadosAlteracao();

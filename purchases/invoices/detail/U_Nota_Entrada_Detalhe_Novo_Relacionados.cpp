@@ -304,6 +304,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     Entrada(*this, PopupMenu6, QStringLiteral("AdicionaFrete"), QStringLiteral("Adiciona"), QStringLiteral("Ins"), B_Adiciona_Nota);
     Entrada(*this, PopupMenu6, QStringLiteral("ExcluiFrete"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), B_Exclui_Nota);
     DS_Frete_Nota.DataSet(&Q_Frete_Nota);
+    view_FreteNota = grd_FreteNota;
     grd_FreteNota->DataSource(&DS_Frete_Nota);
     grd_FreteNota->ReadOnly(true);
     grd_FreteNota->PopupMenu(PopupMenu6);
