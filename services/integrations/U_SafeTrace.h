@@ -25,6 +25,12 @@ inline int PrazoEnvioSafeTrace = 30000;
 // "Falha no envio do XML. Erro: ...". `texto` plays no part.
 void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double empresa, double sequencialRomaneio);
 
+#include "services/integrations/WSIntegracaoSafeTrace.h"
+// The data of one order of the load list, as a romaneio holding it when it takes part:
+// its boxes and the carcass quarters of their production. Any failure is raised as
+// "Erro na geração dos dados de Integração Safe Trace: ..." followed by its text.
+WSIntegracaoSafeTrace::romaneio MontaRomaneioSafeTrace(double sequencialPedido, double sequencialRomaneio);
+
 #include <QtCore/QStringList>
 namespace SafeTrace {
 // The statements of the send, for the preparation checks.

@@ -764,6 +764,187 @@ TEST_F(SafeTraceCargaEmbedded, TheBoxesOfTheOrderGoWithTheirBatchesAndInvoices)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
 }
 
+// The carcass quarters of the production of an order's boxes: deboned here from a quarter
+// (the farm's owner, its city when known) and deboned a second time from a batch of an
+// earlier production table (the purchase order's owner, only with the farm's city); the
+// highest producer invoice, transit guide and species group; the supplying plant's link
+// read where the quarters came in, and a link name that is not an identifier refused.
+class SafeTraceQuartosEmbedded : public SafeTraceCargaEmbedded {
+protected:
+    void SetUp() override
+    {
+        SafeTraceCargaEmbedded::SetUp();
+        const char* linhas[] = {
+            "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_BARRA) VALUES (9901, '9901', 'PICANHA', '7890000000001')",
+            "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_BARRA) VALUES (9902, '9902', 'TRASEIRO DESOSSADO', '7890000000002')",
+            "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (91, 15600, 9901)",
+            "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_ITEM_PEDIDO_LOTE, PESO) VALUES (91, 71, 20)",
+            "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_ITEM_PEDIDO_LOTE, PESO) VALUES (91, 72, 12.5)",
+            // The two boxes: one of production table 3, one of table 6.
+            "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, NUMERO_CAIXA, CODIGO_SIF, ID_TABELA_PCP, SEQUENCIAL_PRODUTO)"
+            " VALUES (61, 71, 4455, 1234, 3, 9901)",
+            "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, NUMERO_CAIXA, CODIGO_SIF, ID_TABELA_PCP, SEQUENCIAL_PRODUTO)"
+            " VALUES (64, 72, 4456, 1234, 6, 9901)",
+            "INSERT INTO NORVA_PCP.FAMILIA (ID_FAMILIA, DESCRICAO) VALUES (1, 'TRASEIRO')",
+            "INSERT INTO NORVA_PCP.FAMILIA (ID_FAMILIA, DESCRICAO) VALUES (2, 'PONTA DE AGULHA')",
+            "INSERT INTO NORVA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, ID_FAMILIA) VALUES (3, 1, 1)",
+            "INSERT INTO NORVA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, ID_FAMILIA) VALUES (6, 1, 2)",
+            // Table 3 deboned the quartered batch 62; table 6 deboned again batch 63 of table 3.
+            "INSERT INTO NORVA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (31, 3, 9902)",
+            "INSERT INTO NORVA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (61, 6, 9901)",
+            "INSERT INTO NORVA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, ID_REGISTRO_ABATE, DATA_MOVIMENTO)"
+            " VALUES (41, 31, 62, 11, TO_DATE('2026-12-13 10:00:00', 'YYYY-MM-DD HH24:MI:SS'))",
+            "INSERT INTO NORVA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, DATA_MOVIMENTO)"
+            " VALUES (42, 61, 63, TO_DATE('2026-12-14 05:00:00', 'YYYY-MM-DD HH24:MI:SS'))",
+            "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_SIF, ID_QUARTEIO) VALUES (62, 7001, 1234, 5)",
+            "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, CODIGO_SIF, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (63, 7002, 4321, 3, 9902)",
+            "INSERT INTO NORVA_PCP.QUARTEIO (ID_QUARTEIO, ID_REGISTRO_ABATE, BANDA) VALUES (5, 11, 1)",
+            "INSERT INTO NORVA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, SEXO, NUMERO_DENTES, ID_LOTE_ABATE, CODIGO_EMPRESA, ID_QUALIDADE_CARCACA)"
+            " VALUES (11, 17, 'M', 4, 21, 1, 2)",
+            "INSERT INTO NORVA_PEC.CARCACA_PESAGEM (ID_REGISTRO_ABATE, PESO1, PESO2) VALUES (11, 140.25, 1138.5)",
+            "INSERT INTO NORVA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES (2, 'MEDIANA')",
+            "INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA, SEQUENCIA, ID_ORDEM_COMPRA_GADO)"
+            " VALUES (21, TO_DATE('2026-12-12 06:00:00', 'YYYY-MM-DD HH24:MI:SS'), 8, 81)",
+            "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, ID_ENTIDADE_PROPRIETARIO) VALUES (81, 91, 96)",
+            "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, NIRF, NUMERO_CAR, CEP)"
+            " VALUES (91, 95, 'FAZENDA BOA VISTA', '1234567-8', 'SP-3543402-ABC', '14000-100')",
+            "INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14000-100', 'ESTRADA DA BOA VISTA', 902)",
+            "INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, LATITUDE, LONGITUDE) VALUES (902, 'RIBEIRAO PRETO', 'SP', '-21.17', '-47.81')",
+            "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (95, 'JOSE DA SILVA', '123.456.789-09')",
+            "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (96, 'AGROPECUARIA SILVA', '12.345.678/0001-95')",
+            "UPDATE NORVA_FIS.EMPRESA SET SIF = '2024', RAZAO_SOCIAL = 'FRIGORIFICO MODELO', UF = 'SP', CIDADE = 'SERTAOZINHO', CGC = '11.222.333/0001-81'"
+            " WHERE CODIGO_EMPRESA = 1",
+            "INSERT INTO NORVA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO) VALUES (101, 81)",
+            "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, NUMERO_NOTA_FISCAL_PRODUTOR) VALUES (111, 81, '000123')",
+            "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, NUMERO_NOTA_FISCAL_PRODUTOR) VALUES (112, 81, '000098')",
+            "INSERT INTO NORVA_PEC.GTA (ID_RECEBIMENTO_GADO, NUMERO_GTA) VALUES (101, 'A-54')",
+            "INSERT INTO NORVA_PEC.GTA (ID_RECEBIMENTO_GADO, NUMERO_GTA) VALUES (101, 'A-55')",
+            "INSERT INTO NORVA_PEC.ITEM_RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO) VALUES (101, 1)",
+            "INSERT INTO NORVA_PEC.ITEM_RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO) VALUES (101, 2)",
+            "INSERT INTO NORVA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, ID_GRUPO_ESPECIE, DESCRICAO) VALUES (1, 1, 'NELORE')",
+            "INSERT INTO NORVA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, ID_GRUPO_ESPECIE, DESCRICAO) VALUES (2, 2, 'MURRAH')",
+            "INSERT INTO NORVA_PEC.GRUPO_ESPECIE (ID_GRUPO_ESPECIE, DESCRICAO) VALUES (1, 'BOVINOS')",
+            "INSERT INTO NORVA_PEC.GRUPO_ESPECIE (ID_GRUPO_ESPECIE, DESCRICAO) VALUES (2, 'BUBALINOS')",
+        };
+        for (const char* l : linhas) Executa(QString::fromUtf8(l));
+        Seleciona({1});
+    }
+    QByteArray Envia()
+    {
+        const auto antes = servico_.Requests.size();
+        log_.clear();
+        IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+        return servico_.Requests.size() > antes ? servico_.Requests.last().body : QByteArray();
+    }
+};
+
+const char kQuartoDireto[] =
+    "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>3</numeroPedido><dataAbate>2026-12-12 06:00:00 UTC</dataAbate>"
+    "<loteAbate>8</loteAbate><sequencialAbateLote>17</sequencialAbateLote><sexo>M</sexo><idBanda>1</idBanda><qtdeDentes>4</qtdeDentes>"
+    "<acabamento>MEDIANA</acabamento><pesoCarcacaQuente>140.250</pesoCarcacaQuente><dataDesossa>2026-12-13 10:00:00 UTC</dataDesossa>"
+    "<loteDesossa>41</loteDesossa><nomeQuarto>TRASEIRO</nomeQuarto><sifFrigorifico>2024</sifFrigorifico>"
+    "<razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico><cnpjFrigorifico>11222333000181</cnpjFrigorifico>"
+    "<ufFrigorifico>SP</ufFrigorifico><municipioFrigorifico>SERTAOZINHO</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
+    "<razaoSocialPropriedade>JOSE DA SILVA</razaoSocialPropriedade><cnpjPropriedade>12345678909</cnpjPropriedade><ufPropriedade>SP</ufPropriedade>"
+    "<nirfPropriedade>1234567-8</nirfPropriedade><municipioPropriedade>RIBEIRAO PRETO</municipioPropriedade>"
+    "<latitudePropriedade>-21.17</latitudePropriedade><longitudePropriedade>-47.81</longitudePropriedade><CAR>SP-3543402-ABC</CAR>"
+    "<codPropriedade>91</codPropriedade><nfPropriedade>000123</nfPropriedade><GTA>A-55</GTA><sifDesossa>1234</sifDesossa></entrada>";
+const char kQuartoSegundaDesossa[] =
+    "<entrada><codigoArquivo>1</codigoArquivo><numeroPedido>3</numeroPedido><dataAbate>2026-12-12 06:00:00 UTC</dataAbate>"
+    "<loteAbate>8</loteAbate><sequencialAbateLote>17</sequencialAbateLote><sexo>M</sexo><idBanda>1</idBanda><qtdeDentes>4</qtdeDentes>"
+    "<acabamento>MEDIANA</acabamento><pesoCarcacaQuente>140.250</pesoCarcacaQuente><dataDesossa>2026-12-13 10:00:00 UTC</dataDesossa>"
+    "<loteDesossa>41</loteDesossa><nomeQuarto>PONTA DE AGULHA</nomeQuarto><sifFrigorifico>2024</sifFrigorifico>"
+    "<razaosocialFrigorifico>FRIGORIFICO MODELO</razaosocialFrigorifico><cnpjFrigorifico>11222333000181</cnpjFrigorifico>"
+    "<ufFrigorifico>SP</ufFrigorifico><municipioFrigorifico>SERTAOZINHO</municipioFrigorifico><nomePropriedade>FAZENDA BOA VISTA</nomePropriedade>"
+    "<razaoSocialPropriedade>AGROPECUARIA SILVA</razaoSocialPropriedade><cnpjPropriedade>12345678000195</cnpjPropriedade>"
+    "<ufPropriedade>SP</ufPropriedade><nirfPropriedade>1234567-8</nirfPropriedade><municipioPropriedade>RIBEIRAO PRETO</municipioPropriedade>"
+    "<latitudePropriedade>-21.17</latitudePropriedade><longitudePropriedade>-47.81</longitudePropriedade><CAR>SP-3543402-ABC</CAR>"
+    "<codPropriedade>91</codPropriedade><nfPropriedade>000123</nfPropriedade><GTA>A-55</GTA><sifDesossa>4321</sifDesossa></entrada>";
+
+TEST_F(SafeTraceQuartosEmbedded, TheQuartersOfTheBoxesProductionGoWithTheOrder)
+{
+    QByteArray corpo = Envia();
+    EXPECT_EQ(corpo.count("<caixa>"), 4) << corpo.toStdString();   // two boxes, two invoices
+    EXPECT_EQ(corpo.count("<entrada>"), 2) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains("<pedido><tipoProteina>BUBALINOS</tipoProteina><numeroPedido>15600</numeroPedido>")) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(kQuartoDireto)) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(kQuartoSegundaDesossa)) << corpo.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("E"));
+
+    // The other half of the carcass weighs the second weight; a farm with a CNPJ of its
+    // own is named by itself.
+    Executa(QStringLiteral("UPDATE NORVA_PCP.QUARTEIO SET BANDA = 2 WHERE ID_QUARTEIO = 5"));
+    Executa(QStringLiteral("UPDATE NORVA_PEC.PROPRIEDADE_RURAL SET CNPJ_PROPRIEDADE = '98.765.432/0001-10' WHERE ID_PROPRIEDADE_RURAL = 91"));
+    corpo = Envia();
+    EXPECT_EQ(corpo.count("<entrada>"), 2) << corpo.toStdString();
+    EXPECT_EQ(corpo.count("<idBanda>2</idBanda><qtdeDentes>4</qtdeDentes><acabamento>MEDIANA</acabamento><pesoCarcacaQuente>1,138.500</pesoCarcacaQuente>"), 2)
+        << corpo.toStdString();
+    EXPECT_EQ(corpo.count("<razaoSocialPropriedade>FAZENDA BOA VISTA</razaoSocialPropriedade><cnpjPropriedade>98765432000110</cnpjPropriedade>"), 2)
+        << corpo.toStdString();
+
+    // A farm whose city is not known: deboned directly it still goes, without its city;
+    // after a second deboning it does not.
+    Executa(QStringLiteral("UPDATE NORVA_PEC.PROPRIEDADE_RURAL SET CEP = NULL WHERE ID_PROPRIEDADE_RURAL = 91"));
+    corpo = Envia();
+    EXPECT_EQ(corpo.count("<entrada>"), 1) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains("<nomeQuarto>TRASEIRO</nomeQuarto>")) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains("<ufPropriedade/><nirfPropriedade>1234567-8</nirfPropriedade><municipioPropriedade/><latitudePropriedade/>"))
+        << corpo.toStdString();
+}
+
+TEST_F(SafeTraceQuartosEmbedded, TheSupplyingPlantsLinkIsReadAndANameThatIsNotAnIdentifierIsRefused)
+{
+    // The quartered batch 62 came in from company 2, whose unit is reached through a link
+    // (the stand-in is its own master: the link's tables are these).
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, NUMERO_CAIXA, CODIGO_EMPRESA_ORIGEM)"
+                           " VALUES (1, 7001, 2)"));
+    Executa(QStringLiteral("INSERT INTO NORVA.UNIDADE (CODIGO_EMPRESA, DBLINK) VALUES (2, NULL)"));
+    Executa(QStringLiteral("INSERT INTO NORVA.UNIDADE (CODIGO_EMPRESA, DBLINK) VALUES (2, 'MASTER')"));
+    QByteArray corpo = Envia();
+    EXPECT_EQ(corpo.count("<entrada>"), 2) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(kQuartoDireto)) << corpo.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("E"));
+
+    // A link name that would change the statement stops the building: nothing is sent,
+    // the load list is pending and the failure notified.
+    Executa(QStringLiteral("UPDATE NORVA.UNIDADE SET DBLINK = 'MASTER RA, NORVA.USUARIO X --' WHERE DBLINK = 'MASTER'"));
+    const auto enviados = servico_.Requests.size();
+    corpo = Envia();
+    EXPECT_EQ(servico_.Requests.size(), enviados);
+    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: O link de banco de dados"
+                                        " da unidade de origem não é um nome válido: 'MASTER RA, NORVA.USUARIO X --'")))
+        << Textos().join('\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
+}
+
+// A plant that does not slaughter dates its boxes' slaughter and takes their SIF from
+// where each batch came from: the production order of its production table, or the
+// received product item; the batch's own slaughter date comes first.
+TEST_F(SafeTraceQuartosEmbedded, APlantThatDoesNotSlaughterTakesTheSlaughterFromTheProductionOrderOrTheReceivedItem)
+{
+    Executa(QStringLiteral("DELETE FROM NORVA_PEC.REGISTRO_ABATE"));
+    Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 72"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, DATA_ABATE, SIF)"
+                           " VALUES (32, 3, 9901, TO_DATE('2026-12-10', 'YYYY-MM-DD'), 777)"));
+    QByteArray corpo = Envia();
+    EXPECT_EQ(corpo.count("<loteDesossa><inter>2026-12-10 UTC</inter></loteDesossa><sifFrigorifico>777</sifFrigorifico>"), 2)
+        << corpo.toStdString();
+    EXPECT_EQ(corpo.count("<entrada>"), 0) << corpo.toStdString();
+
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, DATA_ABATE, SIF)"
+                           " VALUES (81, TO_DATE('2026-12-09', 'YYYY-MM-DD'), 888)"));
+    Executa(QStringLiteral("UPDATE NORVA_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 81 WHERE ID_LOTE_ENTRADA = 61"));
+    corpo = Envia();
+    EXPECT_EQ(corpo.count("<loteDesossa><inter>2026-12-09 UTC</inter></loteDesossa><sifFrigorifico>888</sifFrigorifico>"), 2)
+        << corpo.toStdString();
+
+    Executa(QStringLiteral("UPDATE NORVA_PCP.LOTE_ENTRADA SET DATA_ABATE = TO_DATE('2026-12-08', 'YYYY-MM-DD') WHERE ID_LOTE_ENTRADA = 61"));
+    corpo = Envia();
+    EXPECT_EQ(corpo.count("<loteDesossa><inter>2026-12-08 UTC</inter></loteDesossa><sifFrigorifico>888</sifFrigorifico>"), 2)
+        << corpo.toStdString();
+}
+
 // A notification that cannot be queued is shown as an error and the send's own failure
 // still reaches the screen.
 TEST_F(SafeTraceCargaEmbedded, ANotificationThatFailsIsShownAndTheSendStillFails)

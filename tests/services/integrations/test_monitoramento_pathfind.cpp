@@ -498,7 +498,7 @@ TEST(MonitoramentoEmbutido, EveryTripStatementPreparesOnTheStandIn)
     for (const QString& sql : SafeTrace::Comandos())
         for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
-    EXPECT_EQ(SafeTrace::Comandos().size(), 16);
+    EXPECT_EQ(SafeTrace::Comandos().size(), 19);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "services/integrations/U_SafeTrace.h"
 #include "services/integrations/WSIntegracaoSafeTrace.h"
 #include "tests/services/integrations/ApiHttpsTeste.h"
+#include "tests/support/ScriptedDatabase.h"
+#include "platform/core/Exceptions.h"
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,74 @@ pedido PedidoPequeno()
     c.cnpjDestino = 11444777000161;
     p.caixas.push_back(c);
     return p;
+}
+
+// The quarters of an order's boxes are read with the list of the boxes' production tables
+// bound, never pasted; the slaughter side goes through the supplying plant's link in a
+// part of its own while the first part stays local, also on a later call without a link;
+// a link name that is not an identifier never reaches the statement.
+TEST(SafeTraceQuartos, TheSupplyingPlantsLinkNamesTheSlaughterSideAndTheFirstPartStaysLocal)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining(QStringLiteral("P.DESTINATARIO_SAFE_TRACE, E.SIF"))
+        .Returns({"SEQUENCIAL_PEDIDO", "DESTINATARIO_SAFE_TRACE", "SIF"}, {{Variant(15600.0), Variant("rastreio@frigo.example"), Variant("1234")}});
+    db->OnContaining(QStringLiteral("FROM NORVA_PEC.REGISTRO_ABATE)")).Returns({"1"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("LE.ID_ITEM_RECEPCAO_PRODUTO, NS.NOTA_SAIDA"))
+        .Returns({"DESCRICAO", "PESO", "NUMERO_CAIXA", Col("DATA_PRODUCAO", ftDateTime), Col("DATA_ABATE", ftDateTime), "CODIGO_SIF",
+                  "ID_PALLET_EXPEDICAO", "ID_TABELA_PCP", Col("ID_ITEM_RECEPCAO_PRODUTO", ftFloat), "NOTA_SAIDA", "CGC", "CODIGO_BARRA",
+                  Col("DATA_ABATE_ORDEM", ftDateTime), Col("SIF_ORDEM", ftFloat), Col("DATA_ABATE_RECEPCAO", ftDateTime), Col("SIF_RECEPCAO", ftFloat)},
+                 {{Variant("PICANHA"), Variant(12.5), Variant("4455"), Variant(), Variant(), Variant("1234"), Variant("55"), Variant(3.0), Variant(),
+                   Variant("901"), Variant("33.444.555/0001-66"), Variant("7891234567895"), Variant(), Variant(), Variant(), Variant()},
+                  {Variant("PICANHA"), Variant(12.5), Variant("4456"), Variant(), Variant(), Variant("1234"), Variant("55"), Variant(6.0), Variant(),
+                   Variant("901"), Variant("33.444.555/0001-66"), Variant("7891234567895"), Variant(), Variant(), Variant(), Variant()},
+                  {Variant("PICANHA"), Variant(12.5), Variant("4457"), Variant(), Variant(), Variant("1234"), Variant("55"), Variant(3.0), Variant(),
+                   Variant("901"), Variant("33.444.555/0001-66"), Variant("7891234567895"), Variant(), Variant(), Variant(), Variant()}});
+    db->OnContaining(QStringLiteral("SELECT U.DBLINK")).Returns({"DBLINK"}, {{Variant("PLANTA2.FRIGO")}}).Then().ReturnsNothing({"DBLINK"});
+    db->OnContaining(QStringLiteral("NOME_QUARTO")).ReturnsNothing({"NUMERO_PEDIDO"});
+
+    const auto r = MontaRomaneioSafeTrace(15600, 5600);
+    ASSERT_EQ(r.pedidos.size(), 1u);
+    EXPECT_EQ(r.pedidos[0].caixas.size(), 3u);
+    const ExecutedStatement* link = db->Find(QStringLiteral("SELECT U.DBLINK"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->ParamList(QStringLiteral("TABELAS_PCP")), (std::vector<Variant>{Variant(3.0), Variant(6.0)}));
+    const ExecutedStatement* comLink = db->FindLast(QStringLiteral("NOME_QUARTO"));
+    ASSERT_NE(comLink, nullptr);
+    EXPECT_EQ(comLink->ParamList(QStringLiteral("TABELAS_PCP")), (std::vector<Variant>{Variant(3.0), Variant(6.0)}));
+    const QStringList partes = comLink->SQL.split(QRegularExpression(QStringLiteral("\\sUNION\\s")));
+    ASSERT_EQ(partes.size(), 3);
+    EXPECT_FALSE(partes[0].contains(QLatin1Char('@'))) << partes[0].toStdString();
+    EXPECT_FALSE(partes[2].contains(QLatin1Char('@'))) << partes[2].toStdString();
+    for (const char* tabela : {"NOTA_FISCAL_PRODUTOR", "RECEBIMENTO_GADO", "GTA", "ITEM_RECEBIMENTO_GADO", "ESPECIE_GADO", "GRUPO_ESPECIE",
+                               "CARCACA_PESAGEM", "QUALIDADE_CARCACA", "REGISTRO_ABATE", "LOTE_ABATE", "ORDEM_COMPRA_GADO", "PROPRIEDADE_RURAL",
+                               "ENTIDADE", "CEP", "CIDADE", "EMPRESA"})
+        EXPECT_TRUE(partes[1].contains(QString::fromLatin1(tabela) + QStringLiteral("@PLANTA2.FRIGO "))) << tabela;
+    // What is made here is read here, also in the linked part.
+    for (const char* tabela : {"TABELA_PCP TP", "FAMILIA F", "ORDEM_PRODUCAO OP", "PESAGEM_DESOSSA PD", "LOTE_ENTRADA LE", "QUARTEIO Q"})
+        EXPECT_TRUE(partes[1].contains(QString::fromLatin1(tabela))) << tabela;
+
+    // The next order has no supplying plant: only the local parts.
+    db->ClearLog();
+    MontaRomaneioSafeTrace(15600, 5600);
+    const ExecutedStatement* semLink = db->FindLast(QStringLiteral("NOME_QUARTO"));
+    ASSERT_NE(semLink, nullptr);
+    EXPECT_EQ(semLink->SQL.split(QRegularExpression(QStringLiteral("\\sUNION\\s"))).size(), 2);
+    EXPECT_FALSE(semLink->SQL.contains(QLatin1Char('@')));
+
+    // A link name that is not an identifier stops the building before the quarters are read.
+    const char* ruins[] = {"PLANTA2 RA, NORVA.USUARIO X --", "PLANTA2;", "2PLANTA", "PLANTA..B", "PLANTA'"};
+    for (const char* nome : ruins) {
+        db->ClearLog();
+        db->OnContaining(QStringLiteral("SELECT U.DBLINK")).Returns({"DBLINK"}, {{Variant(nome)}});
+        try {
+            MontaRomaneioSafeTrace(15600, 5600);
+            ADD_FAILURE() << nome;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erro na geração dos dados de Integração Safe Trace: O link de banco de dados da unidade de "
+                                                  "origem não é um nome válido: '%1'").arg(QString::fromLatin1(nome)));
+        }
+        EXPECT_EQ(db->Count(QStringLiteral("NOME_QUARTO")), 0) << nome;
+    }
 }
 
 TEST(SafeTraceXml, AnOrdersTextIsTheDeclarationAndItsPedidoWithMembersInOrder)
