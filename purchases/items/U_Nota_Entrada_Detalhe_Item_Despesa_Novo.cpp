@@ -21,8 +21,8 @@ QString ViagemDespesaFornecedor()
 {
     return QStringLiteral(
         "SELECT /*PRG #1757*/ D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA, D.ID_OBJETO_CUSTO_ITEM_ENTRADA, D.QUANTIDADE, D.DESPESA_VALOR,\n"
-        "       D.ID_BEM, B.DESCRICAO DESCRICAO_BEM, D.CODIGO_CONTA_CONTABIL, CC.CONTA CONTA_CONTABIL, CC.DESCRICAO DESCRICAO_CONTA,\n"
-        "       D.CODIGO_OBJETO_CUSTO, OC.DESCRICAO DESCRICAO_OBJ_CUSTO, 0 SELECIONADO\n"
+        "       D.ID_BEM, B.DESCRICAO descricao_bem, D.CODIGO_CONTA_CONTABIL, CC.CONTA CONTA_CONTABIL, CC.DESCRICAO descricao_conta,\n"
+        "       D.CODIGO_OBJETO_CUSTO, OC.DESCRICAO descricao_obj_custo, 0 SELECIONADO\n"
         "  FROM NORVA_FIS.CTE_VIAGEM_DESPESA D, NORVA_FIS.BEM B, NORVA_FIS.CONTA_CONTABIL CC, NORVA_GER.OBJETO_CUSTO OC\n"
         " WHERE B.ID_BEM(+) = D.ID_BEM\n"
         "   AND CC.CODIGO_CONTA_CONTABIL = D.CODIGO_CONTA_CONTABIL\n"
@@ -92,11 +92,11 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     const Coluna colunas[] = {{"grdClientesSELECIONADO", "SELECIONADO", "Selecionado", 0, 70},
                               {"grdClientesID_CTE_VIAGEM", "ID_CTE_VIAGEM", "Viagem", 0, 70},
                               {"grdClientesID_BEM", "ID_BEM", "Cód. Veiculo", 1, 80},
-                              {"grdClientesDESCRICAO_BEM", "DESCRICAO_BEM", "Descrição Veiculo", 1, 180},
+                              {"grdClientesDESCRICAO_BEM", "DESCRICAO_BEM", "Descrição Veiculo", 1, 150},
                               {"grdClientesCONTA_CONTABIL", "CONTA_CONTABIL", "Conta", 2, 80},
-                              {"grdClientesDESCRICAO_CONTA", "DESCRICAO_CONTA", "Descrição Conta", 2, 180},
+                              {"grdClientesDESCRICAO_CONTA", "DESCRICAO_CONTA", "Descrição Conta", 2, 150},
                               {"grdClientesCODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO", "Cód. Obj. Custo", 3, 90},
-                              {"grdClientesDESCRICAO_OBJ_CUSTO", "DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo", 3, 180},
+                              {"grdClientesDESCRICAO_OBJ_CUSTO", "DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo", 3, 150},
                               {"grdClientesDESPESA_VALOR", "DESPESA_VALOR", "Valor Despesa", 4, 90}};
     for (const Coluna& c : colunas) {
         TcxGridColumn* col = v.CreateColumn(QLatin1String(c.nome), QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura);
@@ -198,9 +198,18 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AplicaFiltro(const QString& Cond
 {
     auto dlg = std::make_unique<TF_FiltroGlobal>(this);
     dlg->SQL_MAINTABLE = SQL_INICIAL_Filtro;
-    dlg->MemoWhere->Text(ULTIMO_CRITERIO_Filtro);
-    dlg->CriterioParametros = ULTIMOS_PARAMETROS_Filtro;
-    dlg->CONDICAO_EXTRA = Condicao;
+    // The dialog has no filter of its own (its filter command is hidden), so the search is the
+    // whole criterion: handed over as the criterion, its bound value goes with it into the
+    // builder's check and into the statement.
+    QString criterio = ULTIMO_CRITERIO_Filtro;
+    std::vector<TParametroFiltro> valores = ULTIMOS_PARAMETROS_Filtro;
+    if (!Condicao.isEmpty()) {
+        criterio = criterio.trimmed().isEmpty() ? Condicao : QStringLiteral("(") + criterio + QStringLiteral(") AND (") + Condicao + QStringLiteral(")");
+        valores.push_back({Variant(valorPesquisa_), QStringLiteral("VALOR_PESQUISA"), ftString});
+    }
+    dlg->MemoWhere->Text(criterio);
+    dlg->CriterioParametros = valores;
+    dlg->CONDICAO_EXTRA = QString();
     dlg->ListFieldOrderSelect->Items().CommaText(ULTIMO_ORDER_BY_Filtro);
     const QString resultado = dlg->Filtro(Q_ViagemDespesa, true);
     const std::vector<TParametroFiltro> parametros = dlg->ParametersValues;
@@ -219,6 +228,8 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AplicaFiltro(const QString& Cond
     if (TParam* v = Q_ViagemDespesa.FindParam(QStringLiteral("VALOR_PESQUISA"))) v->AsString(valorPesquisa_);
     valorAplicado_ = valorPesquisa_;
     Q_ViagemDespesa.Open();
+    // The list is read anew: nothing is marked.
+    ds_ViagemDespesaUpdateData(&ds_ViagemDespesa);
 }
 
 // ---- the selection -------------------------------------------------------------------------------

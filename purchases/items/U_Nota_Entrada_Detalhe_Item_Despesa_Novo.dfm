@@ -87,7 +87,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Despesa_Novo: TF_Nota_Entrada_Detalhe_Item
       Caption = 'Total Selecionado:'
     end
     object lblTotal: TLabel
-      Left = 110
+      Left = 130
       Top = 12
       Width = 120
       Caption = '0'

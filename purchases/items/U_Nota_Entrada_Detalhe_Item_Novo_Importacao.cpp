@@ -66,7 +66,7 @@ QString NotasRemessa(bool porNumero)
 QString Adicao()
 {
     return QStringLiteral("SELECT /*PRG #1757*/ A.ID_ITEM_ENTRADA_ADICAO, A.SEQUENCIAL_ITEM_ENTRADA, A.NUMERO_ADICAO, A.CODIGO_FABRICANTE, A.DESCONTO,\n"
-                          "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FABRICANTE, F.CODIGO_FORNECEDOR\n"
+                          "       F.RAZAO_SOCIAL razao_social_fabricante, F.CODIGO_FORNECEDOR\n"
                           "  FROM NORVA_MAT.ITEM_ENTRADA_ADICAO A, NORVA_MAT.FORNECEDOR F\n"
                           " WHERE F.ID_ENTIDADE(+) = A.CODIGO_FABRICANTE\n"
                           "   AND A.SEQUENCIAL_ITEM_ENTRADA = :sequencial_item_entrada\n"

@@ -104,7 +104,7 @@ QString VerificaOrdemServicoIndustrial()
 {
     return QStringLiteral(
         "SELECT /*PRG #1757*/ DISTINCT SC.SEQUENCIAL_ORDEM_SERVICO\n"
-        "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OE, NORVA_MAT.ORDEM_COMPRA OC, NORVA_MAT.PROCESSO_COMPRA PC, NORVA_MAT.SOLICITACAO_COMPRA SC\n"
+        "  FROM norva_mat.ordem_compra_entregue OE, norva_mat.ordem_compra OC, norva_mat.processo_compra PC, norva_mat.solicitacao_compra SC\n"
         " WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
         "   AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA AND OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
         "   AND PC.ANO_PROCESSO = OC.ANO_PROCESSO AND PC.NUMERO_PROCESSO = OC.NUMERO_PROCESSO\n"
@@ -226,7 +226,7 @@ QString ContaDistribuicaoValida(double referenciada)
                               "                                   WHERE DR.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                               "                                     AND NC.SEQUENCIAL_NOTA_ENTRADA = DR.NOTA_ENTRADA_RELACIONADA)\n");
     else if (referenciada == 2)
-        sql += QStringLiteral("   AND CC.CODIGO_CONTA_CONTABIL IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL M\n"
+        sql += QStringLiteral("   AND CC.CODIGO_CONTA_CONTABIL IN (SELECT GC.conta_despesa_estoque FROM NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL M\n"
                               "                                   WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
                               "                                     AND GC.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n");
     return sql;
@@ -664,12 +664,12 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado()
     if (NumeroItem("CODIGO_ALMOXARIFADO") == NumeroCampo(q, QStringLiteral("ALMOXARIFADO_RECEPCAO"))) return true;
     if (NumeroItem("CODIGO_MATERIAL") != NumeroCampo(q, QStringLiteral("CODIGO_MATERIAL"))) return true;
     auto texto = [](double v) { return Decimal::FromDouble(v).ToString(); };
-    MessageDlg(QStringLiteral("O Almoxarifado: %1 - %2 está Divergente do Almoxarifado %3 - %4 Informado nos Itens da Nota: %5 Série: %6 Emitida Dia: %7 Por "
-                              "Favor, Verifique o Almoxarifado!")
-                   .arg(texto(NumeroItem("CODIGO_ALMOXARIFADO")), TextoCampo(*MainTable, QStringLiteral("NOME_ALMOXARIFADO")),
-                        texto(NumeroCampo(q, QStringLiteral("ALMOXARIFADO_RECEPCAO"))), TextoCampo(q, QStringLiteral("NOME_ALMOXARIFADO")),
-                        texto(NumeroCampo(q, QStringLiteral("NOTA_ENTRADA"))), TextoCampo(q, QStringLiteral("SERIE")),
-                        FormatDateTime(QStringLiteral("dd/mm/yyyy"), q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime())),
+    MessageDlg(Format(QStringLiteral("O Almoxarifado: %s - %s está Divergente do Almoxarifado %s - %s Informado nos Itens da Nota: %s Série: %s Emitida Dia: %s "
+                                     "Por Favor, Verifique o Almoxarifado!"),
+                      {Variant(texto(NumeroItem("CODIGO_ALMOXARIFADO"))), Variant(TextoCampo(*MainTable, QStringLiteral("NOME_ALMOXARIFADO"))),
+                       Variant(texto(NumeroCampo(q, QStringLiteral("ALMOXARIFADO_RECEPCAO")))), Variant(TextoCampo(q, QStringLiteral("NOME_ALMOXARIFADO"))),
+                       Variant(texto(NumeroCampo(q, QStringLiteral("NOTA_ENTRADA")))), Variant(TextoCampo(q, QStringLiteral("SERIE"))),
+                       Variant(FormatDateTime(QStringLiteral("dd/mm/yyyy"), q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime()))}),
                mtError, {mbOK}, 0);
     Abort();
 }

@@ -51,7 +51,7 @@ QString FiltroReferenciada(double referenciada, const char* empenho, const char*
         return QStringLiteral("   AND %1 IN (SELECT CR.CONTA FROM NORVA_FIS.CONTA_CONTABIL CR, NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL MG\n"
                               "               WHERE MG.CODIGO_MATERIAL = :codigo_material AND GC.CODIGO_GRUPO = MG.CODIGO_GRUPO\n"
                               "                 AND %2\n"
-                              "                 AND CR.CODIGO_CONTA_CONTABIL = GC.CONTA_DESPESA_ESTOQUE)\n")
+                              "                 AND CR.CODIGO_CONTA_CONTABIL = GC.conta_despesa_estoque)\n")
             .arg(QLatin1String(empenho), grupoDaMatriz ? DaEmpresa("GC", empresa) : QStringLiteral("GC.CODIGO_EMPRESA = :%1").arg(QLatin1String(empresa)));
     return QString();
 }
@@ -69,14 +69,14 @@ QString EmpenhosAplicacaoDireta(double referenciada, bool validacao)
     const QString colunas = QStringLiteral("SELECT /*PRG #1757*/ P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Conta Contábil\"\n");
     const QString material = QStringLiteral("   AND M.CODIGO_MATERIAL = :codigo_material AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n");
     return colunas + QStringLiteral("  FROM NORVA_GER.EMPENHO P, NORVA_MAT.MATERIAL M, NORVA_MAT.GRUPO G\n"
-                                    " WHERE G.CODIGO_EMPENHO = P.CODIGO_EMPENHO AND G.CODIGO_EMPENHO IS NOT NULL AND NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0\n") +
+                                    " WHERE G.CODIGO_EMPENHO = P.CODIGO_EMPENHO AND G.CODIGO_EMPENHO IS NOT NULL AND NVL(G.permite_todas_contas_consumo, 0) = 0\n") +
            material + comum + QStringLiteral("UNION\n") + colunas +
            QStringLiteral("  FROM NORVA_GER.EMPENHO P, NORVA_MAT.MATERIAL M, NORVA_MAT.GRUPO G, NORVA_MAT.GRUPO_OBJETO_EMPENHO GO\n"
-                          " WHERE G.CODIGO_EMPENHO IS NULL AND NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0\n"
+                          " WHERE G.CODIGO_EMPENHO IS NULL AND NVL(G.permite_todas_contas_consumo, 0) = 0\n"
                           "   AND GO.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = M.CODIGO_GRUPO AND GO.CODIGO_EMPENHO = P.CODIGO_EMPENHO\n") +
            material + comum + QStringLiteral("UNION\n") + colunas +
            QStringLiteral("  FROM NORVA_GER.EMPENHO P, NORVA_MAT.MATERIAL M, NORVA_MAT.GRUPO G\n"
-                          " WHERE G.PERMITE_TODAS_CONTAS_CONSUMO = 1\n") +
+                          " WHERE G.permite_todas_contas_consumo = 1\n") +
            material + comum;
 }
 

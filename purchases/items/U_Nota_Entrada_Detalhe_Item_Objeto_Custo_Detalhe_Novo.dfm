@@ -82,6 +82,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo: TF_Nota_Entrada
         Top = 18
         Width = 23
         Height = 22
+        Caption = '...'
       end
       object DBText2: TDBText
         Left = 230
@@ -111,6 +112,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo: TF_Nota_Entrada
         Top = 48
         Width = 23
         Height = 22
+        Caption = '...'
       end
       object DBText1: TDBText
         Left = 230
@@ -140,6 +142,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo: TF_Nota_Entrada
         Top = 78
         Width = 23
         Height = 22
+        Caption = '...'
       end
       object DBText5: TDBText
         Left = 230
@@ -230,6 +233,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo: TF_Nota_Entrada
         Top = 18
         Width = 23
         Height = 22
+        Caption = '...'
       end
       object DBTextDescOS: TDBText
         Left = 382
@@ -282,6 +286,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo: TF_Nota_Entrada
         Top = 18
         Width = 23
         Height = 22
+        Caption = '...'
       end
       object DBText6: TDBText
         Left = 382

@@ -25,6 +25,7 @@
 #include "tests/purchases/NotaEntradaDemo.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -60,8 +61,11 @@ protected:
         f->btnLocaliza->Click();
         ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
     }
+    // The detail window on invoice 7101 as the browser lists it now.
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
     {
+        f->btnLocaliza->Click();
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
             passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
             dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -388,6 +392,339 @@ TEST_F(NotaEntradaItemDistribuicao, AnAdditionNeedsItsNumberAndAnActiveManufactu
         dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
         j.SpeedButton14->Click();
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_ADICAO")), QStringLiteral("0"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, TheUnifiedChartsAccountFixesClearsOrRefusesTheCostObject)
+{
+    // Account 16 of company 1 with cost centre and the one cost object 61; account 17 without
+    // cost centre; commitment 15 is a revenue, not a valid destination.
+    for (const char* s : {"UPDATE NORVA.CONFIG_NORVA SET PLANO_CONTAS_UNIFICADO = 1",
+                          "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (17, 'VIAGENS', 2, 1, 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, CODIGO_GRUPO_EMPENHO, ATIVA) "
+                          "VALUES (816, 1, 16, 1, 2, 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, CODIGO_GRUPO_EMPENHO, ATIVA) "
+                          "VALUES (817, 1, 17, 0, 2, 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, CODIGO_GRUPO_EMPENHO, ATIVA) "
+                          "VALUES (815, 1, 15, 1, 1, 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (816, 61)"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Adiciona(j, [&](Dialogo& dlg) {
+            TQuery& o = j.Q_Objeto_Custo_Empenho;
+            EXPECT_EQ(dlg.plano_contas_unificado, 1);
+            EXPECT_EQ(dlg.Label1->Caption(), QStringLiteral("Conta Contábil"));
+            // One cost object: filled in and locked.
+            o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsFloat(62);
+            dlg.verifica_conta_contabil(16);
+            EXPECT_EQ(NumeroCampo(o, QStringLiteral("CODIGO_OBJETO_CUSTO")), 61);
+            EXPECT_EQ(TextoCampo(o, QStringLiteral("DESCRICAO_OBJETO_CUSTO")), QStringLiteral("ADMINISTRACAO"));
+            EXPECT_FALSE(dlg.b_objeto_custo->Enabled());
+            EXPECT_TRUE(dlg.DBEdit1->ReadOnly());
+            // No cost centre: cleared and locked.
+            dlg.verifica_conta_contabil(17);
+            EXPECT_TRUE(o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).IsNull());
+            EXPECT_TRUE(dlg.DBEdit1->ReadOnly());
+            // At the post: a cost object outside the account's list, then an account that is no destination.
+            struct Caso {
+                double empenho, objeto;
+                QString mensagem;
+            };
+            const Caso casos[] = {
+                {16, 62, QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ")},
+                {15, 61, QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                                        "cadastro de Plano de Contas! ")},
+            };
+            for (const Caso& c : casos) {
+                o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(c.empenho);
+                o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsFloat(c.objeto);
+                // The post's account check fixes the only cost object of account 16; the row is typed back.
+                if (c.empenho == 16) demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) "
+                                                                 "VALUES (816, 63)"));
+                dialogs.Expect(c.mensagem);
+                EXPECT_THROW(o.Post(), EAbort) << c.empenho;
+                dialogs.VerifyAllUsed();
+            }
+            // Account 17 without cost centre passes and its cost object goes.
+            o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(17);
+            o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsFloat(61);
+            dlg.B_Grava->Click();
+            return mrOk;
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_EMPENHO || '|' || NVL(CODIGO_OBJETO_CUSTO, 0) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("17|0"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, TheRowsAssetIsOneInUseOfTheCompanysGroup)
+{
+    // Company 1 is a branch of 3, as is 2; company 9 is unrelated.
+    for (const char* s : {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                          "INSERT INTO NORVA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (16, 1, 62)",
+                          "INSERT INTO NORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (3, 1)",
+                          "INSERT INTO NORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (3, 2)",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, CODIGO_OBJETO_CUSTO) VALUES (71, 701, 2, 'CAMINHAO IRMA', 62)",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO) VALUES (72, 702, 9, 'CAMINHAO OUTRA')",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO) VALUES (73, 703, 1, 'CAMINHAO PARADO')",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, DATA_BAIXA) VALUES (74, 704, 1, 'PRENSA VENDIDA', TRUNC(SYSDATE))",
+                          "INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ID_BEM, ATIVO_INATIVO) VALUES (871, 'CAMINHAO IRMA', 71, 'A')",
+                          "INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ID_BEM, ATIVO_INATIVO) VALUES (872, 'CAMINHAO OUTRA', 72, 'A')",
+                          "INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ID_BEM, ATIVO_INATIVO) VALUES (873, 'CAMINHAO PARADO', 73, 'I')",
+                          "INSERT INTO NORVA_MAN.OBJETO_INDUSTRIA (ID_OBJETO_INDUSTRIA, ID_BEM, STATUS) VALUES (874, 74, 'A')",
+                          "INSERT INTO NORVA_FRO.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, CODIGO_EQUIPAMENTO, DATA_ABERTURA) VALUES (91, 872, TRUNC(SYSDATE))"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Adiciona(j, [&](Dialogo& dlg) {
+            TQuery& o = j.Q_Objeto_Custo_Empenho;
+            EXPECT_TRUE(dlg.DBEdit4->Visible());
+            EXPECT_FALSE(dlg.gpbFrotas->Visible());
+            o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);
+            // No asset: refused at the post.
+            dialogs.Expect(QStringLiteral("É obrigatório a escolha um patrimônio.!"));
+            EXPECT_THROW(o.Post(), EAbort);
+            struct Caso {
+                double codigo;
+                QString mensagem;
+            };
+            const Caso casos[] = {{702, QStringLiteral("ATENÇÃO: O Bem não foi localizado !")},
+                                  {703, QStringLiteral("ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!")}};
+            dlg.Show();
+            for (const Caso& c : casos) {
+                o.FieldByName(QStringLiteral("CODIGO_BEM")).AsFloat(c.codigo);
+                dialogs.Expect(c.mensagem);
+                EXPECT_THROW(dlg.DBEdit4Exit(dlg.DBEdit4), EAbort) << c.codigo;
+            }
+            // A sister branch's asset is found and brings its cost object.
+            o.FieldByName(QStringLiteral("CODIGO_BEM")).AsFloat(701);
+            dlg.DBEdit4Exit(dlg.DBEdit4);
+            EXPECT_EQ(TextoCampo(o, QStringLiteral("DESCRICAO_BEM")), QStringLiteral("CAMINHAO IRMA"));
+            EXPECT_EQ(NumeroCampo(o, QStringLiteral("CODIGO_OBJETO_CUSTO")), 62);
+            // A fleet order of another vehicle is not found and is cleared.
+            o.FieldByName(QStringLiteral("NUM_OS_FROTAS")).AsFloat(91);
+            dialogs.Expect(QStringLiteral("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."));
+            EXPECT_THROW(dlg.DBEdit6Exit(dlg.DBEdit6), EAbort);
+            EXPECT_TRUE(o.FieldByName(QStringLiteral("NUM_OS_FROTAS")).IsNull());
+            // A written-off asset is refused at the post.
+            o.FieldByName(QStringLiteral("CODIGO_BEM")).AsFloat(704);
+            dialogs.Expect(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."));
+            EXPECT_THROW(o.Post(), EAbort);
+            o.FieldByName(QStringLiteral("CODIGO_BEM")).AsFloat(701);
+            o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsFloat(61);
+            EXPECT_TRUE(SalvaTela(dlg.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_objeto_custo.png")));
+            dlg.B_Grava->Click();
+            return mrOk;
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT ID_BEM FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("71"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, TheCategoryAsksForFuelDataOrTheMaintenanceOrderOfThePurchase)
+{
+    for (const char* s : {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1, TIPO_OS_APLICACAO_DIRETA = 'M' "
+                          "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                          "INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 61)",
+                          "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO) "
+                          "VALUES (2026, 61, 501, 2026, 7)",
+                          "INSERT INTO NORVA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 7)",
+                          "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, SEQUENCIAL_ORDEM_SERVICO) VALUES (2026, 7, 55)",
+                          "INSERT INTO NORVA_MAN.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, DESCRICAO_ORDEM_SERVICO, DATA_ABERTURA) VALUES (55, 'TROCA ROLAMENTO', TRUNC(SYSDATE))",
+                          "INSERT INTO NORVA_MAN.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, DESCRICAO_ORDEM_SERVICO, DATA_ABERTURA) VALUES (56, 'PINTURA', TRUNC(SYSDATE))"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Adiciona(j, [&](Dialogo& dlg) {
+            TQuery& o = j.Q_Objeto_Custo_Empenho;
+            // The purchase's order and the item's quantity are proposed.
+            EXPECT_TRUE(dlg.grpManutencaoIndustrial->Visible());
+            EXPECT_FALSE(dlg.gpOrdemServicoFrotas->Visible());
+            EXPECT_EQ(NumeroCampo(o, QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")), 55);
+            EXPECT_EQ(NumeroCampo(o, QStringLiteral("QUANTIDADE_OS_MANUTENCAO")), 1);
+            EXPECT_EQ(TextoCampo(o, QStringLiteral("DESC_ORDEM_SERVICO")), QStringLiteral("TROCA ROLAMENTO"));
+            o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);
+            struct Caso {
+                Variant ordem, quantidade;
+                QString mensagem;
+            };
+            const Caso casos[] = {
+                {Variant(Null), Variant(1.0), QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!")},
+                {Variant(55.0), Variant(0.0),
+                 QStringLiteral("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição financeira do item!")},
+                {Variant(56.0), Variant(1.0),
+                 QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que esteja relacionado com "
+                                "as Orden(s) de Compra(s) informado(s) na Nota de Entrada!")},
+            };
+            for (const Caso& c : casos) {
+                o.FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")).Value(c.ordem);
+                o.FieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO")).Value(c.quantidade);
+                dialogs.Expect(c.mensagem);
+                EXPECT_THROW(o.Post(), EAbort) << c.mensagem.toStdString();
+            }
+            o.FieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")).AsFloat(55);
+            dlg.B_Grava->Click();
+            return mrOk;
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT NUM_OS_MANUTENCAO_INDUSTRIAL || '|' || QUANTIDADE_OS_MANUTENCAO FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")),
+                  QStringLiteral("55|1"));
+        // The grid's order columns follow the category.
+        j.TabSheet2Show(j.TabSheet2);
+        EXPECT_TRUE(j.cxGridDistribuicaoDBTableView1->GetColumnByFieldName(QStringLiteral("NUM_OS_SERVICO"))->Visible());
+        EXPECT_FALSE(j.cxGridDistribuicaoDBTableView1->GetColumnByFieldName(QStringLiteral("KM_ATUAL"))->Visible());
+        d.Q_Item_Entrada.Cancel();
+    });
+    // A fuel material under a category that asks for equipment: quantity and odometer required.
+    for (const char* s : {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 0, INFORMAR_EQUIPAMENTO_ITEM = 1 "
+                          "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                          "DELETE FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA",
+                          "UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 5, CODIGO_GRUPO = 50 WHERE CODIGO_MATERIAL = 99801",
+                          "INSERT INTO NORVA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 50, 5)",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO) VALUES (75, 705, 1, 'CAMINHAO')",
+                          "INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ID_BEM, ATIVO_INATIVO) VALUES (875, 'CAMINHAO', 75, 'A')"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Adiciona(j, [&](Dialogo& dlg) {
+            TQuery& o = j.Q_Objeto_Custo_Empenho;
+            EXPECT_TRUE(dlg.gpbFrotas->Visible());
+            o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);
+            o.FieldByName(QStringLiteral("CODIGO_BEM")).AsFloat(705);
+            o.FieldByName(QStringLiteral("QUANTIDADE_COMBUSTIVEL")).AsFloat(50);
+            dialogs.Expect(QStringLiteral("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!"));
+            EXPECT_THROW(o.Post(), EAbort);
+            o.FieldByName(QStringLiteral("KM_ATUAL")).AsFloat(120000);
+            dlg.B_Grava->Click();
+            return mrOk;
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT QUANTIDADE_COMBUSTIVEL || '|' || KM_ATUAL FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("50|120000"));
+        j.TabSheet2Show(j.TabSheet2);
+        EXPECT_TRUE(j.cxGridDistribuicaoDBTableView1->GetColumnByFieldName(QStringLiteral("KM_ATUAL"))->Visible());
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+namespace {
+// The supplier's trip expenses: two of its own on the company's account, one on another
+// company's account, one of another supplier and one already charged.
+class NotaEntradaItemDespesa : public NotaEntradaItemDistribuicao {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaItemDistribuicao::SetUp();
+        for (const char* s : {"INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (801, 1, 16, 'Combustivel Frota')",
+                              "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (802, 2, 16, 'OUTRA EMPRESA')",
+                              "UPDATE NORVA_GER.EMPENHO SET CODIGO_CONTA_CONTABIL = 801 WHERE CODIGO_EMPENHO = 16",
+                              "INSERT INTO NORVA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, "
+                              "CODIGO_OBJETO_CUSTO, DESPESA_VALOR, QUANTIDADE) VALUES (1, 10, 501, 801, 61, 40, 12)",
+                              "INSERT INTO NORVA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, "
+                              "CODIGO_OBJETO_CUSTO, DESPESA_VALOR) VALUES (2, 10, 501, 801, 62, 60)",
+                              "INSERT INTO NORVA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, "
+                              "DESPESA_VALOR) VALUES (3, 10, 501, 802, 70)",
+                              "INSERT INTO NORVA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, "
+                              "DESPESA_VALOR) VALUES (4, 11, 502, 801, 80)",
+                              "INSERT INTO NORVA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, CODIGO_CONTA_CONTABIL, "
+                              "DESPESA_VALOR, ID_OBJETO_CUSTO_ITEM_ENTRADA) VALUES (5, 12, 501, 801, 90, 999)"})
+            demo.Executa(QString::fromLatin1(s));
+    }
+    using Despesa = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
+    void NaDespesa(TF_Nota_Entrada_Detalhe_Item_Novo& j, const std::function<void(Despesa&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"), [&](TForm& t) {
+            passos(static_cast<Despesa&>(t));
+            return mrOk;
+        });
+        j.btnDespesa->Click();
+    }
+};
+} // namespace
+
+TEST_F(NotaEntradaItemDespesa, TheSuppliersUnchargedExpensesBecomeTheItemsRowsWithTheirLinks)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        NaDespesa(j, [&](Despesa& e) {
+            TQuery& q = e.Q_ViagemDespesa;
+            EXPECT_EQ(q.RecordCount(), 2);
+            EXPECT_EQ(e.ComboCampo->Text(), QStringLiteral("Cód. Veiculo"));
+            EXPECT_EQ(e.ComboBox2->Text(), QStringLiteral("Contendo"));
+            EXPECT_EQ(e.lblTotal->Caption(), QStringLiteral("0.000.000.000,00"));
+            // Inverting twice restores the selection; the total counts only what is marked.
+            e.btnInverterTodosImportar->Click();
+            EXPECT_EQ(e.lblTotal->Caption(), QStringLiteral("00.000.100,00"));
+            e.btnInverterTodosImportar->Click();
+            EXPECT_EQ(e.lblTotal->Caption(), QStringLiteral("00.000.000,00"));
+            e.grdClientes->ToggleCheck(0, e.grdClientes->GetColumnByFieldName(QStringLiteral("SELECIONADO")));
+            EXPECT_EQ(e.lblTotal->Caption(), QStringLiteral("00.000.040,00"));
+            EXPECT_EQ(e.grdClientes->DataController.Summary.FooterSummaryTexts(0), QStringLiteral(" 100,00"));
+            // A search in lower case on a text column finds it in any case; a number column wants a number.
+            e.ComboCampo->ItemIndex(e.ComboCampo->Items().IndexOf(QStringLiteral("Descrição Conta")));
+            e.edPesquisa->Text(QStringLiteral("frota"));
+            e.btnLocalizar->Click();
+            EXPECT_EQ(q.RecordCount(), 2);
+            e.edPesquisa->Text(QStringLiteral("nada"));
+            e.btnLocalizar->Click();
+            EXPECT_EQ(q.RecordCount(), 0);
+            e.ComboCampo->ItemIndex(e.ComboCampo->Items().IndexOf(QStringLiteral("Valor Despesa")));
+            e.ComboBox2->ItemIndex(e.ComboBox2->Items().IndexOf(QStringLiteral(">")));
+            e.edPesquisa->Text(QStringLiteral("abc"));
+            EXPECT_THROW(e.btnLocalizar->Click(), Exception);
+            e.edPesquisa->Text(QStringLiteral("50"));
+            e.btnLocalizar->Click();
+            EXPECT_EQ(q.RecordCount(), 1);
+            e.edPesquisa->Text(QString());
+            e.btnLocalizar->Click();
+            EXPECT_EQ(q.RecordCount(), 2);
+            e.Show();
+            EXPECT_TRUE(SalvaTela(e.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_despesa.png")));
+            e.btnMarcarTodosImportar->Click();
+            e.btnGravar->Click();
+        });
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR || '|' || CODIGO_EMPENHO || '|' || CODIGO_OBJETO_CUSTO || '|' || CODIGO_MATERIAL || '|' || NVL(QUANTIDADE_COMBUSTIVEL, 0) "
+                                              "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY VALOR")),
+                  (QStringList{"40|16|61|99801|12", "60|16|62|99801|0"}));
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT D.ID_CTE_VIAGEM_DESPESA FROM NORVA_FIS.CTE_VIAGEM_DESPESA D, NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O "
+                                              "WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = D.ID_OBJETO_CUSTO_ITEM_ENTRADA ORDER BY 1")),
+                  (QStringList{"1", "2"}));
+        // The window lists them; a row of an expense opens locked, and deleting it frees the expense.
+        EXPECT_EQ(j.Q_Objeto_Custo_Empenho.RecordCount(), 2);
+        EXPECT_FALSE(j.Q_Viagem_Despesa.IsEmpty());
+        // A second import finds nothing left to charge.
+        NaDespesa(j, [&](Despesa& e) {
+            EXPECT_EQ(e.Q_ViagemDespesa.RecordCount(), 0);
+            e.btnGravar->Click();
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("2"));
+        j.Q_Objeto_Custo_Empenho.First();
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        j.b_exc_obj_custo_empenho->Click();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_DESPESA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL AND CODIGO_FORNECEDOR = 501")),
+                  QStringLiteral("2"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemDespesa, AnErrorMidwayWritesNeitherRowsNorLinks)
+{
+    ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(),
+                           "CREATE TRIGGER FALHA_DESPESA BEFORE INSERT ON \"NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\" WHEN NEW.VALOR = 60 "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-20099: distribuição recusada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        NaDespesa(j, [&](Despesa& e) {
+            e.btnMarcarTodosImportar->Click();
+            // The error is shown and the dialog closes.
+            dialogs.Expect(QStringLiteral("ORA-20099: distribuição recusada"));
+            e.btnGravar->Click();
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_DESPESA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL")), QStringLiteral("4"));
+        // Nothing selected writes nothing and closes.
+        NaDespesa(j, [&](Despesa& e) { e.btnGravar->Click(); });
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
         d.Q_Item_Entrada.Cancel();
     });
 }
