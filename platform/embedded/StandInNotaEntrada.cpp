@@ -384,6 +384,27 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
         const Decimal v = (base * interno / cem).RoundHalfAway(2) - (valor * origem / cem).RoundHalfAway(2);
         return Variant(v.IsNegative() ? 0.0 : v.ToDouble());
     });
+    // produto_tributacao_monofasica(produto, tipo): 1 when the product's ANP fuel code has an
+    // ad-rem rule of single-phase ICMS, else 0.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL.PRODUTO_TRIBUTACAO_MONOFASICA"), 2,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT COUNT(*) FROM NORVA_VEN.PRODUTO P, NORVA_FIS.COMBUSTIVEIS_TRIB_MONOFASIC C "
+            "WHERE C.CODIGO_PRODUTO_ANP = P.CODIGO_PRODUTO_ANP AND P.SEQUENCIAL_PRODUTO = :P"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("P"), a[0]}});
+        return Variant(!r.empty() && r.front().first().ToDouble() > 0 ? 1.0 : 0.0);
+    });
+    // calcula_difal_cte(nota): 1 when the CT-e's carrier is in another state than the company
+    // (the freight of an interstate service bears the rate differential), else 0.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE"), 1,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_MAT.FORNECEDOR F, NORVA_FIS.EMPRESA E "
+            "WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA "
+            "AND F.UF <> E.UF AND N.SEQUENCIAL_NOTA_ENTRADA = :N"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("N"), a[0]}});
+        return Variant(!r.empty() && r.front().first().ToDouble() > 0 ? 1.0 : 0.0);
+    });
 }
 
 } // namespace StandIn

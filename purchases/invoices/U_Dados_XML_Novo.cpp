@@ -2,6 +2,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Dialogs.h"

@@ -36,7 +36,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     const std::pair<TQuery*, QString> consultas[] = {
         {&Q_Unidade, Unidade()},           {&Q_Categoria, Categoria()}, {&Q_NF_Complementar, NFComplementar()},
         {&Q_NF_Origem, NFOrigem()},        {&Q_NF_Item, NFItem()},      {&Q_FormatoICMSSTRetido, FormatoICMSSTRetido()},
-        {&Q_Objeto_Custo_Empenho, ObjetoCustoEmpenho()}, {&Q_SeriePlaca, SeriePlaca()}};
+        {&Q_Objeto_Custo_Empenho, ObjetoCustoEmpenho()}, {&Q_SeriePlaca, SeriePlaca()}, {&Q_BaseCreditoCFOP, BaseCreditoCFOP()}};
     for (const auto& [q, sql] : consultas) q->SQL.Text(sql);
     Q_Unidade.Name(QStringLiteral("Q_Unidade"));
     Q_Categoria.Name(QStringLiteral("Q_Categoria"));
@@ -46,6 +46,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     Q_FormatoICMSSTRetido.Name(QStringLiteral("Q_FormatoICMSSTRetido"));
     Q_Objeto_Custo_Empenho.Name(QStringLiteral("Q_Objeto_Custo_Empenho"));
     Q_SeriePlaca.Name(QStringLiteral("Q_SeriePlaca"));
+    Q_BaseCreditoCFOP.Name(QStringLiteral("Q_BaseCreditoCFOP"));
     F_UNIDADE_COMPRA.Name(QStringLiteral("F_UNIDADE_COMPRA"));
     F_UNIDADE_COMPRA.SQL.Text(UnidadeCompra());
 
@@ -93,6 +94,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(lblValorAdicionalRenovacao).BIND_MEMBER(DBEValorAdicionalRenovacao).BIND_MEMBER(rgTipoIntermediador)
         .BIND_MEMBER(lbIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
     CriaControlesTributos();
+    CriaControlesImpostos();
     LigaControles();
     LigaPatrimonio();
     LigaLocalizacao();
@@ -312,7 +314,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
 {
     const bool abaInferior =
         TabSheet2->TabVisible() || TabLoteValidade->TabVisible() || TabSheet1->TabVisible() || TS_Importacao->TabVisible();
-    Height(abaInferior ? 742 : 515);
+    // The tax pages take 170 more than the form was drawn with.
+    Height(abaInferior ? 912 : 685);
     if (Left() < 0) Left(0);
     if (Top() < 0) Top(0);
     if (Left() + Width() > Screen->Width()) Left(Screen->Width() - Width());

@@ -262,7 +262,8 @@ public:
     double vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0, qBCMonoRet_Old = 0, qBCMonoRet_New = 0;
     double adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0, vICMSMonoRet_New = 0;
     double PercentualDestino_Old = 0, PercentualDestino_New = 0;
-    QString Cfop_Old, CFOP_new, codBemOld, codBemNew;
+    double Cfop_Old = 0, CFOP_new = 0; // the CFOP at entry and at exit, 0 when blank
+    QString codBemOld, codBemNew;
 
     // ---- the frame ----
     // Creates the dialogs the window owns (the entry-tax rule viewer); FormDestroy
@@ -521,6 +522,145 @@ public:
     void DBEditCSTOBSExit(TObject* Sender);
     void DBEditCSTOBSKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
+    // ---- ICMS CST, ICMS-ST, single-phase fuel, IPI, PIS/COFINS, ISS and CFOP (units _Icms,
+    // _Monofasico, _Ipi, _PisCofins, _Cfop) ----
+    // The ICMS tab: the CST with its look-up and description, the captions that single-phase
+    // fuel relabels, and the read-only guide-price boxes.
+    TDBEdit* DBEdit20 = nullptr;                   // CODIGO_SITUACAO_TRIBUTARIA, "Sit. Tributária ICMS"
+    TSpeedButton* b_STributaria = nullptr;
+    TDBText* DBTextSituacaoTributaria = nullptr;   // DESCRICAO_SITUACAO_TRIBUTARIA
+    TLabel* lblAliquotaIcms = nullptr;             // "Alíquota" / "Valor ad rem"
+    TLabel* lblPercentualIcms = nullptr;           // "%"
+    TLabel* lblBaseIcms = nullptr;                 // "Base Cálculo" / "Base ICMS Monofásico"
+    TLabel* lblValorIcms = nullptr;                // "Valor Imposto" / "Valor ICMS"
+    TDBCheckBox* ckbBaseICMSPauta = nullptr;       // MODALIDADE_ICMS, read-only
+    TDBCheckBox* ckbBaseICMSSTPauta = nullptr;     // MODALIDADE_ICMS_ST, read-only
+    TDBText* DBTextCfop = nullptr;                 // DESCRICAO_NATUREZA_OPERACAO
+    // The ICMS-ST tab's two groups.
+    TGroupBox* gbAproveitamentoCredito = nullptr;    // "Aproveitamento de Crédito"
+    TDBEdit* DbEdtBaseCAproveitamentoICMSST = nullptr;     // BASE_CALCULO_ICMS_ST
+    TDBEdit* DbEdtAliquotaCAproveitamentoICMSST = nullptr; // ALIQUOTA_ICMS_ST
+    TDBEdit* DbEdtReducaoCAproveitamentoICMSST = nullptr;  // ALIQUOTA_REDUCAO_ICMS_ST
+    TDBEdit* DbEdtValorCAproveitamentoICMSST = nullptr;    // VALOR_ICMS_ST
+    TGroupBox* gbSemAproveitamentoCredito = nullptr; // "Sem Aproveitamento de Crédito"
+    TDataSource DS_FormatoICMSSTRetido;
+    TDBLookupComboBox* DBLCBFormatoICMSST = nullptr;       // FORMATO_ICMS_ST_RETIDO over Q_FormatoICMSSTRetido
+    TDBEdit* DbEdtBaseSAproveitamentoICMSST = nullptr;     // BASE_CALCULO_ICMS_ST_RETIDO
+    TDBEdit* DbEdtAliquotaSAproveitamentoICMSST = nullptr; // ALIQUOTA_ICMS_ST_RETIDO
+    TDBEdit* DbEdtReducaoSAproveitamentoICMSST = nullptr;  // ALIQUOTA_RED_ICMS_ST_RETIDO
+    TDBEdit* DbEdtValorSAproveitamentoICMSST = nullptr;    // VALOR_ICMS_ST_RETIDO
+    // The single-phase fuel tab: "ICMS sujeito a Retenção" and "ICMS Retido Anteriormente".
+    TGroupBox* gbIcmsSujeitoRetencao = nullptr;
+    TDBEdit* Edt_qBCMonoReten = nullptr;           // QBCMONORETEN
+    TDBCheckBox* CkB_Libera_qBCMonoReten = nullptr; // LIBERA_QBCMONORETEN
+    TDBEdit* Edt_adRemICMSReten = nullptr;         // ADREMICMSRETEN
+    TDBEdit* Edt_vICMSMonoReten = nullptr;         // VICMSMONORETEN
+    TDBCheckBox* CkB_Libera_vICMSMonoReten = nullptr; // LIBERA_VICMSMONORETEN
+    TDBEdit* Edt_PercentualDestino = nullptr;      // PERCENTUAL_DESTINO
+    TDBRadioGroup* rgMotRedAdRem = nullptr;        // MOTREDADREM: 1 or 9
+    TDBEdit* Edt_IndiceMistura = nullptr;          // PERCENTUAL_INDICE_MISTURA
+    TDBEdit* Edt_vICMSMonoOp = nullptr;            // VICMSMONOOP
+    TDBEdit* Edt_vICMSMonoDif = nullptr;           // VICMSMONODIF
+    TGroupBox* gbIcmsRetidoAnteriormente = nullptr;
+    TDBEdit* Edt_qBCMonoRet = nullptr;             // QBCMONORET
+    TDBCheckBox* CkB_Libera_qBCMonoRet = nullptr;  // LIBERA_QBCMONORET
+    TDBEdit* Edt_adRemICMSRet = nullptr;           // ADREMICMSRET
+    TDBEdit* Edt_vICMSMonoRet = nullptr;           // VICMSMONORET
+    TDBCheckBox* CkB_Libera_vICMSMonoRet = nullptr; // LIBERA_VICMSMONORET
+    // The IPI tab.
+    TDBEdit* DBEdit38 = nullptr;                   // SITUACAO_TRIBUTARIA_IPI
+    TSpeedButton* SpeedButton11 = nullptr;
+    TDBText* DBTextSituacaoIpi = nullptr;          // DESCRICAO_SITUACAO_IPI
+    TDBEdit* DBEdit5 = nullptr;                    // IPI
+    TDBEdit* DBEdit47 = nullptr;                   // BASE_CALCULO_IPI
+    TDBEdit* Edt_ValorIpiNfe = nullptr;            // VALOR_IPI_NFE
+    // The PIS/COFINS tab.
+    TDBEdit* DBEdit49 = nullptr;                   // CODIGO_BASE_CREDITO
+    TSpeedButton* b_base_credito = nullptr;
+    TDBText* DBTextBaseCredito = nullptr;          // DESCRICAO_BASE_CREDITO
+    TDBEdit* DBEdit50 = nullptr;                   // CODIGO_TIPO_CREDITO
+    TSpeedButton* b_tipo_credito = nullptr;
+    TDBText* DBTextTipoCredito = nullptr;          // DESCRICAO_TIPO_CREDITO
+    TDBEdit* DBEdit51 = nullptr;                   // SITUACAO_TRIBUTARIA_PIS (and _COFINS)
+    TSpeedButton* b_sit_pis_cofins = nullptr;
+    TDBText* DBTextSituacaoPisCofins = nullptr;    // DESCRICAO_SITUACAO_PIS_COFINS
+    TDBEdit* DBEdit52 = nullptr;                   // BASE_CALCULO_PIS
+    TDBEdit* Edt_BaseCalculoCofins = nullptr;      // BASE_CALCULO_COFINS
+    TDBEdit* DBEdit53 = nullptr;                   // ALIQUOTA_PERCENTUAL_PIS
+    TDBEdit* DBEdit54 = nullptr;                   // ALIQUOTA_PERCENTUAL_COFINS
+    TDBEdit* Edt_ValorPisNfe = nullptr;            // VALOR_PIS_NFE
+    TDBEdit* Edt_ValorCofinsNfe = nullptr;         // VALOR_COFINS_NFE
+    TDBEdit* Edt_CreditoPresumido = nullptr;       // CREDITO_PRESUMIDO_PIS_COFINS
+    // The ISS tab.
+    TDBEdit* DBEdit58 = nullptr;                   // BASE_CALCULO_ISS
+    TDBEdit* DBEdit59 = nullptr;                   // ALIQUOTA_ISS
+    TDBEdit* Edt_ValorIss = nullptr;               // VALOR_ISS
+    // The default credit base and type a CFOP allows (:CODIGO_NATUREZA_OPERACAO).
+    TQuery Q_BaseCreditoCFOP{kDataBase};
+
+    bool vHabilitaCheck = false;
+    bool V_SituacaoTributariaIcmsOrigemMonofasica = false;
+    double v_aliquota_adrem_icms = 0, v_indice_mistura = 0;
+    double aliq_IPI_Old = 0, aliq_IPI_New = 0, base_ipi_old = 0, base_ipi_New = 0;
+    double base_pis_cofins_old = 0, base_pis_cofins_new = 0, Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
+    double aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0;
+    double base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0, aliq_iss_new = 0;
+
+    // ICMS CST.
+    void b_STributariaClick(TObject* Sender);
+    void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit20Enter(TObject* Sender);
+    void DBEdit20Exit(TObject* Sender);
+    // A stored item keeps single-phase or ordinary ICMS; refused with its message and Abort.
+    void ValidaAlteracaoMonofasica();
+    // The ICMS-ST groups by the CST's ST flag (the evaluation's step 8).
+    void ConfiguraGruposIcmsST(bool substituicao);
+    void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
+    void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+    // Single-phase fuel ICMS.
+    void ExibeTributacaoMonofasica(bool visivel);
+    void ConfiguraTributacaoMonofasica(bool produtoMonofasico) { ExibeTributacaoMonofasica(produtoMonofasico); }
+    // The item's product is registered as single-phase fuel.
+    bool ProdutoMonofasico();
+    void CarregaAliquotasMonofasicas();
+    void BuscaAliquotasMonofasico() { CarregaAliquotasMonofasicas(); }
+    void CalculaIcmsMonofasico();
+    void ConfiguraCamposMonofasico(const QString& sufixo);
+    void HabilitaCamposMonofasico(const QString& sufixo) { ConfiguraCamposMonofasico(sufixo); }
+    void AjustaRotulosMonofasico(bool monofasico);
+    void AjustaRotulosIcms(bool monofasico) { AjustaRotulosMonofasico(monofasico); }
+    void CkB_Libera_qBCMonoRetenClick(TObject* Sender);
+    double QuantidadeBaseMonofasica(double codigoMaterial) { return QuantidadeUnidadeTributavel(codigoMaterial); }
+    // IPI.
+    void SpeedButton11Click(TObject* Sender);
+    void DBEdit38KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit38Exit(TObject* Sender);
+    void DBEdit5Exit(TObject* Sender);
+    void DBEdit47Exit(TObject* Sender);
+    // PIS/COFINS and ISS.
+    void b_base_creditoClick(TObject* Sender);
+    void b_tipo_creditoClick(TObject* Sender);
+    void b_sit_pis_cofinsClick(TObject* Sender);
+    void DBEdit49Exit(TObject* Sender);
+    void DBEdit50Exit(TObject* Sender);
+    void DBEdit51Exit(TObject* Sender);
+    // The value exits of both tabs: PIS and COFINS bases and rates, ISS base and rate.
+    void ValorPisCofinsIssExit(TObject* Sender);
+    // The PIS (3) or COFINS (4) credit rate of the item row, as a fraction. A database error
+    // reaches the caller; a missing row is 0.
+    double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
+    double BuscaAliquotaObservacaoImposto(int imposto, double cfop, double empresa);
+    // CFOP.
+    void b_cfopClick(TObject* Sender);
+    void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit18Enter(TObject* Sender);
+    void DBEdit18Exit(TObject* Sender);
+    bool CteCalculaDifal();
+    // The tax controls cleared, painted or locked together.
+    void LimpaTributacaoItem();
+    void CorCamposTributacao(TColor cor);
+    void BuscaCreditosCategoria(int& creditaIcms, int& creditaIpi);
+
     // ---- asset data and location ----
     void SpeedButton8Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);
@@ -694,6 +834,7 @@ private:
     bool criouCustoDetalhe_ = false;
     bool criouAdicao_ = false;
     void CriaControlesTributos();
+    void CriaControlesImpostos();
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);
 };

@@ -11,6 +11,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
@@ -54,6 +55,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     vCalculaQtdeEstoque = true;
     V_CodigoTipoTributacao = 0;
     V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
+    V_CteDifal = CteCalculaDifal();
     // 2.
     if (detalhe.vInformarQtdeAuxMovEstoque == 1) {
         TQuery& bo = detalhe.Q_ItemPedidoBO;
@@ -85,11 +87,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     TSIVA->TabVisible(iva);
     PageControl4->ActivePage(iva ? TSIVA : TSICMS);
     // 6.
-    {
-        auto cat = Consulta(CreditoCategoria(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-        V_Categoria_CreditaICMS = int(NumeroCampo(*cat, QStringLiteral("CREDITA_ICMS")));
-        V_Categoria_CreditaIPI = int(NumeroCampo(*cat, QStringLiteral("CREDITA_IPI")));
-    }
+    BuscaCreditosCategoria(V_Categoria_CreditaICMS, V_Categoria_CreditaIPI);
     // 7.
     if (TField* origem = item.FindField(QStringLiteral("ALIQUOTAESTADOORIGEM")))
         if (Item("ALIQUOTA_ESTADO_ORIGEM").AsString().trimmed().isEmpty() && origem->AsFloat() > 0 && ItemEmEdicao())
@@ -133,9 +131,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     Q_Categoria.Open();
     ConfiguraAbaPatrimonio();
     // 11.
-    parTexto("CODIGO_NATUREZA_OPERACAO", Cfop_Old, CFOP_new);
+    par("CODIGO_NATUREZA_OPERACAO", Cfop_Old, CFOP_new);
     parTexto("CODIGO_BEM_INICIAL", codBemOld, codBemNew);
     plano_contas_unificado = int(Configuracao("plano_contas_unificado"));
+    // 12. and 13.
+    V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = TributosItem::Monofasica(sit_trib_Old.trimmed());
+    ExibeTributacaoMonofasica(ProdutoMonofasico());
     // 15.
     if (!editando) cbTipoAplicacao->Enabled(true);
     DBEdit1->Enabled(true);
@@ -280,8 +281,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         qtde_caixas_Old = qtde_caixas_New = NumeroItem("QUANTIDADE_CAIXA");
         vCalculaQtdeEstoque = false;
     }
-    // The tax states the opening leaves: automatic entry taxes, the DIFAL page and its cost box,
-    // the highlighted ICMS and the relief.
+    // 39. The tax fields from the stored situations, then the tax states the opening leaves:
+    // automatic entry taxes, the DIFAL page and its cost box, the highlighted ICMS and the relief.
+    DBEdit20Exit(DBEdit20);
+    DBEdit38Exit(DBEdit38);
+    DBEdit51Exit(DBEdit51);
     VerificaImpostoEntradaAutomatico();
     ConfiguraAbaDifal();
     MarcaCreditoDifal();

@@ -103,6 +103,23 @@ QString TipoMaterial()
                           " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL ");
 }
 
+// The lowest credit base and type a CFOP allows, with their descriptions; no row when it allows
+// neither.
+QString BaseCreditoCFOP()
+{
+    return QStringLiteral("SELECT /*PRG# 6775*/ X.CODIGO_BASE_CREDITO, BC.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
+                          "       X.CODIGO_TIPO_CREDITO, TC.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
+                          "  FROM (SELECT MIN(BCC.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO, MIN(T.CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO\n"
+                          "          FROM NORVA_MAT.NATUREZA_OPERACAO N\n"
+                          "          LEFT JOIN NORVA_FIS.TIPO_CREDITO_CFOP T ON T.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
+                          "          LEFT JOIN NORVA_FIS.BASE_CREDITO_CFOP BCC ON BCC.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO\n"
+                          "         WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO) X\n"
+                          "  LEFT JOIN NORVA_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = X.CODIGO_BASE_CREDITO\n"
+                          "  LEFT JOIN NORVA_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = X.CODIGO_TIPO_CREDITO\n"
+                          " WHERE X.CODIGO_BASE_CREDITO IS NOT NULL OR X.CODIGO_TIPO_CREDITO IS NOT NULL\n"
+                          " ORDER BY X.CODIGO_BASE_CREDITO, X.CODIGO_TIPO_CREDITO");
+}
+
 QString FormatoICMSSTRetido()
 {
     return QStringLiteral("SELECT /*PRG #1757*/ NULL CODIGO, '' DESCRICAO FROM DUAL\n"
@@ -145,13 +162,6 @@ QString SeriePlaca()
                           "         WHERE B.ID_BEM(+) = IB.ID_BEM\n"
                           "           AND IB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
                           "         ORDER BY IB.ID_ITEM_ENTRADA_BEM) X");
-}
-
-QString CreditoCategoria()
-{
-    return QStringLiteral("SELECT /*PRG #1757*/ NVL(CREDITA_ICMS, 0) CREDITA_ICMS, NVL(CREDITA_IPI, 0) CREDITA_IPI\n"
-                          "  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                          " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
 }
 
 QString ExisteMaterial() { return QStringLiteral("SELECT 1 FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL"); }

@@ -292,7 +292,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             poe("REDUCAO_ICMS", 0);
         }
     }
-    // 9. (the ICMS-ST groups of step 8 belong to the ST tab)
+    // 8.
+    ConfiguraGruposIcmsST(st == 1);
+    // 9.
     if (edtIcmsDiferido) HabilitaDiferimento(situacao_icms, *edtIcmsDiferido, int(diferimento));
     // 10.
     double despesas = 0, desconto = 0;
@@ -388,7 +390,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             poe("VALOR_DESONERACAO", 0);
         }
     }
-    // 17. The single-phase fuel ICMS is the single-phase tab's (CalculaIcmsMonofasico).
+    // 17.
+    if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()
@@ -784,7 +787,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TObject*)
     verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
                       TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, !Liberado(chkLiberadaBaseICMS),
                       !Liberado(chkLiberadoICMS), false, false, false, false, false, false, false, false);
-    if (mudou) CalculaDesoneracaoIcms();
+    if (mudou) {
+        CalculaDesoneracaoIcms();
+        // A single-phase rate is the fuel rule's less the reduction: loaded and computed again.
+        if (V_TributacaoMonofasica) {
+            CarregaAliquotasMonofasicas();
+            CalculaIcmsMonofasico();
+        }
+    }
     aliq_red_Old = aliq_red_New;
 }
 

@@ -19,9 +19,9 @@ QString ObjetoCustoItemCategoria();
 QString UtilizaQuantidadeCaixa();
 QString TipoMaterial();
 QString FormatoICMSSTRetido();
+QString BaseCreditoCFOP();
 QString ObjetoCustoEmpenho();
 QString SeriePlaca();
-QString CreditoCategoria();
 // ---- product, supplier code and units ----
 QString ExisteMaterial();
 QString SituacaoMaterial();

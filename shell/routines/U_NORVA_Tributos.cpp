@@ -161,16 +161,16 @@ void BuscaAdRemICMS(double& adRem, double& indice, double material, TDateTime da
 {
     adRem = 0;
     indice = 0;
-    auto q = Consulta(QStringLiteral("select c.adrem_icms, c.indice_mistura\n"
+    auto q = Consulta(QStringLiteral("select c.adrem_icms, p.indice_mistura\n"
                                      "  from norva_ven.produto p,\n"
                                      "       norva_mat.material m,\n"
                                      "       norva_fis.combustiveis_trib_monofasic c\n"
                                      " where p.codigo_material = m.codigo_material\n"
-                                     "   and p.unidade_medida = m.unidade_medida\n"
+                                     "   and p.codigo_unidade_medida = m.codigo_unidade_medida\n"
                                      "   and c.codigo_produto_anp = p.codigo_produto_anp\n"
                                      "   and m.codigo_material = :p_codigo_material\n"
-                                     "   and trunc(:p_data_entrada) >= nvl(trunc(c.data_inicio), trunc(:p_data_entrada))\n"
-                                     "   and trunc(:p_data_entrada) <= nvl(trunc(c.data_fim), trunc(:p_data_entrada))"),
+                                     "   and trunc(:p_data_entrada) >= nvl(trunc(c.inicio_vigencia), trunc(:p_data_entrada))\n"
+                                     "   and trunc(:p_data_entrada) <= nvl(trunc(c.fim_vigencia), trunc(:p_data_entrada))"),
                      {{"p_codigo_material", material}, {"p_data_entrada", dataEntrada}});
     if (q->IsEmpty()) return;
     adRem = ComoNumero(q->FieldByName(QStringLiteral("adrem_icms")).Value());

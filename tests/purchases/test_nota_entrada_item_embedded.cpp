@@ -76,7 +76,7 @@ TEST_F(NotaEntradaItemEmbutida, EveryStatementPrepares)
     using namespace NotaEntradaItemSQL;
     for (const QString& sql :
          {NFComplementar(), NFOrigem(), NFItem(), Redonda(), Unidade(), Categoria(), CategoriaCompleta(), ObjetoCustoItemCategoria(),
-          UtilizaQuantidadeCaixa(), TipoMaterial(), FormatoICMSSTRetido(), ObjetoCustoEmpenho(), SeriePlaca(), UnidadeCompra(), CreditoCategoria(), ExisteMaterial(), SituacaoMaterial(),
+          UtilizaQuantidadeCaixa(), TipoMaterial(), FormatoICMSSTRetido(), ObjetoCustoEmpenho(), SeriePlaca(), UnidadeCompra(), BaseCreditoCFOP(), ExisteMaterial(), SituacaoMaterial(),
           DadosMaterial(), IvaMaterial(), AlmoxarifadoMaterialEmpresa(), AlmoxarifadoEstoque(), DescontoAutomatico(), LoteMaterial(),
           PesquisaMaterial(false, false), PesquisaMaterial(true, true), MaterialFornecedor(), AlmoxarifadoMaterial(), FatorConversao(), SequencialProduto(),
           PesquisaAlmoxarifado(), AplicacaoDiretaMaterial(), ItemCompraAprovado(), ExcluiDistribuicaoItem(), DescontoOutrosItens(), ExcluiCiapItem()})
