@@ -344,7 +344,7 @@ protected:
     static QStringList Abas(Referenciados& r)
     {
         QStringList l;
-        for (TTabSheet* t : {r.tsNotaEntrada, r.tsNotaSaida, r.tsRecebimento, r.tsNotaProdutor, r.tsCTe})
+        for (TTabSheet* t : {r.ts_nota_entrada, r.ts_nota_saida, r.TabNFP, r.TabNP, r.TabCTe})
             if (t->TabVisible()) l << t->Caption();
         return l;
     }
@@ -416,8 +416,8 @@ TEST_F(DocumentosReferenciados, ATabChangeClearsTheFieldsAndTheKeys)
             r.edtNumeroNE->OnExit(r.edtNumeroNE);
             EXPECT_EQ(r.nota_entrada_relacionada.ToDouble(), 7102);
             r.nota_saida_relacionada = Variant(95001.0);
-            r.pc_Notas->SelectTab(r.tsNotaSaida);
-            EXPECT_EQ(r.pc_Notas->ActivePage(), r.tsNotaSaida);
+            r.pc_Notas->SelectTab(r.ts_nota_saida);
+            EXPECT_EQ(r.pc_Notas->ActivePage(), r.ts_nota_saida);
             for (const char* c : {"CODIGO_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CLIENTE_FORNECEDOR", "DATA_ENTRADA"})
                 EXPECT_TRUE(m.FieldByName(QLatin1String(c)).IsNull()) << c;
             EXPECT_TRUE(r.nota_entrada_relacionada.IsNull());

@@ -198,7 +198,7 @@ TEST_F(DocumentosDaNota, ATypedDocumentThatCannotBeRelatedIsRefusedWithItsReason
     Especie("NS");
     NaNota(7101, [&](Janela& d) {
         Adiciona(d, [&](Referenciados& r) {
-            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            r.pc_Notas->ActivePage(r.ts_nota_saida);
             Digita(r, "", "8801", "", "");
             dialogs.Expect(QString::fromUtf8("Existe mais de uma nota de saída cadastrada com os parametros informados. ") + busca);
             EXPECT_THROW(r.B_Grava->Click(), EAbort);
@@ -263,7 +263,7 @@ TEST_F(DocumentosDaNota, AFreightInvoiceRefusesAnOutgoingInvoiceAnotherFreightIn
     NaNota(7101, [&](Janela& d) {
         EXPECT_EQ(d.vNF_Frete, 1);
         Adiciona(d, [&](Referenciados& r) {
-            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            r.pc_Notas->ActivePage(r.ts_nota_saida);
             Digita(r, "", "8801", "2", "");
             dialogs.Expect(QString::fromUtf8("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo referenciada no "
                                              "documento NFE-4102-1 do dia ") +
@@ -277,7 +277,7 @@ TEST_F(DocumentosDaNota, AFreightInvoiceRefusesAnOutgoingInvoiceAnotherFreightIn
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
     NaNota(7101, [&](Janela& d) {
         Adiciona(d, [&](Referenciados& r) {
-            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            r.pc_Notas->ActivePage(r.ts_nota_saida);
             Digita(r, "", "8801", "2", "");
             r.B_Grava->Click();
             return mrOk;
@@ -310,7 +310,7 @@ TEST_F(DocumentosDaNota, AWholeLoadListBringsTheInvoicesOfTheLoadListsItIsMaster
     NaNota(7101, [&](Janela& d) {
         ASSERT_EQ(d.vNF_Frete, 1);
         Adiciona(d, [&](Referenciados& r) {
-            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            r.pc_Notas->ActivePage(r.ts_nota_saida);
             r.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(9901);
             r.B_Grava->Click();
             return mrOk;

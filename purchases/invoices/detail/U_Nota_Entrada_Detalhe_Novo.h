@@ -579,7 +579,7 @@ public:
     // ---- the related documents', asset history's and attachments' tabs: their controls, the
     // type lock and the apportioning checks (U_Nota_Entrada_Detalhe_Novo_Relacionados.cpp) ----
     enum TTipo_Nota { tn_Entrada, tn_Saida };
-    TDataSource DS_DocumentosRelacionados, DS_TipoDocRelacionados, DS_HistoricoEquip, DS_NotaEntradaAnexos;
+    TDataSource ds_DocumentosRelacionados, DS_TipoDocRelacionados, DS_HistoricoEquip, DS_NotaEntradaAnexos;
     TDBLookupComboBox* dbcomboTipo = nullptr;      // TIPO_DOCUMENTOS_RELACIONADOS
     TDBCheckBox* checkRateioManual = nullptr;      // RATEIO_MANUAL
     TSpeedButton* b_addDocumentosRelacionados = nullptr;

@@ -403,9 +403,9 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
     TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* d = F_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
     TTabSheet* aba = d ? d->pc_Notas->ActivePage() : nullptr;
     const QString especieDocumentos = Campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString();
-    if (d && aba == d->tsCTe) {
+    if (d && aba == d->TabCTe) {
         if (SemValor(campo("ID_CTE"))) Recusa(QString::fromUtf8("Operação não permitida! CTe não informado!"), mtError);
-    } else if (d && aba == d->tsNotaEntrada) {
+    } else if (d && aba == d->ts_nota_entrada) {
         if (SemValor(campo("NUMERO_DOCUMENTO")) && d->nota_entrada_relacionada.IsNullOrEmpty())
             Recusa(QString::fromUtf8("Operação não permitida! Uma nota de entrada deve ser informada!"), mtError);
         // A number typed without a choice in the search is resolved by its partner, number, series and species.
@@ -418,7 +418,7 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
         campo("TIPO").AsString(QStringLiteral("E"));
         if (novo) campo("NOTA_ENTRADA_RELACIONADA").Value(d->nota_entrada_relacionada);
         campo("NOTA_SAIDA_RELACIONADA").AsFloat(0);
-    } else if (d && aba == d->tsNotaSaida) {
+    } else if (d && aba == d->ts_nota_saida) {
         const bool semRomaneio = SemValor(campo("SEQUENCIAL_ROMANEIO"));
         const bool semNumero = SemValor(campo("NUMERO_DOCUMENTO"));
         if (semRomaneio && semNumero)
@@ -471,7 +471,7 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
                            outro->FieldByName(QStringLiteral("DATA_ENTRADA")).AsString() + QStringLiteral("!"),
                        mtError);
         }
-    } else if (d && aba == d->tsNotaProdutor) {
+    } else if (d && aba == d->TabNP) {
         campo("TIPO").AsString(QStringLiteral("P"));
     } else if (!SemValor(campo("ID_NOTA_FISCAL_PRODUTOR"))) {
         campo("TIPO").AsString(QStringLiteral("R"));

@@ -203,7 +203,7 @@ Variant TextoOuNulo(const TField& f)
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
 {
-    DS_DocumentosRelacionados.DataSet(&q_DocumentosRelacionados);
+    ds_DocumentosRelacionados.DataSet(&q_DocumentosRelacionados);
     DS_TipoDocRelacionados.DataSet(&Q_TipoDocRelacionados);
     DS_HistoricoEquip.DataSet(&Q_HistoricoEquip);
     DS_NotaEntradaAnexos.DataSet(&Q_NotaEntradaAnexos);
@@ -236,7 +236,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     Entrada(*this, PopupMenu13, QStringLiteral("ModificaDocumento"), QStringLiteral("Modifica"), QStringLiteral("Alt+Return"),
             b_addDocumentosRelacionados);
     Entrada(*this, PopupMenu13, QStringLiteral("ExcluiDocumento"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), b_delDocumentosRelacionados);
-    view_DocRelacionados = Grade(*this, tsDocumentosRelacionados, "view_DocRelacionados", &DS_DocumentosRelacionados, PopupMenu13);
+    view_DocRelacionados = Grade(*this, tsDocumentosRelacionados, "view_DocRelacionados", &ds_DocumentosRelacionados, PopupMenu13);
     view_DocRelacionados->Columns.Add(QStringLiteral("VALOR_RATEIO"), QStringLiteral("Rateio"), 80);
     view_DocRelacionados->Columns.Add(QStringLiteral("ESPECIE"), QString::fromUtf8("Espécie"), 50);
     view_DocRelacionados->Columns.Add(QStringLiteral("SERIE"), QString::fromUtf8("Série"), 40);
@@ -561,7 +561,7 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel()
 bool TF_Nota_Entrada_Detalhe_Novo::verificaNotaRelacionada(const Variant& nota_relacionada)
 {
     TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* d = F_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
-    const bool entrada = d && d->pc_Notas->ActivePage() == d->tsNotaEntrada;
+    const bool entrada = d && d->pc_Notas->ActivePage() == d->ts_nota_entrada;
     if (Consulta(NotaEntradaDetalheSQL::JaRelacionada(entrada), {{"sequencial_nota_entrada", Chave()}, {"nota_relacionada", nota_relacionada}})
             ->IsEmpty())
         return true;

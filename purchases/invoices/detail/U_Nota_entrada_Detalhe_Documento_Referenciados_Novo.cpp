@@ -53,8 +53,8 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDocumentoReferenciados),
                  QStringLiteral("purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.dfm"),
                  {{QStringLiteral("DS_Documentos"), &DS_Documentos}, {QStringLiteral("DS_modeloDocumentoFiscal"), &DS_modeloDocumentoFiscal}})
-        .BIND_MEMBER(pc_Notas).BIND_MEMBER(tsNotaEntrada).BIND_MEMBER(tsNotaSaida).BIND_MEMBER(tsRecebimento).BIND_MEMBER(tsNotaProdutor)
-        .BIND_MEMBER(tsCTe)
+        .BIND_MEMBER(pc_Notas).BIND_MEMBER(ts_nota_entrada).BIND_MEMBER(ts_nota_saida).BIND_MEMBER(TabNFP).BIND_MEMBER(TabNP)
+        .BIND_MEMBER(TabCTe)
         .BIND_MEMBER(edtCnpjNE).BIND_MEMBER(b_cnpjNE).BIND_MEMBER(txtClienteFornecedorNE).BIND_MEMBER(edtNumeroNE).BIND_MEMBER(b_numeroNE)
         .BIND_MEMBER(edtSerieNE).BIND_MEMBER(edtEspecieNE).BIND_MEMBER(edtChaveNE).BIND_MEMBER(edtDataEntradaNE).BIND_MEMBER(lblValorRateio)
         .BIND_MEMBER(edtValorRateio)
@@ -147,7 +147,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
 {
     DS_Documentos.DataSet(MainTable);
     TF_DetailGrid5::FormShow(Sender);
-    TTabSheet* abas[] = {tsNotaEntrada, tsNotaSaida, tsRecebimento, tsNotaProdutor, tsCTe};
+    TTabSheet* abas[] = {ts_nota_entrada, ts_nota_saida, TabNFP, TabNP, TabCTe};
     // 1.
     for (TTabSheet* t : abas) t->TabVisible(false);
     const QString tipo = Nota("TIPO_DOCUMENTOS_RELACIONADOS").AsString();
@@ -159,29 +159,29 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
         const bool saida = !CampoVazio(Campo("NOTA_SAIDA_RELACIONADA").Value());
         const bool entrada = !CampoVazio(Campo("NOTA_ENTRADA_RELACIONADA").Value());
         if (produtor && !saida && !entrada) {
-            visivel = tsRecebimento;
+            visivel = TabNFP;
             B_Grava->Enabled(true);
             B_Novo->Enabled(true);
         } else if (saida && !produtor && !entrada) {
-            visivel = tsNotaSaida;
+            visivel = ts_nota_saida;
             B_Grava->Enabled(false);
             B_Novo->Enabled(false);
             Liga(edtRomaneio, b_romaneio, false);
             Liga(edtNumeroNS, b_numeroNS, false);
         } else if (entrada && !produtor && !saida) {
-            visivel = tsNotaEntrada;
+            visivel = ts_nota_entrada;
             B_Novo->Enabled(false);
             Liga(edtCnpjNE, b_cnpjNE, false);
             Liga(edtNumeroNE, b_numeroNE, false);
         } else if (tipo == QLatin1String("NP")) {
-            visivel = tsNotaProdutor;
+            visivel = TabNP;
             B_Grava->Enabled(true);
             B_Novo->Enabled(true);
         }
         if (visivel) visivel->TabVisible(true);
     } else {
         // 3.
-        for (TTabSheet* t : {tsNotaEntrada, tsNotaSaida, tsRecebimento}) t->TabVisible(true);
+        for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP}) t->TabVisible(true);
         B_Grava->Enabled(true);
         B_Novo->Enabled(true);
         Liga(edtCnpjNE, b_cnpjNE, true);
@@ -192,15 +192,15 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
         Liga(edtNotaRG, b_notaRG, true);
         Liga(edtRecebimento, b_recebimento, true);
         Limpa({"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR", "SERIE", "CHAVE_ACESSO", "ESPECIE"});
-        visivel = tsNotaEntrada;
+        visivel = ts_nota_entrada;
     }
     // 4. The invoice's kind decides the one visible tab.
     TTabSheet* daEspecie = nullptr;
-    if (tipo == QLatin1String("NE")) daEspecie = tsNotaEntrada;
-    else if (tipo == QLatin1String("NS")) daEspecie = tsNotaSaida;
-    else if (tipo == QLatin1String("RG")) daEspecie = tsRecebimento;
-    else if (tipo == QLatin1String("NP")) daEspecie = tsNotaProdutor;
-    else if (tipo == QLatin1String("CT")) daEspecie = tsCTe;
+    if (tipo == QLatin1String("NE")) daEspecie = ts_nota_entrada;
+    else if (tipo == QLatin1String("NS")) daEspecie = ts_nota_saida;
+    else if (tipo == QLatin1String("RG")) daEspecie = TabNFP;
+    else if (tipo == QLatin1String("NP")) daEspecie = TabNP;
+    else if (tipo == QLatin1String("CT")) daEspecie = TabCTe;
     if (daEspecie) {
         for (TTabSheet* t : abas) t->TabVisible(t == daEspecie);
         visivel = daEspecie;
@@ -225,7 +225,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
         }
     }
     // 6.
-    TDBEdit* primeiro = visivel == tsNotaEntrada ? edtCnpjNE : visivel == tsNotaSaida ? edtRomaneio : visivel == tsRecebimento ? edtFornecedorRG : nullptr;
+    TDBEdit* primeiro = visivel == ts_nota_entrada ? edtCnpjNE : visivel == ts_nota_saida ? edtRomaneio : visivel == TabNFP ? edtFornecedorRG : nullptr;
     if (primeiro && primeiro->Enabled() && primeiro->CanFocus()) ActiveControl(primeiro);
 }
 
@@ -242,7 +242,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::limparCampos()
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_NovoClick(TObject* Sender)
 {
     TTabSheet* a = pc_Notas->ActivePage();
-    TDBEdit* primeiro = a == tsNotaEntrada ? edtCnpjNE : a == tsNotaSaida ? edtRomaneio : a == tsRecebimento ? edtFornecedorRG : a == tsCTe ? edtCte : edtPecuarista;
+    TDBEdit* primeiro = a == ts_nota_entrada ? edtCnpjNE : a == ts_nota_saida ? edtRomaneio : a == TabNFP ? edtFornecedorRG : a == TabCTe ? edtCte : edtPecuarista;
     if (primeiro->CanFocus()) FocaControle(*primeiro);
     TF_DetailGrid5::B_NovoClick(Sender);
 }

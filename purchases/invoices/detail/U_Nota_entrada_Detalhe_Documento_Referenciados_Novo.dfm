@@ -8,7 +8,7 @@ inherited F_Nota_entrada_Detalhe_Documento_Referenciados_Novo: TF_Nota_entrada_D
     Top = 36
     Width = 670
     Height = 270
-    object tsNotaEntrada: TTabSheet
+    object ts_nota_entrada: TTabSheet
       Caption = 'Nota Entrada'
       object lblCnpjNE: TLabel
         Left = 8
@@ -142,7 +142,7 @@ inherited F_Nota_entrada_Detalhe_Documento_Referenciados_Novo: TF_Nota_entrada_D
         DataField = 'VALOR_RATEIO'
       end
     end
-    object tsNotaSaida: TTabSheet
+    object ts_nota_saida: TTabSheet
       Caption = 'Nota Saída'
       object lblRomaneio: TLabel
         Left = 8
@@ -245,7 +245,7 @@ inherited F_Nota_entrada_Detalhe_Documento_Referenciados_Novo: TF_Nota_entrada_D
         ReadOnly = True
       end
     end
-    object tsRecebimento: TTabSheet
+    object TabNFP: TTabSheet
       Caption = 'Recebimento de Gado'
       object lblFornecedorRG: TLabel
         Left = 8
@@ -369,7 +369,7 @@ inherited F_Nota_entrada_Detalhe_Documento_Referenciados_Novo: TF_Nota_entrada_D
         DataField = 'VALOR_FRETE'
       end
     end
-    object tsNotaProdutor: TTabSheet
+    object TabNP: TTabSheet
       Caption = 'Nota Fiscal Produtor'
       object lblModelo: TLabel
         Left = 8
@@ -532,7 +532,7 @@ inherited F_Nota_entrada_Detalhe_Documento_Referenciados_Novo: TF_Nota_entrada_D
         DataField = 'DATA_EMISSAO'
       end
     end
-    object tsCTe: TTabSheet
+    object TabCTe: TTabSheet
       Caption = 'CT-e'
       object lblCte: TLabel
         Left = 8

@@ -46,11 +46,11 @@ public:
     TDataSource DS_modeloDocumentoFiscal;
 
     TPageControl* pc_Notas = nullptr;
-    TTabSheet* tsNotaEntrada = nullptr;
-    TTabSheet* tsNotaSaida = nullptr;
-    TTabSheet* tsRecebimento = nullptr;
-    TTabSheet* tsNotaProdutor = nullptr;
-    TTabSheet* tsCTe = nullptr;
+    TTabSheet* ts_nota_entrada = nullptr;
+    TTabSheet* ts_nota_saida = nullptr;
+    TTabSheet* TabNFP = nullptr;
+    TTabSheet* TabNP = nullptr;
+    TTabSheet* TabCTe = nullptr;
     // "Nota Entrada"
     TDBEdit* edtCnpjNE = nullptr;      // CODIGO_FORNECEDOR (the partner's CNPJ)
     TSpeedButton* b_cnpjNE = nullptr;
