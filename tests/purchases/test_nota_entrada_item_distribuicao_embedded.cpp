@@ -378,6 +378,8 @@ TEST_F(NotaEntradaItemDistribuicao, AnAdditionNeedsItsNumberAndAnActiveManufactu
             Digita(a.DBEdtCodFabricante, Variant(601.0));
             EXPECT_EQ(q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FABRICANTE")).AsString(), QStringLiteral("FABRICA SA"));
             q.FieldByName(QStringLiteral("DESCONTO")).AsFloat(12.5);
+            a.Show();
+            EXPECT_TRUE(SalvaTela(a.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_adicao.png")));
             a.B_Grava->Click();
             return mrOk;
         });
@@ -687,9 +689,22 @@ TEST_F(NotaEntradaItemDespesa, TheSuppliersUnchargedExpensesBecomeTheItemsRowsWi
         EXPECT_EQ(demo.Valores(QStringLiteral("SELECT D.ID_CTE_VIAGEM_DESPESA FROM NORVA_FIS.CTE_VIAGEM_DESPESA D, NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O "
                                               "WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = D.ID_OBJETO_CUSTO_ITEM_ENTRADA ORDER BY 1")),
                   (QStringList{"1", "2"}));
-        // The window lists them; a row of an expense opens locked, and deleting it frees the expense.
+        // The window lists them; a row of an expense opens locked (a double click modifies it),
+        // and deleting it frees the expense.
         EXPECT_EQ(j.Q_Objeto_Custo_Empenho.RecordCount(), 2);
         EXPECT_FALSE(j.Q_Viagem_Despesa.IsEmpty());
+        bool travada = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"), [&](TForm& t) {
+            auto& dlg = static_cast<Dialogo&>(t);
+            travada = !dlg.DBEdit2->Enabled() && !dlg.b_empenho->Enabled() && !dlg.DBEdit3->Enabled();
+            return mrCancel;
+        });
+        j.cxGridDistribuicaoDBTableView1->DblClickCell(0, j.cxGridDistribuicaoDBTableView1->Columns(0));
+        EXPECT_TRUE(travada);
+        j.PageControl1->ActivePage(j.TabSheet2);
+        j.Show();
+        EXPECT_TRUE(SalvaTela(j.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_distribuicao.png")));
+        j.Hide();
         // A second import finds nothing left to charge.
         NaDespesa(j, [&](Despesa& e) {
             EXPECT_EQ(e.Q_ViagemDespesa.RecordCount(), 0);
@@ -724,6 +739,38 @@ TEST_F(NotaEntradaItemDespesa, AnErrorMidwayWritesNeitherRowsNorLinks)
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_DESPESA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL")), QStringLiteral("4"));
         // Nothing selected writes nothing and closes.
         NaDespesa(j, [&](Despesa& e) { e.btnGravar->Click(); });
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, LeavingAReadOnlyItemDropsWhatItHolds)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        j.Item("VALOR_FRETE").AsFloat(9);
+        j.B_Grava->Enabled(false);
+        // The close's own steps still run.
+        dialogs.Allow(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade Compra do Item "
+                                     "da Nota! Deseja continuar?"),
+                      mrNo);
+        j.B_Sair->Click();
+        EXPECT_FALSE(EmEdicao(&d.Q_Item_Entrada));
+        EXPECT_FALSE(d.Q_Item_Entrada.UpdatesPending());
+        EXPECT_EQ(Um(QStringLiteral("SELECT NVL(VALOR_FRETE, 0) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("0"));
+        j.B_Grava->Enabled(true);
+    });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, AWarehouseTheMaterialDoesNotTakeStopsANewRow)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        j.Item("CODIGO_ALMOXARIFADO").AsFloat(77);
+        // The dialog never opens (the modal script refuses any form it was not told of).
+        dialogs.Expect(QStringLiteral("ATENÇÃO: O almoxarifado 77 não pertence a empresa 1, ou não pertence ao material 99801! Por favor, verifique! "));
+        EXPECT_THROW(j.Adiciona1->Click(), EAbort);
+        EXPECT_FALSE(j.cbTipoAplicacao->Checked());
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
         d.Q_Item_Entrada.Cancel();
     });
