@@ -35,9 +35,11 @@ extern bool ImportacaoAutomaticaMultiCTe;
 inline bool& ImportacaoAutomatica = ImportacaoAutomaticaMultiCTe;
 inline bool& ImportacaoMultiCTe = ImportacaoAutomaticaMultiCTe;
 
-// An import save has just written an invoice (cleared by the browser's and the detail
-// window's change commands); closing the new invoice failed.
-extern bool NotaGeradaPorXml;
+// An import save has just written an invoice: the detail window's mark (ImportandoNota),
+// cleared by the browser's and the detail window's change commands, read by its close;
+// closing the new invoice failed.
+extern bool ImportandoNota;
+inline bool& NotaGeradaPorXml = ImportandoNota;
 extern bool ImportadaComInconsistencia;
 
 // How one twin form differs where the engine meets it.

@@ -14,7 +14,6 @@
 
 TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 QString TipoDocumentoXML;
-bool NotaGeradaPorXml = false;
 bool ImportadaComInconsistencia = false;
 
 namespace {

@@ -195,8 +195,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
             param("data_final", Variant(Date()));
             q.Open();
             detalhe->MainTable = &q;
-            // Closing the new invoice belongs to the detail window; while that window cannot close
-            // an invoice yet, the invoice stays open for the user to close there.
+            if (!ImportacaoAutomatica) pnlGerandoNota->Repaint();
+            // The detail window closes the new invoice; whatever stops it leaves the invoice
+            // written, open, and the import says so.
+            try {
+                detalhe->b_conferir_notaClick(Sender);
+                auto s = Abre(ImportacaoXmlSQL::SituacaoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaGravada)}});
+                if (TextoCampo(*s, QStringLiteral("SITUACAO")) == QLatin1String("A")) ImportadaComInconsistencia = true;
+            } catch (...) {
+                ImportadaComInconsistencia = true;
+            }
         }
         if (!ImportacaoAutomatica) {
             if (ImportadaComInconsistencia) {
@@ -215,7 +223,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         throw FalhaGravacao(e.Message());
     }
     if (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo) f->Close();
-    (void)Sender;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()

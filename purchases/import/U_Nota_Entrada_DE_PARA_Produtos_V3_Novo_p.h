@@ -64,6 +64,7 @@ QString VinculaAdiantamento();
 QString SomaPagoNota();
 QString QtdeCaixaTransferencia();
 QString GravaXML();
+QString SituacaoNota();
 QString ManifestoExistente();
 QString DataEvento();
 QString InsereManifesto();

@@ -280,8 +280,10 @@ TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
     const QString n = QString::number(nota, 'f', 0);
     EXPECT_EQ(Um(QStringLiteral("SELECT NOTA_ENTRADA || '/' || SERIE || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || "
                                 "SITUACAO || '/' || CHAVE_ACESSO_NFE || '/' || TIPO_FRETE || '/' || IMPORTADA FROM NORVA_MAT.NOTA_ENTRADA "
-                                "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
-              QStringLiteral("4521/1/NFe/504/600/A/") + kChaveImportacao + QStringLiteral("/C/1"));
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n).toStdString(),
+              (QStringLiteral("4521/1/NFe/504/600/F/") + kChaveImportacao + QStringLiteral("/C/1")).toStdString())
+        << "written, then closed by the detail window";
+    EXPECT_FALSE(ImportadaComInconsistencia);
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || CODIGO_UNIDADE_MEDIDA || ':' || VALOR_TOTAL || ':' || "
                                 "CODIGO_NATUREZA_OPERACAO || ':' || CREDITA_IPI || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n + QStringLiteral(" ORDER BY CODIGO_MATERIAL")),
@@ -433,4 +435,23 @@ TEST_F(ImportacaoNFe400, VariosAdiantamentosEscolhidosNoDialogo)
         titulos << i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString() + QLatin1Char('/')
                        + i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString();
     EXPECT_EQ(titulos, QStringList({"ADT-9201/300", "ADT-9202/100", "001/200"})) << "the instalment is what the advances leave";
+}
+
+TEST_F(ImportacaoNFe400, NotaQueNaoFechaFicaGravadaEAvisada)
+{
+    // The close asks SEFAZ for the key's situation and the scripted components have no answer:
+    // the close fails, the written invoice stays open.
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    dialogs.Allow(QStringLiteral("SEFAZ"));
+    dialogs.Expect(QStringLiteral("Documento 4521 - Importado com inconsistências!"));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    EXPECT_TRUE(ImportadaComInconsistencia);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(i.NotaGravada, 'f', 0)),
+              QStringLiteral("A"));
+    EXPECT_EQ(sefaz.Metodos().count(QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")), 0) << "an invoice with inconsistencies is not confirmed";
 }
