@@ -131,6 +131,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                 DBEdit11Exit(DBEdit1);
             }
         }
+        // 8. A registered fuel shows its single-phase tab; a single-phase item reads its ad-rem rule.
+        ExibeTributacaoMonofasica(ProdutoMonofasico());
+        if (V_TributacaoMonofasica)
+            BuscaAdRemICMS(v_aliquota_adrem_icms, v_indice_mistura, NumeroItem("CODIGO_MATERIAL"),
+                           F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime());
         // 9. The company's automatic cost discount of a new item.
         if (item.State() == dsInsert) {
             auto desconto = Consulta(DescontoAutomatico(), {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", Variant(NumeroNota("CODIGO_EMPRESA"))}});

@@ -294,6 +294,22 @@ TEST_F(ImpostosItemJanela, TheLookUpsListTheCodesTheirFieldsAllowAndTheirChoiceR
     });
 }
 
+TEST_F(ImpostosItemJanela, TheProductExitShowsTheFuelTabAndReadsItsAdRemRule)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        j.Item("CODIGO_SITUACAO_TRIBUTARIA").AsString(QStringLiteral("015"));
+        j.TSMonofasico->TabVisible(false);
+        j.v_aliquota_adrem_icms = j.v_indice_mistura = 0;
+        Digita(j.DBEdit1, Variant(99801.0));
+        EXPECT_TRUE(j.TSMonofasico->TabVisible());
+        EXPECT_TRUE(j.V_TributacaoMonofasica);
+        EXPECT_DOUBLE_EQ(j.v_aliquota_adrem_icms, 1.2571);
+        EXPECT_DOUBLE_EQ(j.v_indice_mistura, 10);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
 TEST_F(ImpostosItemJanela, TheIcmsCstExitOpensTheTransferRateSkipsUnknownCodesAndLeavesAnUnchangedCodesBox)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
