@@ -585,7 +585,7 @@ TEST_F(OrdensDaNota, TheOrderMustBeOfTheSuppliersFamilyAndNotIssuedAfterTheInvoi
 TEST_F(OrdensDaNota, TheCattleLookupOffersValuedOrdersNotLinkedHereAndLinksTheChosenOne)
 {
     for (const char* sql :
-         {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (601, 'JOAO PECUARISTA')", "INSERT INTO NORVA_PEC.PECUARISTA (ID_ENTIDADE) VALUES (601)",
+         {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (601, 'JOAO PECUARISTA')", "INSERT INTO NORVA_PEC.PECUARISTA (ID_ENTIDADE, ID_PECUARISTA) VALUES (601, 7601)",
           "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) VALUES (71, 601, 'FAZENDA BOA VISTA')",
           "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (81, 71, 500, SYSDATE)",
           "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, VALOR_TOTAL, DATA_EMISSAO) VALUES (82, 71, 0, SYSDATE)",
@@ -607,6 +607,7 @@ TEST_F(OrdensDaNota, TheCattleLookupOffersValuedOrdersNotLinkedHereAndLinksTheCh
             for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
                 oferecidas << pesquisa.Query->FieldByName(QString::fromUtf8("Número")).AsString();
             EXPECT_TRUE(pesquisa.Query->Locate(QString::fromUtf8("Número"), Variant(81.0), {}));
+            EXPECT_EQ(pesquisa.Query->FieldByName(QString::fromUtf8("Código")).AsFloat(), 7601) << "the rancher's own code";
             return mrOk;
         });
         d.btnAdicionaOc->Click();

@@ -64,7 +64,7 @@ QString OrdensCompraGado()
 {
     return QStringLiteral(
         "SELECT /*PRG #1754*/ O.ID_ORDEM_COMPRA_GADO \"Número\", TO_CHAR(o.valor_total,'FM999G999G999D90') \"Valor\",\n"
-        "       PE.ID_ENTIDADE \"Código\", E.NOME \"Pecuarista\", PR.DESCRICAO \"Propriedade\"\n"
+        "       PE.ID_PECUARISTA \"Código\", E.NOME \"Pecuarista\", PR.DESCRICAO \"Propriedade\"\n"
         "  FROM NORVA_PEC.ORDEM_COMPRA_GADO O\n"
         "  JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL\n"
         "  JOIN NORVA_PEC.PECUARISTA PE ON PE.ID_ENTIDADE = PR.ID_ENTIDADE\n"
