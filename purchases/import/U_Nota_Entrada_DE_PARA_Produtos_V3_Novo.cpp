@@ -86,6 +86,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         .BIND_MEMBER(grpDocReferenciados)
         .BIND_MEMBER(cxGrid3)
         .BIND_MEMBER(cxGridDBTableView1)
+        .BIND_MEMBER(pnlDocRefNaoEncontrado)
+        .BIND_MEMBER(pnlDocRefNaoEncontradoSaida)
         .BIND_MEMBER(pnlGerandoNota);
     Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
     Caption(Politica.Caption);
@@ -356,6 +358,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender)
     TF_DetailGrid5::FormShow(Sender);
     HabilitaDesabilitaImpostoEntradaAutomatico();
     CarregaDadosNotaFiscal();
+    pnlDocRefNaoEncontrado->Visible(false);
+    pnlDocRefNaoEncontradoSaida->Visible(false);
     vCategoriaServico = 0;
 }
 

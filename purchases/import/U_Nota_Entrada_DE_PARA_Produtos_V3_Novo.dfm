@@ -296,9 +296,72 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
           DataController.DataSource = DS_RxMemoryDocRelacionados
           OptionsView.GroupByBox = False
           OptionsData.Editing = False
+          object cxGridDBTableView1Mod: TcxGridDBColumn
+            Caption = 'Modelo'
+            DataBinding.FieldName = 'Mod'
+            Width = 70
+          end
+          object cxGridDBTableView1Nota: TcxGridDBColumn
+            Caption = 'Nota'
+            DataBinding.FieldName = 'Nota'
+            Width = 70
+          end
+          object cxGridDBTableView1DataEmissao: TcxGridDBColumn
+            Caption = 'Data Emissão'
+            DataBinding.FieldName = 'DataEmissao'
+            Width = 70
+          end
+          object cxGridDBTableView1especie: TcxGridDBColumn
+            Caption = 'Espécie'
+            DataBinding.FieldName = 'especie'
+            Width = 70
+          end
+          object cxGridDBTableView1serie: TcxGridDBColumn
+            Caption = 'Série'
+            DataBinding.FieldName = 'serie'
+            Width = 70
+          end
+          object cxGridDBTableView1chaveacesso: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'chaveacesso'
+            Width = 280
+          end
+          object cxGridDBTableView1tipo_doc: TcxGridDBColumn
+            Caption = 'Tipo Doc.'
+            DataBinding.FieldName = 'tipo_doc'
+            Width = 70
+          end
+          object cxGridDBTableView1NotaNaoEncontrada: TcxGridDBColumn
+            Caption = 'NotaNaoEncontrada'
+            DataBinding.FieldName = 'NotaNaoEncontrada'
+            Width = 70
+            Visible = False
+          end
         end
         object cxGrid3Level1: TcxGridLevel
           GridView = cxGridDBTableView1
+        end
+      end
+      object pnlDocRefNaoEncontrado: TPanel
+        Align = alBottom
+        Height = 22
+        Visible = False
+        object lbDocRefNaoEncontrado: TLabel
+          Left = 6
+          Top = 4
+          Caption = 'Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada'
+          Font.Color = clRed
+        end
+      end
+      object pnlDocRefNaoEncontradoSaida: TPanel
+        Align = alBottom
+        Height = 22
+        Visible = False
+        object lbDocRefNaoEncontradoSaida: TLabel
+          Left = 6
+          Top = 4
+          Caption = 'Documento referenciado como Nota de Saída não autorizado.'
+          Font.Color = clBlue
         end
       end
     end

@@ -34,6 +34,8 @@ public:
     int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
         vPermiteTrasporteInterestadual = 0;
     int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+    // The retained ICMS ST format of the item group the save is folding.
+    Variant FormatoIcmsStRetido;
     QString NumeroTitulo;
     double SeqTituloPagar = 0;
     double MultiCte_CONTA = 0;
@@ -84,6 +86,8 @@ public:
     TGroupBox* grpDocReferenciados = nullptr;
     TcxGrid* cxGrid3 = nullptr;
     TcxGridDBTableView* cxGridDBTableView1 = nullptr;
+    TPanel* pnlDocRefNaoEncontrado = nullptr;
+    TPanel* pnlDocRefNaoEncontradoSaida = nullptr;
     TPanel* pnlGerandoNota = nullptr;
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* F_RegrasImposto = nullptr;
 

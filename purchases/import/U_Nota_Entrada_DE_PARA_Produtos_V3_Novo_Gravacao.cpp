@@ -128,7 +128,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
     }
     // The mapping is complete, the entry CFOPs fit, the titles add up to the cent.
     if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         const bool agrupa = TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         if (!agrupa) {
@@ -380,7 +380,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     }
 
     // 15. One item per material (and returned outgoing invoice).
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara;AgruparMaterial"));
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
     RxMemoryDataAux.EmptyTable();
     const bool exigeQuantidade = NumeroCampo(q_CategoriaEntrada, QStringLiteral("DEVOLUCAO")) == 0
                                  && NumeroCampo(q_CategoriaEntrada, QStringLiteral("NOTA_COMPLEMENTO")) == 0;
@@ -405,7 +405,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         const char* const somados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS", "BaseCalculoCofins",
                                        "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem", "DespesasAcessorias",
                                        "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
-        Variant formato;
+        FormatoIcmsStRetido = Variant();
         while (!RxMemoryData.Eof() && ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0) == material
                && NumeroCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida")) == remessa) {
             valor += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValor"));
@@ -433,7 +433,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
                                   "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
                 copia(c);
             for (const char* c : somados) somas[QString::fromLatin1(c)] += NumeroCampo(RxMemoryData, QString::fromLatin1(c));
-            formato = RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value();
+            FormatoIcmsStRetido = RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value();
             RxMemoryData.Next();
         }
         for (const auto& [c, v] : somas) RxMemoryDataAux.FieldByName(c).AsFloat(v);
@@ -441,7 +441,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(qtde);
         RxMemoryDataAux.FieldByName(QStringLiteral("QuantidadeConvertida")).AsFloat(convertida);
         RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(qtde > 0 ? valor / qtde : 0);
-        if (vImpostoEntradaAutomatico) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value(formato);
+        if (vImpostoEntradaAutomatico) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value(FormatoIcmsStRetido);
         else if (somas[QStringLiteral("ValorIcmsST")] > 0) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).AsFloat(1);
         const double aPis = NumeroCampo(RxMemoryDataAux, QStringLiteral("AliquotaPis"));
         const double aCof = NumeroCampo(RxMemoryDataAux, QStringLiteral("AliquotaCofins"));

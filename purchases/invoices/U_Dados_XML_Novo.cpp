@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "services/ConfiancaServicos.h"
 #include "shell/ModuleSettings.h"
@@ -67,7 +68,8 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
         .BIND_MEMBER(b_arquivo)
         .BIND_MEMBER(btnImportacaoPasta)
         .BIND_MEMBER(btnCaminhoBackup)
-        .BIND_MEMBER(B_Importa);
+        .BIND_MEMBER(B_Importa)
+        .BIND_MEMBER(Importar1);
     Name(QStringLiteral("F_Dados_XML_Novo"));
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Filter(QStringLiteral("xml|*.xml"));
@@ -83,6 +85,7 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
     KeyPreview(true);
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     B_Importa->OnClick = [this](TObject* s) { B_ImportaClick(s); };
+    Importar1->OnClick = [this](TObject* s) { B_ImportaClick(s); };
     RGPTIPO->OnClick = [this](TObject* s) { rdgTipoDocumentoClick(s); };
     RGTipoImportacao->OnClick = [this](TObject* s) { RGTipoImportacaoClick(s); };
     b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };

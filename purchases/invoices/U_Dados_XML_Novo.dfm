@@ -106,4 +106,9 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
     Caption = '...'
     Visible = False
   end
+  inherited PopupMenu3: TPopupMenu
+    object Importar1: TMenuItem
+      Caption = 'Importa'
+    end
+  end
 end

@@ -20,6 +20,7 @@ class TEdit;
 class TLabel;
 class TSpeedButton;
 class TOpenDialog;
+class TMenuItem;
 
 // "1": the company's NF-e environment is production.
 extern QString IdentificacaoAmbienteNFe;
@@ -57,6 +58,7 @@ public:
     TSpeedButton* btnImportacaoPasta = nullptr;
     TSpeedButton* btnCaminhoBackup = nullptr;
     TSpeedButton* B_Importa = nullptr;
+    TMenuItem* Importar1 = nullptr;  // "Importa" of the context menu
     TOpenDialog* OpenDialog1 = nullptr;
 
     void ImportaXML(TObject* Sender, const Variant& CodigoEmpresa);

@@ -7,6 +7,7 @@
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -120,9 +121,11 @@ TEST_F(DadosXmlEmbutido, VersaoDoLeiaute)
 TEST_F(DadosXmlEmbutido, RecusasDaBusca)
 {
     auto& d = AbreBusca();
-    // Nothing typed.
+    // Nothing typed, from the button and from the context menu.
     dialogs.Expect(QStringLiteral("É necessário informar uma chave de acesso! Por favor Verifique!"));
-    d.B_ImportaClick(d.B_Importa);
+    d.B_Importa->Click();
+    dialogs.Expect(QStringLiteral("É necessário informar uma chave de acesso! Por favor Verifique!"));
+    d.Importar1->Click();
     // A version the company does not import.
     xml.replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"5.00\""));
     d.edt_ChaveAcesso->Caption(kChaveImportacao);
