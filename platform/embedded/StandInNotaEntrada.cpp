@@ -220,6 +220,20 @@ void RegisterPurchaseInvoiceProcedures()
                               "WHERE I.ID_TABELA_RATEIO = :T AND N.SEQUENCIAL_NOTA_ENTRADA = :N"),
                {{QStringLiteral("T"), c.args[0]}, {QStringLiteral("N"), c.args[1]}});
     });
+    // CALCULAR_IMPOSTOS_PREVIDENCIA(base, rate, IN OUT principal, base 15, rate 15, base 20,
+    // rate 20, base 25, rate 25, IN OUT additional): the principal retention is the base at
+    // its rate, the additional one the three special-retirement bases at theirs, each rounded
+    // to the cent (halves away from zero).
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA"), [](ProcedureCall& c) {
+        if (c.args.size() != 10)
+            throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'CALCULAR_IMPOSTOS_PREVIDENCIA'"));
+        const auto d = [&](size_t i) { return c.args[i].IsNullOrEmpty() ? Decimal() : Decimal::FromDouble(c.args[i].ToDouble()); };
+        const Decimal cem = Decimal::FromDouble(100);
+        const Decimal principal = (d(0) * d(1) / cem).RoundHalfAway(2);
+        const Decimal adicional = (d(3) * d(4) / cem + d(5) * d(6) / cem + d(7) * d(8) / cem).RoundHalfAway(2);
+        c.SetOut(2, Variant(principal.ToDouble()));
+        c.SetOut(9, Variant(adicional.ToDouble()));
+    });
 }
 
 void RegisterPurchaseInvoiceRoutines(sqlite3* db)

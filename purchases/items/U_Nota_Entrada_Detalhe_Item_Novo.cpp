@@ -68,6 +68,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(GroupBox1).BIND_MEMBER(DBEdit18).BIND_MEMBER(b_cfop).BIND_MEMBER(btnVisualizaRegrasImpostos).BIND_MEMBER(PageControl4)
         .BIND_MEMBER(TSICMS).BIND_MEMBER(TSMonofasico).BIND_MEMBER(TSICMSST).BIND_MEMBER(TSIPI).BIND_MEMBER(TSPISCOFINS).BIND_MEMBER(TSISS)
         .BIND_MEMBER(TSIVA).BIND_MEMBER(TSDIFAL).BIND_MEMBER(TSPrevidencia).BIND_MEMBER(chkPossuiContribuicao)
+        .BIND_MEMBER(pnlPrevidencia).BIND_MEMBER(pgcPrevidencia).BIND_MEMBER(tsPrevPrincipal).BIND_MEMBER(tsPrevAdicional)
+        .BIND_MEMBER(pnlTotaisPrevidencia).BIND_MEMBER(edtTipoImposto).BIND_MEMBER(btnTipoImposto).BIND_MEMBER(edtTipoServico)
+        .BIND_MEMBER(btnTipoServico).BIND_MEMBER(edtPrevBaseCalculo).BIND_MEMBER(edtPrincipalAliq).BIND_MEMBER(chkLiberaRetencaoPrincipal)
+        .BIND_MEMBER(edtPrincipalRetApurada).BIND_MEMBER(edtPrevRetencaoSubcontratado).BIND_MEMBER(lblPrevProcessoPrincipal)
+        .BIND_MEMBER(edtPrevBase15Anos).BIND_MEMBER(edtPrevBase20Anos).BIND_MEMBER(edtPrevBase25Anos).BIND_MEMBER(edtPrevAliquota15Anos)
+        .BIND_MEMBER(edtPrevAliquota20Anos).BIND_MEMBER(edtPrevAliquota25Anos).BIND_MEMBER(chkLiberaRetencaoAdicional)
+        .BIND_MEMBER(edtAdicionalApurada).BIND_MEMBER(lblPrevProcessoAdicional)
         .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem2)
         .BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheet2).BIND_MEMBER(TabLoteValidade).BIND_MEMBER(TabSheet1).BIND_MEMBER(cbGerarCIAP)
         .BIND_MEMBER(DBEdit34).BIND_MEMBER(DBEdit29).BIND_MEMBER(SpeedButton8).BIND_MEMBER(DBEdit21).BIND_MEMBER(PnlPatrimonioGeral)
@@ -101,6 +108,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     LigaLotes();
     LigaDistribuicao();
     LigaImportacao();
+    LigaPrevidencia();
     // The distribution rows an unticked direct application leaves go with the item's save.
     OnCommit = [this](uint8_t tipo) {
         if (tipo == 0) GravaDistribuicaoPendente();

@@ -527,13 +527,362 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
           object chkPossuiContribuicao: TDBCheckBox
             Left = 4
             Top = 4
-            Width = 90
+            Width = 320
             Height = 17
             Caption = 'Possui Retenção da Contribuição Previdenciária'
             DataSource = DS_Item_Entrada
             DataField = 'PREV_POSSUI_CONTRIBUICAO'
             ValueChecked = '1'
             ValueUnchecked = '0'
+          end
+          object pnlPrevidencia: TPanel
+            Left = 0
+            Top = 24
+            Width = 600
+            Height = 84
+            BevelOuter = bvNone
+              object lblTipoImposto: TLabel
+                Left = 4
+                Top = 4
+                Width = 142
+                Height = 13
+                Caption = 'Tipo Imposto'
+              end
+              object edtTipoImposto: TDBEdit
+                Left = 4
+                Top = 20
+                Width = 60
+                Height = 21
+                Tag = 1
+                DataSource = DS_Item_Entrada
+                DataField = 'CODIGO_TIPO_IMPOSTO'
+              end
+              object btnTipoImposto: TSpeedButton
+                Left = 66
+                Top = 19
+                Width = 23
+                Height = 22
+                Tag = 1
+                Caption = '...'
+                Hint = 'Pesquisar Tipo Imposto'
+                ShowHint = True
+              end
+              object DBTxtTipoImposto: TDBText
+                Left = 92
+                Top = 22
+                Width = 300
+                Height = 17
+                DataSource = DS_Item_Entrada
+                DataField = 'DESCRICAO_TIPO_IMPOSTO'
+              end
+              object lblTipoServico: TLabel
+                Left = 4
+                Top = 44
+                Width = 142
+                Height = 13
+                Caption = 'Tipo Serviço'
+              end
+              object edtTipoServico: TDBEdit
+                Left = 4
+                Top = 60
+                Width = 60
+                Height = 21
+                Tag = 1
+                DataSource = DS_Item_Entrada
+                DataField = 'CODIGO_TIPO_SERVICO'
+              end
+              object btnTipoServico: TSpeedButton
+                Left = 66
+                Top = 59
+                Width = 23
+                Height = 22
+                Tag = 1
+                Caption = '...'
+                Hint = 'Pesquisar Tipo Serviço'
+                ShowHint = True
+              end
+              object DBTxtTipoServico: TDBText
+                Left = 92
+                Top = 62
+                Width = 300
+                Height = 17
+                DataSource = DS_Item_Entrada
+                DataField = 'DESCRICAO_TIPO_SERVICO'
+              end
+          end
+          object pgcPrevidencia: TPageControl
+            Left = 0
+            Top = 108
+            Width = 600
+            Height = 150
+            object tsPrevPrincipal: TTabSheet
+              Caption = 'Retenção Principal'
+                object lblPrevBaseCalculo: TLabel
+                  Left = 4
+                  Top = 4
+                  Width = 142
+                  Height = 13
+                  Caption = 'Base Retenção'
+                end
+                object edtPrevBaseCalculo: TDBEdit
+                  Left = 4
+                  Top = 20
+                  Width = 80
+                  Height = 21
+                  Tag = 1
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_BASE_CALCULO'
+                end
+                object edtPrincipalAliq: TDBEdit
+                  Left = 90
+                  Top = 20
+                  Width = 60
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_ALIQUOTA'
+                end
+                object chkLiberaRetencaoPrincipal: TDBCheckBox
+                  Left = 160
+                  Top = 4
+                  Width = 142
+                  Height = 17
+                  Caption = 'Liberar'
+                  DataSource = DS_Item_Entrada
+                  DataField = 'LIBERA_RETENCAO_PRINCIPAL'
+                  ValueChecked = '1'
+                  ValueUnchecked = '0'
+                end
+                object lblPrincipalRetApurada: TLabel
+                  Left = 160
+                  Top = 24
+                  Width = 142
+                  Height = 13
+                  Caption = 'Retenção Apurada (+)'
+                end
+                object edtPrincipalRetApurada: TDBEdit
+                  Left = 306
+                  Top = 20
+                  Width = 80
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_RETENCAO_PRINCIPAL'
+                end
+                object lblPrevRetencaoSubcontratado: TLabel
+                  Left = 160
+                  Top = 48
+                  Width = 142
+                  Height = 13
+                  Caption = 'Ret. Subcontratados (-)'
+                end
+                object edtPrevRetencaoSubcontratado: TDBEdit
+                  Left = 306
+                  Top = 44
+                  Width = 80
+                  Height = 21
+                  Tag = 1
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_RETENCAO_SUBCONTRATADO'
+                end
+                object lblPrevValorProcessoPrincipal: TLabel
+                  Left = 160
+                  Top = 72
+                  Width = 142
+                  Height = 13
+                  Caption = 'Não Retidos por Processos (-)'
+                end
+                object edtPrevValorProcessoPrincipal: TDBEdit
+                  Left = 306
+                  Top = 68
+                  Width = 80
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_VALOR_PROCESSO_PRINCIPAL'
+                end
+                object lblPrevProcessoPrincipal: TLabel
+                  Left = 392
+                  Top = 72
+                  Width = 142
+                  Height = 13
+                  Caption = 'Detalhes'
+                  Tag = 1
+                end
+                object lblPrevTotalPrincipal: TLabel
+                  Left = 160
+                  Top = 96
+                  Width = 142
+                  Height = 13
+                  Caption = 'TOTAL   = '
+                end
+                object edtPrevTotalPrincipal: TDBEdit
+                  Left = 306
+                  Top = 92
+                  Width = 80
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_TOTAL_PRINCIPAL'
+                end
+            end
+            object tsPrevAdicional: TTabSheet
+              Caption = 'Retenção Adicional'
+                object lblPrevBase15: TLabel
+                  Left = 4
+                  Top = 4
+                  Width = 142
+                  Height = 13
+                  Caption = '15 anos'
+                end
+                object edtPrevBase15Anos: TDBEdit
+                  Left = 4
+                  Top = 20
+                  Width = 80
+                  Height = 21
+                  Tag = 1
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_BASE_15_ANOS'
+                end
+                object edtPrevAliquota15Anos: TDBEdit
+                  Left = 90
+                  Top = 20
+                  Width = 60
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_ALIQUOTA_15_ANOS'
+                end
+                object lblPrevBase20: TLabel
+                  Left = 4
+                  Top = 44
+                  Width = 142
+                  Height = 13
+                  Caption = '20 anos'
+                end
+                object edtPrevBase20Anos: TDBEdit
+                  Left = 4
+                  Top = 60
+                  Width = 80
+                  Height = 21
+                  Tag = 1
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_BASE_20_ANOS'
+                end
+                object edtPrevAliquota20Anos: TDBEdit
+                  Left = 90
+                  Top = 60
+                  Width = 60
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_ALIQUOTA_20_ANOS'
+                end
+                object lblPrevBase25: TLabel
+                  Left = 4
+                  Top = 84
+                  Width = 142
+                  Height = 13
+                  Caption = '25 anos'
+                end
+                object edtPrevBase25Anos: TDBEdit
+                  Left = 4
+                  Top = 100
+                  Width = 80
+                  Height = 21
+                  Tag = 1
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_BASE_25_ANOS'
+                end
+                object edtPrevAliquota25Anos: TDBEdit
+                  Left = 90
+                  Top = 100
+                  Width = 60
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_ALIQUOTA_25_ANOS'
+                end
+                object chkLiberaRetencaoAdicional: TDBCheckBox
+                  Left = 160
+                  Top = 4
+                  Width = 142
+                  Height = 17
+                  Caption = 'Liberar'
+                  DataSource = DS_Item_Entrada
+                  DataField = 'LIBERA_RETENCAO_ADICIONAL'
+                  ValueChecked = '1'
+                  ValueUnchecked = '0'
+                end
+                object lblAdicionalApurada: TLabel
+                  Left = 160
+                  Top = 24
+                  Width = 142
+                  Height = 13
+                  Caption = 'Retenção Apurada (+)'
+                end
+                object edtAdicionalApurada: TDBEdit
+                  Left = 306
+                  Top = 20
+                  Width = 80
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_RETENCAO_ADICIONAL'
+                end
+                object lblPrevValorProcessoAdicional: TLabel
+                  Left = 160
+                  Top = 48
+                  Width = 142
+                  Height = 13
+                  Caption = 'Não Retido por Processo (-)'
+                end
+                object edtPrevValorProcessoAdicional: TDBEdit
+                  Left = 306
+                  Top = 44
+                  Width = 80
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_VALOR_PROCESSO_ADICIONAL'
+                end
+                object lblPrevProcessoAdicional: TLabel
+                  Left = 392
+                  Top = 48
+                  Width = 142
+                  Height = 13
+                  Caption = 'Detalhes'
+                  Tag = 1
+                end
+                object lblPrevTotalAdicional: TLabel
+                  Left = 160
+                  Top = 72
+                  Width = 142
+                  Height = 13
+                  Caption = 'TOTAL    ='
+                end
+                object edtPrevTotalAdicional: TDBEdit
+                  Left = 306
+                  Top = 68
+                  Width = 80
+                  Height = 21
+                  DataSource = DS_Item_Entrada
+                  DataField = 'PREV_TOTAL_ADICIONAL'
+                end
+            end
+          end
+          object pnlTotaisPrevidencia: TPanel
+            Left = 0
+            Top = 260
+            Width = 600
+            Height = 30
+            BevelOuter = bvNone
+              object lblPrevTotalGeral: TLabel
+                Left = 4
+                Top = 8
+                Width = 120
+                Height = 13
+                Caption = 'Total Retenção'
+              end
+              object edtPrevTotalGeral: TDBEdit
+                Left = 100
+                Top = 4
+                Width = 80
+                Height = 21
+                DataSource = DS_Item_Entrada
+                DataField = 'PREV_TOTAL_GERAL'
+              end
           end
         end
       end

@@ -822,6 +822,59 @@ public:
     // From the opening sequence until the window has closed: the window is on screen.
     bool NaTela = false;
 
+    // ---- the social-security retentions of a service item (page "Previdência") ----
+    TPanel* pnlPrevidencia = nullptr;       // tax and service type
+    TPageControl* pgcPrevidencia = nullptr;
+    TTabSheet* tsPrevPrincipal = nullptr;
+    TTabSheet* tsPrevAdicional = nullptr;
+    TPanel* pnlTotaisPrevidencia = nullptr;
+    TDBEdit* edtTipoImposto = nullptr;
+    TSpeedButton* btnTipoImposto = nullptr;
+    TDBEdit* edtTipoServico = nullptr;
+    TSpeedButton* btnTipoServico = nullptr;
+    TDBEdit* edtPrevBaseCalculo = nullptr;
+    TDBEdit* edtPrincipalAliq = nullptr;
+    TDBCheckBox* chkLiberaRetencaoPrincipal = nullptr;
+    TDBEdit* edtPrincipalRetApurada = nullptr;
+    TDBEdit* edtPrevRetencaoSubcontratado = nullptr;
+    TLabel* lblPrevProcessoPrincipal = nullptr;
+    TDBEdit* edtPrevBase15Anos = nullptr;
+    TDBEdit* edtPrevBase20Anos = nullptr;
+    TDBEdit* edtPrevBase25Anos = nullptr;
+    TDBEdit* edtPrevAliquota15Anos = nullptr;
+    TDBEdit* edtPrevAliquota20Anos = nullptr;
+    TDBEdit* edtPrevAliquota25Anos = nullptr;
+    TDBCheckBox* chkLiberaRetencaoAdicional = nullptr;
+    TDBEdit* edtAdicionalApurada = nullptr;
+    TLabel* lblPrevProcessoAdicional = nullptr;
+    TStoredProc strprcdCalculaPrevidencia{kDataBase}; // NORVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA
+    // The retentions the database computes from the bases and rates (a released one kept),
+    // then the totals.
+    void CalculaRetencoesPrevidencia();
+    // Principal less subcontracted and processes; additional less processes; their sum.
+    void TotalizaRetencoesPrevidencia();
+    void CalculaTotaisPrevidencia() { TotalizaRetencoesPrevidencia(); }
+    // The processes dialog of one kind (0 principal, 1 additional): the item saved quietly,
+    // the dialog shown, its total into `coluna`, the retentions recomputed.
+    void AbreProcessosRetencao(int tipo, const QString& coluna, double empresa, double item);
+    void AbreProcessosItem(int tipo, const QString& coluna, double empresa);
+    static QString TipoProcessoRetencao(int tipo);
+    void HabilitaPrevidencia(bool habilitado);
+    void btnTipoImpostoClick(TObject* Sender);
+    void edtTipoImpostoExit(TObject* Sender);
+    void btnTipoServicoClick(TObject* Sender);
+    void edtTipoServicoExit(TObject* Sender);
+    void chkPossuiContribuicaoClick(TObject* Sender);
+    void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+    void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+    void lblPrevProcessoPrincipalClick(TObject* Sender);
+    void lblPrevProcessoAdicionalClick(TObject* Sender);
+    void edtPrevBaseCalculoExit(TObject* Sender);
+    void edtPrincipalAliqExit(TObject* Sender);
+    void edtPrincipalRetApuradaExit(TObject* Sender);
+    void edtAdicionalApuradaExit(TObject* Sender);
+    void tbPrevidenciaShow(TObject* Sender);
+
 private:
     bool criouRegrasImposto_ = false;
     void LigaControles();
@@ -830,6 +883,7 @@ private:
     void LigaLotes();
     void LigaDistribuicao();
     void LigaImportacao();
+    void LigaPrevidencia();
     TDataSetNotifyEvent eventoBefore, eventoAfter;
     bool criouCustoDetalhe_ = false;
     bool criouAdicao_ = false;
