@@ -514,8 +514,8 @@ TEST_F(NotaEntradaItensEmbutida, TheCfopSearchOffersTheEntryCfopsOfThePartnersSt
         });
         Word f3 = 114;
         d.Edit1->OnKeyDown(d.Edit1, f3, 0);
-        // Supplier and company in SP: only the CFOPs of within the state.
-        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE"}));
+        // Supplier and company in SP: only the CFOPs of within the state (the demo's 1102 among them).
+        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE", "COMPRA PARA COMERCIALIZACAO"}));
         EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.556"));
         EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA DE"));
         EXPECT_TRUE(d.b_gera_tributacao->Enabled());
