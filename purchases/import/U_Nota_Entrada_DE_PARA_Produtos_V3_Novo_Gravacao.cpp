@@ -220,7 +220,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         }
         if (browser && detalhe && !ImportacaoAutomatica) detalhe->AlteraRegistro(browser->Q_Nota_Entrada);
     } catch (const Exception& e) {
-        throw FalhaGravacao(e.Message());
+        // The invoice is written whatever failed after the commit: the user is told so.
+        throw FalhaGravacao(e.Message() + QStringLiteral("\rA nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
+                            + QString::number(NotaGravada, 'f', 0) + QStringLiteral(")."));
     }
     if (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo) f->Close();
 }

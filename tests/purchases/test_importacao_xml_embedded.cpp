@@ -334,7 +334,8 @@ TEST_F(ImportacaoNFe400, ManifestacaoRecusadaDeixaANotaGravada)
         i.B_GravaClick(i.B_Grava);
         ADD_FAILURE() << "the refused manifestation ends the save";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao importar nota 4521 - Operation aborted"));
+        EXPECT_EQ(e.Message().toStdString(), (QStringLiteral("Erro ao importar nota 4521 - Operation aborted\rA nota de entrada 4521 já está gravada (sequencial ")
+                                              + QString::number(i.NotaGravada, 'f', 0) + QStringLiteral(").")).toStdString());
     }
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1) << "the invoice is committed before the manifestation";
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '") + kChaveImportacao + QLatin1Char('\'')),
