@@ -864,6 +864,8 @@ public:
     void edtTipoImpostoExit(TObject* Sender);
     void btnTipoServicoClick(TObject* Sender);
     void edtTipoServicoExit(TObject* Sender);
+    void edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void chkPossuiContribuicaoClick(TObject* Sender);
     void chkLiberaRetencaoPrincipalClick(TObject* Sender);
     void chkLiberaRetencaoAdicionalClick(TObject* Sender);

@@ -51,13 +51,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPrevidencia()
     chkLiberaRetencaoAdicional->OnClick = [this](TObject* s) { chkLiberaRetencaoAdicionalClick(s); };
     edtTipoImposto->OnExit = [this](TObject* s) { edtTipoImpostoExit(s); };
     edtTipoServico->OnExit = [this](TObject* s) { edtTipoServicoExit(s); };
-    // F3 in a type edit opens its look-up while its button is enabled.
-    edtTipoImposto->OnKeyDown = [this](TObject* s, Word& k, TShiftState) {
-        if (k == VK_F3 && btnTipoImposto->Enabled()) btnTipoImpostoClick(s);
-    };
-    edtTipoServico->OnKeyDown = [this](TObject* s, Word& k, TShiftState) {
-        if (k == VK_F3 && btnTipoServico->Enabled()) btnTipoServicoClick(s);
-    };
+    edtTipoImposto->OnKeyDown = [this](TObject* s, Word& k, TShiftState e) { edtTipoImpostoKeyDown(s, k, e); };
+    edtTipoServico->OnKeyDown = [this](TObject* s, Word& k, TShiftState e) { edtTipoServicoKeyDown(s, k, e); };
     for (TDBEdit* e : {edtPrevBaseCalculo, edtPrevRetencaoSubcontratado, edtPrevBase15Anos, edtPrevBase20Anos, edtPrevBase25Anos})
         e->OnExit = [this](TObject* s) { edtPrevBaseCalculoExit(s); };
     for (TDBEdit* e : {edtPrincipalAliq, edtPrevAliquota15Anos, edtPrevAliquota20Anos, edtPrevAliquota25Anos})
@@ -272,6 +267,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick(TObject*
     edtAdicionalApurada->Color(liberado ? clInfoBk : clBtnFace);
     edtAdicionalApurada->Font().Color(liberado ? clBlack : clGray);
     if (!liberado && MainTable && MainTable->Active()) CalculaRetencoesPrevidencia();
+}
+
+// F3 in a type edit opens its look-up while its button is enabled.
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoKeyDown(TObject* Sender, Word& Key, TShiftState)
+{
+    if (Key == VK_F3 && btnTipoImposto->Enabled()) btnTipoImpostoClick(Sender);
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoKeyDown(TObject* Sender, Word& Key, TShiftState)
+{
+    if (Key == VK_F3 && btnTipoServico->Enabled()) btnTipoServicoClick(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrevBaseCalculoExit(TObject*) { CalculaRetencoesPrevidencia(); }
