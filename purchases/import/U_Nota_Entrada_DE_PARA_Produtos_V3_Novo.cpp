@@ -305,6 +305,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
         // The PARA side is the user's: drawn light yellow.
         if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
     }
+    // The searches of the columns, by their button or F3.
+    const auto botao = [v](const char* campo, std::function<void(TObject*, int)> clique) {
+        TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = std::move(clique);
+    };
+    botao("CfopPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(s, b); });
+    botao("CodigoAlmoxarifado", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
+    botao("UnidadeMaterial", [this](TObject* s, int b) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
+    v->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { cxGrid1DBBandedTableView1KeyDown(s, k, sh); };
     v->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Visible(false);

@@ -143,6 +143,14 @@ public:
     bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
     bool ValidaAlmoxarifadoMaterial(double almoxarifado, double material) { return validaAlmoxarifadoMaterial(almoxarifado, material); }
     void validaUnidadeMedida(const QString& unidade);
+    // The grid's column searches: 1 the entry CFOPs the row's rule allows, 5 the company's
+    // warehouses holding the row's material, 7 the units the material converts; the chosen
+    // code, or empty when cancelled.
+    QString pesquisaCodigo(int tipo);
+    void cxGrid1DBBandedTableView1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
 
     // ---- the save ----
     void B_GravaClick(TObject* Sender) override;

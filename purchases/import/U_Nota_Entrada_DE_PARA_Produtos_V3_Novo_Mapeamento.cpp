@@ -744,3 +744,89 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString
     auto q = ConsultaV3(ImportacaoXmlSQL::UnidadeMedida(), {{"unidade", Variant(unidade)}});
     if (q->IsEmpty()) throw Exception(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
 }
+
+// ---- the grid's searches -------------------------------------------------------------------
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaCodigo(int tipo)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant material(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0));
+    QString sql;
+    switch (tipo) {
+    case 1: {
+        defineRegraCFOP();
+        if (ExisteRegraNFE) {
+            sql = SQLRegraCFOPNFE;
+        } else {
+            // The entry CFOPs of the supplier's scope, unless the category lifts it for the company's state.
+            auto f = ConsultaV3(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
+            auto e = ConsultaV3(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            bool livre = false;
+            if (vPermiteTrasporteInterestadual == 1)
+                livre = !ConsultaV3(ImportacaoXmlSQL::ExcecaoUfCfop(),
+                                    {{"UF", Variant(UfDestinatario)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}})
+                             ->IsEmpty();
+            sql = ImportacaoXmlSQL::PesquisaCfopEscopo(!livre);
+            if (!livre)
+                F_PesquisaGlobal5->Vincula(QStringLiteral("TIPO_NATUREZA"),
+                                           Variant(TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF")) ? QStringLiteral("DE")
+                                                                                                                              : QStringLiteral("FE")));
+        }
+        break;
+    }
+    case 5:
+        sql = ImportacaoXmlSQL::PesquisaAlmoxarifado();
+        F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa));
+        F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_MATERIAL"), material);
+        break;
+    case 7:
+        sql = ImportacaoXmlSQL::PesquisaUnidade();
+        F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_MATERIAL"), material);
+        break;
+    default:
+        return QString();
+    }
+    const Variant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
+    return escolhido.IsNullOrEmpty() ? QString() : escolhido.ToString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1KeyDown(TObject*, Word& Key, TShiftState)
+{
+    // The searches serve an NF-e whose taxes are the user's to choose.
+    if (Key != VK_F3 || TipoDocumentoXML != QLatin1String("NFe") || vImpostoEntradaAutomatico) return;
+    TcxGridColumn* c = cxGrid1DBBandedTableView1->Controller.FocusedColumn();
+    if (!c) return;
+    if (c->DataBinding.FieldName == QLatin1String("CfopPara")) cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(c, 0);
+    else if (c->DataBinding.FieldName == QLatin1String("CodigoAlmoxarifado")) cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(c, 0);
+    else if (c->DataBinding.FieldName == QLatin1String("UnidadeMaterial")) cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(c, 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(TObject*, int)
+{
+    if (RxMemoryData.IsEmpty()) return;
+    const QString cfop = pesquisaCodigo(1);
+    if (cfop.isEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(cfop);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject*, int)
+{
+    if (RxMemoryData.IsEmpty()) return;
+    const QString almoxarifado = pesquisaCodigo(5);
+    if (almoxarifado.isEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(ValorDocumento(almoxarifado, 0));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject*, int)
+{
+    if (RxMemoryData.IsEmpty()) return;
+    const QString unidade = pesquisaCodigo(7);
+    if (unidade.isEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(unidade);
+    const QString produto = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
+    if (!produto.isEmpty()) AtualizaFatorConversao(produto, unidade);
+    if (RxMemoryData.State() == dsEdit) RxMemoryData.Post();
+}

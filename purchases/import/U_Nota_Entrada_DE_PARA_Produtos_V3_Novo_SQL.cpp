@@ -120,6 +120,30 @@ QString PesquisaCategoria()
         " ORDER BY descricao");
 }
 
+QString PesquisaCfopEscopo(bool restringeEscopo)
+{
+    return QStringLiteral(
+               "SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" FROM NORVA_MAT.NATUREZA_OPERACAO\n"
+               " WHERE OPERACAO = 'E'")
+        + (restringeEscopo ? QStringLiteral(" AND TIPO_NATUREZA = :TIPO_NATUREZA") : QString());
+}
+
+QString PesquisaAlmoxarifado()
+{
+    return QStringLiteral(
+        "SELECT A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM NORVA_MAT.V_ALMOXARIFADO A\n"
+        " WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
+}
+
+QString PesquisaUnidade()
+{
+    return QStringLiteral(
+        "SELECT U.CODIGO_UNIDADE_MEDIDA \"Código\", U.DESCRICAO \"Descrição\" FROM NORVA_MAT.UNIDADE_MEDIDA U\n"
+        " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.CONVERSAO_UNIDADE C\n"
+        "                WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
+}
+
 QString MaterialFornecedor()
 {
     return QStringLiteral(

@@ -14,6 +14,9 @@ QString FormatoST();
 QString BuscaNotaEntradaSaida();
 QString TituloAdiantamento();
 QString PesquisaCategoria();
+QString PesquisaCfopEscopo(bool restringeEscopo);
+QString PesquisaAlmoxarifado();
+QString PesquisaUnidade();
 // Mapping.
 QString MaterialFornecedor();
 QString NatOperacao();

@@ -10,6 +10,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "platform/ui/DBGrids.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 
 namespace {
 QStringList Coluna(TDataSet& t, const char* campo)
@@ -386,7 +387,8 @@ TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
                       AlteraMatFornec(), InsereMatFornec(), BuscaConversao(), InsereConversao(), AtualizaConversao(), InsereItemNota(),
                       InsereDistribuicaoCusto(), OrdensCompra(2), InsereOrdemCompra(), ParametroCobranca(), TituloPagar(), CustoTitulo(true),
                       CustoTitulo(false), VinculaAdiantamento(), SomaPagoNota(), QtdeCaixaTransferencia(), GravaXML(), ManifestoExistente(),
-                      DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC()};
+                      DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC(), SituacaoNota(),
+                      PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade()};
     for (int t = 0; t < 4; ++t) todas << BuscaDePara(t) << AlteraDePara(t) << InsereDePara(t);
     EXPECT_EQ(demo.Conexao->Check(InsereOrdemCompra()),
               QStringList{QStringLiteral("PLS-00201: identifier 'NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA' must be declared (the embedded stand-in has no such procedure)")});
@@ -455,4 +457,42 @@ TEST_F(ImportacaoNFe400, NotaQueNaoFechaFicaGravadaEAvisada)
     EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(i.NotaGravada, 'f', 0)),
               QStringLiteral("A"));
     EXPECT_EQ(sefaz.Metodos().count(QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")), 0) << "an invoice with inconsistencies is not confirmed";
+}
+
+TEST_F(ImportacaoNFe400, PesquisasDaGradePorF3)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMemoryData.First();
+    TcxGridDBBandedTableView* v = i.cxGrid1DBBandedTableView1;
+    QStringList listados;
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(t);
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->Fields[0].AsString();
+        p.Query->First();
+        return mrOk;
+    });
+    // The CFOP of an item the supplier sold with 5102: only entry CFOPs within the state.
+    v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
+    Word f3 = VK_F3;
+    v->OnKeyDown(v, f3, 0);
+    EXPECT_EQ(listados, QStringList{QStringLiteral("1102")});
+    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(), QStringLiteral("1102"));
+    if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+    // The warehouses of the company that hold the material.
+    listados.clear();
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(t);
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->Fields[0].AsString();
+        return mrCancel;
+    });
+    v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CodigoAlmoxarifado")));
+    v->OnKeyDown(v, f3, 0);
+    EXPECT_EQ(listados, QStringList{QStringLiteral("1")});
+    EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(), 1.0) << "cancelled: nothing changes";
+    // With the automatic entry taxes in force F3 opens nothing.
+    i.vImpostoEntradaAutomatico = true;
+    v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
+    v->OnKeyDown(v, f3, 0);
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_PesquisaGlobal5")), 2);
 }
