@@ -526,3 +526,31 @@ TEST_F(FechamentoNota, ABulletinsWeightDifferenceStopsTheCloseAndTheImportRecord
         EXPECT_EQ(Situacao(7110), QStringLiteral("F"));
     });
 }
+
+// A CT-e is asked of SEFAZ through the CT-e component, and an authorised one closes without a
+// recipient's confirmation (that event is the NF-e's).
+TEST_F(FechamentoNota, ACteIsConsultedAsACteAndClosesWithoutAConfirmation)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '%1'").arg(kChave));
+    TProtocoloSefaz p;
+    p.chave = kChave;
+    p.cStat = QStringLiteral("101");
+    p.xMotivo = QStringLiteral("Cancelamento de CT-e homologado");
+    sefaz.Responde(QStringLiteral("TspdCTe.ConsultarCT"), RespostaConsulta(TDocumentoSefaz::dsCTe, p));
+    NaNota(7101, [&](Janela& d) {
+        d.MainTable->Edit();
+        d.MainTable->FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("cte"));
+        dialogs.Expect(NaoFecha(QStringLiteral("CANCELADA")));
+        d.b_conferir_nota->Click();
+        EXPECT_EQ(Mde(), QStringLiteral("CANCELADA"));
+        p.cStat = QStringLiteral("100");
+        sefaz.Responde(QStringLiteral("TspdCTe.ConsultarCT"), RespostaConsulta(TDocumentoSefaz::dsCTe, p));
+        d.b_conferir_nota->Click();
+        EXPECT_EQ(Situacao(7101), QStringLiteral("F"));
+        const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("TspdCTe.ConsultarCT"));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->Configuracao.contains(QStringLiteral("UF=SP"))) << c->Configuracao.toStdString();
+        EXPECT_EQ(sefaz.Contagem(QStringLiteral("ConsultarNF")), 0);
+        EXPECT_EQ(sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario")), 0);
+    });
+}
