@@ -336,6 +336,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
     TField& cofins = RxMemoryData.FieldByName(QStringLiteral("CofinsPara"));
     cofins.OnValidate = [this](TField* f) { RxMemoryDataCofinsParaValidate(f); };
     cofins.OnChange = [this](TField* f) { RxMemoryDataCofinsParaChange(f); };
+    RxMemoryData.FieldByName(QStringLiteral("NotaRemessa")).OnValidate = [this](TField* f) { RxMemoryDataNotaRemessaValidate(f); };
     // An advance title says so under "Observação".
     RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).OnChange = [this](TField* f) {
         RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao"))

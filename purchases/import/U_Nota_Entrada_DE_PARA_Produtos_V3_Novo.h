@@ -134,6 +134,7 @@ public:
     void RxMemoryDataIpiParaChange(TField* Sender);
     void RxMemoryDataCofinsParaValidate(TField* Sender);
     void RxMemoryDataCofinsParaChange(TField* Sender);
+    void RxMemoryDataNotaRemessaValidate(TField* Sender);
     void AtualizaFatorConversao(const QString& material, const QString& unidade);
     void verificaOrdemCompraDireta();
     void defineRegraCFOP();

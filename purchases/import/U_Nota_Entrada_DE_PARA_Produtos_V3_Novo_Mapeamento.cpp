@@ -642,6 +642,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
         cxGrid1DBBandedTableView1->GetColumnByFieldName(QString::fromLatin1(c))->Options.Editing = permiteAlterarAliqPISCOFINS;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(TField* Sender)
+{
+    TField& saida = RxMemoryData.FieldByName(QStringLiteral("SequencialNotaSaida"));
+    if (Sender->IsNull() || Sender->AsInteger() == 0) {
+        saida.Clear();
+        return;
+    }
+    auto q = ConsultaV3(ImportacaoXmlSQL::NotaRemessa(), {{"NOTA_SAIDA", Variant(Sender->AsFloat())},
+                                                          {"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)},
+                                                          {"CODIGO_MATERIAL", Variant(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0))}});
+    if (!q->IsEmpty()) {
+        saida.AsFloat(NumeroCampo(*q, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+        return;
+    }
+    saida.Clear();
+    if (ImportacaoMultiCTe) throw Exception(QStringLiteral("Nota Remessa inválido ou não localizada."));
+    MessageBox(QStringLiteral("Nota Remessa inválido ou não localizada."), QStringLiteral("Nota Remessa"), MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
 // ---- the entry CFOP -----------------------------------------------------------------------
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineRegraCFOP()

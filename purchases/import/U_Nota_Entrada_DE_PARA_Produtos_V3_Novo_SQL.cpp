@@ -144,6 +144,23 @@ QString PesquisaUnidade()
         "                WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
 }
 
+// A printed storage-remittance exit invoice of that number, to the supplier's own entity as
+// customer, with an item of the material.
+QString NotaRemessa()
+{
+    return QStringLiteral(
+        "SELECT NS.SEQUENCIAL_NOTA_SAIDA\n"
+        "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+        "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+        "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        " WHERE NS.NOTA_SAIDA = :NOTA_SAIDA AND NS.SITUACAO = 'I' AND CP.REMESSA_ARMAZENAGEM = 1\n"
+        "   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I\n"
+        "                 JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
+}
+
 QString MaterialFornecedor()
 {
     return QStringLiteral(

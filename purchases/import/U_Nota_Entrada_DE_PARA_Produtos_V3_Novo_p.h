@@ -17,6 +17,7 @@ QString PesquisaCategoria();
 QString PesquisaCfopEscopo(bool restringeEscopo);
 QString PesquisaAlmoxarifado();
 QString PesquisaUnidade();
+QString NotaRemessa();
 // Mapping.
 QString MaterialFornecedor();
 QString NatOperacao();

@@ -388,7 +388,7 @@ TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
                       InsereDistribuicaoCusto(), OrdensCompra(2), InsereOrdemCompra(), ParametroCobranca(), TituloPagar(), CustoTitulo(true),
                       CustoTitulo(false), VinculaAdiantamento(), SomaPagoNota(), QtdeCaixaTransferencia(), GravaXML(), ManifestoExistente(),
                       DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC(), SituacaoNota(),
-                      PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade()};
+                      PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade(), NotaRemessa()};
     for (int t = 0; t < 4; ++t) todas << BuscaDePara(t) << AlteraDePara(t) << InsereDePara(t);
     EXPECT_EQ(demo.Conexao->Check(InsereOrdemCompra()),
               QStringList{QStringLiteral("PLS-00201: identifier 'NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA' must be declared (the embedded stand-in has no such procedure)")});
@@ -495,4 +495,34 @@ TEST_F(ImportacaoNFe400, PesquisasDaGradePorF3)
     v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
     v->OnKeyDown(v, f3, 0);
     EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_PesquisaGlobal5")), 2);
+}
+
+TEST_F(ImportacaoNFe400, NotaRemessaDoFornecedorComOMaterial)
+{
+    for (const char* s : {"INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, REMESSA_ARMAZENAGEM) VALUES (991, 1)",
+                          "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (99504, 'PAMPA', 504)",
+                          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) "
+                          "VALUES (99901, 55, 'I', 99504, 991)",
+                          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) "
+                          "VALUES (99902, 56, 'A', 99504, 991)",
+                          "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (99931, 9101)",
+                          "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (99941, 99901, 99931)",
+                          "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (99942, 99902, 99931)"})
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMemoryData.First();  // the screws, material 9101
+    TField& remessa = i.RxMemoryData.FieldByName(QStringLiteral("NotaRemessa"));
+    TField& saida = i.RxMemoryData.FieldByName(QStringLiteral("SequencialNotaSaida"));
+    i.RxMemoryData.Edit();
+    remessa.AsInteger(55);
+    EXPECT_EQ(saida.AsInteger(), 99901);
+    // An exit invoice not printed yet is no remittance to return.
+    dialogs.Expect(QStringLiteral("Nota Remessa inválido ou não localizada."));
+    EXPECT_THROW(remessa.AsInteger(56), EAbort);
+    EXPECT_TRUE(saida.IsNull());
+    EXPECT_EQ(remessa.AsInteger(), 55) << "the refused number is not taken";
+    remessa.AsInteger(0);
+    EXPECT_TRUE(saida.IsNull());
+    i.RxMemoryData.Cancel();
 }
