@@ -526,3 +526,18 @@ TEST_F(ImportacaoNFe400, NotaRemessaDoFornecedorComOMaterial)
     EXPECT_TRUE(saida.IsNull());
     i.RxMemoryData.Cancel();
 }
+
+TEST_F(ImportacaoNFe400, ConduzidaPorCodigoNenhumaJanelaSeAbre)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje() + 1);
+    ImportacaoAutomatica = true;
+    try {
+        i.B_GravaClick(i.B_Grava);
+        ADD_FAILURE() << "the refusal must reach the caller";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
+    }
+    ImportacaoAutomatica = false;
+    EXPECT_TRUE(dialogs.Calls().empty()) << "no dialog is shown while an import is driven by code";
+}
