@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QDate>
+#include <algorithm>
 
 TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 QString TipoDocumentoXML;
@@ -80,6 +81,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         .BIND_MEMBER(cxGrid2)
         .BIND_MEMBER(cxGrid2DBTableView1)
         .BIND_MEMBER(pTituloPagar)
+        .BIND_MEMBER(sbInserirTitulo)
+        .BIND_MEMBER(sbExcluirTitulo)
+        .BIND_MEMBER(lbDocRefNaoEncontrado)
         .BIND_MEMBER(GBDistribuicao)
         .BIND_MEMBER(cxGrid5)
         .BIND_MEMBER(cxGridDBDistribuicaoFinanceira)
@@ -104,6 +108,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     b_Pesquisa->OnClick = [this](TObject* s) { b_PesquisaClick(s); };
     edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesEditValueChanged(s); };
     btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
+    LigaEventosCTe();
     // FormCreate: nothing loaded yet, and no import is driven by code until its caller says so.
     Confere = false;
     ExisteRegraNFE = false;
@@ -350,8 +355,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie
 {
     TextoXML = XMLDocument1.XML();
     XMLDocument1.SetActive(true);
-    if (sEspecie != QLatin1String("NFE"))
-        throw Exception(QStringLiteral("Importação de CT-e ainda não disponível neste formulário."));
+    if (sEspecie != QLatin1String("NFE")) {
+        DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1);
+        const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+        const IXMLNodePtr dest = Filho(inf, "dest");
+        CNPJDestinatario = TextoFilho(dest, "CNPJ");
+        if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilho(dest, "CPF");
+        CNPJEmitente = TextoFilho(Filho(inf, "emit"), "CNPJ");
+        return;
+    }
     DocXML = procNFe_v400::GetNfeProcDocumentV400(XMLDocument1);
     const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
     const IXMLNodePtr dest = Filho(inf, "dest");
@@ -410,7 +422,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     for (TRxMemoryData* t : {&RxMemoryData, &RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais}) t->EmptyTable();
     ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
 
-    // 2. Header (NF-e).
+    // 2. Header.
+    const bool cte = TipoDocumentoXML == QLatin1String("CTe");
     const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
     const IXMLNodePtr ide = Filho(inf, "ide");
     const IXMLNodePtr tot = Filho(Filho(inf, "total"), "ICMSTot");
@@ -429,6 +442,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     SubstituicaoICMS = TextoFilho(tot, "vST");
     btnPreview->Visible(true);
     grpDocReferenciados->Visible(false);
+    if (cte) CarregaDadosCTe(contador);
 
     // 3. Supplier.
     const bool porCodigo = codigo_fornecedor != 0;
@@ -487,8 +501,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
             EspVol = TextoFilho(vol, "esp");
             PesoLiquido = TextoFilho(vol, "pesoL");
         }
-    PlacaTransporte = TextoFilho(Filho(transp, "veicTransp"), "placa");
-    UFTransportadora = TextoFilho(Filho(transp, "transporta"), "UF");
+    if (!cte) {
+        PlacaTransporte = TextoFilho(Filho(transp, "veicTransp"), "placa");
+        UFTransportadora = TextoFilho(Filho(transp, "transporta"), "UF");
+    }
 
     // 7. Payable titles: the document's instalments, less the advance titles already chosen.
     RxMTitulos.EmptyTable();
@@ -534,18 +550,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
         }
     }
     const double soma = SomaTitulosAdiantamento();
-    if (nValotTotalNF == 0 || nValotTotalNF > soma) {
+    if (cte && (nValotTotalNF == 0 || nValotTotalNF > soma)) {
+        CarregaTitulosCTe(soma, contador);
+    } else if (nValotTotalNF == 0 || nValotTotalNF > soma) {
         const IXMLNodePtr cobr = Filho(inf, "cobr");
         if (cobr) {
             const auto dups = cobr->SelectNodes(QStringLiteral("*[local-name()='dup']"));
+            // The advances come off the instalments in due order until they are used up; an
+            // instalment they cover whole is not a title.
+            double restante = soma;
             for (const IXMLNodePtr& dup : dups) {
-                RxMTitulos.Append();
                 const QString vDup = TextoFilho(dup, "vDup");
-                if (!vDup.isEmpty()) {
-                    double valor = ValorDocumentoExigido(vDup);
-                    if (dups.size() == 1) valor -= soma;
-                    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+                double valor = vDup.isEmpty() ? 0 : ValorDocumentoExigido(vDup);
+                if (!vDup.isEmpty() && restante > 0) {
+                    const double usado = std::min(valor, restante);
+                    restante -= usado;
+                    valor -= usado;
+                    if (!(valor > 0.004)) continue;
                 }
+                RxMTitulos.Append();
+                if (!vDup.isEmpty()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
                 RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(TextoFilho(dup, "nDup"));
                 const QDate venc = QDate::fromString(DataDocumento(TextoFilho(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
                 if (venc.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(venc));
@@ -562,6 +586,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
             }
         }
     }
+    // 8. What a CT-e transports or complements.
+    if (cte) CarregaDocumentosCTe();
     // 9. Finish.
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     Confere = true;

@@ -13,11 +13,16 @@
 // the item table's handlers, the entry CFOP rule), _Gravacao (the save), _SQL (statements).
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "xml/nfe400/procNFe_v400.h"
+#include "xml/cte/procCTe_v200.h"
 #include "platform/xml/XMLDoc.h"
 #include <QtCore/QStringList>
 #include <memory>
 
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TcxCustomGridTableView;
+class TcxGridInplaceEdit;
+class TcxGridTableDataCellViewInfo;
+class TCanvas;
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Importacao_DE_PARA {
     NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_Importacao_DE_PARA)
@@ -28,6 +33,9 @@ public:
     // ---- what this form adds to the engine's data ----
     // The NF-e 4.00 bound by ExecutaWS.
     procNFe_v400::IXMLTNfeProcPtr DocXML;
+    // The CT-e bound by ExecutaWS("CTE"); the 2.00 binding reads the 3.00 and 4.00 elements
+    // the import uses.
+    procCTe_v200::IXMLCteProcPtr DocXMLCTe;
     QString UFIni, UFFim, UfDestinatario;
     double nValotTotalNF = 0;
     int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
@@ -49,6 +57,9 @@ public:
     TQuery Q_BuscaNotaEntradaSaida{kDataBase};
     TQuery Q_Titulo_Adiantamento{kDataBase};
     TDataSource DS_Titulo_Adiantamento;
+    TQuery Q_VerificaTransportadora{kDataBase};
+    // The last save learned the CT-e import parameter of its category.
+    bool ParametroCTeGravado = false;
 
     // ---- controls ----
     TLabel* L_Documento = nullptr;
@@ -80,6 +91,9 @@ public:
     TcxGrid* cxGrid2 = nullptr;
     TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
     TPanel* pTituloPagar = nullptr;
+    TSpeedButton* sbInserirTitulo = nullptr;
+    TSpeedButton* sbExcluirTitulo = nullptr;
+    TLabel* lbDocRefNaoEncontrado = nullptr;
     TGroupBox* GBDistribuicao = nullptr;
     TcxGrid* cxGrid5 = nullptr;
     TcxGridDBTableView* cxGridDBDistribuicaoFinanceira = nullptr;
@@ -97,6 +111,32 @@ public:
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     double SomaTitulosAdiantamento();
+    double somaTitulosAdiantamento() { return SomaTitulosAdiantamento(); }
+
+    // ---- the CT-e road (unit _CTe) ----
+    // The header, titles and transported or complemented documents of a bound CT-e.
+    void CarregaDadosCTe(int& contador);
+    // The CT-e's titles less `soma` (the advances taken): from its billing group, or split
+    // by the carrier's instalment rule.
+    void CarregaTitulosCTe(double soma, int& contador);
+    void CarregaDocumentosCTe();
+    void buscaDeParaCategoriaCTe(double categoria, const QString& descricaoCategoria);
+    void retornaImpostoICMSCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST,
+                               QString& aliquotaReducao, QString& valorST, QString& valor, QString& baseST, QString& base,
+                               QString& aliquotaST);
+    // After each CT-e item insert of the save: the category learns the item's material and taxes.
+    void gravaParametrosCte();
+    // Title grid.
+    void sbInserirTituloClick(TObject* Sender);
+    void sbExcluirTituloClick(TObject* Sender);
+    void RxMTitulosfornecedorChange(TField* Sender);
+    void cxGrid2DBTableView1InitEdit(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit);
+    void cxGrid2DBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                           bool& ADone);
+    void cxGridDBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                          bool& ADone);
+    // Binds the CT-e's handlers (called once by the constructor).
+    void LigaEventosCTe();
 
     // ---- category and the automatic-tax switch ----
     void edt_CategoriaEntradaExit(TObject* Sender);
@@ -175,6 +215,8 @@ private:
     [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
     bool devolucaoCategoria() const;
     bool carregando_ = false;
+    // The item insert whose values the CT-e parameter learns (set by the save around the call).
+    TQuery* insercaoItemCTe_ = nullptr;
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

@@ -601,6 +601,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         p("LIBERADO_VALOR_IPI_NFE", Variant(automatico));
         p("LIBERADO_VALOR_ISS", Variant(automatico));
         q.ExecSQL();
+        if (!nfe) {
+            insercaoItemCTe_ = &q;
+            struct Solta {
+                TQuery*& q;
+                ~Solta() { q = nullptr; }
+            } solta{insercaoItemCTe_};
+            gravaParametrosCte();
+        }
     }
 
     // 19. Cost objects of the direct-application items.
@@ -708,11 +716,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencial
     // The document whole, in the save's own transaction: a long XML is kept like a short one.
     ExecutaV3(ImportacaoXmlSQL::GravaXML(), {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}},
               QStringLiteral("Q_GravaXML"));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double)
-{
-    // An NF-e refers to no documents here; the CT-e's transported documents join with the CT-e import.
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()

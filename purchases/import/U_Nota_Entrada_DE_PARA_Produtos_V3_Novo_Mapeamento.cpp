@@ -177,12 +177,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender)
     edt_CategoriaEntradaExit(b_Pesquisa);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos()
-{
-    if (TipoDocumentoXML != QLatin1String("CTe")) return;
-    // The carrier's instalment rules of a CT-e come with the CT-e import.
-}
-
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(const Variant& categoria)
 {
     auto q = ConsultaV3(ImportacaoXmlSQL::Categoria(), {{"sequencial_categoria_entrada", categoria}});
@@ -335,8 +329,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
     const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
     if (!(categoria > 0)) return;
     old_Categoria = categoria;
-    if (TipoDocumentoXML != QLatin1String("NFe")) return;  // the CT-e mapping joins with the CT-e import
     const QString descricaoCategoria = TextoCampo(q_CategoriaEntrada, QStringLiteral("Descrição"));
+    if (TipoDocumentoXML != QLatin1String("NFe")) {
+        buscaDeParaCategoriaCTe(categoria, descricaoCategoria);
+        return;
+    }
     const Variant cat(categoria);
 
     const IXMLNodePtr inf = XMLDocument1.DocumentElement()->FindChild("NFe") ? XMLDocument1.DocumentElement()->FindChild("NFe")->FindChild("infNFe")

@@ -189,6 +189,8 @@ void TF_Dados_XML_Novo::rdgTipoDocumentoClick(TObject*)
     const bool nfe = RGPTIPO->ItemIndex() != 1;
     const bool pasta = !nfe && RGTipoImportacao->ItemIndex() == 1;
     lblComando->Caption(nfe ? QStringLiteral("Chave de Acesso") : QStringLiteral("Arquivo XML"));
+    // A key has 44 digits; a file's or folder's path is as long as it is.
+    edt_ChaveAcesso->MaxLength(nfe ? 44 : 0);
     b_arquivo->Visible(!nfe && !pasta);
     RGTipoImportacao->Enabled(!nfe);
     for (TControl* c : std::initializer_list<TControl*>{btnImportacaoPasta, lblChaveAcesso, edtChaveAcesso, lblCaminhoBackup, edtCaminhoBackup,
@@ -414,9 +416,32 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
 void TF_Dados_XML_Novo::inicializaDePara(const QStringList& sXML, const QString& sEspecie)
 {
     const QString versao = retornaVersao(sXML, QString());
-    (void)sEspecie;
-    // The CT-e forms join with the CT-e import; until then a CT-e is refused by its version.
-    throw Exception(QStringLiteral("Importação de CT-e versão ") + versao + QStringLiteral(" ainda não disponível nesta instalação."));
+    // The older CT-e layouts have their own import forms, not part of this installation.
+    if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00"))
+        throw Exception(QStringLiteral("Importação de CT-e versão ") + versao + QStringLiteral(" ainda não disponível nesta instalação."));
+    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
+    struct Libera {
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
+        ~Libera()
+        {
+            if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == f) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+            f->Free();
+        }
+    } libera{form};
+    form->CodigoEmpresa = NumeroOuZero(codEmpresa);
+    form->nEspecie = sEspecie;
+    {
+        TQuery uf(kDataBase);
+        ReabreConsulta(uf, ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(form->CodigoEmpresa)}});
+        form->UfEmpresa = uf.IsEmpty() ? QString() : uf.FieldByName(QStringLiteral("UF")).AsString();
+    }
+    form->XMLDocument1.SetActive(false);
+    form->XMLDocument1.SetXML(sXML.join(QLatin1Char('\n')));
+    form->ExecutaWS(sEspecie);
+    form->ShowModal();
+    // A folder's file goes to the backup folder once its invoice was written.
+    if (form->NotaGravada != 0) moverXML();
 }
 
 void TF_Dados_XML_Novo::moverXML()

@@ -1,0 +1,685 @@
+// The CT-e road of the third import form: a carrier's CT-e 3.00 or 4.00 read into the form
+// (its header, the titles from its billing group or the carrier's instalment rule, the
+// documents it transports or complements), its freight mapped to one "FRETE" item by the
+// category's CT-e parameter, the parameter learned at the save, the referenced documents
+// written with the invoice, and the title and document grids' handlers.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
+#include <cmath>
+
+namespace {
+IXMLNodePtr Filho(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoFilho(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = Filho(no, nome);
+    return f ? f->Text() : QString();
+}
+// The elements of one name under a node, in document order.
+std::vector<IXMLNodePtr> Filhos(const IXMLNodePtr& no, const char* nome)
+{
+    std::vector<IXMLNodePtr> l;
+    if (!no) return l;
+    for (const IXMLNodePtr& n : no->SelectNodes(QStringLiteral("*[local-name()='") + QString::fromLatin1(nome) + QStringLiteral("']")))
+        l.push_back(n);
+    return l;
+}
+
+std::unique_ptr<TQuery> AbreCTe(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    if (!nome.isEmpty()) q->Name(nome);
+    q->SQL.Text(sql);
+    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
+    q->Open();
+    return q;
+}
+
+void ExecutaCTe(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
+{
+    TQuery q(kDataBase);
+    if (!nome.isEmpty()) q.Name(nome);
+    q.SQL.Text(sql);
+    for (const auto& [n, valor] : valores) q.ParamByName(QString::fromLatin1(n)).Value(valor);
+    q.ExecSQL();
+}
+
+// Halves away from zero, to the cent.
+double Centavo(double v) { return std::copysign(std::floor(std::fabs(v) * 100 + 0.5 + 1e-9), v) / 100; }
+
+} // namespace
+
+namespace ImportacaoCTeSQL {
+// The supplier's carrier and its instalment rules for the category; a supplier that is no
+// carrier still gives one row.
+QString VerificaTransportadora()
+{
+    return QStringLiteral(
+        "SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
+        "                 AND NVL(CS.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,\n"
+        "       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, T.RAZAO_SOCIAL, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,\n"
+        "       (SELECT MAX(P2.NUMERO) FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P2\n"
+        "         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA\n"
+        "  FROM NORVA_MAT.FORNECEDOR F\n"
+        "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada\n"
+        "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = F.ID_ENTIDADE\n"
+        "  LEFT JOIN NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P ON P.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS\n"
+        "  CROSS JOIN NORVA.CONFIG_NORVA CS\n"
+        " WHERE F.CODIGO_FORNECEDOR = :codigo_fornecedor\n"
+        " ORDER BY P.NUMERO");
+}
+QString ParametroCTe()
+{
+    return QStringLiteral(
+        "SELECT P.ID_PARAMETRO_IMPORT_XML_CTE, P.SEQUENCIAL_CATEGORIA_ENTRADA, P.MATERIAL_DESCRICAO_DE, P.CODIGO_MATERIAL, P.UNIDADE_MEDIDA,\n"
+        "       P.CST_ICMS, P.ALIQUOTA_ICMS, P.CST_IPI, P.ALIQUOTA_IPI, P.CST_PIS_COFINS, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS,\n"
+        "       M.ID_CLASSIFICACAO_FISCAL\n"
+        "  FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+        " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
+        "   AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:MATERIAL_DESCRICAO_DE)");
+}
+QString InsereParametroCTe()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE,\n"
+        "    CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
+        "  VALUES (:ID_PARAMETRO_IMPORT_XML_CTE, :SEQUENCIAL_CATEGORIA_ENTRADA, :MATERIAL_DESCRICAO_DE, :CODIGO_MATERIAL, :UNIDADE_MEDIDA,\n"
+        "    :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI, :CST_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS);\n"
+        "END;");
+}
+QString RazaoSocialFornecedor()
+{
+    return QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+}
+QString RelacionarDocumentos()
+{
+    return QStringLiteral(
+        "SELECT NVL(RELACIONAR_DOCUMENTOS, 0) RELACIONAR_DOCUMENTOS FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+QString NotaFiscalPorChave()
+{
+    return QStringLiteral(
+        "SELECT ID_NOTA_FISCAL, TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM NORVA_NFE.NOTA_FISCAL\n"
+        " WHERE CHAVE_ACESSO = :CHAVE_ACESSO AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+QString NotaProdutor(bool comValor)
+{
+    return QStringLiteral(
+               "SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
+               " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DATA_EMISSAO AND ESPECIE = :ESPECIE\n"
+               "   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO_NOTA_FISCAL_PRODUTOR AND SERIE = :SERIE")
+           + (comValor ? QStringLiteral("\n   AND VALOR_TOTAL = :VALOR_TOTAL") : QString());
+}
+QString InsereDocReferenciado()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA,\n"
+        "    NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO)\n"
+        "  VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA, :CHAVE_ACESSO,\n"
+        "    :ID_NOTA_FISCAL_PRODUTOR, :TIPO, :MODELO, :NUMERO_DOCUMENTO, :SERIE, :DATA_EMISSAO);\n"
+        "END;");
+}
+QString TipoDocumentosRelacionados()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = :TIPO_DOCUMENTOS_RELACIONADOS\n"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+}
+} // namespace ImportacaoCTeSQL
+
+namespace SQL = ImportacaoCTeSQL;
+
+// ---- loading ------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosCTe(int&)
+{
+    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    const IXMLNodePtr ide = Filho(inf, "ide");
+    const IXMLNodePtr prest = Filho(inf, "vPrest");
+    const QString id = inf ? inf->Attributes(QStringLiteral("Id")) : QString();
+    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
+    DataEmissao = DataDocumento(TextoFilho(ide, "dhEmi"));
+    NumeroNota = TextoFilho(ide, "nCT");
+    Serie = TextoFilho(ide, "serie");
+    Especie = QStringLiteral("57");
+    const QString zero = QStringLiteral("0");
+    DespesasAcessorias = Descontos = TotalProdutos = ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = zero;
+    ValorTotal = TextoFilho(prest, "vTPrest");
+    valorServico = ValorTotal;
+    cMunicipioOrigem = TextoFilho(ide, "cMunIni");
+    cMunicipioDestino = TextoFilho(ide, "cMunFim");
+    UFIni = TextoFilho(ide, "UFIni");
+    UFFim = TextoFilho(ide, "UFFim");
+    PesoBruto = PesoLiquido = EspVol = zero;
+    PlacaTransporte.clear();
+    UFTransportadora.clear();
+    btnPreview->Visible(false);
+    grpDocReferenciados->Visible(true);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, int& contador)
+{
+    ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
+                                              {"sequencial_categoria_entrada", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
+    const bool porRegra = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) == 1;
+    sbInserirTitulo->Enabled(!porRegra);
+    sbExcluirTitulo->Enabled(!porRegra);
+    cxGrid2DBTableView1->OptionsData.Inserting = !porRegra;
+    cxGrid2DBTableView1->OptionsData.Editing = !porRegra;
+    cxGrid2DBTableView1->OptionsData.Deleting = !porRegra;
+    const QString razao = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
+    const QString nome = razao.isEmpty() ? NomeEntidade : razao;
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    auto titulo = [&](const Variant& valor, const QString& numero, const QDate& vencimento, int aprovado) {
+        RxMTitulos.Append();
+        if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
+        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
+        if (vencimento.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(vencimento));
+        try {
+            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+        } catch (...) {
+            RxMTitulos.Cancel();
+            throw;
+        }
+        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(nome);
+        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+        RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
+        RxMTitulos.Post();
+    };
+    if (!porRegra) {
+        const IXMLNodePtr cobr = Filho(Filho(Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
+        const IXMLNodePtr fat = Filho(cobr, "fat");
+        if (!fat) return;
+        const std::vector<IXMLNodePtr> dups = Filhos(cobr, "dup");
+        // The advances come off the instalments in due order until they are used up.
+        double restante = soma;
+        auto desconta = [&restante](double v) {
+            const double usado = std::min(v, std::max(restante, 0.0));
+            restante -= usado;
+            return v - usado;
+        };
+        if (dups.empty()) {
+            QString texto = TextoFilho(fat, "vOrig");
+            if (texto.isEmpty()) {
+                const IXMLNodePtr comp = Filho(Filho(Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "vPrest"), "Comp");
+                if (!comp)
+                    throw Exception(QStringLiteral("O CT-e ") + NumeroNota
+                                    + QStringLiteral(" não informa o valor da fatura (vOrig) nem componentes do valor da prestação (Comp)."));
+                texto = TextoFilho(comp, "vComp");
+            }
+            Variant valor;
+            if (!texto.isEmpty()) valor = Variant(ValorDocumentoExigido(texto) - soma);
+            if (!valor.IsNull() && soma > 0 && valor.ToDouble() <= 0) return;
+            titulo(valor, NumeroNota, emissao, 0);
+            return;
+        }
+        // A billing group with instalments: one title per instalment, its own value and due date.
+        for (const IXMLNodePtr& dup : dups) {
+            const double v = desconta(ValorDocumentoExigido(TextoFilho(dup, "vDup")));
+            if (!(v > 0)) continue;
+            const QDate venc = QDate::fromString(DataDocumento(TextoFilho(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
+            const QString n = TextoFilho(dup, "nDup");
+            titulo(Variant(Centavo(v)), n.isEmpty() ? NumeroNota : n, venc.isValid() ? venc : emissao, 0);
+        }
+        return;
+    }
+    // The carrier's rule splits the total less the advances; the last instalment takes the rest.
+    const double total = ValorDocumentoExigido(ValorTotal) - soma;
+    double somaParcelas = 0;
+    for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next()) {
+        const double numero = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("NUMERO"));
+        const double ultima = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("ULTIMA_PARCELA"));
+        double valor;
+        if (ultima != numero) {
+            valor = Centavo(NumeroCampo(Q_VerificaTransportadora, QStringLiteral("PERCENTUAL")) * total / 100);
+            somaParcelas += valor;
+        } else {
+            valor = total - somaParcelas;
+        }
+        if (!(valor > 0)) continue;
+        const QDate venc = emissao.addDays(static_cast<qint64>(NumeroCampo(Q_VerificaTransportadora, QStringLiteral("DIAS_VENCIMENTO"))));
+        RxMTitulos.Append();
+        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(NumeroNota);
+        if (venc.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(venc));
+        try {
+            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+        } catch (...) {
+            RxMTitulos.Cancel();
+            throw;
+        }
+        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL")));
+        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(numero == 1 && ultima > 1 ? 1 : 0);
+        RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
+        RxMTitulos.Post();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosCTe()
+{
+    RxMemoryDocRelacionados.EmptyTable();
+    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    auto linha = [this](const QString& chave, const QString& especieNaoAchada) {
+        ReabreConsulta(Q_BuscaNotaEntradaSaida, {{"chave_acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)},
+                                                 {"chave_acesso2", Variant(chave)}, {"codigo_empresa2", Variant(CodigoEmpresa)}});
+        RxMemoryDocRelacionados.Append();
+        RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(chave);
+        if (!Q_BuscaNotaEntradaSaida.IsEmpty()) {
+            const QDateTime emissao = Q_BuscaNotaEntradaSaida.FieldByName(QStringLiteral("data_emissao")).AsDateTime().ToQDateTime();
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(emissao.isValid() ? emissao.date().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("serie")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(NumeroCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("documento")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("codigo_modelo_documento")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Valor")).AsString(TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("valor_total")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie")).AsString(TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("especie")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("sequencial_nota")).AsFloat(NumeroCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("sequencial_nota")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("NotaNaoEncontrada")).AsInteger(0);
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("tipo_doc")).AsString(TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("tipo_doc")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("situacao")).AsString(TextoCampo(Q_BuscaNotaEntradaSaida, QStringLiteral("situacao")));
+        } else {
+            // Not in the system: what the key itself says.
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("NotaNaoEncontrada")).AsInteger(1);
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(chave.mid(22, 3));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(TextoParaValor(chave.mid(25, 9), 0));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(chave.mid(20, 2));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie")).AsString(especieNaoAchada);
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("sequencial_nota")).AsFloat(0);
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("tipo_doc")).AsString(QStringLiteral("Não Encon."));
+        }
+        RxMemoryDocRelacionados.Post();
+    };
+    // Paper invoices a CT-e transports are not listed.
+    for (const IXMLNodePtr& nfe : Filhos(Filho(Filho(inf, "infCTeNorm"), "infDoc"), "infNFe")) linha(TextoFilho(nfe, "chave"), QStringLiteral("NFe"));
+    if (const IXMLNodePtr comp = Filho(inf, "infCteComp"))
+        for (const IXMLNodePtr& ch : Filhos(comp, "chCTe")) linha(ch->Text(), QStringLiteral("CTe"));
+    RxMemoryDocRelacionados.First();
+}
+
+// ---- the category's titles ----------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos()
+{
+    if (TipoDocumentoXML != QLatin1String("CTe")) return;
+    // The advance titles the user took stay, and still come off the freight.
+    std::vector<std::vector<Variant>> adiantamentos;
+    for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) {
+        if (RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() != 1) continue;
+        std::vector<Variant> l;
+        for (int i = 0; i < RxMTitulos.FieldCount(); ++i) l.push_back(RxMTitulos.Fields[i].Value());
+        adiantamentos.push_back(l);
+    }
+    RxMTitulos.EmptyTable();
+    for (const auto& l : adiantamentos) {
+        RxMTitulos.Append();
+        for (int i = 0; i < RxMTitulos.FieldCount() && i < static_cast<int>(l.size()); ++i)
+            if (!RxMTitulos.Fields[i].Calculated()) RxMTitulos.Fields[i].Value(l[i]);
+        RxMTitulos.Post();
+    }
+    int contador = 0;
+    CarregaTitulosCTe(SomaTitulosAdiantamento(), contador);
+    RxMTitulos.First();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*)
+{
+    if (TipoDocumentoXML != QLatin1String("CTe")) return;
+    RxMTitulos.Append();
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(0);
+    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(QStringLiteral("0"));
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    if (emissao.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(emissao));
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(L_Remetente->Caption());
+    RxMTitulos.Post();
+    if (Widget()->isVisible() && cxGrid2->CanFocus()) cxGrid2->SetFocus();
+    cxGrid2DBTableView1->Controller.FocusedColumn(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*)
+{
+    if (TipoDocumentoXML != QLatin1String("CTe")) return;
+    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField* Sender)
+{
+    if (Sender->IsNull() || Sender->AsString().isEmpty()) return;
+    auto q = AbreCTe(SQL::RazaoSocialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(Sender->AsFloat())}});
+    if (q->IsEmpty()) throw Exception(QStringLiteral("Fornecedor não existe!"));
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(TextoCampo(*q, QStringLiteral("RAZAO_SOCIAL")));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TcxCustomGridTableView*, TcxGridColumn*, TcxGridInplaceEdit* AEdit)
+{
+    // An advance title is settled as it was brought in: none of its cells is edited.
+    if (RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() != 1) return;
+    if (AEdit) AEdit->ReadOnly(true);
+    Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1CustomDrawCell(TcxCustomGridTableView*, TCanvas& ACanvas,
+                                                                               TcxGridTableDataCellViewInfo& AViewInfo, bool&)
+{
+    ACanvas.Font.Color(clWindowText);
+    if (AViewInfo.Selected) {
+        ACanvas.Font.Color(clBlack);
+        ACanvas.Brush.Color = clWindow;
+    }
+    if (RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() == 1) ACanvas.Font.Color(clBlue);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGridDBTableView1CustomDrawCell(TcxCustomGridTableView*, TCanvas& ACanvas,
+                                                                              TcxGridTableDataCellViewInfo&, bool&)
+{
+    if (TipoDocumentoXML != QLatin1String("CTe")) return;
+    const TRxMemoryData& d = RxMemoryDocRelacionados;
+    const QString tipo = TextoCampo(d, QStringLiteral("tipo_doc"));
+    const QString situacao = TextoCampo(d, QStringLiteral("situacao"));
+    const QString naoFechada = QStringLiteral("Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
+    if (NumeroCampo(d, QStringLiteral("NotaNaoEncontrada")) == 1) {
+        ACanvas.Font.Color(clRed);
+        pnlDocRefNaoEncontrado->Visible(true);
+        lbDocRefNaoEncontrado->Caption(tipo == QStringLiteral("Não Encon.") ? QStringLiteral("Documento Referenciado não encontrado") : naoFechada);
+    } else if (tipo.startsWith(QLatin1Char('E')) && situacao != QLatin1String("F")) {
+        ACanvas.Font.Color(clRed);
+        pnlDocRefNaoEncontrado->Visible(true);
+        lbDocRefNaoEncontrado->Caption(naoFechada);
+    } else if (tipo.startsWith(QLatin1Char('S')) && situacao != QLatin1String("I")) {
+        ACanvas.Font.Color(clBlue);
+        pnlDocRefNaoEncontradoSaida->Visible(true);
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosCTe()
+{
+    Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
+    Q_VerificaTransportadora.SQL.Text(SQL::VerificaTransportadora());
+    sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
+    sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](TField* f) { RxMTitulosfornecedorChange(f); };
+    cxGrid2DBTableView1->OnInitEdit = [this](TcxCustomGridTableView* v, TcxGridColumn* c, TcxGridInplaceEdit* e) { cxGrid2DBTableView1InitEdit(v, c, e); };
+    cxGrid2DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+        cxGrid2DBTableView1CustomDrawCell(v, c, i, d);
+    };
+    cxGridDBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+        cxGridDBTableView1CustomDrawCell(v, c, i, d);
+    };
+}
+
+// ---- the freight item ---------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst,
+                                                                    QString& aliquotaReducaoST, QString& aliquotaReducao, QString& valorST,
+                                                                    QString& valor, QString& baseST, QString& base, QString& aliquotaST)
+{
+    aliquota.clear();
+    cst.clear();
+    aliquotaReducaoST.clear();
+    aliquotaReducao.clear();
+    valorST.clear();
+    valor.clear();
+    baseST.clear();
+    base.clear();
+    aliquotaST.clear();
+    if (!icms) return;
+    // The CT-e carries one ICMS group; the first one present is read.
+    for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
+        const IXMLNodePtr n = Filho(icms, g);
+        if (!n) continue;
+        cst = TextoFilho(n, "CST");
+        if (cst.isEmpty() && QLatin1String(g) == QLatin1String("ICMSSN")) cst = QStringLiteral("90");
+        aliquota = TextoFilho(n, "pICMS");
+        valor = TextoFilho(n, "vICMS");
+        base = TextoFilho(n, "vBC");
+        aliquotaReducao = TextoFilho(n, "pRedBC");
+        if (QLatin1String(g) == QLatin1String("ICMS60")) {
+            baseST = TextoFilho(n, "vBCSTRet");
+            valorST = TextoFilho(n, "vICMSSTRet");
+            aliquotaST = TextoFilho(n, "pICMSSTRet");
+        } else if (QLatin1String(g) == QLatin1String("ICMSOutraUF")) {
+            aliquota = TextoFilho(n, "pICMSOutraUF");
+            valor = TextoFilho(n, "vICMSOutraUF");
+            base = TextoFilho(n, "vBCOutraUF");
+            aliquotaReducao = TextoFilho(n, "pRedBCOutraUF");
+        }
+        return;
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double categoria, const QString& descricaoCategoria)
+{
+    const Variant cat(categoria);
+    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    const IXMLNodePtr ide = Filho(inf, "ide");
+    // 1.
+    const double prestacao = ValorDocumentoExigido(TextoFilho(Filho(inf, "vPrest"), "vTPrest"));
+    RxMemoryData.Append();
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(QString());
+    RxMemoryData.FieldByName(QStringLiteral("id_item")).AsInteger(0);
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(QStringLiteral("FRETE"));
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(prestacao);
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(prestacao);
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(prestacao);
+    // 2.
+    auto param = AbreCTe(SQL::ParametroCTe(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", cat}, {"MATERIAL_DESCRICAO_DE", Variant(QStringLiteral("FRETE"))}},
+                         QStringLiteral("Q_ParametroCTe"));
+    const QString cfopDe = TextoFilho(ide, "CFOP");
+    auto cfopEicms = [&]() {
+        RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(cfopDe);
+        auto cfop = AbreCTe(ImportacaoXmlSQL::NatOperacao(), {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfopDe)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        retornaImpostoICMSCTe(Filho(Filho(inf, "imp"), "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST,
+                              ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
+        RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
+        auto icms = AbreCTe(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        return std::make_pair(std::move(cfop), std::move(icms));
+    };
+    if (!param->IsEmpty()) {
+        // 3. The category learned this freight before.
+        IdClassificacaoFiscal = static_cast<int>(NumeroCampo(*param, QStringLiteral("ID_CLASSIFICACAO_FISCAL")));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(1);
+        RxMemoryData.FieldByName(QStringLiteral("UnidadeMedida")).AsString(TextoCampo(*param, QStringLiteral("UNIDADE_MEDIDA")));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(TextoCampo(*param, QStringLiteral("CODIGO_MATERIAL")));
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+        RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*param, QStringLiteral("MATERIAL_DESCRICAO_DE")));
+        auto [cfop, icms] = cfopEicms();
+        if (vImpostoEntradaAutomatico) {
+            AplicaRegraICMS(categoria, descricaoCategoria);
+            AplicaRegraIPI(categoria, descricaoCategoria);
+            AplicaRegraPISCOFINS(categoria, descricaoCategoria);
+            btnVisualizaRegrasImpostos->Visible(true);
+        } else {
+            RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).AsString(TextoCampo(*param, QStringLiteral("CST_ICMS")));
+            RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*param, QStringLiteral("CST_IPI")));
+            RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(TextoCampo(*param, QStringLiteral("CST_PIS_COFINS")));
+            RxMemoryData.FieldByName(QStringLiteral("AliquotaIPI")).AsFloat(NumeroCampo(*param, QStringLiteral("ALIQUOTA_IPI")));
+            RxMemoryData.FieldByName(QStringLiteral("AliquotaPis")).AsFloat(NumeroCampo(*param, QStringLiteral("ALIQUOTA_PIS")));
+            RxMemoryData.FieldByName(QStringLiteral("AliquotaCofins")).AsFloat(NumeroCampo(*param, QStringLiteral("ALIQUOTA_COFINS")));
+            RxMemoryData.FieldByName(QStringLiteral("AliquotaIcms")).AsFloat(NumeroCampo(*param, QStringLiteral("ALIQUOTA_ICMS")));
+            RxMemoryData.FieldByName(QStringLiteral("CfopPara"))
+                .AsString(cfop->IsEmpty() ? QString() : TextoCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")));
+            if (!icms->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).AsString(TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
+            btnVisualizaRegrasImpostos->Visible(false);
+        }
+        // The row found is posted like every other, so the save and a later edit see it.
+        if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+        return;
+    }
+    // 4. No parameter: the user maps the freight, and the save teaches the category.
+    IdClassificacaoFiscal = 0;
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(1);
+    for (const char* c : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
+    auto [cfop, icms] = cfopEicms();
+    CstIPI.clear();
+    RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
+    auto ipi = AbreCTe(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+    if (vImpostoEntradaAutomatico) {
+        AplicaRegraICMS(categoria, descricaoCategoria);
+        AplicaRegraIPI(categoria, descricaoCategoria);
+        AplicaRegraPISCOFINS(categoria, descricaoCategoria);
+        for (const char* c : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).AsFloat(0);
+        CstPIS.clear();
+        btnVisualizaRegrasImpostos->Visible(true);
+    } else {
+        RxMemoryData.FieldByName(QStringLiteral("CfopPara"))
+            .AsString(cfop->IsEmpty() ? QString() : TextoCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")));
+        RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).AsString(icms->IsEmpty() ? QString() : TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
+        AliquotaIPI = BaseIPI = ValorIPI = QStringLiteral("0");
+        if (!ipi->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
+        RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(QString());
+        RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(QString());
+        for (const char* c : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+            RxMemoryData.FieldByName(QString::fromLatin1(c)).AsFloat(0);
+        auto presente = [this](const char* campo, const QString& t) {
+            if (!t.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(t));
+        };
+        presente("AliquotaIcms", AliquotaICMS);
+        presente("AliquotaIcmsST", AliquotaICMSST);
+        presente("AliquotaIPI", AliquotaIPI);
+        presente("BaseCalculoIcms", BaseICMS);
+        presente("BaseCalculoIcmsST", BaseICMSST);
+        presente("BaseCalculoIPI", BaseIPI);
+        presente("ValorIcms", ValorICMS);
+        presente("ValorIcmsST", ValorICMSST);
+        presente("ValorIPI", ValorIPI);
+        btnVisualizaRegrasImpostos->Visible(false);
+    }
+    for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).AsFloat(0);
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMedida")).AsString(QString());
+    RxMemoryData.Post();
+}
+
+// ---- the save's CT-e parts ----------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte()
+{
+    // Learned at every import of a category that does not know its freight yet.
+    ParametroCTeGravado = false;
+    if (!insercaoItemCTe_) return;
+    TQuery& ins = *insercaoItemCTe_;
+    const QString descricao = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper();
+    const Variant cat(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
+    {
+        TQuery q(kDataBase);
+        q.Name(QStringLiteral("Q_BuscaParametroCTe"));
+        q.SQL.Text(QStringLiteral("SELECT ID_PARAMETRO_IMPORT_XML_CTE FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE\n"
+                                  " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                                  "   AND UPPER(MATERIAL_DESCRICAO_DE) = :MATERIAL_DESCRICAO_DE"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
+        q.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).AsString(descricao);
+        q.Open();
+        if (!q.IsEmpty()) return;
+    }
+    auto v = [&ins](const char* nome) {
+        const TParam* p = ins.FindParam(QString::fromLatin1(nome));
+        return p ? p->Value() : Variant();
+    };
+    ExecutaCTe(SQL::InsereParametroCTe(),
+               {{"ID_PARAMETRO_IMPORT_XML_CTE", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))},
+                {"SEQUENCIAL_CATEGORIA_ENTRADA", cat},
+                {"MATERIAL_DESCRICAO_DE", Variant(descricao)},
+                {"CODIGO_MATERIAL", v("CODIGO_MATERIAL")},
+                {"UNIDADE_MEDIDA", v("CODIGO_UNIDADE_MEDIDA")},
+                {"CST_ICMS", v("CODIGO_SITUACAO_TRIBUTARIA")},
+                {"ALIQUOTA_ICMS", v("ALIQUOTA_ICMS_NFE")},
+                {"CST_IPI", v("SITUACAO_TRIBUTARIA_IPI")},
+                {"ALIQUOTA_IPI", v("ALIQUOTA_IPI_NFE")},
+                {"CST_PIS_COFINS", v("SITUACAO_TRIBUTARIA_PIS")},
+                {"ALIQUOTA_PIS", v("ALIQUOTA_PIS")},
+                {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")}},
+               QStringLiteral("Q_InsereParametroCTe"));
+    ParametroCTeGravado = true;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double sequencialNotaEntrada)
+{
+    {
+        auto c = AbreCTe(SQL::RelacionarDocumentos(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
+        if (c->IsEmpty() || NumeroCampo(*c, QStringLiteral("RELACIONAR_DOCUMENTOS")) != 1) return;
+    }
+    QString tipoDocumentos = QStringLiteral("NE");
+    bool achou = false;
+    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
+        Variant entrada, saida, chave, produtor, tipo, modelo, numero, serie, emissao;
+        const QString ch = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("chaveacesso"));
+        const QString mod = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Mod"));
+        if (!ch.isEmpty()) {
+            auto nf = AbreCTe(SQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            tipo = Variant(QStringLiteral("I"));
+            for (nf->First(); !nf->Eof(); nf->Next()) {
+                achou = true;
+                modelo = Variant(QStringLiteral("NFE"));
+                chave = Variant(ch);
+                if (NumeroCampo(*nf, QStringLiteral("TIPO_DOCUMENTO")) == 1) {
+                    tipo = Variant(QStringLiteral("S"));
+                    saida = Variant(NumeroCampo(*nf, QStringLiteral("SEQUENCIAL_NOTA")));
+                    entrada = Variant();
+                    tipoDocumentos = QStringLiteral("NS");
+                } else {
+                    tipo = Variant(QStringLiteral("E"));
+                    entrada = Variant(NumeroCampo(*nf, QStringLiteral("SEQUENCIAL_NOTA")));
+                    saida = Variant();
+                    tipoDocumentos = QStringLiteral("NE");
+                }
+            }
+        } else if (mod == QLatin1String("1") || mod == QLatin1String("01") || mod == QLatin1String("4") || mod == QLatin1String("04")) {
+            const bool nf = mod.endsWith(QLatin1Char('1'));
+            modelo = Variant(nf ? QStringLiteral("NF") : QStringLiteral("NFP"));
+            const QDate dia = QDate::fromString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("DataEmissao")), QStringLiteral("dd/MM/yyyy"));
+            const QString valor = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Valor"));
+            const bool comValor = valor != QLatin1String("0");
+            auto p = std::make_unique<TQuery>(kDataBase);
+            p->SQL.Text(SQL::NotaProdutor(comValor));
+            p->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant());
+            p->ParamByName(QStringLiteral("ESPECIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("especie")));
+            p->ParamByName(QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
+            p->ParamByName(QStringLiteral("SERIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("serie")));
+            if (comValor) p->ParamByName(QStringLiteral("VALOR_TOTAL")).AsFloat(ValorDocumento(valor, 0));
+            p->Open();
+            tipo = Variant(QStringLiteral("I"));
+            for (p->First(); !p->Eof(); p->Next()) {
+                produtor = Variant(NumeroCampo(*p, QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")));
+                tipo = Variant(QStringLiteral("R"));
+            }
+            if (p->IsEmpty()) {
+                serie = Variant(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("serie")));
+                numero = Variant(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
+                emissao = dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant();
+            }
+        }
+        ExecutaCTe(SQL::InsereDocReferenciado(),
+                   {{"ID_NOTA_ENTRADA_DOCUMENTOS", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
+                    {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                    {"NOTA_ENTRADA_RELACIONADA", entrada},
+                    {"NOTA_SAIDA_RELACIONADA", saida},
+                    {"CHAVE_ACESSO", chave},
+                    {"ID_NOTA_FISCAL_PRODUTOR", produtor},
+                    {"TIPO", tipo},
+                    {"MODELO", modelo},
+                    {"NUMERO_DOCUMENTO", numero},
+                    {"SERIE", serie},
+                    {"DATA_EMISSAO", emissao}},
+                   QStringLiteral("Q_insereDocReferenciado"));
+    }
+    if (achou)
+        ExecutaCTe(SQL::TipoDocumentosRelacionados(),
+                   {{"TIPO_DOCUMENTOS_RELACIONADOS", Variant(tipoDocumentos)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
+}

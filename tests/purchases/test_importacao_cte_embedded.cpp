@@ -1,0 +1,598 @@
+// A carrier's CT-e 3.00 through the third import form on the embedded demo database: the
+// header, the titles from the billing group or the carrier's instalment rule less the
+// supplier's advances, the transported and complemented documents, the freight mapped by the
+// category's CT-e parameter and learned at the save, the advance-title dialog, the referenced
+// documents written with the invoice, and the whole road from the fetch form's file mode.
+#include "tests/purchases/ImportacaoXmlDemo.h"
+#include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/SalvaTela.h"
+#include <QtCore/QTemporaryDir>
+
+namespace {
+const QString kChaveCTe = QStringLiteral("35261266999222000102570010000047111000047112");
+// The company's own sale the carrier delivered (demo outgoing invoice 1500, authorised).
+const QString kChaveVenda = QStringLiteral("35261211444777000161550010000015001100015003");
+
+QString XmlCTe()
+{
+    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/cteProc_v300_importacao.xml")));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList Linhas(TDataSet& t, std::initializer_list<const char*> campos)
+{
+    QStringList l;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList c;
+        for (const char* n : campos) {
+            const TField& f = t.FieldByName(QString::fromLatin1(n));
+            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), 'g', 12) : f.AsString());
+        }
+        l << c.join(QLatin1Char('|'));
+    }
+    return l;
+}
+} // namespace
+
+class ImportacaoCTe : public ImportacaoXmlDemo {
+protected:
+    void SetUp() override
+    {
+        ImportacaoXmlDemo::SetUp();
+        for (const char* s : {
+                 // The demo carrier is a supplier of the company too.
+                 "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                 "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')",
+                 "UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 201",
+                 "UPDATE NORVA_MAT.NOTA_SAIDA SET CHAVE_ACESSO_NFE = '35261211444777000161550010000015001100015003' WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+                 "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73",
+                 // The freight service the company books its carriers' CT-e to.
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, SITUACAO, "
+                 "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES (9201, 'FRETE SOBRE VENDAS', 'FRETE SOBRE VENDAS', 'UN', 'S', 'D', 1, 0)",
+                 "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (9201, 1, 1)",
+                 "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (9201, 'UN', 1)",
+                 "INSERT INTO NORVA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (2, 73, '5353', '1353')",
+                 "INSERT INTO NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (2, 73, '00', '000')",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, "
+                 "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('090', 'OUTRAS', 3, 0, 0)",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (1353, 'AQUISICAO DE SERVICO DE TRANSPORTE', 'AQUISICAO DE SERVICO DE TRANSPORTE', 'E', 'DE')",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (5353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', 'DS')",
+             })
+            demo.Executa(QString::fromUtf8(s));
+    }
+    // The freight category knows its CT-e ("frete", in any case, to the freight service).
+    void ComParametro()
+    {
+        demo.Executa(QStringLiteral(
+            "INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, "
+            "CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) "
+            "VALUES (1, 73, 'frete', 9201, 'UN', '090', 12, '003', 0, '50', 1.65, 7.6)"));
+    }
+    // The carrier's instalment rule in force for freight categories.
+    void ComRegra(std::initializer_list<std::pair<double, int>> parcelas, const char* criterio = "T")
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = 9, CRITERIO_APROVACAO_PARCELAS = '")
+                     + QLatin1String(criterio) + QStringLiteral("' WHERE ID_ENTIDADE = 201"));
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1"));
+        int n = 1;
+        for (const auto& [percentual, dias] : parcelas)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSP_PARAMETROS_PARCELAS (ID_TRANSP_PARAMETROS_REGRAS, NUMERO, PERCENTUAL, DIAS_VENCIMENTO) "
+                                        "VALUES (9, %1, %2, %3)")
+                             .arg(n++)
+                             .arg(percentual, 0, 'f', 4)
+                             .arg(dias));
+    }
+    void Adiantamento(int sequencial, double valor, bool liquidado = true, int fornecedor = 201)
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, "
+                                    "CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO) VALUES (%1, 1, 'ADT-%1', %2, 'A', %3, %4, SYSDATE)")
+                         .arg(sequencial)
+                         .arg(valor, 0, 'f', 2)
+                         .arg(fornecedor)
+                         .arg(liquidado ? QStringLiteral("SYSDATE - 2") : QStringLiteral("NULL")));
+    }
+    // The form as the fetch form leaves it for a CT-e, the category already chosen when given.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& AbreCTe(const QString& xml = XmlCTe(), double categoria = 0)
+    {
+        auto* i = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = i;
+        i->CodigoEmpresa = 1;
+        i->nEspecie = QStringLiteral("CTE");
+        i->UfEmpresa = QStringLiteral("SP");
+        i->XMLDocument1.SetActive(false);
+        i->XMLDocument1.SetXML(xml);
+        i->ExecutaWS(QStringLiteral("CTE"));
+        if (categoria != 0) i->SetSeqCategoriaEntrada(Variant(categoria));
+        i->FormShow(i);
+        return *i;
+    }
+    static QString Titulos(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i)
+    {
+        return Linhas(i.RxMTitulos, {"Valor", "Aprovado", "Adiantamento"}).join(QLatin1Char(','));
+    }
+};
+
+TEST_F(ImportacaoCTe, CarregaCabecalhoTituloEDocumentoTransportado)
+{
+    auto& i = AbreCTe();
+    EXPECT_EQ(TipoDocumentoXML, QStringLiteral("CTe"));
+    EXPECT_EQ(i.CNPJEmitente, QStringLiteral("66999222000102"));
+    EXPECT_EQ(i.CNPJDestinatario, QStringLiteral("11444777000161"));
+    EXPECT_TRUE(i.DocXMLCTe != nullptr);
+    EXPECT_EQ(i.ChaveAcessoNFe, kChaveCTe) << "the CTe prefix is dropped";
+    EXPECT_EQ(i.NumeroNota, QStringLiteral("4711"));
+    EXPECT_EQ(i.Especie, QStringLiteral("57"));
+    EXPECT_EQ(i.ValorTotal, QStringLiteral("450.00"));
+    EXPECT_EQ(i.UFIni, QStringLiteral("SP"));
+    EXPECT_EQ(i.UFFim, QStringLiteral("SP"));
+    EXPECT_EQ(i.cMunicipioDestino, QStringLiteral("3551702"));
+    EXPECT_EQ(i.PesoBruto, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(i.codFornecNf, 201.0);
+    EXPECT_FALSE(i.btnPreview->Visible());
+    EXPECT_TRUE(i.grpDocReferenciados->Visible());
+    EXPECT_TRUE(i.pTituloPagar->Visible());
+    // The billing group's one title: vOrig, the CT-e's number, due on the issue date.
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 1);
+    i.RxMTitulos.First();
+    EXPECT_DOUBLE_EQ(i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(), 450.0);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("4711"));
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime().DatePart().ToQDate(), QDate(2026, 12, 15));
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(), QStringLiteral("TRANSPORTES RODOFRIO LTDA"));
+    // The transported NF-e is the company's authorised sale; the paper invoice is not listed.
+    EXPECT_EQ(Linhas(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "especie", "tipo_doc", "situacao", "NotaNaoEncontrada",
+                                                 "sequencial_nota"}),
+              QStringList({kChaveVenda + QStringLiteral("|1500|1||Saida|I|0|5000")}));
+    EXPECT_TRUE(i.RxMemoryData.IsEmpty());
+}
+
+TEST_F(ImportacaoCTe, DocumentoNaoEncontradoOuComplementado)
+{
+    struct Caso {
+        const char* nome;
+        QString de, para;
+        QStringList esperado;
+    };
+    const QString fora = QStringLiteral("35261299888777000166550020000123451000123450");
+    const QString complementado = QStringLiteral("35261266999222000102570010000047001000047003");
+    const Caso casos[] = {
+        {"an NF-e the system lacks: series, number and model from its key", kChaveVenda, fora,
+         {fora + QStringLiteral("|12345|002|55|NFe|Não Encon.|1")}},
+        {"a complementary CT-e lists the CT-e it complements", QStringLiteral("<infCTeNorm>"),
+         QStringLiteral("<infCteComp><chCTe>") + complementado + QStringLiteral("</chCTe></infCteComp><infCTeNorm>"),
+         {kChaveVenda + QStringLiteral("|1500|1|55||Saida|0"), complementado + QStringLiteral("|4700|001|57|CTe|Não Encon.|1")}},
+    };
+    for (const Caso& c : casos) {
+        QString xml = XmlCTe();
+        xml.replace(c.de, c.para);
+        auto& i = AbreCTe(xml);
+        EXPECT_EQ(Linhas(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "Mod", "especie", "tipo_doc", "NotaNaoEncontrada"}),
+                  c.esperado)
+            << c.nome;
+        // The grid draws what is missing in red and says so below it.
+        i.Widget()->resize(1280, 760);
+        TcxGridColumn* col = i.cxGridDBTableView1->GetColumnByFieldName(QStringLiteral("Nota"));
+        for (int r = 0; r < i.cxGridDBTableView1->ViewData.RowCount(); ++r) (void)i.cxGridDBTableView1->CellStyle(r, col);
+        EXPECT_TRUE(i.pnlDocRefNaoEncontrado->Visible()) << c.nome;
+        EXPECT_EQ(i.lbDocRefNaoEncontrado->Caption(), QStringLiteral("Documento Referenciado não encontrado")) << c.nome;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+}
+
+// The carrier's rule splits what the advances leave; halves away from zero, the last one takes
+// the rest, a share that rounds to nothing is no title and takes no number.
+TEST_F(ImportacaoCTe, TitulosPelaRegraDaTransportadora)
+{
+    struct Caso {
+        const char* nome;
+        const char* total;
+        std::initializer_list<std::pair<double, int>> regra;
+        double adiantamento;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"30/30/40 on 100.01", "100.01", {{30, 10}, {30, 20}, {40, 30}}, 0, "30|1|0,30|0|0,40.01|0|0"},
+        {"a share rounding to 0.00", "100.00", {{0.004, 5}, {50, 10}, {49.996, 20}}, 0, "50|0|0,50|0|0"},
+        {"100 with an advance of 40, 50/50", "100.00", {{50, 10}, {50, 20}}, 40, "40|0|1,30|1|0,30|0|0"},
+    };
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2001"));
+        ComRegra(c.regra);
+        if (c.adiantamento > 0) {
+            Adiantamento(2001, c.adiantamento);
+            dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                           mrYes);
+        }
+        QString xml = XmlCTe();
+        xml.replace(QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>") + QLatin1String(c.total) + QStringLiteral("</vTPrest>"));
+        auto& i = AbreCTe(xml, 73);
+        EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome;
+        EXPECT_FALSE(i.sbInserirTitulo->Enabled()) << "the rule's titles are fixed";
+        // Confirming the category builds the same titles again, the advance kept.
+        i.edt_Data->Date(demo.Hoje());
+        ComParametro();
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome << " (category)";
+        QStringList numeros;
+        for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+            if (i.RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() == 0) numeros << i.RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsString();
+        EXPECT_EQ(numeros.join(QLatin1Char(',')), numeros.size() == 3 ? QStringLiteral("0,1,2") : QStringLiteral("0,1"))
+            << c.nome << ": only the titles made are counted";
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE"));
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+}
+
+TEST_F(ImportacaoCTe, FaturaSemValorOuComParcelas)
+{
+    struct Caso {
+        const char* nome;
+        QString de, para;
+        const char* esperado;  // titles, or the error's start
+        bool erro;
+    };
+    const QString fat = QStringLiteral("<fat>\n            <nFat>4711</nFat>\n            <vOrig>450.00</vOrig>\n            <vLiq>450.00</vLiq>\n          </fat>");
+    const Caso casos[] = {
+        {"no vOrig: the first component's value", fat, QStringLiteral("<fat><nFat>4711</nFat></fat>"), "450|0|0", false},
+        {"instalments: one title each, their own values and due dates", fat,
+         QStringLiteral("<fat><nFat>4711</nFat><vOrig>450.00</vOrig></fat><dup><nDup>001</nDup><dVenc>2027-01-10</dVenc><vDup>200.00</vDup></dup>"
+                        "<dup><nDup>002</nDup><dVenc>2027-02-10</dVenc><vDup>250.00</vDup></dup>"),
+         "200|0|0,250|0|0", false},
+        {"no fat: no title", fat, QString(), "", false},
+        {"a vOrig that is no number", QStringLiteral("<vOrig>450.00</vOrig>"), QStringLiteral("<vOrig>4x0</vOrig>"), "", true},
+        {"neither vOrig nor Comp", fat, QStringLiteral("<fat><nFat>4711</nFat></fat>"), "O CT-e 4711 não informa o valor da fatura", true},
+    };
+    for (const Caso& c : casos) {
+        QString xml = XmlCTe();
+        xml.replace(c.de, c.para);
+        if (QLatin1String(c.nome).startsWith(QLatin1String("neither")))
+            xml.replace(QStringLiteral("<Comp>\n          <xNome>FRETE PESO</xNome>\n          <vComp>450.00</vComp>\n        </Comp>"), QString());
+        if (c.erro) {
+            try {
+                AbreCTe(xml);
+                ADD_FAILURE() << c.nome;
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.esperado))) << c.nome << ": " << e.Message().toStdString();
+            }
+            EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Confere) << c.nome;
+        } else {
+            auto& i = AbreCTe(xml);
+            EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome;
+            if (QLatin1String(c.nome).startsWith(QLatin1String("instalments"))) {
+                i.RxMTitulos.Last();
+                EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime().DatePart().ToQDate(), QDate(2027, 2, 10));
+                EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("002"));
+            }
+        }
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+}
+
+TEST_F(ImportacaoCTe, TransportadoraQueNaoEFornecedorETituloDeFornecedorDesconhecido)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 201"));
+    try {
+        AbreCTe();
+        ADD_FAILURE() << "a carrier that is no supplier cannot carry the title";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Fornecedor não existe!"));
+    }
+    EXPECT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->RxMTitulos.IsEmpty()) << "nothing half-written";
+}
+
+TEST_F(ImportacaoCTe, TituloManualEFornecedorDoTitulo)
+{
+    auto& i = AbreCTe();
+    i.sbInserirTitulo->Click();
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 2);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("0"));
+    i.RxMTitulos.Edit();
+    i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(504);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(), QStringLiteral("INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
+    EXPECT_THROW(i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(999), Exception);
+    i.RxMTitulos.Cancel();
+    i.sbExcluirTitulo->Click();
+    EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+}
+
+TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
+{
+    {
+        auto& i = AbreCTe();
+        Confirma(i, demo.Hoje(), QStringLiteral("73"));
+        ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+        EXPECT_EQ(Linhas(i.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoQtde", "ProdutoPara", "CfopDe", "CfopPara", "IcmsDe", "IcmsPara",
+                                          "ValorIcms", "AliquotaIPI"}),
+                  QStringList({QStringLiteral("FRETE|450|1||5353|1353|00|000|54|0")}));
+        EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "without a parameter the row is posted";
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+    ComParametro();
+    auto& i = AbreCTe();
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+    EXPECT_EQ(Linhas(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara",
+                                      "AliquotaIcms", "AliquotaPis"}),
+              QStringList({QStringLiteral("9201|frete|UN|1353|000|003|50|12|1.65")}))
+        << "the ICMS DE/PARA wins over the parameter's CST";
+    EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "a found parameter's row is posted too";
+    i.Widget()->resize(1280, 760);
+    EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_cte_v3.png")));
+}
+
+// The save learns the category's parameter from the item it wrote, at every import that needs one.
+TEST_F(ImportacaoCTe, GravaNotaTituloDocumentoEAprendeOParametro)
+{
+    const QString n4712 = QStringLiteral("35261266999222000102570010000047121000047128");
+    for (int vez = 0; vez < 2; ++vez) {
+        QString xml = XmlCTe();
+        // The second CT-e carries no NF-e of the company: a sale is delivered by one freight only.
+        if (vez == 1)
+            xml.replace(kChaveCTe, n4712)
+                .replace(QStringLiteral("<nCT>4711</nCT>"), QStringLiteral("<nCT>4712</nCT>"))
+                .replace(QStringLiteral("<infNFe>\n            <chave>") + kChaveVenda + QStringLiteral("</chave>\n          </infNFe>"), QString());
+        auto& i = AbreCTe(xml);
+        Confirma(i, demo.Hoje(), QStringLiteral("73"));
+        if (vez == 0) {
+            // The user maps the freight in the grid.
+            for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"ProdutoPara", "9201"}, {"IpiPara", "003"}, {"CofinsPara", "50"}}) {
+                if (i.RxMemoryData.State() == dsBrowse) i.RxMemoryData.Edit();
+                i.RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsString(QString::fromLatin1(valor));
+            }
+            if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+        } else {
+            EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")), QStringLiteral("9201")) << "the first save taught the category";
+        }
+        // The second freight, mapped by the parameter, carries the parameter's rates and not
+        // the document's ICMS values; whether the detail window closes it is its own business.
+        if (vez == 0)
+            dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        else
+            dialogs.Allow(QStringLiteral("Documento 4712 - "));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+        i.B_GravaClick(i.B_Grava);
+        const double nota = i.NotaGravada;
+        ASSERT_GT(nota, 0) << vez;
+        const QString s = QString::number(nota, 'f', 0);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || TIPO_DOCUMENTOS_RELACIONADOS "
+                                    "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  vez == 0 ? QStringLiteral("CTe/201/450/NS") : QStringLiteral("CTe/201/450/"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  QStringLiteral("9201:1353"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  QStringLiteral("450:201"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT TIPO || ':' || MODELO || ':' || NOTA_SAIDA_RELACIONADA || ':' || CHAVE_ACESSO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  vez == 0 ? QStringLiteral("S:NFE:5000:") + kChaveVenda : QString());
+        EXPECT_EQ(Um(QStringLiteral("SELECT UPPER(MATERIAL_DESCRICAO_DE) || ':' || CODIGO_MATERIAL || ':' || UNIDADE_MEDIDA || ':' || CST_IPI || ':' || CST_PIS_COFINS "
+                                    "FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73")),
+                  QStringLiteral("FRETE:9201:UN:003:50"))
+            << "one parameter, learned once";
+        EXPECT_EQ(i.ParametroCTeGravado, vez == 0) << vez;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        if (vez == 0) demo.Executa(QStringLiteral("UPDATE NORVA_MAT.PARAMETRO_IMPORT_XML_CTE SET MATERIAL_DESCRICAO_DE = 'Frete'"));
+    }
+}
+
+TEST_F(ImportacaoCTe, DocumentoReferenciadoPrecisaEstarFechadoOuAutorizado)
+{
+    ComParametro();
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"an open entry invoice", "UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '35261211444777000161550010000015001100015003' WHERE SEQUENCIAL_NOTA_ENTRADA = 7110",
+         QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está \"FECHADA\"!\rChave de acesso: ")
+             + kChaveVenda + QStringLiteral("\rÉ necessário fechar essa nota primeiro.")},
+        {"an outgoing invoice not authorised", "UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+         QStringLiteral("Atenção! A Nota de Saida correspondente a Nota informada em \"Documentos Referenciados\" não está \"AUTORIZADA\"!\rChave de acesso: ")
+             + kChaveVenda + QStringLiteral("\rÉ necessário verificar a situação da nota primeiro.")},
+    };
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    for (const Caso& c : casos) {
+        demo.Executa(QString::fromUtf8(c.preparo));
+        if (QLatin1String(c.nome).startsWith(QLatin1String("an open")))
+            demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CHAVE_ACESSO_NFE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+        auto& i = AbreCTe();
+        Confirma(i, demo.Hoje(), QStringLiteral("73"));
+        dialogs.Expect(c.mensagem);
+        EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << c.nome;
+        EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas) << c.nome;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 7110"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CHAVE_ACESSO_NFE = '") + kChaveVenda + QStringLiteral("' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    }
+}
+
+// ---- the advances of an NF-e ---------------------------------------------------------------
+
+// The advance comes off the instalments in due order until it is used up.
+TEST_F(ImportacaoCTe, AdiantamentoAbateAsParcelasEmOrdem)
+{
+    const QString umaParcela = QStringLiteral("<dup><nDup>001</nDup><dVenc>2027-01-14</dVenc><vDup>600.00</vDup></dup>");
+    const QString duas = QStringLiteral("<dup><nDup>001</nDup><dVenc>2027-01-14</dVenc><vDup>300.00</vDup></dup>"
+                                        "<dup><nDup>002</nDup><dVenc>2027-02-14</dVenc><vDup>300.00</vDup></dup>");
+    struct Caso {
+        const char* nome;
+        double adiantamento;
+        bool duasParcelas;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"180 on 600", 180, false, "180|2002|0|1,420|1|0|0"},
+        {"720 on 600: the advance takes the total, no instalment", 720, false, "600|2002|0|1"},
+        {"400 on 300 + 300", 400, true, "400|2002|0|1,200|1|0|0"},
+    };
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2002"));
+        Adiantamento(2002, c.adiantamento, true, 504);
+        dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                       mrYes);
+        QString xml = XmlImportacao();
+        if (c.duasParcelas) {
+            const int a = xml.indexOf(QStringLiteral("<dup>")), b = xml.lastIndexOf(QStringLiteral("</dup>")) + 6;
+            ASSERT_GT(a, 0);
+            xml.replace(a, b - a, duas);
+        }
+        auto& i = Abre(xml);
+        EXPECT_EQ(Linhas(i.RxMTitulos, {"Valor", "Sequencial", "Aprovado", "Adiantamento"}).join(QLatin1Char(',')), QString::fromLatin1(c.esperado))
+            << c.nome;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+    (void)umaParcela;
+}
+
+class AdiantamentosV3 : public ImportacaoCTe {
+protected:
+    // The import of the NF-e of 600.00 with three open advances of its supplier; the dialog's
+    // body runs while it is shown.
+    void NoDialogo(const std::function<void(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)>& corpo)
+    {
+        Adiantamento(3001, 360);
+        Adiantamento(3002, 300);
+        Adiantamento(3003, 200, false);
+        for (const char* s : {"UPDATE NORVA_FIN.TITULO_PAGAR SET CODIGO_FORNECEDOR = 504 WHERE SEQUENCIAL_TITULO_PAGAR IN (3001, 3002, 3003)",
+                              "UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'ADT-A' WHERE SEQUENCIAL_TITULO_PAGAR = 3001",
+                              "UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'ADT-B' WHERE SEQUENCIAL_TITULO_PAGAR = 3002",
+                              "UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'ADT-C' WHERE SEQUENCIAL_TITULO_PAGAR = 3003"})
+            demo.Executa(QString::fromLatin1(s));
+        dialogs.Expect(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),
+                       mrYes);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [&](TForm& t) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(t);
+            corpo(d, *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+            return mrOk;
+        });
+        Abre();
+    }
+    static void Escolhe(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d, TQuery& q, std::initializer_list<const char*> numeros)
+    {
+        for (const char* n : numeros) {
+            ASSERT_TRUE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QLatin1String(n)), {})) << n;
+            d.DBGrid1->ClickCell(q.RecNo() - 1, 2, ssCtrl);
+        }
+    }
+};
+
+TEST_F(AdiantamentosV3, RecusasEAdicaoDosTitulosEscolhidos)
+{
+    NoDialogo([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i) {
+        TQuery& q = i.Q_Titulo_Adiantamento;
+        EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 600.0);
+        ASSERT_EQ(q.RecordCount(), 3);
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("importacao_titulo_adiantamento_v3.png")));
+        // Nothing chosen.
+        dialogs.Expect(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
+        EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
+        // 360 + 300 exceed the 600 of the document.
+        Escolhe(d, q, {"ADT-A", "ADT-B"});
+        EXPECT_DOUBLE_EQ(d.SomaTitulosSelecionados(), 660.0);
+        dialogs.Expect(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
+        EXPECT_TRUE(i.RxMTitulos.IsEmpty());
+        // A settled title and one not settled: the first is taken, the command stops at the second.
+        d.DBGrid1->SelectedRows.Clear();
+        Escolhe(d, q, {"ADT-A", "ADT-C"});
+        dialogs.Expect(QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-C) para poder inclui-lo nos Vencimentos desta Nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
+        EXPECT_EQ(Linhas(i.RxMTitulos, {"NumeroDuplicata", "Valor", "Adiantamento"}), QStringList({QStringLiteral("ADT-A|360|1")}))
+            << "the row before the unsettled one stays";
+        // Once taken, a title leaves the list and is never taken twice.
+        EXPECT_FALSE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QStringLiteral("ADT-A")), {}));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE, VALOR = 720 WHERE SEQUENCIAL_TITULO_PAGAR = 3003"));
+        q.Close();
+        q.Open();
+        d.DBGrid1->SelectedRows.Clear();
+        Escolhe(d, q, {"ADT-C"});
+        d.btnAdicionaVencimento->Click();
+        EXPECT_EQ(Linhas(i.RxMTitulos, {"NumeroDuplicata", "Valor", "SequencialTitulo", "Adiantamento"}),
+                  QStringList({QStringLiteral("ADT-A|360|3001|1"), QStringLiteral("ADT-C|600|3003|1")}))
+            << "a single title above the total is taken with the total";
+    });
+    auto& i = *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.get(), nullptr) << "the dialog is released when it closes";
+    EXPECT_EQ(Linhas(i.RxMTitulos, {"Valor", "Adiantamento"}), QStringList({QStringLiteral("360|1"), QStringLiteral("600|1")}))
+        << "the advances cover the document: its instalment is not read";
+}
+
+// Every statement of the CT-e road prepares on the stand-in.
+TEST_F(ImportacaoCTe, AsInstrucoesPreparam)
+{
+    auto& i = AbreCTe();
+    for (TQuery* q : {&i.Q_VerificaTransportadora, &i.Q_BuscaNotaEntradaSaida, &i.Q_Titulo_Adiantamento})
+        EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
+    namespace S = ImportacaoCTeSQL;
+    for (const QString& sql : {S::VerificaTransportadora(), S::ParametroCTe(), S::InsereParametroCTe(), S::RazaoSocialFornecedor(),
+                               S::RelacionarDocumentos(), S::NotaFiscalPorChave(), S::NotaProdutor(false), S::NotaProdutor(true),
+                               S::InsereDocReferenciado(), S::TipoDocumentosRelacionados()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// The fetch form's file mode: the CT-e 3.00 file to the invoice with its title and document.
+TEST_F(ImportacaoCTe, PeloModoArquivoDaBusca)
+{
+    ComParametro();
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(XmlCTe().toUtf8());
+    }
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
+                                "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    f->Show();
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(0);
+        EXPECT_TRUE(d.b_arquivo->Visible());
+        dialogs.ExpectOpenFile(arquivo);
+        d.b_arquivo->Click();
+        EXPECT_EQ(d.edt_ChaveAcesso->Caption(), arquivo);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
+        i.edt_Data->Date(demo.Hoje());
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1);
+    const QString n = demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveCTe
+                                   + QLatin1Char('\''))
+                          .value(0);
+    ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("4711-1:450"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT TIPO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("S"));
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get(), nullptr);
+}
