@@ -130,6 +130,9 @@ public:
     void sbInserirTituloClick(TObject* Sender);
     void sbExcluirTituloClick(TObject* Sender);
     void RxMTitulosfornecedorChange(TField* Sender);
+    void RxMTitulosNewRecord(TDataSet* DataSet);
+    void RxMTitulosCalcFields(TDataSet* DataSet);
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid2DBTableView1InitEdit(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit);
     void cxGrid2DBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
                                            bool& ADone);

@@ -68,11 +68,11 @@ namespace ImportacaoCTeSQL {
 QString VerificaTransportadora()
 {
     return QStringLiteral(
-        "SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
-        "                 AND NVL(CS.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,\n"
-        "       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, T.RAZAO_SOCIAL, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,\n"
-        "       (SELECT MAX(P2.NUMERO) FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P2\n"
-        "         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA\n"
+        "SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.id_transp_parametros_regras, 0) > 0\n"
+        "                 AND NVL(CS.utiliza_fechamento_fin_frete, 0) = 1 THEN 1 ELSE 0 END gera_titulo_frete_auto,\n"
+        "       P.numero, P.percentual, P.dias_vencimento, T.razao_social, NVL(T.criterio_aprovacao_parcelas, 'T') criterio_aprovacao_parcelas,\n"
+        "       (SELECT MAX(P2.numero) FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS P2\n"
+        "         WHERE P2.id_transp_parametros_regras = T.id_transp_parametros_regras) ultima_parcela\n"
         "  FROM NORVA_MAT.FORNECEDOR F\n"
         "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada\n"
         "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = F.ID_ENTIDADE\n"
@@ -102,6 +102,10 @@ QString InsereParametroCTe()
         "    :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI, :CST_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS);\n"
         "END;");
 }
+QString PesquisaFornecedor()
+{
+    return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" FROM NORVA_MAT.FORNECEDOR ORDER BY razao_social");
+}
 QString RazaoSocialFornecedor()
 {
     return QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
@@ -123,7 +127,7 @@ QString NotaProdutor(bool comValor)
     return QStringLiteral(
                "SELECT ID_NOTA_FISCAL_PRODUTOR FROM NORVA_PEC.NOTA_FISCAL_PRODUTOR\n"
                " WHERE CHAVE_ACESSO IS NULL AND TRUNC(DATA_EMISSAO) = :DATA_EMISSAO AND ESPECIE = :ESPECIE\n"
-               "   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO_NOTA_FISCAL_PRODUTOR AND SERIE = :SERIE")
+               "   AND numero_nota_fiscal_produtor = :NUMERO_NOTA_FISCAL_PRODUTOR AND SERIE = :SERIE")
            + (comValor ? QStringLiteral("\n   AND VALOR_TOTAL = :VALOR_TOTAL") : QString());
 }
 QString InsereDocReferenciado()
@@ -368,6 +372,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField
     RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(TextoCampo(*q, QStringLiteral("RAZAO_SOCIAL")));
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosNewRecord(TDataSet*)
+{
+    RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
+    RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosCalcFields(TDataSet*)
+{
+    RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao"))
+        .AsString(RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() == 1 ? QStringLiteral("Adiantamento") : QString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject*, int)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant escolhido = F_PesquisaGlobal5->Open(SQL::PesquisaFornecedor(), 1, 2, 0, pgWordSearch);
+    if (escolhido.IsNullOrEmpty()) return;
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(escolhido.ToDouble());
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TcxCustomGridTableView*, TcxGridColumn*, TcxGridInplaceEdit* AEdit)
 {
     // An advance title is settled as it was brought in: none of its cells is edited.
@@ -416,6 +441,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosCTe()
     sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
     sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](TField* f) { RxMTitulosfornecedorChange(f); };
+    RxMTitulos.OnNewRecord = [this](TDataSet* d) { RxMTitulosNewRecord(d); };
+    RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).OnChange = [this](TField*) { RxMTitulosCalcFields(&RxMTitulos); };
+    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))) {
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGrid2DBTableView1FornedeorPropertiesButtonClick(s, b); };
+    }
     cxGrid2DBTableView1->OnInitEdit = [this](TcxCustomGridTableView* v, TcxGridColumn* c, TcxGridInplaceEdit* e) { cxGrid2DBTableView1InitEdit(v, c, e); };
     cxGrid2DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
         cxGrid2DBTableView1CustomDrawCell(v, c, i, d);

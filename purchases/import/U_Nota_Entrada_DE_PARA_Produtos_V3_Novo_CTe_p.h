@@ -8,6 +8,8 @@ QString VerificaTransportadora();
 // The category's CT-e import parameter for a description, in any letter case.
 QString ParametroCTe();
 QString InsereParametroCTe();
+// The supplier search of a title's supplier cell.
+QString PesquisaFornecedor();
 QString RazaoSocialFornecedor();
 QString RelacionarDocumentos();
 QString NotaFiscalPorChave();

@@ -543,7 +543,7 @@ TEST_F(ImportacaoCTe, AsInstrucoesPreparam)
     for (TQuery* q : {&i.Q_VerificaTransportadora, &i.Q_BuscaNotaEntradaSaida, &i.Q_Titulo_Adiantamento})
         EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
     namespace S = ImportacaoCTeSQL;
-    for (const QString& sql : {S::VerificaTransportadora(), S::ParametroCTe(), S::InsereParametroCTe(), S::RazaoSocialFornecedor(),
+    for (const QString& sql : {S::VerificaTransportadora(), S::PesquisaFornecedor(), S::ParametroCTe(), S::InsereParametroCTe(), S::RazaoSocialFornecedor(),
                                S::RelacionarDocumentos(), S::NotaFiscalPorChave(), S::NotaProdutor(false), S::NotaProdutor(true),
                                S::InsereDocReferenciado(), S::TipoDocumentosRelacionados()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
