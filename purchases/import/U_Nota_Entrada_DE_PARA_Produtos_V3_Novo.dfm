@@ -248,6 +248,24 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
         Align = alBottom
         Height = 28
         Visible = False
+        object sbInserirTitulo: TSpeedButton
+          Left = 4
+          Top = 3
+          Width = 24
+          Height = 22
+          Hint = 'Inclui Titulo'
+          Caption = '+'
+          ShowHint = True
+        end
+        object sbExcluirTitulo: TSpeedButton
+          Left = 30
+          Top = 3
+          Width = 24
+          Height = 22
+          Hint = 'Exclui Titulo'
+          Caption = '-'
+          ShowHint = True
+        end
       end
     end
     object GBDistribuicao: TGroupBox

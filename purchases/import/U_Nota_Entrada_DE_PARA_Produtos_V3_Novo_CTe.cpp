@@ -104,7 +104,7 @@ QString InsereParametroCTe()
 }
 QString PesquisaFornecedor()
 {
-    return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" FROM NORVA_MAT.FORNECEDOR ORDER BY razao_social");
+    return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Descrição\" FROM NORVA_MAT.FORNECEDOR ORDER BY razao_social");
 }
 QString RazaoSocialFornecedor()
 {
@@ -386,11 +386,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosCalcFields(TDataSet*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject*, int)
 {
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    const Variant escolhido = F_PesquisaGlobal5->Open(SQL::PesquisaFornecedor(), 1, 2, 0, pgWordSearch);
-    if (escolhido.IsNullOrEmpty()) return;
+    const QString escolhido = pesquisaCodigo(6);
+    if (escolhido.isEmpty()) return;
     if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
-    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(escolhido.ToDouble());
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(ValorDocumentoExigido(escolhido));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TcxCustomGridTableView*, TcxGridColumn*, TcxGridInplaceEdit* AEdit)

@@ -3,6 +3,7 @@
 // CFOP rule.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/invoices/U_RegraImpostoEntrada.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -795,6 +796,9 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaCodigo(int tipo)
         sql = ImportacaoXmlSQL::PesquisaAlmoxarifado();
         F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa));
         F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_MATERIAL"), material);
+        break;
+    case 6:
+        sql = ImportacaoCTeSQL::PesquisaFornecedor();
         break;
     case 7:
         sql = ImportacaoXmlSQL::PesquisaUnidade();

@@ -14,6 +14,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/SalvaTela.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -306,6 +307,17 @@ TEST_F(ImportacaoCTe, TituloManualEFornecedorDoTitulo)
     EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(), QStringLiteral("INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
     EXPECT_THROW(i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(999), Exception);
     i.RxMTitulos.Cancel();
+    // The supplier cell's button searches the suppliers.
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaFiltro&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(504.0), {}));
+        return mrOk;
+    });
+    i.RxMTitulos.Last();
+    i.cxGrid2DBTableView1->ClickEditButton(1, i.cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
+    EXPECT_EQ(Linhas(i.RxMTitulos, {"Fornecedor", "RazaoSocial"}).value(1), QStringLiteral("504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
+    i.RxMTitulos.Last();
     i.sbExcluirTitulo->Click();
     EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
 }
