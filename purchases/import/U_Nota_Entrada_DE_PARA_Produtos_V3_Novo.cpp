@@ -320,6 +320,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
     botao("CodigoAlmoxarifado", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
     botao("UnidadeMaterial", [this](TObject* s, int b) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
     v->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { cxGrid1DBBandedTableView1KeyDown(s, k, sh); };
+    v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate = [this](TObject*, Variant&, QString&, bool&) {
+        atualizaMateriaisGrade();
+    };
     v->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Visible(false);

@@ -179,6 +179,9 @@ public:
     void RxMemoryDataCofinsParaChange(TField* Sender);
     void RxMemoryDataNotaRemessaValidate(TField* Sender);
     void AtualizaFatorConversao(const QString& material, const QString& unidade);
+    // Every mapped row's material, units and warehouse read again (the product column's
+    // validation; the purchase orders' lists come with the order path).
+    void atualizaMateriaisGrade();
     void verificaOrdemCompraDireta();
     void defineRegraCFOP();
     // The entry CFOP of the current item against the document's direction (raises).

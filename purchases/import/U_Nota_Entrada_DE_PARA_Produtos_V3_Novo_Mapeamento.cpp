@@ -540,6 +540,54 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Send
     AtualizaFatorConversao(produto, unidadeDoc);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMateriaisGrade()
+{
+    // 1.
+    if (RxMemoryData.IsEmpty() || TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).isEmpty()) return;
+    const TBookmark atual = RxMemoryData.GetBookmark();
+    // 2.
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        const QString produto = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
+        if (produto.isEmpty()) continue;
+        const TBookmark linha = RxMemoryData.GetBookmark();
+        const QString unidadeDoc = TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida"));
+        auto m = ConsultaV3(ImportacaoXmlSQL::Material(), {{"UNIDADE", Variant(unidadeDoc)},
+                                                           {"UNIDADE2", Variant(unidadeDoc)},
+                                                           {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+        if (m->IsEmpty()) {
+            if (ImportacaoMultiCTe) throw Exception(QStringLiteral("Material não existe ou está bloqueado!"));
+            MessageBox(QStringLiteral("Material não existe ou está bloqueado!"), QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);
+            RxMemoryData.Edit();
+            RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).Clear();
+            RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).Clear();
+            RxMemoryData.Post();
+            continue;
+        }
+        RxMemoryData.Edit();
+        RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*m, QStringLiteral("NOME")));
+        RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(TextoCampo(*m, QStringLiteral("UNIDADE_MEDIDA_PRINCIPAL")));
+        const QString unidadeCompra = TextoCampo(*m, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+        RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(unidadeCompra);
+        if (!unidadeCompra.isEmpty()) AtualizaFatorConversao(produto, unidadeCompra);
+        verificaOrdemCompraDireta();
+        auto a = ConsultaV3(ImportacaoXmlSQL::Almoxarifado(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                                               {"CODIGO_EMPRESA2", Variant(CodigoEmpresa)},
+                                                               {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+        RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*a, QStringLiteral("APLICACAO_DIRETA"))));
+        // The warehouse only when it is one of the company's.
+        const double almoxarifado = NumeroCampo(*a, QStringLiteral("CODIGO_ALMOXARIFADO"));
+        auto e = ConsultaV3(ImportacaoXmlSQL::EmpresaAlmoxarifado(), {{"CODIGO_ALMOXARIFADO", Variant(almoxarifado)}});
+        if (NumeroCampo(*e, QStringLiteral("CODIGO_EMPRESA")) == CodigoEmpresa)
+            RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(almoxarifado);
+        if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
+        AtualizaFatorConversao(produto, unidadeDoc);
+        RxMemoryData.GotoBookmark(linha);
+    }
+    // 3.
+    if (RxMemoryData.BookmarkValid(atual)) RxMemoryData.GotoBookmark(atual);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QString& material, const QString& unidade)
 {
     auto q = ConsultaV3(ImportacaoXmlSQL::FatorConversao(),

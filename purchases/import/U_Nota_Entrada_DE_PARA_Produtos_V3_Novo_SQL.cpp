@@ -161,6 +161,11 @@ QString NotaRemessa()
         "                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
 }
 
+QString EmpresaAlmoxarifado()
+{
+    return QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
+}
+
 QString MaterialFornecedor()
 {
     return QStringLiteral(

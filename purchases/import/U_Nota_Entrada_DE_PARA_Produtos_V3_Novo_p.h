@@ -18,6 +18,7 @@ QString PesquisaCfopEscopo(bool restringeEscopo);
 QString PesquisaAlmoxarifado();
 QString PesquisaUnidade();
 QString NotaRemessa();
+QString EmpresaAlmoxarifado();
 // Mapping.
 QString MaterialFornecedor();
 QString NatOperacao();

@@ -388,7 +388,7 @@ TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
                       InsereDistribuicaoCusto(), OrdensCompra(2), InsereOrdemCompra(), ParametroCobranca(), TituloPagar(), CustoTitulo(true),
                       CustoTitulo(false), VinculaAdiantamento(), SomaPagoNota(), QtdeCaixaTransferencia(), GravaXML(), ManifestoExistente(),
                       DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC(), SituacaoNota(),
-                      PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade(), NotaRemessa()};
+                      PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade(), NotaRemessa(), EmpresaAlmoxarifado()};
     for (int t = 0; t < 4; ++t) todas << BuscaDePara(t) << AlteraDePara(t) << InsereDePara(t);
     EXPECT_EQ(demo.Conexao->Check(InsereOrdemCompra()),
               QStringList{QStringLiteral("PLS-00201: identifier 'NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA' must be declared (the embedded stand-in has no such procedure)")});
@@ -540,4 +540,27 @@ TEST_F(ImportacaoNFe400, ConduzidaPorCodigoNenhumaJanelaSeAbre)
     }
     ImportacaoAutomatica = false;
     EXPECT_TRUE(dialogs.Calls().empty()) << "no dialog is shown while an import is driven by code";
+}
+
+TEST_F(ImportacaoNFe400, ValidarUmProdutoReleTodasAsLinhas)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO M8 ZINCADO' WHERE CODIGO_MATERIAL = 9101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 9102"));
+    i.RxMemoryData.Last();
+    const int antes = i.RxMemoryData.RecNo();
+    dialogs.Expect(QStringLiteral("Material não existe ou está bloqueado!"));
+    Variant valor(QStringLiteral("9131"));
+    QString erro;
+    bool falhou = false;
+    i.cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate(nullptr, valor, erro, falhou);
+    EXPECT_EQ(i.RxMemoryData.RecNo(), antes) << "the row in hand stays current";
+    QStringList linhas;
+    for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next())
+        linhas << i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString() + QLatin1Char('/')
+                      + i.RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("9101/PARAFUSO SEXTAVADO M8 ZINCADO"))) << linhas.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("/"))) << "the blocked material's row is emptied";
+    EXPECT_TRUE(linhas.contains(QStringLiteral("9131/LUVA NITRILICA")));
 }
