@@ -15,6 +15,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/SalvaTela.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "tests/support/HttpTestServer.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -607,4 +610,74 @@ TEST_F(ImportacaoCTe, PeloModoArquivoDaBusca)
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("4711-1:450"));
     EXPECT_EQ(Um(QStringLiteral("SELECT TIPO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("S"));
     EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get(), nullptr);
+}
+
+// ---- the DANFE ----------------------------------------------------------------------------
+
+namespace {
+class RegistraAberturas : public IShellRunner {
+public:
+    QList<TShellCommand> abertos;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        abertos << c;
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        abertos << c;
+        return 0;
+    }
+};
+} // namespace
+
+// The manager names where the PDF is; only its own host's http(s) address is fetched and opened.
+TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    QByteArray endereco;
+    manager.Handler = [&](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        resp.body = r.target.startsWith("/ManagerAPIWeb/nfe/imprime") ? endereco : QByteArray("%PDF-1.4 danfe");
+        return resp;
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
+                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    auto shell = std::make_shared<RegistraAberturas>();
+    SetShellRunner(shell);
+    struct Restaura {
+        ~Restaura() { SetShellRunner(nullptr); }
+    } restaura;
+    auto& i = Abre();
+    EXPECT_TRUE(i.btnPreview->Visible());
+    struct Caso {
+        const char* nome;
+        QByteArray endereco;
+        int pedidos;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"the manager's own address", manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, true},
+        {"another host", "http://danfe.exemplo.com/x.pdf", 1, false},
+        {"a local file", "file:///etc/passwd", 1, false},
+    };
+    for (const Caso& c : casos) {
+        manager.Requests.clear();
+        shell->abertos.clear();
+        endereco = c.endereco;
+        i.btnPreview->Click();
+        ASSERT_EQ(manager.Requests.size(), c.pedidos) << c.nome;
+        EXPECT_EQ(manager.Requests.front().target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toUtf8() + "&Url=1") << c.nome;
+        EXPECT_EQ(shell->abertos.size(), c.abre ? 1 : 0) << c.nome;
+        if (c.abre) {
+            EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf"))) << c.nome;
+            QFile pdf(QDir(TempFolder()).filePath(kChaveImportacao + QStringLiteral(".pdf")));
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 danfe"));
+        }
+    }
 }
