@@ -3,6 +3,10 @@
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Exceptions.h"
+#include "platform/net/Http.h"
+#include "platform/os/Shell.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include <QtCore/QDir>
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -106,6 +110,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edt_CategoriaEntrada->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edt_CategoriaEntradaKeyDown(s, k, sh); };
     edt_Data->OnChange = [this](TObject* s) { edt_DataPropertiesChange(s); };
     b_Pesquisa->OnClick = [this](TObject* s) { b_PesquisaClick(s); };
+    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesEditValueChanged(s); };
     btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
     LigaEventosCTe();
@@ -350,6 +355,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
         RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao"))
             .AsString(f->AsInteger() == 1 ? QStringLiteral("Adiantamento") : QString());
     };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*)
+{
+    // The manager is the one the XML-source form speaks to, with its client and address.
+    TF_Dados_XML_Novo* fonte = F_Dados_XML_Novo;
+    if (!fonte || fonte->ServerURL.isEmpty()) return;
+    const QString arquivo = QDir(QDir::tempPath()).filePath(nChaveAcesso + QStringLiteral(".pdf"));
+    try {
+        const QString endereco =
+            fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
+                .trimmed();
+        // The PDF is fetched without the manager's login: the address came in a reply.
+        URLDownloadToFile(endereco, arquivo);
+        ShellOpenFile(arquivo);
+    } catch (const Exception&) {
+    }
 }
 
 // ---- binding ------------------------------------------------------------------------------

@@ -165,6 +165,9 @@ public:
     void configuraPaineisCategoria();
     void exibeColunaNotaRemessa();
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
+    // "&DANFE": the manager's PDF of the document, into the temporary folder under its key and
+    // opened; failures are not reported.
+    void btnPreviewClick(TObject* Sender);
 
     // ---- mapping and the item table's handlers ----
     void buscaDeParaCategoria();

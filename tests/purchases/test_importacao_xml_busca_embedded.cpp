@@ -10,6 +10,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/ShellGravado.h"
+#include <QtCore/QDir>
 
 TEST(DadosXmlRegras, EnderecoDoGerenciador)
 {
@@ -201,4 +203,33 @@ TEST_F(DadosXmlEmbutido, DoNavegadorAteANotaImportadaNaLista)
     ASSERT_TRUE(f->Q_Nota_Entrada.Active());
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(n.toDouble()), {}));
     EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get(), nullptr) << "the import form goes when it closes";
+}
+
+TEST_F(DadosXmlEmbutido, DanfeDoGerenciadorAbertaDaPastaTemporaria)
+{
+    auto shell = std::make_shared<ShellGravado>();
+    SetShellRunner(shell);
+    auto& d = AbreBusca();
+    (void)d;
+    manager.Handler = [this](const HttpTestRequest& r) {
+        HttpTestResponse resposta;
+        if (r.target.startsWith("/ManagerAPIWeb/nfe/imprime")) resposta.body = (manager.BaseUrl() + QStringLiteral("/pdf/danfe.pdf")).toUtf8();
+        else resposta.body = "%PDF-1.4 DANFE";
+        return resposta;
+    };
+    auto& i = Abre();
+    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    QFile::remove(arquivo);
+    i.btnPreview->Click();
+    SetShellRunner(nullptr);
+    ASSERT_EQ(manager.Requests.size(), 2);
+    EXPECT_EQ(manager.Requests[0].target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toLatin1() + "&Url=1");
+    EXPECT_FALSE(manager.Requests[1].Has("authorization")) << "the PDF's address came in a reply: no login goes there";
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 DANFE"));
+    ASSERT_EQ(shell->Comandos.size(), 1u);
+    EXPECT_TRUE(shell->Linhas().front().contains(kChaveImportacao + QStringLiteral(".pdf")));
+    f.close();
+    QFile::remove(arquivo);
 }
