@@ -16,6 +16,8 @@
 #include "tests/support/SalvaTela.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "tests/support/HttpTestServer.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include <QtCore/QTemporaryDir>
@@ -680,4 +682,60 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
             EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 danfe"));
         }
     }
+}
+
+// ---- from the browser's XML list ------------------------------------------------------------
+
+// "&Gerar Nota Entrada" on a stored, authorised CT-e: SEFAZ asked as the carrier, the import
+// form opened on it, and the saved freight invoice in the system.
+TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
+{
+    ComParametro();
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, NSU, TIPO_CONSULTA, "
+                                "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, NOME_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD, XML_EXPORTADO, "
+                                "CIENCIAOPERACAO_CONFIRMADA, IGNORAR_IMPORTACAO) VALUES (321, 1, '")
+                 + kChaveCTe
+                 + QStringLiteral("', 1321, 'CTE', 'AUTORIZADA', '1', 4711, '66999222000102', 'TRANSPORTES RODOFRIO LTDA', 450, "
+                                  "SYSDATE - 1, 'S', 'N', 'S', 0)"));
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA, ARQUIVO_XML) VALUES (:c, 321, 'CTE', :x)"));
+        q.ParamByName(QStringLiteral("c")).AsString(kChaveCTe);
+        q.ParamByName(QStringLiteral("x")).AsMemo(XmlCTe());
+        q.ExecSQL();
+    }
+    TProtocoloSefaz p;
+    p.chave = kChaveCTe;
+    p.cStat = QStringLiteral("100");
+    p.xMotivo = QStringLiteral("Autorizado o uso do CT-e");
+    p.nProt = QStringLiteral("135260000047110");
+    sefaz.Responde(QStringLiteral("ConsultarCT"), RespostaConsulta(TDocumentoSefaz::dsCTe, p));
+    f->Show();
+    f->cxDataInicial->Date(demo.Hoje() - 10);
+    f->pgPrincipal->ActivePage(f->tsImportacaoXML);
+    f->pgPrincipalChange(f->pgPrincipal);
+    TcxGridDBBandedTableView* v = f->view_ImportacaoXml;
+    const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
+    for (int r = 0; r < v->ViewData.RowCount(); ++r)
+        if (v->ViewData.Rows(r)->Values(col).ToString() == kChaveCTe) v->ToggleCheck(r, v->GetColumnByFieldName(QStringLiteral("check")));
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
+        EXPECT_EQ(TipoDocumentoXML, QStringLiteral("CTe"));
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+        i.edt_Data->Date(demo.Hoje());
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    f->b_importa_nota->Click();
+    const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("ConsultarCT"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Configuracao.contains(QStringLiteral("CNPJ=66999222000102"))) << c->Configuracao.toStdString();
+    EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveCTe
+                 + QLatin1Char('\'')),
+              QStringLiteral("CTe/201/450"));
 }
