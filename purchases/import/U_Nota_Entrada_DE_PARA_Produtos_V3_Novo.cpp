@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QDate>
+#include <QtCore/QUrl>
 #include <algorithm>
 
 TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
@@ -367,7 +368,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*)
         const QString endereco =
             fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
                 .trimmed();
-        // The PDF is fetched without the manager's login: the address came in a reply.
+        // Only a PDF the manager's own host serves by http(s) is fetched, without the login
+        // (the address came in a reply): the desktop is never sent to another address or file.
+        const QUrl url(endereco), base(fonte->ServerURL);
+        const QString esquema = url.scheme().toLower();
+        if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
+            || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
+            return;
         URLDownloadToFile(endereco, arquivo);
         ShellOpenFile(arquivo);
     } catch (const Exception&) {

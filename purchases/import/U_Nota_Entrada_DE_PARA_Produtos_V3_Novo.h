@@ -138,8 +138,6 @@ public:
                                            bool& ADone);
     void cxGridDBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
                                           bool& ADone);
-    // "&DANFE": the document's PDF from the e-document manager, opened by the desktop.
-    void btnPreviewClick(TObject* Sender);
     // Binds the CT-e's handlers (called once by the constructor).
     void LigaEventosCTe();
 

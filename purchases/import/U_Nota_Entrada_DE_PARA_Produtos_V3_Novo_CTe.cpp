@@ -7,12 +7,6 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
-#include "platform/os/Files.h"
-#include "platform/os/Shell.h"
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QUrl>
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/ui/CxGrid.h"
@@ -443,7 +437,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosCTe()
 {
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(SQL::VerificaTransportadora());
-    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
     sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](TField* f) { RxMTitulosfornecedorChange(f); };
@@ -719,36 +712,4 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(doubl
     if (achou)
         ExecutaCTe(SQL::TipoDocumentosRelacionados(),
                    {{"TIPO_DOCUMENTOS_RELACIONADOS", Variant(tipoDocumentos)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
-}
-
-// ---- the DANFE ----------------------------------------------------------------------------
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*)
-{
-    // The manager's client is the one the browser's fetch form keeps, set up with its address.
-    TF_Dados_XML_Novo* busca = F_Dados_XML_Novo;
-    if (!busca || busca->ServerURL.isEmpty() || nChaveAcesso.isEmpty()) return;
-    const QString arquivo = QDir(TempFolder()).filePath(nChaveAcesso + QStringLiteral(".pdf"));
-    try {
-        const QString endereco = busca->IdHTTP1
-                                     .Get(busca->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=")
-                                          + QString::fromUtf8(QUrl::toPercentEncoding(nChaveAcesso)) + QStringLiteral("&Url=1"))
-                                     .trimmed();
-        // Only a PDF the manager's own host serves by http(s) is fetched and opened: the reply
-        // must not send the desktop to any other address or file.
-        const QUrl url(endereco), base(busca->ServerURL);
-        const QString esquema = url.scheme().toLower();
-        if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
-            || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
-            return;
-        const QByteArray pdf = busca->IdHTTP1.GetBytes(url.toString());
-        if (!pdf.startsWith("%PDF")) return;
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-        f.write(pdf);
-        f.close();
-        ShellOpenFile(arquivo);
-    } catch (const Exception&) {
-        // The preview is a convenience: a manager that does not answer leaves it unshown.
-    }
 }

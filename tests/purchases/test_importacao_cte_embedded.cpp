@@ -677,7 +677,7 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
         EXPECT_EQ(shell->abertos.size(), c.abre ? 1 : 0) << c.nome;
         if (c.abre) {
             EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf"))) << c.nome;
-            QFile pdf(QDir(TempFolder()).filePath(kChaveImportacao + QStringLiteral(".pdf")));
+            QFile pdf(QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf")));
             ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
             EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 danfe"));
         }
