@@ -11,6 +11,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/support/Paths.h"
+#include <QtCore/QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,5 +162,31 @@ TEST_F(ImportacaoMultiCteEmbutida, AGtveIsRefusedLoggedAndTakenOffTheDestinedLis
                                           "WHERE CHAVE = '") +
                            kChaveMultiCte + QStringLiteral("'")),
               QStringList{QStringLiteral("GTVe|S|1")});
+}
+
+TEST_F(ImportacaoMultiCteEmbutida, AnUnattendedImportThatFailsLogsItOnTheItemAndPutsTheHandlerAndTheSwitchBack)
+{
+    // A carrier's CT-e 3.00 whose supplier the company does not know: the import form is driven
+    // by code and its refusal lands in the item's log, with no dialog.
+    QFile arquivo(SourcePath(QStringLiteral("tests/purchases/fixtures/cteProc_v300_importacao.xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_XML = :x WHERE ID_ITEM_MULTICTE = 1"));
+    q.ParamByName(QStringLiteral("x")).AsMemo(QString::fromUtf8(arquivo.readAll()));
+    q.ExecSQL();
+    f->btnLocalizaClick(f->btnLocaliza);
+    bool chamado = false;
+    Application->OnException = [&](const Exception&) { chamado = true; };
+    const bool antes = ImportacaoAutomaticaMultiCTe;
+    Importa();
+    const QString log = Log(1);
+    EXPECT_NE(log, QStringLiteral("-"));
+    EXPECT_FALSE(log.startsWith(QStringLiteral("Erro ao importar XML do CTe"))) << log.toStdString();
+    EXPECT_EQ(ImportacaoAutomaticaMultiCTe, antes);
+    ASSERT_TRUE(Application->OnException);
+    Application->OnException(Exception(QStringLiteral("x")));
+    EXPECT_TRUE(chamado) << "the handler in force before the import is back";
+    Application->OnException = nullptr;
+    EXPECT_EQ(Log(2), QStringLiteral("anterior"));
 }
 
