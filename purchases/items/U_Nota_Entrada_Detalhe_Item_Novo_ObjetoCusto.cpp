@@ -245,14 +245,6 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& DialogoCusto()
     return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 }
 
-// Only the values a statement names are bound.
-TListaValoresSql SoUsadosDistribuicao(const QString& sql, const TListaValoresSql& todos)
-{
-    TListaValoresSql r;
-    for (const auto& v : todos)
-        if (sql.contains(QLatin1Char(':') + v.first, Qt::CaseInsensitive)) r.push_back(v);
-    return r;
-}
 
 double ReferenciadaNota()
 {
@@ -530,7 +522,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
         if (!o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).IsNull()) {
             const double referenciada = ReferenciadaNota();
             const QString sql = ContaDistribuicaoValida(referenciada);
-            if (Consulta(sql, SoUsadosDistribuicao(sql, {{QStringLiteral("CODIGO_EMPENHO"), Variant(n("CODIGO_EMPENHO"))},
+            if (Consulta(sql, NotaEntradaSubDialogos::ValoresNomeados(sql, {{QStringLiteral("CODIGO_EMPENHO"), Variant(n("CODIGO_EMPENHO"))},
                                              {QStringLiteral("CODIGO_EMPRESA"), Variant(NumeroNota("CODIGO_EMPRESA"))},
                                              {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(NumeroNota("SEQUENCIAL_NOTA_ENTRADA"))},
                                              {QStringLiteral("CODIGO_MATERIAL"), Variant(NumeroItem("CODIGO_MATERIAL"))}}))

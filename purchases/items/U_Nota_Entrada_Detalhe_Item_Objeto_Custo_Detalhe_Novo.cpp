@@ -155,13 +155,6 @@ const char* const kDescricaoNotaEntradaDetalheItemObjetoCusto =
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.dfm.inc"
     ;
 
-TListaValoresSql SoUsadosCusto(const QString& sql, const TListaValoresSql& todos)
-{
-    TListaValoresSql r;
-    for (const auto& v : todos)
-        if (sql.contains(QLatin1Char(':') + v.first, Qt::CaseInsensitive)) r.push_back(v);
-    return r;
-}
 
 // The shared search of the first generation over a list, with the typed word on one of its
 // columns; Null when cancelled.
@@ -407,7 +400,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit(TObject
         mensagem = QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho "
                                   "financeiro! Verifique no cadastro de empenho!");
     }
-    auto e = Consulta(sql, SoUsadosCusto(sql, {{QStringLiteral("empenho"), Variant(empenho)},
+    auto e = Consulta(sql, NotaEntradaSubDialogos::ValoresNomeados(sql, {{QStringLiteral("empenho"), Variant(empenho)},
                                           {QStringLiteral("empresa"), Variant(NumeroNota("CODIGO_EMPRESA"))},
                                           {QStringLiteral("codigo_empresa"), Variant(NumeroNota("CODIGO_EMPRESA"))},
                                           {QStringLiteral("codigo_material"), Variant(F_Nota_Entrada_Detalhe_Item_Novo->NumeroItem("CODIGO_MATERIAL"))},
@@ -436,7 +429,7 @@ static ListaObjetos Objetos(TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_No
     ListaObjetos l;
     l.sql = NotaEntradaCustoSQL::ObjetosCusto(unificado, daConta, validacao);
     TQuery& t = *d.MainTable;
-    l.valores = SoUsadosCusto(l.sql, {{QStringLiteral("objeto_custo"), t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
+    l.valores = NotaEntradaSubDialogos::ValoresNomeados(l.sql, {{QStringLiteral("objeto_custo"), t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
                                  {QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                                  {QStringLiteral("Codigo_Empresa"), Variant(NumeroNota("CODIGO_EMPRESA"))},
                                  {QStringLiteral("codigo_conta"), daConta ? d.Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}});

@@ -4,6 +4,8 @@
 // dialog and modal scripts, and the browser kept in its global instance.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
@@ -51,5 +53,46 @@ protected:
         });
         ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
         f->B_AlteraClick(f->B_Altera);
+    }
+    // Every situation box checked, the browser's list searched again and invoice `chave` found in it.
+    void ListaTodasEPosiciona(double chave)
+    {
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+    }
+    // The detail window opened from the browser on invoice `chave` with every situation listed,
+    // `passos` run in it; it is left without saving, its open divergences confirmed.
+    void NaNotaListada(double chave, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
+    {
+        ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(chave));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
+            return mrCancel;
+        });
+        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+        dialogs.Allow(QStringLiteral("Ainda possue(m) divergência(s)"), mrYes);
+        f->B_AlteraClick(f->B_Altera);
+    }
+    // The browser's result pane line by line, an empty line as an empty text.
+    QStringList Pane() const
+    {
+        QStringList l;
+        for (const TRtfLine& linha : f->redtResultado->Content()) l << (linha.empty() ? QString() : linha.front().Text);
+        return l;
+    }
+    // The colour of the pane's line `i`, -1 for an empty line.
+    TColor Cor(int i) const
+    {
+        const TRtfLine l = f->redtResultado->Content().at(i);
+        return l.empty() ? -1 : l.front().Color;
+    }
+    // The XML tab's row of key `chave` checked (or unchecked) as a click on its check column does.
+    void Marca(const QString& chave)
+    {
+        TcxGridDBBandedTableView* v = f->view_ImportacaoXml;
+        const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
+        for (int i = 0; i < v->ViewData.RowCount(); ++i)
+            if (v->ViewData.Rows(i)->Values(col).ToString() == chave) v->ToggleCheck(i, v->GetColumnByFieldName(QStringLiteral("check")));
     }
 };

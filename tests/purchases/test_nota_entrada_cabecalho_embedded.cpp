@@ -644,9 +644,7 @@ protected:
     // The stored demo invoice 7101 (supplier 501, open) on the window.
     void NaNotaGuardada(const std::function<void(Janela&)>& corpo)
     {
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(7101.0));
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
             corpo(static_cast<Janela&>(tela));
             if (f->Q_Nota_Entrada.State() != dsBrowse) f->Q_Nota_Entrada.Cancel();

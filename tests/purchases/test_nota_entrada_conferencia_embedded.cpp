@@ -32,19 +32,7 @@ protected:
         NotaEntradaDemo::SetUp();
         f->Show();
     }
-    void NaNota(double chave, const std::function<void(Janela&)>& passos)
-    {
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
-            passos(static_cast<Janela&>(tela));
-            return mrCancel;
-        });
-        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
-        dialogs.Allow(U8("Ainda possue(m) divergência(s)"), mrYes);
-        f->B_AlteraClick(f->B_Altera);
-    }
+    void NaNota(double chave, const std::function<void(Janela&)>& passos) { NaNotaListada(chave, passos); }
     // A divergence the validation recorded for the invoice.
     void Divergencia(int id, double nota, const char* tipo, const char* descricao, const char* situacao = "P", const char* tipoDivergencia = "")
     {

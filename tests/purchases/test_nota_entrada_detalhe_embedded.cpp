@@ -57,9 +57,7 @@ protected:
     // The browser's list with every status, on the invoice of that key.
     void PosicionaEm(double chave)
     {
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+        ListaTodasEPosiciona(chave);
     }
 };
 
@@ -499,9 +497,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTaxesTabGeneratesTheTaxRowsOnceAndListsThe
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) "
                                     "VALUES (%1, 'COMPRA %1', 'E', '%2')")
                          .arg(QLatin1String(cfop), QLatin1String(tipo)));
-    for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-    f->btnLocalizaClick(f->btnLocaliza);
-    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(7101.0));
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
         auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
         for (int vez = 0; vez < 2; ++vez) {

@@ -41,9 +41,7 @@ protected:
     // The detail window on demo invoice `chave`, the body run in it.
     void NaNota(double chave, const std::function<void(Janela&)>& corpo)
     {
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+        ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(chave));
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
             corpo(static_cast<Janela&>(tela));
             return mrCancel;

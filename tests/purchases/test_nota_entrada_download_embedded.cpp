@@ -46,17 +46,6 @@ protected:
         f->pgPrincipalChange(f->pgPrincipal);
     }
     void Posiciona(const QString& chave) { ASSERT_TRUE(f->Q_ImportaXML.Locate(QStringLiteral("CHAVE"), Variant(chave), {})); }
-    QStringList Pane() const
-    {
-        QStringList l;
-        for (const TRtfLine& linha : f->redtResultado->Content()) l << (linha.empty() ? QString() : linha.front().Text);
-        return l;
-    }
-    TColor Cor(int i) const
-    {
-        const TRtfLine l = f->redtResultado->Content().at(i);
-        return l.empty() ? -1 : l.front().Color;
-    }
     QStringList Guardados(const QString& chave)
     {
         return demo.Valores(QStringLiteral("SELECT ID_MDECONSULTARETORNO || '|' || TIPO_CONSULTA || '|' || SUBSTR(ARQUIVO_XML, 1, 8) "

@@ -52,9 +52,7 @@ protected:
     }
     void PosicionaEm(double chave)
     {
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+        ListaTodasEPosiciona(chave);
     }
     // The invoice opened for change from the browser, on its financial tab.
     void NaAbaFinanceira(double chave, const std::function<void(TJanela&)>& passos)

@@ -39,19 +39,6 @@ protected:
         q.ParamByName(QStringLiteral("x")).AsMemo(xml);
         q.ExecSQL();
     }
-    void Marca(const QString& chave)
-    {
-        TcxGridDBBandedTableView* v = f->view_ImportacaoXml;
-        const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
-        for (int i = 0; i < v->ViewData.RowCount(); ++i)
-            if (v->ViewData.Rows(i)->Values(col).ToString() == chave) v->ToggleCheck(i, v->GetColumnByFieldName(QStringLiteral("check")));
-    }
-    QStringList Pane() const
-    {
-        QStringList l;
-        for (const TRtfLine& linha : f->redtResultado->Content()) l << (linha.empty() ? QString() : linha.front().Text);
-        return l;
-    }
     void Situacao(const QString& cStat, const QString& xMotivo = QStringLiteral("Autorizado o uso da NF-e"))
     {
         TProtocoloSefaz p;

@@ -42,9 +42,7 @@ protected:
                               "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_UNITARIO, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, "
                               "DESCRICAO_BEM) VALUES (99811, 7101, 99801, 1, 2, 2, 5000, 5000, 10000, 10000, 'UN', 'CADEIRA GIRATORIA')"})
             demo.Executa(QString::fromUtf8(s));
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        ListaTodasEPosiciona(7101.0);
     }
     QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)

@@ -52,9 +52,7 @@ protected:
                              .arg(material)
                              .arg(QLatin1String(cfop))
                              .arg(icms));
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        ListaTodasEPosiciona(7101.0);
     }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
     // The detail window opened on invoice 7101 as the browser's change command does.

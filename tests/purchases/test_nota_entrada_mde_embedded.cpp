@@ -39,23 +39,6 @@ protected:
         f->pgPrincipalChange(f->pgPrincipal);
         v = f->view_ImportacaoXml;
     }
-    void Marca(const QString& chave)
-    {
-        const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
-        for (int i = 0; i < v->ViewData.RowCount(); ++i)
-            if (v->ViewData.Rows(i)->Values(col).ToString() == chave) v->ToggleCheck(i, v->GetColumnByFieldName(QStringLiteral("check")));
-    }
-    QStringList Pane() const
-    {
-        QStringList l;
-        for (const TRtfLine& linha : f->redtResultado->Content()) l << (linha.empty() ? QString() : linha.front().Text);
-        return l;
-    }
-    TColor Cor(int i) const
-    {
-        const TRtfLine l = f->redtResultado->Content().at(i);
-        return l.empty() ? -1 : l.front().Color;
-    }
     QStringList Historico(const QString& chave)
     {
         return demo.Valores(QStringLiteral("SELECT EVENTO || '|' || NVL(JUSTIFICATIVA, '') || '|' || USUARIO || '|' || SUBSTR(WEBSERVICE_RETORNO, 1, 12) "

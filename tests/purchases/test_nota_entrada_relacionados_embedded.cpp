@@ -43,9 +43,7 @@ protected:
     }
     void NaNota(double chave, const std::function<void(Janela&)>& corpo)
     {
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+        ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(chave));
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
             auto& d = static_cast<Janela&>(tela);
             // These tests leave the invoice itself unchanged: the buttons' save has nothing to write.

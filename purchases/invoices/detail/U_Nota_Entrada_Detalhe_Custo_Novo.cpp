@@ -175,14 +175,6 @@ const char* const kDescricaoNotaEntradaDetalheCustoNovo =
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.dfm.inc"
     ;
 
-// Only the values a statement names are bound.
-TListaValoresSql Valores(const QString& sql, const TListaValoresSql& todos)
-{
-    TListaValoresSql r;
-    for (const auto& v : todos)
-        if (sql.contains(QLatin1Char(':') + v.first, Qt::CaseInsensitive)) r.push_back(v);
-    return r;
-}
 } // namespace
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner) : TF_DetailGrid2(owner)
@@ -353,7 +345,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*)
     }
     // 3.
     const QString sql = Unificado() ? NotaEntradaCustoSQL::EmpenhosUnificado(referenciada, true) : NotaEntradaCustoSQL::EmpenhosSeparado(true);
-    auto e = Consulta(sql, Valores(sql, {{QStringLiteral("empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+    auto e = Consulta(sql, nesd::ValoresNomeados(sql, {{QStringLiteral("empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                                          {QStringLiteral("empresa"), empresa},
                                          {QStringLiteral("sequencial_nota_entrada"), nota}}));
     if (e->IsEmpty())
@@ -376,7 +368,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*)
     // 2.
     const bool daConta = Unificado() && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() && nesd::NumeroCampo(&Q_ContaContabil, "possui_objeto_custo") > 1;
     const QString sql = NotaEntradaCustoSQL::ObjetosCusto(Unificado(), daConta, true);
-    auto o = Consulta(sql, Valores(sql, {{QStringLiteral("objeto_custo"), t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
+    auto o = Consulta(sql, nesd::ValoresNomeados(sql, {{QStringLiteral("objeto_custo"), t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
                                          {QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                                          {QStringLiteral("Codigo_Empresa"), empresa},
                                          {QStringLiteral("codigo_conta"), daConta ? Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}}));
@@ -417,7 +409,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick(TObject*)
     if (!MainTable) return;
     const QString sql = Unificado() ? NotaEntradaCustoSQL::EmpenhosUnificado(Referenciada(), false) : NotaEntradaCustoSQL::EmpenhosSeparado(false);
     const Variant escolhido = nesd::Pesquisa2(sql, 2, 1, 1,
-                                              Valores(sql, {{QStringLiteral("codigo_empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
+                                              nesd::ValoresNomeados(sql, {{QStringLiteral("codigo_empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
                                                             {QStringLiteral("empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
                                                             {QStringLiteral("sequencial_nota_entrada"), nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value()}}));
     if (escolhido.IsNullOrEmpty()) return;
@@ -436,7 +428,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_objeto_custoClick(TObject*)
     const QString sql = NotaEntradaCustoSQL::ObjetosCusto(Unificado(), daConta, false);
     const Variant escolhido = nesd::Pesquisa2(
         sql, 2, 1, 1,
-        Valores(sql, {{QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+        nesd::ValoresNomeados(sql, {{QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                       {QStringLiteral("Codigo_Empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
                       {QStringLiteral("codigo_conta"), daConta ? Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}}));
     if (escolhido.IsNullOrEmpty()) return;
@@ -452,7 +444,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_contaClick(TObject*)
     const QString sql = NotaEntradaCustoSQL::PesquisaConta(Referenciada());
     const Variant escolhido =
         nesd::Pesquisa2(sql, 1, 3, 1,
-                        Valores(sql, {{QStringLiteral("codigo_empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
+                        nesd::ValoresNomeados(sql, {{QStringLiteral("codigo_empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
                                       {QStringLiteral("sequencial_nota_entrada"), nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value()}}));
     if (escolhido.IsNullOrEmpty()) return;
     if (!EmEdicao(MainTable)) MainTable->Edit();

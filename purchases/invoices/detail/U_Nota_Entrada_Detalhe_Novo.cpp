@@ -203,6 +203,20 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreComChave(TQuery& q)
     q.Open();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreItensEntrada()
+{
+    // The item rows' scroll and post handlers see the reopening as a selection, not as the
+    // user's moves.
+    vSelecao = true;
+    try {
+        AbreComChave(Q_Item_Entrada);
+    } catch (...) {
+        vSelecao = false;
+        throw;
+    }
+    vSelecao = false;
+}
+
 // ---- creation and destruction ---------------------------------------------------------
 
 namespace {

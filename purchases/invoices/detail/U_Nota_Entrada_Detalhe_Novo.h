@@ -1033,6 +1033,8 @@ private:
     Variant Chave() const;
     TField& Campo(const char* nome) const;
     void AbreComChave(TQuery& q);
+    // The items reopened on the invoice's key with vSelecao up meanwhile.
+    void AbreItensEntrada();
     void NumeraDevolucao();
     void NumeraNFe(bool devolucao);
     void AplicaEspecieSerie(bool inserindo);

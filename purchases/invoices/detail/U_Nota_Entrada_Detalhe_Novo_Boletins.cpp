@@ -422,14 +422,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*)
     AtualizaValorNota();
     Valor_Total(nullptr);
     PesoNota();
-    vSelecao = true;
-    try {
-        AbreComChave(Q_Item_Entrada);
-    } catch (...) {
-        vSelecao = false;
-        throw;
-    }
-    vSelecao = false;
+    AbreItensEntrada();
     RegraCartao(*this, Chave());
 }
 

@@ -76,14 +76,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     AbreComChave(Q_NotaEntradaAnexos);
     AbreComChave(Q_Ordem_Compra_Entregue);
     AbreComChave(Q_Titulo_Pagar);
-    vSelecao = true;
-    try {
-        AbreComChave(Q_Item_Entrada);
-    } catch (...) {
-        vSelecao = false;
-        throw;
-    }
-    vSelecao = false;
+    AbreItensEntrada();
     AbreFreteNota();
     AbreGradeTributacao();
     for (TQuery* lista : {&qryTipoLigacao, &qryGrupoTensao}) {

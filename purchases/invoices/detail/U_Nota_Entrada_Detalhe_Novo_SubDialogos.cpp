@@ -155,4 +155,12 @@ Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador, co
     return F_PesquisaGlobal2->Open(sql, resultado, campo, operador, pgWordSearch);
 }
 
+std::vector<std::pair<QString, Variant>> ValoresNomeados(const QString& sql, const std::vector<std::pair<QString, Variant>>& todos)
+{
+    std::vector<std::pair<QString, Variant>> r;
+    for (const auto& v : todos)
+        if (sql.contains(QLatin1Char(':') + v.first, Qt::CaseInsensitive)) r.push_back(v);
+    return r;
+}
+
 } // namespace NotaEntradaSubDialogos

@@ -24,6 +24,9 @@ void F3(Word& key, TControl* botao);
 // TF_PesquisaGlobal2 in word-search style: the chosen row's column `resultado`, Null when cancelled.
 Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador,
                   const std::vector<std::pair<QString, Variant>>& valores = {});
+// Of `todos`, only the values `sql` names as parameters (a value the statement does not name
+// must not be bound).
+std::vector<std::pair<QString, Variant>> ValoresNomeados(const QString& sql, const std::vector<std::pair<QString, Variant>>& todos);
 } // namespace NotaEntradaSubDialogos
 
 // The dialogs' own statements, kept beside each dialog; every value is bound.
