@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include <memory>
+#include <vector>
 
 namespace gbcnab {
 
@@ -380,7 +381,7 @@ const CampoRetorno kSegmentoTRetorno240[] = {
     {59, 11, L::Texto, "seu número", destino::SeuNumero},
     {74, 8, L::Data, "vencimento", [](ContextoRetorno& c, const Lido& v) { c.titulo.DataVencimento = v.data; }},
     {82, 15, L::Valor, "valor do documento", destino::ValorDocumento},
-    {133, 1, L::Texto, "inscrição do sacado", [](ContextoRetorno& c, const Lido& v) { c.titulo.Sacado.TipoInscricao = InscricaoLida(v.texto); }},
+    {133, 1, L::Texto, "inscrição do sacado", [](ContextoRetorno& c, const Lido& v) { c.titulo.Sacado.TipoInscricao = InscricaoLida(v.texto.vista()); }},
     {134, 15, L::Texto, "CPF/CNPJ do sacado", [](ContextoRetorno& c, const Lido& v) { c.titulo.Sacado.NumeroCPFCGC = v.texto; }},
     {149, 40, L::Texto, "nome do sacado", [](ContextoRetorno& c, const Lido& v) { c.titulo.Sacado.Nome = v.texto.trimmed(); }},
     {199, 15, L::Valor, "despesa de cobrança", destino::DespesaCobranca},
@@ -539,11 +540,12 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     ContextoRetorno doCabecalho{ACobranca, modelo};
     LerRegistro(kCabecalhoArquivoRetorno240, cabecalho, doCabecalho);
     LerRegistro(kCabecalhoLoteRetorno240, Retorno.at(1), doCabecalho);
+    std::vector<QString> anterioresT(std::size(kSegmentoTRetorno240)), anterioresU(std::size(kSegmentoURetorno240));
     for (int i = 2; i < n - 2; i += 2) {
         auto titulo = std::make_unique<TgbTitulo>(modelo);
         ContextoRetorno doDetalhe{ACobranca, *titulo};
-        LerRegistro(kSegmentoTRetorno240, Retorno.at(i), doDetalhe);
-        LerRegistro(kSegmentoURetorno240, Retorno.at(i + 1), doDetalhe);
+        LerRegistro(kSegmentoTRetorno240, Retorno.at(i), doDetalhe, anterioresT);
+        LerRegistro(kSegmentoURetorno240, Retorno.at(i + 1), doDetalhe, anterioresU);
         ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
     }
     return true;

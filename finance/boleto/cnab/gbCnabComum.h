@@ -17,7 +17,7 @@ inline QString Inscricao2(TTipoInscricao t)
 }
 
 // "01" or "1" person, "02" or "2" company, anything else other.
-inline TTipoInscricao InscricaoLida(const QString& codigo)
+inline TTipoInscricao InscricaoLida(QStringView codigo)
 {
     const int n = codigo.trimmed().toInt();
     return n == 1 ? tiPessoaFisica : n == 2 ? tiPessoaJuridica : tiOutro;
@@ -85,7 +85,7 @@ inline void SeuNumero(ContextoRetorno& c, const Lido& v) { c.titulo.SeuNumero = 
 inline void NossoNumero(ContextoRetorno& c, const Lido& v) { c.titulo.NossoNumero = v.texto; }
 inline void Carteira(ContextoRetorno& c, const Lido& v) { c.titulo.Carteira = v.texto; }
 inline void DataCredito(ContextoRetorno& c, const Lido& v) { c.titulo.DataCredito = v.data; }
-inline void InscricaoCedente(ContextoRetorno& c, const Lido& v) { c.titulo.Cedente.TipoInscricao = InscricaoLida(v.texto); }
+inline void InscricaoCedente(ContextoRetorno& c, const Lido& v) { c.titulo.Cedente.TipoInscricao = InscricaoLida(v.texto.vista()); }
 inline void CpfCedente(ContextoRetorno& c, const Lido& v) { c.titulo.Cedente.NumeroCPFCGC = v.texto; }
 inline void NomeCedente(ContextoRetorno& c, const Lido& v) { c.titulo.Cedente.Nome = v.texto.trimmed(); }
 inline void Agencia(ContextoRetorno& c, const Lido& v) { c.titulo.Cedente.ContaBancaria.CodigoAgencia = v.texto; }

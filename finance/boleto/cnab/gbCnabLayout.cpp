@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace gbcnab {
 
@@ -159,10 +160,10 @@ bool CnabSoZeros(QStringView s, int tamanho)
 // The field is checked and read where it stands in its line: a return of 100,000 titles
 // has millions of fields, and a copy of each (and of its trimmed text) was most of the
 // reading. Its text is copied out only by a destination that takes it, or for an error.
-Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha)
+Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha, QString* anterior = nullptr)
 {
     const QStringView texto = QStringView(linha).mid(campo.inicio - 1, campo.tamanho);
-    Lido r{TextoLido(texto)};
+    Lido r{TextoLido(texto, anterior)};
     const auto invalido = [&](const char* esperado) { CnabCampoInvalido(campo, numeroLinha, texto.toString(), esperado); };
     const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
                      || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
@@ -231,10 +232,14 @@ void ConferirRegistro(std::span<const CampoRetorno> Layout, int Comprimento, con
     for (const CampoRetorno& campo : Layout) (void)CnabConverter(campo, Linha, NumeroLinha);
 }
 
-void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto)
+void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto,
+                 std::span<QString> Anteriores)
 {
-    for (const CampoRetorno& campo : Layout)
-        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0));
+    const bool partilhar = Anteriores.size() == Layout.size();
+    for (size_t i = 0; i < Layout.size(); ++i) {
+        const CampoRetorno& campo = Layout[i];
+        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0, partilhar ? &Anteriores[i] : nullptr));
+    }
 }
 
 void ConferirComprimentos(const QStringList& Linhas, int Comprimento)
@@ -273,11 +278,12 @@ void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span
 
     ContextoRetorno doCabecalho{ACobranca, Modelo};
     LerRegistro(Cabecalho, Retorno.first(), doCabecalho);
+    std::vector<QString> anteriores(Detalhe.size());
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!detalhe(i)) continue;
         auto titulo = std::make_unique<TgbTitulo>(Modelo);
         ContextoRetorno doDetalhe{ACobranca, *titulo};
-        LerRegistro(Detalhe, Retorno.at(i), doDetalhe);
+        LerRegistro(Detalhe, Retorno.at(i), doDetalhe, anteriores);
         ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
     }
 }

@@ -64,15 +64,23 @@ enum class TipoLido { Numero, NumeroOuBrancos, Inteiro, Texto, Data, Valor, Valo
 
 // A field's characters where they stand in their line. A return of 100,000 titles has
 // millions of fields and most destinations take a number, an amount or a date: the text
-// is copied out of the line only when a destination takes it, and once per field.
+// is copied out of the line only when a destination takes it, and once per field. Many
+// texts are the same on every title of a file (the payee's account, branch and wallet):
+// given the text the same field took on the line before, an equal text shares it
+// instead of making a copy of its own.
 class TextoLido {
 public:
     TextoLido() = default;
-    explicit TextoLido(QStringView vista) : vista_(vista) {}
+    explicit TextoLido(QStringView vista, QString* anterior = nullptr) : vista_(vista), anterior_(anterior) {}
     operator const QString&() const
     {
         if (!copiado_) {
-            copia_ = vista_.toString();
+            if (anterior_ && *anterior_ == vista_) {
+                copia_ = *anterior_;
+            } else {
+                copia_ = vista_.toString();
+                if (anterior_) *anterior_ = copia_;
+            }
             copiado_ = true;
         }
         return copia_;
@@ -82,6 +90,7 @@ public:
 
 private:
     QStringView vista_;
+    QString* anterior_ = nullptr;
     mutable QString copia_;
     mutable bool copiado_ = false;
 };
@@ -111,8 +120,11 @@ struct CampoRetorno {
 // Checks that the line has the record's length and every field its kind; raises
 // "Linha n, campo ... (posições a a b)" otherwise. NumeroLinha counts from 1.
 void ConferirRegistro(std::span<const CampoRetorno> Layout, int Comprimento, const QString& Linha, int NumeroLinha);
-// Hands every field of a checked line to its destination.
-void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto);
+// Hands every field of a checked line to its destination. Anteriores, when given, holds
+// one text per field of the layout: the text each field took on the last line read with
+// it, shared by the next line's equal text.
+void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto,
+                 std::span<QString> Anteriores = {});
 // Every line of the file has the record's length.
 void ConferirComprimentos(const QStringList& Linhas, int Comprimento);
 // A CNAB400 return whose header has passed its checks: checks every line, the
