@@ -122,7 +122,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() { Before
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender)
 {
     TF_DetailGrid2::FormCreate(Sender);
-    // The cost-distribution and import-addition dialogs come with those tabs.
+    // The distribution, addition and entry-tax rule dialogs live as long as the window.
     if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo) {
         F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(nullptr);
         criouCustoDetalhe_ = true;
@@ -139,12 +139,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*)
 {
-    if (criouRegrasImposto_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
-    criouRegrasImposto_ = false;
+    // Released in the order they were created.
     if (criouCustoDetalhe_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo);
     criouCustoDetalhe_ = false;
     if (criouAdicao_) FreeAndNil(F_NotaEntradaDetalheItemAdicao_Novo);
     criouAdicao_ = false;
+    if (criouRegrasImposto_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
+    criouRegrasImposto_ = false;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()

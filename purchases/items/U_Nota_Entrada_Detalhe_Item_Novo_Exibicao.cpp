@@ -46,6 +46,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     const double pais = NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA"));
     const bool inserindo = item.State() == dsInsert;
     const bool editando = item.State() == dsEdit;
+    auto TravaFormatoIcmsSt = [this](bool trava) {
+        DBLCBFormatoICMSST->Enabled(!trava);
+        DBLCBFormatoICMSST->ReadOnly(trava);
+    };
 
     // 1.
     ValorUnitarioAntigo = NumeroItem("VALOR_UNITARIO");
@@ -76,6 +80,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, PageControl1, pnlCodigo, pnlValores}) HabilitaControles(*c, true);
         MenuItem1->Enabled(true);
         MenuItem2->Enabled(true);
+        TravaFormatoIcmsSt(false);
     }
     // 5.
     const bool iva = pais == 5860;
@@ -130,6 +135,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value());
     Q_Categoria.Open();
     ConfiguraAbaPatrimonio();
+    // 10.
+    if (editando) {
+        verifica_situacao(sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old, false, false, false, false, false, false, false, false, false,
+                          false, false);
+        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+    }
     // 11.
     par("CODIGO_NATUREZA_OPERACAO", Cfop_Old, CFOP_new);
     parTexto("CODIGO_BEM_INICIAL", codBemOld, codBemNew);
@@ -180,6 +191,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         Pinta(DBEdit1, false);
         b_fornecedor->Enabled(false);
         FocaSeVisivel(DBEdit11->Enabled() ? DBEdit11 : DBEdit13);
+    }
+    // 19.
+    if (inserindo) {
+        HabilitaObservacaoLivros(false);
+        dbCheckImprimeObsLivros->Enabled(false);
     }
     // 20. and 21.
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit1, DBEdit11, DBEdit13})
@@ -246,9 +262,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         HabilitaControles(*Panel1, false);
         HabilitaControles(*PageControl1, false);
     }
+    lblPrevProcessoPrincipal->Enabled(!soLeitura);
+    lblPrevProcessoAdicional->Enabled(!soLeitura);
+    if (soLeitura) TravaFormatoIcmsSt(true);
     for (TMenuItem* m : {MenuItem1, MenuItem2, Novo1, Grava1}) m->Enabled(!soLeitura);
     for (TControl* b : std::initializer_list<TControl*>{B_Novo, B_Grava}) b->Enabled(!soLeitura);
     if (editando) AbreSeriePlaca(NumeroItem("SEQUENCIAL_ITEM_ENTRADA"));
+    btnDespesa->Enabled(b_exc_obj_custo_empenho->Enabled());
     AjustaForm();
     validaBaseCiap = true;
     // 35.
@@ -281,17 +301,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         qtde_caixas_Old = qtde_caixas_New = NumeroItem("QUANTIDADE_CAIXA");
         vCalculaQtdeEstoque = false;
     }
-    // 39. The tax fields from the stored situations, then the tax states the opening leaves:
-    // automatic entry taxes, the DIFAL page and its cost box, the highlighted ICMS and the relief.
+    // 37. Every value edit follows its stored release flag.
+    for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
+        chkLiberadoICMSClick(c);
+    CKLIBERABASEDIFClick(CKLIBERABASEDIF);
+    chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+    // 39. The tax fields from the stored situations, then the tax states the opening leaves.
     DBEdit20Exit(DBEdit20);
     DBEdit38Exit(DBEdit38);
     DBEdit51Exit(DBEdit51);
+    HabilitaAbaDifal();
+    CalculaTotaisPrevidencia();
+    pgcPrevidencia->ActivePage(tsPrevPrincipal);
     VerificaImpostoEntradaAutomatico();
-    ConfiguraAbaDifal();
-    MarcaCreditoDifal();
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
+    AtualizaIcmsDestacado();
+    // A closed invoice refuses the box's click; its item only shows what it holds.
+    if (TributosItem::TextoNota("SITUACAO") != QLatin1String("F")) chkPossuiContribuicaoClick(chkPossuiContribuicao);
+    chkLiberaRetencaoPrincipal->Enabled(chkPossuiContribuicao->Checked());
+    chkLiberaRetencaoAdicional->Enabled(chkPossuiContribuicao->Checked());
     HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
                         NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL")));
+    DBEditVALORDIFERENCIAL->Enabled(false);
+    DBEditVALORDIFERENCIAL->Color(clInactiveBorder);
+    AtualizaDiferencialAliquota();
+    MarcaCreditoDifal();
+    ckbBaseICMSPauta->Enabled(false);
+    ckbBaseICMSSTPauta->Enabled(false);
     // 38.
     FocaSeVisivel(DBEdit1);
 }

@@ -582,3 +582,71 @@ TEST_F(NotaEntradaItemEmbutida, NovoStoresTheItemAndOpensTheNextAndYesOnClosingS
     EXPECT_EQ(Um(QStringLiteral("SELECT TO_CHAR(COUNT(*)) || ';' || TO_CHAR(SUM(VALOR_MERCADORIA)) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
               QStringLiteral("2;915"));
 }
+
+// The closing steps of the opening, as a user meets them: a stored item's process links,
+// ICMS-ST format, release boxes, retention page and book remark follow the invoice's situation
+// and what the item holds; a new item cannot print a book remark.
+TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheStoredItemAndTheInvoicesSituationSay)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, "
+                                "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 'TRIBUTADA', 1, 0, 0, 0)"));
+    struct Caso { const char* situacao; int liberado; int contribuicao; int obsLivros; };
+    for (const Caso& c : {Caso{"A", 1, 1, 1}, Caso{"A", 0, 0, 0}, Caso{"F", 1, 1, 1}}) {
+        const bool fechada = QLatin1String(c.situacao) == QLatin1String("F");
+        SCOPED_TRACE(std::string(c.situacao) + " liberado " + std::to_string(c.liberado));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101").arg(QLatin1String(c.situacao)));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000', LIBERADO_VALOR_ICMS_NFE = %1, "
+                                    "PREV_POSSUI_CONTRIBUICAO = %2, IMPRIME_OBS_LIVROS = %3 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")
+                         .arg(c.liberado)
+                         .arg(c.contribuicao)
+                         .arg(c.obsLivros));
+        dialogs.Allow(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+        f->btnLocalizaClick(f->btnLocaliza);
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+            // The retention pages were left on the additional one by an earlier item.
+            F_Nota_Entrada_Detalhe_Item_Novo->pgcPrevidencia->ActivePage(F_Nota_Entrada_Detalhe_Item_Novo->tsPrevAdicional);
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+                auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+                // The process links: a closed invoice locks them; an open one leaves them to
+                // the contribution box, whose click runs last.
+                EXPECT_EQ(j.lblPrevProcessoPrincipal->Enabled(), !fechada && c.contribuicao == 1);
+                EXPECT_EQ(j.lblPrevProcessoAdicional->Enabled(), !fechada && c.contribuicao == 1);
+                EXPECT_EQ(j.DBLCBFormatoICMSST->Enabled(), !fechada);
+                EXPECT_EQ(j.pgcPrevidencia->ActivePage(), j.tsPrevPrincipal);
+                // The ICMS value edit follows its stored release flag.
+                EXPECT_EQ(j.DBEdit44->ReadOnly(), c.liberado == 0);
+                // The retention releases answer only to an item that has a contribution.
+                EXPECT_EQ(j.chkLiberaRetencaoPrincipal->Enabled(), c.contribuicao == 1);
+                EXPECT_EQ(j.chkLiberaRetencaoAdicional->Enabled(), c.contribuicao == 1);
+                // The DIFAL value is computed, never typed; the guide-price boxes only show.
+                EXPECT_FALSE(j.DBEditVALORDIFERENCIAL->Enabled());
+                EXPECT_EQ(j.DBEditVALORDIFERENCIAL->Color(), clInactiveBorder);
+                EXPECT_FALSE(j.ckbBaseICMSPauta->Enabled());
+                EXPECT_FALSE(j.ckbBaseICMSSTPauta->Enabled());
+                // A stored item that prints the book remark opens with its remark fields.
+                EXPECT_EQ(j.DBEditCSTOBS->Enabled(), c.obsLivros == 1);
+                dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                j.B_Sair->Click();
+                return mrOk;
+            });
+            d.b_modifica_item->Click();
+        });
+    }
+    // A new item from the items tab's "Adiciona", after a stored one that printed the remark:
+    // its remark fields start closed (the box itself follows the ICMS code's exit).
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_EQ(j.MainTable->State(), dsInsert);
+            EXPECT_FALSE(j.DBEditCSTOBS->Enabled());
+            EXPECT_FALSE(j.b_cst_obsicms->Enabled());
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_add_item->Click();
+    });
+}
