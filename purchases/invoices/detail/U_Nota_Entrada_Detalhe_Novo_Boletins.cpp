@@ -366,6 +366,22 @@ void RegraCartao(TF_Nota_Entrada_Detalhe_Novo& w, const Variant& chave)
     w.cxDB_RegraFinanceira->ReadOnly(true);
     w.cxDB_RegraFinanceira->Enabled(false);
 }
+
+// A bulletin's link or unlink: `passo` run, and any failure of it undone by `desfaz` with its
+// message (none for a refusal: the step that refused has told the user why).
+template <class Passo, class Desfaz>
+void DesfazSeFalhar(Passo&& passo, Desfaz&& desfaz)
+{
+    try {
+        passo();
+    } catch (const EAbort&) {
+        desfaz(QString());
+    } catch (const Exception& e) {
+        desfaz(e.Message());
+    } catch (const std::exception& e) {
+        desfaz(QString::fromUtf8(e.what()));
+    }
+}
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*)
@@ -400,23 +416,18 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*)
             AbreComChave(Q_BO);
             MessageDlg(QString::fromUtf8("Problemas ao adicionar o B.O.! ") + motivo, mtError, mbOK);
         };
-        try {
-            const bool primeiro = !Q_BO.Active() || Q_BO.IsEmpty();
-            PreencherDados(bo.ToDouble(), true);
-            if (primeiro) {
-                Grava();
-                if (!EmEdicao(MainTable)) MainTable->Edit();
-            }
-            Executa(VinculaBoletim(), {{"sequencial_nota_entrada", Chave()}, {"marca", Variant(marca)}, {"id_boletim_ocorrencia_dev", bo}});
-            AbreComChave(Q_BO);
-        } catch (const EAbort&) {
-            // The step that refused has told the user why.
-            desfaz(QString());
-        } catch (const Exception& e) {
-            desfaz(e.Message());
-        } catch (const std::exception& e) {
-            desfaz(QString::fromUtf8(e.what()));
-        }
+        DesfazSeFalhar(
+            [&] {
+                const bool primeiro = !Q_BO.Active() || Q_BO.IsEmpty();
+                PreencherDados(bo.ToDouble(), true);
+                if (primeiro) {
+                    Grava();
+                    if (!EmEdicao(MainTable)) MainTable->Edit();
+                }
+                Executa(VinculaBoletim(), {{"sequencial_nota_entrada", Chave()}, {"marca", Variant(marca)}, {"id_boletim_ocorrencia_dev", bo}});
+                AbreComChave(Q_BO);
+            },
+            desfaz);
     }
     // The invoice's values from its items, its total and weights, and its items again.
     AtualizaValorNota();
@@ -438,18 +449,14 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton9Click(TObject*)
         AbreComChave(Q_BO);
         MessageDlg(QString::fromUtf8("Problemas ao excluir o B.O.! ") + motivo, mtError, mbOK);
     };
-    try {
-        if (MessageDlg(QStringLiteral("Deseja excluir o registro selecionado?"), mtConfirmation, mbYesNo) == mrYes) {
-            Executa(DesvinculaBoletim(), {{"marca", Variant(marca)}, {"id_boletim_ocorrencia_dev", bo}});
-            PreencherDados(bo.ToDouble(), false);
-        }
-        AbreComChave(Q_BO);
-        RegraCartao(*this, Chave());
-    } catch (const EAbort&) {
-        desfaz(QString());
-    } catch (const Exception& e) {
-        desfaz(e.Message());
-    } catch (const std::exception& e) {
-        desfaz(QString::fromUtf8(e.what()));
-    }
+    DesfazSeFalhar(
+        [&] {
+            if (MessageDlg(QStringLiteral("Deseja excluir o registro selecionado?"), mtConfirmation, mbYesNo) == mrYes) {
+                Executa(DesvinculaBoletim(), {{"marca", Variant(marca)}, {"id_boletim_ocorrencia_dev", bo}});
+                PreencherDados(bo.ToDouble(), false);
+            }
+            AbreComChave(Q_BO);
+            RegraCartao(*this, Chave());
+        },
+        desfaz);
 }

@@ -133,6 +133,19 @@ QString DocumentosRelacionados()
     const QString resto = QStringLiteral(
         "       ' ' CHAVE_ACESSO, 0 VALOR_RATEIO, D.NP_MODELO_DOCUMENTO_FISCAL, D.NP_ID_PROPRIEDADE_RURAL, NULL DESC_PROPRIEDADE_RURAL,\n"
         "       D.NP_ID_ENTIDADE, NULL CODIGO_ENTIDADE, D.ID_CTE\n");
+    // A producer invoice's selection with its cattle reception: the reception's join and the
+    // selection's own conditions differ.
+    const auto recebimento = [&](const char* recepcaoECondicoes) {
+        return QStringLiteral("UNION ALL\n"
+                              "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n") + produtor + QStringLiteral(
+                   "       RG.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA,\n"
+                   "       D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, NVL(RG.VALOR_FRETE, 0),\n") + resto + QStringLiteral(
+                   "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
+                   "  JOIN NORVA_PEC.NOTA_FISCAL_PRODUTOR P ON P.ID_NOTA_FISCAL_PRODUTOR = D.ID_NOTA_FISCAL_PRODUTOR\n"
+                   "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR =\n"
+                   "       (SELECT MIN(F1.CODIGO_FORNECEDOR) FROM NORVA_MAT.FORNECEDOR F1 WHERE F1.ID_ENTIDADE = P.ID_ENTIDADE)\n") +
+               QString::fromUtf8(recepcaoECondicoes) + comum;
+    };
     return QStringLiteral(
                // 1. An entry invoice of a customer.
                "SELECT /*PRG #1754*/ ") + rotulo("Entrada") + QStringLiteral(",\n"
@@ -184,29 +197,13 @@ QString DocumentosRelacionados()
                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
            // 4. A producer invoice (its partner the farmer's supplier record, when the farmer has one) with
            // the first reception of its cattle order.
-           QStringLiteral("UNION ALL\n"
-               "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n") + produtor + QStringLiteral(
-               "       RG.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA,\n"
-               "       D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, NVL(RG.VALOR_FRETE, 0),\n") + resto + QStringLiteral(
-               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-               "  JOIN NORVA_PEC.NOTA_FISCAL_PRODUTOR P ON P.ID_NOTA_FISCAL_PRODUTOR = D.ID_NOTA_FISCAL_PRODUTOR\n"
-               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR =\n"
-               "       (SELECT MIN(F1.CODIGO_FORNECEDOR) FROM NORVA_MAT.FORNECEDOR F1 WHERE F1.ID_ENTIDADE = P.ID_ENTIDADE)\n"
-               "  LEFT JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO =\n"
-               "       (SELECT MIN(R1.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO R1 WHERE R1.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO)\n"
-               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-               "   AND D.ID_RECEBIMENTO_GADO IS NULL\n") + comum +
+           recebimento("  LEFT JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO =\n"
+                       "       (SELECT MIN(R1.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO R1 WHERE R1.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO)\n"
+                       " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                       "   AND D.ID_RECEBIMENTO_GADO IS NULL\n") +
            // 5. A producer invoice with the reception the row names.
-           QStringLiteral("UNION ALL\n"
-               "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n") + produtor + QStringLiteral(
-               "       RG.ID_RECEBIMENTO_GADO, D.ID_NOTA_FISCAL_PRODUTOR, D.SEQUENCIAL_NOTA_ENTRADA, NULL, D.NOTA_ENTRADA_RELACIONADA,\n"
-               "       D.NOTA_SAIDA_RELACIONADA, D.SEQUENCIAL_ROMANEIO, NVL(RG.VALOR_FRETE, 0),\n") + resto + QStringLiteral(
-               "  FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-               "  JOIN NORVA_PEC.NOTA_FISCAL_PRODUTOR P ON P.ID_NOTA_FISCAL_PRODUTOR = D.ID_NOTA_FISCAL_PRODUTOR\n"
-               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR =\n"
-               "       (SELECT MIN(F1.CODIGO_FORNECEDOR) FROM NORVA_MAT.FORNECEDOR F1 WHERE F1.ID_ENTIDADE = P.ID_ENTIDADE)\n"
-               "  JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = D.ID_RECEBIMENTO_GADO\n"
-               " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
+           recebimento("  JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = D.ID_RECEBIMENTO_GADO\n"
+                       " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") +
            // 6. A document the row itself describes because the system does not have it.
            QStringLiteral("UNION ALL\n"
                "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n"
