@@ -68,7 +68,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(GroupBox1).BIND_MEMBER(DBEdit18).BIND_MEMBER(b_cfop).BIND_MEMBER(btnVisualizaRegrasImpostos).BIND_MEMBER(PageControl4)
         .BIND_MEMBER(TSICMS).BIND_MEMBER(TSMonofasico).BIND_MEMBER(TSICMSST).BIND_MEMBER(TSIPI).BIND_MEMBER(TSPISCOFINS).BIND_MEMBER(TSISS)
         .BIND_MEMBER(TSIVA).BIND_MEMBER(TSDIFAL).BIND_MEMBER(TSPrevidencia).BIND_MEMBER(chkPossuiContribuicao)
-        .BIND_MEMBER(pnlPrevidencia).BIND_MEMBER(pgcPrevidencia).BIND_MEMBER(tsPrevPrincipal).BIND_MEMBER(tsPrevAdicional)
+        .BIND_MEMBER(pnlPrevidencia).BIND_MEMBER(pgctrlPrevidRetencoes).BIND_MEMBER(tsPrevPrincipal).BIND_MEMBER(tsPrevAdicional)
         .BIND_MEMBER(pnlTotaisPrevidencia).BIND_MEMBER(edtTipoImposto).BIND_MEMBER(btnTipoImposto).BIND_MEMBER(edtTipoServico)
         .BIND_MEMBER(btnTipoServico).BIND_MEMBER(edtPrevBaseCalculo).BIND_MEMBER(edtPrincipalAliq).BIND_MEMBER(chkLiberaRetencaoPrincipal)
         .BIND_MEMBER(edtPrincipalRetApurada).BIND_MEMBER(edtPrevRetencaoSubcontratado).BIND_MEMBER(lblPrevProcessoPrincipal)

@@ -610,7 +610,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
                 DataField = 'DESCRICAO_TIPO_SERVICO'
               end
           end
-          object pgcPrevidencia: TPageControl
+          object pgctrlPrevidRetencoes: TPageControl
             Left = 0
             Top = 108
             Width = 600

@@ -277,6 +277,9 @@ public:
     void PageControl1Change(TObject* Sender);
     // Height by the lower tabs on view, and the window held inside the screen.
     void AjustaForm();
+    // The remittance panel beside the product's when the invoice records remittance returns;
+    // the supplier's code and direct application right of the last one shown.
+    void PosicionaPaineisCodigo();
     // Enter handlers of the value edits: the snapshot of the value on entry.
     void DBEdit14Enter(TObject* Sender);
     void DBEdit3Enter(TObject* Sender);
@@ -398,7 +401,7 @@ public:
     TDBEdit* DBEdit45 = nullptr;                   // DIFERENCIAL_ALIQUOTA
     TDBEdit* DBEditBASEDIFERENCIAL = nullptr;      // BASE_DIFERENCIAL_ALIQUOTA
     TDBCheckBox* CKLIBERABASEDIF = nullptr;        // LIBERA_BASE_DIF_ALIQUOTA
-    TDBEdit* DBEditVALORDIFERENCIAL = nullptr;     // VALOR_DIFERENCIAL_ALIQUOTA
+    TDBEdit* Edt_ValorDiferencialAliquota = nullptr;     // VALOR_DIFERENCIAL_ALIQUOTA
     // The DIFAL page: the destination state's base and the split with the poverty fund.
     TDBEdit* edtDifalAliquotaInterestadual = nullptr; // DIFAL_ALIQUOTA_INTERESTADUAL
     TDBEdit* edtDifalAliquotaIcmsDestino = nullptr;   // DIFAL_ALIQUOTA_ICMS_DESTINO
@@ -824,7 +827,7 @@ public:
 
     // ---- the social-security retentions of a service item (page "Previdência") ----
     TPanel* pnlPrevidencia = nullptr;       // tax and service type
-    TPageControl* pgcPrevidencia = nullptr;
+    TPageControl* pgctrlPrevidRetencoes = nullptr;
     TTabSheet* tsPrevPrincipal = nullptr;
     TTabSheet* tsPrevAdicional = nullptr;
     TPanel* pnlTotaisPrevidencia = nullptr;

@@ -244,11 +244,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         auto m = Consulta(TipoMaterial(), {{"CODIGO_MATERIAL", Item("CODIGO_MATERIAL").Value()}});
         Pinta(DBMemo1, TextoCampo(*m, QStringLiteral("TIPO_MATERIAL")) == QLatin1String("S"));
     }
-    // 31. The remittance panel, then the supplier's code and direct application beside it.
-    pnlNotaSaida->Visible(detalhe.vRealizaApontamentoRetornoNotaRemessa == 1);
-    const TPanel* ultimo = pnlNotaSaida->Visible() ? pnlNotaSaida : pnlCodigo;
-    pnlFabricante->Left(ultimo->Left() + ultimo->Width());
-    pnlAplicacaoDireta->Left(pnlFabricante->Left() + pnlFabricante->Width());
+    // 31.
+    PosicionaPaineisCodigo();
     VerificaAplicacaoDireta();
     // 32.
     GroupBox1->Visible(n("codigo_pais") == 55 || pais == 5860);
@@ -312,7 +309,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     DBEdit51Exit(DBEdit51);
     HabilitaAbaDifal();
     CalculaTotaisPrevidencia();
-    pgcPrevidencia->ActivePage(tsPrevPrincipal);
+    pgctrlPrevidRetencoes->ActivePage(tsPrevPrincipal);
     VerificaImpostoEntradaAutomatico();
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
     AtualizaIcmsDestacado();
@@ -322,12 +319,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     chkLiberaRetencaoAdicional->Enabled(chkPossuiContribuicao->Checked());
     HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
                         NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL")));
-    DBEditVALORDIFERENCIAL->Enabled(false);
-    DBEditVALORDIFERENCIAL->Color(clInactiveBorder);
+    Edt_ValorDiferencialAliquota->Enabled(false);
+    Edt_ValorDiferencialAliquota->Color(clInactiveBorder);
     AtualizaDiferencialAliquota();
     MarcaCreditoDifal();
     ckbBaseICMSPauta->Enabled(false);
     ckbBaseICMSSTPauta->Enabled(false);
     // 38.
     FocaSeVisivel(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPaineisCodigo()
+{
+    pnlNotaSaida->Visible(F_Nota_Entrada_Detalhe_Novo->vRealizaApontamentoRetornoNotaRemessa == 1);
+    if (pnlNotaSaida->Visible()) pnlNotaSaida->Left(pnlCodigo->Left() + pnlCodigo->Width());
+    const TPanel* ultimo = pnlNotaSaida->Visible() ? pnlNotaSaida : pnlCodigo;
+    pnlFabricante->Left(ultimo->Left() + ultimo->Width());
+    pnlAplicacaoDireta->Left(pnlFabricante->Left() + pnlFabricante->Width());
 }

@@ -85,8 +85,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     DBEdit45 = edit(TSICMS, "DBEdit45", "DIFERENCIAL_ALIQUOTA", 152, 62);
     DBEditBASEDIFERENCIAL = edit(TSICMS, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", 226, 62);
     CKLIBERABASEDIF = caixa(TSICMS, "CKLIBERABASEDIF", "LIBERA_BASE_DIF_ALIQUOTA", QStringLiteral("Alterar o valor da base de cálculo"), 300, 62);
-    DBEditVALORDIFERENCIAL = edit(TSICMS, "DBEditVALORDIFERENCIAL", "VALOR_DIFERENCIAL_ALIQUOTA", 424, 62);
-    DBEditVALORDIFERENCIAL->ReadOnly(true);
+    Edt_ValorDiferencialAliquota = edit(TSICMS, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", 424, 62);
+    Edt_ValorDiferencialAliquota->ReadOnly(true);
     chkLiberadoIPI = caixa(TSIPI, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", alteraValor, 4, 22);
     chkLiberadoPIS = caixa(TSPISCOFINS, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", alteraValor, 4, 22);
     chkLiberadoCOFINS = caixa(TSPISCOFINS, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", alteraValor, 130, 22);

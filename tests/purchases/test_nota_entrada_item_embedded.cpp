@@ -605,7 +605,7 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheS
         NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
             ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
             // The retention pages were left on the additional one by an earlier item.
-            F_Nota_Entrada_Detalhe_Item_Novo->pgcPrevidencia->ActivePage(F_Nota_Entrada_Detalhe_Item_Novo->tsPrevAdicional);
+            F_Nota_Entrada_Detalhe_Item_Novo->pgctrlPrevidRetencoes->ActivePage(F_Nota_Entrada_Detalhe_Item_Novo->tsPrevAdicional);
             modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
                 auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
                 // The process links: a closed invoice locks them; an open one leaves them to
@@ -613,15 +613,15 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheS
                 EXPECT_EQ(j.lblPrevProcessoPrincipal->Enabled(), !fechada && c.contribuicao == 1);
                 EXPECT_EQ(j.lblPrevProcessoAdicional->Enabled(), !fechada && c.contribuicao == 1);
                 EXPECT_EQ(j.DBLCBFormatoICMSST->Enabled(), !fechada);
-                EXPECT_EQ(j.pgcPrevidencia->ActivePage(), j.tsPrevPrincipal);
+                EXPECT_EQ(j.pgctrlPrevidRetencoes->ActivePage(), j.tsPrevPrincipal);
                 // The ICMS value edit follows its stored release flag.
                 EXPECT_EQ(j.DBEdit44->ReadOnly(), c.liberado == 0);
                 // The retention releases answer only to an item that has a contribution.
                 EXPECT_EQ(j.chkLiberaRetencaoPrincipal->Enabled(), c.contribuicao == 1);
                 EXPECT_EQ(j.chkLiberaRetencaoAdicional->Enabled(), c.contribuicao == 1);
                 // The DIFAL value is computed, never typed; the guide-price boxes only show.
-                EXPECT_FALSE(j.DBEditVALORDIFERENCIAL->Enabled());
-                EXPECT_EQ(j.DBEditVALORDIFERENCIAL->Color(), clInactiveBorder);
+                EXPECT_FALSE(j.Edt_ValorDiferencialAliquota->Enabled());
+                EXPECT_EQ(j.Edt_ValorDiferencialAliquota->Color(), clInactiveBorder);
                 EXPECT_FALSE(j.ckbBaseICMSPauta->Enabled());
                 EXPECT_FALSE(j.ckbBaseICMSSTPauta->Enabled());
                 // A stored item that prints the book remark opens with its remark fields.
