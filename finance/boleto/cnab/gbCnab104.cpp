@@ -527,27 +527,30 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
         RecusarLinha(n - 1, QStringLiteral("falta o registro trailer de lote (tipo 5)"));
     ConferirRegistro(kCabecalhoArquivoRetorno240, 240, cabecalho, 1);
     ConferirRegistro(kCabecalhoLoteRetorno240, 240, Retorno.at(1), 2);
+
+    // Each title's two segments are checked and read in one pass over their lines; the
+    // headers' values and the titles reach the batch only when every line has passed.
+    TgbTitulo modelo;
+    CobrancaLida lida(ACobranca);
+    ContextoRetorno doCabecalho{lida.lida, modelo};
+    LerRegistro(kCabecalhoArquivoRetorno240, cabecalho, doCabecalho);
+    LerRegistro(kCabecalhoLoteRetorno240, Retorno.at(1), doCabecalho);
+    std::vector<QString> anterioresT(std::size(kSegmentoTRetorno240)), anterioresU(std::size(kSegmentoURetorno240));
+    std::vector<Lido> lidos;
+    std::vector<std::unique_ptr<TgbTitulo>> titulos;
     for (int i = 2; i < n - 2; i += 2) {
         if (Posicao(Retorno.at(i), 14) != QLatin1Char('T'))
             RecusarLinha(i + 1, QStringLiteral("segmento \"%1\" onde se espera o segmento T").arg(Posicao(Retorno.at(i), 14)));
         if (i + 1 >= n - 2 || Posicao(Retorno.at(i + 1), 14) != QLatin1Char('U'))
             RecusarLinha(i + 2, QStringLiteral("o segmento T da linha %1 não é seguido do seu segmento U").arg(i + 1));
-        ConferirRegistro(kSegmentoTRetorno240, 240, Retorno.at(i), i + 1);
-        ConferirRegistro(kSegmentoURetorno240, 240, Retorno.at(i + 1), i + 2);
-    }
-
-    TgbTitulo modelo;
-    ContextoRetorno doCabecalho{ACobranca, modelo};
-    LerRegistro(kCabecalhoArquivoRetorno240, cabecalho, doCabecalho);
-    LerRegistro(kCabecalhoLoteRetorno240, Retorno.at(1), doCabecalho);
-    std::vector<QString> anterioresT(std::size(kSegmentoTRetorno240)), anterioresU(std::size(kSegmentoURetorno240));
-    for (int i = 2; i < n - 2; i += 2) {
         auto titulo = std::make_unique<TgbTitulo>(modelo);
-        ContextoRetorno doDetalhe{ACobranca, *titulo};
-        LerRegistro(kSegmentoTRetorno240, Retorno.at(i), doDetalhe, anterioresT);
-        LerRegistro(kSegmentoURetorno240, Retorno.at(i + 1), doDetalhe, anterioresU);
-        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
+        ContextoRetorno doDetalhe{lida.lida, *titulo};
+        ConferirELerRegistro(kSegmentoTRetorno240, 240, Retorno.at(i), i + 1, doDetalhe, anterioresT, lidos);
+        ConferirELerRegistro(kSegmentoURetorno240, 240, Retorno.at(i + 1), i + 2, doDetalhe, anterioresU, lidos);
+        titulos.push_back(std::move(titulo));
     }
+    lida.Aplicar(ACobranca);
+    for (auto& titulo : titulos) ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
     return true;
 }
 

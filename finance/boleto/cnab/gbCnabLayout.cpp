@@ -242,6 +242,37 @@ void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, Con
     }
 }
 
+void ConferirELerRegistro(std::span<const CampoRetorno> Layout, int Comprimento, const QString& Linha, int NumeroLinha,
+                          ContextoRetorno& Contexto, std::span<QString> Anteriores, std::vector<Lido>& Lidos)
+{
+    if (Linha.size() != Comprimento)
+        RecusarLinha(NumeroLinha, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linha.size()).arg(Comprimento));
+    const bool partilhar = Anteriores.size() == Layout.size();
+    Lidos.clear();
+    for (size_t i = 0; i < Layout.size(); ++i)
+        Lidos.push_back(CnabConverter(Layout[i], Linha, NumeroLinha, partilhar ? &Anteriores[i] : nullptr));
+    for (size_t i = 0; i < Layout.size(); ++i)
+        if (Layout[i].destino) Layout[i].destino(Contexto, Lidos[i]);
+}
+
+CobrancaLida::CobrancaLida(const TgbCobranca& Origem)
+{
+    lida.NomeArquivo = Origem.NomeArquivo;
+    lida.NumeroArquivo = Origem.NumeroArquivo;
+    lida.DataArquivo = Origem.DataArquivo;
+    lida.LayoutArquivo = Origem.LayoutArquivo;
+    lida.TipoMovimento = Origem.TipoMovimento;
+}
+
+void CobrancaLida::Aplicar(TgbCobranca& Destino) const
+{
+    Destino.NomeArquivo = lida.NomeArquivo;
+    Destino.NumeroArquivo = lida.NumeroArquivo;
+    Destino.DataArquivo = lida.DataArquivo;
+    Destino.LayoutArquivo = lida.LayoutArquivo;
+    Destino.TipoMovimento = lida.TipoMovimento;
+}
+
 void ConferirComprimentos(const QStringList& Linhas, int Comprimento)
 {
     for (int i = 0; i < Linhas.size(); ++i)
@@ -273,19 +304,25 @@ void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span
     if (Retorno.size() < 2 || !Retorno.last().startsWith(QLatin1Char('9')))
         RecusarLinha(static_cast<int>(Retorno.size()), QStringLiteral("falta o registro trailer (tipo 9) no fim do arquivo"));
     ConferirRegistro(Cabecalho, 400, Retorno.first(), 1);
-    for (int i = 1; i < Retorno.size() - 1; ++i)
-        if (detalhe(i)) ConferirRegistro(Detalhe, 400, Retorno.at(i), i + 1);
 
-    ContextoRetorno doCabecalho{ACobranca, Modelo};
+    // Each detail is checked and read in one pass over its line (a file of 100,000
+    // titles is read once, not twice); the header's values and the titles reach the
+    // batch only when every line has passed.
+    CobrancaLida lida(ACobranca);
+    ContextoRetorno doCabecalho{lida.lida, Modelo};
     LerRegistro(Cabecalho, Retorno.first(), doCabecalho);
     std::vector<QString> anteriores(Detalhe.size());
+    std::vector<Lido> lidos;
+    std::vector<std::unique_ptr<TgbTitulo>> titulos;
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!detalhe(i)) continue;
         auto titulo = std::make_unique<TgbTitulo>(Modelo);
-        ContextoRetorno doDetalhe{ACobranca, *titulo};
-        LerRegistro(Detalhe, Retorno.at(i), doDetalhe, anteriores);
-        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
+        ContextoRetorno doDetalhe{lida.lida, *titulo};
+        ConferirELerRegistro(Detalhe, 400, Retorno.at(i), i + 1, doDetalhe, anteriores, lidos);
+        titulos.push_back(std::move(titulo));
     }
+    lida.Aplicar(ACobranca);
+    for (auto& titulo : titulos) ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
 }
 
 int64_t Centavos(Currency Valor)

@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace gbcnab {
 
@@ -125,6 +126,19 @@ void ConferirRegistro(std::span<const CampoRetorno> Layout, int Comprimento, con
 // it, shared by the next line's equal text.
 void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto,
                  std::span<QString> Anteriores = {});
+// ConferirRegistro and LerRegistro in one: every field of the line is converted once,
+// all of them checked before the first destination is called. Lidos is room for the
+// converted fields, kept by the caller from line to line.
+void ConferirELerRegistro(std::span<const CampoRetorno> Layout, int Comprimento, const QString& Linha, int NumeroLinha,
+                          ContextoRetorno& Contexto, std::span<QString> Anteriores, std::vector<Lido>& Lidos);
+// A batch's own values (all but its titles) read into a scratch batch, so that a file
+// refused halfway leaves the batch as it was; Aplicar hands them to the batch once
+// every line has passed.
+struct CobrancaLida {
+    explicit CobrancaLida(const TgbCobranca& Origem);
+    void Aplicar(TgbCobranca& Destino) const;
+    TgbCobranca lida;
+};
 // Every line of the file has the record's length.
 void ConferirComprimentos(const QStringList& Linhas, int Comprimento);
 // A CNAB400 return whose header has passed its checks: checks every line, the
