@@ -230,8 +230,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     // 26.
     TabLoteValidade->TabVisible(TextoCampo(item, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S") && n("TRANSFERENCIA") == 0 &&
                                 !QStringLiteral("CRO").contains(Primeira(situacao)));
-    ClickAdiciona = false;
-    if (TabLoteValidade->TabVisible()) ConfiguraAbaLote();
+    // 27. and 29. The batches of the item, and what a returned invoice may still change of them.
+    ConfiguraAbaLote();
+    {
+        const bool retorno = TextoCampo(nota, QStringLiteral("ORIGEM")) == QLatin1String("R");
+        Panel1->Enabled(!retorno);
+        TabSheet2->Enabled(!retorno);
+    }
     // 28.
     {
         auto cat = Consulta(UtilizaQuantidadeCaixa(), {{"sequencial_categoria_entrada", nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});

@@ -590,11 +590,13 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheS
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, "
                                 "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 'TRIBUTADA', 1, 0, 0, 0)"));
-    struct Caso { const char* situacao; int liberado; int contribuicao; int obsLivros; };
-    for (const Caso& c : {Caso{"A", 1, 1, 1}, Caso{"A", 0, 0, 0}, Caso{"F", 1, 1, 1}}) {
+    struct Caso { const char* situacao; int liberado; int contribuicao; int obsLivros; const char* origem; };
+    for (const Caso& c : {Caso{"A", 1, 1, 1, "D"}, Caso{"A", 0, 0, 0, "R"}, Caso{"F", 1, 1, 1, "D"}}) {
+        const bool retorno = QLatin1String(c.origem) == QLatin1String("R");
         const bool fechada = QLatin1String(c.situacao) == QLatin1String("F");
         SCOPED_TRACE(std::string(c.situacao) + " liberado " + std::to_string(c.liberado));
-        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101").arg(QLatin1String(c.situacao)));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = '%1', ORIGEM = '%2' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")
+                         .arg(QLatin1String(c.situacao), QLatin1String(c.origem)));
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000', LIBERADO_VALOR_ICMS_NFE = %1, "
                                     "PREV_POSSUI_CONTRIBUICAO = %2, IMPRIME_OBS_LIVROS = %3 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")
                          .arg(c.liberado)
@@ -626,6 +628,14 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheS
                 EXPECT_FALSE(j.ckbBaseICMSSTPauta->Enabled());
                 // A stored item that prints the book remark opens with its remark fields.
                 EXPECT_EQ(j.DBEditCSTOBS->Enabled(), c.obsLivros == 1);
+                // A returned invoice's item keeps its upper panel and distribution; of its
+                // batches only the validity date may change.
+                if (!fechada) {
+                    EXPECT_EQ(j.Panel1->Enabled(), !retorno);
+                    EXPECT_EQ(j.TabSheet2->Enabled(), !retorno);
+                    EXPECT_EQ(j.b_AdicionaLote->Enabled(), !retorno);
+                    EXPECT_TRUE(j.b_ModificaLote->Enabled());
+                }
                 dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
                 j.B_Sair->Click();
                 return mrOk;
@@ -635,7 +645,7 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheS
     }
     // A new item from the items tab's "Adiciona", after a stored one that printed the remark:
     // its remark fields start closed (the box itself follows the ICMS code's exit).
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'A', ORIGEM = 'D' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
     f->btnLocalizaClick(f->btnLocaliza);
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
