@@ -23,6 +23,7 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo_p.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 
@@ -245,17 +246,6 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& DialogoCusto()
     return *F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 }
 
-
-double ReferenciadaNota()
-{
-    if (!F_Nota_Entrada_Detalhe_Novo) return 0;
-    TQuery& q = F_Nota_Entrada_Detalhe_Novo->Q_VerificaNotasReferenciadas;
-    const Variant nota = Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
-    q.Close();
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(nota);
-    q.Open();
-    return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("referenciada"));
-}
 
 double DinheiroDistribuicao(double v) { return Arredonda(2, v); }
 } // namespace
@@ -520,7 +510,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
         if (!conta.IsEmpty() && NumeroCampo(conta, QStringLiteral("possui_centro_custo")) == 0 && !o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).IsNull())
             o.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
         if (!o.FieldByName(QStringLiteral("CODIGO_EMPENHO")).IsNull()) {
-            const double referenciada = ReferenciadaNota();
+            const double referenciada = NotaEntradaItemCusto::ReferenciadaDaNota();
             const QString sql = ContaDistribuicaoValida(referenciada);
             if (Consulta(sql, NotaEntradaSubDialogos::ValoresNomeados(sql, {{QStringLiteral("CODIGO_EMPENHO"), Variant(n("CODIGO_EMPENHO"))},
                                              {QStringLiteral("CODIGO_EMPRESA"), Variant(NumeroNota("CODIGO_EMPRESA"))},

@@ -229,7 +229,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AplicacaoDireta() c
     return F_Nota_Entrada_Detalhe_Item_Novo && F_Nota_Entrada_Detalhe_Item_Novo->cbTipoAplicacao->Checked();
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Referenciada()
+double NotaEntradaItemCusto::ReferenciadaDaNota()
 {
     if (!F_Nota_Entrada_Detalhe_Novo) return 0;
     TQuery& q = F_Nota_Entrada_Detalhe_Novo->Q_VerificaNotasReferenciadas;
@@ -238,6 +238,8 @@ double TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Referenciada()
     q.Open();
     return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("referenciada"));
 }
+
+double TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Referenciada() { return NotaEntradaItemCusto::ReferenciadaDaNota(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Atualiza_Valores()
 {

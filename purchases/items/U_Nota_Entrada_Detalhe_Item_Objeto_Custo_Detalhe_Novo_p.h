@@ -14,3 +14,9 @@ QString PesquisaOrdemManutencao();
 QString OrdemManutencao();
 QString OrdensFrota(bool validacao);
 } // namespace NotaEntradaItemCustoSQL
+
+namespace NotaEntradaItemCusto {
+// What the detail window's Q_VerificaNotasReferenciadas says of the browser's current invoice
+// (0 without the window or a row).
+double ReferenciadaDaNota();
+} // namespace NotaEntradaItemCusto
