@@ -780,3 +780,40 @@ TEST_F(NotaEntradaItemLotes, TheBatchAndLocationMenusPressTheirButtons)
         d.Q_Item_Entrada.Cancel();
     });
 }
+
+// Leaving the window runs the batch check of the close: a total short of the item's quantity
+// keeps the window open on the item; the full total lets it close and the empty batch goes.
+TEST_F(NotaEntradaItemLotes, LeavingIsRefusedWhileTheBatchesFallShortOfTheItemsQuantity)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (501, 99811, 9001, 9)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (502, 99811, 9001, 0)"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    // The category controls assets: the location check comes first and is let through.
+    dialogs.Allow(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade "
+                                 "Compra do Item da Nota! Deseja continuar?"),
+                  mrYes);
+    int passos = 0;
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            ++passos;
+            EXPECT_TRUE(static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela).TabLoteValidade->TabVisible());
+            dialogs.Expect(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"));
+            return mrOk;
+        });
+        // Refused, the window stays on the item in edit; the user completes the batches.
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+            ++passos;
+            dialogs.VerifyAllUsed();
+            EXPECT_TRUE(EmEdicao(&d.Q_Item_Entrada));
+            demo.Executa(QStringLiteral("UPDATE NORVA_MAT.LOTE_VALIDADE SET QUANTIDADE = 10 WHERE ID_LOTE_VALIDADE = 501"));
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+    });
+    EXPECT_EQ(passos, 2);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_LOTE_VALIDADE || '/' || QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE")), QStringList{"501/10"});
+}
