@@ -165,6 +165,24 @@ void RegisterPurchaseItemBatchRoutines(sqlite3* db)
     });
 }
 
+void RegisterPurchaseItemStockRoutines(sqlite3* db)
+{
+    // PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material, quantity, unit): the quantity in
+    // the material's stock unit: as it is in the material's own unit, else by the material's
+    // conversion of that unit; null for a unit the material does not convert.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA"), 3,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT CASE WHEN :U IS NULL OR :U = M.CODIGO_UNIDADE_MEDIDA OR :U = M.UNIDADE_ESTOQUE THEN 1 ELSE (SELECT C.FATOR FROM NORVA_MAT.CONVERSAO_UNIDADE C "
+            "WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :U) END FATOR "
+            "FROM NORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :M"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("M"), a[0]}, {QStringLiteral("U"), a[2]}});
+        if (r.empty() || r.front().first().IsNullOrEmpty()) return Variant(Null);
+        return Variant((Decimal::FromDouble(a[1].ToDouble()) * Decimal::FromDouble(r.front().first().ToDouble())).ToDouble());
+    });
+}
+
 void RegisterPurchaseItemBatchProcedures()
 {
     // pkg_lote_validade.gera_lote_validade(item, material): an item without batches is

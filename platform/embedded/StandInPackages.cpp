@@ -898,6 +898,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterInvoiceGenerationRoutines(db);
     RegisterPurchaseInvoiceRoutines(db);
     RegisterPurchaseItemBatchRoutines(db);
+    RegisterPurchaseItemStockRoutines(db);
     RegisterSettlementRoutines(db);
     RegisterReturnRoutines(db);
     using EmbeddedSql::RegisterRoutine;

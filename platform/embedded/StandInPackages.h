@@ -51,6 +51,7 @@ void RegisterPurchaseInvoiceProcedures();
 void RegisterPurchaseItemAssetProcedures();
 // The purchase item's batches: the quantity conversion (per connection) and the proposal.
 void RegisterPurchaseItemBatchRoutines(sqlite3* db);
+void RegisterPurchaseItemStockRoutines(sqlite3* db);
 void RegisterPurchaseItemBatchProcedures();
 // The purchase-invoice detail's functions (per connection): whether related invoices refer
 // to an invoice.

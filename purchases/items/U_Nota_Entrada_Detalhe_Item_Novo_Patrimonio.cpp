@@ -464,6 +464,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemEntrada()
         if (item.Active() && !EmEdicao(&item)) item.Edit();
     };
     try {
+        // The detail window's completion of the item's derived columns runs in the gate's stead.
+        if (EmEdicao(&item) && F_Nota_Entrada_Detalhe_Novo && &F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada == &item)
+            F_Nota_Entrada_Detalhe_Novo->BeforePostItemEntrada();
         if (EmEdicao(&item)) item.Post();
         AplicaEmTransacao(item);
     } catch (...) {

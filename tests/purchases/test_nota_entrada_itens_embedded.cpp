@@ -45,13 +45,16 @@ protected:
         for (const auto& [chave, material, cfop, icms] :
              {std::tuple{99811, 99801, "1.102", 18.0}, std::tuple{99812, 99802, "1.102", 6.0}, std::tuple{99813, 99803, "1.556", 12.0}})
             demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
-                                        "CODIGO_ALMOXARIFADO, QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, "
-                                        "CODIGO_NATUREZA_OPERACAO, VALOR_ICMS, VALOR_FRETE, VALOR_DESCONTO_ITEM) "
-                                        "VALUES (%1, 7101, %2, 1, 10, 10, 10, 100, 100, '%3', %4, 2, 0)")
+                                        "CODIGO_ALMOXARIFADO, QUANTIDADE, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, "
+                                        "VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, VALOR_ICMS, VALOR_FRETE, VALOR_DESCONTO_ITEM) "
+                                        "VALUES (%1, 7101, %2, 1, 10, 10, 10, 10, 100, 100, '%3', %4, 2, 0)")
                              .arg(chave)
                              .arg(material)
                              .arg(QLatin1String(cfop))
                              .arg(icms));
+        // The screw and the nut have stock in the demo's warehouse 1 (the washer gets its own where a test adds it).
+        for (int m : {99801, 99803})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (%1, 1, '1')").arg(m));
         ListaTodasEPosiciona(7101.0);
     }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
@@ -356,6 +359,9 @@ TEST_F(NotaEntradaItensEmbutida, AnItemIsAddedAndChangedThroughTheItemWindowAndT
     // The washer is kept in the demo's warehouse 1, where it has stock.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 1 WHERE CODIGO_MATERIAL = 99802"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99802, 1, '1')"));
+    // Without stock and without a purchase order to demand, the items are kept by their value
+    // alone: the window clears their quantities and the item gate asks for none.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
         Campo("OBSERVACOES").AsString(QStringLiteral("ANTES DO ITEM"));

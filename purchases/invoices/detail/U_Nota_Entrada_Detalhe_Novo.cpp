@@ -28,6 +28,7 @@
 
 TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
 bool ImportandoNota = false;
+bool ImportandoMultiCte = false;
 bool& NotaEntradaImportada = ImportandoNota;
 
 namespace {
@@ -69,6 +70,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     Q_Item_Entrada.AfterOpen = [this](TDataSet* d) { Q_Item_EntradaAfterOpen(d); };
     Q_Item_Entrada.BeforeInsert = [this](TDataSet* d) { Q_Item_EntradaBeforeInsert(d); };
     Q_Item_Entrada.BeforeEdit = [this](TDataSet* d) { Q_Item_EntradaBeforeEdit(d); };
+    Q_Item_Entrada.BeforePost = [this](TDataSet* d) { Q_Item_EntradaBeforePost(d); };
     Q_Item_Entrada.AfterInsert = [this](TDataSet* d) { Q_Item_EntradaAfterInsert(d); };
     Q_Item_Entrada.AfterEdit = [this](TDataSet* d) { Q_Item_EntradaAfterEdit(d); };
     qryOrdCompAnimais.CachedUpdates(true);

@@ -80,6 +80,9 @@ public:
     // ---- fields of the window used across its areas ----
     int auxT = 0;                     // 1 unless a new invoice is being entered
     bool vSelecao = false;            // true while the show step reopens the items
+    // The item's selection mark as its edit began: a post that changes only the mark passes
+    // the item gate unchecked (the cached old value would still hold an earlier mark).
+    Variant selecionadoAoEditar;
     bool encontrouDivergencia = false;
     int v_larguracoluna = 193;
     int tamanho_form = 0;
@@ -482,6 +485,17 @@ public:
     // The name of a warehouse the material has stock in, of the company; an empty text after
     // the error message when the warehouse is inactive for it or not the company's.
     QString ValidaAlmoxarifado(double almoxarifado, double empresa, double material);
+    // The one gate every item passes on its way to the database, whichever screen changed it:
+    // the item is checked against the invoice, its category, the fiscal and the stock tables
+    // and its derived columns are completed; a refusal aborts the post and leaves the item in
+    // edit. Unattended (ImportandoMultiCte) the marked checks raise instead of asking.
+    void Q_Item_EntradaBeforePost(TDataSet* DataSet);
+    // The item's derived columns (stock quantity, asset brand and model, PIS/COFINS) and the
+    // ICMS-ST checks; also the quiet save's completion.
+    void BeforePostItemEntrada();
+    // Every item posted again through the gate, so that its unit cost is computed anew, when
+    // the first item carries a creditable tax.
+    void atualizaDadosCustoMedioUnitario();
     // 1 binds the partner fields to the customer ("Cliente"), anything else to the
     // supplier ("Fornecedor"); no data changes.
     void HabilitaFornecedorOuCliente(int Devolucao);
@@ -1084,3 +1098,7 @@ extern TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
 extern bool ImportandoNota;
 // The same flag under the name the browser's rules first gave it.
 extern bool& NotaEntradaImportada;
+// Set while the shipper-platform batch import drives the XML import and this window without a
+// user: the item checks raise "Multi CTe importado com inconsistências." instead of asking, so
+// that the batch stops on the first inconsistent document and records it.
+extern bool ImportandoMultiCte;

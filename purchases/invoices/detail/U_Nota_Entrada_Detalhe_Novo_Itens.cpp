@@ -81,8 +81,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet*)
     }
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeInsert(TDataSet*) { vSelecao = false; }
-void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeEdit(TDataSet*) { vSelecao = false; }
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeInsert(TDataSet*)
+{
+    vSelecao = false;
+    selecionadoAoEditar = Variant();
+}
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeEdit(TDataSet*)
+{
+    vSelecao = false;
+    const TField* marca = Q_Item_Entrada.FindField(QStringLiteral("SELECIONADO"));
+    selecionadoAoEditar = marca ? marca->Value() : Variant();
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
 {

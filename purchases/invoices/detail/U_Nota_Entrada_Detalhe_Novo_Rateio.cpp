@@ -8,7 +8,9 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tributos.h"
 #include <cmath>
@@ -115,6 +117,28 @@ QString AtualizaValorUnitario()
 {
     return QStringLiteral(
         "UPDATE /*PRG #1754*/ norva_mat.item_entrada SET valor_unitario = :valor_unitario WHERE sequencial_item_entrada = :sequencial_item_entrada");
+}
+
+// Whether the first item's IPI, ICMS and PIS/COFINS situations make its taxes enter the unit
+// cost: a code the fiscal tables do not know counts as one that does.
+QString CustoIpi()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :SITUACAO_TRIBUTARIA_IPI");
+}
+
+QString CustoIcms()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM NORVA_FIS.SITUACAO_TRIBUTARIA "
+        "WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA");
+}
+
+QString CustoPisCofins()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
+        "WHERE CODIGO_SITUACAO_PIS_COFINS = :SITUACAO_TRIBUTARIA_PIS");
 }
 
 } // namespace NotaEntradaRateioSQL
@@ -277,5 +301,46 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateio(double SequencialNota, 
         for (; !itens->Eof(); itens->Next())
             Executa(rsql::AtualizaValorUnitario(), {{"valor_unitario", itens->FieldByName(QStringLiteral("VALOR_UNITARIO_CORRIGIDO")).Value()},
                                                     {"sequencial_item_entrada", itens->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value()}});
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario()
+{
+    // 1.
+    AbreComChave(Q_Item_Entrada);
+    if (Q_Item_Entrada.IsEmpty()) return;
+    auto item = [this](const char* c) { return Q_Item_Entrada.FieldByName(QLatin1String(c)).Value(); };
+    auto numero = [](const TQuery& q, const char* c) { return NumeroCampo(q, QLatin1String(c)); };
+    // 2. Each situation is asked only when the one before did not decide.
+    bool recalcula = false;
+    {
+        auto ipi = Consulta(rsql::CustoIpi(), {{"SITUACAO_TRIBUTARIA_IPI", item("SITUACAO_TRIBUTARIA_IPI")}});
+        recalcula = ipi->IsEmpty() || numero(*ipi, "CODIGO_TIPO_TRIBUTACAO") == 1;
+    }
+    if (!recalcula) {
+        auto icms = Consulta(rsql::CustoIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", item("CODIGO_SITUACAO_TRIBUTARIA")}});
+        recalcula = icms->IsEmpty() || numero(*icms, "CODIGO_TIPO_TRIBUTACAO") == 1 || numero(*icms, "SUBSTITUICAO_TRIBUTARIA") == 1;
+    }
+    if (!recalcula) {
+        auto pis = Consulta(rsql::CustoPisCofins(), {{"SITUACAO_TRIBUTARIA_PIS", item("SITUACAO_TRIBUTARIA_PIS")}});
+        recalcula = pis->IsEmpty() || (numero(*pis, "CODIGO_TIPO_TRIBUTACAO") == 1 && numero(*pis, "TRIBUTADO_ALIQUOTA_ZERO") != 1);
+    }
+    if (!recalcula) return;
+    // 3. Each item goes through the window's unit cost and the item gate; a refusal stops the walk
+    // at that item. The items are visited by key, so that a save that reads them again cannot
+    // make the walk skip or repeat one.
+    AbreComChave(Q_Item_Entrada);
+    solicita_boletim_ocorrencia = 0;
+    std::vector<Variant> chaves;
+    for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) chaves.push_back(item("SEQUENCIAL_ITEM_ENTRADA"));
+    TF_Nota_Entrada_Detalhe_Item_Novo& janela = *F_Nota_Entrada_Detalhe_Item_Novo;
+    for (const Variant& chave : chaves) {
+        if (!Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), chave, {})) continue;
+        janela.MainTable = &Q_Item_Entrada;
+        janela.DS_Item_Entrada.DataSet(&Q_Item_Entrada);
+        if (F_Nota_Entrada_Novo) MainTable = &F_Nota_Entrada_Novo->Q_Nota_Entrada;
+        Q_Item_Entrada.Edit();
+        janela.Valor_Unitario();
+        Q_Item_Entrada.Post();
     }
 }
