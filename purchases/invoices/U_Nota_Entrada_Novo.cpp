@@ -712,14 +712,3 @@ void TF_Nota_Entrada_Novo::Word_SearchExit(TObject*)
                                                                  QStringLiteral("CODIGO_FORNECEDOR"), QString(), Variant(codigo));
     lbEmitente->Caption(nome.IsNullOrEmpty() ? QString() : nome.ToString());
 }
-
-void TF_Nota_Entrada_Novo::GravaLogErroMultiCTE(int FProtocoloIntegracao, const QString& FMessage)
-{
-    // The table is one of two fixed names, chosen by the kind of the list's current row.
-    const bool complementar = Q_MultiCTE.Active() && !Q_MultiCTE.IsEmpty() &&
-                              TextoCampo(Q_MultiCTE, QStringLiteral("TIPO")).toUpper() == QLatin1String("MULTICTE COMPLEMENTAR");
-    ExecutaTransacao(QStringLiteral("UPDATE ") +
-                         (complementar ? QStringLiteral("NORVA_VEN.MULTICTE_COMPLEMENTAR") : QStringLiteral("NORVA_VEN.ITEM_MULTICTE")) +
-                         QStringLiteral(" \n   SET CTE_LOG_ERROS = :CTE_LOG_ERROS \n WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO "),
-                     {{"CTE_LOG_ERROS", FMessage.isEmpty() ? Variant() : Variant(FMessage)}, {"PROTOCOLO_INTEGRACAO", Variant(FProtocoloIntegracao)}});
-}

@@ -115,9 +115,6 @@ public:
     TQuery Q_MultiCTE{kDataBase};
     TQuery Q_ParametrosEDoc{kDataBase};  // the e-document settings of the selected company
     TDataSource DS_MultiCTE;
-    // The message as the error log of the shipper-platform batch with that protocol (an empty
-    // message clears it); a complementary CT-e of the list keeps its log in its own table.
-    void GravaLogErroMultiCTE(int FProtocoloIntegracao, const QString& FMessage);
 
     // ---- search panel, tabs, grids, tool bar ----
     TDBLookupComboBox* Combo_Empresa = nullptr;

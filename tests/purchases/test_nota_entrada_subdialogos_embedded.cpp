@@ -23,6 +23,7 @@
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -1438,6 +1439,25 @@ TEST_F(RateioNota, ADiscountIsSpreadOverTheItemsWithTheRemainderOnTheLargestOnly
                                     "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
                   QStringLiteral("0/0/0"));
     }
+}
+
+TEST_F(RateioNota, AFaultAtTheSecondItemLeavesNoItemSpreadAndTheHeaderToSpreadAgain)
+{
+    Itens(300, 0);
+    // The database refuses the second item's new shares.
+    ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(),
+                           "CREATE TRIGGER FALHA_RATEIO BEFORE UPDATE OF DESCONTO_NOTA ON \"NORVA_MAT.ITEM_ENTRADA\" "
+                           "WHEN NEW.SEQUENCIAL_ITEM_ENTRADA = 99962 BEGIN SELECT RAISE(ABORT, 'ORA-20001: item bloqueado'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_ANY_THROW(Digita(d.DBEdit8, QStringLiteral("10")));
+        EXPECT_DOUBLE_EQ(d.old_descontos, 0) << "the next change spreads again";
+        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 3);
+        EXPECT_DOUBLE_EQ(d.Q_Item_Entrada.FieldByName(QStringLiteral("DESCONTO_NOTA")).AsFloat(), 0);
+    });
+    EXPECT_EQ(Descontos(), QStringLiteral("0,0,0")) << "the first item's share went back with the rest";
+    EXPECT_EQ(Um(QStringLiteral("SELECT DISTINCT LIBERADO_VALOR_ICMS_NFE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("1"));
 }
 
 TEST_F(RateioNota, ItemsWithTaxesChangedByHandAskFirstAndDecliningRestoresTheHeader)

@@ -352,7 +352,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
     {
         TField& natureza = campo("codigo_natureza_operacao");
         TField& dief = campo("operacao_st_dief");
-        if (Numero(natureza.OldValue()) != Numero(natureza.Value()) && Numero(dief.OldValue()) == Numero(dief.Value()))
+        // Empty counts as 0; the operation is a code of letters, compared as its text.
+        auto texto0 = [](const Variant& v) { return v.IsNullOrEmpty() ? QStringLiteral("0") : v.ToString(); };
+        if (Numero(natureza.OldValue()) != Numero(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
             dief.Value(BuscaOperacaoSTDief(QStringLiteral("'DE','FE'"), n("valor_icms_st") + n("valor_icms_st_retido"), cfop));
     }
     // 21.
@@ -411,14 +413,9 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
     // 2.
     if (texto("UTILIZA_LOTE_VALIDADE") == QLatin1String("S") && item.State() == dsEdit && naJanela && !janela->ClickAdiciona &&
         janela->TotalLote() != n("QUANTIDADE_UND")) {
-        if (ImportandoMultiCte) {
-            // The batch's log tells the divergence; the import does not compare batches itself,
-            // so the document stops here too.
-            if (F_Nota_Entrada_Novo)
-                F_Nota_Entrada_Novo->GravaLogErroMultiCTE(int(Numero(F_Nota_Entrada_Novo->Q_MultiCTE, "PROTOCOLO_INTEGRACAO")),
-                                                          QString::fromUtf8(kInconsistenciaMultiCte));
-            throw Exception(QString::fromUtf8(kInconsistenciaMultiCte));
-        }
+        // The import does not compare batches itself, so unattended the document stops here too;
+        // the batch import records the raised error in the batch's log.
+        if (ImportandoMultiCte) throw Exception(QString::fromUtf8(kInconsistenciaMultiCte));
         MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, {mbOK}, 0);
         if (!EmEdicao(&item)) item.Edit();
         Abort();
