@@ -59,8 +59,8 @@ protected:
                  "CODIGO_TIPO_TRIBUTACAO) VALUES ('70', '70', 'SEM CREDITO', 'E', 3)",
                  "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA, OPERACAO_ST_DIEF, "
                  "OPERACAO_ST_DIEF_SEM) VALUES (2102, 'COMPRA FORA DO ESTADO', 'E', 'FE', 'C1', 'S1')",
-                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA, OPERACAO_ST_DIEF, "
-                 "OPERACAO_ST_DIEF_SEM) VALUES (1102, 'COMPRA NO ESTADO', 'E', 'DE', 'C2', 'S2')",
+                 // The demo's purchase within the state takes its DIEF operations.
+                 "UPDATE NORVA_MAT.NATUREZA_OPERACAO SET OPERACAO_ST_DIEF = 'C2', OPERACAO_ST_DIEF_SEM = 'S2' WHERE CODIGO_NATUREZA_OPERACAO = 1102",
                  "INSERT INTO NORVA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'AQUISICAO DE BENS PARA REVENDA')",
                  "INSERT INTO NORVA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (2102, 1)",
                  "INSERT INTO NORVA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'ALIQUOTA BASICA')",
@@ -226,6 +226,13 @@ TEST_F(PortaoItem, EachInconsistencyIsRefusedWithItsMessageOrTheBatchsErrorAndTh
         EXPECT_EQ(Gravado("CODIGO_ALMOXARIFADO"), QStringLiteral("1"));
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
         EXPECT_EQ(Salva(j), QString());
+        // Outside Brazil the CFOP, deferral and credit checks do not run.
+        NoItem(d);
+        Item(d, "CODIGO_NATUREZA_OPERACAO").AsFloat(2999);
+        Item(d, "ICMS_DIFERIDO").AsFloat(150);
+        Item(d, "CODIGO_BASE_CREDITO").AsFloat(7);
+        EXPECT_EQ(Salva(j), QString());
+        EXPECT_EQ(Gravado("ICMS_DIFERIDO"), QStringLiteral("150"));
     });
 }
 

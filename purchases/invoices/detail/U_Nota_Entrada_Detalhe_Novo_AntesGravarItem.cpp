@@ -108,7 +108,7 @@ bool Nulo(const TDataSet& q, const char* coluna)
 void AvisaRecusa(const QString& texto, TMsgDlgType tipo, bool levantaSemUsuario = true)
 {
     if (levantaSemUsuario && ImportandoMultiCte) throw Exception(QString::fromUtf8(kInconsistenciaMultiCte));
-    MessageDlg(texto, tipo, {mbOK}, 0);
+    MessageDlg(texto, tipo, mbOK, 0);
 }
 
 // The offending field brought into view while the item window is on screen.
@@ -217,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         AvisaRecusa(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), mtWarning);
         if (naJanela) {
             janela->PageControl1->ActivePage(janela->TS_Importacao);
-            Foca(EditDaJanela(*janela, "DBEdit66", janela->DBEdtUFDesembaraco));
+            Foca(janela->DBEdit66);
         }
         Abort();
     }
@@ -416,7 +416,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
         // The import does not compare batches itself, so unattended the document stops here too;
         // the batch import records the raised error in the batch's log.
         if (ImportandoMultiCte) throw Exception(QString::fromUtf8(kInconsistenciaMultiCte));
-        MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, {mbOK}, 0);
+        MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, mbOK, 0);
         if (!EmEdicao(&item)) item.Edit();
         Abort();
     }
@@ -445,7 +445,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
     if (!ressarcimento->IsEmpty() && Numero(*ressarcimento, "ressarcimento_st") == 0) {
         auto st = Consulta(SubstituicaoTributaria(), {{"situacao_icms", campo("CODIGO_SITUACAO_TRIBUTARIA").Value()}});
         auto recusaSt = [&](const QString& mensagem, const char* controle) {
-            MessageDlg(mensagem, mtError, {mbOK}, 0);
+            MessageDlg(mensagem, mtError, mbOK, 0);
             if (naJanela) {
                 janela->PageControl4->ActivePage(janela->TSICMSST);
                 if (TWinControl* c = janela->Find<TWinControl>(QLatin1String(controle))) Foca(c);
