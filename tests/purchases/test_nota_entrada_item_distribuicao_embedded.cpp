@@ -383,6 +383,8 @@ TEST_F(NotaEntradaItemDistribuicao, AnAdditionNeedsItsNumberAndAnActiveManufactu
             a.B_Grava->Click();
             return mrOk;
         });
+        // The item is saved first: the item gate tells that no distribution row makes its value yet.
+        dialogs.Expect(QStringLiteral("O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota ( 100,00 ) !"));
         j.Adiciona4->Click();
         EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_ADICAO || '|' || CODIGO_FABRICANTE || '|' || DESCONTO FROM NORVA_MAT.ITEM_ENTRADA_ADICAO "
                                     "WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")),

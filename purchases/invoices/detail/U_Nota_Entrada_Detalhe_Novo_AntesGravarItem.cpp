@@ -118,12 +118,13 @@ void Foca(TWinControl* controle)
     if (controle && janela && janela->NaTela && controle->Visible() && controle->Enabled()) FocaControle(*controle);
 }
 
-// A control of the item window by its name. The tabs of a few taxes do not yet carry every edit
-// the checks read: the check then reads the column through an edit of that name kept out of
-// sight on its tab, and the tab's own edit takes over as soon as the window has one.
-template <class T> T* ControleDaJanela(Janela& janela, const char* nome, const char* campo, TWinControl* aba)
+// A control of the item window by its name, else the window's control of the same column. Where
+// the window has neither, the check reads the column through a control of that name kept out of
+// sight on its tab, until the tab carries one of its own.
+template <class T> T* ControleDaJanela(Janela& janela, const char* nome, const char* campo, TWinControl* aba, T* mesmaColuna = nullptr)
 {
     if (T* c = janela.Find<T>(QLatin1String(nome))) return c;
+    if (mesmaColuna) return mesmaColuna;
     auto* c = new T(&janela);
     c->Name(QLatin1String(nome));
     c->Parent(aba);
@@ -190,14 +191,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         TDBText* DBText15 = nullptr;
         TDBEdit *DBEdit5 = nullptr, *DBEdit48 = nullptr, *DBEdit53 = nullptr, *DBEdit56 = nullptr, *DBEdit54 = nullptr, *DBEdit57 = nullptr;
         if (naJanela) {
-            DBText14 = ControleDaJanela<TDBText>(*janela, "DBText14", "descricao_Base_credito", janela->TSPISCOFINS);
-            DBText15 = ControleDaJanela<TDBText>(*janela, "DBText15", "descricao_tipo_credito", janela->TSPISCOFINS);
+            DBText14 = ControleDaJanela<TDBText>(*janela, "DBText14", "DESCRICAO_BASE_CREDITO", janela->TSPISCOFINS, janela->DBTextBaseCredito);
+            DBText15 = ControleDaJanela<TDBText>(*janela, "DBText15", "DESCRICAO_TIPO_CREDITO", janela->TSPISCOFINS, janela->DBTextTipoCredito);
             DBEdit5 = ControleDaJanela<TDBEdit>(*janela, "DBEdit5", "IPI", janela->TSIPI);
-            DBEdit48 = ControleDaJanela<TDBEdit>(*janela, "DBEdit48", "VALOR_IPI_NFE", janela->TSIPI);
+            DBEdit48 = ControleDaJanela<TDBEdit>(*janela, "DBEdit48", "VALOR_IPI_NFE", janela->TSIPI, janela->Edt_ValorIpiNfe);
             DBEdit53 = ControleDaJanela<TDBEdit>(*janela, "DBEdit53", "ALIQUOTA_PERCENTUAL_PIS", janela->TSPISCOFINS);
-            DBEdit56 = ControleDaJanela<TDBEdit>(*janela, "DBEdit56", "VALOR_PIS_NFE", janela->TSPISCOFINS);
+            DBEdit56 = ControleDaJanela<TDBEdit>(*janela, "DBEdit56", "VALOR_PIS_NFE", janela->TSPISCOFINS, janela->Edt_ValorPisNfe);
             DBEdit54 = ControleDaJanela<TDBEdit>(*janela, "DBEdit54", "ALIQUOTA_PERCENTUAL_COFINS", janela->TSPISCOFINS);
-            DBEdit57 = ControleDaJanela<TDBEdit>(*janela, "DBEdit57", "VALOR_COFINS_NFE", janela->TSPISCOFINS);
+            DBEdit57 = ControleDaJanela<TDBEdit>(*janela, "DBEdit57", "VALOR_COFINS_NFE", janela->TSPISCOFINS, janela->Edt_ValorCofinsNfe);
         }
         if (!ValidaBaseCreditoCfop(DBText14, cfop, n("codigo_base_credito"))) Abort();
         if (!ValidaTipoCreditoCfop(DBText15, cfop, n("codigo_tipo_credito"))) Abort();
@@ -444,19 +445,23 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
     auto ressarcimento = Consulta(RessarcimentoSt(), {{"sequencial_categoria_entrada", categoria}});
     if (!ressarcimento->IsEmpty() && Numero(*ressarcimento, "ressarcimento_st") == 0) {
         auto st = Consulta(SubstituicaoTributaria(), {{"situacao_icms", campo("CODIGO_SITUACAO_TRIBUTARIA").Value()}});
-        auto recusaSt = [&](const QString& mensagem, const char* controle) {
+        // The field is focused by its name, else by the window's edit of the same column.
+        auto recusaSt = [&](const QString& mensagem, const char* controle, TWinControl* mesmaColuna) {
             MessageDlg(mensagem, mtError, mbOK, 0);
             if (naJanela) {
                 janela->PageControl4->ActivePage(janela->TSICMSST);
-                if (TWinControl* c = janela->Find<TWinControl>(QLatin1String(controle))) Foca(c);
+                Foca(EditDaJanela(*janela, controle, mesmaColuna));
             }
             Abort();
         };
         auto zeroOuNulo = [&](const char* c) { return campo(c).IsNull() || n(c) == 0; };
         if (!st->IsEmpty() && Numero(*st, "substituicao_tributaria") == 1) {
-            if (zeroOuNulo("BASE_CALCULO_ICMS_ST")) recusaSt(QStringLiteral("Informe Base Calculo ICMS ST "), "DbEdtBaseCalculoAproveitamentoICMSST");
-            if (zeroOuNulo("ALIQUOTA_ICMS_ST")) recusaSt(QStringLiteral("Informe Aliquota ICMS ST "), "DbEdtAliquotaAproveitamentoICMSST");
-            if (zeroOuNulo("VALOR_ICMS_ST")) recusaSt(QStringLiteral("Informe Valor ICMS ST "), "DbEdtValorAproveitamentoICMSST");
+            if (zeroOuNulo("BASE_CALCULO_ICMS_ST"))
+                recusaSt(QStringLiteral("Informe Base Calculo ICMS ST "), "DbEdtBaseCalculoAproveitamentoICMSST", naJanela ? janela->DbEdtBaseCAproveitamentoICMSST : nullptr);
+            if (zeroOuNulo("ALIQUOTA_ICMS_ST"))
+                recusaSt(QStringLiteral("Informe Aliquota ICMS ST "), "DbEdtAliquotaAproveitamentoICMSST", naJanela ? janela->DbEdtAliquotaCAproveitamentoICMSST : nullptr);
+            if (zeroOuNulo("VALOR_ICMS_ST"))
+                recusaSt(QStringLiteral("Informe Valor ICMS ST "), "DbEdtValorAproveitamentoICMSST", naJanela ? janela->DbEdtValorCAproveitamentoICMSST : nullptr);
             campo("FORMATO_ICMS_ST_RETIDO").Clear();
             for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) campo(c).AsFloat(0);
         } else {
@@ -466,14 +471,14 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
             const char* const combo = "DBLCBFormatoICMSST";
             if (n("VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
                 recusaSt(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!"),
-                         combo);
+                         combo, nullptr);
             if (formato == 2 && (zeroOuNulo("BASE_CALCULO_ICMS_ST_RETIDO") || zeroOuNulo("ALIQUOTA_ICMS_ST_RETIDO")))
                 recusaSt(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é "
                                         "Obrigatório Informar Base de Calculo, Aliquota e Valor!"),
-                         combo);
+                         combo, nullptr);
             if ((formato == 1 || formato == 2) && zeroOuNulo("VALOR_ICMS_ST_RETIDO"))
                 recusaSt(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!"),
-                         combo);
+                         combo, nullptr);
         }
     }
     // 6.
