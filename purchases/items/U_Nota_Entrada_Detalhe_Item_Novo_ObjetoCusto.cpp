@@ -379,6 +379,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemDistribuicao()
         if (item.Active() && !EmEdicao(&item)) item.Edit();
     };
     try {
+        // The detail window's completion of the item's derived columns runs in the gate's stead.
+        if (F_Nota_Entrada_Detalhe_Novo && &F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada == &item) F_Nota_Entrada_Detalhe_Novo->BeforePostItemEntrada();
         Grava();
     } catch (...) {
         repoe();
