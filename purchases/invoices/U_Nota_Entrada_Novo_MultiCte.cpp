@@ -6,6 +6,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -158,10 +159,12 @@ void TF_Nota_Entrada_Novo::ImportarXmlMultiCTe(double empresa, const QString& ch
     struct Restaura {
         std::function<void(const Exception&)> tratador = Application->OnException;
         bool automatica = ImportacaoAutomaticaMultiCTe;
+        bool semUsuario = ImportandoMultiCte;
         ~Restaura()
         {
             Application->OnException = tratador;
             ImportacaoAutomaticaMultiCTe = automatica;
+            ImportandoMultiCte = semUsuario;
         }
     } restaura;
     Application->OnException = [this](const Exception& e) { NotificarErroMultiCTE(this, e); };
@@ -172,6 +175,8 @@ void TF_Nota_Entrada_Novo::ImportarXmlMultiCTe(double empresa, const QString& ch
     form->nChaveAcesso = chave;
     form->nEspecie = QStringLiteral("CTE");
     ImportacaoAutomaticaMultiCTe = true;
+    // The detail window's item checks raise for the item's log instead of asking.
+    ImportandoMultiCte = true;
     form->XMLDocument1.SetActive(false);
     form->XMLDocument1.SetXML(xml);
     form->ExecutaWS(QStringLiteral("CTE"));

@@ -3,6 +3,7 @@
 // the log that lands on the item being imported alone.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -183,6 +184,7 @@ TEST_F(ImportacaoMultiCteEmbutida, AnUnattendedImportThatFailsLogsItOnTheItemAnd
     EXPECT_NE(log, QStringLiteral("-"));
     EXPECT_FALSE(log.startsWith(QStringLiteral("Erro ao importar XML do CTe"))) << log.toStdString();
     EXPECT_EQ(ImportacaoAutomaticaMultiCTe, antes);
+    EXPECT_FALSE(ImportandoMultiCte) << "the item checks ask again once the import is over";
     ASSERT_TRUE(Application->OnException);
     Application->OnException(Exception(QStringLiteral("x")));
     EXPECT_TRUE(chamado) << "the handler in force before the import is back";
