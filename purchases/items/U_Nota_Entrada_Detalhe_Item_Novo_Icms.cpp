@@ -310,11 +310,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesImpostos()
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(TObject*)
 {
     if (NaTela && DBEdit20->CanFocus()) DBEdit20->SetFocus();
-    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-    const Variant escolhido = F_PesquisaGlobal2->Open(
-        QStringLiteral("select /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\"\n"
-                       "  from NORVA_FIS.Situacao_Tributaria\n order by Descricao"),
-        2, 1, 1, pgWordSearch);
+    const Variant escolhido = TributosItem::PesquisaSituacaoTributariaIcms();
     if (escolhido.IsNullOrEmpty() || !ItemEmEdicao()) return;
     Item("CODIGO_SITUACAO_TRIBUTARIA").Value(escolhido);
     DBEdit20Exit(b_STributaria);

@@ -888,11 +888,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TObject*)
 {
     if (NaTela && DBEditCSTOBS->CanFocus()) DBEditCSTOBS->SetFocus();
-    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-    const Variant escolhido = F_PesquisaGlobal2->Open(
-        QStringLiteral("select /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\"\n"
-                       "  from NORVA_FIS.Situacao_Tributaria\n order by Descricao"),
-        2, 1, 1, pgWordSearch);
+    const Variant escolhido = TributosItem::PesquisaSituacaoTributariaIcms();
     if (escolhido.IsNullOrEmpty() || !ItemEmEdicao()) return;
     Item("IMPRIME_OBS_CST_ICMS_NOTA").Value(escolhido);
     DBEditCSTOBSExit(b_cst_obsicms);
@@ -914,4 +910,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(TObject*)
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSKeyDown(TObject*, Word& Key, TShiftState)
 {
     if (Key == 114 && b_cfop->Enabled()) b_cst_obsicms->Click();
+}
+
+Variant TributosItem::PesquisaSituacaoTributariaIcms()
+{
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    const Variant escolhido = F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\"\n"
+                       "  from NORVA_FIS.Situacao_Tributaria\n order by Descricao"),
+        2, 1, 1, pgWordSearch);
+    return escolhido;
 }

@@ -19,4 +19,6 @@ inline bool Monofasica(const QString& cst)
 {
     return cst == QLatin1String("002") || cst == QLatin1String("015") || cst == QLatin1String("053") || cst == QLatin1String("061");
 }
+// The ICMS tax situations by description, the chosen code (empty when none is chosen).
+Variant PesquisaSituacaoTributariaIcms();
 } // namespace TributosItem
