@@ -1,6 +1,17 @@
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
+#include "platform/net/Http.h"
+#include "platform/os/Shell.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDir>
+#include <QtCore/QUrl>
+#include <cmath>
+
+QString TipoDocumentoXML;
 
 double ValorDocumentoExigido(const QString& texto)
 {
@@ -59,6 +70,50 @@ double TF_Importacao_DE_PARA::ValorComparado(double v) const { return Politica.C
 Exception TF_Importacao_DE_PARA::FalhaGravacao(const QString& causa) const
 {
     return Exception(Politica.PrefixoFalha + (Politica.NumeroNaFalha ? NumeroNota + QStringLiteral(" - ") : QString()) + causa);
+}
+
+bool TF_Importacao_DE_PARA::DecideImpostoEntradaAutomatico(const Variant& entrada)
+{
+    vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
+    if (!vImpostoEntradaAutomatico) return false;
+    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+    // Whole days: an entry at 23:59 of the day before the start is still before it; an
+    // empty entry date is before every start.
+    const bool antes = entrada.IsNullOrEmpty() || vDataImpostoEntradaAutomatico.IsNullOrEmpty()
+                       || std::floor(entrada.ToDateTime().value) < std::floor(vDataImpostoEntradaAutomatico.ToDateTime().value);
+    if (antes) vImpostoEntradaAutomatico = false;
+    return !antes;
+}
+
+void TF_Importacao_DE_PARA::MostraRegrasImpostoItem()
+{
+    if (RxMemoryData.IsEmpty()) return;
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_PISCOFINS")),
+                                                        NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_IPI")),
+                                                        NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
+}
+
+void TF_Importacao_DE_PARA::AbreDanfe()
+{
+    // The manager is the one the XML-source form speaks to, with its client and address.
+    TF_Dados_XML_Novo* fonte = F_Dados_XML_Novo;
+    if (!fonte || fonte->ServerURL.isEmpty()) return;
+    const QString arquivo = QDir(QDir::tempPath()).filePath(nChaveAcesso + QStringLiteral(".pdf"));
+    try {
+        const QString endereco =
+            fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
+                .trimmed();
+        // Only a PDF the manager's own host serves by http(s) is fetched, without the login
+        // (the address came in a reply): the desktop is never sent to another address or file.
+        const QUrl url(endereco), base(fonte->ServerURL);
+        const QString esquema = url.scheme().toLower();
+        if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
+            || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
+            return;
+        URLDownloadToFile(endereco, arquivo);
+        ShellOpenFile(arquivo);
+    } catch (const Exception&) {
+    }
 }
 
 // ---- the document's tax groups ------------------------------------------------------------

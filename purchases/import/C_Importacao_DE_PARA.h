@@ -42,6 +42,11 @@ extern bool ImportandoNota;
 inline bool& NotaGeradaPorXml = ImportandoNota;
 extern bool ImportadaComInconsistencia;
 
+// "NFe" or "CTe": the kind of the document the import form holds (set by its loader). One
+// import form is alive at a time, so the twins share it.
+extern QString TipoDocumentoXML;
+inline QString& TipoDocumento = TipoDocumentoXML;
+
 // How one twin form differs where the engine meets it.
 struct TPoliticaImportacaoDePara {
     QString Caption;
@@ -134,6 +139,17 @@ public:
     double ValorComparado(double v) const;
     // The save's failure after its transaction opened, as the form words it.
     Exception FalhaGravacao(const QString& causa) const;
+
+    // The automatic-entry-tax switch for an entry date (Null while none is typed): on when
+    // the taxes are enabled and the entry's whole day is not before the start's; sets
+    // vImpostoEntradaAutomatico and vDataImpostoEntradaAutomatico and answers whether the
+    // rule viewer's button shows.
+    bool DecideImpostoEntradaAutomatico(const Variant& entrada);
+    // The entry-tax rules of the current item in the rule viewer (nothing without a row).
+    void MostraRegrasImpostoItem();
+    // The document's DANFE from the e-document manager the fetch form speaks to, into the
+    // temporary folder under the access key, opened; failures are not reported.
+    void AbreDanfe();
 
 protected:
     TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImportacaoDePara politica);

@@ -19,7 +19,6 @@
 #include <algorithm>
 
 TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-QString TipoDocumentoXML;
 bool ImportadaComInconsistencia = false;
 
 namespace {
@@ -358,28 +357,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
     };
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*)
-{
-    // The manager is the one the XML-source form speaks to, with its client and address.
-    TF_Dados_XML_Novo* fonte = F_Dados_XML_Novo;
-    if (!fonte || fonte->ServerURL.isEmpty()) return;
-    const QString arquivo = QDir(QDir::tempPath()).filePath(nChaveAcesso + QStringLiteral(".pdf"));
-    try {
-        const QString endereco =
-            fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
-                .trimmed();
-        // Only a PDF the manager's own host serves by http(s) is fetched, without the login
-        // (the address came in a reply): the desktop is never sent to another address or file.
-        const QUrl url(endereco), base(fonte->ServerURL);
-        const QString esquema = url.scheme().toLower();
-        if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
-            || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
-            return;
-        URLDownloadToFile(endereco, arquivo);
-        ShellOpenFile(arquivo);
-    } catch (const Exception&) {
-    }
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
 
 // ---- binding ------------------------------------------------------------------------------
 

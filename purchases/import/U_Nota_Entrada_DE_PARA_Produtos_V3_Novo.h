@@ -229,6 +229,3 @@ private:
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-// "NFe" or "CTe": the kind of the document the form holds (set by its loader).
-extern QString TipoDocumentoXML;
-inline QString& TipoDocumento = TipoDocumentoXML;

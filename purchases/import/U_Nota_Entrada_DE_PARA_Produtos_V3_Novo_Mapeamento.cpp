@@ -84,19 +84,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChange
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico()
 {
-    vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
-    if (vImpostoEntradaAutomatico) {
-        vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-        // Whole days: an entry at 23:59 of the day before the start is still before it; an
-        // empty entry date is before every start.
-        const bool semData = edt_Data->EditValue().IsNull();
-        const bool antes = semData || vDataImpostoEntradaAutomatico.IsNull()
-                           || std::floor(edt_Data->Date().value) < std::floor(vDataImpostoEntradaAutomatico.ToDateTime().value);
-        if (antes) vImpostoEntradaAutomatico = false;
-        btnVisualizaRegrasImpostos->Visible(!antes);
-    } else {
-        btnVisualizaRegrasImpostos->Visible(false);
-    }
+    btnVisualizaRegrasImpostos->Visible(DecideImpostoEntradaAutomatico(edt_Data->EditValue().IsNull() ? Variant() : Variant(edt_Data->Date())));
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
@@ -153,13 +141,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeColunaNotaRemessa()
     cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(vRealizaApontamentoRetornoNotaRemessa == 1);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*)
-{
-    if (RxMemoryData.IsEmpty()) return;
-    TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_PISCOFINS")),
-                                                        NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_IPI")),
-                                                        NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) { MostraRegrasImpostoItem(); }
 
 // ---- the category's look-up, F3 and exit ----------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Registry.h"
@@ -335,21 +336,61 @@ QString TF_Dados_XML_Novo::ObtemXmlNFe(const QString& chave)
                        + QStringLiteral("&cnpj=") + q(cnpjEmpresa));
 }
 
+namespace {
+// The import forms' shared variable for the form being opened.
+TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>& Variavel(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*)
+{
+    return F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+}
+TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>& Variavel(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*)
+{
+    return F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+}
+// The NF-e 3.10 form keeps no written invoice's key; its folder file stays where it is.
+bool NotaGravadaPor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f) { return f->NotaGravada != 0; }
+bool NotaGravadaPor(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*) { return false; }
+
+// Released when it closes, also when its save fails; the variable let go first.
+template <class F> struct LiberaImportacao {
+    F* f;
+    ~LiberaImportacao()
+    {
+        if (Variavel(f).get() == f) Variavel(f) = nullptr;
+        f->Free();
+    }
+};
+} // namespace
+
 void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& chave)
 {
     QString texto = textoRecebido;
     texto.remove(QLatin1Char('|'));
     verificaErroRetorno(texto);
     const QString versao = retornaVersao({texto}, QString());
-    if (versao != QLatin1String("4.00")) {
-        if (versao == QLatin1String("2.00") || versao == QLatin1String("2.0") || versao == QLatin1String("3.10"))
-            throw Exception(QStringLiteral("Versão de XML ") + versao + QStringLiteral(" ainda não importada por esta instalação."));
-        Aviso(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
-        Abort();
+    if (versao == QLatin1String("4.00") || versao == QLatin1String("3.00")) {
+        ImportaNFeNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(texto, chave);
+        return;
     }
+    if (versao == QLatin1String("3.10")) {
+        ImportaNFeNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(texto, chave);
+        return;
+    }
+    // The first form (2.00) is not part of this installation.
+    if (versao == QLatin1String("2.00") || versao == QLatin1String("2.0"))
+        throw Exception(QStringLiteral("Versão de XML ") + versao + QStringLiteral(" ainda não importada por esta instalação."));
+    Aviso(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
+    Abort();
+}
+
+template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString& texto, const QString& chave)
+{
     // A stopped import leaves no form behind: the next one could not take its name.
-    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
-    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
+    auto* form = new F(this);
+    Variavel(form) = form;
+    auto descarta = [form] {
+        Variavel(form) = nullptr;
+        form->Free();
+    };
     form->CodigoEmpresa = NumeroOuZero(codEmpresa);
     form->nEspecie = QStringLiteral("NFE");
     form->nChaveAcesso = chave.trimmed();
@@ -363,8 +404,7 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
     try {
         form->ExecutaWS(QStringLiteral("NFE"));
     } catch (...) {
-        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
-        form->Free();
+        descarta();
         throw;
     }
     // 1. Duplicate.
@@ -373,8 +413,7 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
         MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
                        + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
                    mtError, mbOK);
-        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
-        form->Free();
+        descarta();
         Abort();
     }
     // 2. Recipient, in production only; the company's CNPJ compared by its digits, the way
@@ -383,8 +422,7 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
         ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
         if (ExtraiDigitos(form->CNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
             MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-            F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
-            form->Free();
+            descarta();
             Abort();
         }
     }
@@ -395,20 +433,11 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
     f->Open();
     if (f->IsEmpty()) {
         MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
-        form->Free();
+        descarta();
         Abort();
     }
     form->codigo_fornecedor = f->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
-    // Released when it closes, also when its save fails.
-    struct Libera {
-        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
-        ~Libera()
-        {
-            if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == f) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
-            f->Free();
-        }
-    } libera{form};
+    LiberaImportacao<F> libera{form};
     form->ShowModal();
     if (Widget()->isVisible() && edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
 }
@@ -416,19 +445,22 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
 void TF_Dados_XML_Novo::inicializaDePara(const QStringList& sXML, const QString& sEspecie)
 {
     const QString versao = retornaVersao(sXML, QString());
-    // The older CT-e layouts have their own import forms, not part of this installation.
-    if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00"))
+    if (versao == QLatin1String("3.00") || versao == QLatin1String("4.00")) {
+        inicializaDeParaNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(sXML, sEspecie);
+        return;
+    }
+    // The first form (CT-e 1.04) is not part of this installation; every other layout is
+    // the second form's.
+    if (versao == QLatin1String("1.04"))
         throw Exception(QStringLiteral("Importação de CT-e versão ") + versao + QStringLiteral(" ainda não disponível nesta instalação."));
-    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
-    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
-    struct Libera {
-        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
-        ~Libera()
-        {
-            if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == f) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
-            f->Free();
-        }
-    } libera{form};
+    inicializaDeParaNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(sXML, sEspecie);
+}
+
+template <class F> void TF_Dados_XML_Novo::inicializaDeParaNoFormulario(const QStringList& sXML, const QString& sEspecie)
+{
+    auto* form = new F(this);
+    Variavel(form) = form;
+    LiberaImportacao<F> libera{form};
     form->CodigoEmpresa = NumeroOuZero(codEmpresa);
     form->nEspecie = sEspecie;
     {
@@ -441,7 +473,7 @@ void TF_Dados_XML_Novo::inicializaDePara(const QStringList& sXML, const QString&
     form->ExecutaWS(sEspecie);
     form->ShowModal();
     // A folder's file goes to the backup folder once its invoice was written.
-    if (form->NotaGravada != 0) moverXML();
+    if (NotaGravadaPor(form)) moverXML();
 }
 
 void TF_Dados_XML_Novo::moverXML()

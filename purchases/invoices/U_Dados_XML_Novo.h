@@ -87,6 +87,9 @@ public:
 private:
     QString ObtemXmlNFe(const QString& chave);
     void ImportaNFe(const QString& texto, const QString& chave);
+    // The NF-e, or the CT-e, in the import form of its layout (F).
+    template <class F> void ImportaNFeNoFormulario(const QString& texto, const QString& chave);
+    template <class F> void inicializaDeParaNoFormulario(const QStringList& sXML, const QString& sEspecie);
     bool pastaSelecionada_ = false;
 };
 

@@ -1,0 +1,686 @@
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "framework/dialogs/U_Preview.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
+
+TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+namespace {
+const char* const kDescricaoImportacaoV2 =
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.dfm.inc"
+    ;
+
+IXMLNodePtr FilhoV2(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoFilhoV2(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoV2(no, nome);
+    return f ? f->Text() : QString();
+}
+// A document value whose "." is the decimal point, read as the form reads it ("." turned
+// into "," and read in the interface's notation): a text that is no number is the
+// conversion error.
+double ValorTextoV2(const QString& texto) { return ValorDocumentoExigido(texto); }
+TDateTime DataTextoV2(const QString& ddmmyyyy)
+{
+    const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw EConvertError(QStringLiteral("'") + ddmmyyyy + QStringLiteral("' is not a valid date"));
+    return TDateTime::FromQDate(d);
+}
+} // namespace
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* owner)
+    : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV2())
+{
+    CriaTabelas();
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV2), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.dfm"),
+                 {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
+                  {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
+                  {QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
+                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}})
+        .BIND_MEMBER(Panel_Dados)
+        .BIND_MEMBER(L_Documento)
+        .BIND_MEMBER(L_Remetente)
+        .BIND_MEMBER(L_Valor)
+        .BIND_MEMBER(edt_DataEmi)
+        .BIND_MEMBER(edt_Data)
+        .BIND_MEMBER(edt_CategoriaEntrada)
+        .BIND_MEMBER(b_Pesquisa)
+        .BIND_MEMBER(lblCategoria)
+        .BIND_MEMBER(Label2)
+        .BIND_MEMBER(Memo_OrdemCompra)
+        .BIND_MEMBER(B_OrdemCompra)
+        .BIND_MEMBER(B_LimpaOC)
+        .BIND_MEMBER(btnPreview)
+        .BIND_MEMBER(lbPreenchimento)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBBandedTableView1)
+        .BIND_MEMBER(btnVisualizaRegrasImpostos)
+        .BIND_MEMBER(cxGrid2)
+        .BIND_MEMBER(cxGrid2DBTableView1)
+        .BIND_MEMBER(pTituloPagar)
+        .BIND_MEMBER(sbInserirTitulo)
+        .BIND_MEMBER(sbExcluirTitulo)
+        .BIND_MEMBER(GBDistribuicao)
+        .BIND_MEMBER(cxGrid5)
+        .BIND_MEMBER(cxGridDBDistribuicaoFinanceira)
+        .BIND_MEMBER(BIncluirDistribuicao)
+        .BIND_MEMBER(BExcluirDistribuicao)
+        .BIND_MEMBER(grpDocReferenciados)
+        .BIND_MEMBER(cxGrid3)
+        .BIND_MEMBER(cxGrid3DBTableView1)
+        .BIND_MEMBER(pnlGerandoNota)
+        .BIND_MEMBER(PopupMenuTitulos)
+        .BIND_MEMBER(AdicionaTitulo1)
+        .BIND_MEMBER(ModificaTitulo1)
+        .BIND_MEMBER(ExcluiTitulo1)
+        .BIND_MEMBER(PopupMenuDistribuicao)
+        .BIND_MEMBER(AdicionaDistribuicao1)
+        .BIND_MEMBER(ModificaDistribuicao1)
+        .BIND_MEMBER(ExcluiDistribuicao1);
+    Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+    Caption(Politica.Caption);
+    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
+    B_Novo->Visible(false);
+    B_Grava->Caption(QStringLiteral("&Importar"));
+    ConfiguraGrade();
+    edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesChange(s); };
+    edt_CategoriaEntrada->OnChange = [this](TObject*) { AtualizaHintPreenchimento(); };
+    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
+    // The titles' and the distribution's menus run the buttons' commands.
+    AdicionaTitulo1->OnClick = [this](TObject*) { sbInserirTitulo->Click(); };
+    ExcluiTitulo1->OnClick = [this](TObject*) { sbExcluirTitulo->Click(); };
+    AdicionaDistribuicao1->OnClick = [this](TObject*) { BIncluirDistribuicao->Click(); };
+    ExcluiDistribuicao1->OnClick = [this](TObject*) { BExcluirDistribuicao->Click(); };
+    DoCreate();
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo()
+{
+    BeforeDestruction();
+    // The viewer is shared: the item window frees it as well; only the one still held here goes.
+    if (F_RegrasImposto && F_Nota_Entrada_Detalhe_Item_RegrasImposto.get() == F_RegrasImposto) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
+    F_RegrasImposto = nullptr;
+    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados}) d->DataSet(nullptr);
+    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
+        for (int i = 0; i < t->FieldCount(); ++i) {
+            t->Fields[i].OnChange = nullptr;
+            t->Fields[i].OnValidate = nullptr;
+        }
+    if (F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get() == this) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(TObject* Sender)
+{
+    TF_Importacao_DE_PARA::FormCreate(Sender);
+    Confere = false;
+    ExisteRegraNFE = false;
+    // The rule viewer lives in its own shared variable, without owner.
+    F_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto = F_RegrasImposto;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
+{
+    auto itens = [](TRxMemoryData& t) {
+        auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
+        auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
+        auto i = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftInteger); };
+        s("ProdutoDe");
+        s("ProdutoPara");
+        s("ProdutoDescricao", 40);
+        f("ProdutoQtde");
+        f("ProdutoUnitario");
+        f("ProdutoValor");
+        f("ProdutoValorLiquido");
+        for (const char* n : {"CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara", "CofinsDe", "CofinsPara"}) s(n);
+        for (const char* n : {"AliquotaIcms", "ReducaoIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins",
+                              "BaseCalculoIcms", "ValorIcms", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI",
+                              "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins", "DescontoItem", "ValorFrete",
+                              "DespesasAcessorias"})
+            f(n);
+        s("UnidadeMedida");
+        s("DescricaoProdutoPara", 60);
+        s("UnidadeMaterial");
+        f("FatorConversao");
+        f("QuantidadeCompra");
+        s("UnidadeEstoque");
+        f("QuantidadeConvertida");
+        f("CodigoAlmoxarifado");
+        i("AplicacaoDireta");
+        s("AgruparMaterial", 5);
+        i("id_item");
+        f("id_parametro_imp_ent_ICMS");
+        f("id_parametro_imp_ent_IPI");
+        f("id_parametro_imp_ent_PISCOFINS");
+        t.CreateDataSet();
+    };
+    RxMemoryData.Name(QStringLiteral("RxMemoryData"));
+    RxMemoryDataAux.Name(QStringLiteral("RxMemoryDataAux"));
+    itens(RxMemoryData);
+    itens(RxMemoryDataAux);
+
+    RxMTitulos.Name(QStringLiteral("RxMTitulos"));
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Fornecedor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("RazaoSocial"), ftString, 100);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("NumeroDuplicata"), ftString, 7);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("DataVencimento"), ftDate);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Sequencial"), ftInteger);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Aprovado"), ftInteger);
+    RxMTitulos.CreateDataSet();
+
+    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
+        t->FieldDefs.Add(QStringLiteral("CodigoContaContabil"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("ContaContabil"), ftString, 100);
+        t->FieldDefs.Add(QStringLiteral("CodigoObjetoCusto"), ftString, 7);
+        t->FieldDefs.Add(QStringLiteral("ObjetoCusto"), ftString, 19);
+        t->FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("ProdutoPara"), ftString, 20);
+        t->FieldDefs.Add(QStringLiteral("CodigoAlmoxarifado"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("id_item"), ftInteger);
+        t->CreateDataSet();
+        t->FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral(",0.00"));
+    }
+    RxMDistribuicaoCusto.Name(QStringLiteral("RxMDistribuicaoCusto"));
+    RxMDistribuicaoCustoAux.Name(QStringLiteral("RxMDistribuicaoCustoAux"));
+
+    RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
+    for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{{"Nota", ftFloat, 0},
+                                                                                        {"DataEmissao", ftString, 100},
+                                                                                        {"especie", ftString, 7},
+                                                                                        {"serie", ftString, 19},
+                                                                                        {"chaveacesso", ftString, 44},
+                                                                                        {"Mod", ftString, 10},
+                                                                                        {"Valor", ftString, 30}})
+        RxMemoryDocRelacionados.FieldDefs.Add(QString::fromLatin1(n), t, s);
+    RxMemoryDocRelacionados.CreateDataSet();
+
+    RxMemoryOrdemCompra.Name(QStringLiteral("RxMemoryOrdemCompra"));
+    RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("NUMERO_ORDEM_COMPRA"), ftString, 15);
+    RxMemoryOrdemCompra.CreateDataSet();
+
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat(QStringLiteral("#,###,##0.00"));
+    for (const char* c : {"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"})
+        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    for (const char* c : {"QuantidadeCompra", "QuantidadeConvertida"})
+        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("#,0.000"));
+    for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    DS_RxMemoryData.DataSet(&RxMemoryData);
+    DS_RxMTitulos.DataSet(&RxMTitulos);
+    DS_RxMDistribuicaoCusto.DataSet(&RxMDistribuicaoCusto);
+    DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
+    RxMemoryData.OnNewRecord = [this](TDataSet* d) { RxMemoryDataNewRecord(d); };
+
+    q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
+    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
+    Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
+    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
+    Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
+    Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
+    Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
+    Q_BuscaNfe.SQL.Text(ImportacaoV2SQL::BuscaNfe());
+    Q_Almoxarifado.Name(QStringLiteral("Q_Almoxarifado"));
+    Q_Almoxarifado.SQL.Text(ImportacaoV2SQL::Almoxarifado());
+    Q_ContaContabil.Name(QStringLiteral("Q_ContaContabil"));
+    Q_ContaContabil.SQL.Text(ImportacaoV2SQL::ContaContabil());
+    Q_RateioCusto.Name(QStringLiteral("Q_RateioCusto"));
+    Q_RateioCusto.SQL.Text(QStringLiteral("/* query atribuido em tempo de execucao */"));
+    Q_Divergencia.Name(QStringLiteral("Q_Divergencia"));
+    Q_Divergencia.SQL.Text(ImportacaoV2SQL::Divergencia());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfiguraGrade()
+{
+    TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
+    struct Coluna {
+        int banda;
+        const char* campo;
+        const char* titulo;
+        bool edita;
+    };
+    for (const char* b : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}) v->AddBand(QString::fromUtf8(b));
+    const Coluna colunas[] = {{0, "ProdutoDe", "Código", false},
+                              {0, "ProdutoDescricao", "Descrição", false},
+                              {0, "ProdutoQtde", "Qtde", false},
+                              {0, "UnidadeMedida", "Und", true},
+                              {0, "ProdutoUnitario", "Unitário", false},
+                              {0, "ProdutoValor", "Valor Bruto", false},
+                              {0, "ProdutoValorLiquido", "Valor Líquido", false},
+                              {1, "ProdutoPara", "Código", true},
+                              {1, "DescricaoProdutoPara", "Descrição", false},
+                              {1, "UnidadeMaterial", "Und", true},
+                              {1, "QuantidadeCompra", "Qtde Compra", false},
+                              {1, "FatorConversao", "Fator", true},
+                              {1, "UnidadeEstoque", "Und Estoque", false},
+                              {1, "QuantidadeConvertida", "Qtde Estoque", false},
+                              {1, "AplicacaoDireta", "Ap.D", false},
+                              {1, "CodigoAlmoxarifado", "Almox", true},
+                              {1, "AgruparMaterial", "Agrupar Qtde*", true},
+                              {2, "CfopDe", "DE", false},
+                              {2, "CfopPara", "PARA", true},
+                              {3, "IcmsDe", "DE", false},
+                              {3, "IcmsPara", "PARA", true},
+                              {3, "AliquotaIcms", "Alíq.", true},
+                              {4, "IpiDe", "DE", false},
+                              {4, "IpiPara", "PARA", true},
+                              {4, "AliquotaIPI", "Alíq.", true},
+                              {5, "CofinsDe", "DE", false},
+                              {5, "CofinsPara", "PARA", true},
+                              {5, "AliquotaPis", "Alíq.PIS", true},
+                              {5, "AliquotaCofins", "Alíq.COF", true}};
+    for (const Coluna& c : colunas) {
+        TcxGridColumn* col = v->CreateColumn(QStringLiteral("cxGrid1DBBandedTableView1") + QString::fromLatin1(c.campo),
+                                              QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 70);
+        col->Position.BandIndex = c.banda;
+        col->Options.Editing = c.edita;
+        // The company's side is drawn light yellow.
+        if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
+    }
+    v->GetColumnByFieldName(QStringLiteral("ProdutoDescricao"))->Properties.Kind = ceMemo;
+    v->GetColumnByFieldName(QStringLiteral("AgruparMaterial"))->Properties.Kind = ceCheckBox;
+    v->DataController.Summary.Add(v->GetColumnByFieldName(QStringLiteral("ProdutoValorLiquido")), skSum,
+                                  QStringLiteral("###,###,###,##0.00"));
+    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Valor")))
+        cxGrid2DBTableView1->DataController.Summary.Add(c, skSum, QStringLiteral("###,###,###,##0.00"));
+    if (TcxGridColumn* c = cxGridDBDistribuicaoFinanceira->GetColumnByFieldName(QStringLiteral("Valor")))
+        cxGridDBDistribuicaoFinanceira->DataController.Summary.Add(c, skSum, QStringLiteral("###,###,###,##0.00"));
+    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("DataVencimento"))) c->Properties.Kind = ceDate;
+}
+
+// ---- showing and the switch ------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(TObject* Sender)
+{
+    TF_Importacao_DE_PARA::FormShow(Sender);
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+    CarregaDadosNotaFiscal();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    TF_Importacao_DE_PARA::FormClose(Sender, Action);
+    q_CategoriaEntrada.Close();
+    Q_ParametrosMateriais.Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico()
+{
+    btnVisualizaRegrasImpostos->Visible(DecideImpostoEntradaAutomatico(edt_Data->EditValue().IsNull() ? Variant() : Variant(edt_Data->Date())));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoAuto()
+{
+    for (const char* n : {"CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara", "AliquotaPis", "AliquotaCofins",
+                          "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
+        if (TcxGridColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(QString::fromLatin1(n)))
+            c->Options.Editing = !vImpostoEntradaAutomatico;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaHintPreenchimento()
+{
+    bool inteiro = false;
+    const long long categoria = edt_CategoriaEntrada->Text().trimmed().toLongLong(&inteiro);
+    lbPreenchimento->Visible(edt_Data->EditValue().IsNull() || !inteiro || categoria == 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_DataPropertiesChange(TObject*)
+{
+    AtualizaHintPreenchimento();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnVisualizaRegrasImpostosClick(TObject*) { MostraRegrasImpostoItem(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const QString& texto, const QString& titulo)
+{
+    const QString mensagem = nNF + QStringLiteral(" - ") + texto;
+    if (ImportacaoAutomatica) throw Exception(mensagem);
+    MessageBox(mensagem, titulo, MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
+// ---- the divergence report ---------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick(TObject*)
+{
+    Q_Divergencia.Close();
+    Q_Divergencia.ParamByName(QStringLiteral("Codigo_Empresa")).AsFloat(CodigoEmpresa);
+    Q_Divergencia.ParamByName(QStringLiteral("Data_Importacao")).AsDateTime(TDateTime(std::floor(Date().value)));
+    Q_Divergencia.Open();
+    ppRDivergencia = std::make_unique<TppReport>();
+    TppReport& r = *ppRDivergencia;
+    r.Page.PaperSize = A4;
+    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
+    r.SetDataSet(&Q_Divergencia);
+    auto rotulo = [](TRpBand* band, const QString& nome, const QString& texto, double left, double top, double width) {
+        auto* l = band->Create<TRpLabel>(left, top, width, 5);
+        l->Name = nome;
+        l->Caption = texto;
+        return l;
+    };
+    auto campo = [](TRpBand* band, const char* coluna, double left, double top, double width) {
+        auto* t = band->Create<TRpDBText>(left, top, width, 5);
+        t->DataField = QString::fromLatin1(coluna);
+        return t;
+    };
+    TRpBand* cab = r.AddHeaderBand();
+    cab->Height = 34;
+    auto* logo = cab->Create<TRpImage>(0, 0, 30, 15);
+    logo->Name = QStringLiteral("ppImageLogo");
+    logoDivergencia_ = logo;
+    logoCarregado_ = false;
+    auto* titulo = rotulo(cab, QStringLiteral("ppLabelTitulo"),
+                          QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"), 40, 0, 157);
+    titulo->Alignment = taRightJustify;
+    titulo->Font.Bold = true;
+    rotulo(cab, QString(), QStringLiteral("Empresa:"), 0, 18, 20);
+    campo(cab, "RAZAO_SOCIAL", 21, 18, 170);
+    const std::tuple<const char*, double, double> colunas[] = {
+        {"Data Importação", 0, 24}, {"Usuário", 25, 25}, {"Cód. Divergencia", 51, 22}, {"Descrição Divergencia", 74, 70}, {"Chave NFe", 145, 52}};
+    for (const auto& [texto, left, width] : colunas) rotulo(cab, QString(), QString::fromUtf8(texto), left, 28, width)->Font.Bold = true;
+    TRpBand* det = r.AddDetailBand();
+    det->Height = 6;
+    campo(det, "DATA_IMPORTACAO", 0, 0, 24);
+    campo(det, "USUARIO_IMPORTACAO", 25, 0, 25);
+    campo(det, "CODIGO_RETORNO_SEFAZ", 51, 0, 22);
+    campo(det, "DESCRICAO_SEFAZ", 74, 0, 70);
+    campo(det, "CHAVE_NFE", 145, 0, 52);
+    TRpBand* rod = r.AddFooterBand();
+    rod->Height = 8;
+    rotulo(rod, QString(), QStringLiteral("Sistemas Corporativos - NORVA"), 0, 1, 50);
+    usuarioDivergencia_ = rotulo(rod, QStringLiteral("ppLabelUsuario"), QStringLiteral("Usuário:"), 52, 1, 45);
+    rotulo(rod, QString(), QStringLiteral("Emissão:"), 100, 1, 16);
+    auto* emissao = rod->Create<TRpSysData>(116, 1, 40, 5);
+    emissao->Data = qrsDateTime;
+    auto* pagina = rod->Create<TRpSysData>(165, 1, 32, 5);
+    pagina->Data = qrsPageNoDesc;
+    r.DeviceType = QStringLiteral("Screen");
+    r.BeforePrint = [this](TRpReport*, bool&) { ppRDivergenciaBeforePrint(this); };
+    auto* preview = new TF_Preview(this);
+    struct Libera {
+        TF_Preview* p;
+        ~Libera() { p->Free(); }
+    } libera{preview};
+    preview->Execute(ppRDivergencia.get());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ppRDivergenciaBeforePrint(TObject*)
+{
+    // The logo once per report; a failure leaves it empty and the report prints.
+    if (logoDivergencia_ && logoDivergencia_->Enabled && !logoCarregado_) {
+        try {
+            logoDivergencia_->Picture = LogotipoEmpresa();
+        } catch (...) {
+            logoDivergencia_->Picture = QImage();
+        }
+        logoCarregado_ = true;
+    }
+    if (usuarioDivergencia_) usuarioDivergencia_->Caption = QStringLiteral("Usuário: ") + UsuarioAtual();
+}
+
+// ---- binding and loading -----------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const QString& sEspecie)
+{
+    TextoXML = XMLDocument1.XML();
+    XMLDocument1.SetActive(true);
+    if (sEspecie != QLatin1String("NFE")) {
+        DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1);
+        const IXMLNodePtr inf = FilhoV2(FilhoV2(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+        const IXMLNodePtr dest = FilhoV2(inf, "dest");
+        CNPJDestinatario = TextoFilhoV2(dest, "CNPJ");
+        if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilhoV2(dest, "CPF");
+        CNPJEmitente = TextoFilhoV2(FilhoV2(inf, "emit"), "CNPJ");
+        return;
+    }
+    DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1);
+    const IXMLNodePtr inf = FilhoV2(FilhoV2(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    const IXMLNodePtr dest = FilhoV2(inf, "dest");
+    CNPJDestinatario = TextoFilhoV2(dest, "CNPJ");
+    if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilhoV2(dest, "CPF");
+    const IXMLNodePtr emitente = FilhoV2(inf, "emit");
+    CNPJEmitente = TextoFilhoV2(emitente, "CNPJ");
+    if (CNPJEmitente.isEmpty()) CNPJEmitente = TextoFilhoV2(emitente, "CPF");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
+{
+    // 1. Reset.
+    edt_CategoriaEntrada->Caption(QString());
+    TipoDocumento = nEspecie != QLatin1String("NFE") ? QStringLiteral("CTe") : QStringLiteral("NFe");
+    const bool cte = TipoDocumento == QLatin1String("CTe");
+    cxGrid1->Height(cte ? 135 : 262);
+    pTituloPagar->Visible(cte);
+    q_CategoriaEntrada.Close();
+    Q_Almoxarifado.Close();
+    RxMemoryData.EmptyTable();
+    RxMDistribuicaoCusto.EmptyTable();
+    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
+    RxMemoryOrdemCompra.EmptyTable();
+
+    // 2. Header.
+    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+    const IXMLNodePtr infCte = FilhoV2(FilhoV2(raiz, "CTe"), "infCte");
+    const IXMLNodePtr infNFe = FilhoV2(FilhoV2(raiz, "NFe"), "infNFe");
+    if (cte) {
+        const IXMLNodePtr ide = FilhoV2(infCte, "ide");
+        const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
+        ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
+        DataEmissao = DataDocumento(TextoFilhoV2(ide, "dhEmi"));
+        NumeroNota = TextoFilhoV2(ide, "nCT");
+        Serie = TextoFilhoV2(ide, "serie");
+        Especie = QStringLiteral("57");
+        const QString prestacao = TextoFilhoV2(FilhoV2(infCte, "vPrest"), "vTPrest");
+        ValorTotal = prestacao;
+        valorServico = prestacao;
+        for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
+            *zero = QStringLiteral("0");
+        cMunicipioOrigem = TextoFilhoV2(ide, "cMunIni");
+        cMunicipioDestino = TextoFilhoV2(ide, "cMunFim");
+    } else {
+        const IXMLNodePtr ide = FilhoV2(infNFe, "ide");
+        const IXMLNodePtr tot = FilhoV2(FilhoV2(infNFe, "total"), "ICMSTot");
+        ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
+        DataEmissao = DataDocumento(TextoFilhoV2(ide, "dhEmi"));
+        NumeroNota = TextoFilhoV2(ide, "nNF");
+        Serie = TextoFilhoV2(ide, "serie");
+        Especie = TextoFilhoV2(ide, "mod");
+        DespesasAcessorias = TextoFilhoV2(tot, "vOutro");
+        ValorTotal = TextoFilhoV2(tot, "vNF");
+        Descontos = TextoFilhoV2(tot, "vDesc");
+        TotalProdutos = TextoFilhoV2(tot, "vProd");
+        ValorIPINota = TextoFilhoV2(tot, "vIPI");
+        ValorFrete = TextoFilhoV2(tot, "vFrete");
+        SubstituicaoICMS = TextoFilhoV2(tot, "vST");
+    }
+    for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
+    grpDocReferenciados->Visible(cte);
+
+    // 3. Supplier.
+    const bool porCodigo = codigo_fornecedor != 0;
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(ImportacaoXmlSQL::Fornecedor(porCodigo));
+    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
+    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
+    q->Open();
+    if (q->IsEmpty()) {
+        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Entidade não cadastrada"));
+        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        Abort();
+    }
+    // 4.
+    codFornec = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    IdEntidade = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    codigo_fornecedor = codFornec;
+    UF = q->FieldByName(QStringLiteral("UF")).AsString();
+    NomeEntidadeTitulos = q->FieldByName(QStringLiteral("NOME")).AsString();
+    NomeEntidade = NomeEntidadeTitulos;
+    L_Remetente->Caption(NomeEntidadeTitulos);
+    static const char* const kNatureza[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"};
+    static const char* const kEnquadramento[] = {"Nulo", "Consumidor", "Simples Nacional"};
+    NaturezaEstabelecimento = q->FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger();
+    if (NaturezaEstabelecimento >= 0 && NaturezaEstabelecimento <= 4)
+        NaturezaEstabelecimentoDescricao = QString::fromUtf8(kNatureza[NaturezaEstabelecimento]);
+    EnquadramentoCliente = q->FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger();
+    if (EnquadramentoCliente >= 0 && EnquadramentoCliente <= 2) EnquadramentoClienteDescricao = QString::fromUtf8(kEnquadramento[EnquadramentoCliente]);
+    EnquadramentoFornecedor = q->FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger();
+    if (EnquadramentoFornecedor >= 0 && EnquadramentoFornecedor <= 2)
+        EnquadramentoFornecedorDescricao = QString::fromUtf8(kEnquadramento[EnquadramentoFornecedor]);
+    // 5. Issue date.
+    if (DataEmissao != QLatin1String("//")) {
+        edt_DataEmi->Enabled(true);
+        edt_DataEmi->Date(DataTextoV2(DataEmissao));
+        edt_DataEmi->Enabled(false);
+    }
+    q.reset();
+    L_Documento->Caption(NumeroNota);
+    L_Valor->Caption(ValorTotal);
+
+    // 6. Volumes and vehicle.
+    if (cte) {
+        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
+        PlacaTransporte.clear();
+        UFTransportadora.clear();
+    } else {
+        const IXMLNodePtr transp = FilhoV2(infNFe, "transp");
+        if (transp)
+            for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
+                PesoBruto = TextoFilhoV2(vol, "pesoB");
+                PesoLiquido = TextoFilhoV2(vol, "pesoL");
+                EspVol = TextoFilhoV2(vol, "esp");
+            }
+        PlacaTransporte = TextoFilhoV2(FilhoV2(transp, "veicTransp"), "placa");
+        UFTransportadora = TextoFilhoV2(FilhoV2(transp, "transporta"), "UF");
+    }
+
+    // 7. Payable titles.
+    RxMTitulos.EmptyTable();
+    RxMemoryDocRelacionados.EmptyTable();
+    int contador = 1;
+    auto titulo = [&](const Variant& valor, const QString& numero, const Variant& vencimento, int aprovado) {
+        RxMTitulos.Append();
+        if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
+        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
+        if (!vencimento.IsNull()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento.ToDateTime());
+        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidadeTitulos);
+        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+        RxMTitulos.Post();
+    };
+    if (cte) {
+        ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
+                                                  {"sequencial_categoria_entrada", Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0))}});
+        sbInserirTitulo->Enabled(true);
+        sbExcluirTitulo->Enabled(true);
+        const IXMLNodePtr cobr = FilhoV2(FilhoV2(infCte, "infCTeNorm"), "cobr");
+        if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
+            if (const IXMLNodePtr fat = FilhoV2(cobr, "fat")) {
+                const QString vOrig = TextoFilhoV2(fat, "vOrig");
+                titulo(vOrig.isEmpty() ? Variant() : Variant(ValorTextoV2(vOrig)), NumeroNota,
+                       DataEmissao == QLatin1String("//") ? Variant() : Variant(DataTextoV2(DataEmissao)), 0);
+            }
+        } else {
+            sbInserirTitulo->Enabled(false);
+            sbExcluirTitulo->Enabled(false);
+            const double total = ValorTextoV2(ValorTotal);
+            const TDateTime emissao = DataTextoV2(DataEmissao);
+            double soma = 0;
+            for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next()) {
+                const QString criterio = TextoCampo(Q_VerificaTransportadora, QStringLiteral("CRITERIO_APROVACAO_PARCELAS"));
+                const double numero = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("NUMERO"));
+                const double ultima = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("ULTIMA_PARCELA"));
+                double valor = 0;
+                if (criterio == QLatin1String("S") && numero == ultima) {
+                    valor = total - soma;
+                } else {
+                    valor = SimpleRoundTo(NumeroCampo(Q_VerificaTransportadora, QStringLiteral("PERCENTUAL")) * total / 100, -2);
+                    soma += valor;
+                }
+                if (valor > 0)
+                    titulo(Variant(valor), NumeroNota,
+                           Variant(TDateTime(emissao.value + NumeroCampo(Q_VerificaTransportadora, QStringLiteral("DIAS_VENCIMENTO")))),
+                           criterio == QLatin1String("S") && numero == 1 && ultima > 1 ? 1 : 0);
+            }
+        }
+    } else if (const IXMLNodePtr cobr = FilhoV2(infNFe, "cobr")) {
+        for (IXMLNodePtr dup = FilhoV2(cobr, "dup"); dup; dup = dup->NextSibling()) {
+            const QString vDup = TextoFilhoV2(dup, "vDup");
+            const QString venc = DataDocumento(TextoFilhoV2(dup, "dVenc"));
+            titulo(vDup.isEmpty() ? Variant() : Variant(ValorTextoV2(vDup)), TextoFilhoV2(dup, "nDup"),
+                   venc == QLatin1String("//") ? Variant() : Variant(DataTextoV2(venc)), 0);
+        }
+    }
+
+    // 8. Transported documents.
+    if (cte) {
+        RxMemoryDocRelacionados.EmptyTable();
+        const IXMLNodePtr infDoc = FilhoV2(FilhoV2(infCte, "infCTeNorm"), "infDoc");
+        for (IXMLNodePtr nf = FilhoV2(infDoc, "infNF"); nf; nf = nf->NextSibling()) {
+            if (nf->LocalName() != QLatin1String("infNF")) continue;
+            RxMemoryDocRelacionados.Append();
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(QString());
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(DataDocumento(TextoFilhoV2(nf, "dEmi")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoFilhoV2(nf, "serie"));
+            const QString nDoc = TextoFilhoV2(nf, "nDoc");
+            if (!nDoc.isEmpty()) RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(ValorTextoV2(nDoc));
+            const QString mod = TextoFilhoV2(nf, "mod");
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(mod);
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Valor")).AsString(TextoFilhoV2(nf, "vNF"));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie"))
+                .AsString(mod == QLatin1String("01") || mod == QLatin1String("1")   ? QStringLiteral("NF")
+                          : mod == QLatin1String("04") || mod == QLatin1String("4") ? QStringLiteral("NFP")
+                                                                                    : QString());
+            RxMemoryDocRelacionados.Post();
+        }
+        for (IXMLNodePtr nfe = FilhoV2(infDoc, "infNFe"); nfe; nfe = nfe->NextSibling()) {
+            if (nfe->LocalName() != QLatin1String("infNFe")) continue;
+            const QString chave = TextoFilhoV2(nfe, "chave");
+            ReabreConsulta(Q_BuscaNfe, {{"chave_Acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)}});
+            RxMemoryDocRelacionados.Append();
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(chave);
+            if (!Q_BuscaNfe.IsEmpty()) {
+                RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("DATA_EMISSAO")));
+                RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("SERIE")));
+                RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(NumeroCampo(Q_BuscaNfe, QStringLiteral("NUMERO_DOCUMENTO")));
+            }
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie")).AsString(QStringLiteral("NFe"));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(QStringLiteral("NFe"));
+            RxMemoryDocRelacionados.Post();
+        }
+    }
+
+    // 9. Finish.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    Confere = true;
+    AtualizaHintPreenchimento();
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataNewRecord(TDataSet* DataSet)
+{
+    // A new row starts with its five rates at zero.
+    for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+        DataSet->FieldByName(QString::fromLatin1(n)).AsFloat(0);
+}

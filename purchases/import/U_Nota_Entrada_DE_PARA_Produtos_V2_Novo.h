@@ -1,0 +1,204 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo ("Importação de XML CTe 2.00 e NFe 3.10"): a
+// supplier's processed NF-e 3.10, or a carrier's processed CT-e 2.00, becomes one purchase
+// invoice of the company. The fetch form (TF_Dados_XML_Novo) puts the XML into XMLDocument1,
+// calls ExecutaWS, sets the supplier and shows the form; its show loads the header, the
+// supplier and the payable titles; the item grid sets every supplier value (DE) beside the
+// company's own (PARA) with their look-ups and checks; the user names the purchase orders
+// received, distributes direct-application costs and, for a CT-e, keys the titles.
+//
+// The form runs the import engine (TF_Importacao_DE_PARA) with the second policy; where it
+// words a thing as its NF-e 4.00 twin does, the engine keeps the one body.
+//
+// Units: this one (creation, layout, binding, loading, the switch, the report and the DANFE),
+// _Itens (look-ups, the PARA checks, the item's material, units and quantities), _Ordens
+// (purchase orders, distribution, titles), _SQL (statements).
+#include "purchases/import/C_Importacao_DE_PARA.h"
+#include "xml/nfe200_310/procNFe_v310.h"
+#include "xml/cte/procCTe_v200.h"
+#include "platform/report/PPReport.h"
+#include <memory>
+
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TcxCustomGridTableView;
+class TcxGridInplaceEdit;
+class TPopupMenu;
+class TMenuItem;
+class TcxGridDBColumn;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Importacao_DE_PARA {
+    NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo, TF_Importacao_DE_PARA)
+public:
+    explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* owner);
+    ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+
+    // ---- the bound document ----
+    procNFe_v310::IXMLTNfeProcPtr DocXML;
+    procCTe_v200::IXMLCteProcPtr DocXMLCTe;
+    // The entity's name, held by the loader for the titles.
+    QString NomeEntidadeTitulos;
+
+    // ---- published properties ----
+    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
+    QString UrlWebService() const { return FUrlWebService; }
+    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
+    QString UsuarioInvoice() const { return FUsuarioInvoice; }
+    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
+    QString SenhaInvoice() const { return FSenhaInvoice; }
+    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
+    QString ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
+
+    // ---- queries ----
+    TQuery Q_MaterialFornecedor{kDataBase}, Q_NatOperacao{kDataBase}, Q_STIcmsPara{kDataBase}, Q_IPIPara{kDataBase},
+        Q_PISCofinsPara{kDataBase}, Q_BuscaParametroImport{kDataBase}, Q_parametros_cte{kDataBase};
+    TQuery Q_InsereNotaEntrada{kDataBase}, Q_InsereItemNota{kDataBase}, Q_TituloPagar{kDataBase}, Q_InsereMatFornec{kDataBase},
+        q_buscaMaterialFornecedor{kDataBase}, Q_AlteraMatFornec{kDataBase}, Q_InsereConversao{kDataBase},
+        Q_AtualizaConversao{kDataBase}, Q_InsereOrdemCompra{kDataBase}, Q_InsereDistribuicaoCusto{kDataBase},
+        Q_ModeloDocumento{kDataBase}, Q_ParametroCobranca{kDataBase};
+    TQuery Q_GravaXML{kDataBase}, Q_BuscaNFP{kDataBase}, Q_BuscaNfe{kDataBase}, Q_insereDocReferenciado{kDataBase};
+    TQuery Q_VerificaTransportadora{kDataBase};
+    // The cost apportionment of the purchase orders; its statement is built at run time.
+    TQuery Q_RateioCusto{kDataBase};
+    TQuery Q_ContaContabil{kDataBase};
+    TQuery Q_Almoxarifado{kDataBase};
+    TQuery Q_Divergencia{kDataBase};
+    // The import divergence report over Q_Divergencia (built by B_NovoClick).
+    std::unique_ptr<TppReport> ppRDivergencia;
+
+    // ---- controls ----
+    TPanel* Panel_Dados = nullptr;
+    TLabel* L_Documento = nullptr;
+    TLabel* L_Remetente = nullptr;
+    TLabel* L_Valor = nullptr;
+    TcxDateEdit* edt_DataEmi = nullptr;
+    TcxDateEdit* edt_Data = nullptr;
+    TcxTextEdit* edt_CategoriaEntrada = nullptr;
+    TSpeedButton* b_Pesquisa = nullptr;
+    TLabel* lblCategoria = nullptr;
+    TLabel* Label2 = nullptr;  // "Ordem Compra"
+    TMemo* Memo_OrdemCompra = nullptr;
+    TSpeedButton* B_OrdemCompra = nullptr;
+    TSpeedButton* B_LimpaOC = nullptr;
+    TSpeedButton* btnPreview = nullptr;
+    TLabel* lbPreenchimento = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
+    TcxGrid* cxGrid2 = nullptr;
+    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+    TPanel* pTituloPagar = nullptr;
+    TSpeedButton* sbInserirTitulo = nullptr;
+    TSpeedButton* sbExcluirTitulo = nullptr;
+    TGroupBox* GBDistribuicao = nullptr;
+    TcxGrid* cxGrid5 = nullptr;
+    TcxGridDBTableView* cxGridDBDistribuicaoFinanceira = nullptr;
+    TSpeedButton* BIncluirDistribuicao = nullptr;
+    TSpeedButton* BExcluirDistribuicao = nullptr;
+    TGroupBox* grpDocReferenciados = nullptr;
+    TcxGrid* cxGrid3 = nullptr;
+    TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
+    TPanel* pnlGerandoNota = nullptr;
+    // Pop-up menus of the titles and of the distribution ("&Modifica" hidden).
+    TPopupMenu* PopupMenuTitulos = nullptr;
+    TMenuItem* AdicionaTitulo1 = nullptr;
+    TMenuItem* ModificaTitulo1 = nullptr;
+    TMenuItem* ExcluiTitulo1 = nullptr;
+    TPopupMenu* PopupMenuDistribuicao = nullptr;
+    TMenuItem* AdicionaDistribuicao1 = nullptr;
+    TMenuItem* ModificaDistribuicao1 = nullptr;
+    TMenuItem* ExcluiDistribuicao1 = nullptr;
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto* F_RegrasImposto = nullptr;
+
+    // ---- creation, binding, loading, the switch (this unit) ----
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void ExecutaWS(const QString& sEspecie);
+    void CarregaDadosNotaFiscal();
+    void HabilitaDesabilitaImpostoEntradaAutomatico();
+    void HabilitaDesabilitaColunasImpostoAuto();
+    // lbPreenchimento: shown while the entry date is empty or the category is no non-zero whole number.
+    void AtualizaHintPreenchimento();
+    void edt_DataPropertiesChange(TObject* Sender);
+    // "&Imprimir Divergencias": the import divergence report of the company and today.
+    void B_NovoClick(TObject* Sender) override;
+    void ppRDivergenciaBeforePrint(TObject* Sender);
+    // "&DANFE": the manager's PDF of the document into the temporary folder, opened.
+    void btnPreviewClick(TObject* Sender);
+    void btnVisualizaRegrasImpostosClick(TObject* Sender);
+
+    // ---- look-ups and the PARA checks (unit _Itens) ----
+    QString AbrePesquisa(const QString& sql);
+    QString PesquisaCampo(int indice);
+    void DefineRegraCfop();
+    void ValidaCfopParaPorOrigem();
+    void cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit,
+                                              Word& Key, TShiftState Shift);
+    void cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1IcmsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void RxMemoryDataCfopParaValidate(TField* Sender);
+    void RxMemoryDataIcmsParaValidate(TField* Sender);
+    void RxMemoryDataIpiParaValidate(TField* Sender);
+    void RxMemoryDataCofinsParaValidate(TField* Sender);
+    void RxMemoryDataIcmsParaChange(TField* Sender);
+    void RxMemoryDataIpiParaChange(TField* Sender);
+    void RxMemoryDataCofinsParaChange(TField* Sender);
+    void RxMemoryDataNewRecord(TDataSet* DataSet);
+
+    // ---- the item's material, units and quantities (unit _Itens) ----
+    void cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText,
+                                                               bool& Error);
+    void RxMemoryDataProdutoParaValidate(TField* Sender);
+    void rxmDataProdutoChange(TField* Sender);
+    void AtualizaMateriaisItens();
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    void RxMemoryDataFatorConversaoChange(TField* Sender);
+    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void validaUnidadeMedida(const QString& unidade_medida);
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+
+    // ---- purchase orders (unit _Ordens) ----
+    void B_OrdemCompraClick(TObject* Sender);
+    void B_LimpaOCClick(TObject* Sender);
+    void verificaOrdemCompraDireta();
+    QString BuscaNumeroOrdem(const QString& ordem);
+    void AtualizaOrdensCompra();
+
+    // ---- financial distribution (unit _Ordens) ----
+    void RxMemoryDataAfterScroll(TDataSet* DataSet);
+    void BIncluirDistribuicaoClick(TObject* Sender);
+    void BExcluirDistribuicaoClick(TObject* Sender);
+    void cxGridDBDistribuicaoFinanceiraCodigoContaContabilPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGridDBDistribuicaoFinanceiraCodigoObjetoCustoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(TField* Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(TField* Sender);
+    void RxMDistribuicaoCustoBeforePost(TDataSet* DataSet);
+    void RxMDistribuicaoCustoFilterRecord(TDataSet* DataSet, bool& Accept);
+    void RxMDistribuicaoCustoAuxFilterRecord(TDataSet* DataSet, bool& Accept);
+    void CarregaDistribuicaoOrdemCompra(const QString& material);
+    void CarregaDistribuicaoAutomatica();
+
+    // ---- payable titles (unit _Ordens) ----
+    void geraTitulosAutomaticos();
+    void sbInserirTituloClick(TObject* Sender);
+    void sbExcluirTituloClick(TObject* Sender);
+    void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void RxMTitulosFornecedorChange(TField* Sender);
+
+private:
+    void CriaTabelas();
+    void ConfiguraGrade();
+    // A refusal of the form: its text after nNF and " - ", in an information box with the
+    // title (raised while an import is driven by code), then the silent abort.
+    [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
+    class TRpImage* logoDivergencia_ = nullptr;
+    class TRpLabel* usuarioDivergencia_ = nullptr;
+    bool logoCarregado_ = false;
+};
+
+extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
