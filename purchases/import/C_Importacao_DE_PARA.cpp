@@ -50,6 +50,30 @@ QString TextoGrupo(const IXMLNodePtr& no, const char* nome)
 }
 } // namespace
 
+std::vector<TParcelaFrete> ParcelasRegraTransportadora(TQuery& regra, double total)
+{
+    std::vector<TParcelaFrete> parcelas;
+    double acumulado = 0;
+    for (regra.First(); !regra.Eof(); regra.Next()) {
+        const double numero = NumeroCampo(regra, QStringLiteral("NUMERO"));
+        const double ultima = NumeroCampo(regra, QStringLiteral("ULTIMA_PARCELA"));
+        double valor;
+        if (numero != ultima) {
+            valor = SimpleRoundTo(NumeroCampo(regra, QStringLiteral("PERCENTUAL")) * total / 100, -2);
+            acumulado += valor;
+        } else {
+            valor = total - acumulado;
+        }
+        if (!(valor > 0)) continue;
+        TParcelaFrete p;
+        p.Valor = valor;
+        p.DiasVencimento = static_cast<int>(NumeroCampo(regra, QStringLiteral("DIAS_VENCIMENTO")));
+        p.Aprovado = numero == 1 && ultima > 1;
+        parcelas.push_back(p);
+    }
+    return parcelas;
+}
+
 TF_Importacao_DE_PARA::TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImportacaoDePara politica)
     : TF_DetailGrid5(owner), Politica(std::move(politica))
 {

@@ -14,6 +14,7 @@
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
+#include <vector>
 
 class TcxDateEdit;
 class TcxTextEdit;
@@ -72,6 +73,18 @@ QString DataDocumento(const QString& texto);
 // The DE code of an IPI situation: its "." characters removed and zeros on the left to
 // three characters ("52" gives "052", "" gives "000").
 QString CodigoIpiDe(const QString& cst);
+
+// One instalment of a carrier's rule (NORVA_VEN.TRANSP_PARAMETROS_PARCELAS) over a freight.
+struct TParcelaFrete {
+    double Valor = 0;
+    int DiasVencimento = 0;
+    // The first of several instalments is approved at once.
+    bool Aprovado = false;
+};
+// The carrier's instalments over `total`, read from the rule rows of `regra` (Q_VerificaTransportadora)
+// in their order: each but the last its percentage of the total to the cent, halves away from
+// zero; the last what the others left; an instalment of 0 or less is not one.
+std::vector<TParcelaFrete> ParcelasRegraTransportadora(TQuery& regra, double total);
 
 // The twin import forms' engine: the document's values, the supplier, the mapped item lines
 // and the tables of titles, distribution and referenced documents they all keep, the

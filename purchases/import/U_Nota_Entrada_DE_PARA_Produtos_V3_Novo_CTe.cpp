@@ -247,21 +247,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
     }
     // The carrier's rule splits the total less the advances; the last instalment takes the rest.
     const double total = ValorDocumentoExigido(ValorTotal) - soma;
-    double somaParcelas = 0;
-    for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next()) {
-        const double numero = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("NUMERO"));
-        const double ultima = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("ULTIMA_PARCELA"));
-        double valor;
-        if (ultima != numero) {
-            valor = Centavo(NumeroCampo(Q_VerificaTransportadora, QStringLiteral("PERCENTUAL")) * total / 100);
-            somaParcelas += valor;
-        } else {
-            valor = total - somaParcelas;
-        }
-        if (!(valor > 0)) continue;
-        const QDate venc = emissao.addDays(static_cast<qint64>(NumeroCampo(Q_VerificaTransportadora, QStringLiteral("DIAS_VENCIMENTO"))));
+    const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
+    for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, total)) {
+        const QDate venc = emissao.addDays(p.DiasVencimento);
         RxMTitulos.Append();
-        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(p.Valor);
         RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(NumeroNota);
         if (venc.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(venc));
         try {
@@ -270,9 +260,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
             RxMTitulos.Cancel();
             throw;
         }
-        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL")));
+        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(transportadora);
         RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(numero == 1 && ultima > 1 ? 1 : 0);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(p.Aprovado ? 1 : 0);
         RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
         RxMTitulos.Post();
     }

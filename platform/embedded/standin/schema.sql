@@ -665,6 +665,8 @@ ALTER TABLE "NORVA_MAT.CATEGORIA_NOTA_ENTRADA" ADD COLUMN PERMITE_RELACIONAR_ROM
 -- A purchase invoice's related documents show the freight of the purchase orders the related
 -- invoices delivered.
 ALTER TABLE "NORVA_MAT.ORDEM_COMPRA" ADD COLUMN FRETE NUMBER(15,2);
+-- The second import form's order look-up shows each order's delivery forecast.
+ALTER TABLE "NORVA_MAT.ORDEM_COMPRA" ADD COLUMN PREVISAO_ENTREGA DATE;
 -- The entry-tax rules per entry category (kept by another module of the suite) and the
 -- day from which purchase items receive them.
 CREATE TABLE "NORVA_FIS.PARAMETRO_IMP_ENT_ICMS" (ID_PARAMETRO_IMP_ENT_ICMS NUMBER PRIMARY KEY, SEQUENCIAL_CATEGORIA_ENTRADA NUMBER,
