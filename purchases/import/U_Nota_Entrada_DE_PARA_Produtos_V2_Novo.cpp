@@ -108,6 +108,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     ExcluiTitulo1->OnClick = [this](TObject*) { sbExcluirTitulo->Click(); };
     AdicionaDistribuicao1->OnClick = [this](TObject*) { BIncluirDistribuicao->Click(); };
     ExcluiDistribuicao1->OnClick = [this](TObject*) { BExcluirDistribuicao->Click(); };
+    LigaEventosOrdens();
+    LigaEventosDistribuicao();
+    LigaEventosTitulos();
     DoCreate();
 }
 

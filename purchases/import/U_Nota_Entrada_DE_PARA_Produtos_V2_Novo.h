@@ -168,6 +168,12 @@ public:
     void verificaOrdemCompraDireta();
     QString BuscaNumeroOrdem(const QString& ordem);
     void AtualizaOrdensCompra();
+    // The orders Memo_OrdemCompra lists, its non-blank lines trimmed.
+    QStringList OrdensListadas() const;
+    // Bind the orders', distribution's and titles' handlers (called by the constructor).
+    void LigaEventosOrdens();
+    void LigaEventosDistribuicao();
+    void LigaEventosTitulos();
 
     // ---- financial distribution (unit _Ordens) ----
     void RxMemoryDataAfterScroll(TDataSet* DataSet);

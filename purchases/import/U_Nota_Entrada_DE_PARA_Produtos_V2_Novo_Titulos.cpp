@@ -1,0 +1,143 @@
+// The payable titles of a CT-e in the second import form: rebuilt at every exit of the
+// category, from the carrier's instalment rule when the category bills the freight by it
+// (then nobody changes them), otherwise from the CT-e's billing group; the user may add,
+// change and delete the latter. An NF-e keeps the titles its loader read.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
+
+namespace {
+IXMLNodePtr FilhoTituloV2(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoTituloV2(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoTituloV2(no, nome);
+    return f ? f->Text() : QString();
+}
+bool EhCTe() { return TipoDocumento == QLatin1String("CTe"); }
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
+{
+    if (!EhCTe()) return;
+    // 1.
+    ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
+                                              {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
+    // 2.
+    auto editaveis = [this](bool sim) {
+        sbInserirTitulo->Enabled(sim);
+        sbExcluirTitulo->Enabled(sim);
+        cxGrid2DBTableView1->OptionsData.Inserting = sim;
+        cxGrid2DBTableView1->OptionsData.Editing = sim;
+        cxGrid2DBTableView1->OptionsData.Deleting = sim;
+    };
+    editaveis(true);
+    // 3. Emptied in place: closing the table would drop its fields and their checks with them.
+    RxMTitulos.EmptyTable();
+    const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    int sequencial = 0;
+    auto titulo = [&](const Variant& valor, const QString& numero, const QDate& vencimento, int aprovado) {
+        RxMTitulos.Append();
+        if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
+        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
+        if (vencimento.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(vencimento));
+        try {
+            // The supplier check names the title; the carrier's own name replaces it.
+            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+        } catch (...) {
+            RxMTitulos.Cancel();
+            throw;
+        }
+        if (!transportadora.isEmpty()) RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(transportadora);
+        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(sequencial++);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+        RxMTitulos.Post();
+    };
+    if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
+        // 4. The billing group: the invoice ("fat") gives the title; instalments ("dup") that
+        // follow it give one title each with their own value, number and due date instead.
+        const IXMLNodePtr cobr = FilhoTituloV2(FilhoTituloV2(FilhoTituloV2(FilhoTituloV2(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
+        const IXMLNodePtr fat = FilhoTituloV2(cobr, "fat");
+        if (!fat) {
+            RxMTitulos.First();
+            return;
+        }
+        std::vector<IXMLNodePtr> dups;
+        for (IXMLNodePtr n = fat->NextSibling(); n; n = n->NextSibling())
+            if (n->LocalName() == QLatin1String("dup")) dups.push_back(n);
+        if (dups.empty()) {
+            const QString vOrig = TextoTituloV2(fat, "vOrig");
+            titulo(vOrig.isEmpty() ? Variant(Null) : Variant(ValorDocumentoExigido(vOrig)), NumeroNota, emissao, 0);
+        } else {
+            for (const IXMLNodePtr& dup : dups) {
+                const QString vDup = TextoTituloV2(dup, "vDup");
+                const QString nDup = TextoTituloV2(dup, "nDup");
+                const QDate venc = QDate::fromString(DataDocumento(TextoTituloV2(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
+                titulo(vDup.isEmpty() ? Variant(Null) : Variant(ValorDocumentoExigido(vDup)), nDup.isEmpty() ? NumeroNota : nDup,
+                       venc.isValid() ? venc : emissao, 0);
+            }
+        }
+        RxMTitulos.First();
+        return;
+    }
+    // 5. The carrier's rule: nobody changes these titles.
+    editaveis(false);
+    for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
+        titulo(Variant(p.Valor), NumeroNota, emissao.addDays(p.DiasVencimento), p.Aprovado ? 1 : 0);
+    RxMTitulos.First();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(TObject*)
+{
+    if (!EhCTe()) return;
+    RxMTitulos.Append();
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(0);
+    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(QStringLiteral("0"));
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    if (emissao.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(emissao));
+    try {
+        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
+    } catch (...) {
+        RxMTitulos.Cancel();
+        throw;
+    }
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(L_Remetente->Caption());
+    RxMTitulos.Post();
+    if (Widget()->isVisible() && cxGrid2->CanFocus()) cxGrid2->SetFocus();
+    cxGrid2DBTableView1->Controller.FocusedColumn(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbExcluirTituloClick(TObject*)
+{
+    if (!EhCTe()) return;
+    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosFornecedorChange(TField* Sender)
+{
+    if (Sender->IsNull() || Sender->AsString().trimmed().isEmpty()) return;
+    TQuery q(kDataBase);
+    q.SQL.Text(ImportacaoV2OrdensSQL::Fornecedor());
+    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(Sender->AsFloat());
+    q.Open();
+    if (q.IsEmpty()) Recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosTitulos()
+{
+    sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
+    sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
+    // A refused code must not stay on the title: the check runs as the code is written and a
+    // refusal puts the previous supplier back.
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnValidate = [this](TField* f) { RxMTitulosFornecedorChange(f); };
+}
