@@ -12,6 +12,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/SalvaTela.h"
 
 namespace {
 QStringList LinhasV2(TDataSet& t, std::initializer_list<const char*> campos)
@@ -363,4 +364,25 @@ TEST_F(ImportacaoV2Ordens, AsInstrucoesPreparam)
                                S::BuscaNumeroOrdem().join(QLatin1Char('\n')), S::OrdensDaClausula().join(QLatin1Char('\n')), S::ContaContabil(),
                                S::ObjetoCusto(), S::Fornecedor(), ImportacaoCTeSQL::VerificaTransportadora()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// The form with a CT-e's titles by the carrier's rule and an item's distribution on screen.
+TEST_F(ImportacaoV2Titulos, TelaComTitulosEDistribuicao)
+{
+    Regra({{50, 0}, {50, 30}});
+    AbreCTe(CTe(QStringLiteral("<cobr><fat><nFat>1</nFat><vOrig>100.00</vOrig></fat></cobr>")));
+    Item("9301", 1, 1);
+    i->RxMemoryData.First();
+    i->BIncluirDistribuicao->Click();
+    auto& d = i->RxMDistribuicaoCusto;
+    d.Edit();
+    d.FieldByName(QStringLiteral("CodigoContaContabil")).AsFloat(3101);
+    d.FieldByName(QStringLiteral("CodigoObjetoCusto")).AsString(QStringLiteral("410"));
+    d.FieldByName(QStringLiteral("Valor")).AsFloat(100);
+    d.Post();
+    EXPECT_TRUE(i->GBDistribuicao->Visible());
+    EXPECT_EQ(Titulos().size(), 2);
+    // Showing the form would load the document again: the picture is taken of it unshown.
+    i->Widget()->resize(1280, 860);
+    EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_xml_v2_titulos_distribuicao.png")));
 }
