@@ -10,6 +10,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <cmath>
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/ui/Forms.h"
+#include <memory>
 
 QString TipoDocumentoXML;
 
@@ -239,4 +243,71 @@ void TF_Importacao_DE_PARA::retornaImpostoCOFINS(const IXMLNodePtr& cofins, QStr
                                                                     QString& valor, QString& base)
 {
     LeGrupoPisCofins(cofins, "COFINS", "pCOFINS", "vCOFINS", aliquota, cst, valor, base);
+}
+
+// ---- the item grid's searches --------------------------------------------------------------
+
+QStringList TF_Importacao_DE_PARA::OrdensListadas() { return {}; }
+
+void TF_Importacao_DE_PARA::defineRegraCFOP()
+{
+    // The document CFOP read as a number, so "05102" and "5102" agree.
+    const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
+    const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
+    const int digito = primeiro == QLatin1Char('5') ? 1 : primeiro == QLatin1Char('6') ? 2 : primeiro == QLatin1Char('7') ? 3 : 0;
+    ExisteRegraNFE = digito != 0;
+    if (ExisteRegraNFE) SQLRegraCFOPNFE = ImportacaoXmlSQL::RegraCFOP(digito);
+}
+
+QString TF_Importacao_DE_PARA::AbrePesquisa(const QString& sql, int colunaPadrao, const TVinculosPesquisa& valores)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    for (const auto& [nome, valor] : valores) F_PesquisaGlobal5->Vincula(nome, valor);
+    const Variant escolhido = F_PesquisaGlobal5->Open(sql, 1, colunaPadrao, 3, pgWordSearch);
+    return escolhido.IsNullOrEmpty() ? QString() : escolhido.ToString();
+}
+
+QString TF_Importacao_DE_PARA::PesquisaCampo(int indice)
+{
+    // The material of the current item, as the stock tables key it.
+    const Variant material(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0));
+    switch (indice) {
+    case 0: {
+        const QStringList ordens = OrdensListadas();
+        if (ordens.isEmpty()) return AbrePesquisa(ImportacaoXmlSQL::PesquisaMaterial(false, false));
+        TVinculosPesquisa v;
+        for (int i = 0; i < ordens.size(); ++i) v.emplace_back(QStringLiteral("ORDEM%1").arg(i), Variant(ordens[i].trimmed()));
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaMaterialOrdens(ordens.size()), 2, v);
+    }
+    case 1: {
+        auto f = std::make_unique<TQuery>(kDataBase);
+        f->SQL.Text(ImportacaoXmlSQL::UfFornecedor());
+        f->ParamByName(QStringLiteral("CGC")).AsString(CNPJEmitente);
+        f->Open();
+        defineRegraCFOP();
+        if (ExisteRegraNFE) return AbrePesquisa(SQLRegraCFOPNFE);
+        auto e = std::make_unique<TQuery>(kDataBase);
+        e->SQL.Text(ImportacaoXmlSQL::UfEmpresa());
+        e->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+        e->Open();
+        const bool dentro = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(true), 2,
+                            {{QStringLiteral("TIPO_NATUREZA"), Variant(dentro ? QStringLiteral("DE") : QStringLiteral("FE"))}});
+    }
+    case 2:
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaSituacaoIcms());
+    case 3:
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaSituacaoIpi());
+    case 4:
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaSituacaoPisCofins());
+    case 5:
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaAlmoxarifado(), 2,
+                            {{QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}, {QStringLiteral("CODIGO_MATERIAL"), material}});
+    case 6:
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaFornecedorTitulo());
+    case 7:
+        return AbrePesquisa(ImportacaoXmlSQL::PesquisaUnidade(), 2, {{QStringLiteral("CODIGO_MATERIAL"), material}});
+    default:
+        return QString();
+    }
 }

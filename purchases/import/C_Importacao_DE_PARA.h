@@ -14,6 +14,8 @@
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <utility>
 #include <vector>
 
 class TcxDateEdit;
@@ -47,6 +49,8 @@ extern bool ImportadaComInconsistencia;
 // import form is alive at a time, so the twins share it.
 extern QString TipoDocumentoXML;
 inline QString& TipoDocumento = TipoDocumentoXML;
+// Values for the parameters of a look-up's statement, by name.
+using TVinculosPesquisa = std::vector<std::pair<QString, Variant>>;
 
 // How one twin form differs where the engine meets it.
 struct TPoliticaImportacaoDePara {
@@ -147,6 +151,35 @@ public:
     void retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base);
     void retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base);
     void retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base);
+    // The same readers under the names the item mapping gives them.
+    void LeIcmsItemNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST, QString& aliquotaReducao,
+                       QString& valorST, QString& valor, QString& baseST, QString& base, QString& aliquotaST)
+    {
+        retornaImpostoICMSNFe(icms, aliquota, cst, aliquotaReducaoST, aliquotaReducao, valorST, valor, baseST, base, aliquotaST);
+    }
+    void LeIpiItemNFe(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base)
+    {
+        retornaImpostoIPI(ipi, aliquota, cst, valor, base);
+    }
+    void LeCofinsItemNFe(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base)
+    {
+        retornaImpostoCOFINS(cofins, aliquota, cst, valor, base);
+    }
+
+    // ---- the item grid's searches ----
+    // The keys ("year/number") of the purchase orders listed on the import, one per line as
+    // the form keeps them; none by default.
+    virtual QStringList OrdensListadas();
+    // The entry-CFOP rule of the current item's document CFOP: a first digit 5, 6 or 7 lists
+    // only the entry CFOPs of 1, 2 or 3; any other digit leaves no rule.
+    virtual void defineRegraCFOP();
+    // The shared look-up dialog over `sql` (result column 1, word search, "Contendo" and the
+    // given default column), the statement's own values bound; the chosen code, or an empty
+    // text when the user cancels.
+    QString AbrePesquisa(const QString& sql, int colunaPadrao = 2, const TVinculosPesquisa& valores = {});
+    // The look-up of the item grid's column `indice` (0 material, 1 CFOP, 2 ICMS, 3 IPI,
+    // 4 PIS/COFINS, 5 warehouse, 6 supplier, 7 purchase unit); any other index answers empty.
+    virtual QString PesquisaCampo(int indice);
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.
     double ValorComparado(double v) const;

@@ -315,41 +315,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
         // The PARA side is the user's: drawn light yellow.
         if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
     }
-    // The searches of the columns, by their button or F3.
-    const auto botao = [v](const char* campo, std::function<void(TObject*, int)> clique) {
-        TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
-        c->Properties.Kind = ceButtonEdit;
-        c->Properties.OnButtonClick = std::move(clique);
-    };
-    botao("CfopPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(s, b); });
-    botao("CodigoAlmoxarifado", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
-    botao("UnidadeMaterial", [this](TObject* s, int b) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
-    v->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { cxGrid1DBBandedTableView1KeyDown(s, k, sh); };
-    v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate = [this](TObject*, Variant&, QString&, bool&) {
-        atualizaMateriaisGrade();
-    };
     v->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Visible(false);
-    for (const char* n : {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
-        (void)n;
-
-    TField& produto = RxMemoryData.FieldByName(QStringLiteral("ProdutoPara"));
-    produto.OnValidate = [this](TField* f) { RxMemoryDataProdutoParaValidate(f); };
-    produto.OnChange = [this](TField* f) { rxmDataProdutoChange(f); };
-    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).OnChange = [this](TField* f) { RxMemoryDataFatorConversaoChange(f); };
-    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).OnValidate = [this](TField* f) { RxMemoryDataUnidadeMaterialValidate(f); };
-    RxMemoryData.FieldByName(QStringLiteral("CfopPara")).OnValidate = [this](TField* f) { RxMemoryDataCfopParaValidate(f); };
-    TField& icms = RxMemoryData.FieldByName(QStringLiteral("IcmsPara"));
-    icms.OnValidate = [this](TField* f) { RxMemoryDataIcmsParaValidate(f); };
-    icms.OnChange = [this](TField* f) { RxMemoryDataIcmsParaChange(f); };
-    TField& ipi = RxMemoryData.FieldByName(QStringLiteral("IpiPara"));
-    ipi.OnValidate = [this](TField* f) { RxMemoryDataIpiParaValidate(f); };
-    ipi.OnChange = [this](TField* f) { RxMemoryDataIpiParaChange(f); };
-    TField& cofins = RxMemoryData.FieldByName(QStringLiteral("CofinsPara"));
-    cofins.OnValidate = [this](TField* f) { RxMemoryDataCofinsParaValidate(f); };
-    cofins.OnChange = [this](TField* f) { RxMemoryDataCofinsParaChange(f); };
-    RxMemoryData.FieldByName(QStringLiteral("NotaRemessa")).OnValidate = [this](TField* f) { RxMemoryDataNotaRemessaValidate(f); };
+    LigaEventosItens();
     // An advance title says so under "Observação".
     RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).OnChange = [this](TField* f) {
         RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao"))

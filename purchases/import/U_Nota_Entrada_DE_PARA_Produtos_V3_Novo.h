@@ -169,8 +169,15 @@ public:
 
     // ---- mapping and the item table's handlers ----
     void buscaDeParaCategoria();
+    // The item table's handlers (unit _Itens), in the order an edit runs them: a validation
+    // refuses the new value (the field keeps its former one), a change runs after the write.
     void RxMemoryDataProdutoParaValidate(TField* Sender);
+    void RxMemoryDataProdutoParaChange(TField* Sender) { rxmDataProdutoChange(Sender); }
     void rxmDataProdutoChange(TField* Sender);
+    void RxMemoryDataAfterScroll(TDataSet* DataSet);
+    void RxMemoryDataBeforeInsert(TDataSet*) {}
+    void RxMemoryDataBeforeEdit(TDataSet*) {}
+    void RxMemoryDataBeforeDelete(TDataSet*) {}
     void RxMemoryDataFatorConversaoChange(TField* Sender);
     void RxMemoryDataUnidadeMaterialValidate(TField* Sender);
     void RxMemoryDataCfopParaValidate(TField* Sender);
@@ -182,9 +189,11 @@ public:
     void RxMemoryDataCofinsParaChange(TField* Sender);
     void RxMemoryDataNotaRemessaValidate(TField* Sender);
     void AtualizaFatorConversao(const QString& material, const QString& unidade);
-    // Every mapped row's material, units and warehouse read again (the product column's
-    // validation; the purchase orders' lists come with the order path).
+    // Every mapped row's material, units and warehouse read again, the current row kept (the
+    // product column's validation, the loader's and the panel's purchase orders).
     void atualizaMateriaisGrade();
+    // The purchase order's own number for a key "year/number" (empty when there is none).
+    QString retornaNumeroOrdem(const QString& chave);
     void verificaOrdemCompraDireta();
     void defineRegraCFOP();
     // The entry CFOP of the current item against the document's direction (raises).
@@ -193,14 +202,26 @@ public:
     bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
     bool ValidaAlmoxarifadoMaterial(double almoxarifado, double material) { return validaAlmoxarifadoMaterial(almoxarifado, material); }
     void validaUnidadeMedida(const QString& unidade);
-    // The grid's column searches: 1 the entry CFOPs the row's rule allows, 5 the company's
-    // warehouses holding the row's material, 7 the units the material converts; the chosen
-    // code, or empty when cancelled.
-    QString pesquisaCodigo(int tipo);
+    // The grid's column searches, one body with the engine's PesquisaCampo: the chosen code,
+    // or empty when cancelled.
+    QString pesquisaCodigo(int tipo) { return PesquisaCampo(tipo); }
+    // The purchase orders listed on the import (Memo_OrdemCompra), one key per line.
+    QStringList OrdensListadas() override;
+    // The third form's look-ups: 0 lists the import codes too and only the return bulletin's
+    // materials when the category asks for one; 1 lifts the in/out-of-state limit for the
+    // category's interstate exception; 10 the supplier's storage remittances of the material.
+    QString PesquisaCampo(int indice) override;
     void cxGrid1DBBandedTableView1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1IcmsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    // "% Redução": only an ICMS situation "020" or "070" takes a reduction.
+    void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
 
     // ---- the save ----
     void B_GravaClick(TObject* Sender) override;
@@ -222,6 +243,18 @@ private:
     QString EnquadramentoDaCategoriaDescricao() const;
     // A refusal: its box (none while driven by code) and the silent abort.
     [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
+    // The item grid's columns, searches and handlers bound (unit _Itens).
+    void LigaEventosItens();
+    // A direct-application row shows its cost distribution; any other hides it.
+    void AplicaRegraDistribuicao();
+    // A PARA tax code chosen in its search: written and posted.
+    void EscolheCodigoPara(int indice, const char* campo);
+    // The column's rate is the user's to edit or not.
+    void EditaAliquota(const char* campo, bool edita);
+    // The material's name and units for the current row (none when it is missing or blocked).
+    std::unique_ptr<TQuery> ConsultaMaterialGrade(bool maiuscula, bool restringeBoletim);
+    // The material's warehouse and flag by the listed orders (the refresh: with a company).
+    std::unique_ptr<TQuery> ConsultaAlmoxarifadoMaterial(double material, bool atualizacao);
     bool devolucaoCategoria() const;
     bool carregando_ = false;
     // The item insert whose values the CT-e parameter learns (set by the save around the call).

@@ -125,7 +125,7 @@ QString PesquisaCfopEscopo(bool restringeEscopo)
     return QStringLiteral(
                "SELECT CODIGO_NATUREZA_OPERACAO \"Código\", nome \"Descrição\" FROM NORVA_MAT.NATUREZA_OPERACAO\n"
                " WHERE OPERACAO = 'E'")
-        + (restringeEscopo ? QStringLiteral(" AND TIPO_NATUREZA = :TIPO_NATUREZA") : QString());
+        + (restringeEscopo ? QStringLiteral(" AND Tipo_Natureza = :TIPO_NATUREZA") : QString());
 }
 
 QString PesquisaAlmoxarifado()
@@ -133,7 +133,8 @@ QString PesquisaAlmoxarifado()
     return QStringLiteral(
         "SELECT A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM NORVA_MAT.V_ALMOXARIFADO A\n"
         " WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        "   AND EXISTS (SELECT 1 FROM NORVA_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
+        "   AND EXISTS (SELECT 1 FROM NORVA_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL)\n"
+        " ORDER BY 1");
 }
 
 QString PesquisaUnidade()
@@ -141,7 +142,8 @@ QString PesquisaUnidade()
     return QStringLiteral(
         "SELECT U.CODIGO_UNIDADE_MEDIDA \"Código\", U.DESCRICAO \"Descrição\" FROM NORVA_MAT.UNIDADE_MEDIDA U\n"
         " WHERE EXISTS (SELECT 1 FROM NORVA_MAT.CONVERSAO_UNIDADE C\n"
-        "                WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL)");
+        "                WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL)\n"
+        " ORDER BY U.CODIGO_UNIDADE_MEDIDA");
 }
 
 // A printed storage-remittance exit invoice of that number, to the supplier's own entity as
@@ -164,6 +166,179 @@ QString NotaRemessa()
 QString EmpresaAlmoxarifado()
 {
     return QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
+}
+
+namespace {
+// The purchase-order keys bound one by one.
+QString ChavesOrdens(int quantas)
+{
+    QStringList chaves;
+    for (int i = 0; i < quantas; ++i) chaves << QStringLiteral(":ORDEM%1").arg(i);
+    return chaves.isEmpty() ? QStringLiteral("NULL") : chaves.join(QStringLiteral(", "));
+}
+
+const char* const kMaterialDoBoletim =
+    "   AND EXISTS (SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+    "                 JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+    "                WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL)\n";
+} // namespace
+
+QString PesquisaMaterial(bool codigoImportacao, bool boletim)
+{
+    return QStringLiteral("SELECT M.CODIGO_MATERIAL ")
+           + (codigoImportacao ? QStringLiteral("\"Código Material\", M.codigo_produto_importacao \"Código Produto\", ")
+                               : QStringLiteral("\"Código\", "))
+           + QStringLiteral("M.NOME \"Descrição\"\n  FROM NORVA_MAT.V_MATERIAL M\n WHERE M.SITUACAO = 'D'\n")
+           + (boletim ? QString::fromLatin1(kMaterialDoBoletim) : QString()) + QStringLiteral(" ORDER BY 1");
+}
+
+QString PesquisaMaterialOrdens(int quantas)
+{
+    return QStringLiteral(
+               "SELECT M.CODIGO_MATERIAL \"Código\", SUBSTR(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA, 1, 15) \"Ordem Compra\",\n"
+               "       M.NOME \"Descrição\"\n"
+               "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+               "  JOIN NORVA_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+               " WHERE M.SITUACAO = 'D' AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (")
+           + ChavesOrdens(quantas)
+           + QStringLiteral(
+               ")\n"
+               "UNION ALL\n"
+               "SELECT M.CODIGO_MATERIAL, NULL, M.NOME FROM NORVA_MAT.V_MATERIAL M WHERE M.SITUACAO = 'D'\n"
+               " ORDER BY 2, 1");
+}
+
+QString PesquisaSituacaoIcms()
+{
+    return QStringLiteral("SELECT codigo_situacao_tributaria \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria ORDER BY 1");
+}
+
+QString PesquisaSituacaoIpi()
+{
+    return QStringLiteral(
+        "SELECT codigo_situacao_ipi \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria_ipi WHERE Operacao = 'E' ORDER BY 1");
+}
+
+QString PesquisaSituacaoPisCofins()
+{
+    return QStringLiteral(
+        "SELECT codigo_situacao_pis_cofins \"Código\", descricao \"Descrição\" FROM norva_fis.situacao_tributaria_pis_cofins\n"
+        " WHERE Operacao = 'E' ORDER BY 1");
+}
+
+QString PesquisaFornecedorTitulo()
+{
+    return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" FROM norva_mat.fornecedor ORDER BY 1");
+}
+
+QString PesquisaNotaRemessa()
+{
+    return QStringLiteral(
+        "SELECT DISTINCT NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n"
+        "  FROM NORVA_MAT.NOTA_SAIDA NS\n"
+        "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+        "  JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        " WHERE NS.SITUACAO = 'I' AND CP.REMESSA_ARMAZENAGEM = 1 AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I\n"
+        "                 JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL)\n"
+        " ORDER BY NS.DATA_SAIDA");
+}
+
+QString FornecedorEntidadeCnpj()
+{
+    return QStringLiteral(
+        "SELECT F.CODIGO_FORNECEDOR, E.UF FROM NORVA_MAT.FORNECEDOR F\n"
+        "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+        " WHERE E.CPF_CNPJ = :CPF_CNPJ ORDER BY F.CODIGO_FORNECEDOR");
+}
+
+QString MaterialGrade(bool maiuscula, bool boletim)
+{
+    const QString unidade = maiuscula ? QStringLiteral("UPPER(:UNIDADE)") : QStringLiteral(":UNIDADE");
+    const QString unidade2 = maiuscula ? QStringLiteral("UPPER(:UNIDADE2)") : QStringLiteral(":UNIDADE2");
+    return QStringLiteral(
+               "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
+               "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.CONVERSAO_UNIDADE CU\n"
+               "                           JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = CU.UNIDADE_MEDIDA_CONVERSAO\n"
+               "                          WHERE CU.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND CU.UNIDADE_MEDIDA_CONVERSAO = ")
+           + unidade + QStringLiteral(")\n            THEN ") + unidade2
+           + QStringLiteral(
+               " ELSE M.CODIGO_UNIDADE_MEDIDA END CODIGO_UNIDADE_MEDIDA\n"
+               "  FROM NORVA_MAT.V_MATERIAL M\n"
+               " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M.SITUACAO = 'D'\n")
+           + (boletim ? QString::fromLatin1(kMaterialDoBoletim) : QString());
+}
+
+QString AlmoxarifadoMaterial(TSituacaoAlmoxarifado situacao, bool atualizacao, int ordens)
+{
+    const QString chaves = ChavesOrdens(ordens);
+    switch (situacao) {
+    case TSituacaoAlmoxarifado::OrdemDireta:
+        // The order lines say whether the material is applied at once; the warehouse is the
+        // material's own, a warehouse of the company (the refresh: of an order of the company).
+        return QStringLiteral(
+                   "SELECT CASE I.tipo_aplicacao WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE M.aplicacao_direta END APLICACAO_DIRETA,\n"
+                   "       M.CODIGO_ALMOXARIFADO")
+               + (atualizacao ? QStringLiteral(", A.CODIGO_EMPRESA\n") : QStringLiteral("\n"))
+               + QStringLiteral(
+                   "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+                   "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n")
+               + (atualizacao ? QStringLiteral(
+                                    "  JOIN NORVA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n"
+                                    "  LEFT JOIN NORVA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n")
+                              : QStringLiteral("  JOIN NORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"))
+               + QStringLiteral(" WHERE I.CODIGO_MATERIAL = :CODIGO_MATERIAL AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (") + chaves
+               + (atualizacao ? QStringLiteral(")\n   AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA") : QStringLiteral(")\n   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    case TSituacaoAlmoxarifado::OrdemComSolicitacao:
+        // The purchase request of the order line decides; without a line the material's own.
+        return QStringLiteral(
+                   "SELECT CASE WHEN I.ID_ITEM_COMPRA IS NULL THEN M.APLICACAO_DIRETA WHEN S.TIPO = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA,\n"
+                   "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO")
+               + (atualizacao ? QStringLiteral(", O.CODIGO_EMPRESA\n") : QStringLiteral("\n"))
+               + QStringLiteral(
+                   "  FROM NORVA_MAT.MATERIAL M\n"
+                   "  LEFT JOIN NORVA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+                   "        AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (")
+               + chaves
+               + QStringLiteral(
+                   ")\n"
+                   "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.id_item_compra = I.ID_ITEM_COMPRA\n")
+               + (atualizacao ? QStringLiteral(
+                                    "  LEFT JOIN NORVA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n")
+                              : QString())
+               + QStringLiteral(" WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    case TSituacaoAlmoxarifado::SemOrdem:
+        break;
+    }
+    // The material's own warehouse when it is one of the company's; else the lowest of the
+    // company's (or of no company's) holding its stock; else its own.
+    const QString base = Almoxarifado();
+    if (!atualizacao) return base;
+    return QStringLiteral("SELECT X.CODIGO_ALMOXARIFADO, X.APLICACAO_DIRETA,\n"
+                          "       (SELECT A.CODIGO_EMPRESA FROM NORVA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_ALMOXARIFADO = X.CODIGO_ALMOXARIFADO) CODIGO_EMPRESA\n"
+                          "  FROM (")
+           + base + QStringLiteral(") X");
+}
+
+QString NumeroOrdem()
+{
+    return QStringLiteral(
+        "SELECT Numero_Ordem FROM NORVA_MAT.ORDEM_COMPRA WHERE ano_ordem_compra = :ano_ordem_compra AND Numero_Ordem_Compra = :Numero_Ordem_Compra");
+}
+
+QString SolicitacaoAplicacaoDireta(int ordens)
+{
+    return QStringLiteral(
+               "SELECT 1 FROM NORVA_MAT.ORDEM_COMPRA O\n"
+               "  JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = O.ANO_PROCESSO AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
+               "  JOIN NORVA_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = S.ID_ITEM_COMPRA\n"
+               " WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (")
+           + ChavesOrdens(ordens)
+           + QStringLiteral(
+               ")\n"
+               "   AND S.TIPO = 2 AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL AND O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
 }
 
 QString MaterialFornecedor()

@@ -41,6 +41,32 @@ QString ExcecaoUfCfop();
 QString CreditoCategoria();
 QString UnidadeMedida();
 QString EstoqueAlmoxarifado();
+// The item grid's searches (the dialog wraps them; every value is bound).
+// Materials in use: codes and names, or, with `codigoImportacao`, also the import code; with
+// `boletim` only the materials of the return bulletin :ID_BOLETIM_OCORRENCIA_DEV.
+QString PesquisaMaterial(bool codigoImportacao, bool boletim);
+// The materials of the listed purchase orders (:ORDEM0 ...), then every material in use.
+QString PesquisaMaterialOrdens(int quantas);
+QString PesquisaSituacaoIcms();
+QString PesquisaSituacaoIpi();
+QString PesquisaSituacaoPisCofins();
+QString PesquisaFornecedorTitulo();
+// The supplier's printed storage remittances that carry the row's material, oldest first.
+QString PesquisaNotaRemessa();
+// The supplier and its state by the entity's CPF or CNPJ.
+QString FornecedorEntidadeCnpj();
+// The material's name and units; `maiuscula` compares the document's unit upper-cased; with
+// `boletim` only a material of the return bulletin :ID_BOLETIM_OCORRENCIA_DEV.
+QString MaterialGrade(bool maiuscula, bool boletim);
+// The warehouse and direct-application flag of a material (and, for the refresh, the
+// warehouse's company), by the import's purchase orders (:ORDEM0 ...).
+enum class TSituacaoAlmoxarifado { OrdemDireta, OrdemComSolicitacao, SemOrdem };
+QString AlmoxarifadoMaterial(TSituacaoAlmoxarifado situacao, bool atualizacao, int ordens);
+// A purchase order's own number by its year and number.
+QString NumeroOrdem();
+// A request for direct application (tipo 2) of the material in the purchase process of one of
+// the listed orders (:ORDEM0 ...) of the supplier.
+QString SolicitacaoAplicacaoDireta(int ordens);
 // Save.
 QString ClienteEntidade();
 QString FornecedorEntidade();
