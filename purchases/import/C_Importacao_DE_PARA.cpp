@@ -247,7 +247,7 @@ void TF_Importacao_DE_PARA::retornaImpostoCOFINS(const IXMLNodePtr& cofins, QStr
 
 // ---- the item grid's searches --------------------------------------------------------------
 
-QStringList TF_Importacao_DE_PARA::OrdensListadas() { return {}; }
+QStringList TF_Importacao_DE_PARA::OrdensListadas() const { return {}; }
 
 void TF_Importacao_DE_PARA::defineRegraCFOP()
 {

@@ -169,7 +169,7 @@ public:
     // ---- the item grid's searches ----
     // The keys ("year/number") of the purchase orders listed on the import, one per line as
     // the form keeps them; none by default.
-    virtual QStringList OrdensListadas();
+    virtual QStringList OrdensListadas() const;
     // The entry-CFOP rule of the current item's document CFOP: a first digit 5, 6 or 7 lists
     // only the entry CFOPs of 1, 2 or 3; any other digit leaves no rule.
     virtual void defineRegraCFOP();
@@ -179,7 +179,9 @@ public:
     QString AbrePesquisa(const QString& sql, int colunaPadrao = 2, const TVinculosPesquisa& valores = {});
     // The look-up of the item grid's column `indice` (0 material, 1 CFOP, 2 ICMS, 3 IPI,
     // 4 PIS/COFINS, 5 warehouse, 6 supplier, 7 purchase unit); any other index answers empty.
-    virtual QString PesquisaCampo(int indice);
+    // A form with look-ups of its own keeps a PesquisaCampo that answers them and hands the
+    // others to this one.
+    QString PesquisaCampo(int indice);
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.
     double ValorComparado(double v) const;

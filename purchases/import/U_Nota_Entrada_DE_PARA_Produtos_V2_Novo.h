@@ -169,7 +169,7 @@ public:
     QString BuscaNumeroOrdem(const QString& ordem);
     void AtualizaOrdensCompra();
     // The orders Memo_OrdemCompra lists, its non-blank lines trimmed.
-    QStringList OrdensListadas() const;
+    QStringList OrdensListadas() const override;
     // Bind the orders', distribution's and titles' handlers (called by the constructor).
     void LigaEventosOrdens();
     void LigaEventosDistribuicao();

@@ -195,7 +195,7 @@ public:
     // The purchase order's own number for a key "year/number" (empty when there is none).
     QString retornaNumeroOrdem(const QString& chave);
     void verificaOrdemCompraDireta();
-    void defineRegraCFOP();
+    void defineRegraCFOP() override;
     // The entry CFOP of the current item against the document's direction (raises).
     void validaCfopEntradaUF();
     void ValidaCfopParaPorOrigem() { validaCfopEntradaUF(); }
@@ -206,11 +206,11 @@ public:
     // or empty when cancelled.
     QString pesquisaCodigo(int tipo) { return PesquisaCampo(tipo); }
     // The purchase orders listed on the import (Memo_OrdemCompra), one key per line.
-    QStringList OrdensListadas() override;
+    QStringList OrdensListadas() const override;
     // The third form's look-ups: 0 lists the import codes too and only the return bulletin's
     // materials when the category asks for one; 1 lifts the in/out-of-state limit for the
     // category's interstate exception; 10 the supplier's storage remittances of the material.
-    QString PesquisaCampo(int indice) override;
+    QString PesquisaCampo(int indice);
     void cxGrid1DBBandedTableView1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);

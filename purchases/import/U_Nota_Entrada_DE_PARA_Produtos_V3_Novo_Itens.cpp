@@ -394,7 +394,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ReducaoI
 
 // ---- the grid's searches -------------------------------------------------------------------
 
-QStringList TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OrdensListadas()
+QStringList TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OrdensListadas() const
 {
     QStringList ordens;
     for (const QString& l : Memo_OrdemCompra->Lines().List())
