@@ -196,6 +196,13 @@ void TForm::PlaceOnScreen()
     }
 }
 
+void TForm::SetBounds(int l, int t, int w, int h)
+{
+    const bool moved = l != left_ || t != top_;
+    TWinControl::SetBounds(l, t, w, h);
+    if (moved && widget_ && widget_->isWindow() && widget_->isVisible()) widget_->move(left_, top_);
+}
+
 void TForm::Show()
 {
     if (!widget_) return;
@@ -520,6 +527,11 @@ bool TForm::WidgetEvent(QObject* watched, QEvent* e)
         case QEvent::Move:
             left_ = widget_->x();
             top_ = widget_->y();
+            if (!inMove_) {
+                inMove_ = true;
+                Guarded([this] { WMMove(); });
+                inMove_ = false;
+            }
             return false;
         case QEvent::WindowActivate:
             if (!activeNow_) {

@@ -119,6 +119,9 @@ public:
 
     bool WidgetEvent(QObject* watched, QEvent* e) override;
     void Notification(TComponent* c, bool removing) override;
+    // A form on screen goes where its bounds say, as a window does when its left or top
+    // is set; before it is shown the place is taken when it first shows.
+    void SetBounds(int l, int t, int w, int h) override;
     // Below the main menu's bar.
     QRect ClientRect() const override;
 
@@ -129,6 +132,10 @@ public:
 protected:
     void ApplyBorder();
     void PlaceOnScreen();
+    // The window was moved, by the user or by code (the window system's move message):
+    // Left and Top already hold the new place. A screen that keeps itself in view
+    // overrides it; a move it makes from there is not reported to it while it runs.
+    virtual void WMMove() {}
 
 private:
     TWinControl* entered_ = nullptr; // the control whose enter ran and exit did not
@@ -141,6 +148,7 @@ private:
     bool closingByUs_ = false;
     bool released_ = false;
     bool closePosted_ = false;
+    bool inMove_ = false;
     bool destroyRan_ = false;
     bool ownedByApplication_ = false;
     bool activeNow_ = false;

@@ -331,6 +331,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
     if (Top() + Height() > Screen->Height() - 30) Top(Screen->Height() - Height() - 30);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove()
+{
+    // The four corrections are worked out first and the window moved once: moved one
+    // correction at a time, a window taller than the screen would go on bouncing between
+    // the top edge and the bottom one, each move bringing the next.
+    int l = Left(), t = Top();
+    if (l < 0) l = 0;
+    if (t < 0) t = 0;
+    if (l + Width() > Screen->Width()) l = Screen->Width() - Width();
+    if (t + Height() > Screen->Height()) t = Screen->Height() - Height();
+    if (l != Left() || t != Top()) SetBounds(l, t, Width(), Height());
+}
+
 // ---- snapshots on entry --------------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Enter(TObject*)

@@ -277,6 +277,9 @@ public:
     void PageControl1Change(TObject* Sender);
     // Height by the lower tabs on view, and the window held inside the screen.
     void AjustaForm();
+    // A move of the window keeps it inside the screen as AjustaForm does, without the
+    // bottom margin.
+    void WMMove() override;
     // The remittance panel beside the product's when the invoice records remittance returns;
     // the supplier's code and direct application right of the last one shown.
     void PosicionaPaineisCodigo();

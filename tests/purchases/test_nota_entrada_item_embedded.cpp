@@ -660,3 +660,38 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheS
         d.b_add_item->Click();
     });
 }
+
+// The item window moved by the user stays inside the screen: a negative corner comes back to
+// the edge, a window past the right or bottom edge is put against it, and one that only comes
+// near the bottom stays where it was put (the margin is the opening's, not the move's).
+TEST_F(NotaEntradaItemEmbutida, AMovedItemWindowIsKeptInsideTheScreen)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            QWidget* w = j.Widget();
+            // Made smaller than the screen by the user first.
+            j.SetBounds(j.Left(), j.Top(), 300, 200);
+            const auto arrasta = [&](int x, int y) {
+                w->move(x, y);
+                for (int i = 0; i < 100 && w->pos() == QPoint(x, y) && QPoint(j.Left(), j.Top()) != QPoint(x, y); ++i)
+                    Application->ProcessMessages();
+                for (int i = 0; i < 10; ++i) Application->ProcessMessages();
+                return QPoint(j.Left(), j.Top());
+            };
+            const int larg = Screen->Width(), alt = Screen->Height();
+            struct Caso {
+                QPoint para, fica;
+            };
+            for (const Caso& c : {Caso{{-40, -30}, {0, 0}}, Caso{{larg - 250, 20}, {larg - 300, 20}}, Caso{{30, alt - 150}, {30, alt - 200}},
+                                  Caso{{larg - 100, alt - 50}, {larg - 300, alt - 200}}, Caso{{30, alt - 215}, {30, alt - 215}}}) {
+                SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.para.x()).arg(c.para.y()).toStdString());
+                EXPECT_EQ(arrasta(c.para.x(), c.para.y()), c.fica);
+                EXPECT_EQ(w->pos(), c.fica);
+            }
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+    });
+}

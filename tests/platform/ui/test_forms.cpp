@@ -9,6 +9,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 // A small form as screens build them: a constructor that places the controls.
@@ -43,7 +44,60 @@ public:
     TEdit* Edit3;
     TButton* B_OK;
 };
+
+// A screen that keeps itself right of x = 100 whenever its window moves, as screens keep
+// themselves inside the screen.
+class TF_Margem : public TF_Probe {
+public:
+    std::vector<QPoint> seen;
+
+protected:
+    void WMMove() override
+    {
+        seen.push_back(QPoint(Left(), Top()));
+        if (Left() < 100) Left(100);
+    }
+};
+
+// Lets the window system deliver what it has for the form's window (moves arrive after the
+// move, as the window system's messages do).
+void Entrega(const std::function<bool()>& pronto)
+{
+    for (int i = 0; i < 100 && !pronto(); ++i) Application->ProcessMessages();
+}
 } // namespace
+
+TEST(Forms, AMoveOfTheWindowReachesTheFormWithItsNewPlaceAndAMoveMadeThereHappens)
+{
+    TF_Margem f;
+    f.SetBounds(200, 150, 300, 200);
+    f.Show();
+    Entrega([&] { return f.Widget()->pos() == QPoint(200, 150); });
+    ASSERT_EQ(f.Widget()->pos(), QPoint(200, 150)) << "shown where its bounds say";
+    // Dragged by the user to the left of the margin: the form sees the new place and its
+    // move puts the window back at the margin; whatever comes back of that move finds
+    // nothing left to do.
+    f.seen.clear();
+    f.Widget()->move(40, 60);
+    Entrega([&] { return f.Widget()->pos() == QPoint(100, 60); });
+    ASSERT_FALSE(f.seen.empty());
+    EXPECT_EQ(f.seen.front(), QPoint(40, 60));
+    EXPECT_EQ(f.Widget()->pos(), QPoint(100, 60));
+    EXPECT_EQ(QPoint(f.Left(), f.Top()), QPoint(100, 60));
+    // Placed by code while on screen: the window goes there (before, only the numbers changed)
+    // and the form hears of it.
+    f.seen.clear();
+    f.Top(90);
+    Entrega([&] { return f.Widget()->pos() == QPoint(100, 90) && !f.seen.empty(); });
+    EXPECT_EQ(f.Widget()->pos(), QPoint(100, 90));
+    ASSERT_FALSE(f.seen.empty());
+    EXPECT_EQ(f.seen.back(), QPoint(100, 90));
+    // A resize is not a move.
+    f.seen.clear();
+    f.Width(320);
+    Entrega([&] { return f.Widget()->width() == 320; });
+    EXPECT_TRUE(f.seen.empty());
+}
 
 TEST(Forms, ButtonModalResultEndsModalFormWithThatResult)
 {

@@ -4,6 +4,8 @@
 #include "GridFixture.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
