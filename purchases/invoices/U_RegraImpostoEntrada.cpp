@@ -59,8 +59,10 @@ QStringList Colunas(std::initializer_list<const char*> nomes)
 // The answer of one look-up: every column of the row in select-list order, or the
 // no-rule answer. Whatever fails on the way is the no-rule answer too, written to the
 // log so that a broken rule table does not pass for an empty one unseen.
-TRetornaRegra LeRegra(const char* imposto, const QStringList& sql, const TListaValoresSql& valores, TDateTime dataEntrada)
+TRetornaRegra LeRegra(const char* imposto, const QStringList& sql, const TListaValoresSql& valores, TDateTime dataEntrada,
+                      QString* erro)
 {
+    if (erro) erro->clear();
     try {
         auto q = Prepara(sql.join(QLatin1Char('\n')), valores);
         q->ParamByName(QStringLiteral("Data_entrada")).AsDate(dataEntrada);
@@ -72,8 +74,10 @@ TRetornaRegra LeRegra(const char* imposto, const QStringList& sql, const TListaV
         return r;
     } catch (const Exception& e) {
         qWarning().noquote() << "entry-tax rule look-up (" << imposto << ") failed:" << e.Message();
+        if (erro) *erro = e.Message();
     } catch (const std::exception& e) {
         qWarning().noquote() << "entry-tax rule look-up (" << imposto << ") failed:" << e.what();
+        if (erro) *erro = QString::fromUtf8(e.what());
     }
     return TRetornaRegra{Variant(0)};
 }
@@ -157,7 +161,7 @@ bool ImpostoEntradaAutomaticoVigente(TDateTime dataDocumento)
 
 TRetornaRegra BuscarRegraImpostoEntradaICMS(int categoria, const QString& ufOrigem, const QString& ufDestino,
                                             int naturezaEstabelecimento, int enquadramentoEstabelecimento,
-                                            int classificacaoFiscal, TDateTime dataEntrada)
+                                            int classificacaoFiscal, TDateTime dataEntrada, QString* erro)
 {
     return LeRegra("ICMS", RegraImpostoEntradaSQL::ICMS(),
                    {{QStringLiteral("sequencial_categoria_entrada"), Variant(categoria)},
@@ -166,25 +170,25 @@ TRetornaRegra BuscarRegraImpostoEntradaICMS(int categoria, const QString& ufOrig
                     {QStringLiteral("natureza_estabelecimento"), Variant(naturezaEstabelecimento)},
                     {QStringLiteral("enquadramento_estabelecimento"), Variant(enquadramentoEstabelecimento)},
                     {QStringLiteral("id_classificacao_fiscal"), Variant(classificacaoFiscal)}},
-                   dataEntrada);
+                   dataEntrada, erro);
 }
 
-TRetornaRegra BuscarRegraImpostoEntradaIPI(int categoria, int classificacaoFiscal, int entidade, TDateTime dataEntrada)
+TRetornaRegra BuscarRegraImpostoEntradaIPI(int categoria, int classificacaoFiscal, int entidade, TDateTime dataEntrada, QString* erro)
 {
     return LeRegra("IPI", RegraImpostoEntradaSQL::IPI(),
                    {{QStringLiteral("sequencial_categoria_entrada"), Variant(categoria)},
                     {QStringLiteral("id_classificacao_fiscal"), Variant(classificacaoFiscal)},
                     {QStringLiteral("id_entidade"), Variant(entidade)}},
-                   dataEntrada);
+                   dataEntrada, erro);
 }
 
 TRetornaRegra BuscarRegraImpostoEntradaPISCOFINS(int categoria, int classificacaoFiscal, int enquadramentoEstabelecimento,
-                                                 int entidade, TDateTime dataEntrada)
+                                                 int entidade, TDateTime dataEntrada, QString* erro)
 {
     return LeRegra("PIS/COFINS", RegraImpostoEntradaSQL::PISCOFINS(),
                    {{QStringLiteral("sequencial_categoria_entrada"), Variant(categoria)},
                     {QStringLiteral("id_classificacao_fiscal"), Variant(classificacaoFiscal)},
                     {QStringLiteral("enquadramento_estabelecimento"), Variant(enquadramentoEstabelecimento)},
                     {QStringLiteral("id_entidade"), Variant(entidade)}},
-                   dataEntrada);
+                   dataEntrada, erro);
 }

@@ -32,14 +32,17 @@ bool ImpostoEntradaAutomaticoVigente(TDateTime dataDocumento);
 // The rule of the lowest rank with a row valid on the entry day (whole days, both ends
 // included, a null end open); within a rank the latest DATA_INICIAL wins, then the
 // highest key. Any error while the statement prepares, binds or opens gives the no-rule
-// answer, and is written to the log.
+// answer, and is written to the log; a caller that must tell a failed look-up from a missing
+// rule passes `erro`, which then holds the error's text (empty when the look-up ran).
 TRetornaRegra BuscarRegraImpostoEntradaICMS(int categoria, const QString& ufOrigem, const QString& ufDestino,
                                             int naturezaEstabelecimento, int enquadramentoEstabelecimento,
-                                            int classificacaoFiscal, TDateTime dataEntrada);          // 32 elements
+                                            int classificacaoFiscal, TDateTime dataEntrada,
+                                            QString* erro = nullptr);                                 // 32 elements
 TRetornaRegra BuscarRegraImpostoEntradaIPI(int categoria, int classificacaoFiscal, int entidade,
-                                           TDateTime dataEntrada);                                    // 14 elements
+                                           TDateTime dataEntrada, QString* erro = nullptr);           // 14 elements
 TRetornaRegra BuscarRegraImpostoEntradaPISCOFINS(int categoria, int classificacaoFiscal, int enquadramentoEstabelecimento,
-                                                 int entidade, TDateTime dataEntrada);                // 19 elements
+                                                 int entidade, TDateTime dataEntrada,
+                                                 QString* erro = nullptr);                            // 19 elements
 
 // The look-ups' statements as they are run, line by line.
 namespace RegraImpostoEntradaSQL {

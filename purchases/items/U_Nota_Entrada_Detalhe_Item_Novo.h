@@ -400,7 +400,7 @@ public:
     TDBCheckBox* chkLiberadoISS = nullptr;         // LIBERADO_VALOR_ISS1
     TDBCheckBox* chkLiberadaValorDesoneracao = nullptr; // LIBERA_VALOR_DESONERACAO1
     TDBEdit* Edt_AliquotaEstadoOrigem = nullptr;   // ALIQUOTA_ESTADO_ORIGEM
-    TDBEdit* Edt_AliquotaIcmsInterno = nullptr;    // ALIQUOTA_ICMS_INTERNO
+    TDBEdit* DBEdit37 = nullptr;    // ALIQUOTA_ICMS_INTERNO
     TDBEdit* DBEdit45 = nullptr;                   // DIFERENCIAL_ALIQUOTA
     TDBEdit* DBEditBASEDIFERENCIAL = nullptr;      // BASE_DIFERENCIAL_ALIQUOTA
     TDBCheckBox* CKLIBERABASEDIF = nullptr;        // LIBERA_BASE_DIF_ALIQUOTA
@@ -510,7 +510,7 @@ public:
     void cbxDifAliquotaClick(TObject* Sender);
     void DBEdit45Exit(TObject* Sender);
     void DBEditBASEDIFERENCIALExit(TObject* Sender);
-    void Edt_AliquotaIcmsInternoExit(TObject* Sender);
+    void DBEdit37Exit(TObject* Sender);
     void CKLIBERABASEDIFClick(TObject* Sender);
     void btnCalculoDifalClick(TObject* Sender);
     void edtDifaValorCombatePobrezaExit(TObject* Sender);
@@ -544,10 +544,10 @@ public:
     TDBText* DBTextCfop = nullptr;                 // DESCRICAO_NATUREZA_OPERACAO
     // The ICMS-ST tab's two groups.
     TGroupBox* gbAproveitamentoCredito = nullptr;    // "Aproveitamento de Crédito"
-    TDBEdit* DbEdtBaseCAproveitamentoICMSST = nullptr;     // BASE_CALCULO_ICMS_ST
-    TDBEdit* DbEdtAliquotaCAproveitamentoICMSST = nullptr; // ALIQUOTA_ICMS_ST
-    TDBEdit* DbEdtReducaoCAproveitamentoICMSST = nullptr;  // ALIQUOTA_REDUCAO_ICMS_ST
-    TDBEdit* DbEdtValorCAproveitamentoICMSST = nullptr;    // VALOR_ICMS_ST
+    TDBEdit* DbEdtBaseCalculoAproveitamentoICMSST = nullptr;     // BASE_CALCULO_ICMS_ST
+    TDBEdit* DbEdtAliquotaAproveitamentoICMSST = nullptr; // ALIQUOTA_ICMS_ST
+    TDBEdit* DbEdtAliquotaRedAproveitamentoICMSST = nullptr;  // ALIQUOTA_REDUCAO_ICMS_ST
+    TDBEdit* DbEdtValorAproveitamentoICMSST = nullptr;    // VALOR_ICMS_ST
     TGroupBox* gbSemAproveitamentoCredito = nullptr; // "Sem Aproveitamento de Crédito"
     TDataSource DS_FormatoICMSSTRetido;
     TDBLookupComboBox* DBLCBFormatoICMSST = nullptr;       // FORMATO_ICMS_ST_RETIDO over Q_FormatoICMSSTRetido
@@ -664,6 +664,16 @@ public:
     bool CteCalculaDifal();
     // The tax controls cleared, painted or locked together.
     void LimpaTributacaoItem();
+    // The fields the entry-tax rules fill, cleared and locked: the same controls.
+    void LimpaCamposRegraImposto() { LimpaTributacaoItem(); }
+    // The product exit under automatic entry taxes: the item's ICMS, IPI and PIS/COFINS rules
+    // applied as if typed and their fields locked. False when a rule is missing (the message
+    // told which): the exit ends there. A failure shows its tax's message and aborts.
+    bool AplicaRegrasImpostoEntrada();
+    // ID_ENTIDADE of the invoice's supplier, or of its customer when it has no supplier; 0 when none.
+    double BuscaEntidadeParceiro();
+    // The rules the last product exit did not find.
+    bool FaltaRegraICMS = false, FaltaRegraIPI = false, FaltaRegraPISCOFINS = false;
     void CorCamposTributacao(TColor cor);
     void BuscaCreditosCategoria(int& creditaIcms, int& creditaIpi);
 

@@ -206,7 +206,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit(TObject*)
     RecalculaDiferencialAliquota();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaIcmsInternoExit(TObject*)
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Exit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     aliq_icms_interno_new = NumeroItem("ALIQUOTA_ICMS_INTERNO");

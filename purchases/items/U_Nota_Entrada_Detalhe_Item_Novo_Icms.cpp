@@ -110,10 +110,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesImpostos()
 
     // ICMS ST.
     gbAproveitamentoCredito = grupo(TSICMSST, QStringLiteral("Aproveitamento de Crédito"), 0, 0, 310, 64);
-    DbEdtBaseCAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtBaseCAproveitamentoICMSST", "BASE_CALCULO_ICMS_ST", 4, 16);
-    DbEdtAliquotaCAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtAliquotaCAproveitamentoICMSST", "ALIQUOTA_ICMS_ST", 78, 16);
-    DbEdtReducaoCAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtReducaoCAproveitamentoICMSST", "ALIQUOTA_REDUCAO_ICMS_ST", 152, 16);
-    DbEdtValorCAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtValorCAproveitamentoICMSST", "VALOR_ICMS_ST", 226, 16);
+    DbEdtBaseCalculoAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtBaseCalculoAproveitamentoICMSST", "BASE_CALCULO_ICMS_ST", 4, 16);
+    DbEdtAliquotaAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtAliquotaAproveitamentoICMSST", "ALIQUOTA_ICMS_ST", 78, 16);
+    DbEdtAliquotaRedAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtAliquotaRedAproveitamentoICMSST", "ALIQUOTA_REDUCAO_ICMS_ST", 152, 16);
+    DbEdtValorAproveitamentoICMSST = edit(gbAproveitamentoCredito, "DbEdtValorAproveitamentoICMSST", "VALOR_ICMS_ST", 226, 16);
     ckbBaseICMSSTPauta = caixa(gbAproveitamentoCredito, "ckbBaseICMSSTPauta", "MODALIDADE_ICMS_ST", QStringLiteral("Base ICMS ST Calculada com Pauta"), 4, 42, 220);
     gbSemAproveitamentoCredito = grupo(TSICMSST, QStringLiteral("Sem Aproveitamento de Crédito"), 314, 0, 460, 64);
     DS_FormatoICMSSTRetido.DataSet(&Q_FormatoICMSSTRetido);
@@ -228,7 +228,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesImpostos()
     DBEdit20->OnExit = [this](TObject* s) { DBEdit20Exit(s); };
     DBEdit20->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit20KeyDown(s, k, sh); };
     b_STributaria->OnClick = [this](TObject* s) { b_STributariaClick(s); };
-    for (TDBEdit* e : {DbEdtValorSAproveitamentoICMSST, DbEdtValorCAproveitamentoICMSST})
+    for (TDBEdit* e : {DbEdtValorSAproveitamentoICMSST, DbEdtValorAproveitamentoICMSST})
         e->OnExit = [this](TObject* s) { DbEdtValorSAproveitamentoICMSSTExit(s); };
     DBLCBFormatoICMSST->OnCloseUp = [this](TObject* s) { DBLCBFormatoICMSSTCloseUp(s); };
 
@@ -453,11 +453,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraGruposIcmsST(bool substituicao)
     gbAproveitamentoCredito->Enabled(substituicao);
     gbSemAproveitamentoCredito->Enabled(!substituicao);
     if (substituicao) {
-        PintaIcms(DbEdtBaseCAproveitamentoICMSST, true, clInactiveBorder);
-        PintaIcms(DbEdtValorCAproveitamentoICMSST, true, clInactiveBorder);
+        PintaIcms(DbEdtBaseCalculoAproveitamentoICMSST, true, clInactiveBorder);
+        PintaIcms(DbEdtValorAproveitamentoICMSST, true, clInactiveBorder);
         if (!vImpostoEntradaAutomatico) {
-            PintaIcms(DbEdtAliquotaCAproveitamentoICMSST, true, clInactiveBorder);
-            PintaIcms(DbEdtReducaoCAproveitamentoICMSST, true, clInactiveBorder);
+            PintaIcms(DbEdtAliquotaAproveitamentoICMSST, true, clInactiveBorder);
+            PintaIcms(DbEdtAliquotaRedAproveitamentoICMSST, true, clInactiveBorder);
         }
         for (TWinControl* c : std::initializer_list<TWinControl*>{DBLCBFormatoICMSST, DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
                                                                   DbEdtReducaoSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
@@ -467,11 +467,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraGruposIcmsST(bool substituicao)
         for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) poe(c, 0);
         return;
     }
-    PintaIcms(DbEdtBaseCAproveitamentoICMSST, false, clInactiveBorder);
-    PintaIcms(DbEdtValorCAproveitamentoICMSST, false, clInactiveBorder);
+    PintaIcms(DbEdtBaseCalculoAproveitamentoICMSST, false, clInactiveBorder);
+    PintaIcms(DbEdtValorAproveitamentoICMSST, false, clInactiveBorder);
     if (!vImpostoEntradaAutomatico) {
-        PintaIcms(DbEdtAliquotaCAproveitamentoICMSST, false, clInactiveBorder);
-        PintaIcms(DbEdtReducaoCAproveitamentoICMSST, false, clInactiveBorder);
+        PintaIcms(DbEdtAliquotaAproveitamentoICMSST, false, clInactiveBorder);
+        PintaIcms(DbEdtAliquotaRedAproveitamentoICMSST, false, clInactiveBorder);
     }
     for (const char* c : {"base_calculo_icms_st", "aliquota_icms_st", "aliquota_Reducao_icms_st"}) poe(c, 0);
     PintaIcms(DBLCBFormatoICMSST, true, clInactiveBorder);
@@ -517,9 +517,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LimpaTributacaoItem()
         {DBEdit16, nullptr, "REDUCAO_ICMS", nullptr},
         {edtIcmsDiferido, nullptr, "ICMS_DIFERIDO", nullptr},
         {DBEdit45, nullptr, "DIFERENCIAL_ALIQUOTA", nullptr},
-        {Edt_AliquotaIcmsInterno, nullptr, "ALIQUOTA_ICMS_INTERNO", nullptr},
-        {DbEdtReducaoCAproveitamentoICMSST, nullptr, "ALIQUOTA_REDUCAO_ICMS_ST", nullptr},
-        {DbEdtAliquotaCAproveitamentoICMSST, nullptr, "ALIQUOTA_ICMS_ST", nullptr},
+        {DBEdit37, nullptr, "ALIQUOTA_ICMS_INTERNO", nullptr},
+        {DbEdtAliquotaRedAproveitamentoICMSST, nullptr, "ALIQUOTA_REDUCAO_ICMS_ST", nullptr},
+        {DbEdtAliquotaAproveitamentoICMSST, nullptr, "ALIQUOTA_ICMS_ST", nullptr},
         {Edt_AliquotaEstadoOrigem, nullptr, "ALIQUOTA_ESTADO_ORIGEM", nullptr},
         {DBLCBFormatoICMSST, nullptr, "FORMATO_ICMS_ST_RETIDO", nullptr},
         {DBEdit38, SpeedButton11, "SITUACAO_TRIBUTARIA_IPI", "DESCRICAO_SITUACAO_IPI"},
@@ -552,8 +552,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LimpaTributacaoItem()
 void TF_Nota_Entrada_Detalhe_Item_Novo::CorCamposTributacao(TColor cor)
 {
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit18, DBEdit20, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45,
-                                                              Edt_AliquotaIcmsInterno, DbEdtReducaoCAproveitamentoICMSST,
-                                                              DbEdtAliquotaCAproveitamentoICMSST, DBEdit38, DBEdit5, DBEdit49, DBEdit50,
+                                                              DBEdit37, DbEdtAliquotaRedAproveitamentoICMSST,
+                                                              DbEdtAliquotaAproveitamentoICMSST, DBEdit38, DBEdit5, DBEdit49, DBEdit50,
                                                               DBEdit51, DBEdit53, DBEdit54, Edt_CreditoPresumido, Edt_AliquotaEstadoOrigem})
         if (c) c->Color(cor);
     // The IPI CST's description is painted with its code.

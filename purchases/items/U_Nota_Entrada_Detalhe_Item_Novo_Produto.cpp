@@ -157,9 +157,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
             }
         }
     }
-    // Stage B, the entry-tax rules, and the tax refresh of stage C come with the taxes of
-    // the item. Stage C:
     if (!ItemEmEdicao() || DBEdit1->Text().trimmed().isEmpty()) return;
+    // Stage B: under automatic entry taxes a missing rule ends the exit here.
+    if (!AplicaRegrasImpostoEntrada()) return;
+    // Stage C:
     VerificaAplicacaoDireta();
     AjustaForm();
     if (MainTable->State() == dsInsert && TabSheet2->TabVisible()) {
@@ -167,6 +168,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
         Q_SeriePlaca.Close();
     }
     ValorUnitarioAntigo = NumeroItem("VALOR_UNITARIO");
+    AtualizaDiferencialAliquota();
+    MarcaCreditoDifal();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1KeyDown(TObject*, Word& Key, TShiftState)

@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/invoices/U_RegraImpostoEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -81,7 +82,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     Edt_ValorDesoneracao = edit(TSICMS, "Edt_ValorDesoneracao", "VALOR_DESONERACAO", 78, linha);
     chkLiberadaValorDesoneracao = caixa(TSICMS, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", alteraValor, 152, linha);
     Edt_AliquotaEstadoOrigem = edit(TSICMS, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", 4, 62);
-    Edt_AliquotaIcmsInterno = edit(TSICMS, "Edt_AliquotaIcmsInterno", "ALIQUOTA_ICMS_INTERNO", 78, 62);
+    DBEdit37 = edit(TSICMS, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", 78, 62);
     DBEdit45 = edit(TSICMS, "DBEdit45", "DIFERENCIAL_ALIQUOTA", 152, 62);
     DBEditBASEDIFERENCIAL = edit(TSICMS, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", 226, 62);
     CKLIBERABASEDIF = caixa(TSICMS, "CKLIBERABASEDIF", "LIBERA_BASE_DIF_ALIQUOTA", QStringLiteral("Alterar o valor da base de cálculo"), 300, 62);
@@ -158,7 +159,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     entra(Edt_ValorIcmsDestacadoNfe, Valor_Icms_Destacado_Nfe_Old);
     entra(Edt_AliquotaEstadoOrigem, aliq_estado_origem_old);
     entra(Edt_AliquotaDesoneracao, aliq_Desoneracao_Old);
-    entra(Edt_AliquotaIcmsInterno, aliq_icms_interno_old);
+    entra(DBEdit37, aliq_icms_interno_old);
     entra(DBEdit46, valor_frete_Old);
     DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
     DBEdit16->OnExit = [this](TObject* s) { DBEdit16Exit(s); };
@@ -168,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     Edt_AliquotaEstadoOrigem->OnExit = [this](TObject* s) { Edt_AliquotaEstadoOrigemExit(s); };
     Edt_AliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
     edtIcmsDiferido->OnExit = [this](TObject* s) { edtIcmsDiferidoExit(s); };
-    Edt_AliquotaIcmsInterno->OnExit = [this](TObject* s) { Edt_AliquotaIcmsInternoExit(s); };
+    DBEdit37->OnExit = [this](TObject* s) { DBEdit37Exit(s); };
     DBEdit45->OnExit = [this](TObject* s) { DBEdit45Exit(s); };
     DBEditBASEDIFERENCIAL->OnExit = [this](TObject* s) { DBEditBASEDIFERENCIALExit(s); };
     CKLIBERABASEDIF->OnClick = [this](TObject* s) { CKLIBERABASEDIFClick(s); };
@@ -269,11 +270,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     if (!vImpostoEntradaAutomatico) {
         Pinta(DBEdit45, false, clInactiveBorder);
         if (difal) {
-            for (TWinControl* c : std::initializer_list<TWinControl*>{Edt_AliquotaIcmsInterno, DBEditBASEDIFERENCIAL, CKLIBERABASEDIF,
+            for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit37, DBEditBASEDIFERENCIAL, CKLIBERABASEDIF,
                                                                       Edt_AliquotaEstadoOrigem})
                 Pinta(c, true);
         } else {
-            Pinta(Edt_AliquotaIcmsInterno, false, clInactiveBorder);
+            Pinta(DBEdit37, false, clInactiveBorder);
             Pinta(Edt_AliquotaEstadoOrigem, false, clInactiveBorder);
         }
     }
@@ -511,16 +512,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico()
         btnVisualizaRegrasImpostos->Visible(false);
         return;
     }
-    auto cfg = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(c.ativa_nota_entrada_unificada,0) ativa_nota_entrada_unificada,\n"
-                                       "       c.inicio_imposto_entrada_auto from norva.config_norva c"));
-    const bool ativo = !cfg->IsEmpty() && NumeroCampo(*cfg, QStringLiteral("ativa_nota_entrada_unificada")) > 0 &&
-                       !cfg->FieldByName(QStringLiteral("inicio_imposto_entrada_auto")).IsNull();
-    vImpostoEntradaAutomatico = ativo;
-    if (!ativo) {
+    vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
+    if (!vImpostoEntradaAutomatico) {
         btnVisualizaRegrasImpostos->Visible(false);
         return;
     }
-    vDataImpostoEntradaAutomatico = cfg->FieldByName(QStringLiteral("inicio_imposto_entrada_auto")).AsDateTime().value;
+    const Variant inicio = InicioImpostoEntradaAutomatico();
+    vDataImpostoEntradaAutomatico = inicio.IsNullOrEmpty() ? 0 : inicio.ToDateTime().value;
     const TDateTime entrada = Nota().FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime();
     if (entrada.DatePart().value < TDateTime(vDataImpostoEntradaAutomatico).DatePart().value) {
         vImpostoEntradaAutomatico = false;
@@ -533,13 +531,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaTributacaoItem()
 {
-    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit18, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45,
-                                                              Edt_AliquotaIcmsInterno, Edt_AliquotaEstadoOrigem})
+    // Every tax control the rules fill, with the look-up buttons beside them.
+    for (TWinControl* c : std::initializer_list<TWinControl*>{
+             DBEdit18, DBEdit20, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45, DBEdit37, DbEdtAliquotaRedAproveitamentoICMSST,
+             DbEdtAliquotaAproveitamentoICMSST, Edt_AliquotaEstadoOrigem, DBLCBFormatoICMSST, DBEdit38, DBEdit5, DBEdit49, DBEdit50,
+             DBEdit51, DBEdit53, DBEdit54, Edt_CreditoPresumido})
         if (c) {
             c->Enabled(false);
-            c->Color(clBtnFace);
+            if (c != DBLCBFormatoICMSST) c->Color(clBtnFace);
         }
-    b_cfop->Enabled(false);
+    for (TSpeedButton* b : {b_cfop, b_STributaria, SpeedButton11, b_base_credito, b_tipo_credito, b_sit_pis_cofins})
+        if (b) b->Enabled(false);
     for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) b->Enabled(false);
 }
 

@@ -368,7 +368,7 @@ TEST_F(ImpostosItemJanela, TheIcmsStGroupsFollowTheCstAndTheRetainedFormat)
         DigitaTexto(j.DBEdit20, QStringLiteral("010"));
         EXPECT_TRUE(j.gbAproveitamentoCredito->Enabled());
         EXPECT_FALSE(j.gbSemAproveitamentoCredito->Enabled());
-        EXPECT_TRUE(j.DbEdtBaseCAproveitamentoICMSST->Enabled());
+        EXPECT_TRUE(j.DbEdtBaseCalculoAproveitamentoICMSST->Enabled());
         EXPECT_TRUE(j.Item("FORMATO_ICMS_ST_RETIDO").IsNull());
         EXPECT_EQ(N(j, "BASE_CALCULO_ICMS_ST_RETIDO"), 0);
         EXPECT_EQ(N(j, "ALIQUOTA_ICMS_ST_RETIDO"), 0);

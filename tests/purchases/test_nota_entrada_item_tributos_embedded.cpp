@@ -100,10 +100,10 @@ TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalA
             EXPECT_FALSE(j.CBICMSST->Checked());
             EXPECT_EQ(N(j, "CREDITA_ICMS"), 1);
             // The interstate entry opens the DIFAL edits; the rates give the differential and its value.
-            EXPECT_TRUE(j.Edt_AliquotaIcmsInterno->Enabled());
+            EXPECT_TRUE(j.DBEdit37->Enabled());
             EXPECT_TRUE(j.DBEditBASEDIFERENCIAL->Enabled());
             Digita(j.Edt_AliquotaEstadoOrigem, Variant(12.0));
-            Digita(j.Edt_AliquotaIcmsInterno, Variant(18.0));
+            Digita(j.DBEdit37, Variant(18.0));
             EXPECT_DOUBLE_EQ(N(j, "DIFERENCIAL_ALIQUOTA"), 6);
             EXPECT_EQ(q.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString(), QStringLiteral("U"));
             EXPECT_DOUBLE_EQ(N(j, "BASE_DIFERENCIAL_ALIQUOTA"), 1000);

@@ -36,6 +36,8 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
         demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
         demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        // The taxes are typed here; the entry-tax rules have a suite of their own.
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
         for (const auto& [m, nome] : {std::pair{99801, "PARAFUSO SEXTAVADO"}, std::pair{99802, "ARRUELA LISA"}, std::pair{99803, "PORCA"}})
             demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (%1, '%2', '%2')").arg(m).arg(QLatin1String(nome)));
         for (const auto& [cfop, tipo] : {std::pair{"1.102", "DE"}, std::pair{"1.556", "DE"}, std::pair{"2.102", "FE"}, std::pair{"3.102", "EI"}})

@@ -291,9 +291,11 @@ TEST_F(NotaEntradaRoad, AnItemIsKeyedInItsWindowFromTheItemsTabOfADemoInvoice)
     TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
     f.Show();
     TQuery& n = f.Q_Nota_Entrada;
-    // The demo's category moves stock; invoice 7101 was typed by hand.
+    // The demo's category moves stock; invoice 7101 was typed by hand, and so are the item's
+    // taxes (the entry-tax rules have a road of their own).
     Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
     f.btnLocalizaClick(f.btnLocaliza);
     ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
     auto digita = [](TDBEdit* e, const Variant& v) {

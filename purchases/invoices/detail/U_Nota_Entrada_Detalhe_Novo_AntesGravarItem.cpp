@@ -378,7 +378,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         AvisaRecusa(QStringLiteral("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."),
                mtError);
         if (naJanela) {
-            TWinControl* DBEdit37 = EditDaJanela(*janela, "DBEdit37", janela->Edt_AliquotaIcmsInterno);
+            TWinControl* DBEdit37 = EditDaJanela(*janela, "DBEdit37", janela->DBEdit37);
             Foca(DBEdit37);
         }
         Abort();
@@ -457,11 +457,11 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
         auto zeroOuNulo = [&](const char* c) { return campo(c).IsNull() || n(c) == 0; };
         if (!st->IsEmpty() && Numero(*st, "substituicao_tributaria") == 1) {
             if (zeroOuNulo("BASE_CALCULO_ICMS_ST"))
-                recusaSt(QStringLiteral("Informe Base Calculo ICMS ST "), "DbEdtBaseCalculoAproveitamentoICMSST", naJanela ? janela->DbEdtBaseCAproveitamentoICMSST : nullptr);
+                recusaSt(QStringLiteral("Informe Base Calculo ICMS ST "), "DbEdtBaseCalculoAproveitamentoICMSST", naJanela ? janela->DbEdtBaseCalculoAproveitamentoICMSST : nullptr);
             if (zeroOuNulo("ALIQUOTA_ICMS_ST"))
-                recusaSt(QStringLiteral("Informe Aliquota ICMS ST "), "DbEdtAliquotaAproveitamentoICMSST", naJanela ? janela->DbEdtAliquotaCAproveitamentoICMSST : nullptr);
+                recusaSt(QStringLiteral("Informe Aliquota ICMS ST "), "DbEdtAliquotaAproveitamentoICMSST", naJanela ? janela->DbEdtAliquotaAproveitamentoICMSST : nullptr);
             if (zeroOuNulo("VALOR_ICMS_ST"))
-                recusaSt(QStringLiteral("Informe Valor ICMS ST "), "DbEdtValorAproveitamentoICMSST", naJanela ? janela->DbEdtValorCAproveitamentoICMSST : nullptr);
+                recusaSt(QStringLiteral("Informe Valor ICMS ST "), "DbEdtValorAproveitamentoICMSST", naJanela ? janela->DbEdtValorAproveitamentoICMSST : nullptr);
             campo("FORMATO_ICMS_ST_RETIDO").Clear();
             for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) campo(c).AsFloat(0);
         } else {
