@@ -195,6 +195,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
             param("data_final", Variant(Date()));
             q.Open();
             detalhe->MainTable = &q;
+            // The window still shows the invoice it held last (a closed one reads "&Reabrir Nota"):
+            // the new invoice is open, and its command must close it.
+            detalhe->ativaDesativaTela(true);
             if (!ImportacaoAutomatica) pnlGerandoNota->Repaint();
             // The detail window closes the new invoice; whatever stops it leaves the invoice
             // written, open, and the import says so.

@@ -376,12 +376,11 @@ TEST_F(ImportacaoCTe, GravaNotaTituloDocumentoEAprendeOParametro)
         } else {
             EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")), QStringLiteral("9201")) << "the first save taught the category";
         }
-        // The second freight, mapped by the parameter, carries the parameter's rates and not
-        // the document's ICMS values; whether the detail window closes it is its own business.
-        if (vez == 0)
-            dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
-        else
-            dialogs.Allow(QStringLiteral("Documento 4712 - "));
+        // The detail window still holds the first freight, closed, when the second is saved: the
+        // import closes the second all the same, and the close's re-costing of the freight item
+        // leaves the document's total as imported.
+        dialogs.Expect(QStringLiteral("Documento ") + (vez == 0 ? QStringLiteral("4711") : QStringLiteral("4712")) +
+                       QStringLiteral(" - Dados Importados com sucesso."));
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
         i.B_GravaClick(i.B_Grava);
         const double nota = i.NotaGravada;
@@ -390,6 +389,7 @@ TEST_F(ImportacaoCTe, GravaNotaTituloDocumentoEAprendeOParametro)
         EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || TIPO_DOCUMENTOS_RELACIONADOS "
                                     "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
                   vez == 0 ? QStringLiteral("CTe/201/450/NS") : QStringLiteral("CTe/201/450/"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s), QStringLiteral("F")) << vez;
         EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
                   QStringLiteral("9201:1353"));
         EXPECT_EQ(Um(QStringLiteral("SELECT VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
@@ -757,8 +757,6 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
              "UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 503",
              "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, "
              "CODIGO_TIPO_TRIBUTACAO) VALUES ('49', '49', 'OUTRAS ENTRADAS', 'E', 3)",
-             // The supplier register holds the carrier's CNPJ as the document writes it.
-             "UPDATE NORVA_MAT.FORNECEDOR SET CGC = '55666777000144' WHERE CODIGO_FORNECEDOR = 503",
              // The entry CFOP the category's ICMS rule gives a purchase within the state.
              "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
              "VALUES (1101, 'COMPRA PARA INDUSTRIALIZACAO', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE')",
@@ -766,7 +764,9 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
              "CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (2, 71, 'FRETE', 9201, 'UN')",
          })
         demo.Executa(QString::fromUtf8(s));
-    // The platform's CT-e of carrier 503, without transported NF-e of the company.
+    // The platform's CT-e of carrier 503, without transported NF-e of the company. The supplier
+    // register holds the carrier's CNPJ as the document writes it (digits), so its state is
+    // found and the in-state CFOP passes.
     QString xml = XmlCTe();
     xml.replace(kChaveCTe, chave)
         .replace(QStringLiteral("<CNPJ>66999222000102</CNPJ>"), QStringLiteral("<CNPJ>55666777000144</CNPJ>"))

@@ -666,6 +666,51 @@ TEST_F(PortaoItem, TheItemsAreRecostedThroughTheGateWhenTheFirstItemCarriesACred
     });
 }
 
+// Closing an imported invoice walks its items' unit costs again; an item the gate refuses does
+// not stop the close: the invoice is left with warnings and the divergences are shown.
+TEST_F(PortaoItem, TheCloseOfAnImportedInvoiceRecostsItsItemsAndARefusedItemLeavesItWithWarnings)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, "
+                                "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, CODIGO_BASE_CREDITO, "
+                                "CODIGO_TIPO_CREDITO, UTILIZACAO, VALOR_UNITARIO) "
+                                "VALUES (99812, 7101, 99801, 1, 4, 4, 50, 200, 200, 'KG', 'KG', 2102, '090', '003', '70', 1, 1, 'C', 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1, SITUACAO_TRIBUTARIA_IPI = '000' WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    const QString custos = QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1");
+    const QString situacao = QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101");
+    int divergencias = 0;
+    modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [&](TForm&) {
+        ++divergencias;
+        return mrOk;
+    });
+    dialogs.Allow(QStringLiteral("CFOP inexistente !"));
+    // The close's tax rows of an imported invoice: this suite's out-of-state CFOP for an in-state supplier.
+    dialogs.Allow(QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NoItem(d);
+        d.Q_Item_Entrada.Cancel();
+        d.b_conferir_nota->Click();
+        EXPECT_EQ(Um(situacao), QStringLiteral("F"));
+        EXPECT_EQ(Um(custos), QStringLiteral("50,100")) << "every item re-costed by the close";
+        EXPECT_EQ(divergencias, 0);
+        // Reopened, an item the gate refuses: the close goes on and leaves warnings.
+        d.b_conferir_nota->Click();
+        ASSERT_EQ(Um(situacao), QStringLiteral("A"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1, UF_DESEMBARACO = 'EX' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        dialogs.Expect(QStringLiteral("UF do desembaraço deve ser diferente de EX!"));
+        d.b_conferir_nota->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Um(situacao), QStringLiteral("V"));
+        EXPECT_EQ(divergencias, 1);
+        EXPECT_NE(d.Q_Item_Entrada.State(), dsEdit) << "the refused item is not left in edit";
+        EXPECT_EQ(Um(custos), QStringLiteral("1,1"));
+    });
+}
+
 TEST_F(PortaoItem, AnItemKeyedInItsWindowIsRefusedOnScreenAndStoredOnceCorrected)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {

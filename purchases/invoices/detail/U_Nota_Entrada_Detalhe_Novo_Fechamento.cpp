@@ -701,7 +701,28 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
     // 3.
     auto contagem = Consulta(SQLFechamento::ContagemDivergencias(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
     const double obrigatorias = contagem->IsEmpty() ? 0 : contagem->FieldByName(QStringLiteral("OBRIGATORIAS")).AsFloat();
-    const bool advertencia = !contagem->IsEmpty() && contagem->FieldByName(QStringLiteral("ADVERTENCIAS")).AsFloat() > 0;
+    bool advertencia = !contagem->IsEmpty() && contagem->FieldByName(QStringLiteral("ADVERTENCIAS")).AsFloat() > 0;
+    // 4. An imported invoice's items were written without the item window: their unit costs are
+    // walked again. A refusal of an item keeps the invoice from closing with a warning instead of
+    // stopping the close. Each item's save also sums the invoice again from its header figures,
+    // which a CT-e outside a services category does not carry (products and service both 0): the
+    // document's total is kept as imported.
+    if (ValorFechamento(Campo("IMPORTADA")) == 1) {
+        TQuery* nota = MainTable;
+        const Variant total = Campo("VALOR_TOTAL").Value();
+        try {
+            atualizaDadosCustoMedioUnitario();
+        } catch (...) {
+            if (Q_Item_Entrada.State() == dsEdit || Q_Item_Entrada.State() == dsInsert) Q_Item_Entrada.Cancel();
+            encontrouDivergencia = true;
+            advertencia = true;
+        }
+        MainTable = nota;
+        if (!(Campo("VALOR_TOTAL").Value() == total)) {
+            if (!Editando()) MainTable->Edit();
+            Campo("VALOR_TOTAL").Value(total);
+        }
+    }
     // 5.
     if (!Editando()) MainTable->Edit();
     if (obrigatorias > 0) {
