@@ -103,6 +103,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner)
     b_DesmarcarTodos->OnClick = Handler(this, &TF_MultiCTe::b_DesmarcarTodosClick);
     b_InverterSelecao->OnClick = Handler(this, &TF_MultiCTe::b_InverterSelecaoClick);
     btnEnviarNFe->OnClick = Handler(this, &TF_MultiCTe::btnEnviarNFeClick);
+    btnCancelaNFe->OnClick = Handler(this, &TF_MultiCTe::btnCancelaNFeClick);
     Q_ItemMultiCTe.AfterInsert = Handler(this, &TF_MultiCTe::Q_ItemMultiCTeAfterInsert);
     Q_ItemMultiCTe.AfterPost = Handler(this, &TF_MultiCTe::Q_ItemMultiCTeAfterPost);
     Q_RomaneioMultiCTe.AfterInsert = Handler(this, &TF_MultiCTe::Q_RomaneioMultiCTeAfterInsert);

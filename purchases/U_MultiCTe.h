@@ -11,7 +11,8 @@
 //
 // Units: U_MultiCTe.cpp (the screen, its search and selection), U_MultiCTe_Integracao.cpp
 // (settings, transport, request rewriting, integration log), U_MultiCTe_Envio.cpp (the
-// send and the load's status), U_MultiCTe_SQL.cpp (the statements).
+// send and the load's status), U_MultiCTe_Cancelamento.cpp (the load's cancellation),
+// U_MultiCTe_SQL.cpp (the statements).
 #include "framework/bases/C_Form5.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -149,6 +150,11 @@ public:
     // The load request of the current invoice.
     std::unique_ptr<WSCargas::CargaIntegracao2> MontaCargaIntegracao(bool fecharCarga);
     void AtualizaSituacaoCarga(int protocolo);
+
+    // ---- the cancellation (U_MultiCTe_Cancelamento.cpp)
+    void btnCancelaNFeClick(TObject* Sender);
+    void SolicitaCancelamentoCarga(int protocolo, const QString& motivo, const QString& usuario);
+    void ConsultaCancelamentoCarga(int protocolo);
 
 private:
     void AbreRomaneioMultiCTe();

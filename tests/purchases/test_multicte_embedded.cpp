@@ -7,6 +7,7 @@
 #include "billing/faturamento/U_Faturamento.h"
 #include "purchases/U_MultiCTe.h"
 #include "purchases/U_MultiCTe_p.h"
+#include "purchases/U_MultiCTeMotivoCancelamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
@@ -40,11 +41,36 @@ struct PlataformaTeste {
     int situacoes = 0;         // BuscarSituacaoCarga requests
     std::function<int(int)> codigo = [](int) { return 200; };
     QByteArray situacao = "NaLogistica";
+    // The cancellation: the requests, the reply codes and what the consultation reports.
+    QList<QByteArray> cancelamentos, consultas;
+    int codigoCancelamento = 200, codigoConsulta = 200;
+    QByteArray situacaoCancelamento = "EmCancelamento", dataCancelamento = "19/12/2026 10:30:00", rejeicao;
     PlataformaTeste()
     {
         server.Handler = [this](const HttpTestRequest& r) {
             HttpTestResponse resp;
             resp.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")));
+            if (r.body.contains("<SolicitarCancelamentoDaCarga")) {
+                cancelamentos.append(r.body);
+                resp.body = CargoReply(QStringLiteral("SolicitarCancelamentoDaCarga"),
+                                       "<a:CodigoMensagem>" + QByteArray::number(codigoCancelamento) + "</a:CodigoMensagem><a:Mensagem>" +
+                                           (codigoCancelamento == 200 ? QByteArray() : QByteArray("Carga em transporte")) +
+                                           "</a:Mensagem><a:Objeto>EmCancelamento</a:Objeto>");
+                return resp;
+            }
+            if (r.body.contains("<ConsultarDetalhesCancelamentoDaCarga")) {
+                consultas.append(r.body);
+                resp.body = CargoReply(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"),
+                                       "<a:CodigoMensagem>" + QByteArray::number(codigoConsulta) + "</a:CodigoMensagem><a:Mensagem>" +
+                                           (codigoConsulta == 200 ? QByteArray() : QByteArray("Consulta recusada")) +
+                                           "</a:Mensagem><a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+                                           "Dominio.ObjetosDeValor.WebService.Carga\"><b:DataCancelamento>" +
+                                           dataCancelamento + "</b:DataCancelamento><b:MotivoCancelamento>Pedido desistiu da compra</b:MotivoCancelamento>"
+                                           "<b:MotivoRejeicaoCancelamento>" + rejeicao + "</b:MotivoRejeicaoCancelamento>"
+                                           "<b:SituacaoCancelamento>" + situacaoCancelamento + "</b:SituacaoCancelamento>"
+                                           "<b:UsuarioERP>NORVA_DEMO</b:UsuarioERP></a:Objeto>");
+                return resp;
+            }
             if (r.body.contains("<BuscarSituacaoCarga")) {
                 ++situacoes;
                 // A load the platform does not know has no situation.
@@ -597,4 +623,177 @@ TEST_F(MultiCTeEmbutido, ErrorNoteOfAnOrder)
         EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '(vazio)') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 61")),
                   QStringList{QStringLiteral("(vazio)")});
     });
+}
+
+// ---- the cancellation ---------------------------------------------------------------------
+
+namespace {
+// The demo load list sent to the platform under load protocol 7700, with its order row.
+void CargaEnviada(DemoEmbutido& demo)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+                                "SITUACAO_CARGA_MULTICTE) VALUES (1, 1000, 7700, 'NaLogistica')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+                                "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA) VALUES (60, 1000, 2000, 1, 8801, 7700)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) "
+                                "VALUES (42, 40, 'SolicitarCancelamentoDaCarga')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) "
+                                "VALUES (43, 40, 'ConsultarDetalhesCancelamentoDaCarga')"));
+}
+
+// The reason dialog answered: `motivo` typed and "&Confirmar" clicked, or "&Sair" when empty.
+ModalScript::Step Motivo(const QString& motivo)
+{
+    return [motivo](TForm& tela) {
+        auto& d = static_cast<TF_MultiCTeMotivoCancelamento&>(tela);
+        EXPECT_TRUE(d.edtMotivo->Lines().Text().isEmpty()) << "the memo starts empty";
+        if (motivo.isEmpty()) {
+            d.B_Sair->Click();
+            return d.ModalResult();
+        }
+        d.edtMotivo->Lines().Text(motivo);
+        d.B_Confirmar->Click();
+        return d.ModalResult();
+    };
+}
+}  // namespace
+
+// "Cancela": the reason goes to the platform with the load's protocol and the user; the
+// consultation's state is stored by the platform's answer, and only a rejection keeps a reason.
+TEST_F(MultiCTeEmbutido, CancellationStoresThePlatformsAnswer)
+{
+    CargaEnviada(demo);
+    const struct {
+        const char* situacao;
+        const char* rejeicao;
+        const char* gravado;  // SITUACAO_CANCELAMENTO : MOTIVO_REJEICAO_CANCELAMENTO
+        bool cabecalho;       // the load still in the header
+    } casos[] = {
+        {"EmCancelamento", "", "E:-", true},
+        {"AguardandoAprovacao", "", "E:-", true},
+        {"CancelamentoRejeitado", "Carga ja em transporte", "R:Carga ja em transporte", true},
+        {"Cancelada", "", "C:-", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET SITUACAO_CANCELAMENTO = NULL, MOTIVO_REJEICAO_CANCELAMENTO = 'antigo'"));
+        plataforma.situacaoCancelamento = c.situacao;
+        plataforma.rejeicao = c.rejeicao;
+        const int situacoes = plataforma.situacoes;
+        modal.On(QStringLiteral("TF_MultiCTeMotivoCancelamento"), Motivo(QStringLiteral("Pedido desistiu da compra")));
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnCancelaNFe->Click();
+            const QString texto = Texto(t);
+            EXPECT_TRUE(texto.contains(QStringLiteral("Iniciando o Cancelamento da Carga.\nCancelamento de Carga realizada com sucesso!\n \n"
+                                                      "Iniciando a Consulta do Cancelamento da Carga.\n"
+                                                      "Consulta do Cancelamento de Carga realizada com sucesso!")))
+                << texto.toStdString();
+            EXPECT_EQ(t.Q_Romaneio.IsEmpty(), !c.cabecalho) << "a cancelled load leaves the header";
+        });
+        faturamento.reset();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO_CANCELAMENTO || ':' || NVL(MOTIVO_REJEICAO_CANCELAMENTO, '-') || ':' || "
+                                              "USUARIO_CANCELAMENTO || ':' || MOTIVO_CANCELAMENTO || ':' || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI') "
+                                              "FROM NORVA_VEN.ROMANEIO_MULTICTE")),
+                  QStringList{QLatin1String(c.gravado) + QStringLiteral(":NORVA_DEMO:Pedido desistiu da compra:19/12/2026 10:30")});
+        EXPECT_EQ(plataforma.situacoes, situacoes + 1) << "the load's status is asked after the command";
+    }
+    // What the request carries: the load's protocol, the reason as typed with its line break, the user.
+    ASSERT_EQ(plataforma.cancelamentos.size(), 4);
+    const QByteArray& pedido = plataforma.cancelamentos.front();
+    EXPECT_EQ(CargoXPath(pedido, QStringLiteral("/s11:Envelope/s11:Body/tns:SolicitarCancelamentoDaCarga/tns:protocoloIntegracaoCarga")),
+              QStringList{"7700"});
+    EXPECT_EQ(CargoXPath(pedido, QStringLiteral("/s11:Envelope/s11:Body/tns:SolicitarCancelamentoDaCarga/tns:motivoDoCancelamento")).value(0).trimmed(),
+              QStringLiteral("Pedido desistiu da compra"));
+    EXPECT_EQ(CargoXPath(pedido, QStringLiteral("/s11:Envelope/s11:Body/tns:SolicitarCancelamentoDaCarga/tns:usuarioERPSolicitouCancelamento")),
+              demo.Valores(QStringLiteral("SELECT USER FROM DUAL")));
+    EXPECT_EQ(CargoXPath(plataforma.consultas.front(),
+                         QStringLiteral("/s11:Envelope/s11:Body/tns:ConsultarDetalhesCancelamentoDaCarga/tns:protocoloIntegracaoCarga")),
+              QStringList{"7700"});
+    // Each concluded call its own log row, under the load's protocol.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_INTEGRACAO_RECURSO || ':' || CHAVE || ':' || SITUACAO || ':' || COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG "
+                                          "WHERE ID_INTEGRACAO_RECURSO IN (42, 43) GROUP BY ID_INTEGRACAO_RECURSO, CHAVE, SITUACAO ORDER BY 1")),
+              (QStringList{QStringLiteral("42:7700:Integração Concluída:4"), QStringLiteral("43:7700:Integração Concluída:4")}));
+}
+
+// The reason needs 20 characters, its line break counted: 17 on one line is refused and the
+// dialog stays open, 18 passes. Closing it requests nothing, but the status and search still run.
+TEST_F(MultiCTeEmbutido, TheReasonNeedsTwentyCharactersAndClosingRequestsNothing)
+{
+    CargaEnviada(demo);
+    int recusas = 0;
+    modal.On(QStringLiteral("TF_MultiCTeMotivoCancelamento"), [&](TForm& tela) {
+        auto& d = static_cast<TF_MultiCTeMotivoCancelamento&>(tela);
+        for (const QString& m : {QString(), QStringLiteral("12345678901234567")}) {
+            d.edtMotivo->Lines().Text(m);
+            dialogs.Expect(QStringLiteral("O Motivo cancelamento da Carga MultiCTe deverá possir ao menos 20 caracteres."));
+            d.B_Confirmar->Click();
+            dialogs.VerifyAllUsed();
+            if (d.ModalResult() == mrNone) ++recusas;
+        }
+        d.edtMotivo->Lines().Text(QStringLiteral("123456789012345678"));
+        d.B_Confirmar->Click();
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("multicte_motivo_cancelamento.png")));
+        return d.ModalResult();
+    });
+    AbreMultiCTe([&](TF_MultiCTe& t) { t.btnCancelaNFe->Click(); });
+    faturamento.reset();
+    EXPECT_EQ(recusas, 2);
+    ASSERT_EQ(plataforma.cancelamentos.size(), 1);
+    EXPECT_EQ(CargoXPath(plataforma.cancelamentos[0], QStringLiteral("/s11:Envelope/s11:Body/tns:SolicitarCancelamentoDaCarga/tns:motivoDoCancelamento"))
+                  .value(0)
+                  .trimmed(),
+              QStringLiteral("123456789012345678"));
+    // Closed with "&Sair": no request, but the status is asked and the list searched again.
+    const int situacoes = plataforma.situacoes;
+    modal.On(QStringLiteral("TF_MultiCTeMotivoCancelamento"), Motivo(QString()));
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnCancelaNFe->Click();
+        EXPECT_TRUE(Texto(t).isEmpty());
+    });
+    EXPECT_EQ(plataforma.cancelamentos.size(), 1);
+    EXPECT_EQ(plataforma.situacoes, situacoes + 1);
+}
+
+// A refused request or consultation, or a date out of format, leaves the row as it was and is
+// shown in the box; the refused call's log row stays pending.
+TEST_F(MultiCTeEmbutido, ARefusedCancellationLeavesTheLoadAsItWas)
+{
+    CargaEnviada(demo);
+    const struct {
+        const char* nome;
+        int pedido, consulta;
+        const char* data;
+        const char* situacao;  // stored afterwards
+        const char* erro;
+    } casos[] = {
+        {"request refused", 400, 200, "19/12/2026 10:30:00", "-", "Código Retorno: 400 Mensagem: Carga em transporte"},
+        {"platform failure on the request", 500, 200, "19/12/2026 10:30:00", "-", "Código Retorno: 500 Mensagem: Carga em transporte"},
+        {"consultation refused", 200, 404, "19/12/2026 10:30:00", "E", "Código Retorno: 404 Mensagem: Consulta recusada"},
+        {"date out of format", 200, 200, "2026-12-19T10:30:00", "E", "is not a valid date and time"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET SITUACAO_CANCELAMENTO = NULL, MOTIVO_CANCELAMENTO = NULL"));
+        plataforma.codigoCancelamento = c.pedido;
+        plataforma.codigoConsulta = c.consulta;
+        plataforma.dataCancelamento = c.data;
+        modal.On(QStringLiteral("TF_MultiCTeMotivoCancelamento"), Motivo(QStringLiteral("Pedido desistiu da compra")));
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnCancelaNFe->Click();
+            const QString texto = Texto(t);
+            EXPECT_TRUE(texto.contains(QStringLiteral("\nErro no cancelamento da Carga. (\n"))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(c.erro))) << texto.toStdString();
+            EXPECT_TRUE(texto.endsWith(QStringLiteral("\n)")));
+        });
+        faturamento.reset();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SITUACAO_CANCELAMENTO, '-') || ':' || NVL(MOTIVO_CANCELAMENTO, '-') FROM NORVA_VEN.ROMANEIO_MULTICTE")),
+                  QStringList{QLatin1String(c.situacao) + QStringLiteral(":-")});
+    }
+    // The two refused requests share one pending row, which the next success closes; that
+    // success and the last one are concluded rows.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO || ':' || SUBSTR(MENSAGEM_RETORNO, 1, 3) FROM NORVA_MAT.INTEGRACAO_LOG "
+                                          "WHERE ID_INTEGRACAO_RECURSO = 42 ORDER BY ID_INTEGRACAO_LOG")),
+              (QStringList{QStringLiteral("Integração Concluída:200"), QStringLiteral("Integração Concluída:200")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 43")),
+              QStringList{QStringLiteral("Integração Concluída")});
 }
