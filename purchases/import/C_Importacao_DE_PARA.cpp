@@ -46,6 +46,35 @@ QString CodigoIpiDe(const QString& cst)
 }
 
 namespace {
+QString PrimeiroDigitoCfop(const QString& cfop)
+{
+    const QString n = QString::number(static_cast<long long>(ValorDocumento(cfop, 0)));
+    return n == QLatin1String("0") ? QString() : n.left(1);
+}
+} // namespace
+
+int DigitoCfopEntrada(const QString& cfopDe)
+{
+    const QString d = PrimeiroDigitoCfop(cfopDe);
+    if (d == QLatin1String("5")) return 1;
+    if (d == QLatin1String("6")) return 2;
+    if (d == QLatin1String("7")) return 3;
+    return 0;
+}
+
+QString MotivoCfopForaDaOrigem(const QString& cfopDe, const QString& cfopPara)
+{
+    const int exigido = DigitoCfopEntrada(cfopDe);
+    if (exigido == 0 || PrimeiroDigitoCfop(cfopPara) == QString::number(exigido)) return QString();
+    static const char* const kUtilizacao[] = {"Dentro do Estado", "Fora do Estado", "em Exportação"};
+    const QString utilizacao = QString::fromUtf8(kUtilizacao[exigido - 1]);
+    return QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização ") + utilizacao
+           + QStringLiteral("! Por favor, verifique!");
+}
+
+double QuantidadeNaUnidadeEstoque(double fator, double quantidade) { return RoundTo(fator * quantidade, -3); }
+
+namespace {
 IXMLNodePtr FilhoGrupo(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
 QString TextoGrupo(const IXMLNodePtr& no, const char* nome)
 {
@@ -252,9 +281,7 @@ QStringList TF_Importacao_DE_PARA::OrdensListadas() const { return {}; }
 void TF_Importacao_DE_PARA::defineRegraCFOP()
 {
     // The document CFOP read as a number, so "05102" and "5102" agree.
-    const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
-    const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
-    const int digito = primeiro == QLatin1Char('5') ? 1 : primeiro == QLatin1Char('6') ? 2 : primeiro == QLatin1Char('7') ? 3 : 0;
+    const int digito = DigitoCfopEntrada(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")));
     ExisteRegraNFE = digito != 0;
     if (ExisteRegraNFE) SQLRegraCFOPNFE = ImportacaoXmlSQL::RegraCFOP(digito);
 }

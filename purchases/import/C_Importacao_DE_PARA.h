@@ -89,6 +89,14 @@ struct TParcelaFrete {
 // in their order: each but the last its percentage of the total to the cent, halves away from
 // zero; the last what the others left; an instalment of 0 or less is not one.
 std::vector<TParcelaFrete> ParcelasRegraTransportadora(TQuery& regra, double total);
+// The first digit an entry CFOP must begin with for a document CFOP (read as a number):
+// 5 (within the state) gives 1, 6 (other states) 2, 7 (abroad) 3; any other gives 0.
+int DigitoCfopEntrada(const QString& cfopDe);
+// Why an entry CFOP does not fit the document's: the text that follows "O CFOP informado "
+// and the entry CFOP, or empty when it fits (or the document CFOP begins otherwise).
+QString MotivoCfopForaDaOrigem(const QString& cfopDe, const QString& cfopPara);
+// A quantity in the stock unit: factor × quantity, to three decimals, halves to even.
+double QuantidadeNaUnidadeEstoque(double fator, double quantidade);
 
 // The twin import forms' engine: the document's values, the supplier, the mapped item lines
 // and the tables of titles, distribution and referenced documents they all keep, the

@@ -68,6 +68,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
         .BIND_MEMBER(B_LimpaOC)
         .BIND_MEMBER(btnPreview)
         .BIND_MEMBER(lbPreenchimento)
+        .BIND_MEMBER(pnlItens)
         .BIND_MEMBER(cxGrid1)
         .BIND_MEMBER(cxGrid1DBBandedTableView1)
         .BIND_MEMBER(btnVisualizaRegrasImpostos)
@@ -307,6 +308,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfiguraGrade()
     if (TcxGridColumn* c = cxGridDBDistribuicaoFinanceira->GetColumnByFieldName(QStringLiteral("Valor")))
         cxGridDBDistribuicaoFinanceira->DataController.Summary.Add(c, skSum, QStringLiteral("###,###,###,##0.00"));
     if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("DataVencimento"))) c->Properties.Kind = ceDate;
+    LigaEventosItens();
 }
 
 // ---- showing and the switch ------------------------------------------------------------------
@@ -473,6 +475,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
     edt_CategoriaEntrada->Caption(QString());
     TipoDocumento = nEspecie != QLatin1String("NFE") ? QStringLiteral("CTe") : QStringLiteral("NFe");
     const bool cte = TipoDocumento == QLatin1String("CTe");
+    // The grid fills its panel: the panel takes the height.
+    pnlItens->Height(cte ? 135 : 262);
     cxGrid1->Height(cte ? 135 : 262);
     pTituloPagar->Visible(cte);
     q_CategoriaEntrada.Close();

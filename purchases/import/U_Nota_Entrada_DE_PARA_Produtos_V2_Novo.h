@@ -82,6 +82,7 @@ public:
     TSpeedButton* B_LimpaOC = nullptr;
     TSpeedButton* btnPreview = nullptr;
     TLabel* lbPreenchimento = nullptr;
+    TPanel* pnlItens = nullptr;  // holds the item grid and the rules button
     TcxGrid* cxGrid1 = nullptr;
     TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
@@ -129,9 +130,11 @@ public:
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
 
     // ---- look-ups and the PARA checks (unit _Itens) ----
-    QString AbrePesquisa(const QString& sql);
+    // The look-ups of the form: the distribution's account (8) and cost object (9) here, the
+    // item grid's and the titles' (0 to 7) the engine's.
     QString PesquisaCampo(int indice);
-    void DefineRegraCfop();
+    // The CFOP rule of the current item (the engine's defineRegraCFOP).
+    void DefineRegraCfop() { defineRegraCFOP(); }
     void ValidaCfopParaPorOrigem();
     void cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit,
                                               Word& Key, TShiftState Shift);
@@ -202,6 +205,23 @@ private:
     // A refusal of the form: its text after nNF and " - ", in an information box with the
     // title (raised while an import is driven by code), then the silent abort.
     [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
+    // The item grid's look-ups, checks and material routines (unit _Itens).
+    void LigaEventosItens();
+    // The CFOP list of the current row (the rule's, else the entry natures of the DE/FE
+    // kind put into tipoNatureza); reads the supplier first.
+    QString SqlPesquisaCfop(QString& tipoNatureza);
+    // A PARA tax code chosen in its look-up (refused while automatic taxes are in force).
+    void EscolheCodigoTributario(int indice, const char* campo);
+    // The rate columns a situation's taxation type opens; closed ones are set to 0.
+    void AbreAliquotas(std::initializer_list<const char*> colunas, bool editavel);
+    bool LeMaterial(const QString& produto, const QString& unidade, QString& nome, QString& principal, QString& compra);
+    // An unknown or blocked material: its message, the row's material emptied.
+    void MaterialRecusado();
+    // The warehouse query of the row's material (tabela: the warehouse table, not its view).
+    void AlmoxarifadoDoItem(const QString& produto, bool tabela, double& aplicacao, double& almoxarifado);
+    void CompletaMaterialDaLinha(const QString& produto, const QString& nome, const QString& principal, const QString& compra);
+    double fornecedorCfop_ = 0;
+    QString cfopEmTeste_;
     class TRpImage* logoDivergencia_ = nullptr;
     class TRpLabel* usuarioDivergencia_ = nullptr;
     bool logoCarregado_ = false;

@@ -13,7 +13,7 @@ QString BuscaNfe()
 
 QString Almoxarifado()
 {
-    return QStringLiteral("SELECT CODIGO_ALMOXARIFADO, NOME FROM NORVA_MAT.ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
+    return QStringLiteral("SELECT CODIGO_ALMOXARIFADO, NOME FROM NORVA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
 }
 
 QString ContaContabil()
@@ -41,6 +41,181 @@ QString Divergencia()
         "   AND E.CODIGO_EMPRESA = D.CODIGO_EMPRESA\n"
         "   AND D.CODIGO_EMPRESA = :Codigo_Empresa\n"
         "   AND TRUNC(D.DATA_IMPORTACAO) = :Data_Importacao");
+}
+
+QString PesquisaContaContabil()
+{
+    // The account fixed on the material's group, the accounts listed for a group without
+    // one, or every account when the group allows them all.
+    return QStringLiteral(
+        "SELECT DISTINCT p.Codigo_Empenho \"Conta Contábil\", p.descricao \"Descrição\"\n"
+        "  FROM NORVA_GER.EMPENHO p, NORVA_GER.GRUPO_EMPENHO ge\n"
+        " WHERE p.ativo = 1\n"
+        "   AND ge.codigo_grupo_empenho = p.codigo_grupo_empenho\n"
+        "   AND ge.tipo IN ('D', 'I')\n"
+        "   AND p.codigo_empenho IN (\n"
+        "       SELECT g.codigo_empenho FROM NORVA_MAT.GRUPO g, NORVA_MAT.MATERIAL m\n"
+        "        WHERE m.codigo_material = :CODIGO_MATERIAL AND g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo\n"
+        "          AND g.codigo_empenho IS NOT NULL AND g.permite_todas_contas_consumo = 0\n"
+        "       UNION\n"
+        "       SELECT o.codigo_empenho FROM NORVA_MAT.GRUPO_OBJETO_EMPENHO o, NORVA_MAT.GRUPO g, NORVA_MAT.MATERIAL m\n"
+        "        WHERE m.codigo_material = :CODIGO_MATERIAL2 AND g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo\n"
+        "          AND g.codigo_empenho IS NULL AND g.permite_todas_contas_consumo = 0\n"
+        "          AND o.codigo_familia = g.codigo_familia AND o.codigo_grupo = g.codigo_grupo\n"
+        "       UNION\n"
+        "       SELECT e.codigo_empenho FROM NORVA_GER.EMPENHO e, NORVA_MAT.GRUPO g, NORVA_MAT.MATERIAL m\n"
+        "        WHERE m.codigo_material = :CODIGO_MATERIAL3 AND g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo\n"
+        "          AND g.permite_todas_contas_consumo = 1)");
+}
+
+QString PesquisaObjetoCusto(bool daConta)
+{
+    QString s = QStringLiteral(
+        "SELECT o.codigo_objeto_custo \"Código\", o.descricao \"Descrição\"\n"
+        "  FROM NORVA_GER.OBJETO_CUSTO o\n"
+        " WHERE o.Ativo = 1\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO f, NORVA_RH.FUNCIONARIO r\n"
+        "                WHERE f.codigo_objeto_custo = o.codigo_objeto_custo AND r.codigo_funcionario = f.codigo_funcionario\n"
+        "                  AND r.Username = USER)");
+    if (daConta)
+        s += QStringLiteral(
+            "\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO c\n"
+            "                WHERE c.codigo_objeto_custo = o.codigo_objeto_custo AND c.codigo_conta_contabil = :CODIGO_CONTA_CONTABIL)");
+    return s + QStringLiteral("\n ORDER BY 1");
+}
+
+QString CheckCfop() { return QStringLiteral(" AND CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO "); }
+
+QString CheckIcms()
+{
+    return QStringLiteral(
+        "select 1,         codigo_tipo_tributacao From norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA");
+}
+
+QString CheckIpi()
+{
+    return QStringLiteral("Select 1 From norva_fis.situacao_tributaria_ipi Where Operacao = 'E'And codigo_situacao_ipi = :codigo_situacao_ipi");
+}
+
+QString CheckPisCofins()
+{
+    return QStringLiteral(
+        "Select 1 From norva_fis.situacao_tributaria_pis_cofins Where Operacao = 'E'And codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins");
+}
+
+QString TipoTributacaoIcms()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA");
+}
+
+QString TipoTributacaoIpi()
+{
+    return QStringLiteral(
+        "Select codigo_tipo_tributacao From norva_fis.situacao_tributaria_ipi Where Operacao = 'E'AND codigo_situacao_ipi = :codigo_situacao_ipi");
+}
+
+QString TipoTributacaoPisCofins()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
+        " WHERE Operacao = 'E' AND CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS");
+}
+
+QString AlmoxarifadoOrdemDireta(bool tabela)
+{
+    // The application kind the order item gives; the material's warehouse, one of the company's.
+    return QStringLiteral(
+               "SELECT CASE i.tipo_aplicacao WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE m.aplicacao_direta END APLICACAO_DIRETA,\n"
+               "       m.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
+               "  FROM NORVA_MAT.ITEM_COMPRA i, NORVA_MAT.MATERIAL m, ")
+        + (tabela ? QStringLiteral("NORVA_MAT.ALMOXARIFADO") : QStringLiteral("NORVA_MAT.V_ALMOXARIFADO"))
+        + QStringLiteral(
+            " a\n"
+            " WHERE m.codigo_material = i.codigo_material\n"
+            "   AND i.codigo_material = :CODIGO_MATERIAL\n"
+            "   AND i.ano_ordem_compra||'/'||i.numero_ordem_compra IN (:ORDENS)\n"
+            "   AND a.codigo_almoxarifado = m.codigo_almoxarifado\n"
+            "   AND a.codigo_empresa = :CODIGO_EMPRESA");
+}
+
+QString AlmoxarifadoOrdemSolicitacao()
+{
+    // The purchase request of the order item decides; a material no listed order carries
+    // keeps its own.
+    return QStringLiteral(
+        "SELECT CASE WHEN s.tipo = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA, s.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
+        "  FROM NORVA_MAT.ITEM_COMPRA i\n"
+        "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA s ON s.id_item_compra = i.id_item_compra\n"
+        " WHERE i.codigo_material = :CODIGO_MATERIAL\n"
+        "   AND i.ano_ordem_compra||'/'||i.numero_ordem_compra IN (:ORDENS)\n"
+        " UNION ALL\n"
+        "SELECT m.aplicacao_direta APLICACAO_DIRETA, m.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
+        "  FROM NORVA_MAT.MATERIAL m\n"
+        " WHERE m.codigo_material = :CODIGO_MATERIAL2\n"
+        "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_COMPRA i2\n"
+        "                    WHERE i2.codigo_material = m.codigo_material\n"
+        "                      AND i2.ano_ordem_compra||'/'||i2.numero_ordem_compra IN (:ORDENS2))");
+}
+
+QString AlmoxarifadoMaterial(bool tabela)
+{
+    return QStringLiteral(
+               "SELECT m.aplicacao_direta APLICACAO_DIRETA, m.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
+               "  FROM NORVA_MAT.MATERIAL m, ")
+        + (tabela ? QStringLiteral("NORVA_MAT.ALMOXARIFADO") : QStringLiteral("NORVA_MAT.V_ALMOXARIFADO"))
+        + QStringLiteral(
+            " a\n"
+            " WHERE m.codigo_material = :CODIGO_MATERIAL\n"
+            "   AND a.codigo_almoxarifado = m.codigo_almoxarifado\n"
+            "   AND a.codigo_empresa = :CODIGO_EMPRESA");
+}
+
+QString AlmoxarifadoEstoque()
+{
+    // The lowest warehouse of the company (one without company counts) holding stock of the
+    // material, else the material's own.
+    return QStringLiteral(
+        "SELECT m.aplicacao_direta APLICACAO_DIRETA,\n"
+        "       NVL((SELECT MIN(e.codigo_almoxarifado) FROM NORVA_MAT.ESTOQUE e, NORVA_MAT.V_ALMOXARIFADO a\n"
+        "             WHERE e.codigo_material = m.codigo_material AND a.codigo_almoxarifado = e.codigo_almoxarifado\n"
+        "               AND NVL(a.codigo_empresa, :CODIGO_EMPRESA) = :CODIGO_EMPRESA2),\n"
+        "           m.codigo_almoxarifado) CODIGO_ALMOXARIFADO\n"
+        "  FROM NORVA_MAT.MATERIAL m\n"
+        " WHERE m.codigo_material = :CODIGO_MATERIAL");
+}
+
+QString SolicitacaoAplicacaoDireta()
+{
+    return QStringLiteral(
+        "SELECT 1\n"
+        "  FROM NORVA_MAT.ORDEM_COMPRA o, NORVA_MAT.SOLICITACAO_COMPRA s, NORVA_MAT.ITEM_COMPRA i\n"
+        " WHERE o.ano_ordem_compra||'/'||o.numero_ordem_compra IN (:ORDENS)\n"
+        "   AND s.numero_processo = o.numero_processo\n"
+        "   AND s.ano_processo = o.ano_processo\n"
+        "   AND s.tipo = 2\n"
+        "   AND i.id_item_compra = s.id_item_compra\n"
+        "   AND i.codigo_material = :CODIGO_MATERIAL\n"
+        "   AND o.codigo_fornecedor = :CODIGO_FORNECEDOR");
+}
+
+QString FatorConversao()
+{
+    return QStringLiteral(
+        "SELECT FATOR_CONVERSAO \n"
+        "  FROM NORVA_MAT.V_CONVERSAO_UNIDADE\n"
+        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+        "   AND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA");
+}
+
+QString UnidadeMedida()
+{
+    return QStringLiteral("SELECT 1   FROM norva_mat.unidade_medida  WHERE codigo_unidade_medida = :codigo_unidade_medida");
+}
+
+QString FatorConversaoCompra()
+{
+    return QStringLiteral("SELECT norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");
 }
 
 } // namespace ImportacaoV2SQL

@@ -67,8 +67,8 @@ protected:
                  "VALUES (508, 'OUTRA EMBALAGEM', '99888777000166', 'A')",
                  "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
                  "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')",
-                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (9301, 'FITA ADESIVA', 'FITA ADESIVA')",
-                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (9302, 'LUVA NITRILICA', 'LUVA NITRILICA')",
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, SITUACAO) VALUES (9301, 'FITA ADESIVA', 'FITA ADESIVA', 'D')",
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, SITUACAO) VALUES (9302, 'LUVA NITRILICA', 'LUVA NITRILICA', 'D')",
                  // Accounts: 3101 of the company, 3102 of company 2 whose branch list holds the company, 3103 of company 3.
                  "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE CONSUMO')",
                  "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (2, 2, 3102, 'MANUTENCAO')",
@@ -122,7 +122,8 @@ protected:
     {
         i->RxMemoryData.Append();
         i->RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(QString::fromUtf8(material));
-        // After the material, whose own checks may set the application and warehouse.
+        // After the material, whose completion sets the application and warehouse and posts the row.
+        if (i->RxMemoryData.State() == dsBrowse) i->RxMemoryData.Edit();
         i->RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(direta);
         i->RxMemoryData.FieldByName(QStringLiteral("id_item")).AsInteger(id);
         i->RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(3);

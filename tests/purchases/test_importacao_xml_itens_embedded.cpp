@@ -674,35 +674,12 @@ TEST_F(ImportacaoXmlItens, NumeroDaOrdemPelaChave)
     for (const auto& [chave, numero] : casos) EXPECT_EQ(i.retornaNumeroOrdem(QString::fromLatin1(chave)), QString::fromLatin1(numero)) << chave;
 }
 
-TEST_F(ImportacaoXmlItens, OrdensDaImportacaoRefazemOMemoEAsLinhas)
-{
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA) "
-                                "VALUES (2026, 15, 'OC-15/26', 1)"));
-    auto& i = Pronta();
-    // Without orders on the import nothing changes.
-    i.Memo_OrdemCompra->Lines().Text(QStringLiteral("2026/15"));
-    i.AtualizaOrdensCompra();
-    EXPECT_EQ(i.Memo_OrdemCompra->Lines().List(), QStringList{QStringLiteral("2026/15")});
-    i.RxMemoryOrdemCompra.Append();
-    i.RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(QStringLiteral("2026/15"));
-    i.RxMemoryOrdemCompra.Post();
-    // The memo lists the key twice; each of the key and the order's number comes back once.
-    i.Memo_OrdemCompra->Lines().Text(QStringLiteral("2026/15\r\n2026/15\r\n"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET NOME = 'PARAFUSO M8' WHERE CODIGO_MATERIAL = 9101"));
-    i.AtualizaOrdensCompra();
-    QStringList linhas = i.Memo_OrdemCompra->Lines().List();
-    linhas.sort();
-    EXPECT_EQ(linhas, QStringList({"2026/15", "OC-15/26"}));
-    EXPECT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101"))));
-    EXPECT_EQ(Texto(i, "DescricaoProdutoPara"), QStringLiteral("PARAFUSO M8")) << "the mapped rows are read again";
-}
-
 TEST_F(ImportacaoXmlItens, AsInstrucoesDaGradePreparamNoBanco)
 {
     using namespace ImportacaoXmlSQL;
     QStringList todas{PesquisaMaterial(false, false), PesquisaMaterial(true, false), PesquisaMaterial(true, true), PesquisaMaterialOrdens(1),
                       PesquisaMaterialOrdens(3), PesquisaSituacaoIcms(), PesquisaSituacaoIpi(), PesquisaSituacaoPisCofins(),
-                      PesquisaFornecedorTitulo(), PesquisaNotaRemessa(), FornecedorEntidadeCnpj(), NumeroOrdem(), SolicitacaoAplicacaoDireta(2), OrdensDaClausula()};
+                      PesquisaFornecedorTitulo(), PesquisaNotaRemessa(), FornecedorEntidadeCnpj(), NumeroOrdem(), SolicitacaoAplicacaoDireta(2)};
     for (bool maiuscula : {false, true})
         for (bool boletim : {false, true}) todas << MaterialGrade(maiuscula, boletim);
     for (auto s : {TSituacaoAlmoxarifado::OrdemDireta, TSituacaoAlmoxarifado::OrdemComSolicitacao, TSituacaoAlmoxarifado::SemOrdem})
