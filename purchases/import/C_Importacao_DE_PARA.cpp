@@ -13,6 +13,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/Forms.h"
+#include <iterator>
 #include <memory>
 
 QString TipoDocumentoXML;
@@ -175,10 +176,40 @@ void TF_Importacao_DE_PARA::AbreDanfe()
 
 // ---- the document's tax groups ------------------------------------------------------------
 
+namespace {
+// What each ICMS group of an NF-e item gives: rate, base, value, ST rate, ST base, ST value
+// (an empty name: nothing), and whether its reduction (pRedBC) or ST reduction (pRedBCST)
+// is read. The simplified-regime groups carry their CSOSN as the code.
+struct TGrupoIcms {
+    const char* grupo;
+    bool simples;
+    const char* campos[6];
+    bool reducao;
+    bool reducaoST;
+};
+const TGrupoIcms kGruposIcmsNFe[] = {
+    {"ICMS00", false, {"pICMS", "vBC", "vICMS", "", "", ""}, false, false},
+    {"ICMS10", false, {"pICMS", "vBC", "vICMS", "pICMSST", "vBCST", "vICMSST"}, false, true},
+    {"ICMS20", false, {"pICMS", "vBC", "vICMS", "", "", ""}, true, false},
+    {"ICMS30", false, {"", "", "", "pICMSST", "vBCST", "vICMSST"}, false, false},
+    {"ICMS40", false, {"", "", "vICMSDeson", "", "", ""}, false, false},
+    {"ICMS51", false, {"pICMS", "vBC", "vICMS", "", "", ""}, false, false},
+    {"ICMS60", false, {"", "", "", "", "", ""}, false, false},
+    {"ICMS70", false, {"pICMS", "vBC", "vICMS", "pICMSST", "vBCST", "vICMSST"}, true, true},
+    {"ICMS90", false, {"pICMS", "vBC", "vICMS", "pICMSST", "vBCST", "vICMSST"}, false, true},
+    {"ICMSSN101", true, {"pCredSN", "", "vCredICMSSN", "", "", ""}, false, false},
+    {"ICMSSN102", true, {"", "", "", "", "", ""}, false, false},
+    {"ICMSSN201", true, {"pCredSN", "", "vCredICMSSN", "", "", ""}, false, false},
+    {"ICMSSN202", true, {"", "", "", "", "", ""}, false, false},
+    // The retained value stands in the ST base's place.
+    {"ICMSSN500", true, {"", "vBCSTRet", "", "", "vICMSSTRet", ""}, false, false},
+    {"ICMSSN900", true, {"pICMS", "vBC", "vICMS", "pICMSST", "vBCST", "vICMSST"}, false, true},
+};
+} // namespace
+
 void TF_Importacao_DE_PARA::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst,
-                                                                     QString& aliquotaReducaoST, QString& aliquotaReducao,
-                                                                     QString& valorST, QString& valor, QString& baseST,
-                                                                     QString& base, QString& aliquotaST)
+                                                  QString& aliquotaReducaoST, QString& aliquotaReducao, QString& valorST,
+                                                  QString& valor, QString& baseST, QString& base, QString& aliquotaST)
 {
     aliquota.clear();
     cst.clear();
@@ -190,30 +221,21 @@ void TF_Importacao_DE_PARA::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QStri
     base.clear();
     aliquotaST.clear();
     if (!icms) return;
-    static const char* const kNormais[] = {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90"};
-    static const char* const kSimples[] = {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"};
-    auto preenche = [&](const IXMLNodePtr& g) {
-        aliquota = TextoGrupo(g, "pICMS");
-        aliquotaReducao = TextoGrupo(g, "pRedBC");
-        aliquotaReducaoST = TextoGrupo(g, "pRedBCST");
-        valorST = TextoGrupo(g, "vICMSST");
-        valor = TextoGrupo(g, "vICMS");
-        baseST = TextoGrupo(g, "vBCST");
-        base = TextoGrupo(g, "vBC");
-        aliquotaST = TextoGrupo(g, "pICMSST");
-    };
-    for (const char* n : kNormais)
-        if (const IXMLNodePtr g = FilhoGrupo(icms, n)) {
-            cst = TextoGrupo(g, "orig") + TextoGrupo(g, "CST");
-            preenche(g);
-            return;
-        }
-    for (const char* n : kSimples)
-        if (const IXMLNodePtr g = FilhoGrupo(icms, n)) {
-            cst = TextoGrupo(g, "CSOSN");
-            preenche(g);
-            return;
-        }
+    // The first group whose code is not empty; without one, the last group whatever it holds.
+    const int ultimo = static_cast<int>(std::size(kGruposIcmsNFe)) - 1;
+    for (int i = 0; i <= ultimo; ++i) {
+        const TGrupoIcms& g = kGruposIcmsNFe[i];
+        const IXMLNodePtr no = FilhoGrupo(icms, g.grupo);
+        const QString codigo = no ? (g.simples ? TextoGrupo(no, "CSOSN") : TextoGrupo(no, "orig") + TextoGrupo(no, "CST")) : QString();
+        if (codigo.isEmpty() && i < ultimo) continue;
+        cst = codigo;
+        QString* saidas[6] = {&aliquota, &base, &valor, &aliquotaST, &baseST, &valorST};
+        for (int c = 0; c < 6; ++c)
+            if (*g.campos[c]) *saidas[c] = TextoGrupo(no, g.campos[c]);
+        if (g.reducao) aliquotaReducao = TextoGrupo(no, "pRedBC");
+        if (g.reducaoST) aliquotaReducaoST = TextoGrupo(no, "pRedBCST");
+        return;
+    }
 }
 
 void TF_Importacao_DE_PARA::retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor,
@@ -223,7 +245,7 @@ void TF_Importacao_DE_PARA::retornaImpostoIPI(const IXMLNodePtr& ipi, QString& a
     cst.clear();
     valor.clear();
     base.clear();
-    if (const IXMLNodePtr nt = FilhoGrupo(ipi, "IPINT")) {
+    if (const IXMLNodePtr nt = FilhoGrupo(ipi, "IPINT"); nt && !TextoGrupo(nt, "CST").isEmpty()) {
         cst = TextoGrupo(nt, "CST");
         return;
     }

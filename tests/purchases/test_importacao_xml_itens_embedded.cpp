@@ -674,6 +674,64 @@ TEST_F(ImportacaoXmlItens, NumeroDaOrdemPelaChave)
     for (const auto& [chave, numero] : casos) EXPECT_EQ(i.retornaNumeroOrdem(QString::fromLatin1(chave)), QString::fromLatin1(numero)) << chave;
 }
 
+TEST_F(ImportacaoXmlItens, OrdensDaImportacaoRefazemOMemoEAsLinhas)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA) "
+                                "VALUES (2026, 15, 'OC-15/26', 1)"));
+    auto& i = Pronta();
+    // Without orders on the import nothing changes.
+    i.Memo_OrdemCompra->Lines().Text(QStringLiteral("2026/15"));
+    i.AtualizaOrdensCompra();
+    EXPECT_EQ(i.Memo_OrdemCompra->Lines().List(), QStringList{QStringLiteral("2026/15")});
+    i.RxMemoryOrdemCompra.Append();
+    i.RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(QStringLiteral("2026/15"));
+    i.RxMemoryOrdemCompra.Post();
+    // The memo lists the key twice; each of the key and the order's number comes back once.
+    i.Memo_OrdemCompra->Lines().Text(QStringLiteral("2026/15\r\n2026/15\r\n"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET NOME = 'PARAFUSO M8' WHERE CODIGO_MATERIAL = 9101"));
+    i.AtualizaOrdensCompra();
+    QStringList linhas = i.Memo_OrdemCompra->Lines().List();
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"2026/15", "OC-15/26"}));
+    EXPECT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101"))));
+    EXPECT_EQ(Texto(i, "DescricaoProdutoPara"), QStringLiteral("PARAFUSO M8")) << "the mapped rows are read again";
+}
+
+TEST_F(ImportacaoXmlItens, GruposDeIcmsDoItemComSuasReducoes)
+{
+    auto& i = Pronta();
+    struct Caso {
+        const char* icms;
+        const char* esperado;  // code|rate|base|value|ST rate|ST base|ST value|reduction|ST reduction
+    };
+    const Caso casos[] = {
+        {"<ICMS70><orig>0</orig><CST>70</CST><pRedBC>33.33</pRedBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
+         "<pRedBCST>10.00</pRedBCST><vBCST>150.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>15.00</vICMSST></ICMS70>",
+         "070|12.00|100.00|12.00|18.00|150.00|15.00|33.33|10.00"},
+        {"<ICMS00><orig>0</orig><CST>00</CST><vBC>125.00</vBC><pICMS>18.0000</pICMS><vICMS>22.50</vICMS><pRedBC>5</pRedBC></ICMS00>",
+         "000|18.0000|125.00|22.50|||||"},
+        // Exempt: the relieved value is the group's value.
+        {"<ICMS40><orig>1</orig><CST>40</CST><vICMSDeson>7.20</vICMSDeson></ICMS40>", "140|||7.20|||||"},
+        // A group without a code is passed over for the next.
+        {"<ICMS10><orig></orig><CST></CST><pICMS>1</pICMS></ICMS10><ICMS20><orig>0</orig><CST>20</CST><pRedBC>41.67</pRedBC>"
+         "<vBC>58.33</vBC><pICMS>12.00</pICMS><vICMS>7.00</vICMS></ICMS20>",
+         "020|12.00|58.33|7.00||||41.67|"},
+        // The simplified regime: its CSOSN and its credit.
+        {"<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>2.56</pCredSN><vCredICMSSN>3.20</vCredICMSSN></ICMSSN101>",
+         "101|2.56||3.20|||||"},
+        {"<ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>80.00</vBCSTRet><vICMSSTRet>9.60</vICMSSTRet></ICMSSN500>",
+         "500||80.00|||9.60|||"},
+    };
+    for (const Caso& c : casos) {
+        TXMLDocument d;
+        d.SetXML(QStringLiteral("<ICMS>") + QString::fromLatin1(c.icms) + QStringLiteral("</ICMS>"));
+        d.SetActive(true);
+        QString aliq, cst, redST, red, vST, v, bST, b, aliqST;
+        i.LeIcmsItemNFe(d.DocumentElement(), aliq, cst, redST, red, vST, v, bST, b, aliqST);
+        EXPECT_EQ(QStringList({cst, aliq, b, v, aliqST, bST, vST, red, redST}).join(QLatin1Char('|')).toStdString(), c.esperado);
+    }
+}
+
 TEST_F(ImportacaoXmlItens, AsInstrucoesDaGradePreparamNoBanco)
 {
     using namespace ImportacaoXmlSQL;
