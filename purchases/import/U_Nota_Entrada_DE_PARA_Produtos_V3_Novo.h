@@ -45,6 +45,16 @@ public:
     // The retained ICMS ST format of the item group the save is folding.
     Variant FormatoIcmsStRetido;
     QString NumeroTitulo;
+    // The e-document manager's address and login and the access key its callers hand over.
+    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
+    QString UrlWebService() const { return FUrlWebService; }
+    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
+    QString UsuarioInvoice() const { return FUsuarioInvoice; }
+    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
+    QString SenhaInvoice() const { return FSenhaInvoice; }
+    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
+    QString ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
     double SeqTituloPagar = 0;
     double MultiCte_CONTA = 0;
     QString MultiCte_OBJETO_CUSTO, MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
@@ -124,6 +134,11 @@ public:
     void retornaImpostoICMSCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST,
                                QString& aliquotaReducao, QString& valorST, QString& valor, QString& baseST, QString& base,
                                QString& aliquotaST);
+    void LeIcmsCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST, QString& aliquotaReducao,
+                   QString& valorST, QString& valor, QString& baseST, QString& base, QString& aliquotaST)
+    {
+        retornaImpostoICMSCTe(icms, aliquota, cst, aliquotaReducaoST, aliquotaReducao, valorST, valor, baseST, base, aliquotaST);
+    }
     // After each CT-e item insert of the save: the category learns the item's material and taxes.
     void gravaParametrosCte();
     // Title grid.
@@ -194,6 +209,10 @@ public:
     void atualizaMateriaisGrade();
     // The purchase order's own number for a key "year/number" (empty when there is none).
     QString retornaNumeroOrdem(const QString& chave);
+    // After the mapping, with purchase orders on the import: the listed keys and the orders'
+    // own numbers become the memo's lines (one each), then every mapped row is refreshed.
+    void AtualizaOrdensCompra();
+    void carregaOrdensCompra() { AtualizaOrdensCompra(); }
     void verificaOrdemCompraDireta();
     void defineRegraCFOP() override;
     // The entry CFOP of the current item against the document's direction (raises).

@@ -194,7 +194,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         }
         SetSeqCategoriaEntrada(Variant(categoria));
         calcula_qtd = NumeroCampo(q_CategoriaEntrada, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
-        if (old_Categoria == 0) buscaDeParaCategoria();
+        if (old_Categoria == 0) {
+            buscaDeParaCategoria();
+            AtualizaOrdensCompra();
+        }
         vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("REALIZAR_APONTAMENTO_RET_REM")));
         vCategoriaServico = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("SERVICOS")));
         vIdModalidadeTransporte = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("ID_MODALIDADE_TRANSPORTE")));

@@ -341,6 +341,11 @@ QString SolicitacaoAplicacaoDireta(int ordens)
                "   AND S.TIPO = 2 AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL AND O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
 }
 
+QString OrdensDaClausula()
+{
+    return QStringLiteral("SELECT CARACTER ORDEM_COMPRA FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (98, 99) GROUP BY CARACTER");
+}
+
 QString MaterialFornecedor()
 {
     return QStringLiteral(

@@ -67,6 +67,8 @@ QString NumeroOrdem();
 // A request for direct application (tipo 2) of the material in the purchase process of one of
 // the listed orders (:ORDEM0 ...) of the supplier.
 QString SolicitacaoAplicacaoDireta(int ordens);
+// The orders' keys and numbers put aside under keys 98 and 99, each once.
+QString OrdensDaClausula();
 // Save.
 QString ClienteEntidade();
 QString FornecedorEntidade();

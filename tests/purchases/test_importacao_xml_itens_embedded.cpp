@@ -737,7 +737,7 @@ TEST_F(ImportacaoXmlItens, AsInstrucoesDaGradePreparamNoBanco)
     using namespace ImportacaoXmlSQL;
     QStringList todas{PesquisaMaterial(false, false), PesquisaMaterial(true, false), PesquisaMaterial(true, true), PesquisaMaterialOrdens(1),
                       PesquisaMaterialOrdens(3), PesquisaSituacaoIcms(), PesquisaSituacaoIpi(), PesquisaSituacaoPisCofins(),
-                      PesquisaFornecedorTitulo(), PesquisaNotaRemessa(), FornecedorEntidadeCnpj(), NumeroOrdem(), SolicitacaoAplicacaoDireta(2)};
+                      PesquisaFornecedorTitulo(), PesquisaNotaRemessa(), FornecedorEntidadeCnpj(), NumeroOrdem(), SolicitacaoAplicacaoDireta(2), OrdensDaClausula()};
     for (bool maiuscula : {false, true})
         for (bool boletim : {false, true}) todas << MaterialGrade(maiuscula, boletim);
     for (auto s : {TSituacaoAlmoxarifado::OrdemDireta, TSituacaoAlmoxarifado::OrdemComSolicitacao, TSituacaoAlmoxarifado::SemOrdem})
