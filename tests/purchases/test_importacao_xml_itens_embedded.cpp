@@ -300,6 +300,41 @@ TEST_F(ImportacaoXmlItens, AlmoxarifadoPelasOrdensListadas)
     EXPECT_TRUE(i.GBDistribuicao->Visible()) << "back on a row of direct application, its distribution shows";
 }
 
+TEST_F(ImportacaoXmlItens, MaterialEscolhidoDeAplicacaoDiretaPelaSolicitacaoDaOrdem)
+{
+    for (const char* s : {
+             // Order 2026/31 of the supplier and 2026/32 of another, each from a purchase process
+             // whose request asks for 1234 as an expense (type 2).
+             "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+             "ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 31, 'OC-31', 1, 504, 2026, 901)",
+             "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+             "ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 32, 'OC-32', 1, 999, 2026, 902)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL) VALUES (701, 2026, 31, 1234)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL) VALUES (702, 2026, 32, 1234)",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO) VALUES (2026, 901, 701, 2, 7)",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO) VALUES (2026, 902, 702, 2, 7)",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Pronta();
+    i.RxMemoryOrdemCompra.Append();
+    i.RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(QStringLiteral("31"));
+    i.RxMemoryOrdemCompra.Post();
+    TcxGridDBBandedTableView* v = i.cxGrid1DBBandedTableView1;
+    const std::pair<const char*, int> casos[] = {{"2026/32", 0}, {"2026/31", 1}};
+    for (const auto& [ordem, direta] : casos) {
+        SCOPED_TRACE(ordem);
+        i.Memo_OrdemCompra->Lines().Text(QString::fromLatin1(ordem));
+        Pesquisa p;
+        ProximaPesquisa(p, QStringLiteral("1234"));
+        v->ClickEditButton(v->Controller.FocusedRowIndex(), Col(i, "ProdutoPara"));
+        EXPECT_EQ(Texto(i, "ProdutoPara"), QStringLiteral("1234"));
+        EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(), direta)
+            << "only the supplier's own order makes the material an expense";
+        EXPECT_EQ(i.GBDistribuicao->Visible(), direta == 1);
+        EXPECT_EQ(i.RxMemoryData.State(), dsBrowse);
+    }
+}
+
 // ---- the refresh of every mapped row -------------------------------------------------------
 
 TEST_F(ImportacaoXmlItens, AtualizacaoPercorreTodasAsLinhasMapeadas)
