@@ -106,6 +106,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoAuxFilterReco
              == static_cast<long long>(std::trunc(CodigoProdutoAux));
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGridDBDistribuicaoFinanceiraCodigoContaContabilPropertiesButtonClick(TObject*, int)
+{
+    const QString escolhido = PesquisaCampo(8);
+    if (escolhido.isEmpty()) return;
+    if (RxMDistribuicaoCusto.State() == dsBrowse) RxMDistribuicaoCusto.Edit();
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).AsString(escolhido);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGridDBDistribuicaoFinanceiraCodigoObjetoCustoPropertiesButtonClick(TObject*, int)
+{
+    const QString escolhido = PesquisaCampo(9);
+    if (escolhido.isEmpty()) return;
+    if (RxMDistribuicaoCusto.State() == dsBrowse) RxMDistribuicaoCusto.Edit();
+    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).AsString(escolhido);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosDistribuicao()
 {
     RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral(",0.00"));
@@ -126,4 +142,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosDistribuicao()
     RxMemoryData.AfterScroll = [this](TDataSet* d) { RxMemoryDataAfterScroll(d); };
     BIncluirDistribuicao->OnClick = [this](TObject* s) { BIncluirDistribuicaoClick(s); };
     BExcluirDistribuicao->OnClick = [this](TObject* s) { BExcluirDistribuicaoClick(s); };
+    if (TcxGridColumn* c = cxGridDBDistribuicaoFinanceira->GetColumnByFieldName(QStringLiteral("CodigoContaContabil"))) {
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGridDBDistribuicaoFinanceiraCodigoContaContabilPropertiesButtonClick(s, b); };
+    }
+    if (TcxGridColumn* c = cxGridDBDistribuicaoFinanceira->GetColumnByFieldName(QStringLiteral("CodigoObjetoCusto"))) {
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGridDBDistribuicaoFinanceiraCodigoObjetoCustoPropertiesButtonClick(s, b); };
+    }
 }

@@ -155,9 +155,52 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BuscaNumeroOrdem(const QString
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Numero_Ordem")).AsString();
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*)
+{
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal->Width(750);
+    const Variant escolhido = AbrePesquisaGlobal(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 2, false,
+                                                 {{QStringLiteral("fornecedor"), Variant(CNPJEmitente)},
+                                                  {QStringLiteral("data_emissao"), edt_Data->EditValue()},
+                                                  {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});
+    if (escolhido.IsNullOrEmpty() || escolhido.ToString().trimmed().isEmpty()) return;
+    Memo_OrdemCompra->Lines().Add(escolhido.ToString());
+    AtualizaMateriaisItens();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaOrdensCompra()
+{
+    if (RxMemoryOrdemCompra.IsEmpty()) return;
+    // 1.
+    RxMemoryOrdemCompra.First();
+    LimpaClausulaIn(99);
+    LimpaClausulaIn(98);
+    // 2.
+    for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
+        const QString linha = Memo_OrdemCompra->Lines()[i];
+        if (!linha.trimmed().isEmpty()) InsereClausulaIn(98, Variant(linha));
+    }
+    // 3.
+    Memo_OrdemCompra->Lines().Clear();
+    // 4.
+    for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next()) {
+        const QString numero = BuscaNumeroOrdem(RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString());
+        if (!numero.isEmpty()) InsereClausulaIn(99, Variant(numero));
+    }
+    // 5.
+    TQuery q(kDataBase);
+    for (const QString& l : ImportacaoV2OrdensSQL::OrdensDaClausula()) q.SQL.Add(l);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) Memo_OrdemCompra->Lines().Add(q.FieldByName(QStringLiteral("ORDEM_COMPRA")).AsString());
+    q.Close();
+    // 6.
+    AtualizaMateriaisItens();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosOrdens()
 {
     Memo_OrdemCompra->ReadOnly(true);
     B_LimpaOC->Hint(QStringLiteral("Limpar"));
+    B_OrdemCompra->OnClick = [this](TObject* s) { B_OrdemCompraClick(s); };
     B_LimpaOC->OnClick = [this](TObject* s) { B_LimpaOCClick(s); };
 }

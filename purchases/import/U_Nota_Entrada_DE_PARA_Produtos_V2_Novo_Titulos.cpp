@@ -133,6 +133,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosFornecedorChange(TField
     RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject*, int)
+{
+    const QString escolhido = PesquisaCampo(6);
+    if (escolhido.isEmpty()) return;
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosTitulos()
 {
     sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
@@ -140,4 +148,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosTitulos()
     // A refused code must not stay on the title: the check runs as the code is written and a
     // refusal puts the previous supplier back.
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnValidate = [this](TField* f) { RxMTitulosFornecedorChange(f); };
+    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))) {
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGrid2DBTableView1FornecedorPropertiesButtonClick(s, b); };
+    }
 }

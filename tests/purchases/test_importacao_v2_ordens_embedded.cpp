@@ -357,6 +357,96 @@ TEST_F(ImportacaoV2Titulos, InclusaoExclusaoEFornecedor)
     EXPECT_TRUE(t.IsEmpty()) << "no half-made title";
 }
 
+// The look-up lists the open orders of the supplier's family only and puts the chosen
+// document number on a new line; choosing it twice lists it twice.
+TEST_F(ImportacaoV2Ordens, PesquisaDeOrdensDaFamiliaDoFornecedor)
+{
+    Ordem(11, "OC-11", 504);
+    Ordem(12, "OC-12", 505);                // a branch of the same head office
+    Ordem(13, "OC-13", 506);                // the head office, in dollars at 5.00 on the entry date
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (2, 'DOLAR', '0.00')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, SYSDATE - 20, 5)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ORDEM_COMPRA SET CODIGO_INDICE = 2 WHERE NUMERO_ORDEM_COMPRA = 13"));
+    Ordem(14, "OC-14", 507);                // another branch of the head office
+    Ordem(15, "OC-15", 508);                // no relation
+    Ordem(16, "OC-16", 504, 10, 10);        // fully received
+    Ordem(17, "OC-17", 504, 10, 0, 0, "UPDATE NORVA_MAT.ORDEM_COMPRA SET DATA_BAIXA = SYSDATE WHERE NUMERO_ORDEM_COMPRA = 17");
+    Ordem(18, "OC-18", 504, 10, 0, 0, "UPDATE NORVA_MAT.ORDEM_COMPRA SET ENVIADA = 0 WHERE NUMERO_ORDEM_COMPRA = 18");
+    Ordem(19, "OC-19", 504, 10, 0, 0, "UPDATE NORVA_MAT.ITEM_COMPRA SET APROVADO = 0 WHERE ID_ITEM_COMPRA = 19");
+    Ordem(20, "OC-20", 504, 10, 0, 0, "UPDATE NORVA_MAT.ORDEM_COMPRA SET CODIGO_EMPRESA = 2 WHERE NUMERO_ORDEM_COMPRA = 20");
+    QStringList listadas;
+    QString pendente, atraso, linha, valor, valorIndice, indice;
+    auto escolhe = [&](const char* documento) {
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&, documento](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaGlobal&>(p);
+            EXPECT_EQ(pesquisa.Width(), 750);
+            EXPECT_FALSE(pesquisa.WordSearch);
+            EXPECT_EQ(pesquisa.ResultField, 2);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            listadas.clear();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                listadas << pesquisa.Query->FieldByName(QStringLiteral("Documento")).AsString();
+            listadas.sort();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Documento"), Variant(QString::fromLatin1(documento)), {}));
+            linha = pesquisa.Query->FieldByName(QStringLiteral("Ordem Compra")).AsString();
+            pendente = pesquisa.Query->FieldByName(QStringLiteral("Vr.Pendente")).AsString().trimmed();
+            atraso = pesquisa.Query->FieldByName(QStringLiteral("Atraso")).AsString();
+            valor = pesquisa.Query->FieldByName(QStringLiteral("Valor")).AsString().trimmed();
+            valorIndice = pesquisa.Query->FieldByName(QStringLiteral("Valor Índice")).AsString().trimmed();
+            indice = pesquisa.Query->FieldByName(QStringLiteral("Índice")).AsString();
+            return mrOk;
+        });
+        i->B_OrdemCompra->Click();
+    };
+    escolhe("OC-12");
+    EXPECT_EQ(listadas, QStringList({"OC-11", "OC-12", "OC-13", "OC-14"}));
+    EXPECT_EQ(linha, QStringLiteral("2026/12"));
+    EXPECT_EQ(pendente, QStringLiteral("250,00"));
+    EXPECT_EQ(atraso, QStringLiteral("3"));
+    escolhe("OC-12");
+    EXPECT_EQ(Memo(i->Memo_OrdemCompra), QStringList({"OC-12", "OC-12"}));
+    // Cancelled: nothing added.
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrCancel; });
+    i->B_OrdemCompra->Click();
+    EXPECT_EQ(Memo(i->Memo_OrdemCompra).size(), 2);
+    // An order in another currency is valued at its index on the entry date.
+    escolhe("OC-13");
+    EXPECT_EQ(valor, QStringLiteral("1.250,00"));
+    EXPECT_EQ(pendente, QStringLiteral("1.250,00"));
+    EXPECT_EQ(valorIndice, QStringLiteral("250,00"));
+    EXPECT_EQ(indice, QStringLiteral("DOLAR"));
+    // Clearing empties the memo; the gathered references stay.
+    Referencia("2026/11");
+    i->B_LimpaOC->Click();
+    EXPECT_TRUE(Memo(i->Memo_OrdemCompra).isEmpty());
+    EXPECT_EQ(i->RxMemoryOrdemCompra.RecordCount(), 1);
+    EXPECT_EQ(i->B_LimpaOC->Hint(), QStringLiteral("Limpar"));
+}
+
+// The rebuilt memo: the lines typed and the orders the items name, each once, blank lines out.
+TEST_F(ImportacaoV2Ordens, MemoRefeitoSemRepeticoes)
+{
+    Ordem(15, "2026/15", 504);
+    Ordem(16, "2026/16", 504);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (98, 'restos de outra importação')"));
+    Linhas({"2026/15", "   ", "2026/15"});
+    // Without gathered references nothing is rebuilt.
+    i->AtualizaOrdensCompra();
+    EXPECT_EQ(Memo(i->Memo_OrdemCompra), QStringList({"2026/15", "   ", "2026/15"}));
+    Referencia("2026/15");     // also in the memo
+    Referencia("2026/16");
+    Referencia("2026/99");     // no such order
+    Referencia("2026/X");      // not an order key
+    i->AtualizaOrdensCompra();
+    QStringList memo = Memo(i->Memo_OrdemCompra);
+    memo.sort();
+    EXPECT_EQ(memo, QStringList({"2026/15", "2026/16"}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CARACTER = 'restos de outra importação'")).value(0),
+              QStringLiteral("0"))
+        << "the keys are emptied first";
+    EXPECT_EQ(Clausula(), 4) << "two lines of the memo under 98, two found orders under 99";
+}
+
 // Every statement of the orders, distribution and titles prepares on the stand-in.
 TEST_F(ImportacaoV2Ordens, AsInstrucoesPreparam)
 {
@@ -386,4 +476,45 @@ TEST_F(ImportacaoV2Titulos, TelaComTitulosEDistribuicao)
     // Showing the form would load the document again: the picture is taken of it unshown.
     i->Widget()->resize(1280, 860);
     EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_xml_v2_titulos_distribuicao.png")));
+}
+
+// The account cell's button writes the chosen account through its check; the title's supplier
+// cell the chosen supplier.
+TEST_F(ImportacaoV2Titulos, BotoesDasCelulas)
+{
+    for (const char* s : {
+             "INSERT INTO NORVA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (31, 'DESPESAS', 'D')",
+             "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, CODIGO_GRUPO_EMPENHO) VALUES (3101, 'MATERIAL DE CONSUMO', 1, 31)",
+             "UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 7, CODIGO_GRUPO = 3 WHERE CODIGO_MATERIAL = 9301",
+             "INSERT INTO NORVA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, PERMITE_TODAS_CONTAS_CONSUMO) VALUES (7, 3, 1)",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    Item("9301", 1, 1);
+    i->RxMemoryData.First();
+    i->BIncluirDistribuicao->Click();
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaFiltro&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Conta Contábil"), Variant(3101.0), {}));
+        return mrOk;
+    });
+    i->cxGridDBDistribuicaoFinanceira->ClickEditButton(
+        0, i->cxGridDBDistribuicaoFinanceira->GetColumnByFieldName(QStringLiteral("CodigoContaContabil")));
+    auto& d = i->RxMDistribuicaoCusto;
+    EXPECT_EQ(d.State(), dsEdit);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("CodigoContaContabil")).AsFloat(), 3101);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ContaContabil")).AsString(), QStringLiteral("MATERIAL DE CONSUMO"));
+    d.FieldByName(QStringLiteral("Valor")).AsFloat(10);
+    d.Post();
+
+    AbreCTe(CTe(QStringLiteral("<cobr><fat><nFat>1</nFat><vOrig>100.00</vOrig></fat></cobr>")));
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaFiltro&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(504.0), {}));
+        return mrOk;
+    });
+    i->RxMTitulos.First();
+    i->cxGrid2DBTableView1->ClickEditButton(0, i->cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
+    EXPECT_EQ(LinhasV2(i->RxMTitulos, {"Fornecedor", "RazaoSocial"}), QStringList({"504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"}));
 }
