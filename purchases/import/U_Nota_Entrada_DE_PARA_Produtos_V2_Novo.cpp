@@ -20,6 +20,7 @@
 #include <QtCore/QDate>
 
 TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+bool ParametroCteGravado = false;
 
 namespace {
 const char* const kDescricaoImportacaoV2 =

@@ -48,6 +48,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosItens()
     botao("CofinsPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(s, b); });
     botao("CodigoAlmoxarifado", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
     botao("UnidadeMaterial", [this](TObject* s, int b) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
+    // F3 is the click key of the material and tax-code look-ups only.
+    for (const char* c : {"UnidadeMaterial", "CodigoAlmoxarifado"}) v->GetColumnByFieldName(QString::fromLatin1(c))->Properties.ClickKey = 0;
     v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate = [this](TObject* s, Variant& d, QString& e, bool& r) {
         cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(s, d, e, r);
     };

@@ -119,14 +119,18 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     ExisteRegraNFE = false;
     ExisteRegraCTE = false;
     ImportacaoAutomatica = false;
+    // The rule viewer lives in its own shared variable, where the rules button finds it.
     F_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto = F_RegrasImposto;
     DoCreate();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo()
 {
     BeforeDestruction();
-    delete F_RegrasImposto;
+    // The viewer is shared: the item window frees it as well; only the one still held here goes.
+    if (F_RegrasImposto && F_Nota_Entrada_Detalhe_Item_RegrasImposto.get() == F_RegrasImposto) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
+    F_RegrasImposto = nullptr;
     for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados, &DS_Titulo_Adiantamento})
         d->DataSet(nullptr);
     for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux})

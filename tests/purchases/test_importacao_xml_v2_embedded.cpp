@@ -5,6 +5,7 @@
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -673,4 +674,19 @@ TEST_F(ImportacaoV2Demo, CTe200PeloModoArquivo)
     });
     f->btnImportaXML->Click();
     EXPECT_TRUE(aberto);
+}
+
+// The rules button shows the entry-tax rules applied to the current item.
+TEST_F(ItensV2Demo, RegrasDoItemPeloBotao)
+{
+    Linha({"1001", "5102", "KG", 10, 125});
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS")).AsFloat(11);
+    i->RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_IPI")).AsFloat(12);
+    i->RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS")).AsFloat(13);
+    i->RxMemoryData.Post();
+    ASSERT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto.get(), i->F_RegrasImposto) << "the form made the viewer into its shared variable";
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"), [](TForm&) { return mrOk; });
+    i->btnVisualizaRegrasImpostos->Click();
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto")), 1);
 }
