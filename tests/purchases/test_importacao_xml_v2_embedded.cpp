@@ -324,10 +324,23 @@ TEST_F(ItensV2Demo, PesquisaDoCfopPelaRegra)
     Linha({"1002", "1102", "LT", 20, 300});
     listados.clear();
     EscolheNaPesquisa(QString(), &listados);
-    i->cxGrid1DBBandedTableView1->ClickEditButton(1, Coluna("CfopPara"));
+    i->cxGrid1DBBandedTableView1->ClickEditButton(LinhaDaGrade(QStringLiteral("1002")), Coluna("CfopPara"));
     EXPECT_TRUE(listados.contains(QStringLiteral("1102")));
     EXPECT_FALSE(listados.contains(QStringLiteral("2102"))) << "the supplier of the company's state: DE natures";
     EXPECT_EQ(Campo("CfopPara"), QString()) << "a cancelled look-up changes nothing";
+    // A supplier of another state: the FE natures, in the look-up and in the check.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET UF = 'RJ' WHERE CGC = '33444555000181'"));
+    listados.clear();
+    EscolheNaPesquisa(QStringLiteral("2102"), &listados);
+    i->cxGrid1DBBandedTableView1->ClickEditButton(LinhaDaGrade(QStringLiteral("1002")), Coluna("CfopPara"));
+    EXPECT_TRUE(listados.contains(QStringLiteral("2102")));
+    EXPECT_FALSE(listados.contains(QStringLiteral("1102")));
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1002")), {}));
+    EXPECT_EQ(Campo("CfopPara"), QStringLiteral("2102"));
+    dialogs.Expect(QStringLiteral("CFOP Inválido, ou não cadastrado!"));
+    EXPECT_THROW(Escreve("CfopPara", QStringLiteral("1102")), EAbort);
+    i->RxMemoryData.Cancel();
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET UF = 'SP' WHERE CGC = '33444555000181'"));
     // With the automatic taxes in force the tax look-ups are refused and F3 does nothing.
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TO_DATE('2020-01-01', 'YYYY-MM-DD')"));
     i->edt_Data->Date(demo.Hoje());
