@@ -123,6 +123,27 @@ TPoliticaImportacaoDePara PoliticaImportacaoV2()
     return p;
 }
 
+bool TF_Importacao_DE_PARA::ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,
+                                                   const QString& sqlOrdens)
+{
+    if (RxMemoryOrdemCompra.IsEmpty()) return false;
+    RxMemoryOrdemCompra.First();
+    LimpaClausulaIn(99);
+    LimpaClausulaIn(98);
+    for (const QString& l : linhas)
+        if (!l.trimmed().isEmpty()) InsereClausulaIn(98, Variant(l));
+    linhas.clear();
+    for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next()) {
+        const QString numero = numeroOrdem(TextoCampo(RxMemoryOrdemCompra, QStringLiteral("NUMERO_ORDEM_COMPRA")));
+        if (!numero.isEmpty()) InsereClausulaIn(99, Variant(numero));
+    }
+    TQuery q(kDataBase);
+    q.SQL.Text(sqlOrdens);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) linhas << TextoCampo(q, QStringLiteral("ORDEM_COMPRA"));
+    return true;
+}
+
 double TF_Importacao_DE_PARA::ValorComparado(double v) const { return Politica.ComparaAoCentavo ? RoundTo(v, -2) : RoundTo(v, 0); }
 
 Exception TF_Importacao_DE_PARA::FalhaGravacao(const QString& causa) const

@@ -15,6 +15,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,12 @@ public:
     // A form with look-ups of its own keeps a PesquisaCampo that answers them and hands the
     // others to this one.
     QString PesquisaCampo(int indice);
+    // The purchase-order memo rebuilt after the mapping: the memo's lines that are not blank
+    // (key 98) and the document numbers `numeroOrdem` finds for the order references the items
+    // gathered in RxMemoryOrdemCompra (key 99) meet in NORVA.CLAUSULA_IN, and `sqlOrdens` reads
+    // each value back once into `linhas`. Without gathered references nothing changes: false.
+    bool ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,
+                                const QString& sqlOrdens);
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.
     double ValorComparado(double v) const;

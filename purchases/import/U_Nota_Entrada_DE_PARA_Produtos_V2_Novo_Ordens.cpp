@@ -170,29 +170,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaOrdensCompra()
 {
-    if (RxMemoryOrdemCompra.IsEmpty()) return;
-    // 1.
-    RxMemoryOrdemCompra.First();
-    LimpaClausulaIn(99);
-    LimpaClausulaIn(98);
-    // 2.
-    for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
-        const QString linha = Memo_OrdemCompra->Lines()[i];
-        if (!linha.trimmed().isEmpty()) InsereClausulaIn(98, Variant(linha));
-    }
-    // 3.
+    // 1-5. The memo's lines (98) and the numbers of the orders the items name (99), once each.
+    QStringList linhas;
+    for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) linhas << Memo_OrdemCompra->Lines()[i];
+    if (!ReconstroiOrdensCompra(linhas, [this](const QString& chave) { return BuscaNumeroOrdem(chave); },
+                                ImportacaoV2OrdensSQL::OrdensDaClausula().join(QLatin1Char('\n'))))
+        return;
     Memo_OrdemCompra->Lines().Clear();
-    // 4.
-    for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next()) {
-        const QString numero = BuscaNumeroOrdem(RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString());
-        if (!numero.isEmpty()) InsereClausulaIn(99, Variant(numero));
-    }
-    // 5.
-    TQuery q(kDataBase);
-    for (const QString& l : ImportacaoV2OrdensSQL::OrdensDaClausula()) q.SQL.Add(l);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) Memo_OrdemCompra->Lines().Add(q.FieldByName(QStringLiteral("ORDEM_COMPRA")).AsString());
-    q.Close();
+    for (const QString& l : linhas) Memo_OrdemCompra->Lines().Add(l);
     // 6.
     AtualizaMateriaisItens();
 }

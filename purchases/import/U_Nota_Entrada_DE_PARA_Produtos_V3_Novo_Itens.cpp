@@ -266,23 +266,14 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaNumeroOrdem(const QStri
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaOrdensCompra()
 {
-    if (RxMemoryOrdemCompra.IsEmpty()) return;
-    // 1, 2. The memo's keys and the orders' numbers meet in the session's list, so that a key
+    // 1-5. The memo's keys and the orders' numbers meet in the session's list, so that a key
     // and its number appear once.
-    RxMemoryOrdemCompra.First();
-    LimpaClausulaIn(99);
-    LimpaClausulaIn(98);
-    for (const QString& l : OrdensListadas()) InsereClausulaIn(98, Variant(l));
-    // 3.
+    QStringList linhas = OrdensListadas();
+    if (!ReconstroiOrdensCompra(linhas, [this](const QString& chave) { return retornaNumeroOrdem(chave); },
+                                ImportacaoXmlSQL::OrdensDaClausula()))
+        return;
     Memo_OrdemCompra->Lines().Clear();
-    // 4.
-    for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next()) {
-        const QString numero = retornaNumeroOrdem(TextoCampo(RxMemoryOrdemCompra, QStringLiteral("NUMERO_ORDEM_COMPRA")));
-        if (!numero.isEmpty()) InsereClausulaIn(99, Variant(numero));
-    }
-    // 5.
-    auto q = ConsultaItens(ImportacaoXmlSQL::OrdensDaClausula(), {});
-    for (q->First(); !q->Eof(); q->Next()) Memo_OrdemCompra->Lines().Add(TextoCampo(*q, QStringLiteral("ORDEM_COMPRA")));
+    for (const QString& l : linhas) Memo_OrdemCompra->Lines().Add(l);
     // 6.
     atualizaMateriaisGrade();
 }
