@@ -9,7 +9,11 @@
 namespace {
 constexpr TColor kAmareloLiberado = static_cast<TColor>(0x00AEFFFF);
 
-void Erro(const QString& texto) { MessageDlg(texto, mtError, {mbOK}, 0); }
+bool validacaoSemMensagens = false;
+void Erro(const QString& texto)
+{
+    if (!validacaoSemMensagens) MessageDlg(texto, mtError, {mbOK}, 0);
+}
 
 // A value compared with 0 as the screen's variants compare: a null is not above zero.
 bool AcimaDeZero(const Variant& v) { return !v.IsNullOrEmpty() && v.ToDouble() > 0; }
@@ -427,3 +431,6 @@ void CalculaDifal(const QString& forma, double& valorDifal, double& baseDifal, d
     baseDifal = CalculaBaseDifal(forma, valorMercadoria, diferencial, aliquotaOrigem, aliquotaInterna, baseLiberada, baseDigitada);
     valorDifal = CalculaValorDifal(forma, valorMercadoria, diferencial, aliquotaOrigem, aliquotaInterna, baseDifal);
 }
+
+TValidacaoSemMensagens::TValidacaoSemMensagens() : anterior_(validacaoSemMensagens) { validacaoSemMensagens = true; }
+TValidacaoSemMensagens::~TValidacaoSemMensagens() { validacaoSemMensagens = anterior_; }

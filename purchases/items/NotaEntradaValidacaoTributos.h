@@ -38,6 +38,18 @@ bool ValidaTipoCreditoCfop(TDBText* descricao, double cfop, double tipoCredito);
 bool ValidaBaseCreditoCfop(TDBText* descricao, double cfop, double baseCredito);
 bool ValidaSituacaoPisCofinsPessoaFisica(const QString& situacao, double fornecedor);
 bool HabilitaCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
+// While one lives the routines above tell nothing (a code not registered included): the release
+// boxes only set the edits' states, and the code's own exit has told the user already.
+class TValidacaoSemMensagens {
+public:
+    TValidacaoSemMensagens();
+    ~TValidacaoSemMensagens();
+    TValidacaoSemMensagens(const TValidacaoSemMensagens&) = delete;
+    TValidacaoSemMensagens& operator=(const TValidacaoSemMensagens&) = delete;
+
+private:
+    bool anterior_;
+};
 bool HabilitaLiberacaoValor(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado);
 
 // ---- relief and DIFAL ----

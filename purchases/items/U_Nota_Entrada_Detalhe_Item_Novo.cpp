@@ -65,7 +65,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(DBEdit15).BIND_MEMBER(DBEdit46).BIND_MEMBER(DBText3).BIND_MEMBER(DBText4)
         .BIND_MEMBER(GroupBox2).BIND_MEMBER(cbIcms).BIND_MEMBER(cbIpi).BIND_MEMBER(cbPis).BIND_MEMBER(cbCofins).BIND_MEMBER(CBICMSST)
         .BIND_MEMBER(cbxDifAliquota).BIND_MEMBER(Label10).BIND_MEMBER(DBEdit10)
-        .BIND_MEMBER(GroupBox1).BIND_MEMBER(DBEdit18).BIND_MEMBER(b_cfop).BIND_MEMBER(btnVisualizaRegrasImpostos).BIND_MEMBER(PageControl4)
+        .BIND_MEMBER(GroupBox1).BIND_MEMBER(DBEdit18).BIND_MEMBER(b_cfop).BIND_MEMBER(btnVisualizaRegrasImpostos).BIND_MEMBER(chkNaoConsideraDesconto).BIND_MEMBER(PageControl4)
         .BIND_MEMBER(TSICMS).BIND_MEMBER(TSMonofasico).BIND_MEMBER(TSICMSST).BIND_MEMBER(TSIPI).BIND_MEMBER(TSPISCOFINS).BIND_MEMBER(TSISS)
         .BIND_MEMBER(TSIVA).BIND_MEMBER(TSDIFAL).BIND_MEMBER(TSPrevidencia).BIND_MEMBER(chkPossuiContribuicao)
         .BIND_MEMBER(pnlPrevidencia).BIND_MEMBER(pgctrlPrevidRetencoes).BIND_MEMBER(tsPrevPrincipal).BIND_MEMBER(tsPrevAdicional)
@@ -102,6 +102,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(lbIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
     CriaControlesTributos();
     CriaControlesImpostos();
+    CriaControlesIva();
     LigaControles();
     LigaPatrimonio();
     LigaLocalizacao();
@@ -162,6 +163,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()
     DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
     DBLookupComboBox1->OnCloseUp = [this](TObject* s) { DBEdit13Exit(s); };
     DBLookupComboBox1->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
+    DBLookupComboBox1->OnKeyUp = [this](TObject* s, Word&, TShiftState) { DBEdit13Exit(s); };
     DBEdit14->OnEnter = [this](TObject* s) { DBEdit14Enter(s); };
     DBEdit3->OnEnter = [this](TObject* s) { DBEdit3Enter(s); };
     DBEdit12->OnEnter = [this](TObject* s) { DBEdit12Enter(s); };

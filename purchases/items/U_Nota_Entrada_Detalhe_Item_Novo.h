@@ -520,6 +520,33 @@ public:
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
     // A value edit writable by hand only while its release box is ticked.
     void ConfiguraCampoLiberado(TDBEdit* valor, TDBCheckBox* liberado);
+    // The ISS box open only while the base and the rate are above 0; the value edit follows it.
+    void ConfiguraCampoLiberadoIss(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado);
+    // "Não Considerar Desconto nos Impostos": the six released values handed back, every tax computed again.
+    TDBCheckBox* chkNaoConsideraDesconto = nullptr; // NAO_CONSIDERA_DESCONTO
+    void cbNaoConsideraDescontoClick(TObject* Sender);
+    // The tax page on view: its first field takes the focus.
+    void PageControl4Change(TObject* Sender);
+    // The ICMS CST takes digits only.
+    void DBEdit20KeyPress(TObject* Sender, QChar& Key);
+    // The IVA page (a company abroad): the rubro is kept in the ICMS CST column, with its
+    // inciso, base, rate and value.
+    TDBEdit* DBEditRubro = nullptr;                // CODIGO_SITUACAO_TRIBUTARIA
+    TSpeedButton* B_Rubro = nullptr;
+    TDBText* DBTextRubro = nullptr;                // DESCRICAO_SITUACAO_TRIBUTARIA
+    TDBEdit* DBEditInciso = nullptr;               // IVA_INCISO
+    TDBEdit* DBEditIvaBase = nullptr;              // BASE_CALCULO_ICMS
+    TDBEdit* DBEditIvaAliquota = nullptr;          // ICMS
+    TDBEdit* DBEditIvaValor = nullptr;             // VALOR_ICMS_NFE
+    void CriaControlesIva();
+    void DBEditRubroExit(TObject* Sender);
+    void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void B_RubroClick(TObject* Sender);
+    void DBEditIvaBaseExit(TObject* Sender);
+    void DBEditIvaAliquotaExit(TObject* Sender);
+    void DBEditIvaValorExit(TObject* Sender);
+    // The quantity exit's snapshots: the converted quantity and the new purchase and stock quantities.
+    double Qtde_Conv = 0, qtd_compra_new = 0, qtd_estoque_new = 0;
     // The books-observation group opened or closed; closing an item in edit clears it.
     void HabilitaObservacaoCst(bool habilita);
     void HabilitaObservacaoLivros(bool habilita) { HabilitaObservacaoCst(habilita); }

@@ -231,6 +231,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraCampoLiberado(TDBEdit* valor, T
     HabilitaCampoLiberado(valor, liberado);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraCampoLiberadoIss(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado)
+{
+    HabilitaLiberacaoValor(base, aliquota, valor, liberado);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::tbDifalShow(TObject*)
 {
     if (NaTela && edtDifalBaseIcmsDestino->CanFocus()) edtDifalBaseIcmsDestino->SetFocus();

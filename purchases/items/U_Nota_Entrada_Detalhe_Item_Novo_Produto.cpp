@@ -266,17 +266,35 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*)
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*)
 {
     if (!DBEdit13->Enabled() || DBEdit13->ReadOnly() || !ItemEmEdicao()) return;
+    // 1.
     if (vCalculaQtdeEstoque) {
         auto f = Consulta(NotaEntradaItemSQL::FatorConversao(),
                           {{"cod_material", Item("CODIGO_MATERIAL").Value()}, {"unidade", Item("CODIGO_UNIDADE_MEDIDA").Value()}});
         const Decimal fator = Decimal::FromDouble(NumeroCampo(*f, QStringLiteral("FATOR_CONVERSAO")));
-        Item("QUANTIDADE_UND").AsFloat((Decimal::FromDouble(NumeroItem("QUANTIDADE_CONVERSAO")) * fator).ToDouble());
+        Qtde_Conv = (Decimal::FromDouble(NumeroItem("QUANTIDADE_CONVERSAO")) * fator).ToDouble();
+        Item("QUANTIDADE_UND").AsFloat(Qtde_Conv);
     }
+    // 2.
     Valor_Total_Item();
     Valor_Unitario();
     Valor_Total();
+    // 3.
+    qtd_estoque_new = NumeroItem("QUANTIDADE_UND");
+    qtd_compra_new = DBEdit13->Text().trimmed().isEmpty() ? 0 : NumeroItem("QUANTIDADE_CONVERSAO");
     quantidade_new = NumeroItem("QUANTIDADE_CONVERSAO");
-    // The release boxes and the tax re-evaluation of a changed quantity come with the taxes.
+    // 4. A new quantity hands every released value back to the computation.
+    const bool mudou = quantidade_Old != quantidade_new;
+    if (mudou)
+        for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS}) LimpaLiberacao(b);
+    // 5.
+    auto cst = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)).trimmed(); };
+    verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false,
+                      !Liberado(chkLiberadaBaseICMS), !Liberado(chkLiberadoICMS), mudou, !Liberado(chkLiberadoIPI), mudou, mudou,
+                      !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), !Liberado(chkLiberadoISS), false);
+    // 6. One asset bought to be aggregated shows its page.
+    TabSheet7->TabVisible(NumeroItem("QUANTIDADE_CONVERSAO") == 1 && vOperacaoControlePatrimonial == QLatin1String("A"));
+    // 7.
+    quantidade_Old = quantidade_new;
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::QuantidadeUnidadeTributavel(double codigoMaterial)

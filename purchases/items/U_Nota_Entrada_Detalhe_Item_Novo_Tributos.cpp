@@ -144,9 +144,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     b_cst_obsicms->OnClick = [this](TObject* s) { b_cst_obsicmsClick(s); };
     DBEditCSTOBS->OnExit = [this](TObject* s) { DBEditCSTOBSExit(s); };
     DBEditCSTOBS->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEditCSTOBSKeyDown(s, k, sh); };
-    PageControl4->OnChange = [this](TObject* s) {
-        if (PageControl4->ActivePage() == TSDIFAL) tbDifalShow(s);
-    };
 
     // The Enter handlers keep the value on entry; a blank edit counts as 0.
     auto entra = [this](TDBEdit* e, double& velho) {
@@ -397,13 +394,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()
 {
-    auto q = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(c.importacao,0) importacao, nvl(c.nota_complemento,0) nota_complemento\n"
-                                     "  from norva_mat.nota_entrada n, norva_mat.categoria_nota_entrada c\n"
-                                     " where c.sequencial_categoria_entrada = n.sequencial_categoria_entrada\n"
-                                     "   and n.sequencial_nota_entrada = :sequencial_nota_entrada"),
-                      {{"sequencial_nota_entrada", NumeroItem("SEQUENCIAL_NOTA_ENTRADA")}});
+    auto q = Consulta(QStringLiteral("SELECT CASE WHEN (c.importacao = 1) OR (c.nota_complemento = 1) THEN 0 ELSE 1 END busca_base_icms\n"
+                                     "  FROM norva_mat.nota_entrada n, norva_mat.categoria_nota_entrada c\n"
+                                     " WHERE c.sequencial_categoria_entrada = n.sequencial_categoria_entrada\n"
+                                     "   AND n.sequencial_nota_entrada = :seq_nota_entrada"),
+                      {{"seq_nota_entrada", NumeroItem("SEQUENCIAL_NOTA_ENTRADA")}});
+    // An invoice not stored yet is neither an import nor a complement.
     if (q->IsEmpty()) return true;
-    return !(NumeroCampo(*q, QStringLiteral("importacao")) == 1 || NumeroCampo(*q, QStringLiteral("nota_complemento")) == 1);
+    return NumeroCampo(*q, QStringLiteral("busca_base_icms")) == 1;
 }
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorLiminarExclusaoIcms(double fornecedor)
@@ -424,10 +422,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaBasePisCofinsExclusaoIcms(double 
         fecpPis = NumeroItem("DEDUZ_FECP_BASE_PIS");
         fecpCofins = NumeroItem("DEDUZ_FECP_BASE_COFINS");
     } else {
-        auto q = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(e.deduz_icms_pis,0) deduz_icms_pis, nvl(e.deduz_icms_cofins,0) deduz_icms_cofins,\n"
-                                         "       nvl(e.deduz_fecp_base_pis,0) deduz_fecp_base_pis, nvl(e.deduz_fecp_base_cofins,0) deduz_fecp_base_cofins\n"
-                                         "  from norva_fis.empresa e where e.codigo_empresa = :codigo_empresa"),
-                          {{"codigo_empresa", NumeroNota("codigo_empresa")}});
+        auto q = Consulta(QStringLiteral("SELECT NVL(E.DEDUZ_ICMS_PIS,0)DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS,0)DEDUZ_ICMS_COFINS,\n"
+                                         "       NVL(E.DEDUZ_FECP_BASE_PIS,0)DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS,0)DEDUZ_FECP_BASE_COFINS\n"
+                                         "  FROM NORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                          {{"CODIGO_EMPRESA", NumeroNota("codigo_empresa")}});
         icmsPis = NumeroCampo(*q, QStringLiteral("deduz_icms_pis"));
         icmsCofins = NumeroCampo(*q, QStringLiteral("deduz_icms_cofins"));
         fecpPis = NumeroCampo(*q, QStringLiteral("deduz_fecp_base_pis"));
@@ -449,33 +447,107 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender)
     auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
     if (!caixa) return;
     const bool marcado = caixa->Checked();
-    const bool peloUsuario = ActiveControl() == caixa && !marcado;
-    auto cst = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)); };
+    // Only a box the user clicked recomputes: a caller handing a field back (unticking the box
+    // or calling this with it) recomputes itself afterwards.
+    const bool clicada = ActiveControl() == caixa;
+    const QString coluna = caixa->DataField().toUpper();
+    auto guarda = [this](TDBCheckBox* b) {
+        if (b && MainTable->FindField(b->DataField())) Item(b->DataField().toLatin1().constData()).AsInteger(b->Checked() ? 1 : 0);
+    };
+    auto cst = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)).trimmed(); };
     auto reavalia = [&](bool base, bool icms, bool ipi, bool basePisCofins, bool pis, bool cofins, bool iss, bool desoneracao) {
         verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false, base, icms,
                           false, ipi, basePisCofins, false, pis, cofins, iss, desoneracao);
     };
-    if (caixa == chkLiberadaBaseICMS) {
-        if (DBEdit43) DBEdit43->ReadOnly(!marcado);
-        HabilitaCampoLiberado(DBEdit43, caixa);
-        if (peloUsuario) {
-            if (chkLiberadoICMS && chkLiberadoICMS->Checked()) chkLiberadoICMS->Checked(false);
-            reavalia(true, true, false, true, true, true, false, false);
+    // A value that cannot be released: the box unticked, the edit read-only.
+    auto fecha = [](TDBCheckBox* b, TDBEdit* valor) {
+        if (b && b->Checked()) b->Checked(false);
+        if (valor) AplicaEstadoCampo(valor, TEstadoCampoTributo::NaoLiberado);
+    };
+    auto foca = [this](TDBEdit* e) {
+        if (NaTela && e && e->CanFocus()) e->SetFocus();
+    };
+    guarda(caixa);
+    if (coluna == QLatin1String("TRIBUTACAO_ALTERADA_MANUAL")) {
+        ConfiguraCampoLiberado(DBEdit43, caixa);
+        if (marcado) foca(DBEdit43);
+        if (clicada) {
+            if (chkLiberadoICMS->Checked()) chkLiberadoICMS->Checked(false);
+            reavalia(!marcado, true, false, !marcado, !marcado, !marcado, false, false);
         }
-    } else {
-        TDBEdit* valor = caixa == chkLiberadoICMS ? DBEdit44 : caixa == chkLiberadaValorDesoneracao ? Edt_ValorDesoneracao : nullptr;
-        if (valor) {
-            if (cst("CODIGO_SITUACAO_TRIBUTARIA").trimmed().isEmpty()) {
-                if (caixa->Checked()) caixa->Checked(false);
-                valor->ReadOnly(true);
-            } else {
-                HabilitaCampoLiberado(valor, caixa);
-                if (marcado && NaTela && valor->CanFocus()) valor->SetFocus();
-            }
+    } else if (coluna == QLatin1String("LIBERADO_VALOR_ICMS_NFE1")) {
+        if (cst("CODIGO_SITUACAO_TRIBUTARIA").isEmpty()) {
+            fecha(caixa, DBEdit44);
+            return;
         }
-        if (peloUsuario)
-            reavalia(false, caixa == chkLiberadoICMS, caixa == chkLiberadoIPI, false, caixa == chkLiberadoPIS, caixa == chkLiberadoCOFINS,
-                     caixa == chkLiberadoISS, caixa == chkLiberadaValorDesoneracao);
+        DBEdit44->ReadOnly(false);
+        {
+            TValidacaoSemMensagens semMensagens;
+            ValidaSituacaoTributariaIcms(cst("CODIGO_SITUACAO_TRIBUTARIA"), false, DBEdit4, NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS")),
+                                         DBEdit44, caixa, TextoNota("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                         NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL")));
+        }
+        if (caixa->Checked() && DBEdit44->CanFocus()) foca(DBEdit44);
+        else if (!caixa->Checked() && clicada) reavalia(false, true, false, false, false, false, false, false);
+    } else if (coluna == QLatin1String("LIBERADO_VALOR_IPI_NFE1")) {
+        // Without an IPI CST the IPI value is what stays closed, as with every other box.
+        if (cst("SITUACAO_TRIBUTARIA_IPI").isEmpty()) {
+            fecha(caixa, Edt_ValorIpiNfe);
+            return;
+        }
+        Edt_ValorIpiNfe->ReadOnly(false);
+        {
+            TValidacaoSemMensagens semMensagens;
+            ValidaSituacaoTributariaIpi(cst("SITUACAO_TRIBUTARIA_IPI"), false, DBEdit5, Edt_ValorIpiNfe, caixa);
+        }
+        if (caixa->Checked()) {
+            foca(Edt_ValorIpiNfe);
+            VerificaImpostoEntradaAutomatico();
+            return;
+        }
+        if (clicada) reavalia(false, false, true, false, false, false, false, false);
+    } else if (coluna == QLatin1String("LIBERADO_VALOR_ISS1")) {
+        if (NumeroItem("BASE_CALCULO_ISS") <= 0 || NumeroItem("ALIQUOTA_ISS") <= 0) {
+            fecha(caixa, Edt_ValorIss);
+            return;
+        }
+        Edt_ValorIss->ReadOnly(false);
+        ConfiguraCampoLiberadoIss(DBEdit58, DBEdit59, Edt_ValorIss, caixa);
+        if (caixa->Checked()) {
+            foca(Edt_ValorIss);
+            VerificaImpostoEntradaAutomatico();
+            return;
+        }
+        if (clicada) reavalia(false, false, false, false, false, false, true, false);
+    } else if (coluna == QLatin1String("LIBERADO_VALOR_PIS_NFE1") || coluna == QLatin1String("LIBERADO_VALOR_COFINS_NFE1")) {
+        guarda(chkLiberadoPIS);
+        guarda(chkLiberadoCOFINS);
+        if (cst("SITUACAO_TRIBUTARIA_PIS").isEmpty()) {
+            fecha(chkLiberadoPIS, Edt_ValorPisNfe);
+            fecha(chkLiberadoCOFINS, Edt_ValorCofinsNfe);
+            return;
+        }
+        Edt_ValorPisNfe->ReadOnly(false);
+        Edt_ValorCofinsNfe->ReadOnly(false);
+        {
+            TValidacaoSemMensagens semMensagens;
+            ValidaSituacaoTributariaPisCofins(cst("SITUACAO_TRIBUTARIA_PIS"), false, DBEdit53, Edt_ValorPisNfe, DBEdit54, Edt_ValorCofinsNfe,
+                                              chkLiberadoPIS, chkLiberadoCOFINS);
+        }
+        const bool pis = caixa == chkLiberadoPIS;
+        if (caixa->Checked()) foca(pis ? Edt_ValorPisNfe : Edt_ValorCofinsNfe);
+        else if (clicada) reavalia(false, false, false, false, pis, !pis, false, false);
+    } else if (coluna == QLatin1String("LIBERA_VALOR_DESONERACAO1")) {
+        ConfiguraCampoLiberado(Edt_ValorDesoneracao, caixa);
+        if (cst("CODIGO_SITUACAO_TRIBUTARIA").isEmpty()) {
+            fecha(caixa, Edt_ValorDesoneracao);
+            return;
+        }
+        Edt_ValorDesoneracao->ReadOnly(false);
+        if (caixa->Checked()) foca(Edt_ValorDesoneracao);
+        else if (clicada) reavalia(false, false, false, false, false, false, false, true);
+        Edt_ValorDesoneracao->Enabled(caixa->Checked());
+        AplicaEstadoCampo(Edt_ValorDesoneracao, caixa->Checked() ? TEstadoCampoTributo::Liberado : TEstadoCampoTributo::NaoLiberado);
     }
     VerificaImpostoEntradaAutomatico();
 }

@@ -306,4 +306,236 @@ TEST_F(TributosItemJanela, TheBooksObservationGroupFollowsItsBoxAndItsCstFillsTh
     });
 }
 
+// An item with its three CSTs evaluated once, 12 % ICMS, 10 % IPI, 1.65/7.6 % PIS/COFINS and
+// 5 % ISS on 1000.00: ICMS 120, IPI 100, PIS 16.50, COFINS 76, ISS 50.
+static void ItemTributado(TF_Nota_Entrada_Detalhe_Item_Novo& j)
+{
+    for (const auto& [c, v] : {std::pair{"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"SITUACAO_TRIBUTARIA_IPI", "000"}, {"SITUACAO_TRIBUTARIA_PIS", "50"}})
+        j.Item(c).AsString(QLatin1String(v));
+    // The first evaluation stores the CST's tax type, which the next one computes with.
+    j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, false, false, false, false, false, false,
+                        false, false, false, false);
+    for (const auto& [c, v] : {std::pair{"ICMS", 12.0}, {"IPI", 10.0}, {"ALIQUOTA_PERCENTUAL_PIS", 1.65}, {"ALIQUOTA_PERCENTUAL_COFINS", 7.6},
+                               {"ALIQUOTA_ISS", 5.0}})
+        j.Item(c).AsFloat(v);
+    j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, true, true, true, true, true, true, true,
+                        true, true, false);
+}
+
+// A box clicked by the user: it is the window's active control when its state changes.
+static void ClicaCaixa(TF_Nota_Entrada_Detalhe_Item_Novo& j, TDBCheckBox* caixa, bool marcado)
+{
+    j.ActiveControl(caixa);
+    caixa->Checked(marcado);
+    j.ActiveControl(nullptr);
+}
+
+TEST_F(TributosItemJanela, AReleaseBoxRecomputesOnlyItsOwnValueWhenTheUserUnticksIt)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        ItemTributado(j);
+        ASSERT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+        ASSERT_DOUBLE_EQ(N(j, "VALOR_ISS"), 50);
+        struct Caso {
+            const char* nome;
+            TDBCheckBox* caixa;
+            TDBEdit* valor;
+            const char* coluna;
+            double calculado;
+        } casos[] = {
+            {"ICMS", j.chkLiberadoICMS, j.DBEdit44, "VALOR_ICMS_NFE", 120},
+            {"IPI", j.chkLiberadoIPI, j.Edt_ValorIpiNfe, "VALOR_IPI_NFE", 100},
+            {"PIS", j.chkLiberadoPIS, j.Edt_ValorPisNfe, "VALOR_PIS_NFE", 16.5},
+            {"COFINS", j.chkLiberadoCOFINS, j.Edt_ValorCofinsNfe, "VALOR_COFINS_NFE", 76},
+            {"ISS", j.chkLiberadoISS, j.Edt_ValorIss, "VALOR_ISS", 50},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            // Ticked by the user: the value edit is writable and keeps what is typed.
+            ClicaCaixa(j, c.caixa, true);
+            EXPECT_EQ(j.Item(c.caixa->DataField().toLatin1().constData()).AsInteger(), 1);
+            EXPECT_FALSE(c.valor->ReadOnly());
+            j.Item(c.coluna).AsFloat(7);
+            // Every other value typed as well: only the box's own comes back.
+            j.Item("BASE_CALCULO_ICMS").AsFloat(1000);
+            for (const Caso& o : casos)
+                if (&o != &c) j.Item(o.coluna).AsFloat(3);
+            // Unticked by code (the hand-back idiom): nothing is recomputed.
+            c.caixa->Checked(false);
+            EXPECT_DOUBLE_EQ(N(j, c.coluna), 7);
+            EXPECT_TRUE(c.valor->ReadOnly());
+            // Unticked by the user: only this value is computed again.
+            c.caixa->Checked(true);
+            ClicaCaixa(j, c.caixa, false);
+            EXPECT_DOUBLE_EQ(N(j, c.coluna), c.calculado);
+            for (const Caso& o : casos)
+                if (&o != &c) EXPECT_DOUBLE_EQ(N(j, o.coluna), 3) << o.nome;
+            ItemTributado(j);
+        }
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(TributosItemJanela, TickingTheBaseBoxUnticksTheIcmsValueBoxAndABoxWithNothingToReleaseClosesAgain)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        ItemTributado(j);
+        j.chkLiberadoICMS->Checked(true);
+        j.Item("VALOR_ICMS_NFE").AsFloat(99);
+        j.Item("BASE_CALCULO_ICMS").AsFloat(500);
+        // The base taken over by the user: the ICMS value goes back to the computation, from the
+        // typed base, which stays.
+        ClicaCaixa(j, j.chkLiberadaBaseICMS, true);
+        EXPECT_EQ(N(j, "TRIBUTACAO_ALTERADA_MANUAL"), 1);
+        EXPECT_FALSE(j.chkLiberadoICMS->Checked());
+        EXPECT_FALSE(j.DBEdit43->ReadOnly());
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 500);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 60);
+        // Handed back by the user: the base is computed again, and the value with it.
+        ClicaCaixa(j, j.chkLiberadaBaseICMS, false);
+        EXPECT_TRUE(j.DBEdit43->ReadOnly());
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 1000);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+        // Nothing to release: no ICMS CST, no IPI CST, no ISS base.
+        j.Item("CODIGO_SITUACAO_TRIBUTARIA").Clear();
+        ClicaCaixa(j, j.chkLiberadoICMS, true);
+        EXPECT_FALSE(j.chkLiberadoICMS->Checked());
+        EXPECT_EQ(N(j, "LIBERADO_VALOR_ICMS_NFE1"), 0);
+        EXPECT_TRUE(j.DBEdit44->ReadOnly());
+        j.Item("SITUACAO_TRIBUTARIA_IPI").Clear();
+        ClicaCaixa(j, j.chkLiberadoIPI, true);
+        EXPECT_FALSE(j.chkLiberadoIPI->Checked());
+        EXPECT_TRUE(j.Edt_ValorIpiNfe->ReadOnly());
+        j.Item("BASE_CALCULO_ISS").AsFloat(0);
+        ClicaCaixa(j, j.chkLiberadoISS, true);
+        EXPECT_FALSE(j.chkLiberadoISS->Checked());
+        EXPECT_TRUE(j.Edt_ValorIss->ReadOnly());
+        // An item only browsed: the box's handler changes nothing.
+        d.Q_Item_Entrada.Cancel();
+        const double icms = N(j, "VALOR_ICMS_NFE");
+        j.ActiveControl(j.chkLiberadoICMS);
+        j.chkLiberadoICMSClick(j.chkLiberadoICMS);
+        j.ActiveControl(nullptr);
+        EXPECT_FALSE(d.Q_Item_Entrada.State() == dsEdit);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), icms);
+    });
+}
+
+TEST_F(TributosItemJanela, ANewQuantityHandsEveryReleasedValueBackAndTheSameQuantityKeepsTheBases)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        ItemTributado(j);
+        j.quantidade_Old = 10;
+        for (TDBCheckBox* b : {j.chkLiberadaBaseICMS, j.chkLiberadoICMS, j.chkLiberadoIPI, j.chkLiberadoPIS, j.chkLiberadoCOFINS, j.chkLiberadoISS})
+            b->Checked(true);
+        for (const char* c : {"BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "VALOR_IPI_NFE", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "VALOR_ISS"}) j.Item(c).AsFloat(1);
+        // 10 to 12 at 100.00: 1200.00 of goods, every box handed back, every base and value computed.
+        Digita(j.DBEdit13, Variant(12.0));
+        for (TDBCheckBox* b : {j.chkLiberadaBaseICMS, j.chkLiberadoICMS, j.chkLiberadoIPI, j.chkLiberadoPIS, j.chkLiberadoCOFINS, j.chkLiberadoISS})
+            EXPECT_FALSE(b->Checked()) << b->Name().toStdString();
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_MERCADORIA"), 1200);
+        EXPECT_DOUBLE_EQ(N(j, "QUANTIDADE_UND"), 12);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 1200);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 144);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_IPI"), 1200);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_IPI_NFE"), 120);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_PIS"), 1200);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_PIS_NFE"), 19.8);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ISS"), 1200);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ISS"), 60);
+        EXPECT_EQ(j.quantidade_Old, 12);
+        // 12 over 12: the IPI, PIS/COFINS and ISS bases typed by hand stay; the values of the
+        // unticked boxes follow them; a ticked box keeps its value.
+        j.Item("BASE_CALCULO_IPI").AsFloat(500);
+        j.Item("BASE_CALCULO_PIS").AsFloat(500);
+        j.Item("BASE_CALCULO_ISS").AsFloat(500);
+        j.chkLiberadoIPI->Checked(true);
+        j.Item("VALOR_IPI_NFE").AsFloat(1);
+        Digita(j.DBEdit13, Variant(12.0));
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_IPI"), 500);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ISS"), 500);
+        EXPECT_TRUE(j.chkLiberadoIPI->Checked());
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_IPI_NFE"), 1);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ISS"), 25);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_PIS_NFE"), 8.25);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(TributosItemJanela, TheDiscountBoxHandsTheValuesBackAndTheIvaPageRecomputesFromItsRubro)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        ItemTributado(j);
+        // The box acts only while the window is on screen.
+        j.Show();
+        j.NaTela = true;
+        j.chkLiberadoICMS->Checked(true);
+        j.Item("VALOR_ICMS_NFE").AsFloat(99);
+        j.chkNaoConsideraDesconto->Checked(true);
+        EXPECT_EQ(N(j, "NAO_CONSIDERA_DESCONTO"), 1);
+        EXPECT_FALSE(j.chkLiberadoICMS->Checked());
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+        j.NaTela = false;
+        j.Hide();
+        // The IVA page: the rubro is the ICMS CST. An empty one clears its description and stops.
+        j.Item("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(QStringLiteral("X"));
+        j.Item("CODIGO_SITUACAO_TRIBUTARIA").Clear();
+        EXPECT_THROW(j.DBEditRubroExit(j.DBEditRubro), EAbort);
+        EXPECT_TRUE(j.Item("DESCRICAO_SITUACAO_TRIBUTARIA").IsNull());
+        // A new rubro: its description, and the base and value computed again.
+        j.Item("BASE_CALCULO_ICMS").AsFloat(1);
+        j.Item("VALOR_ICMS_NFE").AsFloat(1);
+        j.DBEditRubro->OnEnter(j.DBEditRubro);
+        j.Item("CODIGO_SITUACAO_TRIBUTARIA").AsString(QStringLiteral("020"));
+        j.DBEditRubro->OnExit(j.DBEditRubro);
+        EXPECT_EQ(j.Item("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("REDUCAO"));
+        EXPECT_EQ(j.sit_trib_New, QStringLiteral("020"));
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 1000);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+        // A base typed on the page: the value follows and the base counts as changed by hand.
+        Digita(j.DBEditIvaBase, Variant(800.0));
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 96);
+        EXPECT_EQ(N(j, "TRIBUTACAO_ALTERADA_MANUAL"), 1);
+        // A value typed on the page is the user's.
+        j.Item("TRIBUTACAO_ALTERADA_MANUAL").AsFloat(0);
+        Digita(j.DBEditIvaValor, Variant(90.0));
+        EXPECT_EQ(N(j, "TRIBUTACAO_ALTERADA_MANUAL"), 1);
+        // The ICMS CST takes digits only.
+        for (const auto& [tecla, fica] : {std::pair{QLatin1Char('5'), true}, {QLatin1Char('a'), false}, {QLatin1Char('.'), false}}) {
+            QChar k = tecla;
+            j.DBEdit20->OnKeyPress(j.DBEdit20, k);
+            EXPECT_EQ(k.isNull(), !fica) << QString(tecla).toStdString();
+        }
+        QChar apaga(8);
+        j.DBEdit20->OnKeyPress(j.DBEdit20, apaga);
+        EXPECT_EQ(apaga, QChar(8));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(TributosItemJanela, AnImportCategoryKeepsATypedIcmsBase)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        ItemTributado(j);
+        EXPECT_TRUE(j.BuscaBaseICMS());
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+        EXPECT_FALSE(j.BuscaBaseICMS());
+        j.Item("BASE_CALCULO_ICMS").AsFloat(700);
+        j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, true, true, false, false, false, false,
+                            false, false, false, false);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 700);
+        // An ordinary category writes the computed base over a typed one.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+        j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, true, true, false, false, false, false,
+                            false, false, false, false);
+        EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 1000);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
 } // namespace
