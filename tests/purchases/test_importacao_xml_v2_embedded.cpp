@@ -703,3 +703,48 @@ TEST_F(ItensV2Demo, RegrasDoItemPeloBotao)
     i->btnVisualizaRegrasImpostos->Click();
     EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto")), 1);
 }
+
+// The loader's titles of a CT-e by the carrier's rule (its own split, kept apart from the
+// category exit's): with criterion "S" the last instalment takes what the others left and the
+// first of several is approved; with "T" every instalment is its share and none is approved.
+TEST_F(ImportacaoV2Demo, TitulosDoCTePelaRegraNaCarga)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                                "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1"));
+    int n = 1;
+    for (const auto& [percentual, dias] : {std::pair{30.0, 0}, std::pair{30.0, 30}, std::pair{40.0, 60}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSP_PARAMETROS_PARCELAS (ID_TRANSP_PARAMETROS_REGRAS, NUMERO, PERCENTUAL, DIAS_VENCIMENTO) "
+                                    "VALUES (9, %1, %2, %3)")
+                         .arg(n++)
+                         .arg(percentual, 0, 'f', 4)
+                         .arg(dias));
+    QFile origem(SourcePath(QStringLiteral("tests/purchases/fixtures/cteProc_v300_importacao.xml")));
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    const QString cte = QString::fromUtf8(origem.readAll())
+                            .replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"2.00\""))
+                            .replace(QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>100.01</vTPrest>"));
+    struct Caso {
+        const char* criterio;
+        QStringList esperado;
+    } casos[] = {{"S", {"30|1", "30|0", "40.01|0"}}, {"T", {"30|0", "30|0", "40|0"}}};
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = 9, CRITERIO_APROVACAO_PARCELAS = '")
+                     + QLatin1String(c.criterio) + QStringLiteral("' WHERE ID_ENTIDADE = 201"));
+        auto* i = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(f.get());
+        F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = i;
+        i->CodigoEmpresa = 1;
+        i->nEspecie = QStringLiteral("CTE");
+        i->XMLDocument1.SetXML(cte);
+        i->ExecutaWS(QStringLiteral("CTE"));
+        i->SetSeqCategoriaEntrada(Variant(73.0));
+        i->FormShow(i);
+        QStringList titulos;
+        for (i->RxMTitulos.First(); !i->RxMTitulos.Eof(); i->RxMTitulos.Next())
+            titulos << QString::number(NumeroCampo(i->RxMTitulos, QStringLiteral("Valor"))) + QLatin1Char('|')
+                           + QString::number(NumeroCampo(i->RxMTitulos, QStringLiteral("Aprovado")));
+        EXPECT_EQ(titulos, c.esperado) << c.criterio;
+        EXPECT_FALSE(i->sbInserirTitulo->Enabled()) << "the rule's titles are not the user's to change";
+        i->Free();
+    }
+}
