@@ -56,3 +56,34 @@ TTipoDestinatario TipoDestinatarioMultiCTe(const QString& tipoDest)
     if (c == QLatin1Char('J')) return {true, false};
     return {true, true};
 }
+
+QString SituacaoCTe(const QString& s)
+{
+    if (s == QLatin1String("Autorizada")) return QStringLiteral("A");
+    for (const char* c : {"Cancelada", "Inutilizada", "AnuladoGerencialmente"})
+        if (s == QLatin1String(c)) return QStringLiteral("C");
+    if (s == QLatin1String("Denegada")) return QStringLiteral("G");
+    if (s == QLatin1String("Rejeitada") || s == QLatin1String("Anulado")) return QStringLiteral("R");
+    if (s == QLatin1String("Enviada")) return QStringLiteral("T");
+    if (s == QLatin1String("EmDigitacao")) return QStringLiteral("I");
+    return QStringLiteral("P");
+}
+
+QString SituacaoMDFe(const QString& s)
+{
+    if (s == QLatin1String("Autorizado") || s == QLatin1String("Encerrado")) return QStringLiteral("A");
+    if (s == QLatin1String("Cancelado")) return QStringLiteral("C");
+    if (s == QLatin1String("EmDigitacao") || s == QLatin1String("Rejeicao")) return QStringLiteral("D");
+    return QStringLiteral("P");
+}
+
+QByteArray TextoParaStreamBodyMultiCTe(const QString& texto)
+{
+    QByteArray corpo;
+    corpo.reserve(texto.size() * 2);
+    for (const QChar c : texto) {
+        corpo.append(static_cast<char>(c.unicode() & 0xFF));
+        corpo.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return corpo;
+}

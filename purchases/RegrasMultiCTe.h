@@ -31,3 +31,16 @@ struct TTipoDestinatario {
     bool exterior;
 };
 TTipoDestinatario TipoDestinatarioMultiCTe(const QString& tipoDest);
+
+// The stored letter (CTE_SITUACAO) of a CT-e's situation at SEFAZ, given by the
+// enumeration's identifier: A authorised, C cancelled, G denied, R rejected, T sent,
+// I being keyed, P every pending state.
+QString SituacaoCTe(const QString& situacaoSefaz);
+
+// The stored letter (MDFE_SITUACAO) of an MDF-e's status: A authorised or closed, C
+// cancelled, D being keyed or rejected, P every other state.
+QString SituacaoMDFe(const QString& status);
+
+// The upload's bytes: the text's UTF-16 little-endian code units, two bytes a
+// character, without a byte-order mark.
+QByteArray TextoParaStreamBodyMultiCTe(const QString& texto);

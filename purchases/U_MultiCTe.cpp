@@ -104,6 +104,11 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner)
     b_InverterSelecao->OnClick = Handler(this, &TF_MultiCTe::b_InverterSelecaoClick);
     btnEnviarNFe->OnClick = Handler(this, &TF_MultiCTe::btnEnviarNFeClick);
     btnCancelaNFe->OnClick = Handler(this, &TF_MultiCTe::btnCancelaNFeClick);
+    btnResolveNFe->OnClick = Handler(this, &TF_MultiCTe::btnResolveNFeClick);
+    btnVisualizaCTe->OnClick = Handler(this, &TF_MultiCTe::btnVisualizaCTeClick);
+    btnImprimeCTe->OnClick = Handler(this, &TF_MultiCTe::btnImprimeCTeClick);
+    btnVisualizaMDFe->OnClick = Handler(this, &TF_MultiCTe::btnVisualizaMDFeClick);
+    btnImprimeMDFe->OnClick = Handler(this, &TF_MultiCTe::btnImprimeMDFeClick);
     Q_ItemMultiCTe.AfterInsert = Handler(this, &TF_MultiCTe::Q_ItemMultiCTeAfterInsert);
     Q_ItemMultiCTe.AfterPost = Handler(this, &TF_MultiCTe::Q_ItemMultiCTeAfterPost);
     Q_RomaneioMultiCTe.AfterInsert = Handler(this, &TF_MultiCTe::Q_RomaneioMultiCTeAfterInsert);

@@ -12,6 +12,7 @@
 // Units: U_MultiCTe.cpp (the screen, its search and selection), U_MultiCTe_Integracao.cpp
 // (settings, transport, request rewriting, integration log), U_MultiCTe_Envio.cpp (the
 // send and the load's status), U_MultiCTe_Cancelamento.cpp (the load's cancellation),
+// U_MultiCTe_Resolve.cpp (Resolve, the CT-e and MDF-e and their PDF files),
 // U_MultiCTe_SQL.cpp (the statements).
 #include "framework/bases/C_Form5.h"
 #include "platform/db/DataSet.h"
@@ -38,6 +39,10 @@ class Pessoa2;
 class Empresa3;
 class Veiculo4;
 }  // namespace WSCargas
+namespace WSNFe {
+class TokenNF2;
+class Protocolos2;
+}  // namespace WSNFe
 
 // The platform's token header: one element "Token" holding the token, nothing else.
 class TSOAPCredentials : public TSOAPHeader {
@@ -155,6 +160,23 @@ public:
     void btnCancelaNFeClick(TObject* Sender);
     void SolicitaCancelamentoCarga(int protocolo, const QString& motivo, const QString& usuario);
     void ConsultaCancelamentoCarga(int protocolo);
+
+    // ---- Resolve and the documents (U_MultiCTe_Resolve.cpp)
+    void btnResolveNFeClick(TObject* Sender);
+    // The XML of an invoice uploaded; the platform's token of it.
+    std::unique_ptr<WSNFe::TokenNF2> EnviaXMLNFe(double idNotaFiscal, double sequencialPedido);
+    static void TextoParaStreamBody(const QString& texto, QByteArray& corpo);
+    void IntegraNotaFiscal(const WSNFe::Protocolos2& protocolos, const WSNFe::TokenNF2& token, double sequencialPedido);
+    void BaixaCTesCarga();
+    void BaixaMDFesCarga();
+    void btnVisualizaCTeClick(TObject* Sender);
+    void btnImprimeCTeClick(TObject* Sender);
+    void btnVisualizaMDFeClick(TObject* Sender);
+    void btnImprimeMDFeClick(TObject* Sender);
+    // acao: 0 print, 1 open; tipo: 0 the marked rows' CT-e, 1 the load's MDF-e.
+    void AbreDocumentosPDF(int acao, int tipo);
+    // The document's PDF written into the temporary folder; empty when the key has no row.
+    QString SalvaPDFTemporario(double chave, int tipo);
 
 private:
     void AbreRomaneioMultiCTe();

@@ -335,4 +335,50 @@ QString LogErroMultiCTE()
         " WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO ");
 }
 
+// ---- Resolve and the documents
+
+QString ArquivoNFe()
+{
+    return QStringLiteral("SELECT ARQUIVO_NFE, NUMERO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+}
+
+QString AtualizaCTe()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_VEN.ITEM_MULTICTE \n"
+        "   SET CTE_NUMERO = :CTE_NUMERO, \n"
+        "       CTE_SERIE = :CTE_SERIE, \n"
+        "       CTE_CHAVE_ACESSO = :CTE_CHAVE_ACESSO, \n"
+        "       CTE_DATA_EMISSAO = :CTE_DATA_EMISSAO, \n"
+        "       CTE_SITUACAO = :CTE_SITUACAO, \n"
+        "       CTE_XML = :CTE_XML, \n"
+        "       CTE_PDF = :CTE_PDF \n"
+        " WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO ");
+}
+
+QString AtualizaMDFe()
+{
+    return QStringLiteral(
+        "UPDATE NORVA_VEN.ROMANEIO_MULTICTE \n"
+        "   SET MDFE_NUMERO = :MDFE_NUMERO, \n"
+        "       MDFE_SERIE = :MDFE_SERIE, \n"
+        "       MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, \n"
+        "       MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, \n"
+        "       MDFE_SITUACAO = :MDFE_SITUACAO, \n"
+        "       MDFE_PDF = :MDFE_PDF \n"
+        " WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO ");
+}
+
+QString PdfCTe()
+{
+    return QStringLiteral(
+        "SELECT IM.CTE_PDF ARQUIVO, 'CTe_' || IM.CTE_NUMERO NOME_ARQUIVO FROM NORVA_VEN.ITEM_MULTICTE IM WHERE IM.ID_ITEM_MULTICTE = :ID_DOCUMENTO");
+}
+
+QString PdfMDFe()
+{
+    return QStringLiteral(
+        "SELECT RM.MDFE_PDF ARQUIVO, 'MDFe_' || RM.MDFE_NUMERO NOME_ARQUIVO FROM NORVA_VEN.ROMANEIO_MULTICTE RM WHERE RM.ID_ROMANEIO_MULTICTE = :ID_DOCUMENTO");
+}
+
 }  // namespace MultiCTeSQL

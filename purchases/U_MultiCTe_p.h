@@ -22,4 +22,9 @@ QString LogAberto();
 QString LogAltera();
 QString LogInsere();
 QString LogErroMultiCTE();
+QString ArquivoNFe();
+QString AtualizaCTe();
+QString AtualizaMDFe();
+QString PdfCTe();
+QString PdfMDFe();
 }  // namespace MultiCTeSQL

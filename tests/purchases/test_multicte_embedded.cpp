@@ -8,12 +8,14 @@
 #include "purchases/U_MultiCTe.h"
 #include "purchases/U_MultiCTe_p.h"
 #include "purchases/U_MultiCTeMotivoCancelamento.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/os/Shell.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
 #include "tests/services/cargo/CargoProxySupport.h"
@@ -22,6 +24,11 @@
 #include "tests/support/SoapTestSupport.h"
 #include <gtest/gtest.h>
 
+#include <array>
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <functional>
 
 namespace {
@@ -45,11 +52,42 @@ struct PlataformaTeste {
     QList<QByteArray> cancelamentos, consultas;
     int codigoCancelamento = 200, codigoConsulta = 200;
     QByteArray situacaoCancelamento = "EmCancelamento", dataCancelamento = "19/12/2026 10:30:00", rejeicao;
+    // Resolve: the uploads and integrations received, their reply codes, and the documents the
+    // fetches return (members of the page, as the test writes them).
+    QList<QByteArray> envios, integracoes;
+    int codigoEnvio = 200, codigoIntegracao = 200, buscasCTe = 0, buscasMDFe = 0;
+    QByteArray paginaCTe = "<a:Itens/><a:NumeroTotalDeRegistro>0</a:NumeroTotalDeRegistro>";
+    QByteArray paginaMDFe = "<a:Itens/><a:NumeroTotalDeRegistro>0</a:NumeroTotalDeRegistro>";
     PlataformaTeste()
     {
         server.Handler = [this](const HttpTestRequest& r) {
             HttpTestResponse resp;
             resp.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")));
+            const auto codigoMensagem = [](int c, const char* recusa) {
+                return "<a:CodigoMensagem>" + QByteArray::number(c) + "</a:CodigoMensagem><a:Mensagem>" +
+                       (c == 200 ? QByteArray() : QByteArray(recusa)) + "</a:Mensagem>";
+            };
+            if (r.body.contains("<EnviarArquivoXMLNFe")) {
+                envios.append(r.body);
+                resp.body = CargoReply(QStringLiteral("EnviarArquivoXMLNFe"),
+                                       codigoMensagem(codigoEnvio, "Falha interna") + "<a:Objeto>TK-" + QByteArray::number(envios.size()) + "</a:Objeto>");
+                return resp;
+            }
+            if (r.body.contains("<IntegrarNotasFiscais")) {
+                integracoes.append(r.body);
+                resp.body = CargoReply(QStringLiteral("IntegrarNotasFiscais"), codigoMensagem(codigoIntegracao, "Falha interna") + "<a:Objeto>true</a:Objeto>");
+                return resp;
+            }
+            if (r.body.contains("<BuscarCTesPorCarga")) {
+                ++buscasCTe;
+                resp.body = CargoReply(QStringLiteral("BuscarCTesPorCarga"), codigoMensagem(200, "") + "<a:Objeto>" + paginaCTe + "</a:Objeto>");
+                return resp;
+            }
+            if (r.body.contains("<BuscarMDFesPorCarga")) {
+                ++buscasMDFe;
+                resp.body = CargoReply(QStringLiteral("BuscarMDFesPorCarga"), codigoMensagem(200, "") + "<a:Objeto>" + paginaMDFe + "</a:Objeto>");
+                return resp;
+            }
             if (r.body.contains("<SolicitarCancelamentoDaCarga")) {
                 cancelamentos.append(r.body);
                 resp.body = CargoReply(QStringLiteral("SolicitarCancelamentoDaCarga"),
@@ -232,6 +270,11 @@ TEST_F(MultiCTeEmbutido, EveryStatementPreparesOnTheStandIn)
         {"LogAltera", MultiCTeSQL::LogAltera()},
         {"LogInsere", MultiCTeSQL::LogInsere()},
         {"LogErroMultiCTE", MultiCTeSQL::LogErroMultiCTE()},
+        {"ArquivoNFe", MultiCTeSQL::ArquivoNFe()},
+        {"AtualizaCTe", MultiCTeSQL::AtualizaCTe()},
+        {"AtualizaMDFe", MultiCTeSQL::AtualizaMDFe()},
+        {"PdfCTe", MultiCTeSQL::PdfCTe()},
+        {"PdfMDFe", MultiCTeSQL::PdfMDFe()},
     };
     for (const auto& [nome, sql] : textos) EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << nome;
 }
@@ -796,4 +839,234 @@ TEST_F(MultiCTeEmbutido, ARefusedCancellationLeavesTheLoadAsItWas)
               (QStringList{QStringLiteral("Integração Concluída:200"), QStringLiteral("Integração Concluída:200")}));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 43")),
               QStringList{QStringLiteral("Integração Concluída")});
+}
+
+// ---- Resolve and the documents ----------------------------------------------------------------
+
+namespace {
+#define NF_WS "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService."
+// A page of the CT-e fetch: the demo order's CT-e 77, authorised, and one without an order
+// protocol; the page claims more entries than it holds.
+const QByteArray kPaginaCTe =
+    "<a:Itens xmlns:b=\"" NF_WS "CTe\"><b:CTe><b:Chave>35261299888777000166570010000000771000000771</b:Chave>"
+    "<b:DataEmissao>19/12/2026 08:15:00</b:DataEmissao><b:Numero>77</b:Numero><b:PDF>" +
+    QByteArray("%PDF-1.4 cte 77").toBase64() +
+    "</b:PDF><b:ProtocolosDePedidos xmlns:c=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\"><c:int>8801</c:int></b:ProtocolosDePedidos>"
+    "<b:Serie>1</b:Serie><b:SituacaoCTeSefaz>Autorizada</b:SituacaoCTeSefaz><b:XML>&lt;cteProc versao=\"3.00\"/&gt;</b:XML></b:CTe>"
+    "<b:CTe><b:Chave>X</b:Chave><b:DataEmissao>19/12/2026 08:15:00</b:DataEmissao><b:Numero>78</b:Numero><b:Serie>1</b:Serie>"
+    "<b:SituacaoCTeSefaz>Cancelada</b:SituacaoCTeSefaz></b:CTe></a:Itens><a:NumeroTotalDeRegistro>5</a:NumeroTotalDeRegistro>";
+const QByteArray kPaginaMDFe =
+    "<a:Itens xmlns:b=\"" NF_WS "MDFe\"><b:MDFe><b:Chave>35261299888777000166580010000000121000000121</b:Chave>"
+    "<b:DataEmissao>19/12/2026 09:00:00</b:DataEmissao><b:Numero>12</b:Numero><b:PDF>" +
+    QByteArray("%PDF-1.4 mdfe 12").toBase64() +
+    "</b:PDF><b:Serie>1</b:Serie><b:StatusMDFe>Encerrado</b:StatusMDFe></b:MDFe></a:Itens>"
+    "<a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro>";
+#undef NF_WS
+const QString kXmlNFe = QString::fromUtf8("<nfeProc><infNFe>Açougue €</infNFe></nfeProc>");
+
+// The demo invoice's XML as the billing stored it.
+void GuardaXmlNFe()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :x WHERE ID_NOTA_FISCAL = 7000"));
+    q.ParamByName(QStringLiteral("x")).AsMemo(kXmlNFe);
+    q.ExecSQL();
+}
+
+// The demo load list on the platform with its order not yet integrated and the invoice's XML stored.
+void CargaParaResolver(DemoEmbutido& demo)
+{
+    CargaEnviada(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET INTEGRADO = 0 WHERE ID_ITEM_MULTICTE = 60"));
+    GuardaXmlNFe();
+    for (int i = 0; i < 4; ++i)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES (%1, 40, '%2')")
+                         .arg(44 + i)
+                         .arg(QLatin1String(std::array<const char*, 4>{"EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
+                                                                       "BuscarMDFesPorCarga"}[static_cast<size_t>(i)])));
+}
+
+QByteArray ElementoMultiCTe(const QByteArray& xml, const QByteArray& nome)
+{
+    const int i = xml.indexOf(">", xml.indexOf("<" + nome)) + 1;
+    return xml.mid(i, xml.indexOf("</" + nome, i) - i);
+}
+}  // namespace
+
+// "Resolve": the invoice's XML goes up as UTF-16LE bytes, its token is integrated with the
+// order's protocols, the CT-e and MDF-e come back and are stored; a second Resolve only fetches.
+TEST_F(MultiCTeEmbutido, ResolveUploadsIntegratesAndStoresTheDocuments)
+{
+    CargaParaResolver(demo);
+    plataforma.paginaCTe = kPaginaCTe;
+    plataforma.paginaMDFe = kPaginaMDFe;
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        ASSERT_TRUE(t.btnResolveNFe->Enabled());
+        t.btnResolveNFe->Click();
+        const QString texto = Texto(t);
+        for (const char* linha : {"Envio do XML da NFe: 1500 realizado com sucesso!", "Token NFe integrado com sucesso!", "Iniciando Busca de CTEs por Carga.",
+                                  "Busca de CTEs por Carga realizada com sucesso!", "Busca de MDFes por Carga realizada com sucesso!"})
+            EXPECT_TRUE(texto.contains(QLatin1String(linha))) << linha << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("Erro"))) << texto.toStdString();
+        EXPECT_TRUE(t.btnVisualizaMDFe->Enabled()) << "the closed MDF-e reads as authorised";
+        t.btnResolveNFe->Click();
+    });
+    ASSERT_EQ(plataforma.envios.size(), 1) << "an integrated invoice is not uploaded again";
+    EXPECT_EQ(QByteArray::fromBase64(ElementoMultiCTe(plataforma.envios[0], "arquivo")),
+              QByteArray(reinterpret_cast<const char*>(kXmlNFe.utf16()), static_cast<int>(kXmlNFe.size() * 2)));
+    ASSERT_EQ(plataforma.integracoes.size(), 1);
+    EXPECT_EQ(ElementoMultiCTe(plataforma.integracoes[0], "protocoloIntegracaoCarga"), QByteArray("7700"));
+    EXPECT_EQ(ElementoMultiCTe(plataforma.integracoes[0], "protocoloIntegracaoPedido"), QByteArray("8801"));
+    EXPECT_TRUE(plataforma.integracoes[0].contains(">TK-1<"));
+    EXPECT_TRUE(plataforma.integracoes[0].contains(">Faturamento<"));
+    EXPECT_EQ(plataforma.buscasCTe, 2);
+    EXPECT_EQ(plataforma.buscasMDFe, 2);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT INTEGRADO || ':' || TOKEN_NF || ':' || CTE_NUMERO || ':' || CTE_SERIE || ':' || CTE_SITUACAO || ':' || "
+                                          "TO_CHAR(CTE_DATA_EMISSAO, 'DD/MM/YYYY HH24:MI') || ':' || CTE_CHAVE_ACESSO || ':' || CTE_XML "
+                                          "FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 60")),
+              QStringList{QStringLiteral("1:TK-1:77:1:A:19/12/2026 00:00:35261299888777000166570010000000771000000771:<cteProc versao=\"3.00\"/>")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT MDFE_NUMERO || ':' || MDFE_SERIE || ':' || MDFE_SITUACAO || ':' || TO_CHAR(MDFE_DATA_EMISSAO, 'DD/MM/YYYY') "
+                                          "FROM NORVA_VEN.ROMANEIO_MULTICTE")),
+              QStringList{QStringLiteral("12:1:A:19/12/2026")});
+    // The fetches' log rows keep the request only: the documents never reach the log.
+    for (const QString& retorno : demo.Valores(QStringLiteral("SELECT JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO IN (46, 47)")))
+        EXPECT_EQ(retorno, QStringLiteral(" "));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO IN (44, 45, 46, 47)")),
+              QStringList{QStringLiteral("6")});
+}
+
+// A pending cancellation: Resolve only consults it, nothing goes up and nothing is fetched.
+TEST_F(MultiCTeEmbutido, ResolveWithAPendingCancellationOnlyConsultsIt)
+{
+    CargaParaResolver(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET SITUACAO_CANCELAMENTO = 'E'"));
+    plataforma.situacaoCancelamento = "Cancelada";
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        EXPECT_TRUE(Texto(t).contains(QStringLiteral("Consulta do Cancelamento de Carga realizada com sucesso!")));
+    });
+    EXPECT_EQ(plataforma.consultas.size(), 1);
+    EXPECT_TRUE(plataforma.envios.isEmpty());
+    EXPECT_EQ(plataforma.buscasCTe + plataforma.buscasMDFe, 0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO_CANCELAMENTO FROM NORVA_VEN.ROMANEIO_MULTICTE")), QStringList{QStringLiteral("C")});
+}
+
+// What stops the first part: no stored XML, a reply 500 to the upload (no token) or to the
+// integration (nothing integrated); the order row keeps what it had and nothing is fetched.
+TEST_F(MultiCTeEmbutido, ResolveStopsAtAMissingXmlOrAFailedReply)
+{
+    CargaParaResolver(demo);
+    const struct {
+        const char* nome;
+        const char* preparo;
+        int envio, integracao;
+        const char* erro;
+        const char* linha;  // INTEGRADO : TOKEN_NF
+    } casos[] = {
+        {"no stored XML", "UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = NULL WHERE ID_NOTA_FISCAL = 7000", 200, 200,
+         "Não encontrado o Arquivo XML para a NFe: 1500", "0:-"},
+        {"upload failed with 500", nullptr, 500, 200, "Código Retorno: 500 Mensagem: Falha interna", "0:-"},
+        {"integration failed with 500", nullptr, 200, 500, "Código Retorno: 500 Mensagem: Falha interna", "0:TK-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.preparo) demo.Executa(QString::fromUtf8(c.preparo));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET TOKEN_NF = NULL"));
+        plataforma.codigoEnvio = c.envio;
+        plataforma.codigoIntegracao = c.integracao;
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnResolveNFe->Click();
+            const QString texto = Texto(t);
+            EXPECT_TRUE(texto.contains(QStringLiteral("Erro ao resolver a Carga. (\n") + QString::fromUtf8(c.erro) + QStringLiteral("\n)")))
+                << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QStringLiteral("Token NFe integrado com sucesso!"))) << texto.toStdString();
+            EXPECT_EQ(texto.contains(QStringLiteral("Envio do XML da NFe: 1500 realizado com sucesso!")), c.envio == 200 && c.preparo == nullptr);
+        });
+        faturamento.reset();
+        const QString linha = demo.Valores(QStringLiteral("SELECT INTEGRADO || ':' || NVL(TOKEN_NF, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 60")).value(0);
+        EXPECT_TRUE(linha.startsWith(QLatin1String(c.linha))) << linha.toStdString();
+        EXPECT_EQ(plataforma.buscasCTe + plataforma.buscasMDFe, 0);
+        if (c.preparo) GuardaXmlNFe();
+    }
+}
+
+namespace {
+// A one-page PDF saying `texto`.
+QByteArray PdfMultiCTe(const QString& texto)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter escritor(&b);
+        QPainter pintor(&escritor);
+        pintor.drawText(100, 100, texto);
+    }
+    return b.data();
+}
+
+// The programs the desktop would be asked to start.
+class ComandosMultiCTe : public IShellRunner {
+public:
+    std::vector<TShellCommand> iniciados;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        iniciados.push_back(c);
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        iniciados.push_back(c);
+        return 0;
+    }
+};
+
+void GuardaPdf(const QString& sql, const QByteArray& pdf)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.ParamByName(QStringLiteral("p")).AsBlob(pdf);
+    q.ExecSQL();
+}
+}  // namespace
+
+// The document commands: the marked rows' CT-e or the load's MDF-e written to the temporary
+// folder, merged into Merge.pdf and printed or opened; no mark, or a document stored without its
+// PDF, is reported and nothing is opened.
+TEST_F(MultiCTeEmbutido, DocumentsAreMergedAndOpenedOrPrinted)
+{
+    CargaEnviada(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_NUMERO = 77, CTE_SITUACAO = 'A' WHERE ID_ITEM_MULTICTE = 60"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET MDFE_NUMERO = 12, MDFE_SITUACAO = 'A'"));
+    GuardaPdf(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_PDF = :p WHERE ID_ITEM_MULTICTE = 60"), PdfMultiCTe(QStringLiteral("CT-e 77")));
+    GuardaPdf(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET MDFE_PDF = :p"), PdfMultiCTe(QStringLiteral("MDF-e 12")));
+    auto comandos = std::make_shared<ComandosMultiCTe>();
+    SetShellRunner(comandos);
+    struct Restaura {
+        ~Restaura() { SetShellRunner(nullptr); }
+    } restaura;
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        ASSERT_TRUE(t.btnVisualizaCTe->Enabled());
+        t.MarcaSelecao(0);
+        t.btnVisualizaCTe->Click();
+        EXPECT_EQ(Texto(t), QStringLiteral(" \nErro ao Visualizar CTe. (\nNão foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe\n)"));
+        EXPECT_TRUE(comandos->iniciados.empty());
+        t.RichProgresso->Clear();
+        t.MarcaSelecao(1);
+        t.btnImprimeCTe->Click();
+        ASSERT_EQ(comandos->iniciados.size(), 1u) << Texto(t).toStdString();
+        const QString unido = QDir(PastaTemporaria()).filePath(QStringLiteral("Merge.pdf"));
+        EXPECT_EQ(comandos->iniciados[0].Program, ShellPrintCommand(unido).Program);
+        EXPECT_TRUE(comandos->iniciados[0].Arguments.join(QLatin1Char(' ')).contains(QStringLiteral("Merge.pdf")));
+        EXPECT_TRUE(QFile::exists(QDir(PastaTemporaria()).filePath(QStringLiteral("CTe_77.PDF"))));
+        t.btnVisualizaMDFe->Click();
+        ASSERT_EQ(comandos->iniciados.size(), 2u) << Texto(t).toStdString();
+        EXPECT_EQ(comandos->iniciados[1].Program, ShellOpenCommand(unido).Program);
+        EXPECT_TRUE(QFile::exists(QDir(PastaTemporaria()).filePath(QStringLiteral("MDFe_12.PDF"))));
+        EXPECT_TRUE(Texto(t).isEmpty());
+        // A CT-e stored without its PDF is named, never merged as an empty file.
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_PDF = NULL WHERE ID_ITEM_MULTICTE = 60"));
+        t.btnVisualizaCTe->Click();
+        EXPECT_EQ(Texto(t), QStringLiteral(" \nErro ao Visualizar CTe. (\nO arquivo PDF do documento CTe_77 não foi recebido da plataforma.\n)"));
+        EXPECT_EQ(comandos->iniciados.size(), 2u);
+    });
 }

@@ -91,3 +91,35 @@ TEST(RegrasMultiCTe, ServiceFileNames)
     EXPECT_EQ(NomeServico(3), QStringLiteral("MDFe.svc"));
     EXPECT_EQ(NomeServico(4), QString());
 }
+
+// Every CT-e situation the platform knows, with the letter stored for it.
+TEST(RegrasMultiCTe, CteSituationLetters)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"Autorizada", "A"}, {"Cancelada", "C"}, {"Inutilizada", "C"}, {"AnuladoGerencialmente", "C"}, {"Denegada", "G"},
+        {"Rejeitada", "R"}, {"Anulado", "R"}, {"Pendente", "P"}, {"EmCancelamento", "P"}, {"EmInutilizacao", "P"},
+        {"AguardandoAssinatura", "P"}, {"AguardandoAssinaturaCancelamento", "P"}, {"AguardandoAssinaturaInutilizacao", "P"},
+        {"AguardandoEmissaoEmail", "P"}, {"AguardandoNFSe", "P"}, {"ContingenciaFSDA", "P"}, {"Enviada", "T"}, {"EmDigitacao", "I"},
+    };
+    for (const auto& [situacao, letra] : casos) EXPECT_EQ(SituacaoCTe(QLatin1String(situacao)), QLatin1String(letra)) << situacao;
+}
+
+// Every MDF-e status with its letter.
+TEST(RegrasMultiCTe, MdfeSituationLetters)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"Todos", "P"}, {"Pendente", "P"}, {"Enviado", "P"}, {"EmEncerramento", "P"}, {"EmCancelamento", "P"}, {"EmitidoContingencia", "P"},
+        {"AguardandoCompraValePedagio", "P"}, {"EventoInclusaoMotoristaEnviado", "P"}, {"EmDigitacao", "D"}, {"Rejeicao", "D"},
+        {"Autorizado", "A"}, {"Encerrado", "A"}, {"Cancelado", "C"},
+    };
+    for (const auto& [status, letra] : casos) EXPECT_EQ(SituacaoMDFe(QLatin1String(status)), QLatin1String(letra)) << status;
+}
+
+// The upload's bytes: two per character, low byte first, no byte-order mark, whatever the
+// character (ASCII, an accent, a character beyond Latin-1).
+TEST(RegrasMultiCTe, UploadBytesAreUtf16LittleEndianWithoutMark)
+{
+    EXPECT_TRUE(TextoParaStreamBodyMultiCTe(QString()).isEmpty());
+    EXPECT_EQ(TextoParaStreamBodyMultiCTe(QStringLiteral("<a>")), QByteArray("<\0a\0>\0", 6));
+    EXPECT_EQ(TextoParaStreamBodyMultiCTe(QString::fromUtf8("ç€")), QByteArray("\xe7\x00\xac\x20", 4));
+}
