@@ -72,11 +72,11 @@ protected:
                          .arg(entidade == 0 ? QStringLiteral("NULL") : QStringLiteral("88"))
                          .arg(aliquota));
     }
-    void RegraPISCOFINS()
+    void RegraPISCOFINS(double cofins = 7.6)
     {
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA, "
                                     "CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS, CREDITA_PIS, "
-                                    "CREDITA_COFINS) VALUES (9003, 71, '01', '101', '50', 1.65, 7.6, 0, 0)"));
+                                    "CREDITA_COFINS) VALUES (9003, 71, '01', '101', '50', 1.65, %1, 0, 0)").arg(cofins));
     }
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     // The item window on item 99811 in edit, as its opening leaves it: the invoice's states,
@@ -247,6 +247,25 @@ TEST_F(RegrasItemJanela, OnlyTheMissingIpiRuleIsToldAndWhatTheIcmsRuleWroteIsCle
             EXPECT_TRUE(j.Item(c).IsNull()) << c;
         for (TControl* c : std::initializer_list<TControl*>{j.DBEdit18, j.b_cfop, j.DBEdit20, j.DBEdit4, j.DBEdit51})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(RegrasItemJanela, ARateTheRuleDoesNotGiveIsLeftOpenAfterTheLastRule)
+{
+    RegraICMS();
+    RegraIPI();
+    RegraPISCOFINS(0);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        EXPECT_FALSE(j.DBEdit54->Enabled()) << "locked by the automatic taxes";
+        DigitaProduto(j);
+        // The PIS rate came from the rule and is locked; the COFINS rate it does not give is
+        // opened for typing.
+        EXPECT_DOUBLE_EQ(N(j, "ALIQUOTA_PERCENTUAL_PIS"), 1.65);
+        EXPECT_FALSE(j.DBEdit53->Enabled());
+        EXPECT_TRUE(j.DBEdit54->Enabled());
+        EXPECT_EQ(j.DBEdit54->Color(), clWindow);
         d.Q_Item_Entrada.Cancel();
     });
 }
