@@ -47,6 +47,11 @@ void RegisterPurchaseInvoiceProcedures()
         const double v = c.args[0].IsNullOrEmpty() ? -1 : c.args[0].ToDouble();
         if (v != 0 && v != 1) throw EDatabaseError(QStringLiteral("ORA-20001: Modo de nota de suprimento inválido."));
     });
+    // ATUALIZAORDEMCOMPRA(nota): the orders an invoice delivers are brought up to date by the
+    // purchasing side; the stand-in keeps no order balances and takes the one argument.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA"), [](ProcedureCall& c) {
+        if (c.args.size() != 1) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'ATUALIZAORDEMCOMPRA'"));
+    });
     // GERA_ITEM_ENTRADA(nota): an invoice without items takes one item per item of the purchase
     // orders delivered with it: the order item's material, the quantity still to receive and
     // its price, in the first warehouse of the invoice's company.

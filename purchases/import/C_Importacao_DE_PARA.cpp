@@ -381,3 +381,120 @@ QString TF_Importacao_DE_PARA::PesquisaCampo(int indice)
         return QString();
     }
 }
+
+// ---- the cost distribution from the purchase orders ---------------------------------------
+
+namespace {
+double CentavoRateio(double v) { return RoundTo(v, -2); }
+} // namespace
+
+std::unique_ptr<TQuery> TF_Importacao_DE_PARA::RateioCusto(const QString& material, bool direta) const
+{
+    const QStringList ordens = OrdensListadas();
+    QStringList chaves;
+    for (int i = 0; i < ordens.size(); ++i) chaves << QStringLiteral(":ORDEM%1").arg(i);
+    const QString lista = chaves.isEmpty() ? QStringLiteral("NULL") : chaves.join(QStringLiteral(", "));
+    // The share of each account and cost object over the whole of the material's lines; a
+    // material whose lines are all worth nothing has no share (0) instead of a division error.
+    QString sql;
+    if (direta)
+        sql = QStringLiteral(
+                  "SELECT /*PRG #1754*/ ITC.CODIGO_MATERIAL, IT.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, IT.CODIGO_OBJETO_CUSTO,\n"
+                  "       OC.DESCRICAO DESC_OBJETO_CUSTO, SUM(IT.VALOR) VALOR,\n"
+                  "       NVL(SUM(IT.VALOR) / NULLIF(SUM(SUM(IT.VALOR)) OVER (), 0), 0) RATEIO\n"
+                  "  FROM NORVA_MAT.ITEM_COMPRA_CUSTO IT\n"
+                  "  JOIN NORVA_MAT.ITEM_COMPRA ITC ON ITC.ID_ITEM_COMPRA = IT.ID_ITEM_COMPRA\n"
+                  "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = IT.CODIGO_EMPENHO\n"
+                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = IT.CODIGO_OBJETO_CUSTO\n"
+                  " WHERE ITC.ANO_ORDEM_COMPRA || '/' || ITC.NUMERO_ORDEM_COMPRA IN (")
+              + lista
+              + QStringLiteral(")\n"
+                               "   AND ITC.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+                               " GROUP BY ITC.CODIGO_MATERIAL, IT.CODIGO_EMPENHO, E.DESCRICAO, IT.CODIGO_OBJETO_CUSTO, OC.DESCRICAO\n"
+                               " ORDER BY IT.CODIGO_EMPENHO, IT.CODIGO_OBJETO_CUSTO");
+    else
+        sql = QStringLiteral(
+                  "SELECT /*PRG #1754*/ I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, S.CODIGO_OBJETO_CUSTO,\n"
+                  "       OC.DESCRICAO DESC_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR,\n"
+                  "       NVL(SUM(I.VALOR_TOTAL) / NULLIF(SUM(SUM(I.VALOR_TOTAL)) OVER (), 0), 0) RATEIO\n"
+                  "  FROM NORVA_MAT.ITEM_COMPRA I\n"
+                  "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+                  "  LEFT JOIN NORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = S.CODIGO_EMPENHO\n"
+                  "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO\n"
+                  " WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (")
+              + lista
+              + QStringLiteral(")\n"
+                               "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+                               " GROUP BY I.CODIGO_MATERIAL, S.CODIGO_EMPENHO, E.DESCRICAO, S.CODIGO_OBJETO_CUSTO, OC.DESCRICAO\n"
+                               " ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO");
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->Name(QStringLiteral("Q_RateioCusto"));
+    q->SQL.Text(sql);
+    for (int i = 0; i < ordens.size(); ++i) q->ParamByName(QStringLiteral("ORDEM%1").arg(i)).AsString(ordens[i]);
+    q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(ValorDocumento(material, 0));
+    q->Open();
+    return q;
+}
+
+double TF_Importacao_DE_PARA::ValorRateado(double rateio) const
+{
+    auto parte = [&](const char* campo) {
+        const TField* f = RxMemoryData.FindField(QString::fromLatin1(campo));
+        return CentavoRateio(rateio * (f && !f->IsNull() ? f->AsFloat() : 0.0));
+    };
+    double v = parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete");
+    if (Politica.RateioComImpostos) v += parte("ValorIPI") + parte("VALOR_ICMS_ST_RETIDO");
+    return v;
+}
+
+void TF_Importacao_DE_PARA::InsereDistribuicaoRateada(TDataSet& rateio)
+{
+    auto item = [this](const char* campo) -> const TField& { return RxMemoryData.FieldByName(QString::fromLatin1(campo)); };
+    TRxMemoryData& d = RxMDistribuicaoCusto;
+    for (rateio.First(); !rateio.Eof(); rateio.Next()) {
+        d.Append();
+        try {
+            d.FieldByName(QStringLiteral("Valor")).AsFloat(0);
+            d.FieldByName(QStringLiteral("id_item")).AsInteger(item("id_item").AsInteger());
+            d.FieldByName(QStringLiteral("ProdutoPara")).AsString(rateio.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString());
+            d.FieldByName(QStringLiteral("CodigoAlmoxarifado")).Value(item("CodigoAlmoxarifado").Value());
+            d.FieldByName(QStringLiteral("CodigoContaContabil")).Value(rateio.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+            d.FieldByName(QStringLiteral("ContaContabil")).AsString(rateio.FieldByName(QStringLiteral("DESC_EMPENHO")).AsString());
+            const TField& objeto = rateio.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+            if (!objeto.IsNull() && objeto.AsFloat() > 0) d.FieldByName(QStringLiteral("CodigoObjetoCusto")).AsString(objeto.AsString());
+            d.FieldByName(QStringLiteral("ObjetoCusto")).AsString(rateio.FieldByName(QStringLiteral("DESC_OBJETO_CUSTO")).AsString());
+            d.FieldByName(QStringLiteral("Valor")).AsFloat(ValorRateado(rateio.FieldByName(QStringLiteral("RATEIO")).AsFloat()));
+            d.Post();
+        } catch (...) {
+            // A row its checks refuse is not left half-filled in the distribution.
+            if (d.State() != dsBrowse) d.Cancel();
+            throw;
+        }
+    }
+}
+
+void TF_Importacao_DE_PARA::CarregaDistribuicaoOrdemCompra(const QString& material)
+{
+    const int codigo = static_cast<int>(ValorDocumento(material, 0));
+    RxMDistribuicaoCusto.Filtered(false);
+    bool temLinhas = false;
+    for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof() && !temLinhas; RxMDistribuicaoCusto.Next())
+        temLinhas = static_cast<int>(ValorDocumento(RxMDistribuicaoCusto.FieldByName(QStringLiteral("ProdutoPara")).AsString(), 0)) == codigo;
+    RxMDistribuicaoCusto.Filtered(true);
+    if (temLinhas || OrdensListadas().isEmpty()) return;
+    auto q = RateioCusto(material, false);
+    InsereDistribuicaoRateada(*q);
+}
+
+void TF_Importacao_DE_PARA::CarregaDistribuicaoAutomatica()
+{
+    RxMDistribuicaoCusto.Filtered(false);
+    if (!RxMDistribuicaoCusto.IsEmpty() || OrdensListadas().isEmpty()) return;
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        if (RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() != 1) continue;
+        auto q = RateioCusto(RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(), ordemCompraDireta == 1);
+        InsereDistribuicaoRateada(*q);
+        // The rows appended stay visible whatever item the filter follows.
+        RxMDistribuicaoCusto.Filtered(false);
+    }
+}

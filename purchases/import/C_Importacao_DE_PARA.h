@@ -18,6 +18,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#include <QtCore/QStringList>
+#include <memory>
 
 class TcxDateEdit;
 class TcxTextEdit;
@@ -62,6 +64,9 @@ struct TPoliticaImportacaoDePara {
     bool NumeroNaFalha = false;
     // Titles and distribution are compared to the cent (true) or to the whole unit.
     bool ComparaAoCentavo = true;
+    // The value a purchase order's share gives a distribution row also carries the item's
+    // IPI and retained ICMS ST (besides goods, discount, other expenses and freight).
+    bool RateioComImpostos = false;
 };
 
 // The third form's policy (NF-e 4.00, CT-e 3.00) and the second's (NF-e 3.10, CT-e 2.00).
@@ -213,6 +218,23 @@ public:
     // The document's DANFE from the e-document manager the fetch form speaks to, into the
     // temporary folder under the access key, opened; failures are not reported.
     void AbreDanfe();
+
+    // ---- the cost distribution from the purchase orders ----
+    // Q_RateioCusto: the shares of a material in the listed orders, one row per account and
+    // cost object (codigo_material, codigo_empenho, desc_empenho, codigo_objeto_custo,
+    // desc_objeto_custo, valor, rateio = the row's value over the value of all rows). With
+    // `direta` the order items' own cost split, else their purchase requests' account.
+    std::unique_ptr<TQuery> RateioCusto(const QString& material, bool direta) const;
+    // A share of the current item's values, each term rounded to the cent (halves to even).
+    double ValorRateado(double rateio) const;
+    // One distribution row of the current item per row of the shares; the distribution's own
+    // field and post checks run on it, and a failing one stops the filling.
+    void InsereDistribuicaoRateada(TDataSet& rateio);
+    // The current item's rows from the orders, for its material, unless it already has some.
+    void CarregaDistribuicaoOrdemCompra(const QString& material);
+    // Every direct-application item's rows from the orders, when the distribution is still
+    // empty and orders are listed (the save's proposal; the filter is left off).
+    void CarregaDistribuicaoAutomatica();
 
 protected:
     TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImportacaoDePara politica);

@@ -189,8 +189,6 @@ public:
     void RxMDistribuicaoCustoBeforePost(TDataSet* DataSet);
     void RxMDistribuicaoCustoFilterRecord(TDataSet* DataSet, bool& Accept);
     void RxMDistribuicaoCustoAuxFilterRecord(TDataSet* DataSet, bool& Accept);
-    void CarregaDistribuicaoOrdemCompra(const QString& material);
-    void CarregaDistribuicaoAutomatica();
 
     // ---- payable titles (unit _Ordens) ----
     void geraTitulosAutomaticos();

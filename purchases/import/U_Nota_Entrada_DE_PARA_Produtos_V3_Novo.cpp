@@ -34,6 +34,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV3()
     p.PrefixoFalha = QStringLiteral("Erro ao importar nota ");
     p.NumeroNaFalha = true;
     p.ComparaAoCentavo = true;
+    p.RateioComImpostos = true;
     return p;
 }
 
@@ -55,7 +56,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                  {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
                   {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
                   {QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
-                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}})
+                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados},
+                  {QStringLiteral("DS_RxMemoryOrdemCompra"), &DS_RxMemoryOrdemCompra},
+                  {QStringLiteral("DS_RxMemoryBO"), &DS_RxMemoryBO},
+                  {QStringLiteral("DS_RxMemoryOcAnimais"), &DS_RxMemoryOcAnimais}})
         .BIND_MEMBER(L_Documento)
         .BIND_MEMBER(L_Remetente)
         .BIND_MEMBER(L_Valor)
@@ -96,7 +100,24 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         .BIND_MEMBER(cxGridDBTableView1)
         .BIND_MEMBER(pnlDocRefNaoEncontrado)
         .BIND_MEMBER(pnlDocRefNaoEncontradoSaida)
-        .BIND_MEMBER(pnlGerandoNota);
+        .BIND_MEMBER(pnlGerandoNota)
+        .BIND_MEMBER(b_add_ordem)
+        .BIND_MEMBER(b_exclui_ordem)
+        .BIND_MEMBER(cxGridOrdemCompra)
+        .BIND_MEMBER(cxGridOrdemCompraDBTableView1)
+        .BIND_MEMBER(btnAdicionaBO)
+        .BIND_MEMBER(btnExcluiBO)
+        .BIND_MEMBER(cxGridBO)
+        .BIND_MEMBER(cxGridBODBTableView1)
+        .BIND_MEMBER(btnAdicionaOcAnimais)
+        .BIND_MEMBER(btnExcluiOcAnimais)
+        .BIND_MEMBER(cxGridOcAnimais)
+        .BIND_MEMBER(cxGridOcAnimaisDBTableView1)
+        .BIND_MEMBER(btnContrato)
+        .BIND_MEMBER(btnParcela)
+        .BIND_MEMBER(BIncluirDistribuicao)
+        .BIND_MEMBER(BExcluirDistribuicao)
+        .BIND_MEMBER(PopupMenuDistribuicao);
     Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
     Caption(Politica.Caption);
     B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
@@ -114,6 +135,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesEditValueChanged(s); };
     btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
     LigaEventosCTe();
+    LigaEventosPaineis();
+    LigaEventosDistribuicao();
     // FormCreate: nothing loaded yet, and no import is driven by code until its caller says so.
     Confere = false;
     ExisteRegraNFE = false;
@@ -131,13 +154,19 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
     // The viewer is shared: the item window frees it as well; only the one still held here goes.
     if (F_RegrasImposto && F_Nota_Entrada_Detalhe_Item_RegrasImposto.get() == F_RegrasImposto) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
     F_RegrasImposto = nullptr;
-    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados, &DS_Titulo_Adiantamento})
+    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados, &DS_Titulo_Adiantamento,
+                           &DS_RxMemoryOrdemCompra, &DS_RxMemoryBO, &DS_RxMemoryOcAnimais})
         d->DataSet(nullptr);
-    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux})
+    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
+        t->OnFilterRecord = nullptr;
+        t->BeforePost = nullptr;
         for (int i = 0; i < t->FieldCount(); ++i) {
             t->Fields[i].OnChange = nullptr;
             t->Fields[i].OnValidate = nullptr;
         }
+    }
+    RxMemoryOrdemCompra.AfterPost = nullptr;
+    RxMemoryOrdemCompra.AfterDelete = nullptr;
     if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == this) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 }
 
@@ -264,6 +293,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
     DS_RxMTitulos.DataSet(&RxMTitulos);
     DS_RxMDistribuicaoCusto.DataSet(&RxMDistribuicaoCusto);
     DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
+    DS_RxMemoryOrdemCompra.DataSet(&RxMemoryOrdemCompra);
+    DS_RxMemoryBO.DataSet(&RxMemoryBO);
+    DS_RxMemoryOcAnimais.DataSet(&RxMemoryOcAnimais);
 
     // A new row starts with its five rates at zero.
     RxMemoryData.OnNewRecord = [](TDataSet* d) {

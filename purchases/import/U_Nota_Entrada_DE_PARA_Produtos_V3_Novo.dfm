@@ -119,24 +119,130 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
           Top = 16
           Width = 100
           Height = 60
+          Enabled = False
           Visible = False
+        end
+        object b_add_ordem: TSpeedButton
+          Left = 4
+          Top = 16
+          Width = 24
+          Height = 22
+          Hint = 'Adiciona registro '
+          Caption = '+'
+          ShowHint = True
+        end
+        object b_exclui_ordem: TSpeedButton
+          Left = 4
+          Top = 40
+          Width = 24
+          Height = 22
+          Hint = 'Exclui registro '
+          Caption = '-'
+          ShowHint = True
+        end
+        object cxGridOrdemCompra: TcxGrid
+          Left = 32
+          Top = 14
+          Width = 330
+          Height = 84
+          object cxGridOrdemCompraDBTableView1: TcxGridDBTableView
+            DataController.DataSource = DS_RxMemoryOrdemCompra
+            OptionsView.GroupByBox = False
+            OptionsData.Editing = False
+            object cxGridOrdemCompraDBTableView1ANO_ORDEM_COMPRA: TcxGridDBColumn
+              Caption = 'Ano'
+              DataBinding.FieldName = 'ANO_ORDEM_COMPRA'
+            end
+            object cxGridOrdemCompraDBTableView1NUMERO_ORDEM_COMPRA: TcxGridDBColumn
+              Caption = 'Número'
+              DataBinding.FieldName = 'NUMERO_ORDEM_COMPRA'
+            end
+            object cxGridOrdemCompraDBTableView1CODIGO_EMPENHO: TcxGridDBColumn
+              Caption = 'Conta Contábil'
+              DataBinding.FieldName = 'CODIGO_EMPENHO'
+            end
+            object cxGridOrdemCompraDBTableView1PRAZO_PAGAMENTO: TcxGridDBColumn
+              Caption = 'Prazo Pagamento'
+              DataBinding.FieldName = 'PRAZO_PAGAMENTO'
+            end
+          end
+          object cxGridOrdemCompraLevel1: TcxGridLevel
+            GridView = cxGridOrdemCompraDBTableView1
+          end
         end
       end
       object gbBoletimOcorrencia: TGroupBox
         Align = alClient
         Caption = 'Boletim Ocorrência'
         Visible = False
-        object GRB_RegraFinanceira: TGroupBox
-          Left = 8
+        object btnAdicionaBO: TSpeedButton
+          Left = 4
           Top = 16
-          Width = 200
-          Height = 60
+          Width = 24
+          Height = 22
+          Hint = 'Adiciona registro '
+          Caption = '+'
+          ShowHint = True
+        end
+        object btnExcluiBO: TSpeedButton
+          Left = 4
+          Top = 40
+          Width = 24
+          Height = 22
+          Hint = 'Exclui registro '
+          Caption = '-'
+          ShowHint = True
+        end
+        object cxGridBO: TcxGrid
+          Left = 32
+          Top = 14
+          Width = 214
+          Height = 84
+          object cxGridBODBTableView1: TcxGridDBTableView
+            DataController.DataSource = DS_RxMemoryBO
+            OptionsView.GroupByBox = False
+            OptionsData.Editing = False
+            object cxGridBODBTableView1ID_BOLETIM_OCORRENCIA_DEV: TcxGridDBColumn
+              Caption = 'B.O.'
+              DataBinding.FieldName = 'ID_BOLETIM_OCORRENCIA_DEV'
+            end
+            object cxGridBODBTableView1DATA: TcxGridDBColumn
+              Caption = 'Data'
+              DataBinding.FieldName = 'DATA'
+            end
+            object cxGridBODBTableView1SEQUENCIAL_PEDIDO: TcxGridDBColumn
+              Caption = 'Pedido'
+              DataBinding.FieldName = 'SEQUENCIAL_PEDIDO'
+            end
+            object cxGridBODBTableView1DESC_RECEPCAO_FISICA: TcxGridDBColumn
+              Caption = 'Efetuar Devolução Física'
+              DataBinding.FieldName = 'DESC_RECEPCAO_FISICA'
+              Visible = False
+            end
+            object cxGridBODBTableView1NF: TcxGridDBColumn
+              Caption = 'N.F.'
+              DataBinding.FieldName = 'NF'
+            end
+            object cxGridBODBTableView1TIPO_DEVOLUCAO: TcxGridDBColumn
+              Caption = 'Tipo Devolução'
+              DataBinding.FieldName = 'TIPO_DEVOLUCAO'
+            end
+          end
+          object cxGridBOLevel1: TcxGridLevel
+            GridView = cxGridBODBTableView1
+          end
+        end
+        object GRB_RegraFinanceira: TGroupBox
+          Left = 250
+          Top = 14
+          Width = 116
+          Height = 84
           Caption = 'Regra Financeira'
           object cxDB_RegraFinanceira: TcxRadioGroup
             Left = 4
             Top = 16
-            Width = 190
-            Height = 36
+            Width = 106
+            Height = 60
           end
         end
       end
@@ -144,36 +250,119 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
         Align = alClient
         Caption = 'Ordem Compra Animais'
         Visible = False
+        object btnAdicionaOcAnimais: TSpeedButton
+          Left = 4
+          Top = 16
+          Width = 24
+          Height = 22
+          Hint = 'Adiciona registro '
+          Caption = '+'
+          ShowHint = True
+        end
+        object btnExcluiOcAnimais: TSpeedButton
+          Left = 4
+          Top = 40
+          Width = 24
+          Height = 22
+          Hint = 'Exclui registro '
+          Caption = '-'
+          ShowHint = True
+        end
+        object cxGridOcAnimais: TcxGrid
+          Left = 32
+          Top = 14
+          Width = 330
+          Height = 84
+          object cxGridOcAnimaisDBTableView1: TcxGridDBTableView
+            DataController.DataSource = DS_RxMemoryOcAnimais
+            OptionsView.GroupByBox = False
+            OptionsData.Editing = False
+            object cxGridOcAnimaisDBTableView1ID_ORDEM_COMPRA_GADO: TcxGridDBColumn
+              Caption = 'Número'
+              DataBinding.FieldName = 'ID_ORDEM_COMPRA_GADO'
+            end
+            object cxGridOcAnimaisDBTableView1PECUARISTA: TcxGridDBColumn
+              Caption = 'Pecuarista'
+              DataBinding.FieldName = 'PECUARISTA'
+            end
+            object cxGridOcAnimaisDBTableView1PROPRIEDADE: TcxGridDBColumn
+              Caption = 'Propriedade'
+              DataBinding.FieldName = 'PROPRIEDADE'
+            end
+            object cxGridOcAnimaisDBTableView1VALOR_TOTAL: TcxGridDBColumn
+              Caption = 'Valor Total'
+              DataBinding.FieldName = 'VALOR_TOTAL'
+            end
+          end
+          object cxGridOcAnimaisLevel1: TcxGridLevel
+            GridView = cxGridOcAnimaisDBTableView1
+          end
+        end
       end
       object gbContratoDespesas: TGroupBox
         Align = alClient
         Caption = 'Contrato Despesas'
         Visible = False
-        object edtContrato: TEdit
+        object lbContrato: TLabel
           Left = 8
+          Top = 23
+          Caption = 'Contrato'
+        end
+        object edtContrato: TEdit
+          Left = 62
           Top = 20
-          Width = 80
+          Width = 70
           Height = 21
         end
+        object btnContrato: TSpeedButton
+          Left = 134
+          Top = 20
+          Width = 22
+          Height = 21
+          Caption = '...'
+        end
         object txtContrato: TLabel
-          Left = 96
+          Left = 162
           Top = 23
           Width = 200
         end
-        object edtParcela: TEdit
+        object lbParcela: TLabel
           Left = 8
+          Top = 51
+          Caption = 'Parcela'
+        end
+        object edtParcela: TEdit
+          Left = 62
           Top = 48
-          Width = 80
+          Width = 70
           Height = 21
+          Enabled = False
+        end
+        object btnParcela: TSpeedButton
+          Left = 134
+          Top = 48
+          Width = 22
+          Height = 21
+          Caption = '...'
+        end
+        object lbValorParcela: TLabel
+          Left = 162
+          Top = 51
+          Caption = 'Valor'
         end
         object txtValor: TLabel
-          Left = 96
+          Left = 192
           Top = 51
-          Width = 100
+          Width = 70
+        end
+        object lbVencimento: TLabel
+          Left = 8
+          Top = 79
+          Caption = 'Vencimento'
         end
         object edtDataVencimento: TcxDateEdit
-          Left = 200
-          Top = 48
+          Left = 62
+          Top = 76
           Width = 110
           Height = 21
         end
@@ -273,8 +462,32 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
       Width = 420
       Caption = 'Distribuição Financeira'
       Visible = False
+      object pnlBotoesDistribuicao: TPanel
+        Align = alBottom
+        Height = 28
+        BevelOuter = bvNone
+        object BIncluirDistribuicao: TSpeedButton
+          Left = 4
+          Top = 3
+          Width = 24
+          Height = 22
+          Hint = 'Inclui Distribuição Financeira'
+          Caption = '+'
+          ShowHint = True
+        end
+        object BExcluirDistribuicao: TSpeedButton
+          Left = 30
+          Top = 3
+          Width = 24
+          Height = 22
+          Hint = 'Exclui Distribuição Financeira'
+          Caption = '-'
+          ShowHint = True
+        end
+      end
       object cxGrid5: TcxGrid
         Align = alClient
+        PopupMenu = PopupMenuDistribuicao
         object cxGridDBDistribuicaoFinanceira: TcxGridDBTableView
           DataController.DataSource = DS_RxMDistribuicaoCusto
           OptionsView.GroupByBox = False
@@ -391,5 +604,15 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
     Height = 60
     Caption = 'Aguarde, criando nota!'
     Visible = False
+  end
+  object PopupMenuDistribuicao: TPopupMenu
+    object AdicionaDistribuicao1: TMenuItem
+      Caption = '&Adiciona'
+      ShortCut = 45
+    end
+    object ExcluiDistribuicao1: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
+    end
   end
 end

@@ -23,6 +23,7 @@ class TcxCustomGridTableView;
 class TcxGridInplaceEdit;
 class TcxGridTableDataCellViewInfo;
 class TCanvas;
+class TPopupMenu;
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Importacao_DE_PARA {
     NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_Importacao_DE_PARA)
@@ -155,6 +156,9 @@ public:
                                           bool& ADone);
     // Binds the CT-e's handlers (called once by the constructor).
     void LigaEventosCTe();
+    // Binds the panels' and the distribution's handlers (called once by the constructor).
+    void LigaEventosPaineis();
+    void LigaEventosDistribuicao();
 
     // ---- category and the automatic-tax switch ----
     void edt_CategoriaEntradaExit(TObject* Sender);
@@ -164,18 +168,16 @@ public:
     void b_PesquisaClick(TObject* Sender);
     // The CT-e's automatic titles; an NF-e keeps the instalments it brings.
     void geraTitulosAutomaticos();
-    bool CategoriaExigeOrdemCompra(const Variant& categoria);
-    // The distribution proposals of the save: from the purchase orders, and the shipper-load
-    // import's account and cost object for the first item.
-    void CarregaDistribuicaoAutomatica();
-    void SugereDistribuicaoCustoMultiCte();
+    bool CategoriaExigeOrdemCompra(const Variant& categoria) { return verificaObrigatorioOrdemCompra(categoria.ToDouble()); }
+    // The distribution proposals of the save under the names the shipper-load import knows.
+    void SugereDistribuicaoCustoMultiCte() { distribuiCustoMultiCTe(); }
+    void SugereDistribuicaoCustoFrete() { distribuiCustoFrete(); }
     void edt_DataPropertiesEditValueChanged(TObject* Sender);
     void AtualizaHintPreenchimento();
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();
     void buscaCreditoCategoria(const Variant& categoria, int& creditaIcms, int& creditaIpi);
     void limpaDadosCategoria();
-    void configuraPaineisCategoria();
     void exibeColunaNotaRemessa();
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
     // "&DANFE": the manager's PDF of the document, into the temporary folder under its key and
@@ -213,7 +215,6 @@ public:
     // own numbers become the memo's lines (one each), then every mapped row is refreshed.
     void AtualizaOrdensCompra();
     void carregaOrdensCompra() { AtualizaOrdensCompra(); }
-    void verificaOrdemCompraDireta();
     void defineRegraCFOP() override;
     // The entry CFOP of the current item against the document's direction (raises).
     void validaCfopEntradaUF();
@@ -250,6 +251,71 @@ public:
     void GravaDocumentosReferenciados(double sequencialNotaEntrada) { gravaDocumentosRelacionados(sequencialNotaEntrada); }
     // The recipient's confirmation of an NF-e, once per key.
     void ManifestaConfirmacao();
+
+    // ---- the documents the category links (unit _Paineis) ----
+    double ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    TDataSource DS_RxMemoryOrdemCompra, DS_RxMemoryBO, DS_RxMemoryOcAnimais;
+    TSpeedButton* b_add_ordem = nullptr;
+    TSpeedButton* b_exclui_ordem = nullptr;
+    TcxGrid* cxGridOrdemCompra = nullptr;
+    TcxGridDBTableView* cxGridOrdemCompraDBTableView1 = nullptr;
+    TSpeedButton* btnAdicionaBO = nullptr;
+    TSpeedButton* btnExcluiBO = nullptr;
+    TcxGrid* cxGridBO = nullptr;
+    TcxGridDBTableView* cxGridBODBTableView1 = nullptr;
+    TSpeedButton* btnAdicionaOcAnimais = nullptr;
+    TSpeedButton* btnExcluiOcAnimais = nullptr;
+    TcxGrid* cxGridOcAnimais = nullptr;
+    TcxGridDBTableView* cxGridOcAnimaisDBTableView1 = nullptr;
+    TSpeedButton* btnContrato = nullptr;
+    TSpeedButton* btnParcela = nullptr;
+    // The panel the category selects: orders (NF-e only), bulletins, cattle orders or contract.
+    void configuraPaineisCategoria();
+    bool utilizaNovaDevolucaoFinanceira();
+    bool verificaObrigatorioOrdemCompra(double categoria);
+    void verificaOrdemCompraDireta();
+    void atualizaListaOrdemCompra();
+    bool boletimPedidoCartao(double sequencial_nota_entrada);
+    bool ExisteBoletimPedidoCartao(double sequencial_nota_entrada) { return boletimPedidoCartao(sequencial_nota_entrada); }
+    void b_add_ordemClick(TObject* Sender);
+    void b_exclui_ordemClick(TObject* Sender);
+    void RxMemoryOrdemCompraAfterPost(TDataSet* DataSet) { atualizaListaOrdemCompra(); }
+    void RxMemoryOrdemCompraAfterDelete(TDataSet* DataSet) { atualizaListaOrdemCompra(); }
+    void btnAdicionaBOClick(TObject* Sender);
+    void btnExcluiBOClick(TObject* Sender);
+    void btnAdicionaOcAnimaisClick(TObject* Sender);
+    void btnExcluiOcAnimaisClick(TObject* Sender);
+    void btnContratoClick(TObject* Sender);
+    void edtContratoExit(TObject* Sender);
+    void edtContratoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnParcelaClick(TObject* Sender);
+    void edtParcelaExit(TObject* Sender);
+    void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtDataVencimentoExit(TObject* Sender);
+    // The delivered purchase orders of the new invoice (inside the save's transaction).
+    void gravaOrdensCompraEntregues(double sequencialNotaEntrada);
+
+    // ---- the cost distribution (unit _Distribuicao) ----
+    TSpeedButton* BIncluirDistribuicao = nullptr;
+    TSpeedButton* BExcluirDistribuicao = nullptr;
+    TPopupMenu* PopupMenuDistribuicao = nullptr;
+    void rateiaCustoOrdemCompra() { CarregaDistribuicaoAutomatica(); }
+    void distribuiCustoMultiCTe();
+    void distribuiCustoFrete();
+    void RxMDistribuicaoCustoAfterOpen(TDataSet* DataSet);
+    void BIncluirDistribuicaoClick(TObject* Sender);
+    void BExcluirDistribuicaoClick(TObject* Sender);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(TField* Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(TField* Sender);
+    void RxMDistribuicaoCustoFilterRecord(TDataSet* DataSet, bool& Accept);
+    void RxMDistribuicaoCustoAuxFilterRecord(TDataSet* DataSet, bool& Accept);
+    void RxMDistribuicaoCustoBeforePost(TDataSet* DataSet);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    // The code searches of the distribution: 8 the accounts the row's material allows, 9 the
+    // user's active cost objects (the account's own when it has several).
+    QString pesquisaCodigoDistribuicao(int tipo);
 
 private:
     void CriaTabelas();

@@ -235,8 +235,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     TDatabase& db = q_CategoriaEntrada.Database();
     const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
     // 7, 8. The distribution of direct-application lines, to the cent.
-    CarregaDistribuicaoAutomatica();
-    SugereDistribuicaoCustoMultiCte();
+    rateiaCustoOrdemCompra();
+    distribuiCustoMultiCTe();
+    distribuiCustoFrete();
     RxMDistribuicaoCusto.Filtered(false);
     {
         QStringList materiais;
@@ -626,6 +627,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
                  {"CODIGO_EMPENHO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).Value()},
                  {"VALOR", RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).Value()}});
     }
+    // 20. The orders this invoice delivers.
+    gravaOrdensCompraEntregues(nota);
 
     // 21. Payable titles, by due date; an advance already paid is only linked.
     {
@@ -685,33 +688,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     NotaGeradaPorXml = true;
     if (db.InTransaction()) db.Commit();
     NotaGravada = nota;
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDistribuicaoAutomatica()
-{
-    // Only a distribution still empty is proposed, and only from purchase orders listed for
-    // the import; the orders' apportionment comes with the order lists.
-    if (!RxMDistribuicaoCusto.IsEmpty() || RxMemoryOrdemCompra.IsEmpty()) return;
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SugereDistribuicaoCustoMultiCte()
-{
-    // The shipper-load import puts its account and cost object on the first item.
-    if (!ImportacaoAutomatica || RxMemoryData.IsEmpty() || MultiCte_CONTA == 0) return;
-    RxMDistribuicaoCusto.Filtered(false);
-    RxMemoryData.First();
-    RxMDistribuicaoCusto.Append();
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).AsFloat(MultiCte_CONTA);
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("ContaContabil")).AsString(MultiCte_DESCR_CONTA_CONTABIL_MC);
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).AsString(MultiCte_OBJETO_CUSTO);
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("ObjetoCusto")).AsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor"))
-        .AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + NumeroCampo(RxMemoryData, QStringLiteral("ValorIPI"))
-                 + NumeroCampo(RxMemoryData, QStringLiteral("VALOR_ICMS_ST_RETIDO")));
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("ProdutoPara")).AsString(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")));
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado")));
-    RxMDistribuicaoCusto.FieldByName(QStringLiteral("id_item")).AsInteger(static_cast<int>(NumeroCampo(RxMemoryData, QStringLiteral("id_item"))));
-    RxMDistribuicaoCusto.Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)

@@ -447,6 +447,9 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampo(int indice)
         return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(true), 2,
                             {{QStringLiteral("TIPO_NATUREZA"), Variant(dentro ? QStringLiteral("DE") : QStringLiteral("FE"))}});
     }
+    case 8:
+    case 9:
+        return pesquisaCodigoDistribuicao(indice);
     case 10:
         return AbrePesquisa(ImportacaoXmlSQL::PesquisaNotaRemessa(), 2,
                             {{QStringLiteral("CODIGO_FORNECEDOR"), Variant(codigo_fornecedor)}, {QStringLiteral("CODIGO_MATERIAL"), material}});
@@ -487,6 +490,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoP
             RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
     }
     if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
+    // 4. A direct item takes its costs from the listed orders' shares.
+    if (RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
+        CarregaDistribuicaoOrdemCompra(codigo);
     // 5.
     AplicaRegraDistribuicao();
 }

@@ -123,19 +123,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDadosCategoria()
     ordem_compra_animais = 0;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria()
-{
-    // The category asks for one of its lists at most: a return bulletin, an expense
-    // contract, a cattle order, or the purchase orders.
-    solicita_boletim_ocorrencia = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")));
-    contrato_despesa = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("CONTRATO_DESPESA")));
-    ordem_compra_animais = static_cast<int>(NumeroCampo(q_CategoriaEntrada, QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS")));
-    gbBoletimOcorrencia->Visible(solicita_boletim_ocorrencia == 1);
-    gbContratoDespesas->Visible(contrato_despesa == 1);
-    gbOrdemCompraAnimais->Visible(ordem_compra_animais == 1);
-    gbOrdemCompra->Visible(solicita_boletim_ocorrencia != 1 && contrato_despesa != 1 && ordem_compra_animais != 1);
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeColunaNotaRemessa()
 {
     cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(vRealizaApontamentoRetornoNotaRemessa == 1);
@@ -158,12 +145,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender)
     if (escolhida.IsNullOrEmpty()) return;
     edt_CategoriaEntrada->Caption(escolhida.ToString());
     edt_CategoriaEntradaExit(b_Pesquisa);
-}
-
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(const Variant& categoria)
-{
-    auto q = ConsultaV3(ImportacaoXmlSQL::Categoria(), {{"sequencial_categoria_entrada", categoria}});
-    return NumeroCampo(*q, QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")) == 1;
 }
 
 // ---- the category's exit ------------------------------------------------------------------
@@ -472,12 +453,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 13.
         RxMemoryData.Post();
     }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta()
-{
-    // The purchase orders' direct application joins with the order lists; none listed here.
-    ordemCompraDireta = 0;
 }
 
 // ---- the entry CFOP -----------------------------------------------------------------------

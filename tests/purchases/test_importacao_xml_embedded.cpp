@@ -390,12 +390,9 @@ TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
                       DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC(), SituacaoNota(),
                       PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade(), NotaRemessa(), EmpresaAlmoxarifado()};
     for (int t = 0; t < 4; ++t) todas << BuscaDePara(t) << AlteraDePara(t) << InsereDePara(t);
-    EXPECT_EQ(demo.Conexao->Check(InsereOrdemCompra()),
-              QStringList{QStringLiteral("PLS-00201: identifier 'NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA' must be declared (the embedded stand-in has no such procedure)")});
-    // The delivered purchase orders' block calls NORVA_MAT.PKG_NOTA_ENTRADA.AtualizaOrdemCompra, which
-    // the stand-in does not carry: its columns are checked, the call is the database's.
+    // The delivered orders' block calls the order package, which the stand-in carries too.
     for (const QString& sql : todas)
-        if (sql != InsereOrdemCompra()) EXPECT_EQ(demo.Conexao->Check(sql).join(QLatin1Char('\n')).toStdString(), "") << sql.toStdString();
+        EXPECT_EQ(demo.Conexao->Check(sql).join(QLatin1Char('\n')).toStdString(), "") << sql.toStdString();
 }
 
 TEST_F(ImportacaoNFe400, VariosAdiantamentosEscolhidosNoDialogo)
