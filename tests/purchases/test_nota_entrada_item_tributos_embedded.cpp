@@ -517,6 +517,43 @@ TEST_F(TributosItemJanela, TheDiscountBoxHandsTheValuesBackAndTheIvaPageRecomput
     });
 }
 
+TEST_F(TributosItemJanela, ASupplierWithTheInjunctionTakesTheHighlightedIcmsOutOfThePisCofinsBases)
+{
+    struct Caso {
+        const char* nome;
+        int liminar;        // the supplier's court injunction
+        int excecao;        // the item's own deductions instead of the company's
+        double pobreza;     // the item's poverty-fund DIFAL
+        double pis, cofins; // the bases
+    } casos[] = {
+        {"no injunction", 0, 0, 0, 1000, 1000},
+        {"the company deducts the ICMS from the PIS base", 1, 0, 0, 880, 1000},
+        {"the item deducts the fund from PIS and the ICMS from COFINS; below 0 is 0", 1, 1, 2000, 0, 880},
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 0, DEDUZ_FECP_BASE_PIS = 0, "
+                                "DEDUZ_FECP_BASE_COFINS = 0 WHERE CODIGO_EMPRESA = 1"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = %1 WHERE CODIGO_FORNECEDOR = 501").arg(c.liminar));
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            ItemTributado(j);
+            j.Item("VALOR_ICMS_DESTACADO_NFE").AsFloat(120);
+            j.Item("DIFAL_VALOR_COMBATE_POBREZA").AsFloat(c.pobreza);
+            j.Item("POSSUI_EXCECAO_BASE_PIS_COFINS").AsFloat(c.excecao);
+            for (const auto& [coluna, v] : {std::pair{"DEDUZ_ICMS_BASE_PIS", 0}, {"DEDUZ_ICMS_BASE_COFINS", 1}, {"DEDUZ_FECP_BASE_PIS", 1},
+                                            {"DEDUZ_FECP_BASE_COFINS", 0}})
+                j.Item(coluna).AsFloat(v);
+            j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, false, false, false, false, true, false,
+                                true, true, false, false);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_PIS"), c.pis);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_COFINS"), c.cofins);
+            EXPECT_EQ(j.FornecedorLiminarExclusaoIcms(501), c.liminar);
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
 TEST_F(TributosItemJanela, AnImportCategoryKeepsATypedIcmsBase)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
