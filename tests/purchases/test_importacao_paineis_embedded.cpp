@@ -13,6 +13,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include <QtWidgets/QWidget>
 
 
 namespace {
@@ -177,6 +178,9 @@ TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorUmaVezCada)
     EXPECT_EQ(i.RxMemoryOrdemCompra.RecordCount(), 1);
     EscolheOrdem(i, QStringLiteral("2026/502"));
     EXPECT_EQ(i.OrdensListadas(), QStringList({"2026/501", "2026/502"}));
+    ASSERT_TRUE(i.gbOrdemCompra->Visible());
+    EXPECT_EQ(i.cxGridOrdemCompraDBTableView1->ViewData.RowCount(), 2);
+    EXPECT_TRUE(SalvaTela(i.pnTopoDireito->Widget()->grab().toImage(), QStringLiteral("importacao_xml_v3_ordens.png")));
     // The first order listed decides whether the orders are direct.
     i.verificaOrdemCompraDireta();
     EXPECT_EQ(i.ordemCompraDireta, 0);
@@ -194,9 +198,6 @@ TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorUmaVezCada)
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ORDEM_COMPRA SET NUMERO_ORDEM = 'OC-77' WHERE NUMERO_ORDEM_COMPRA = 501"));
     EscolheOrdem(i, QStringLiteral("2026/501"));
     EXPECT_EQ(i.RxMemoryOrdemCompra.RecordCount(), 1);
-    i.Widget()->resize(1280, 760);
-    i.gbOrdemCompra->Visible(true);
-    EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v3_ordens.png")));
 }
 
 TEST_F(ImportacaoPaineis, RateioPelasOrdensArredondaCadaParcela)
@@ -221,6 +222,15 @@ TEST_F(ImportacaoPaineis, RateioPelasOrdensArredondaCadaParcela)
         EXPECT_FALSE(i.RxMDistribuicaoCusto.Filtered()) << c.nome;
         EXPECT_EQ(Tabela(i.RxMDistribuicaoCusto, {"CodigoContaContabil", "ContaContabil", "CodigoObjetoCusto", "Valor"}), c.esperado) << c.nome;
         EXPECT_EQ(Tabela(i.RxMDistribuicaoCusto, {"ProdutoPara", "id_item", "CodigoAlmoxarifado"}), "9101:1:1|9101:1:1") << c.nome;
+        if (!c.direta && c.ipi == 0) {
+            i.GBDistribuicao->Visible(true);
+            EXPECT_EQ(i.cxGridDBDistribuicaoFinanceira->ViewData.RowCount(), 2);
+            // Showing the form would load the document again: the picture is taken of it unshown.
+            i.Widget()->setMinimumSize(1280, 860);
+            i.Widget()->resize(1280, 860);
+            i.cxGrid1->Height(150);
+            EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v3_distribuicao.png")));
+        }
         // A distribution already there (kept by hand) is not apportioned again.
         i.rateiaCustoOrdemCompra();
         EXPECT_EQ(i.RxMDistribuicaoCusto.RecordCount(), 2) << c.nome;
