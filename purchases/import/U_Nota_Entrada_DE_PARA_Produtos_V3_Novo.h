@@ -211,6 +211,9 @@ public:
     void atualizaMateriaisGrade();
     // The purchase order's own number for a key "year/number" (empty when there is none).
     QString retornaNumeroOrdem(const QString& chave);
+    // A direct-application row's cost distribution from its purchase orders, when the
+    // distribution has no row of the material yet.
+    void distribuiCustoOrdemCompra(double material) { CarregaDistribuicaoOrdemCompra(QString::number(material, 'f', 0)); }
     // After the mapping, with purchase orders on the import: the listed keys and the orders'
     // own numbers become the memo's lines (one each), then every mapped row is refreshed.
     void AtualizaOrdensCompra();

@@ -213,6 +213,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMateriaisGrade()
         if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
         AtualizaFatorConversao(produto, TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida")));
         RxMemoryData.GotoBookmark(linha);
+        if (RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() == 1) distribuiCustoOrdemCompra(ValorDocumento(produto, 0));
     }
     // 3.
     if (RxMemoryData.BookmarkValid(atual)) RxMemoryData.GotoBookmark(atual);

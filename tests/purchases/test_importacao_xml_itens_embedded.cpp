@@ -266,6 +266,12 @@ TEST_F(ImportacaoXmlItens, AlmoxarifadoPelasOrdensListadas)
              // The request of the first order's line: an expense, received in the cold room.
              "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO) VALUES (501, 2, 7)",
              "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO) VALUES (502, 2, 8)",
+             // A direct order: its line says the material is an expense; its request is not read.
+             "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DIRETA) "
+             "VALUES (2026, 17, 'OC-17/26', 1, 504, 1)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, TIPO_APLICACAO) "
+             "VALUES (503, 2026, 17, 1234, 'A')",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO) VALUES (503, 1, 7)",
          })
         demo.Executa(QString::fromUtf8(s));
     auto& i = Pronta();
@@ -280,6 +286,8 @@ TEST_F(ImportacaoXmlItens, AlmoxarifadoPelasOrdensListadas)
         {"", "1234", 1, 0},
         // An order listed: its line's request decides both.
         {"2026/15", "1234", 7, 1},
+        // The direct order's line: an expense in the material's own warehouse of the company.
+        {"2026/17", "1234", 1, 1},
         // A material without a line among the orders keeps its own.
         {"2026/15", "1235", 1, 0},
     };
@@ -351,6 +359,42 @@ TEST_F(ImportacaoXmlItens, AtualizacaoPercorreTodasAsLinhasMapeadas)
     EXPECT_EQ(Coluna(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado"}),
               QStringList({"9101|PARAFUSO SEXTAVADO M8 *|KG|1.000|7.000", "9102|OLEO LUBRIFICANTE *|LT|1.000|7.000",
                            "9131|LUVA NITRILICA *|CX|100.000|7.000"}));
+}
+
+TEST_F(ImportacaoXmlItens, AtualizacaoDistribuiUmaVezAsLinhasDeAplicacaoDireta)
+{
+    for (const char* s : {
+             "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DIRETA) "
+             "VALUES (2026, 41, 'OC-41', 1, 504, 0)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, "
+             "VALOR_TOTAL) VALUES (801, 2026, 41, 9101, 10, 30, 300)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, "
+             "VALOR_TOTAL) VALUES (802, 2026, 41, 9101, 10, 10, 100)",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO) VALUES (801, 2, 15)",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO) VALUES (802, 2, 16)",
+             "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (99015, 1, 15, 'RECEITA DE VENDAS')",
+             "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (99016, 1, 16, 'MATERIAL DE ESCRITORIO')",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Pronta();
+    i.Memo_OrdemCompra->Lines().Text(QStringLiteral("2026/41"));
+    // The screws' lines ask for them as an expense: the refresh makes the row direct and gives it
+    // the orders' accounts; a second refresh adds nothing.
+    i.atualizaMateriaisGrade();
+    ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101"))));
+    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(), 1);
+    i.RxMDistribuicaoCusto.Filtered(false);
+    EXPECT_EQ(Coluna(i.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil"}), QStringList({"9101|15.000", "9101|16.000"}));
+    i.atualizaMateriaisGrade();
+    i.RxMDistribuicaoCusto.Filtered(false);
+    EXPECT_EQ(i.RxMDistribuicaoCusto.RecordCount(), 2);
+    // Another row current: the group hides, the filter keeps that row's (none).
+    i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9102")));
+    EXPECT_FALSE(i.GBDistribuicao->Visible());
+    i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101")));
+    EXPECT_TRUE(i.GBDistribuicao->Visible());
+    EXPECT_TRUE(i.RxMDistribuicaoCusto.Filtered());
+    EXPECT_EQ(Coluna(i.RxMDistribuicaoCusto, {"ProdutoPara"}).size(), 2);
 }
 
 TEST_F(ImportacaoXmlItens, AtualizacaoDeUmaLinhaSemProdutoNaoFazNada)
