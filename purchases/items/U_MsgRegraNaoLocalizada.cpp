@@ -1,5 +1,8 @@
 #include "purchases/items/U_MsgRegraNaoLocalizada.h"
 #include "platform/core/Format.h"
+#include <QtCore/QBuffer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
@@ -20,12 +23,20 @@ constexpr int kMargem = 4;
 TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner) : TForm(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMsgRegraNaoLocalizada), QStringLiteral("purchases/items/U_MsgRegraNaoLocalizada.dfm"))
-        .BIND_MEMBER(pnTop).BIND_MEMBER(lblMensagem).BIND_MEMBER(gbItem).BIND_MEMBER(edtDataEntrada).BIND_MEMBER(edtCategoria)
+        .BIND_MEMBER(pnTop).BIND_MEMBER(Image1).BIND_MEMBER(lblMensagem).BIND_MEMBER(gbItem).BIND_MEMBER(edtDataEntrada).BIND_MEMBER(edtCategoria)
         .BIND_MEMBER(edtNomeCategoria).BIND_MEMBER(edtProduto).BIND_MEMBER(edtNomeProduto)
         .BIND_MEMBER(gbICMS).BIND_MEMBER(edtUFOrigem).BIND_MEMBER(edtUFDestino).BIND_MEMBER(DBEdit6).BIND_MEMBER(DBEdit7).BIND_MEMBER(edtNCMICMS)
         .BIND_MEMBER(gbIPI).BIND_MEMBER(edtFornecedorIPI).BIND_MEMBER(edtRazaoSocialIPI).BIND_MEMBER(edtNCMIPI)
         .BIND_MEMBER(gbPISCOFINS).BIND_MEMBER(edtFornecedorPISCOFINS).BIND_MEMBER(edtRazaoSocialPISCOFINS).BIND_MEMBER(edtNCMPISCOFINS)
         .BIND_MEMBER(DBEdit15).BIND_MEMBER(pnBotoes).BIND_MEMBER(cxButton1);
+    // The window system's own warning icon.
+    {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).save(&buffer, "PNG");
+        if (!png.isEmpty()) Image1->LoadFromBytes(png);
+    }
     cxButton1->Default(true);
     cxButton1->OnClick = Handler(this, &TF_MsgRegraNaoLocalizada::cxButton1Click);
     DoCreate();

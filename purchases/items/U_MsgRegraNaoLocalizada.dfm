@@ -13,6 +13,12 @@ object F_MsgRegraNaoLocalizada: TF_MsgRegraNaoLocalizada
     Height = 150
     BevelOuter = bvNone
     Enabled = False
+    object Image1: TImage
+      Left = 10
+      Top = 8
+      Width = 32
+      Height = 32
+    end
     object lblMensagem: TLabel
       Left = 52
       Top = 12

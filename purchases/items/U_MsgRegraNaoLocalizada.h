@@ -11,6 +11,7 @@ class TGroupBox;
 class TLabel;
 class TEdit;
 class TButton;
+class TImage;
 
 class TF_MsgRegraNaoLocalizada : public TForm {
     NF_CLASS(TF_MsgRegraNaoLocalizada, TForm)
@@ -19,6 +20,7 @@ public:
     ~TF_MsgRegraNaoLocalizada() override;
 
     TPanel* pnTop = nullptr;
+    TImage* Image1 = nullptr;            // the warning icon
     TLabel* lblMensagem = nullptr;
     TGroupBox* gbItem = nullptr;
     TEdit* edtDataEntrada = nullptr;
