@@ -518,3 +518,38 @@ TEST_F(ImportacaoV2Titulos, BotoesDasCelulas)
     i->cxGrid2DBTableView1->ClickEditButton(0, i->cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
     EXPECT_EQ(LinhasV2(i->RxMTitulos, {"Fornecedor", "RazaoSocial"}), QStringList({"504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"}));
 }
+
+// An item's distribution from the listed order: each share of the goods less the discount,
+// every term to the cent; the second form leaves the item's IPI out. A material that has rows
+// already is not filled again.
+TEST_F(ImportacaoV2Ordens, DistribuicaoPelaOrdemListada)
+{
+    Ordem(15, "OC-15", 504);
+    for (const char* s : {
+             "UPDATE NORVA_MAT.ITEM_COMPRA SET VALOR_TOTAL = 60 WHERE ID_ITEM_COMPRA = 15",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, "
+             "QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (16, 2026, 15, 9301, 4, 0, 10, 40, 1)",
+             "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES (3101, 'MATERIAL DE CONSUMO', 1)",
+             "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES (3102, 'MANUTENCAO', 1)",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (15, 3101, 410)",
+             "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ID_ITEM_COMPRA, CODIGO_EMPENHO) VALUES (16, 3102)",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    Linhas({"2026/15"});
+    Item("9301", 1, 1);
+    auto& item = i->RxMemoryData;
+    item.Edit();
+    item.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
+    item.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(100);
+    item.FieldByName(QStringLiteral("DescontoItem")).AsFloat(10);
+    item.FieldByName(QStringLiteral("ValorIPI")).AsFloat(5);
+    item.Post();
+    item.First();
+    i->CarregaDistribuicaoOrdemCompra(QStringLiteral("9301"));
+    auto& d = i->RxMDistribuicaoCusto;
+    QStringList linhas = LinhasV2(d, {"CodigoContaContabil", "ContaContabil", "CodigoObjetoCusto", "ObjetoCusto", "Valor", "ProdutoPara", "id_item"});
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"3101|MATERIAL DE CONSUMO|410|DESOSSA|54|9301|1", "3102|MANUTENCAO|||36|9301|1"}));
+    i->CarregaDistribuicaoOrdemCompra(QStringLiteral("9301"));
+    EXPECT_EQ(d.RecordCount(), 2) << "not filled twice";
+}
