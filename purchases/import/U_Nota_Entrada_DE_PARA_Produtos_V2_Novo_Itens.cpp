@@ -384,6 +384,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMateriaisItens()
         RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(aplicacao));
         if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
         AtualizaFatorConversao(produto, unidadeDoc);
+        // A direct-application item takes its cost distribution from the purchase orders.
+        if (aplicacao == 1 && !RxMemoryOrdemCompra.IsEmpty()) CarregaDistribuicaoOrdemCompra(produto);
         RxMemoryData.RecNo(linha);
     }
     // 3.
@@ -448,12 +450,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(direta);
     if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
     // 4.
-    if (direta == 1 && RxMemoryOrdemCompra.IsEmpty())
-        for (const Variant& o : ordens) {
-            RxMemoryOrdemCompra.Append();
-            RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(o.ToString());
-            RxMemoryOrdemCompra.Post();
-        }
+    if (direta == 1) {
+        if (RxMemoryOrdemCompra.IsEmpty())
+            for (const Variant& o : ordens) {
+                RxMemoryOrdemCompra.Append();
+                RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(o.ToString());
+                RxMemoryOrdemCompra.Post();
+            }
+        CarregaDistribuicaoOrdemCompra(codigo);
+    }
     // 5. The distribution group as a scroll onto the row shows it.
     RxMemoryDataAfterScroll(&RxMemoryData);
 }

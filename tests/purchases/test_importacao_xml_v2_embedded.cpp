@@ -748,3 +748,38 @@ TEST_F(ImportacaoV2Demo, TitulosDoCTePelaRegraNaCarga)
         i->Free();
     }
 }
+
+// A direct-application material chosen while orders are listed gathers the memo's orders and
+// takes its cost distribution from their purchase requests.
+TEST_F(ItensV2Demo, MaterialDiretoDistribuiPelasOrdens)
+{
+    for (const char* s : {"UPDATE NORVA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 9102",
+                          "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DIRETA, "
+                          "ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 16, 'OC-16', 1, 504, 0, 2026, 7)",
+                          "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) "
+                          "VALUES (9002, 2026, 16, 9102, 20, 300)",
+                          "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO) "
+                          "VALUES (2026, 7, 9002, 2, 1, 3101)",
+                          "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES (3101, 'MATERIAL DE CONSUMO', 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE CONSUMO')"})
+        demo.Executa(QString::fromLatin1(s));
+    Linha({"1002", "5102", "LT", 20, 100});
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(10);
+    i->RxMemoryData.Post();
+    i->Memo_OrdemCompra->Lines().Add(QStringLiteral("2026/16"));
+    EscolheNaPesquisa(QStringLiteral("9102"));
+    i->cxGrid1DBBandedTableView1->ClickEditButton(LinhaDaGrade(QStringLiteral("1002")), Coluna("ProdutoPara"));
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1002")), {}));
+    EXPECT_EQ(Numero("AplicacaoDireta"), 1);
+    EXPECT_EQ(i->RxMemoryOrdemCompra.RecordCount(), 1) << "the memo's order gathered";
+    EXPECT_TRUE(i->GBDistribuicao->Visible());
+    ASSERT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
+    i->RxMDistribuicaoCusto.First();
+    EXPECT_DOUBLE_EQ(NumeroCampo(i->RxMDistribuicaoCusto, QStringLiteral("CodigoContaContabil")), 3101);
+    EXPECT_DOUBLE_EQ(NumeroCampo(i->RxMDistribuicaoCusto, QStringLiteral("Valor")), 90) << "the item's value less its discount";
+    // Refreshing the rows does not fill the material twice.
+    i->AtualizaMateriaisItens();
+    i->RxMDistribuicaoCusto.Filtered(false);
+    EXPECT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
+}
