@@ -4,6 +4,7 @@
 // the invoice, the manifestation) never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "edoc/common/U_RetornoSefaz.h"
@@ -344,6 +345,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         p("VENCIMENTO_PARCELA", contrato_despesa == 1 ? Variant(edtDataVencimento->Date()) : Variant());
         q.ExecSQL();
     }
+    verificaOrdemCompraDireta();
     // A. Cattle orders; B. return bulletins.
     if (ordem_compra_animais == 1)
         try {
@@ -360,6 +362,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
                 ExecutaV3(ImportacaoXmlSQL::BoletimOcorrencia(marca),
                         {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
                          {"ID_BOLETIM_OCORRENCIA_DEV", RxMemoryBO.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()}});
+            // A bulletin of a sales order paid by card is refunded: the rule is fixed.
+            if (GRB_RegraFinanceira->Visible()) {
+                cxDB_RegraFinanceira->Enabled(true);
+                if (boletimPedidoCartao(nota)) {
+                    ExecutaV3(ImportacaoPaineisSQL::RegraFinanceiraReembolso(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
+                    cxDB_RegraFinanceira->EditValue(Variant(QStringLiteral("R")));
+                    cxDB_RegraFinanceira->Enabled(false);
+                }
+            }
         } catch (const Exception& e) {
             throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!") + e.Message());
         }

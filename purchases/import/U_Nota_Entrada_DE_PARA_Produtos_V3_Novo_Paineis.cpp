@@ -173,6 +173,11 @@ QString OcAnimaisEscolhida()
         + CorpoOcAnimais() + QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO");
 }
 
+QString RegraFinanceiraReembolso()
+{
+    return QStringLiteral("UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+}
+
 } // namespace ImportacaoPaineisSQL
 
 namespace {

@@ -13,6 +13,7 @@ QString BOEscolhido();
 QString BoletimPedidoCartao();
 QString PesquisaOcAnimais();
 QString OcAnimaisEscolhida();
+QString RegraFinanceiraReembolso();
 } // namespace ImportacaoPaineisSQL
 
 namespace ImportacaoDistribuicaoSQL {

@@ -410,6 +410,42 @@ TEST_F(ImportacaoPaineis, BoletinsDoClienteDoFornecedorUmaVezCada)
     EXPECT_DOUBLE_EQ(i.ClienteBOCodigo, 0);
 }
 
+TEST_F(ImportacaoPaineis, BoletimDePedidoPagoComCartaoFixaOReembolso)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    for (const char* s : {
+             "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE, CGC) VALUES (99504, 'PAMPA', 504, '33444555000181')",
+             "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (9971, 'CARTAO', 'CT')",
+             "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (88001, 9971)",
+             "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, DATA, CODIGO_EMPRESA, "
+             "CODIGO_CLIENTE, NOTA_ENTRADA) VALUES (7701, 88001, 'I', TO_DATE('2026-12-10', 'YYYY-MM-DD'), 1, 99504, 0)",
+             "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (7701, 88001)",
+             "UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TO_DATE('2020-01-01', 'YYYY-MM-DD')",
+             "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Pronta();
+    ASSERT_TRUE(i.GRB_RegraFinanceira->Visible());
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& t) {
+        static_cast<TF_PesquisaGlobal5&>(t).Query->First();
+        return mrOk;
+    });
+    i.btnAdicionaBO->Click();
+    ASSERT_EQ(i.RxMemoryBO.RecordCount(), 1);
+    i.cxDB_RegraFinanceira->EditValue(Variant(QStringLiteral("C")));
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    ASSERT_GT(i.NotaGravada, 0);
+    const QString n = QString::number(i.NotaGravada, 'f', 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT REGRA_FINANCEIRA_DEVOLUCAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("R"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 7701")), n);
+    EXPECT_EQ(i.cxDB_RegraFinanceira->EditValue().ToString(), QStringLiteral("R"));
+    EXPECT_FALSE(i.cxDB_RegraFinanceira->Enabled());
+}
+
 TEST_F(ImportacaoPaineis, OrdensDeGadoUmaVezCada)
 {
     for (const char* s : {
@@ -537,7 +573,7 @@ TEST_F(ImportacaoPaineis, AsInstrucoesDosPaineisEDaDistribuicaoPreparamNoBanco)
     using namespace ImportacaoPaineisSQL;
     using namespace ImportacaoDistribuicaoSQL;
     const QStringList todas{PesquisaOrdemCompra(), OrdemCompraEscolhida(), OrdemCompraDireta(2), ObrigatorioOrdemCompra(), ClienteBO(), PesquisaBO(),
-                            BOEscolhido(), BoletimPedidoCartao(), PesquisaOcAnimais(), OcAnimaisEscolhida(), ContaContabil(), ObjetoCusto(),
+                            BOEscolhido(), BoletimPedidoCartao(), PesquisaOcAnimais(), OcAnimaisEscolhida(), RegraFinanceiraReembolso(), ContaContabil(), ObjetoCusto(),
                             ContasDocumentoReferenciado(), PesquisaConta(), ContaContabilObjetos(), PesquisaObjetoCusto(true), PesquisaObjetoCusto(false),
                             NotaEntradaCabecalhoSQL::PesquisaContrato(), NotaEntradaCabecalhoSQL::ContratoPendente(),
                             NotaEntradaCabecalhoSQL::PesquisaParcela(), NotaEntradaCabecalhoSQL::Parcela()};
