@@ -11,6 +11,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
@@ -236,6 +237,18 @@ public:
     // empty and orders are listed (the save's proposal; the filter is left off).
     void CarregaDistribuicaoAutomatica();
 
+    // ---- "&Imprimir Divergencias" (hidden on both forms) ----
+    // The import divergence report of the company and today over Q_Divergencia.
+    TQuery Q_Divergencia{kDataBase};
+    std::unique_ptr<TppReport> ppRDivergencia;
+    void B_NovoClick(TObject* Sender) override;
+    void ppRDivergenciaBeforePrint(TObject* Sender);
+
 protected:
     TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImportacaoDePara politica);
+
+private:
+    class TRpImage* logoDivergencia_ = nullptr;
+    class TRpLabel* usuarioDivergencia_ = nullptr;
+    bool logoCarregado_ = false;
 };

@@ -249,8 +249,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     Q_ContaContabil.SQL.Text(ImportacaoV2SQL::ContaContabil());
     Q_RateioCusto.Name(QStringLiteral("Q_RateioCusto"));
     Q_RateioCusto.SQL.Text(QStringLiteral("/* query atribuido em tempo de execucao */"));
-    Q_Divergencia.Name(QStringLiteral("Q_Divergencia"));
-    Q_Divergencia.SQL.Text(ImportacaoV2SQL::Divergencia());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfiguraGrade()
@@ -364,85 +362,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const QString& texto, cons
     if (ImportacaoAutomatica) throw Exception(mensagem);
     MessageBox(mensagem, titulo, MB_OK | MB_ICONINFORMATION);
     Abort();
-}
-
-// ---- the divergence report ---------------------------------------------------------------------
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick(TObject*)
-{
-    Q_Divergencia.Close();
-    Q_Divergencia.ParamByName(QStringLiteral("Codigo_Empresa")).AsFloat(CodigoEmpresa);
-    Q_Divergencia.ParamByName(QStringLiteral("Data_Importacao")).AsDateTime(TDateTime(std::floor(Date().value)));
-    Q_Divergencia.Open();
-    ppRDivergencia = std::make_unique<TppReport>();
-    TppReport& r = *ppRDivergencia;
-    r.Page.PaperSize = A4;
-    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
-    r.SetDataSet(&Q_Divergencia);
-    auto rotulo = [](TRpBand* band, const QString& nome, const QString& texto, double left, double top, double width) {
-        auto* l = band->Create<TRpLabel>(left, top, width, 5);
-        l->Name = nome;
-        l->Caption = texto;
-        return l;
-    };
-    auto campo = [](TRpBand* band, const char* coluna, double left, double top, double width) {
-        auto* t = band->Create<TRpDBText>(left, top, width, 5);
-        t->DataField = QString::fromLatin1(coluna);
-        return t;
-    };
-    TRpBand* cab = r.AddHeaderBand();
-    cab->Height = 34;
-    auto* logo = cab->Create<TRpImage>(0, 0, 30, 15);
-    logo->Name = QStringLiteral("ppImageLogo");
-    logoDivergencia_ = logo;
-    logoCarregado_ = false;
-    auto* titulo = rotulo(cab, QStringLiteral("ppLabelTitulo"),
-                          QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"), 40, 0, 157);
-    titulo->Alignment = taRightJustify;
-    titulo->Font.Bold = true;
-    rotulo(cab, QString(), QStringLiteral("Empresa:"), 0, 18, 20);
-    campo(cab, "RAZAO_SOCIAL", 21, 18, 170);
-    const std::tuple<const char*, double, double> colunas[] = {
-        {"Data Importação", 0, 24}, {"Usuário", 25, 25}, {"Cód. Divergencia", 51, 22}, {"Descrição Divergencia", 74, 70}, {"Chave NFe", 145, 52}};
-    for (const auto& [texto, left, width] : colunas) rotulo(cab, QString(), QString::fromUtf8(texto), left, 28, width)->Font.Bold = true;
-    TRpBand* det = r.AddDetailBand();
-    det->Height = 6;
-    campo(det, "DATA_IMPORTACAO", 0, 0, 24);
-    campo(det, "USUARIO_IMPORTACAO", 25, 0, 25);
-    campo(det, "CODIGO_RETORNO_SEFAZ", 51, 0, 22);
-    campo(det, "DESCRICAO_SEFAZ", 74, 0, 70);
-    campo(det, "CHAVE_NFE", 145, 0, 52);
-    TRpBand* rod = r.AddFooterBand();
-    rod->Height = 8;
-    rotulo(rod, QString(), QStringLiteral("Sistemas Corporativos - NORVA"), 0, 1, 50);
-    usuarioDivergencia_ = rotulo(rod, QStringLiteral("ppLabelUsuario"), QStringLiteral("Usuário:"), 52, 1, 45);
-    rotulo(rod, QString(), QStringLiteral("Emissão:"), 100, 1, 16);
-    auto* emissao = rod->Create<TRpSysData>(116, 1, 40, 5);
-    emissao->Data = qrsDateTime;
-    auto* pagina = rod->Create<TRpSysData>(165, 1, 32, 5);
-    pagina->Data = qrsPageNoDesc;
-    r.DeviceType = QStringLiteral("Screen");
-    r.BeforePrint = [this](TRpReport*, bool&) { ppRDivergenciaBeforePrint(this); };
-    auto* preview = new TF_Preview(this);
-    struct Libera {
-        TF_Preview* p;
-        ~Libera() { p->Free(); }
-    } libera{preview};
-    preview->Execute(ppRDivergencia.get());
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ppRDivergenciaBeforePrint(TObject*)
-{
-    // The logo once per report; a failure leaves it empty and the report prints.
-    if (logoDivergencia_ && logoDivergencia_->Enabled && !logoCarregado_) {
-        try {
-            logoDivergencia_->Picture = LogotipoEmpresa();
-        } catch (...) {
-            logoDivergencia_->Picture = QImage();
-        }
-        logoCarregado_ = true;
-    }
-    if (usuarioDivergencia_) usuarioDivergencia_->Caption = QStringLiteral("Usuário: ") + UsuarioAtual();
 }
 
 // ---- binding and loading -----------------------------------------------------------------------

@@ -62,9 +62,6 @@ public:
     TQuery Q_RateioCusto{kDataBase};
     TQuery Q_ContaContabil{kDataBase};
     TQuery Q_Almoxarifado{kDataBase};
-    TQuery Q_Divergencia{kDataBase};
-    // The import divergence report over Q_Divergencia (built by B_NovoClick).
-    std::unique_ptr<TppReport> ppRDivergencia;
 
     // ---- controls ----
     TPanel* Panel_Dados = nullptr;
@@ -122,9 +119,6 @@ public:
     // lbPreenchimento: shown while the entry date is empty or the category is no non-zero whole number.
     void AtualizaHintPreenchimento();
     void edt_DataPropertiesChange(TObject* Sender);
-    // "&Imprimir Divergencias": the import divergence report of the company and today.
-    void B_NovoClick(TObject* Sender) override;
-    void ppRDivergenciaBeforePrint(TObject* Sender);
     // "&DANFE": the manager's PDF of the document into the temporary folder, opened.
     void btnPreviewClick(TObject* Sender);
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
@@ -220,9 +214,6 @@ private:
     void CompletaMaterialDaLinha(const QString& produto, const QString& nome, const QString& principal, const QString& compra);
     double fornecedorCfop_ = 0;
     QString cfopEmTeste_;
-    class TRpImage* logoDivergencia_ = nullptr;
-    class TRpLabel* usuarioDivergencia_ = nullptr;
-    bool logoCarregado_ = false;
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;

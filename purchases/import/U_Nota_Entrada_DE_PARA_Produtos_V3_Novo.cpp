@@ -8,6 +8,7 @@
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include <QtCore/QDir>
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"

@@ -11,6 +11,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/SalvaTela.h"
+#include "framework/dialogs/U_Preview.h"
 
 namespace {
 QStringList Coluna(TDataSet& t, std::initializer_list<const char*> campos)
@@ -809,6 +810,33 @@ TEST_F(ImportacaoXmlItens, GruposDeIcmsDoItemComSuasReducoes)
         i.LeIcmsItemNFe(d.DocumentElement(), aliq, cst, redST, red, vST, v, bST, b, aliqST);
         EXPECT_EQ(QStringList({cst, aliq, b, v, aliqST, bST, vST, red, redST}).join(QLatin1Char('|')).toStdString(), c.esperado);
     }
+}
+
+// The third form's hidden "&Imprimir Divergencias" shows the same report as the second's.
+TEST_F(ImportacaoXmlItens, RelatorioDeDivergenciasDoDia)
+{
+    for (const char* s : {"INSERT INTO NORVA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO_SEFAZ, DESCRICAO_SEFAZ) VALUES (217, 'NF-E NAO CONSTA NA BASE')",
+                          "INSERT INTO NORVA_MAT.DIVERGENCIA_XML (DATA_IMPORTACAO, USUARIO_IMPORTACAO, CHAVE_NFE, CODIGO_EMPRESA, CODIGO_RETORNO_SEFAZ) "
+                          "VALUES (SYSDATE, 'COMPRAS', '35261233444555000181550010000045211123456786', 1, 217)",
+                          "INSERT INTO NORVA_MAT.DIVERGENCIA_XML (DATA_IMPORTACAO, USUARIO_IMPORTACAO, CHAVE_NFE, CODIGO_EMPRESA, CODIGO_RETORNO_SEFAZ) "
+                          "VALUES (SYSDATE, 'COMPRAS', '35261233444555000181550010000077771123456786', 2, 217)"})
+        demo.Executa(QString::fromLatin1(s));
+    auto& i = Pronta();
+    EXPECT_FALSE(i.B_Novo->Visible());
+    QString texto;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm& t) {
+        TRpReport& rel = *static_cast<TF_Preview&>(t).ppViewer1->Report();
+        rel.Prepare();
+        for (const TRpPage& p : rel.Pages())
+            for (const TRpItem& it : p.Items)
+                if (it.kind == TRpItem::Text) texto += it.text + QLatin1Char('|');
+        return mrOk;
+    });
+    i.B_Novo->OnClick(i.B_Novo);
+    EXPECT_TRUE(texto.contains(QStringLiteral("NF-E NAO CONSTA NA BASE")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("45211123456786")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("77771123456786"))) << "another company's divergence";
+    EXPECT_EQ(i.RxMemoryData.RecordCount(), 3) << "the click inserts no item";
 }
 
 TEST_F(ImportacaoXmlItens, AsInstrucoesDaGradePreparamNoBanco)
