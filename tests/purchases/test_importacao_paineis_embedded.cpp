@@ -491,7 +491,21 @@ TEST_F(ImportacaoPaineis, ContratoDoFornecedorEParcelaComVencimento)
         demo.Executa(QString::fromUtf8(s));
     auto& i = Pronta();
     Categoria73(i, 0, 1, 0);
-    // Without a contract no instalment is searched.
+    // F3 in the contract edit is its button; without a supplier nothing is searched.
+    {
+        const double fornecedor = i.codFornec;
+        i.codFornec = 0;
+        dialogs.Expect(QStringLiteral("É necessário informar o fornecedor!"));
+        Word f3 = VK_F3;
+        EXPECT_THROW(i.edtContrato->OnKeyDown(i.edtContrato, f3, 0), EAbort);
+        i.codFornec = fornecedor;
+    }
+    // Without a contract no instalment is searched, by the button or by F3.
+    {
+        dialogs.Expect(QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!"));
+        Word f3 = VK_F3;
+        EXPECT_THROW(i.edtParcela->OnKeyDown(i.edtParcela, f3, 0), EAbort);
+    }
     dialogs.Expect(QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!"));
     EXPECT_THROW(i.btnParcela->Click(), EAbort);
     // The list holds the supplier's contracts with something pending.
@@ -566,6 +580,28 @@ TEST_F(ImportacaoPaineis, GravacaoEntregaAsOrdensListadas)
                  + QString::number(i.NotaGravada, 'f', 0) + QStringLiteral(" ORDER BY 1")),
               QStringLiteral("2026/501,2026/502"));
     EXPECT_EQ(chamadas, 2) << "without a start of closing by invoice every delivery updates its order";
+}
+
+TEST_F(ImportacaoPaineis, EntradaDepoisDoInicioDaBaixaSoRegistraAEntrega)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_BAIXA_OC_FECHAMENTO = TO_DATE('2020-01-01', 'YYYY-MM-DD')"));
+    int chamadas = 0;
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA"),
+                                   [&chamadas](EmbeddedSql::ProcedureCall&) { ++chamadas; });
+    auto& i = Pronta();
+    EscolheOrdem(i, QStringLiteral("2026/501"));
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA"), [](EmbeddedSql::ProcedureCall&) {});
+    ASSERT_GT(i.NotaGravada, 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(i.NotaGravada, 'f', 0)),
+              QStringLiteral("1"));
+    EXPECT_EQ(chamadas, 0) << "an entry on or after the start of closing by invoice leaves the order to the closing";
 }
 
 TEST_F(ImportacaoPaineis, AsInstrucoesDosPaineisEDaDistribuicaoPreparamNoBanco)
