@@ -34,6 +34,7 @@ struct Pesquisa {
     QStringList linhas;
     QStringList colunas;
     int colunaPadrao = -1;
+    QString sql;  // the statement the dialog ran
 };
 } // namespace
 
@@ -120,6 +121,7 @@ protected:
             p.colunas.clear();
             for (int c = 0; c < d.Query->FieldCount(); ++c) p.colunas << d.Query->Fields[c].FieldName();
             p.colunaPadrao = d.ComboBox1->ItemIndex();
+            p.sql = d.Query->SQL.Text();
             bool achou = false;
             for (d.Query->First(); !d.Query->Eof(); d.Query->Next()) p.linhas << d.Query->Fields[0].AsString();
             for (d.Query->First(); !escolha.isEmpty() && !d.Query->Eof(); d.Query->Next())
@@ -446,6 +448,7 @@ TEST_F(ImportacaoXmlItens, BoletimDeRetornoRestringeOsMateriais)
     EXPECT_EQ(p.linhas, QStringList{QStringLiteral("9101")});
     EXPECT_EQ(p.colunas.join(QLatin1Char('|')).toUpper(), QStringLiteral("Código Material|Código Produto|Descrição").toUpper());
     EXPECT_EQ(p.colunaPadrao, 2) << "the word search starts on the description";
+    EXPECT_FALSE(p.sql.contains(QStringLiteral("880"))) << "the bulletin enters bound";
     // The refresh empties the oil's row, which is not the bulletin's, and keeps the screws.
     dialogs.Expect(QStringLiteral("Material não existe ou está bloqueado!"));
     dialogs.Expect(QStringLiteral("Material não existe ou está bloqueado!"));
@@ -600,6 +603,7 @@ TEST_F(ImportacaoXmlItens, NotaRemessaPeloBotaoDasRemessasDoFornecedor)
     ProximaPesquisa(p, QStringLiteral("55"));
     i.cxGrid1DBBandedTableView1->ClickEditButton(i.cxGrid1DBBandedTableView1->Controller.FocusedRowIndex(), Col(i, "NotaRemessa"));
     EXPECT_EQ(p.linhas, QStringList({"55", "61"})) << "the supplier's storage remittances of the material, oldest first";
+    EXPECT_FALSE(p.sql.contains(QStringLiteral("504")) || p.sql.contains(QStringLiteral("9101"))) << "supplier and material enter bound";
     EXPECT_EQ(Texto(i, "NotaRemessa"), QStringLiteral("55"));
     EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("SequencialNotaSaida")).AsInteger(), 99902);
     EXPECT_EQ(i.RxMemoryData.State(), dsBrowse);
