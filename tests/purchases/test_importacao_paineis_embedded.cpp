@@ -200,6 +200,32 @@ TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorUmaVezCada)
     EXPECT_EQ(i.RxMemoryOrdemCompra.RecordCount(), 1);
 }
 
+TEST_F(ImportacaoPaineis, ValoresDaOrdemPeloIndiceNaDataDeEntrada)
+{
+    for (const char* s : {"INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (9901, 'DOLAR')",
+                          "INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (9901, TO_DATE('2026-12-01', 'YYYY-MM-DD'), 5.5)",
+                          "UPDATE NORVA_MAT.ORDEM_COMPRA SET CODIGO_INDICE = 9901 WHERE NUMERO_ORDEM_COMPRA = 501",
+                          "UPDATE NORVA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 4 WHERE ID_ITEM_COMPRA = 90501"})
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Pronta();
+    QStringList linha501, linha502;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& t) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal&>(t).Query;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList& l = q.FieldByName(QStringLiteral("Ordem Compra")).AsString() == QLatin1String("2026/501") ? linha501 : linha502;
+            for (const char* c : {"Valor", "Vr.Pendente", "Índice", "Valor Índice"})
+                l << q.FieldByName(QString::fromUtf8(c)).AsString().trimmed();
+        }
+        return mrCancel;
+    });
+    i.b_add_ordem->Click();
+    auto formato = [this](const char* v) { return Um(QStringLiteral("SELECT TRIM(TO_CHAR(%1, '999G999G999G999D99')) FROM DUAL").arg(QLatin1String(v))); };
+    // 400 at 5.5; pending (10 - 4) x 30 + 10 x 10 = 280 at 5.5; an order without index counts 1.
+    EXPECT_EQ(linha501, QStringList({formato("2200"), formato("1540"), QStringLiteral("DOLAR"), formato("400")}));
+    EXPECT_EQ(linha502, QStringList({formato("80"), formato("80"), QString(), formato("80")}));
+    EXPECT_TRUE(i.RxMemoryOrdemCompra.IsEmpty()) << "cancelled: nothing listed";
+}
+
 TEST_F(ImportacaoPaineis, RateioPelasOrdensArredondaCadaParcela)
 {
     struct Caso {
