@@ -27,20 +27,9 @@ protected:
     void SetUp() override
     {
         NotaEntradaDemo::SetUp();
-        // The supplier, its products, the glove material and the category's DE/PARA pairs are the
-        // demo's own; the fiscal situations and the exit CFOPs are inserted here, since other
-        // tests insert the same codes.
+        // The supplier, its products, the glove material, the category's DE/PARA pairs, the
+        // fiscal situations of an ordinary purchase and the CFOPs are the demo's own.
         for (const char* s : {
-                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
-                 "VALUES (2102, 'COMPRA FORA DO ESTADO', 'COMPRA FORA DO ESTADO', 'E', 'FE')",
-                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
-                 "VALUES (5102, 'VENDA DE MERCADORIA', 'VENDA DE MERCADORIA', 'S', 'DS')",
-                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, "
-                 "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1, 0, 0)",
-                 // IPI "003" (entry, not taxed) is a demo row: the code a new item of a foreign invoice starts with.
-                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, "
-                 "OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO, ALIQ_PIS_NAO_CUMULATIVO, ALIQ_COFINS_NAO_CUMULATIVO) "
-                 "VALUES ('50', '50', 'CREDITO VINCULADO', 'E', 1, 0, 1.65, 7.6)",
                  "UPDATE NORVA_MAT.ESTADO SET FUSO_HORARIO = '-03:00' WHERE UF = 'SP'",
                  // The category's DE/PARA tables map the items unless a test puts the automatic rules in force.
                  "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",

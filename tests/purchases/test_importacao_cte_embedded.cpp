@@ -7,6 +7,7 @@
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
@@ -795,4 +796,17 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
               QStringLiteral("9201:1101:50"));
     EXPECT_EQ(Um(QStringLiteral("SELECT VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
               QStringLiteral("450:503"));
+    // The Multi CTe list shows the CT-e with its invoice, and the invoice tab lists the new
+    // invoice of the carrier when the user looks for the key.
+    ASSERT_TRUE(f->Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
+    EXPECT_EQ(f->Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), n);
+    f->pgPrincipal->ActivePage(f->tsNotasEntrada);
+    f->pgPrincipalChange(f->pgPrincipal);
+    f->ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
+    f->ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
+    f->Word_Search->Caption(chave);
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_EQ(f->Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), n);
+    EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(), 503);
 }

@@ -35,6 +35,7 @@ protected:
         // Invoice 7101 of supplier 501 (company 1) with item 99811 of material 99801, kept in
         // warehouse 1; an untaxed ICMS CST, IPI 003 and PIS/COFINS 70, an entry CFOP with its
         // DIEF operations, and the PIS/COFINS credit base and type the CFOP allows.
+        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
                  "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                  // The codes below as this suite defines them, whatever the demo holds of them.

@@ -18,15 +18,12 @@ protected:
     void SetUp() override
     {
         ImportacaoXmlDemo::SetUp();
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, NSU, TIPO_CONSULTA, "
-                                    "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, NOME_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD, XML_EXPORTADO, "
-                                    "CIENCIAOPERACAO_CONFIRMADA, IGNORAR_IMPORTACAO) VALUES (320, 1, '") +
-                     kChaveImportacao +
-                     QStringLiteral("', 1320, 'NFE', 'AUTORIZADA', '1', 4521, '33444555000181', 'INDUSTRIA DE EMBALAGENS PAMPA LTDA', 600, "
-                                    "SYSDATE - 1, 'S', 'N', 'S', 0)"));
+        // The destined NF-e 4521 (record 320, issued fifteen days ago) and its processed XML are
+        // the demo's own; the fixture's document is stored over it, and a test stores another
+        // where it needs one.
         GuardaXml(XmlImportacao());
         f->Show();
-        f->cxDataInicial->Date(demo.Hoje() - 10);
+        f->cxDataInicial->Date(demo.Hoje() - 20);
         f->pgPrincipal->ActivePage(f->tsImportacaoXML);
         f->pgPrincipalChange(f->pgPrincipal);
     }

@@ -590,6 +590,7 @@ TEST_F(NotaEntradaItemEmbutida, NovoStoresTheItemAndOpensTheNextAndYesOnClosingS
 // and what the item holds; a new item cannot print a book remark.
 TEST_F(NotaEntradaItemEmbutida, TheOpeningLeavesTheTaxAndRetentionControlsAsTheStoredItemAndTheInvoicesSituationSay)
 {
+    SqlTeste::SemCodigosFiscaisDoDemo();
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, "
                                 "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 'TRIBUTADA', 1, 0, 0, 0)"));
     struct Caso { const char* situacao; int liberado; int contribuicao; int obsLivros; const char* origem; };

@@ -26,6 +26,7 @@ protected:
         f->Show();
         // Invoice 7101 (company 1) with item 99811 of material 99801, a fuel of ANP code
         // 420102004 whose product is taxed per kilogram; the codes the tests key.
+        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
                  "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                  "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",

@@ -28,6 +28,7 @@ protected:
         // ago) with item 99811 of material 99801 (classification 88); automatic entry taxes
         // from ten days ago; the codes the rules name. The demo's own rules of the category
         // make way for each test's.
+        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
                  "DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_ICMS", "DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_IPI",
                  "DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS",

@@ -26,6 +26,7 @@ protected:
         f->Show();
         // Invoice 7101 of supplier 501 (company 1, São Paulo) with item 99811 of material 99801;
         // the CSTs the item takes, an interstate entry CFOP and the material's classification.
+        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
                  "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                  "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",

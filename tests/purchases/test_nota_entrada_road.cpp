@@ -20,6 +20,10 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_TelaTitulos.h"
 #include "platform/ui/ComCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
 #include "support/BancoEmbutido.h"
 #include "support/ModuloNoDemo.h"
 #include "tests/purchases/PesquisaCategoria.h"
@@ -380,5 +384,83 @@ TEST_F(NotaEntradaRoad, ADemoInvoiceIsClosedThroughSefazAndReopenedFromTheBrowse
     f.B_AlteraClick(f.B_Altera);
     EXPECT_TRUE(fotografada);
     EXPECT_EQ(sefaz.Metodos(), QStringList({QStringLiteral("TspdNFe.ConsultarNF"), QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")}));
+    tela.reset();
+}
+
+// The destined NF-e of the demo (number 4521 of the packaging supplier, its processed XML
+// stored) with the module loaded as the host loads it: ticked on the browser's XML list,
+// "Gerar Nota Entrada" asks SEFAZ (scripted) as the issuer, opens the import form on the
+// stored document, the user confirms date and category and imports it, and the new invoice is
+// found in the browser's list by its key.
+TEST_F(NotaEntradaRoad, TheDemosDestinedNfeBecomesAPurchaseInvoiceListedInTheBrowser)
+{
+    const QString chave = QStringLiteral("35261233444555000181550010000045211123456786");
+    // The category's DE/PARA pairs map the items: the automatic entry-tax rules go by the
+    // items' fiscal classification, which the demo's materials do not carry.
+    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
+    ScopedEdocFake sefaz;
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.cStat = QStringLiteral("100");
+    p.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+    p.nProt = QStringLiteral("135260000012345");
+    sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("135260000099999"),
+                                                                                   QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    f.cxDataInicial->Date(TDateTime(hoje.value - 20));
+    f.pgPrincipal->ActivePage(f.tsImportacaoXML);
+    f.pgPrincipalChange(f.pgPrincipal);
+    TcxGridDBBandedTableView* v = f.view_ImportacaoXml;
+    const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
+    int linha = -1;
+    for (int r = 0; r < v->ViewData.RowCount(); ++r)
+        if (v->ViewData.Rows(r)->Values(col).ToString() == chave) linha = r;
+    ASSERT_GE(linha, 0) << "the demo's destined NF-e is listed";
+    v->ToggleCheck(linha, v->GetColumnByFieldName(QStringLiteral("check")));
+    bool importada = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.nChaveAcesso, chave);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("NFE"));
+        EXPECT_EQ(i.codigo_fornecedor, 504);
+        i.edt_Data->Date(hoje);
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        EXPECT_EQ(i.RxMemoryData.RecordCount(), 3) << "the document's three items, mapped by the category";
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("nota_entrada_gerada_destinada_modulo.png")));
+        dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        importada = true;
+        return mrOk;
+    });
+    // The save opens the new invoice in the detail window; the user leaves it.
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    f.b_importa_nota->Click();
+    ASSERT_TRUE(importada);
+    const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("ConsultarNF"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Argumento(QStringLiteral("aNotaID")), chave);
+    EXPECT_EQ(sefaz.Contagem(QStringLiteral("ConsultarDistribuicaoDFeChave")), 0) << "the demo holds the document's XML";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_ENTRADA || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || IMPORTADA "
+                                     "FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'")
+                          .arg(chave)),
+              QStringList{"4521/NFe/504/600/1"});
+    // Looked for by its key on the invoice tab, whatever its entry date and situation.
+    f.pgPrincipal->ActivePage(f.tsNotasEntrada);
+    f.pgPrincipalChange(f.pgPrincipal);
+    f.ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
+    f.ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
+    f.Word_Search->Caption(chave);
+    f.btnLocalizaClick(f.btnLocaliza);
+    ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(), chave);
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(), 4521);
     tela.reset();
 }

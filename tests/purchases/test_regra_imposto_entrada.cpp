@@ -284,6 +284,7 @@ TEST_F(RegrasImpostoTela, ShowsTheThreeRulesAnItemReceived)
     // The rules the demo's items of category 71 receive: a supplier of São Paulo, NCM 1.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.PARAMETRO_IMP_ENT_ICMS SET ALIQUOTA_DIFERIMENTO = 1.2345, DATA_FINAL = TRUNC(SYSDATE) + 30.5 "
                                 "WHERE ID_PARAMETRO_IMP_ENT_ICMS = 9001"));
+    SqlTeste::SemCodigosFiscaisDoDemo();
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, TRIBUTACAO_MONOFASICA) "
                                 "VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1)"));
     const TDateTime entrada = demo.Hoje();

@@ -68,6 +68,17 @@ inline QStringList Valores(const QString& sql)
     return v;
 }
 
+// The demo's codes of an ordinary purchase (ICMS CST "000", IPI "000", PIS/COFINS "50",
+// CFOPs 2102 and 5102) give way to a suite that defines its own rows of those keys with the
+// columns its cases turn on: its inserts then stand as written, on nothing of the demo's.
+inline void SemCodigosFiscaisDoDemo()
+{
+    SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'"));
+    SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'"));
+    SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_TRIBUTARIA = '50'"));
+    SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO IN (2102, 5102)"));
+}
+
 } // namespace SqlTeste
 
 // A test on a fresh demo database as "Data_Base" (no clock of its own: SYSDATE is the

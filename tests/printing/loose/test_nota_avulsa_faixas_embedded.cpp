@@ -346,6 +346,7 @@ TEST_F(FaixasVistrano, VistranoPrintsThePublicBodysIcmsDiscount)
 {
     AvulsaFaixas(9401, 4401, 2, 0);
     executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    SqlTeste::SemCodigosFiscaisDoDemo();
     executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('000', 'TRIBUTADA')"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (9401, 'PR', 10, 50)"));
     Imprime("ex_impressao_nota_avulsa_vistrano");
