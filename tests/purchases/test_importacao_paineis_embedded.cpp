@@ -379,6 +379,33 @@ TEST_F(ImportacaoPaineis, FreteDaCategoriaVaiParaOPrimeiroItem)
     EXPECT_TRUE(i.RxMDistribuicaoCusto.IsEmpty());
 }
 
+TEST_F(ImportacaoPaineis, FreteNasContasDeEstoqueDaNotaReferenciada)
+{
+    for (const char* s : {
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (99801, 1, 1000)",
+             "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL) VALUES (998011, 99801, 9101, 250)",
+             "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL) VALUES (998012, 99801, 9102, 750)",
+             "INSERT INTO NORVA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_ESTOQUE) VALUES (991, 1, 1, 99015)",
+             "INSERT INTO NORVA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_ESTOQUE) VALUES (991, 2, 1, 99016)",
+             "INSERT INTO NORVA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_ESTOQUE) VALUES (991, 2, 2, 99015)",
+             "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1, OBTER_CONTA_DOC_REFERENCIADO = 1, OBJETO_CUSTO_FRETE = NULL "
+             "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Pronta();
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 991, CODIGO_GRUPO = 1 WHERE CODIGO_MATERIAL = 9101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 991, CODIGO_GRUPO = 2 WHERE CODIGO_MATERIAL = 9102"));
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    i.RxMemoryDocRelacionados.Append();
+    i.RxMemoryDocRelacionados.FieldByName(QStringLiteral("tipo_doc")).AsString(QStringLiteral("Entrada"));
+    i.RxMemoryDocRelacionados.FieldByName(QStringLiteral("sequencial_nota")).AsFloat(99801);
+    i.RxMemoryDocRelacionados.Post();
+    i.distribuiCustoFrete();
+    // 600 of items in the referenced invoice's shares, on its company's stock accounts, all on the first item.
+    EXPECT_EQ(Tabela(i.RxMDistribuicaoCusto, {"ProdutoPara", "id_item", "CodigoContaContabil", "CodigoObjetoCusto", "Valor"}),
+              "9101:1:15::150|9101:1:16::450");
+}
+
 TEST_F(ImportacaoPaineis, ContaDaPlataformaDeCargasNoPrimeiroItem)
 {
     auto& i = Pronta();
