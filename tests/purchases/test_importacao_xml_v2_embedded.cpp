@@ -16,6 +16,8 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SalvaTela.h"
+#include "tests/support/ShellGravado.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include "framework/dialogs/U_Preview.h"
@@ -782,4 +784,39 @@ TEST_F(ItensV2Demo, MaterialDiretoDistribuiPelasOrdens)
     i->AtualizaMateriaisItens();
     i->RxMDistribuicaoCusto.Filtered(false);
     EXPECT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
+}
+
+// "&DANFE": the manager's PDF of the document, into the temporary folder under its key, opened.
+TEST_F(ImportacaoV2Demo, DanfePeloBotao)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    manager.Handler = [&manager](const HttpTestRequest& r) {
+        HttpTestResponse resposta;
+        if (r.target.startsWith("/ManagerAPIWeb/nfe/imprime")) resposta.body = (manager.BaseUrl() + QStringLiteral("/pdf/danfe.pdf")).toUtf8();
+        else resposta.body = "%PDF-1.4 DANFE";
+        return resposta;
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
+                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
+                                  "WHERE CODIGO_EMPRESA = 1"));
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    ASSERT_TRUE(F_Dados_XML_Novo.get());
+    auto shell = std::make_shared<ShellGravado>();
+    SetShellRunner(shell);
+    auto& i = AbreV2();
+    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    QFile::remove(arquivo);
+    i.btnPreview->Click();
+    SetShellRunner(nullptr);
+    ASSERT_EQ(manager.Requests.size(), 2);
+    EXPECT_EQ(manager.Requests[0].target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toLatin1() + "&Url=1");
+    QFile pdf(arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 DANFE"));
+    ASSERT_EQ(shell->Comandos.size(), 1u);
+    pdf.close();
+    QFile::remove(arquivo);
 }
