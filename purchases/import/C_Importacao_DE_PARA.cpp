@@ -128,6 +128,16 @@ TPoliticaImportacaoDePara PoliticaImportacaoV2()
     return p;
 }
 
+TPoliticaImportacaoDePara PoliticaImportacaoV1()
+{
+    TPoliticaImportacaoDePara p;
+    p.Caption = QStringLiteral("Importação de XML");
+    p.NumeroNaFalha = false;
+    // The titles must equal the items exactly.
+    p.ComparaAoCentavo = true;
+    return p;
+}
+
 bool TF_Importacao_DE_PARA::ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,
                                                    const QString& sqlOrdens)
 {

@@ -73,6 +73,8 @@ struct TPoliticaImportacaoDePara {
 // The third form's policy (NF-e 4.00, CT-e 3.00) and the second's (NF-e 3.10, CT-e 2.00).
 TPoliticaImportacaoDePara PoliticaImportacaoV3();
 TPoliticaImportacaoDePara PoliticaImportacaoV2();
+// The first form's (NF-e 2.00, CT-e 1.04): a failure after the transaction is raised unchanged.
+TPoliticaImportacaoDePara PoliticaImportacaoV1();
 
 // A document value as the document writes it ("1234.56", "1234") read as a number,
 // whatever the machine's locale; `padrao` when it is not one.

@@ -10,6 +10,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"

@@ -3,6 +3,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Registry.h"
@@ -375,11 +376,60 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
         ImportaNFeNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(texto, chave);
         return;
     }
-    // The first form (2.00) is not part of this installation.
-    if (versao == QLatin1String("2.00") || versao == QLatin1String("2.0"))
-        throw Exception(QStringLiteral("Versão de XML ") + versao + QStringLiteral(" ainda não importada por esta instalação."));
+    if (versao == QLatin1String("2.00") || versao == QLatin1String("2.0")) {
+        ImportaNoPrimeiroFormulario(texto, chave);
+        return;
+    }
     Aviso(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
     Abort();
+}
+
+void TF_Dados_XML_Novo::ImportaNoPrimeiroFormulario(const QString& texto, const QString& chave)
+{
+    const bool nfe = RGPTIPO->ItemIndex() == 0;
+    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos(this, this);
+    F_Nota_Entrada_DE_PARA_Produtos = form;
+    struct Libera {
+        TF_Nota_Entrada_DE_PARA_Produtos* f;
+        ~Libera()
+        {
+            if (F_Nota_Entrada_DE_PARA_Produtos.get() == f) F_Nota_Entrada_DE_PARA_Produtos = nullptr;
+            f->Free();
+        }
+    } libera{form};
+    if (nfe) form->SetChaveNFe(chave.trimmed());
+    form->nChaveAcesso = chave.trimmed();
+    form->XMLDocument1.SetActive(false);
+    form->XMLDocument1.SetXML(texto);
+    // A text that is not a document of the layout fails here, before anything is shown.
+    form->ExecutaWS();
+    if (nfe) {
+        ReabreConsulta(Q_ConsultaNota, {{"codigo_empresa", codEmpresa}, {"chave_acesso", Variant(chave)}});
+        if (!Q_ConsultaNota.IsEmpty()) {
+            MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
+                           + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
+                       mtError, mbOK);
+            Abort();
+        }
+        if (IdentificacaoAmbienteNFe == QLatin1String("1")) {
+            ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
+            if (ExtraiDigitos(FCNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
+                MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+                Abort();
+            }
+        }
+        TQuery f(kDataBase);
+        f.SQL.Text(ImportacaoXmlSQL::FornecedorCGC());
+        f.ParamByName(QStringLiteral("CGC")).AsString(form->CNPJEmitente);
+        f.Open();
+        if (f.IsEmpty()) {
+            MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+            Abort();
+        }
+        form->codigo_fornecedor = f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    }
+    form->ShowModal();
+    if (Widget()->isVisible() && edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
 }
 
 template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString& texto, const QString& chave)
@@ -449,10 +499,11 @@ void TF_Dados_XML_Novo::inicializaDePara(const QStringList& sXML, const QString&
         inicializaDeParaNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(sXML, sEspecie);
         return;
     }
-    // The first form (CT-e 1.04) is not part of this installation; every other layout is
-    // the second form's.
-    if (versao == QLatin1String("1.04"))
-        throw Exception(QStringLiteral("Importação de CT-e versão ") + versao + QStringLiteral(" ainda não disponível nesta instalação."));
+    // CT-e 1.04 is the first form's; every other layout the second form's.
+    if (versao == QLatin1String("1.04")) {
+        ImportaNoPrimeiroFormulario(sXML.join(QLatin1Char('\n')), QString());
+        return;
+    }
     inicializaDeParaNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(sXML, sEspecie);
 }
 

@@ -32,6 +32,8 @@ public:
     ~TF_Dados_XML_Novo() override;
 
     Variant codEmpresa;
+    // The recipient's CNPJ (or CPF) the first import form's binding writes here.
+    QString FCNPJDestinatario;
     QString ServerURL;
     QString delimitador;
     bool vAtivaModoDesenvolvedor = false;
@@ -83,6 +85,9 @@ public:
     // The manager's address for a stored host and port: "https://" when the host names no
     // scheme; plain http refused unless it is this machine.
     static QString MontaServerURL(const QString& host, const QString& porta);
+
+    // NF-e 2.00 and CT-e 1.04: the first import form, which reads this screen's values.
+    void ImportaNoPrimeiroFormulario(const QString& texto, const QString& chave);
 
 private:
     QString ObtemXmlNFe(const QString& chave);

@@ -1,0 +1,492 @@
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
+
+TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;
+bool ParametroCteGravadoPrimeiroFormulario = false;
+
+namespace {
+const char* const kDescricaoImportacaoV1 =
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm.inc"
+    ;
+
+IXMLNodePtr FilhoV1(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoFilhoV1(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoV1(no, nome);
+    return f ? f->Text() : QString();
+}
+TDateTime DataTextoV1(const QString& ddmmyyyy)
+{
+    const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw EConvertError(QStringLiteral("'") + ddmmyyyy + QStringLiteral("' is not a valid date"));
+    return TDateTime::FromQDate(d);
+}
+} // namespace
+
+TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* owner, TF_Dados_XML_Novo* dadosXml)
+    : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV1()), DadosXML(dadosXml)
+{
+    CriaTabelas();
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV1), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm"),
+                 {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
+                  {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
+                  {QStringLiteral("dsItensCompra"), &dsItensCompra},
+                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}})
+        .BIND_MEMBER(Panel_Dados)
+        .BIND_MEMBER(L_Documento)
+        .BIND_MEMBER(L_Remetente)
+        .BIND_MEMBER(L_Valor)
+        .BIND_MEMBER(edt_DataEmi)
+        .BIND_MEMBER(edt_Data)
+        .BIND_MEMBER(edt_CategoriaEntrada)
+        .BIND_MEMBER(b_Pesquisa)
+        .BIND_MEMBER(lblCategoria)
+        .BIND_MEMBER(Label2)
+        .BIND_MEMBER(Memo_OrdemCompra)
+        .BIND_MEMBER(B_OrdemCompra)
+        .BIND_MEMBER(B_LimpaOC)
+        .BIND_MEMBER(btnPreview)
+        .BIND_MEMBER(pgcItens)
+        .BIND_MEMBER(tabItensNota)
+        .BIND_MEMBER(tabItensCompra)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBBandedTableView1)
+        .BIND_MEMBER(grdItensCompra)
+        .BIND_MEMBER(grdItensCompraDBTableView1)
+        .BIND_MEMBER(cxGrid2)
+        .BIND_MEMBER(cxGrid2DBTableView1)
+        .BIND_MEMBER(pTituloPagar)
+        .BIND_MEMBER(sbInserirTitulo)
+        .BIND_MEMBER(sbExcluirTitulo)
+        .BIND_MEMBER(grpDocReferenciados)
+        .BIND_MEMBER(cxGrid3)
+        .BIND_MEMBER(cxGrid3DBTableView1);
+    Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"));
+    Caption(Politica.Caption);
+    ConfiguraGrade();
+    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    B_OrdemCompra->OnClick = [this](TObject* s) { B_OrdemCompraClick(s); };
+    B_LimpaOC->OnClick = [this](TObject* s) { B_LimpaOCClick(s); };
+    b_Pesquisa->OnClick = [this](TObject* s) { b_PesquisaClick(s); };
+    edt_CategoriaEntrada->OnExit = [this](TObject* s) { edt_CategoriaEntradaExit(s); };
+    DoCreate();
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos::~TF_Nota_Entrada_DE_PARA_Produtos()
+{
+    BeforeDestruction();
+    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMemoryDocRelacionados, &dsItensCompra}) d->DataSet(nullptr);
+    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos})
+        for (int i = 0; i < t->FieldCount(); ++i) {
+            t->Fields[i].OnChange = nullptr;
+            t->Fields[i].OnValidate = nullptr;
+        }
+    if (F_Nota_Entrada_DE_PARA_Produtos.get() == this) F_Nota_Entrada_DE_PARA_Produtos = nullptr;
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos::EmpresaDadosXml() const
+{
+    return DadosXML ? ValorDocumento(DadosXML->codEmpresa.ToString(), 0) : 0;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::NFeDadosXml() const { return !DadosXML || DadosXML->RGPTIPO->ItemIndex() == 0; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FormCreate(TObject* Sender)
+{
+    TF_Importacao_DE_PARA::FormCreate(Sender);
+    Confere = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
+{
+    auto itens = [](TRxMemoryData& t) {
+        auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
+        auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
+        s("ProdutoDe");
+        s("ProdutoPara");
+        s("ProdutoDescricao", 40);
+        f("ProdutoQtde");
+        f("ProdutoUnitario");
+        f("ProdutoValor");
+        for (const char* n : {"CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara", "CofinsDe", "CofinsPara"}) s(n);
+        for (const char* n : {"AliquotaIcms", "ReducaoIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins",
+                              "BaseCalculoIcms", "ValorIcms", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI",
+                              "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins", "DescontoItem", "ValorFrete",
+                              "DespesasAcessorias"})
+            f(n);
+        s("UnidadeMedida");
+        s("DescricaoProdutoPara", 40);
+        s("UnidadeMaterial");
+        f("FatorConversao");
+        f("QuantidadeConvertida");
+        f("CodigoAlmoxarifado");
+        t.FieldDefs.Add(QStringLiteral("AplicacaoDireta"), ftInteger);
+        t.CreateDataSet();
+    };
+    RxMemoryData.Name(QStringLiteral("RxMemoryData"));
+    RxMemoryDataAux.Name(QStringLiteral("RxMemoryDataAux"));
+    itens(RxMemoryData);
+    itens(RxMemoryDataAux);
+
+    RxMTitulos.Name(QStringLiteral("RxMTitulos"));
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Fornecedor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("RazaoSocial"), ftString, 100);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("NumeroDuplicata"), ftString, 7);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("DataVencimento"), ftDate);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Sequencial"), ftInteger);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Aprovado"), ftInteger);
+    RxMTitulos.CreateDataSet();
+
+    RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
+    for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{{"Nota", ftFloat, 0},
+                                                                                        {"DataEmissao", ftString, 100},
+                                                                                        {"especie", ftString, 7},
+                                                                                        {"serie", ftString, 19},
+                                                                                        {"chaveacesso", ftString, 44},
+                                                                                        {"Mod", ftString, 10},
+                                                                                        {"Valor", ftString, 30}})
+        RxMemoryDocRelacionados.FieldDefs.Add(QString::fromLatin1(n), t, s);
+    RxMemoryDocRelacionados.CreateDataSet();
+
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat(QStringLiteral("#,###,##0.00"));
+    for (const char* c : {"ProdutoUnitario", "ProdutoValor"})
+        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida")).DisplayFormat(QStringLiteral("#,0.000"));
+    for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    DS_RxMemoryData.DataSet(&RxMemoryData);
+    DS_RxMTitulos.DataSet(&RxMTitulos);
+    DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
+    dsItensCompra.DataSet(&qryItensCompra);
+
+    q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
+    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
+    Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
+    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
+    Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
+    Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
+    Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
+    Q_BuscaNfe.SQL.Text(ImportacaoV2SQL::BuscaNfe());
+    qryItensCompra.Name(QStringLiteral("qryItensCompra"));
+    qryItensCompra.SQL.Text(ImportacaoV1SQL::ItensCompra());
+    Q_MaterialFornecedor.SQL.Text(ImportacaoV1SQL::MaterialFornecedor());
+    Q_NatOperacao.SQL.Text(ImportacaoXmlSQL::NatOperacao());
+    Q_STIcmsPara.SQL.Text(ImportacaoXmlSQL::STIcmsPara());
+    Q_IPIPara.SQL.Text(ImportacaoXmlSQL::IPIPara());
+    Q_PISCofinsPara.SQL.Text(ImportacaoXmlSQL::PISCofinsPara());
+    Q_BuscaParametroImport.SQL.Text(ImportacaoV1SQL::BuscaParametroImport());
+    Q_parametros_cte.SQL.Text(ImportacaoCTeSQL::ParametroCTe());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConfiguraGrade()
+{
+    TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
+    struct Coluna {
+        int banda;
+        const char* campo;
+        const char* titulo;
+        bool edita;
+    };
+    for (const char* b : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}) v->AddBand(QString::fromUtf8(b));
+    const Coluna colunas[] = {{0, "ProdutoDe", "Código", false},
+                              {0, "ProdutoDescricao", "Descrição", false},
+                              {0, "ProdutoQtde", "Qtde", false},
+                              {0, "UnidadeMedida", "Und", true},
+                              {0, "ProdutoUnitario", "Unitário", false},
+                              {0, "ProdutoValor", "Valor", false},
+                              {1, "ProdutoPara", "Código", true},
+                              {1, "DescricaoProdutoPara", "Descrição", false},
+                              {1, "UnidadeMaterial", "Und", true},
+                              {1, "FatorConversao", "Fator", true},
+                              {1, "QuantidadeConvertida", "Quantidade", false},
+                              {1, "AplicacaoDireta", "Ap.D", false},
+                              {1, "CodigoAlmoxarifado", "Almox", true},
+                              {2, "CfopDe", "DE", false},
+                              {2, "CfopPara", "PARA", true},
+                              {3, "IcmsDe", "DE", false},
+                              {3, "IcmsPara", "PARA", true},
+                              {4, "IpiDe", "DE", false},
+                              {4, "IpiPara", "PARA", true},
+                              {5, "CofinsDe", "DE", false},
+                              {5, "CofinsPara", "PARA", true}};
+    for (const Coluna& c : colunas) {
+        TcxGridColumn* col = v->CreateColumn(QStringLiteral("cxGrid1DBBandedTableView1") + QString::fromLatin1(c.campo),
+                                              QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 70);
+        col->Position.BandIndex = c.banda;
+        col->Options.Editing = c.edita;
+        if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
+    }
+    v->GetColumnByFieldName(QStringLiteral("ProdutoDescricao"))->Properties.Kind = ceMemo;
+    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("DataVencimento"))) c->Properties.Kind = ceDate;
+    LigaEventosItens();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender)
+{
+    TF_Importacao_DE_PARA::FormShow(Sender);
+    CarregaDadosNotaFiscal();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*)
+{
+    // The key the fetch screen shows names the DANFE.
+    if (DadosXML) nChaveAcesso = DadosXML->edt_ChaveAcesso->Caption().trimmed();
+    AbreDanfe();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::Recusa(const QString& texto, const QString& titulo)
+{
+    if (ImportacaoAutomatica) throw Exception(texto);
+    MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
+    Abort();
+}
+
+QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const
+{
+    QStringList ordens;
+    if (!Memo_OrdemCompra) return ordens;
+    for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
+        const QString linha = Memo_OrdemCompra->Lines()[i].trimmed();
+        if (!linha.isEmpty()) ordens << linha;
+    }
+    return ordens;
+}
+
+// ---- binding and loading -----------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
+{
+    TextoXML = XMLDocument1.XML();
+    XMLDocument1.SetActive(true);
+    QString destinatario;
+    if (!NFeDadosXml()) {
+        DocXMLCTe = procCTe_v104::GetCteProcDocumentV104(XMLDocument1);
+        const IXMLNodePtr inf = FilhoV1(FilhoV1(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+        const IXMLNodePtr dest = FilhoV1(inf, "dest");
+        destinatario = TextoFilhoV1(dest, "CNPJ");
+        if (destinatario.isEmpty()) destinatario = TextoFilhoV1(dest, "CPF");
+        CNPJEmitente = TextoFilhoV1(FilhoV1(inf, "emit"), "CNPJ");
+    } else {
+        DocXML = procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
+        const IXMLNodePtr inf = FilhoV1(FilhoV1(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+        const IXMLNodePtr dest = FilhoV1(inf, "dest");
+        destinatario = TextoFilhoV1(dest, "CNPJ");
+        if (destinatario.isEmpty()) destinatario = TextoFilhoV1(dest, "CPF");
+        // A person issuing has no CNPJ: the issuer stays empty.
+        CNPJEmitente = TextoFilhoV1(FilhoV1(inf, "emit"), "CNPJ");
+    }
+    // The recipient is the fetch screen's to compare; the form's own stays empty.
+    if (DadosXML) DadosXML->FCNPJDestinatario = destinatario;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
+{
+    // 1. Reset.
+    edt_CategoriaEntrada->Caption(QString());
+    CodigoEmpresa = EmpresaDadosXml();
+    TipoDocumento = NFeDadosXml() ? QStringLiteral("NFe") : QStringLiteral("CTe");
+    const bool cte = TipoDocumento == QLatin1String("CTe");
+    pgcItens->Height(cte ? 135 : 347);
+    pTituloPagar->Visible(cte);
+    q_CategoriaEntrada.Close();
+    RxMemoryData.EmptyTable();
+    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
+    pgcItens->ActivePage(tabItensNota);
+
+    // 2. Header.
+    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+    const IXMLNodePtr infCte = FilhoV1(FilhoV1(raiz, "CTe"), "infCte");
+    const IXMLNodePtr infNFe = FilhoV1(FilhoV1(raiz, "NFe"), "infNFe");
+    if (cte) {
+        const IXMLNodePtr ide = FilhoV1(infCte, "ide");
+        const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
+        ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
+        DataEmissao = DataDocumento(TextoFilhoV1(ide, "dhEmi"));
+        NumeroNota = TextoFilhoV1(ide, "nCT");
+        Serie = TextoFilhoV1(ide, "serie");
+        Especie = QStringLiteral("57");
+        const QString prestacao = TextoFilhoV1(FilhoV1(infCte, "vPrest"), "vTPrest");
+        ValorTotal = prestacao;
+        valorServico = prestacao;
+        for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorFrete, &SubstituicaoICMS}) *zero = QStringLiteral("0");
+    } else {
+        const IXMLNodePtr ide = FilhoV1(infNFe, "ide");
+        const IXMLNodePtr tot = FilhoV1(FilhoV1(infNFe, "total"), "ICMSTot");
+        ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
+        // Layout 2.00 writes the issue's day only.
+        DataEmissao = DataDocumento(TextoFilhoV1(ide, "dEmi"));
+        NumeroNota = TextoFilhoV1(ide, "nNF");
+        Serie = TextoFilhoV1(ide, "serie");
+        Especie = TextoFilhoV1(ide, "mod");
+        DespesasAcessorias = TextoFilhoV1(tot, "vOutro");
+        ValorTotal = TextoFilhoV1(tot, "vNF");
+        Descontos = TextoFilhoV1(tot, "vDesc");
+        TotalProdutos = TextoFilhoV1(tot, "vProd");
+        ValorIPI = TextoFilhoV1(tot, "vIPI");
+        ValorFrete = TextoFilhoV1(tot, "vFrete");
+        SubstituicaoICMS = TextoFilhoV1(tot, "vST");
+    }
+    for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
+    grpDocReferenciados->Visible(cte);
+    tabItensCompra->TabVisible(!cte);
+
+    // 3. The issuer's entity.
+    const bool porCodigo = codigo_fornecedor != 0;
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(ImportacaoV1SQL::Fornecedor(porCodigo));
+    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
+    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
+    q->Open();
+    if (q->IsEmpty()) {
+        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Entidade não cadastrada"));
+        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        Abort();
+    }
+    codFornec = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    codigo_fornecedor = codFornec;
+    FornecedorEmitente = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    UF = q->FieldByName(QStringLiteral("UF")).AsString();
+    NomeEntidadeTitulos = q->FieldByName(QStringLiteral("NOME")).AsString();
+    NomeEntidade = NomeEntidadeTitulos;
+    L_Remetente->Caption(NomeEntidadeTitulos);
+    q.reset();
+
+    // 4. Issue date, number and value, volumes and vehicle.
+    if (DataEmissao != QLatin1String("//")) {
+        edt_DataEmi->Enabled(true);
+        edt_DataEmi->Date(DataTextoV1(DataEmissao));
+        edt_DataEmi->Enabled(false);
+    }
+    L_Documento->Caption(NumeroNota);
+    L_Valor->Caption(ValorTotal);
+    if (cte) {
+        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
+        PlacaTransporte.clear();
+        UFTransportadora.clear();
+    } else {
+        const IXMLNodePtr transp = FilhoV1(infNFe, "transp");
+        if (transp)
+            for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
+                PesoBruto = TextoFilhoV1(vol, "pesoB");
+                PesoLiquido = TextoFilhoV1(vol, "pesoL");
+                EspVol = TextoFilhoV1(vol, "esp");
+            }
+        PlacaTransporte = TextoFilhoV1(FilhoV1(transp, "veicTransp"), "placa");
+        UFTransportadora = TextoFilhoV1(FilhoV1(transp, "transporta"), "UF");
+    }
+
+    // 5. Payable titles: every value converted (an empty one is the conversion error), the
+    // supplier the issuer's supplier code.
+    RxMTitulos.EmptyTable();
+    RxMemoryDocRelacionados.EmptyTable();
+    int contador = 1;
+    auto titulo = [&](double valor, const QString& numero, const Variant& vencimento, int aprovado) {
+        RxMTitulos.Append();
+        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
+        if (!vencimento.IsNull()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento.ToDateTime());
+        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(FornecedorEmitente);
+        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidadeTitulos);
+        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+        RxMTitulos.Post();
+    };
+    if (cte) {
+        ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)},
+                                                  {"sequencial_categoria_entrada", Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0))}});
+        sbInserirTitulo->Enabled(true);
+        sbExcluirTitulo->Enabled(true);
+        const IXMLNodePtr cobr = FilhoV1(FilhoV1(infCte, "infCTeNorm"), "cobr");
+        if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
+            if (const IXMLNodePtr fat = FilhoV1(cobr, "fat"))
+                titulo(ValorDocumentoExigido(TextoFilhoV1(fat, "vOrig")), NumeroNota,
+                       DataEmissao == QLatin1String("//") ? Variant() : Variant(DataTextoV1(DataEmissao)), 0);
+        } else {
+            sbInserirTitulo->Enabled(false);
+            sbExcluirTitulo->Enabled(false);
+            const TDateTime emissao = DataTextoV1(DataEmissao);
+            for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
+                titulo(p.Valor, NumeroNota, Variant(TDateTime(emissao.value + p.DiasVencimento)), p.Aprovado ? 1 : 0);
+        }
+    } else if (const IXMLNodePtr cobr = FilhoV1(infNFe, "cobr")) {
+        for (IXMLNodePtr dup = FilhoV1(cobr, "dup"); dup; dup = dup->NextSibling()) {
+            if (dup->LocalName() != QLatin1String("dup")) continue;
+            const QString venc = DataDocumento(TextoFilhoV1(dup, "dVenc"));
+            titulo(ValorDocumentoExigido(TextoFilhoV1(dup, "vDup")), TextoFilhoV1(dup, "nDup"),
+                   venc == QLatin1String("//") ? Variant() : Variant(DataTextoV1(venc)), 0);
+        }
+    }
+
+    // 6. Transported documents: layout 1.04 lists them under the sender.
+    if (cte) {
+        const IXMLNodePtr rem = FilhoV1(infCte, "rem");
+        IXMLNodePtr primeiraNF = FilhoV1(rem, "infNF");
+        if (!primeiraNF) primeiraNF = FilhoV1(FilhoV1(infCte, "infCTeNorm"), "infNF");
+        for (IXMLNodePtr nf = primeiraNF; nf; nf = nf->NextSibling()) {
+            if (nf->LocalName() != QLatin1String("infNF")) continue;
+            RxMemoryDocRelacionados.Append();
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(QString());
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(DataDocumento(TextoFilhoV1(nf, "dEmi")));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoFilhoV1(nf, "serie"));
+            const QString nDoc = TextoFilhoV1(nf, "nDoc");
+            if (!nDoc.isEmpty()) RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(ValorDocumentoExigido(nDoc));
+            const QString mod = TextoFilhoV1(nf, "mod");
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(mod);
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Valor")).AsString(TextoFilhoV1(nf, "vNF"));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie"))
+                .AsString(mod == QLatin1String("01") || mod == QLatin1String("1")   ? QStringLiteral("NF")
+                          : mod == QLatin1String("04") || mod == QLatin1String("4") ? QStringLiteral("NFP")
+                                                                                    : QString());
+            RxMemoryDocRelacionados.Post();
+        }
+        for (IXMLNodePtr nfe = FilhoV1(rem, "infNFe"); nfe; nfe = nfe->NextSibling()) {
+            if (nfe->LocalName() != QLatin1String("infNFe")) continue;
+            const QString chave = TextoFilhoV1(nfe, "chave");
+            ReabreConsulta(Q_BuscaNfe, {{"chave_Acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)}});
+            RxMemoryDocRelacionados.Append();
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(chave);
+            if (!Q_BuscaNfe.IsEmpty()) {
+                RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("DATA_EMISSAO")));
+                RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("SERIE")));
+                RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(NumeroCampo(Q_BuscaNfe, QStringLiteral("NUMERO_DOCUMENTO")));
+            }
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie")).AsString(QStringLiteral("NFe"));
+            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(QStringLiteral("NFe"));
+            RxMemoryDocRelacionados.Post();
+        }
+    }
+
+    // 7. Finish.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    Confere = true;
+    if (!Widget()->isVisible()) return;
+    if (edt_DataEmi->CanFocus()) edt_DataEmi->SetFocus();
+    else if (edt_Data->CanFocus()) edt_Data->SetFocus();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra()
+{
+    LimpaClausulaIn(0);
+    for (const QString& ordem : OrdensListadas()) InsereClausulaIn(0, Variant(ordem));
+    qryItensCompra.Close();
+    qryItensCompra.Open();
+    qryItensCompra.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat(QStringLiteral(",0.00"));
+    for (const char* c : {"VALOR_UNITARIO", "VALOR_TOTAL"})
+        qryItensCompra.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("###,###,##0.00"));
+}

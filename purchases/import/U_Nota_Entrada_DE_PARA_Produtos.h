@@ -1,0 +1,143 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos ("Importação de XML"): the oldest of the import forms, for a
+// supplier's processed NF-e 2.00 or a carrier's processed CT-e 1.04. The fetch form
+// (TF_Dados_XML_Novo) creates it, hands itself over (the company, the document kind, the
+// access key, the manager's client and the save's connection are that screen's), puts the XML
+// into XMLDocument1, calls ExecutaWS and shows it. Its show loads the header, the issuer and
+// the payable titles; the category's exit maps the items; the tab "Itens Compra" lists the
+// items of the purchase orders being received.
+//
+// The form runs the import engine (TF_Importacao_DE_PARA) with the first policy: no automatic
+// entry taxes, no distribution grid, no message prefix.
+//
+// Units: this one (creation, layout, binding, loading, the order items), _Itens (look-ups, the
+// PARA checks, the item's material, the category and the mapping), _SQL (statements).
+#include "purchases/import/C_Importacao_DE_PARA.h"
+#include "xml/nfe200_310/procNFe_v200.h"
+#include "xml/cte/procCTe_v104.h"
+
+class TF_Dados_XML_Novo;
+class TPageControl;
+class TTabSheet;
+class TcxCustomGridTableView;
+class TcxGridInplaceEdit;
+class TPopupMenu;
+class TMenuItem;
+
+class TF_Nota_Entrada_DE_PARA_Produtos : public TF_Importacao_DE_PARA {
+    NF_CLASS(TF_Nota_Entrada_DE_PARA_Produtos, TF_Importacao_DE_PARA)
+public:
+    // `dadosXml`: the fetch screen that creates the form and whose values it reads.
+    TF_Nota_Entrada_DE_PARA_Produtos(TComponent* owner, TF_Dados_XML_Novo* dadosXml);
+    ~TF_Nota_Entrada_DE_PARA_Produtos() override;
+
+    // ---- the fetch screen's values ----
+    TF_Dados_XML_Novo* const DadosXML;
+    // Its company (codEmpresa) as a number; 0 without one.
+    double EmpresaDadosXml() const;
+    // Its document kind: the radio group's item 0 is an NF-e.
+    bool NFeDadosXml() const;
+
+    // ---- the bound document ----
+    procNFe_v200::IXMLTNfeProcPtr DocXML;
+    procCTe_v104::IXMLCteProcPtr DocXMLCTe;
+    QString NomeEntidadeTitulos;
+    // The supplier code of the issuer's entity (codFornec holds the entity itself); the
+    // titles and the carrier's rule take this one.
+    double FornecedorEmitente = 0;
+
+    // ---- published properties ----
+    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
+    QString UrlWebService() const { return FUrlWebService; }
+    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
+    QString UsuarioInvoice() const { return FUsuarioInvoice; }
+    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
+    QString SenhaInvoice() const { return FSenhaInvoice; }
+    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
+    QString ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
+
+    // ---- queries ----
+    TQuery Q_MaterialFornecedor{kDataBase}, Q_NatOperacao{kDataBase}, Q_STIcmsPara{kDataBase}, Q_IPIPara{kDataBase},
+        Q_PISCofinsPara{kDataBase}, Q_BuscaParametroImport{kDataBase}, Q_parametros_cte{kDataBase};
+    TQuery Q_BuscaNfe{kDataBase}, Q_VerificaTransportadora{kDataBase};
+    // The items of the listed purchase orders ("Itens Compra").
+    TQuery qryItensCompra{kDataBase};
+    TDataSource dsItensCompra;
+
+    // ---- controls ----
+    TPanel* Panel_Dados = nullptr;
+    TLabel* L_Documento = nullptr;
+    TLabel* L_Remetente = nullptr;
+    TLabel* L_Valor = nullptr;
+    TcxDateEdit* edt_DataEmi = nullptr;
+    TcxDateEdit* edt_Data = nullptr;
+    TcxTextEdit* edt_CategoriaEntrada = nullptr;
+    TSpeedButton* b_Pesquisa = nullptr;
+    TLabel* lblCategoria = nullptr;
+    TLabel* Label2 = nullptr;
+    TMemo* Memo_OrdemCompra = nullptr;
+    TSpeedButton* B_OrdemCompra = nullptr;
+    TSpeedButton* B_LimpaOC = nullptr;
+    TSpeedButton* btnPreview = nullptr;
+    TPageControl* pgcItens = nullptr;
+    TTabSheet* tabItensNota = nullptr;
+    TTabSheet* tabItensCompra = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    TcxGrid* grdItensCompra = nullptr;
+    TcxGridDBTableView* grdItensCompraDBTableView1 = nullptr;
+    TcxGrid* cxGrid2 = nullptr;
+    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+    TPanel* pTituloPagar = nullptr;
+    TSpeedButton* sbInserirTitulo = nullptr;
+    TSpeedButton* sbExcluirTitulo = nullptr;
+    TGroupBox* grpDocReferenciados = nullptr;
+    TcxGrid* cxGrid3 = nullptr;
+    TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
+
+    // ---- creation, binding, loading (this unit) ----
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void ExecutaWS();
+    void CarregaDadosNotaFiscal();
+    // The tab "Itens Compra" refreshed from the orders Memo_OrdemCompra lists.
+    void AtualizaItensCompra();
+    void btnPreviewClick(TObject* Sender);
+    QStringList OrdensListadas() const override;
+
+    // ---- look-ups, checks, material, orders, category, mapping (unit _Itens) ----
+    QString PesquisaCampo(int indice);
+    void RxMemoryDataCfopParaValidate(TField* Sender);
+    void RxMemoryDataIcmsParaValidate(TField* Sender);
+    void RxMemoryDataIpiParaValidate(TField* Sender);
+    void RxMemoryDataCofinsParaValidate(TField* Sender);
+    void RxMemoryDataProdutoParaChange(TField* Sender);
+    void AtualizaMaterialItem();
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    void RxMemoryDataFatorConversaoChange(TField* Sender);
+    void validaUnidadeMedida(const QString& unidade_medida);
+    void verificaOrdemCompraDireta();
+    void B_OrdemCompraClick(TObject* Sender);
+    void B_LimpaOCClick(TObject* Sender);
+    void b_PesquisaClick(TObject* Sender);
+    void edt_CategoriaEntradaExit(TObject* Sender);
+    void buscaDeParaCategoria();
+    void cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit,
+                                              Word& Key, TShiftState Shift);
+
+private:
+    void CriaTabelas();
+    void ConfiguraGrade();
+    void LigaEventosItens();
+    // A refusal: its text in an information box with the title (raised while an import is
+    // driven by code), then the silent abort.
+    [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
+    // The supplier of the issuer's CNPJ and whether it is of the company's state.
+    bool FornecedorCfop(double& fornecedor, bool& mesmoEstado);
+    void LinhaCTe(const QString& descricao, const QString& valor, const IXMLNodePtr& imp, const QString& cfop);
+};
+
+extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;
+// The first form has learned a CT-e import parameter in this run of the module.
+extern bool ParametroCteGravadoPrimeiroFormulario;

@@ -1,0 +1,506 @@
+// The item grid of the NF-e 2.00 / CT-e 1.04 import form: the look-ups of its PARA columns, the
+// checks of the company's codes (the CFOP's nature fills the standard IPI situation), the item's
+// material and quantity, the purchase orders with their items, the entry category and the
+// mapping of the document's items.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+std::unique_ptr<TQuery> ConsultaV1(const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(sql);
+    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    q->Open();
+    return q;
+}
+IXMLNodePtr FilhoI(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+QString TextoI(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoI(no, nome);
+    return f ? f->Text() : QString();
+}
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosItens()
+{
+    TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
+    const auto botao = [v](const char* campo, TcxEditButtonClickEvent clique) {
+        TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = std::move(clique);
+    };
+    // The buttons write the chosen code; the field's own check and change do the rest.
+    auto escolhe = [this](int indice, const char* campo) {
+        if (RxMemoryData.IsEmpty()) return;
+        const QString codigo = PesquisaCampo(indice);
+        if (codigo.isEmpty()) return;
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+        RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsString(codigo);
+        if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+    };
+    botao("ProdutoPara", [escolhe](TObject*, int) { escolhe(0, "ProdutoPara"); });
+    botao("CfopPara", [escolhe](TObject*, int) { escolhe(1, "CfopPara"); });
+    botao("IcmsPara", [escolhe](TObject*, int) { escolhe(2, "IcmsPara"); });
+    botao("IpiPara", [escolhe](TObject*, int) { escolhe(3, "IpiPara"); });
+    botao("CofinsPara", [escolhe](TObject*, int) { escolhe(4, "CofinsPara"); });
+    botao("CodigoAlmoxarifado", [escolhe](TObject*, int) { escolhe(5, "CodigoAlmoxarifado"); });
+    botao("UnidadeMaterial", [escolhe](TObject*, int) { escolhe(7, "UnidadeMaterial"); });
+    for (const char* c : {"UnidadeMaterial", "CodigoAlmoxarifado"}) v->GetColumnByFieldName(QString::fromLatin1(c))->Properties.ClickKey = 0;
+    v->OnEditKeyDown = [this](TcxCustomGridTableView* s, TcxGridColumn* c, TcxGridInplaceEdit* e, Word& k, TShiftState sh) {
+        cxGrid1DBBandedTableView1EditKeyDown(s, c, e, k, sh);
+    };
+    auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
+    campo("ProdutoPara").OnChange = [this](TField* f) { RxMemoryDataProdutoParaChange(f); };
+    campo("FatorConversao").OnChange = [this](TField* f) { RxMemoryDataFatorConversaoChange(f); };
+    campo("CfopPara").OnValidate = [this](TField* f) { RxMemoryDataCfopParaValidate(f); };
+    campo("IcmsPara").OnValidate = [this](TField* f) { RxMemoryDataIcmsParaValidate(f); };
+    campo("IpiPara").OnValidate = [this](TField* f) { RxMemoryDataIpiParaValidate(f); };
+    campo("CofinsPara").OnValidate = [this](TField* f) { RxMemoryDataCofinsParaValidate(f); };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView*, TcxGridColumn* AItem, TcxGridInplaceEdit*,
+                                                                           Word& Key, TShiftState)
+{
+    // F3 presses the focused column's look-up button for an NF-e.
+    if (Key != VK_F3 || TipoDocumento != QLatin1String("NFe") || !AItem || !AItem->Properties.OnButtonClick) return;
+    Key = 0;
+    AItem->Properties.OnButtonClick(AItem, 0);
+}
+
+// ---- look-ups -----------------------------------------------------------------------------------
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::FornecedorCfop(double& fornecedor, bool& mesmoEstado)
+{
+    auto f = ConsultaV1(ImportacaoV1SQL::FornecedorCfop(), {{"CGC", Variant(CNPJEmitente)}});
+    fornecedor = f->IsEmpty() ? 0 : NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
+    auto e = ConsultaV1(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(EmpresaDadosXml())}});
+    mesmoEstado = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
+    return !f->IsEmpty();
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos::PesquisaCampo(int indice)
+{
+    CodigoEmpresa = EmpresaDadosXml();
+    if (indice == 1) {
+        // No rule: the entry natures of the supplier's side of the state line.
+        double fornecedor = 0;
+        bool mesmoEstado = false;
+        FornecedorCfop(fornecedor, mesmoEstado);
+        return AbrePesquisa(ImportacaoV1SQL::PesquisaCfop(), 2,
+                            {{QStringLiteral("TIPO_NATUREZA"), Variant(mesmoEstado ? QStringLiteral("DE") : QStringLiteral("FE"))}});
+    }
+    if (indice < 0 || indice > 7) return QString();
+    return TF_Importacao_DE_PARA::PesquisaCampo(indice);
+}
+
+// ---- the PARA checks ------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    double fornecedor = 0;
+    bool mesmoEstado = false;
+    FornecedorCfop(fornecedor, mesmoEstado);
+    if (ConsultaV1(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
+                                                  {"CODIGO_EMPRESA", Variant(EmpresaDadosXml())},
+                                                  {"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}})
+            ->IsEmpty())
+        Recusa(QStringLiteral("CFOP inválido."), QStringLiteral("CFOP"));
+    // The nature's standard IPI situation goes to the row, through the IPI check.
+    auto ipi = ConsultaV1(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}});
+    if (!ipi->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ipi, QStringLiteral("CST_PADRAO_IPI")));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    if (ConsultaV1(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
+        Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    if (ConsultaV1(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
+        Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    if (ConsultaV1(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
+        Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
+}
+
+// ---- the item's material, units and quantity --------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataProdutoParaChange(TField*) { AtualizaMaterialItem(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
+{
+    const QString produto = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
+    if (produto.isEmpty()) return;
+    CodigoEmpresa = EmpresaDadosXml();
+    // 1.-2.
+    auto m = ConsultaV1(ImportacaoV1SQL::Material(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+    if (m->IsEmpty()) {
+        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Material não existe ou está bloqueado!"));
+        MessageBox(QStringLiteral("Material não existe ou está bloqueado!"), QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+        TField& para = RxMemoryData.FieldByName(QStringLiteral("ProdutoPara"));
+        auto change = std::exchange(para.OnChange, nullptr);
+        para.Clear();
+        para.OnChange = std::move(change);
+        RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).Clear();
+        return;
+    }
+    // 3. The material's own unit; the document's plays no part.
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*m, QStringLiteral("NOME")));
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(TextoCampo(*m, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+    // 4. The warehouse by the listed orders, for the fetch screen's company.
+    verificaOrdemCompraDireta();
+    const Variant material(ValorDocumento(produto, 0));
+    const Variant empresa(CodigoEmpresa);
+    std::vector<Variant> ordens;
+    for (const QString& o : OrdensListadas()) ordens.emplace_back(o);
+    auto q = std::make_unique<TQuery>(kDataBase);
+    if (!ordens.empty() && ordemCompraDireta == 1) {
+        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemDireta(false));
+        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+    } else if (!ordens.empty()) {
+        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemSolicitacao());
+        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
+        q->ParamByName(QStringLiteral("ORDENS2")).AsList(ordens, ftString);
+        q->ParamByName(QStringLiteral("CODIGO_MATERIAL2")).Value(material);
+    } else {
+        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoMaterial(false));
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+    }
+    q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(material);
+    q->Open();
+    q->First();
+    RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("CODIGO_ALMOXARIFADO")));
+    RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta"))
+        .AsInteger(q->IsEmpty() ? 0 : static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
+    // 5.
+    if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+    AtualizaFatorConversao(produto, TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida")));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
+{
+    auto q = ConsultaV1(ImportacaoV2SQL::FatorConversao(),
+                        {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
+    if (q->IsEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).AsFloat(NumeroCampo(*q, QStringLiteral("FATOR_CONVERSAO")));
+    if (RxMemoryData.State() == dsEdit) RxMemoryData.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange(TField* Sender)
+{
+    if (Sender->IsNull()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida"))
+        .AsFloat(QuantidadeNaUnidadeEstoque(Sender->AsFloat(), NumeroCampo(RxMemoryData, QStringLiteral("ProdutoQtde"))));
+    if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidade_medida)
+{
+    if (ConsultaV1(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
+        Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
+}
+
+// ---- purchase orders ------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta()
+{
+    const QStringList ordens = OrdensListadas();
+    ordemCompraDireta = 0;
+    if (ordens.isEmpty()) return;
+    TQuery q(kDataBase);
+    q.SQL.Text(ImportacaoV2OrdensSQL::OrdemCompraDireta(static_cast<int>(ordens.size())));
+    VinculaOrdens(q, QStringLiteral("ORDEM"), ordens);
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DIRETA")).AsInteger() == 1) ordemCompraDireta = 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*)
+{
+    CodigoEmpresa = EmpresaDadosXml();
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal->Width(750);
+    const Variant escolhido = AbrePesquisaGlobal(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 2, false,
+                                                 {{QStringLiteral("fornecedor"), Variant(CNPJEmitente)},
+                                                  {QStringLiteral("data_emissao"), edt_Data->EditValue()},
+                                                  {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});
+    if (escolhido.IsNullOrEmpty() || escolhido.ToString().trimmed().isEmpty()) return;
+    Memo_OrdemCompra->Lines().Add(escolhido.ToString());
+    AtualizaMaterialItem();
+    AtualizaItensCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject*)
+{
+    Memo_OrdemCompra->Lines().Clear();
+    AtualizaItensCompra();
+}
+
+// ---- the entry category -----------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender)
+{
+    if (Sender != b_Pesquisa) return;
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant escolhida = F_PesquisaGlobal5->Open(ImportacaoXmlSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
+    if (escolhida.IsNullOrEmpty()) return;
+    edt_CategoriaEntrada->Caption(escolhida.ToString());
+    edt_CategoriaEntradaExit(b_Pesquisa);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*)
+{
+    // 1. The category's description.
+    const QString texto = edt_CategoriaEntrada->Text().trimmed();
+    const double categoria = TextoParaValor(texto, 0);
+    lblCategoria->Caption(QString());
+    if (categoria <= 0) return;
+    const Variant d = BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Variant(texto));
+    lblCategoria->Caption(d.IsNull() ? QString() : d.ToString());
+    // 2. The first category confirmed maps the items; every one rebuilds a CT-e's titles.
+    if (old_Categoria == 0) {
+        ReabreConsulta(q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(categoria)}});
+        if (q_CategoriaEntrada.IsEmpty()) Recusa(QStringLiteral("Categoria de entrada não cadastrada"), QStringLiteral(".:: Informação ::."));
+        SetSeqCategoriaEntrada(Variant(categoria));
+        old_Categoria = categoria;
+        buscaDeParaCategoria();
+    } else {
+        SetSeqCategoriaEntrada(Variant(categoria));
+    }
+    if (TipoDocumento == QLatin1String("CTe")) {
+        ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)}, {"sequencial_categoria_entrada", Variant(categoria)}});
+    }
+}
+
+// ---- the mapping ------------------------------------------------------------------------------------
+
+namespace {
+// The CT-e's one ICMS group: the first present is read.
+void LeIcmsCTe104(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valor, QString& base, QString& reducao)
+{
+    aliquota.clear();
+    cst.clear();
+    valor.clear();
+    base.clear();
+    reducao.clear();
+    if (!icms) return;
+    for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
+        const IXMLNodePtr n = FilhoI(icms, g);
+        if (!n) continue;
+        cst = TextoI(n, "CST");
+        aliquota = TextoI(n, "pICMS");
+        valor = TextoI(n, "vICMS");
+        base = TextoI(n, "vBC");
+        reducao = TextoI(n, "pRedBC");
+        if (QLatin1String(g) == QLatin1String("ICMSOutraUF")) {
+            aliquota = TextoI(n, "pICMSOutraUF");
+            valor = TextoI(n, "vICMSOutraUF");
+            base = TextoI(n, "vBCOutraUF");
+            reducao = TextoI(n, "pRedBCOutraUF");
+        }
+        return;
+    }
+}
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const QString& valorTexto, const IXMLNodePtr& imp, const QString& cfopDe)
+{
+    const Variant cat(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0));
+    const double valor = ValorDocumentoExigido(valorTexto);
+    auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
+    RxMemoryData.Append();
+    campo("ProdutoDe").AsString(QString());
+    campo("ProdutoDescricao").AsString(descricao);
+    campo("ProdutoUnitario").AsFloat(valor);
+    campo("ProdutoValor").AsFloat(valor);
+    campo("ProdutoQtde").AsFloat(1);
+    Q_BuscaParametroImport.Close();
+    Q_BuscaParametroImport.ParamByName(QStringLiteral("P_SEQUENCIAL_CATEGORIA")).Value(cat);
+    Q_BuscaParametroImport.ParamByName(QStringLiteral("P_MATERIAL")).AsString(descricao);
+    Q_BuscaParametroImport.Open();
+    QString reducao;
+    auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
+        q.Close();
+        q.ParamByName(QString::fromLatin1(de)).AsString(valorDe);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
+        if (q.Params.FindParam(QStringLiteral("CODIGO_EMPRESA"))) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+        q.Open();
+        return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna));
+    };
+    if (!Q_BuscaParametroImport.IsEmpty()) {
+        TQuery& p = Q_BuscaParametroImport;
+        campo("UnidadeMedida").AsString(TextoCampo(p, QStringLiteral("UNIDADE_MEDIDA")));
+        campo("ProdutoPara").AsString(TextoCampo(p, QStringLiteral("CODIGO_MATERIAL")));
+        campo("DescricaoProdutoPara").AsString(TextoCampo(p, QStringLiteral("MATERIAL_DESCRICAO_DE")));
+        campo("IcmsPara").AsString(TextoCampo(p, QStringLiteral("CST_ICMS")));
+        campo("IpiPara").AsString(TextoCampo(p, QStringLiteral("CST_IPI")));
+        campo("CofinsPara").AsString(TextoCampo(p, QStringLiteral("CST_PIS_COFINS")));
+        campo("AliquotaIPI").AsFloat(NumeroCampo(p, QStringLiteral("ALIQUOTA_IPI")));
+        campo("AliquotaPis").AsFloat(NumeroCampo(p, QStringLiteral("ALIQUOTA_PIS")));
+        campo("AliquotaCofins").AsFloat(NumeroCampo(p, QStringLiteral("ALIQUOTA_COFINS")));
+        campo("AliquotaIcms").AsFloat(NumeroCampo(p, QStringLiteral("ALIQUOTA_ICMS")));
+        campo("CfopDe").AsString(cfopDe);
+        campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfopDe, "CODIGO_NATUREZA_OPERACAO_PARA"));
+        LeIcmsCTe104(FilhoI(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
+        campo("IcmsDe").AsString(CstICMS);
+        const QString icms = para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA");
+        if (!Q_STIcmsPara.IsEmpty()) campo("IcmsPara").AsString(icms);
+    } else {
+        // The user maps the line; the save teaches the category its description. The
+        // parameter query keeps the line's key for that.
+        Q_parametros_cte.Close();
+        Q_parametros_cte.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
+        Q_parametros_cte.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).AsString(descricao);
+        for (const char* c : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(c).Clear();
+        campo("CfopDe").AsString(cfopDe);
+        campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfopDe, "CODIGO_NATUREZA_OPERACAO_PARA"));
+        LeIcmsCTe104(FilhoI(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
+        campo("IcmsDe").AsString(CstICMS);
+        campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
+        // A CT-e carries no IPI: every such line is "053", not taxed.
+        AliquotaIPI = BaseIPI = ValorIPI = QStringLiteral("0");
+        CstIPI = QStringLiteral("053");
+        campo("IpiDe").AsString(CstIPI);
+        campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
+        campo("AliquotaIcms").AsFloat(ValorDocumento(AliquotaICMS, 0));
+    }
+    campo("BaseCalculoIcms").AsFloat(ValorDocumento(BaseICMS, 0));
+    campo("ValorIcms").AsFloat(ValorDocumento(ValorICMS, 0));
+    campo("ReducaoIcms").AsFloat(ValorDocumento(reducao, 0));
+    RxMemoryData.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
+{
+    CodigoEmpresa = EmpresaDadosXml();
+    const Variant cat(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0));
+    const bool confere = Confere;
+    // The mapped codes come from the company's own tables: they are not checked again.
+    Confere = false;
+    struct Volta {
+        bool& c;
+        bool v;
+        ~Volta() { c = v; }
+    } volta{Confere, confere};
+    RxMemoryData.EmptyTable();
+    auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
+    auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
+        q.Close();
+        q.ParamByName(QString::fromLatin1(de)).AsString(valorDe);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
+        if (q.Params.FindParam(QStringLiteral("CODIGO_EMPRESA"))) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+        q.Open();
+        return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna));
+    };
+    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+    if (TipoDocumento == QLatin1String("CTe")) {
+        const IXMLNodePtr inf = FilhoI(FilhoI(raiz, "CTe"), "infCte");
+        const IXMLNodePtr vPrest = FilhoI(inf, "vPrest");
+        const IXMLNodePtr imp = FilhoI(inf, "imp");
+        const QString cfop = TextoI(FilhoI(inf, "ide"), "CFOP");
+        bool algum = false;
+        for (IXMLNodePtr c = FilhoI(vPrest, "Comp"); c; c = c->NextSibling()) {
+            if (c->LocalName() != QLatin1String("Comp")) continue;
+            algum = true;
+            LinhaCTe(TextoI(c, "xNome"), TextoI(c, "vComp"), imp, cfop);
+        }
+        if (!algum) LinhaCTe(QStringLiteral("FRETE"), TextoI(vPrest, "vTPrest"), imp, cfop);
+        RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+        RxMemoryData.First();
+        return;
+    }
+    const IXMLNodePtr infNFe = FilhoI(FilhoI(raiz, "NFe"), "infNFe");
+    for (IXMLNodePtr det = FilhoI(infNFe, "det"); det; det = det->NextSibling()) {
+        if (det->LocalName() != QLatin1String("det")) continue;
+        const IXMLNodePtr prod = FilhoI(det, "prod");
+        const IXMLNodePtr imposto = FilhoI(det, "imposto");
+        // 1. The texts as the document writes them: accents kept.
+        RxMemoryData.Append();
+        campo("ProdutoDe").AsString(TextoI(prod, "cProd"));
+        campo("ProdutoDescricao").AsString(TextoI(prod, "xProd"));
+        campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoI(prod, "qCom")));
+        campo("UnidadeMedida").AsString(TextoI(prod, "uCom"));
+        campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoI(prod, "vUnCom")));
+        campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoI(prod, "vProd")));
+        const QString cfop = TextoI(prod, "CFOP");
+        campo("CfopDe").AsString(cfop);
+        // 2. The supplier's material.
+        Q_MaterialFornecedor.Close();
+        Q_MaterialFornecedor.ParamByName(QStringLiteral("CGC")).AsString(CNPJEmitente);
+        Q_MaterialFornecedor.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(TextoI(prod, "cProd"));
+        Q_MaterialFornecedor.Open();
+        if (!Q_MaterialFornecedor.IsEmpty()) {
+            campo("ProdutoPara").AsString(TextoCampo(Q_MaterialFornecedor, QStringLiteral("CODIGO_MATERIAL")));
+            if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+        } else {
+            for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(c).Clear();
+        }
+        // 3.-6.
+        campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfop, "CODIGO_NATUREZA_OPERACAO_PARA"));
+        LeIcmsItemNFe(FilhoI(imposto, "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST, ValorICMS,
+                      BaseICMSST, BaseICMS, AliquotaICMSST);
+        campo("IcmsDe").AsString(CstICMS);
+        campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
+        LeIpiItemNFe(FilhoI(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
+        campo("IpiDe").AsString(CodigoIpiDe(CstIPI));
+        campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
+        LeCofinsItemNFe(FilhoI(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
+        campo("CofinsDe").AsString(CstCOFINS);
+        campo("AliquotaCofins").AsFloat(ValorDocumento(AliquotaCOFINS, 0));
+        campo("BaseCalculoCofins").AsFloat(ValorDocumento(BaseCOFINS, 0));
+        campo("ValorCofins").AsFloat(ValorDocumento(ValorCOFINS, 0));
+        retornaImpostoPIS(FilhoI(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+        campo("CofinsDe").AsString(CstPIS);
+        campo("AliquotaPis").AsFloat(ValorDocumento(AliquotaPIS, 0));
+        campo("BaseCalculoPIS").AsFloat(ValorDocumento(BasePIS, 0));
+        campo("ValorPIS").AsFloat(ValorDocumento(ValorPIS, 0));
+        campo("CofinsPara").AsString(para(Q_PISCofinsPara, "CODIGO_ST_PIS_COFINS_DE", CstCOFINS, "CODIGO_ST_PIS_COFINS_PARA"));
+        // 7. The ICMS and IPI values.
+        campo("AliquotaIcms").AsFloat(ValorDocumento(AliquotaICMS, 0));
+        campo("ReducaoIcms").AsFloat(ValorDocumento(AliquotaICMSReducao, 0));
+        campo("BaseCalculoIcms").AsFloat(ValorDocumento(BaseICMS, 0));
+        campo("ValorIcms").AsFloat(ValorDocumento(ValorICMS, 0));
+        campo("AliquotaIcmsST").AsFloat(ValorDocumento(AliquotaICMSST, 0));
+        campo("BaseCalculoIcmsST").AsFloat(ValorDocumento(BaseICMSST, 0));
+        campo("ValorIcmsST").AsFloat(ValorDocumento(ValorICMSST, 0));
+        campo("AliquotaIPI").AsFloat(ValorDocumento(AliquotaIPI, 0));
+        campo("BaseCalculoIPI").AsFloat(ValorDocumento(BaseIPI, 0));
+        campo("ValorIPI").AsFloat(ValorDocumento(ValorIPI, 0));
+        // 8.
+        for (auto [elemento, nome] : {std::pair{"vFrete", "ValorFrete"}, std::pair{"vDesc", "DescontoItem"}, std::pair{"vOutro", "DespesasAcessorias"}}) {
+            const QString v = TextoI(prod, elemento);
+            if (!v.isEmpty()) campo(nome).AsFloat(ValorDocumentoExigido(v));
+        }
+        campo("UnidadeMedida").AsString(TextoI(prod, "uCom"));
+        RxMemoryData.Post();
+    }
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    RxMemoryData.First();
+}

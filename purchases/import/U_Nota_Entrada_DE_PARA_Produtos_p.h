@@ -1,0 +1,16 @@
+#pragma once
+// The statements of the NF-e 2.00 / CT-e 1.04 import form that differ from its twins', kept
+// verbatim beside it; every value is a bound parameter.
+#include <QtCore/QString>
+
+namespace ImportacaoV1SQL {
+QString Fornecedor(bool porCodigo);
+QString ItensCompra();
+QString MaterialFornecedor();
+QString BuscaParametroImport();
+QString FornecedorCfop();
+QString PesquisaCfop();
+QString CheckCfop();
+QString CstPadraoIpi();
+QString Material();
+} // namespace ImportacaoV1SQL

@@ -1,0 +1,211 @@
+// The first import form (NF-e 2.00, CT-e 1.04) on the embedded demo database: opened by the
+// fetch form for an NF-e 2.00 fetched by key and for a CT-e 1.04 file, its values read from that
+// screen, the two item tabs, the mapping by category (accents kept, a CT-e's IPI "053"), the CFOP
+// check filling the standard IPI situation, and the purchase orders' items.
+#include "tests/purchases/ImportacaoXmlDemo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/Paths.h"
+#include "tests/support/SalvaTela.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+QString Fixture(const char* nome)
+{
+    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+class ImportacaoV1Demo : public ImportacaoXmlDemo {
+protected:
+    void Manager(const QString& porta)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + porta
+                     + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
+                                      "WHERE CODIGO_EMPRESA = 1"));
+    }
+    void TearDown() override
+    {
+        F_Nota_Entrada_DE_PARA_Produtos = nullptr;
+        ImportacaoXmlDemo::TearDown();
+    }
+    static void Confirma(TF_Nota_Entrada_DE_PARA_Produtos& i, const QString& categoria = QStringLiteral("71"))
+    {
+        i.edt_Data->Date(TDateTime::FromQDate(QDate(2026, 12, 18)));
+        i.edt_CategoriaEntrada->Caption(categoria);
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+    }
+    static bool Linha(TF_Nota_Entrada_DE_PARA_Produtos& i, const QString& de)
+    {
+        for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next())
+            if (TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoDe")) == de) return true;
+        return false;
+    }
+    void Ordem(int numero)
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
+                                    "CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, CODIGO_INDICE, ENVIADA, APROVADO, PREVISAO_ENTREGA, DIRETA) "
+                                    "VALUES (2026, %1, '%1', 1, 504, SYSDATE - 10, 250, 1, 1, 'S', SYSDATE - 3, 0)")
+                         .arg(numero));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, "
+                                    "QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (%1, 2026, %1, 9101, 10, 0, 12.5, 125, 1)")
+                         .arg(numero));
+    }
+};
+
+// The fetch form takes an NF-e 2.00 by its key and opens the first form: the fetch screen's
+// company and kind, the "Itens Nota" tab active beside "Itens Compra", the issuer's entity and
+// title; the category maps the items with their accents; the CFOP check refuses a nature of the
+// wrong side and fills the standard IPI situation; an order's items show on "Itens Compra".
+TEST_F(ImportacaoV1Demo, BuscaAbreNFe200NoPrimeiroFormulario)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    manager.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = Fixture("nfeProc_v200_importacao.xml").toUtf8();
+        return r;
+    };
+    Manager(QString::number(manager.Port()));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '003' WHERE CODIGO_NATUREZA_OPERACAO = 1102"));
+    Ordem(8801);
+    f->Show();
+    bool aberto = false;
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.edt_ChaveAcesso->Caption(kChaveImportacao);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) -> TModalResult {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
+        aberto = true;
+        EXPECT_NE(i.DadosXML, nullptr);
+        if (!i.DadosXML) return mrCancel;
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), &i);
+        EXPECT_EQ(i.Caption(), QStringLiteral("Importação de XML"));
+        EXPECT_EQ(i.B_Grava->Caption(), QStringLiteral("&Grava"));
+        EXPECT_EQ(i.ChaveNFe(), kChaveImportacao);
+        EXPECT_EQ(TipoDocumento, QStringLiteral("NFe"));
+        EXPECT_DOUBLE_EQ(i.CodigoEmpresa, 1.0) << "the fetch screen's company";
+        EXPECT_EQ(i.DadosXML->FCNPJDestinatario, QStringLiteral("11444777000161"));
+        EXPECT_TRUE(i.CNPJDestinatario.isEmpty());
+        EXPECT_EQ(i.pgcItens->ActivePage(), i.tabItensNota);
+        EXPECT_TRUE(i.tabItensCompra->TabVisible());
+        EXPECT_EQ(i.pgcItens->Height(), 347);
+        EXPECT_FALSE(i.pTituloPagar->Visible());
+        EXPECT_EQ(i.DataEmissao, QStringLiteral("15/12/2026"));
+        EXPECT_EQ(i.ValorIPI, QStringLiteral("0.00")) << "the NF-e's IPI total";
+        EXPECT_DOUBLE_EQ(i.codFornec, 504.0) << "the issuer's entity";
+        EXPECT_DOUBLE_EQ(i.FornecedorEmitente, 504.0);
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Valor")), 600.0);
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 504.0);
+        EXPECT_TRUE(i.Confere);
+        // The category maps the three items.
+        Confirma(i);
+        EXPECT_EQ(i.RxMemoryData.RecordCount(), 3);
+        EXPECT_TRUE(Linha(i, QStringLiteral("1001")));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoDescricao")), QStringLiteral("PARAFUSO SEXTAVADO AÇO M8")) << "accents kept";
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")), QStringLiteral("9101"));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopDe")), QStringLiteral("5102"));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopPara")), QStringLiteral("1102"));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IpiDe")), QStringLiteral("053"));
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("ValorIcms")), 22.5);
+        // A nature for another state is refused, the row keeps its CFOP.
+        i.RxMemoryData.Edit();
+        dialogs.Expect(QStringLiteral("CFOP inválido."));
+        EXPECT_THROW(i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(QStringLiteral("2102")), EAbort);
+        i.RxMemoryData.Cancel();
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopPara")), QStringLiteral("1102"));
+        // The supplier's own state's nature passes and brings its standard IPI situation.
+        i.RxMemoryData.Edit();
+        i.RxMemoryData.FieldByName(QStringLiteral("IpiPara")).Clear();
+        i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(QStringLiteral("1102"));
+        i.RxMemoryData.Post();
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IpiPara")), QStringLiteral("003"));
+        // An order listed shows its items; clearing the list empties the tab.
+        i.Memo_OrdemCompra->Lines().Add(QStringLiteral("2026/8801"));
+        i.AtualizaItensCompra();
+        EXPECT_EQ(i.qryItensCompra.RecordCount(), 1);
+        EXPECT_EQ(TextoCampo(i.qryItensCompra, QStringLiteral("ORDEM_COMPRA")), QStringLiteral("2026/8801"));
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.qryItensCompra, QStringLiteral("VALOR_TOTAL")), 125.0);
+        EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v1.png")));
+        i.pgcItens->ActivePage(i.tabItensCompra);
+        EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v1_itens_compra.png")));
+        i.B_LimpaOC->Click();
+        EXPECT_TRUE(i.qryItensCompra.IsEmpty());
+        return mrCancel;
+    });
+    f->btnImportaXML->Click();
+    EXPECT_TRUE(aberto) << "the NF-e 2.00 opens the first form";
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr) << "the form goes when it closes";
+}
+
+// A CT-e 1.04 file opens the first form: no "Itens Compra" tab, the title buttons, 135 pixels;
+// every line without a learned parameter shows IPI "053".
+TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                                "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
+    const QString cte = Fixture("cteProc_v300_importacao.xml").replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"1.04\""));
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
+    {
+        QFile out(arquivo);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(cte.toUtf8());
+    }
+    Manager(QStringLiteral("8080"));
+    f->Show();
+    bool aberto = false;
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(0);
+        dialogs.ExpectOpenFile(arquivo);
+        d.b_arquivo->Click();
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) -> TModalResult {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
+        aberto = true;
+        EXPECT_EQ(TipoDocumento, QStringLiteral("CTe"));
+        EXPECT_TRUE(i.DocXMLCTe != nullptr);
+        EXPECT_EQ(i.NumeroNota, QStringLiteral("4711"));
+        EXPECT_EQ(i.pgcItens->Height(), 135);
+        EXPECT_FALSE(i.tabItensCompra->TabVisible());
+        EXPECT_TRUE(i.pTituloPagar->Visible());
+        EXPECT_TRUE(i.grpDocReferenciados->Visible());
+        Confirma(i);
+        EXPECT_FALSE(i.RxMemoryData.IsEmpty());
+        for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next()) {
+            EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IpiDe")), QStringLiteral("053"));
+            EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("ProdutoQtde")), 1.0);
+        }
+        return mrCancel;
+    });
+    f->btnImportaXML->Click();
+    EXPECT_TRUE(aberto) << "the CT-e 1.04 opens the first form";
+}
+
+// A text that is not an NF-e 2.00 fails in the binding; the fetch form shows the error and no
+// form stays behind.
+TEST_F(ImportacaoV1Demo, TextoForaDoLeiauteNaoAbre)
+{
+    auto d = std::make_unique<TF_Dados_XML_Novo>(nullptr);
+    d->codEmpresa = Variant(1.0);
+    const QString texto = QStringLiteral("<?xml version=\"1.0\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"/>");
+    EXPECT_ANY_THROW(d->ImportaNoPrimeiroFormulario(texto, kChaveImportacao));
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
+}
