@@ -688,6 +688,7 @@ TEST_F(ImportacaoXmlItens, PesquisaDeMateriaisComESemOrdens)
     ASSERT_FALSE(p.linhas.isEmpty());
     EXPECT_EQ(p.colunas.join(QLatin1Char('|')).toUpper(), QStringLiteral("Código|Ordem Compra|Descrição").toUpper());
     EXPECT_EQ(p.linhas.count(QStringLiteral("1234")), 2) << "once under its order and once among all";
+    EXPECT_EQ(p.linhas.value(0), QStringLiteral("1234")) << "the order's materials come first";
     EXPECT_EQ(p.linhas.count(QStringLiteral("1235")), 1) << "the other order is not listed";
     EXPECT_EQ(p.colunaPadrao, 1);
     // An index no column has answers empty without a dialog.
