@@ -434,6 +434,7 @@ TEST_F(ItensV2Demo, MaterialUnidadesEQuantidades)
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QString());
     EXPECT_DOUBLE_EQ(Numero("ProdutoQtde"), 5) << "the other fields stay";
     EXPECT_EQ(Campo("UnidadeMedida"), QStringLiteral("CX"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), QString()) << "nothing of another material is left";
     EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_xml_v2_itens.png")));
 }
 
