@@ -70,10 +70,14 @@ QString MotivoCfopForaDaOrigem(const QString& cfopDe, const QString& cfopPara)
 {
     const int exigido = DigitoCfopEntrada(cfopDe);
     if (exigido == 0 || PrimeiroDigitoCfop(cfopPara) == QString::number(exigido)) return QString();
-    static const char* const kUtilizacao[] = {"Dentro do Estado", "Fora do Estado", "em Exportação"};
-    const QString utilizacao = QString::fromUtf8(kUtilizacao[exigido - 1]);
-    return QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização ") + utilizacao
-           + QStringLiteral("! Por favor, verifique!");
+    switch (exigido) {
+    case 1:
+        return QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!");
+    case 2:
+        return QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");
+    default:
+        return QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização em Exportação! Por favor, verifique!");
+    }
 }
 
 double QuantidadeNaUnidadeEstoque(double fator, double quantidade) { return RoundTo(fator * quantidade, -3); }

@@ -513,12 +513,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopEntradaUF()
 {
     const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
     const QString para = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopPara")), 0)));
-    bool r1 = false, r2 = false, r3 = false, r4 = false, r5 = false;
-    if (TipoDocumentoXML == QLatin1String("NFe")) {
-        r3 = de.startsWith(QLatin1Char('5'));
-        r4 = de.startsWith(QLatin1Char('6'));
-        r5 = de.startsWith(QLatin1Char('7'));
-    } else {
+    bool r1 = false, r2 = false;
+    if (TipoDocumentoXML != QLatin1String("NFe")) {
         r1 = UF == UfDestinatario;
         r2 = !r1;
         if (vPermiteTrasporteInterestadual == 1) {
@@ -529,14 +525,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopEntradaUF()
     }
     const QString mostrado = TextoCampo(RxMemoryData, QStringLiteral("CfopPara"));
     const QString inicio = nNF + QStringLiteral(" - O CFOP informado ") + mostrado;
+    // An NF-e's rule is the engine's, the second form's too.
+    if (TipoDocumentoXML == QLatin1String("NFe")) {
+        const QString motivo = MotivoCfopForaDaOrigem(de, para);
+        if (!motivo.isEmpty()) throw Exception(inicio + motivo);
+        return;
+    }
     const QString dentro = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!");
     const QString fora = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Fora do Estado! Por favor, verifique!");
-    const QString exportacao = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização em Exportação! Por favor, verifique!");
     if (r1 && !para.startsWith(QLatin1Char('1'))) throw Exception(inicio + dentro);
     if (r2 && !para.startsWith(QLatin1Char('2'))) throw Exception(inicio + fora);
-    if (r3 && !para.startsWith(QLatin1Char('1'))) throw Exception(inicio + dentro);
-    if (r4 && !para.startsWith(QLatin1Char('2'))) throw Exception(inicio + fora);
-    if (r5 && !para.startsWith(QLatin1Char('3'))) throw Exception(inicio + exportacao);
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double almoxarifado, double material)
