@@ -178,6 +178,10 @@ public:
     {
         retornaImpostoIPI(ipi, aliquota, cst, valor, base);
     }
+    void LePisItemNFe(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base)
+    {
+        retornaImpostoPIS(pis, aliquota, cst, valor, base);
+    }
     void LeCofinsItemNFe(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base)
     {
         retornaImpostoCOFINS(cofins, aliquota, cst, valor, base);

@@ -77,7 +77,11 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
         .BIND_MEMBER(cxGrid3DBTableView1);
     Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"));
     Caption(Politica.Caption);
+    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
+    B_Novo->Visible(false);
     ConfiguraGrade();
+    LigaEventosTitulos();
+    edt_CategoriaEntrada->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edt_CategoriaEntradaKeyDown(s, k, sh); };
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     B_OrdemCompra->OnClick = [this](TObject* s) { B_OrdemCompraClick(s); };
     B_LimpaOC->OnClick = [this](TObject* s) { B_LimpaOCClick(s); };

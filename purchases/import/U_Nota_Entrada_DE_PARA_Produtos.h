@@ -123,6 +123,15 @@ public:
     void b_PesquisaClick(TObject* Sender);
     void edt_CategoriaEntradaExit(TObject* Sender);
     void buscaDeParaCategoria();
+    // ---- payable titles (unit _Itens) ----
+    void geraTitulosAutomaticos();
+    void sbInserirTituloClick(TObject* Sender);
+    void sbExcluirTituloClick(TObject* Sender);
+    void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    void RxMTitulosFornecedorChange(TField* Sender);
+    // "&Imprimir Divergencias": the engine's report for the fetch screen's company.
+    void B_NovoClick(TObject* Sender) override;
+    void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit,
                                               Word& Key, TShiftState Shift);
 
@@ -130,6 +139,7 @@ private:
     void CriaTabelas();
     void ConfiguraGrade();
     void LigaEventosItens();
+    void LigaEventosTitulos();
     // A refusal: its text in an information box with the title (raised while an import is
     // driven by code), then the silent abort.
     [[noreturn]] void Recusa(const QString& texto, const QString& titulo);

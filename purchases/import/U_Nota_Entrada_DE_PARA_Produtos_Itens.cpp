@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
 
 namespace {
 std::unique_ptr<TQuery> ConsultaV1(const QString& sql, TValoresConsulta valores)
@@ -294,9 +295,127 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*)
     } else {
         SetSeqCategoriaEntrada(Variant(categoria));
     }
-    if (TipoDocumento == QLatin1String("CTe")) {
-        ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)}, {"sequencial_categoria_entrada", Variant(categoria)}});
+    geraTitulosAutomaticos();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_F3) return;
+    Key = 0;
+    b_PesquisaClick(b_Pesquisa);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject* Sender)
+{
+    CodigoEmpresa = EmpresaDadosXml();
+    TF_Importacao_DE_PARA::B_NovoClick(Sender);
+}
+
+// ---- payable titles -----------------------------------------------------------------------------
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosTitulos()
+{
+    sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
+    sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
+    // A refused code does not stay on the title: the check runs as the code is written.
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnValidate = [this](TField* f) { RxMTitulosFornecedorChange(f); };
+    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))) {
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGrid2DBTableView1FornecedorPropertiesButtonClick(s, b); };
     }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
+{
+    if (TipoDocumento != QLatin1String("CTe")) return;
+    // 1. The carrier's rule, by the issuer's supplier code.
+    ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)},
+                                              {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
+    auto editaveis = [this](bool sim) {
+        sbInserirTitulo->Enabled(sim);
+        sbExcluirTitulo->Enabled(sim);
+        cxGrid2DBTableView1->OptionsData.Inserting = sim;
+        cxGrid2DBTableView1->OptionsData.Editing = sim;
+        cxGrid2DBTableView1->OptionsData.Deleting = sim;
+    };
+    editaveis(true);
+    RxMTitulos.EmptyTable();
+    const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    int sequencial = 0;
+    auto titulo = [&](double valor, const QString& numero, const QDate& vencimento, int aprovado) {
+        RxMTitulos.Append();
+        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
+        if (vencimento.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(vencimento));
+        try {
+            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(FornecedorEmitente);
+        } catch (...) {
+            RxMTitulos.Cancel();
+            throw;
+        }
+        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(transportadora.isEmpty() ? NomeEntidadeTitulos : transportadora);
+        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(sequencial++);
+        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+        RxMTitulos.Post();
+    };
+    if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
+        // The billing group's invoice; its value is always converted (an empty one is the
+        // conversion error).
+        const IXMLNodePtr cobr = FilhoI(FilhoI(FilhoI(FilhoI(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
+        if (const IXMLNodePtr fat = FilhoI(cobr, "fat")) titulo(ValorDocumentoExigido(TextoI(fat, "vOrig")), NumeroNota, emissao, 0);
+        RxMTitulos.First();
+        return;
+    }
+    // The carrier's rule: nobody changes these titles.
+    editaveis(false);
+    for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
+        titulo(p.Valor, NumeroNota, emissao.addDays(p.DiasVencimento), p.Aprovado ? 1 : 0);
+    RxMTitulos.First();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*)
+{
+    if (TipoDocumento != QLatin1String("CTe")) return;
+    RxMTitulos.Append();
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(0);
+    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(QStringLiteral("0"));
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    if (emissao.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(emissao));
+    try {
+        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(FornecedorEmitente);
+    } catch (...) {
+        RxMTitulos.Cancel();
+        throw;
+    }
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(L_Remetente->Caption());
+    RxMTitulos.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::sbExcluirTituloClick(TObject*)
+{
+    if (TipoDocumento != QLatin1String("CTe")) return;
+    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosFornecedorChange(TField* Sender)
+{
+    if (Sender->IsNull() || Sender->AsString().trimmed().isEmpty()) return;
+    TQuery q(kDataBase);
+    q.SQL.Text(ImportacaoV2OrdensSQL::Fornecedor());
+    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(Sender->AsFloat());
+    q.Open();
+    if (q.IsEmpty()) Recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject*, int)
+{
+    const QString escolhido = PesquisaCampo(6);
+    if (escolhido.isEmpty()) return;
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
 }
 
 // ---- the mapping ------------------------------------------------------------------------------------
@@ -476,7 +595,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         campo("AliquotaCofins").AsFloat(ValorDocumento(AliquotaCOFINS, 0));
         campo("BaseCalculoCofins").AsFloat(ValorDocumento(BaseCOFINS, 0));
         campo("ValorCofins").AsFloat(ValorDocumento(ValorCOFINS, 0));
-        retornaImpostoPIS(FilhoI(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+        LePisItemNFe(FilhoI(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
         campo("CofinsDe").AsString(CstPIS);
         campo("AliquotaPis").AsFloat(ValorDocumento(AliquotaPIS, 0));
         campo("BaseCalculoPIS").AsFloat(ValorDocumento(BasePIS, 0));

@@ -4,6 +4,7 @@
 // check filling the standard IPI situation, and the purchase orders' items.
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -193,6 +194,20 @@ TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
             EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IpiDe")), QStringLiteral("053"));
             EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("ProdutoQtde")), 1.0);
         }
+        // The titles carry the carrier's supplier code; one keyed by hand too, and a code that
+        // is no supplier is refused.
+        for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+            EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 201.0);
+        const int antes = i.RxMTitulos.RecordCount();
+        i.sbInserirTitulo->Click();
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), antes + 1);
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 201.0);
+        i.RxMTitulos.Edit();
+        dialogs.Expect(QStringLiteral("Fornecedor não existe!"));
+        EXPECT_THROW(i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(987654), EAbort);
+        i.RxMTitulos.Cancel();
+        i.sbExcluirTitulo->Click();
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), antes);
         return mrCancel;
     });
     f->btnImportaXML->Click();
@@ -208,4 +223,19 @@ TEST_F(ImportacaoV1Demo, TextoForaDoLeiauteNaoAbre)
     const QString texto = QStringLiteral("<?xml version=\"1.0\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"/>");
     EXPECT_ANY_THROW(d->ImportaNoPrimeiroFormulario(texto, kChaveImportacao));
     EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
+}
+
+// Every statement of the form prepares on the embedded stand-in.
+TEST_F(ImportacaoV1Demo, InstrucoesPreparamNaBase)
+{
+    namespace S = ImportacaoV1SQL;
+    for (const QString& sql : {S::Fornecedor(false), S::Fornecedor(true), S::ItensCompra(), S::MaterialFornecedor(), S::BuscaParametroImport(),
+                               S::FornecedorCfop(), S::PesquisaCfop(), S::CheckCfop(), S::CstPadraoIpi(), S::Material()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+    auto d = std::make_unique<TF_Dados_XML_Novo>(nullptr);
+    TF_Nota_Entrada_DE_PARA_Produtos i(f.get(), d.get());
+    for (TQuery* q : {&i.q_CategoriaEntrada, &i.Q_ParametrosMateriais, &i.Q_VerificaTransportadora, &i.Q_BuscaNfe, &i.qryItensCompra,
+                      &i.Q_MaterialFornecedor, &i.Q_NatOperacao, &i.Q_STIcmsPara, &i.Q_IPIPara, &i.Q_PISCofinsPara, &i.Q_BuscaParametroImport,
+                      &i.Q_parametros_cte, &i.Q_Divergencia})
+        EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
 }
