@@ -113,6 +113,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     LigaEventosOrdens();
     LigaEventosDistribuicao();
     LigaEventosTitulos();
+    LigaEventosCategoria();
     DoCreate();
 }
 

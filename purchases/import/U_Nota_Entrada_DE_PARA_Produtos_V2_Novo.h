@@ -191,8 +191,26 @@ public:
     void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void RxMTitulosFornecedorChange(TField* Sender);
 
+    // ---- the entry category and the mapping (unit _Mapeamento) ----
+    void b_PesquisaClick(TObject* Sender);
+    void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edt_CategoriaEntradaExit(TObject* Sender);
+    // The item rows of the bound document, mapped to the company's codes by the category.
+    void buscaDeParaCategoria();
+    // The CT-e's ICMS group (`imp/ICMS`): the first group with a code; every output cleared first.
+    void LeIcmsCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valorST, QString& valor, QString& baseST,
+                   QString& base, QString& aliquotaST);
+    void LigaEventosCategoria();
+
 private:
     void CriaTabelas();
+    // The mapping's steps (unit _Mapeamento).
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria);
+    void MapeiaLinhaCTe(const IXMLNodePtr& infCte, const IXMLNodePtr& comp, int indice, const Variant& categoria);
+    void AplicaRegraICMS(bool reducao);
+    void AplicaRegraIPI();
+    void AplicaRegraPISCOFINS();
+    bool DevolucaoCategoria() const;
     void ConfiguraGrade();
     // A refusal of the form: its text after nNF and " - ", in an information box with the
     // title (raised while an import is driven by code), then the silent abort.

@@ -218,4 +218,46 @@ QString FatorConversaoCompra()
     return QStringLiteral("SELECT norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");
 }
 
+// ---- the mapping by entry category ----
+
+QString MaterialFornecedor()
+{
+    return QStringLiteral(
+        "SELECT MF.CODIGO_MATERIAL, M.NOME DESCRICAO, M.ID_CLASSIFICACAO_FISCAL\n"
+        "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+        " WHERE MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR\n"
+        "   AND MF.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)");
+}
+
+QString IPIPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
+        " WHERE CODIGO_SITUACAO_IPI_DE = :CODIGO_SITUACAO_IPI_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA_ENTRADA");
+}
+
+QString PISCofinsPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_ST_PIS_COFINS_PARA FROM NORVA_MAT.DEPARA_ST_PIS_COFINS\n"
+        " WHERE CODIGO_ST_PIS_COFINS_DE = :CODIGO_ST_PIS_COFINS_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA_ENTRADA");
+}
+
+QString BuscaParametroImport()
+{
+    return QStringLiteral(
+        "SELECT P.*, M.ID_CLASSIFICACAO_FISCAL\n"
+        "  FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE P\n"
+        "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+        " WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :P_SEQUENCIAL_CATEGORIA\n"
+        "   AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:P_MATERIAL)");
+}
+
+QString QtdeAuxCategoria()
+{
+    return QStringLiteral("select INFORMAR_QTDE_AUX_MOV_ESTOQUE  ") + QStringLiteral("  from norva_mat.categoria_nota_entrada ")
+           + QStringLiteral(" where sequencial_categoria_entrada = :sequencial_categoria_entrada");
+}
+
 } // namespace ImportacaoV2SQL

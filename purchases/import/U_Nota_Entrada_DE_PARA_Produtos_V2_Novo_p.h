@@ -30,4 +30,10 @@ QString SolicitacaoAplicacaoDireta();
 QString FatorConversao();
 QString UnidadeMedida();
 QString FatorConversaoCompra();
+// The mapping by entry category.
+QString MaterialFornecedor();
+QString IPIPara();
+QString PISCofinsPara();
+QString BuscaParametroImport();
+QString QtdeAuxCategoria();
 } // namespace ImportacaoV2SQL
