@@ -157,7 +157,7 @@ TEST_F(ImportacaoV1Demo, BuscaAbreNFe200NoPrimeiroFormulario)
 TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
-                                "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
+                                "VALUES (7201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
     const QString cte = Fixture("cteProc_v300_importacao.xml").replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"1.04\""));
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
@@ -188,6 +188,9 @@ TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
         EXPECT_FALSE(i.tabItensCompra->TabVisible());
         EXPECT_TRUE(i.pTituloPagar->Visible());
         EXPECT_TRUE(i.grpDocReferenciados->Visible());
+        // The form keeps the issuer's entity; the titles take its supplier code.
+        EXPECT_DOUBLE_EQ(i.codFornec, 201.0);
+        EXPECT_DOUBLE_EQ(i.FornecedorEmitente, 7201.0);
         Confirma(i);
         EXPECT_FALSE(i.RxMemoryData.IsEmpty());
         for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next()) {
@@ -196,12 +199,13 @@ TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
         }
         // The titles carry the carrier's supplier code; one keyed by hand too, and a code that
         // is no supplier is refused.
+        EXPECT_FALSE(i.RxMTitulos.IsEmpty()) << "the billing invoice's title";
         for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
-            EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 201.0);
+            EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 7201.0);
         const int antes = i.RxMTitulos.RecordCount();
         i.sbInserirTitulo->Click();
         EXPECT_EQ(i.RxMTitulos.RecordCount(), antes + 1);
-        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 201.0);
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 7201.0);
         i.RxMTitulos.Edit();
         dialogs.Expect(QStringLiteral("Fornecedor não existe!"));
         EXPECT_THROW(i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(987654), EAbort);
