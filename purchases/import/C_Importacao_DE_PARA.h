@@ -186,10 +186,6 @@ public:
     {
         retornaImpostoCOFINS(cofins, aliquota, cst, valor, base);
     }
-    void LePisItemNFe(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base)
-    {
-        retornaImpostoPIS(pis, aliquota, cst, valor, base);
-    }
 
     // ---- the item grid's searches ----
     // The keys ("year/number") of the purchase orders listed on the import, one per line as
