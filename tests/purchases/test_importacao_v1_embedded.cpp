@@ -243,3 +243,40 @@ TEST_F(ImportacaoV1Demo, InstrucoesPreparamNaBase)
                       &i.Q_parametros_cte, &i.Q_Divergencia})
         EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
 }
+
+// A CT-e 1.04 file that is no CT-e: the binding's error reaches the fetch form's message box and
+// no form, no invoice stays behind.
+TEST_F(ImportacaoV1Demo, ArquivoForaDoLeiauteMostraOErro)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_errado.xml"));
+    {
+        QFile out(arquivo);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"(<?xml version="1.0"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.04"/>)");
+    }
+    Manager(QStringLiteral("8080"));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(0);
+        dialogs.ExpectOpenFile(arquivo);
+        d.b_arquivo->Click();
+        dialogs.Allow(QString());
+        EXPECT_ANY_THROW(d.B_Importa->Click());
+        return mrCancel;
+    });
+    try {
+        f->btnImportaXML->Click();
+    } catch (const Exception&) {
+    }
+    bool caixa = false;
+    for (const auto& c : dialogs.Calls())
+        if (c.caption == QStringLiteral("Erro ao Recuperar XML do Cte! ")) caixa = true;
+    EXPECT_TRUE(caixa) << "the binding's error is shown";
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos")), 0);
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
