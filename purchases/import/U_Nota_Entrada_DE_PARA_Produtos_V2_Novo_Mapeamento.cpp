@@ -111,16 +111,19 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DevolucaoCategoria() const
 namespace {
 // A rule that could not be read stops the mapping: its text in an error box, the window
 // closed; a refusal of a field rule (a silent abort) passes unchanged.
+const QString kErroICMS = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r");
+const QString kErroIPI = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de IPI: \r");
+const QString kErroPISCOFINS = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de PISCOFINS: \r");
+
 template <typename F>
-void PassoDaRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& form, const char* imposto, F&& passo)
+void PassoDaRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& form, const QString& inicio, F&& passo)
 {
     try {
         passo();
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        const QString texto = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ") + QString::fromLatin1(imposto)
-                              + QStringLiteral(": \r") + e.Message();
+        const QString texto = inicio + e.Message();
         if (ImportacaoAutomatica) throw Exception(texto);
         MessageDlg(texto, mtError, mbOK);
         form.Close();
@@ -148,7 +151,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraICMS(bool reducao)
 {
     const bool devolucao = DevolucaoCategoria();
     TRetornaRegra r;
-    PassoDaRegra(*this, "ICMS", [&] {
+    PassoDaRegra(*this, kErroICMS, [&] {
         r = BuscarRegraImpostoEntradaICMS(static_cast<int>(old_Categoria), UF, UfEmpresa, NaturezaEstabelecimento,
                                           devolucao ? EnquadramentoCliente : EnquadramentoFornecedor, IdClassificacaoFiscal, edt_Data->Date());
     });
@@ -162,7 +165,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraICMS(bool reducao)
                    + QStringLiteral("\r") + QStringLiteral(" Enquadramento: ")
                    + (devolucao ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao) + QStringLiteral("\r")
                    + QStringLiteral(" Data Entrada: ") + edt_Data->Text());
-    PassoDaRegra(*this, "ICMS", [&] {
+    PassoDaRegra(*this, kErroICMS, [&] {
         RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS")).AsFloat(r[0].ToDouble());
         RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(r.size() > 8 ? r[8].ToString() : QString());
         RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).AsString(r.size() > 9 ? r[9].ToString() : QString());
@@ -174,7 +177,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraICMS(bool reducao)
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraIPI()
 {
     TRetornaRegra r;
-    PassoDaRegra(*this, "IPI", [&] {
+    PassoDaRegra(*this, kErroIPI, [&] {
         r = BuscarRegraImpostoEntradaIPI(static_cast<int>(old_Categoria), IdClassificacaoFiscal, static_cast<int>(IdEntidade), edt_Data->Date());
     });
     if (!RegraEncontrada(r))
@@ -185,7 +188,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraIPI()
                    + QStringLiteral("\r") + QStringLiteral(" Fornecedor: ") + Inteiro(IdEntidade) + QStringLiteral(" - ")
                    + L_Remetente->Caption() + QStringLiteral("\r") + QStringLiteral(" Data Entrada: ") + edt_Data->Text()
                    + QStringLiteral("\r") + QStringLiteral("Classificação Fiscal: ") + QString::number(IdClassificacaoFiscal));
-    PassoDaRegra(*this, "IPI", [&] {
+    PassoDaRegra(*this, kErroIPI, [&] {
         RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_IPI")).AsFloat(r[0].ToDouble());
         RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(r.size() > 5 ? r[5].ToString() : QString());
         TaxaDaRegra(RxMemoryData, "AliquotaIPI", r.size() > 6 ? r[6] : Variant());
@@ -196,7 +199,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPISCOFINS()
 {
     const bool devolucao = DevolucaoCategoria();
     TRetornaRegra r;
-    PassoDaRegra(*this, "PISCOFINS", [&] {
+    PassoDaRegra(*this, kErroPISCOFINS, [&] {
         r = BuscarRegraImpostoEntradaPISCOFINS(static_cast<int>(old_Categoria), IdClassificacaoFiscal,
                                                devolucao ? EnquadramentoCliente : EnquadramentoFornecedor, static_cast<int>(IdEntidade),
                                                edt_Data->Date());
@@ -210,7 +213,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPISCOFINS()
                    + UfEmpresa + QStringLiteral("\r") + QStringLiteral(" Natureza: ") + QString::number(NaturezaEstabelecimento)
                    + QStringLiteral("\r") + QStringLiteral(" Enquadramento: ")
                    + (devolucao ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao));
-    PassoDaRegra(*this, "PISCOFINS", [&] {
+    PassoDaRegra(*this, kErroPISCOFINS, [&] {
         RxMemoryData.FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS")).AsFloat(r[0].ToDouble());
         RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(r.size() > 8 ? r[8].ToString() : QString());
         TaxaDaRegra(RxMemoryData, "AliquotaPis", r.size() > 9 ? r[9] : Variant());

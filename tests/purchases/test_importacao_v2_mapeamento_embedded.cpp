@@ -277,3 +277,29 @@ TEST_F(MapeamentoV2Demo, RegraAusenteParaOMapeamento)
     Confirma(QStringLiteral("73"));
     EXPECT_LE(i->RxMemoryData.RecordCount(), 1) << "no second mapping";
 }
+
+// A rule that cannot be applied shows its error and stops the mapping (the window closes);
+// no later item is mapped while the window goes.
+TEST_F(MapeamentoV2Demo, ErroDaRegraParaOMapeamento)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TO_DATE('2026-12-10', 'YYYY-MM-DD')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                                "VALUES (1101, 'COMPRA PARA INDUSTRIALIZACAO', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE')"));
+    Abre(NFe310());
+    // The rule's CFOP refused by the CFOP check: its message, the mapping stopped silently.
+    dialogs.Expect(QStringLiteral("CFOP Inválido, ou não cadastrado!"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 1101"));
+    EXPECT_THROW(Confirma(QStringLiteral("71")), EAbort);
+    EXPECT_LE(i->RxMemoryData.RecordCount(), 1);
+    i->RxMemoryData.Cancel();
+    i->RxMemoryData.EmptyTable();
+    i->old_Categoria = 0;
+    // A rate that is no number: the error box, the window closed, no later item.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                                "VALUES (1101, 'COMPRA PARA INDUSTRIALIZACAO', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.PARAMETRO_IMP_ENT_ICMS SET ALIQUOTA = 'dezoito' WHERE ID_PARAMETRO_IMP_ENT_ICMS = 9001"));
+    dialogs.ExpectContaining(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r"));
+    EXPECT_THROW(Confirma(QStringLiteral("71")), EAbort);
+    EXPECT_LE(i->RxMemoryData.RecordCount(), 1) << "the mapping stopped at the first item";
+    EXPECT_EQ(TextoCampo(i->RxMemoryData, QStringLiteral("ProdutoDe")), QStringLiteral("1001"));
+}
