@@ -10,6 +10,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SalvaTela.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include <QtCore/QFile>
 
 namespace {
@@ -302,4 +303,28 @@ TEST_F(MapeamentoV2Demo, ErroDaRegraParaOMapeamento)
     EXPECT_THROW(Confirma(QStringLiteral("71")), EAbort);
     EXPECT_LE(i->RxMemoryData.RecordCount(), 1) << "the mapping stopped at the first item";
     EXPECT_EQ(TextoCampo(i->RxMemoryData, QStringLiteral("ProdutoDe")), QStringLiteral("1001"));
+}
+
+// F3 on the category edit opens the category look-up; the chosen category is confirmed at once.
+TEST_F(MapeamentoV2Demo, F3EscolheACategoria)
+{
+    Abre(NFe310());
+    i->edt_Data->Date(TDateTime::FromQDate(QDate(2026, 12, 16)));
+    QStringList listadas;
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&listadas](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next()) listadas << pesquisa.Query->Fields[1].AsString();
+        EXPECT_TRUE(pesquisa.Query->Locate(pesquisa.Query->Fields[0].FieldName(), Variant(QStringLiteral("71")), {}));
+        return mrOk;
+    });
+    Word f3 = VK_F3;
+    i->edt_CategoriaEntrada->OnKeyDown(i->edt_CategoriaEntrada, f3, {});
+    EXPECT_EQ(listadas.value(0), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO")) << "ordered by description";
+    EXPECT_EQ(i->edt_CategoriaEntrada->Text(), QStringLiteral("71"));
+    EXPECT_EQ(i->lblCategoria->Caption(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
+    EXPECT_EQ(i->RxMemoryData.RecordCount(), 3);
+    Word outra = 'A';
+    i->edt_CategoriaEntrada->OnKeyDown(i->edt_CategoriaEntrada, outra, {});
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_PesquisaGlobal5")), 1) << "only F3 opens it";
 }
