@@ -328,3 +328,39 @@ TEST_F(MapeamentoV2Demo, F3EscolheACategoria)
     i->edt_CategoriaEntrada->OnKeyDown(i->edt_CategoriaEntrada, outra, {});
     EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_PesquisaGlobal5")), 1) << "only F3 opens it";
 }
+
+// The NF-e's IPI, PIS and COFINS readers: the first group with a code gives its outputs; an
+// absent group leaves them all empty.
+TEST_F(MapeamentoV2Demo, LeitoresDeIpiPisCofins)
+{
+    Abre(NFe310());
+    enum Leitor { Ipi, Pis, Cofins };
+    struct Caso {
+        Leitor leitor;
+        const char* grupo;
+        const char* esperado;  // code|rate|base|value
+    } casos[] = {
+        {Ipi, "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>", "53|||"},
+        {Ipi, "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>5.00</pIPI><vIPI>5.00</vIPI></IPITrib></IPI>", "50|5.00|100.00|5.00"},
+        {Ipi, "<IPI><cEnq>999</cEnq></IPI>", "|||"},
+        {Pis, "<PIS><PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS></PISAliq></PIS>", "01|1.65|100.00|1.65"},
+        {Pis, "<PIS><PISNT><CST>07</CST></PISNT></PIS>", "07|||"},
+        {Pis, "<PIS><PISOutr><CST>99</CST><vBC>10.00</vBC><pPIS>0.65</pPIS><vPIS>0.07</vPIS></PISOutr></PIS>", "99|0.65|10.00|0.07"},
+        {Pis, "<PIS><PISQtde><CST>03</CST><qBCProd>10</qBCProd><vAliqProd>0.10</vAliqProd><vPIS>1.00</vPIS></PISQtde></PIS>", "03|||1.00"},
+        {Cofins, "<COFINS><COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>7.60</vCOFINS></COFINSAliq></COFINS>",
+         "01|7.60|100.00|7.60"},
+        {Cofins, "<COFINS><COFINSQtde><CST>03</CST><vCOFINS>2.00</vCOFINS></COFINSQtde></COFINS>", "03|||2.00"},
+        {Cofins, "<COFINS></COFINS>", "|||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        TXMLDocument d;
+        d.SetXML(QString::fromUtf8(c.grupo));
+        d.SetActive(true);
+        QString aliquota = QStringLiteral("x"), cst = aliquota, valor = aliquota, base = aliquota;
+        if (c.leitor == Ipi) i->LeIpiItemNFe(d.DocumentElement(), aliquota, cst, valor, base);
+        else if (c.leitor == Pis) i->LePisItemNFe(d.DocumentElement(), aliquota, cst, valor, base);
+        else i->LeCofinsItemNFe(d.DocumentElement(), aliquota, cst, valor, base);
+        EXPECT_EQ(QStringList({cst, aliquota, base, valor}).join(QLatin1Char('|')).toStdString(), c.esperado);
+    }
+}
