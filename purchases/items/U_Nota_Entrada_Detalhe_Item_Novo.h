@@ -234,6 +234,10 @@ public:
     // ---- window state ----
     bool Novo = false;
     bool executaVerificaSituacao = false;
+    // The evaluation writes the ICMS value itself; the value's change waits for it to end
+    // instead of evaluating again from inside it.
+    bool avaliandoSituacao = false;
+    bool icmsDestacadoPendente = false;
     bool vCalculaQtdeEstoque = true;
     bool ClickAdiciona = false;
     bool validaBaseCiap = true;
@@ -487,6 +491,7 @@ public:
     void DBEdit16Exit(TObject* Sender);
     void DBEdit43Exit(TObject* Sender);
     void DBEdit44Exit(TObject* Sender);
+    void DBEdit44Change(TObject* Sender);
     void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
     void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
     void Edt_AliquotaDesoneracaoExit(TObject* Sender);

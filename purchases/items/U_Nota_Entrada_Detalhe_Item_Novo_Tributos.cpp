@@ -162,6 +162,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     DBEdit16->OnExit = [this](TObject* s) { DBEdit16Exit(s); };
     DBEdit43->OnExit = [this](TObject* s) { DBEdit43Exit(s); };
     DBEdit44->OnExit = [this](TObject* s) { DBEdit44Exit(s); };
+    DBEdit44->OnChange = [this](TObject* s) { DBEdit44Change(s); };
     Edt_ValorIcmsDestacadoNfe->OnExit = [this](TObject* s) { Edt_ValorIcmsDestacadoNfeExit(s); };
     Edt_AliquotaEstadoOrigem->OnExit = [this](TObject* s) { Edt_AliquotaEstadoOrigemExit(s); };
     Edt_AliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
@@ -211,6 +212,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     if (TextoNota("situacao") == QLatin1String("F")) return;
     const bool emEdicao = ItemEmEdicao();
     if (!emEdicao) return; // the item's fields take values only in edit
+    // Only the outermost evaluation hands the ICMS value's change on; one that failed drops it.
+    struct Avaliando {
+        bool& ativa;
+        bool& pendente;
+        const bool dentro;
+        ~Avaliando()
+        {
+            ativa = dentro;
+            if (!dentro) pendente = false;
+        }
+    } avaliando{avaliandoSituacao, icmsDestacadoPendente, avaliandoSituacao};
+    avaliandoSituacao = true;
     auto n = [this](const char* c) { return NumeroItem(c); };
     auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
     const double transferencia = NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
@@ -390,6 +403,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     }
     // 17.
     if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
+    if (avaliando.dentro) return;
+    avaliandoSituacao = false;
+    if (icmsDestacadoPendente) {
+        icmsDestacadoPendente = false;
+        AtualizaIcmsDestacado();
+    }
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()
@@ -892,6 +911,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TObject*)
     valor_icms_new = NumeroItem("VALOR_ICMS_NFE");
     if (valor_icms_new != valor_icms_old) AtualizaIcmsDestacado();
     valor_icms_old = valor_icms_new;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Change(TObject*)
+{
+    // Before the window is on screen its fields are being prepared, not edited; the opening
+    // updates the highlighted ICMS itself once they are all in.
+    if (!NaTela) return;
+    // The evaluation's own write of the value lands here mid-way: running it again from there
+    // would work on half-computed fields, so the highlighted ICMS follows once it has ended.
+    if (avaliandoSituacao) {
+        icmsDestacadoPendente = true;
+        return;
+    }
+    AtualizaIcmsDestacado();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_ValorIcmsDestacadoNfeExit(TObject*)

@@ -555,6 +555,45 @@ TEST_F(TributosItemJanela, ASupplierWithTheInjunctionTakesTheHighlightedIcmsOutO
     });
 }
 
+TEST_F(TributosItemJanela, EveryNewIcmsValueIsHighlightedAndTakenOutOfThePisBaseOfASupplierWithTheInjunction)
+{
+    // Supplier 501 under the injunction; the company takes the ICMS out of the PIS base only.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 0, DEDUZ_FECP_BASE_PIS = 0, "
+                                "DEDUZ_FECP_BASE_COFINS = 0 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE CODIGO_FORNECEDOR = 501"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            Digita(j.DBEdit1, Variant(99801.0));
+            Digita(j.DBEdit13, Variant(10.0));
+            q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat(2102);
+            for (const auto& [c, v] : {std::pair{"SITUACAO_TRIBUTARIA_IPI", "000"}, {"SITUACAO_TRIBUTARIA_PIS", "50"}})
+                q.FieldByName(QLatin1String(c)).AsString(QLatin1String(v));
+            q.FieldByName(QStringLiteral("ALIQUOTA_PERCENTUAL_PIS")).AsFloat(1.65);
+            Digita(j.DBEdit20, Variant(QStringLiteral("000")));
+            Digita(j.DBEdit3, Variant(100.0));
+            // The rate's exit computes the value; the highlighted ICMS follows it into the PIS base.
+            Digita(j.DBEdit4, Variant(12.0));
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_DESTACADO_NFE"), 120);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_PIS"), 880);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_PIS_NFE"), 14.52);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_COFINS"), 1000);
+            // Released and typed by hand: the value is highlighted as typed, the PIS follows it.
+            j.chkLiberadoICMS->Checked(true);
+            Digita(j.DBEdit44, Variant(100.0));
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 100);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_DESTACADO_NFE"), 100);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_PIS"), 900);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_PIS_NFE"), 14.85);
+            q.Cancel();
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+    });
+}
+
 TEST_F(TributosItemJanela, AnImportCategoryKeepsATypedIcmsBase)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
