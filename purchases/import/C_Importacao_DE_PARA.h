@@ -215,6 +215,19 @@ public:
     // The save's failure after its transaction opened, as the form words it.
     Exception FalhaGravacao(const QString& causa) const;
 
+    // ---- the save's routines both forms run alike (unit C_Importacao_DE_PARA_Gravacao) ----
+    // The document's XML, whole, onto the new invoice (in the save's transaction).
+    void GravaXmlNotaEntrada(double sequencialNotaEntrada);
+    // The material has stock in the warehouse; else its message (raised while an import is
+    // driven by code) and false.
+    bool ValidaAlmoxarifadoMaterial(double almoxarifado, double material);
+    // The documents a CT-e transports, as documents of the invoice, when the category relates
+    // them; "NE" or "NS" by the last one found among the company's e-documents, else empty.
+    QString GravaDocumentosReferenciadosDaNota(double sequencialNotaEntrada);
+    // The category learns the current item's material and taxes from the item insert just run
+    // (`insercao`), when it does not know the item's description yet; whether a row was written.
+    bool GravaParametroCteDoItem(TQuery& insercao);
+
     // The automatic-entry-tax switch for an entry date (Null while none is typed): on when
     // the taxes are enabled and the entry's whole day is not before the start's; sets
     // vImpostoEntradaAutomatico and vDataImpostoEntradaAutomatico and answers whether the

@@ -612,3 +612,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataNewRecord(TDataSet* D
     for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
         DataSet->FieldByName(QString::fromLatin1(n)).AsFloat(0);
 }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte()
+{
+    if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravado = true;
+}

@@ -202,6 +202,11 @@ public:
                    QString& base, QString& aliquotaST);
     void LigaEventosCategoria();
 
+    // ---- the save's routines (the engine's bodies) ----
+    void GravaDocumentosReferenciados(double sequencialNotaEntrada) { GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada); }
+    // After each CT-e item insert (Q_InsereItemNota) the category learns the item's material and taxes.
+    void gravaParametrosCte();
+
 private:
     void CriaTabelas();
     // The mapping's steps (unit _Mapeamento).

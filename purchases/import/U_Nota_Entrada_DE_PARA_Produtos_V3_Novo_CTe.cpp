@@ -591,115 +591,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte()
 {
-    // Learned at every import of a category that does not know its freight yet.
-    ParametroCTeGravado = false;
-    if (!insercaoItemCTe_) return;
-    TQuery& ins = *insercaoItemCTe_;
-    const QString descricao = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper();
-    const Variant cat(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
-    {
-        TQuery q(kDataBase);
-        q.Name(QStringLiteral("Q_BuscaParametroCTe"));
-        q.SQL.Text(QStringLiteral("SELECT ID_PARAMETRO_IMPORT_XML_CTE FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE\n"
-                                  " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                                  "   AND UPPER(MATERIAL_DESCRICAO_DE) = :MATERIAL_DESCRICAO_DE"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
-        q.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).AsString(descricao);
-        q.Open();
-        if (!q.IsEmpty()) return;
-    }
-    auto v = [&ins](const char* nome) {
-        const TParam* p = ins.FindParam(QString::fromLatin1(nome));
-        return p ? p->Value() : Variant();
-    };
-    ExecutaCTe(SQL::InsereParametroCTe(),
-               {{"ID_PARAMETRO_IMPORT_XML_CTE", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))},
-                {"SEQUENCIAL_CATEGORIA_ENTRADA", cat},
-                {"MATERIAL_DESCRICAO_DE", Variant(descricao)},
-                {"CODIGO_MATERIAL", v("CODIGO_MATERIAL")},
-                {"UNIDADE_MEDIDA", v("CODIGO_UNIDADE_MEDIDA")},
-                {"CST_ICMS", v("CODIGO_SITUACAO_TRIBUTARIA")},
-                {"ALIQUOTA_ICMS", v("ALIQUOTA_ICMS_NFE")},
-                {"CST_IPI", v("SITUACAO_TRIBUTARIA_IPI")},
-                {"ALIQUOTA_IPI", v("ALIQUOTA_IPI_NFE")},
-                {"CST_PIS_COFINS", v("SITUACAO_TRIBUTARIA_PIS")},
-                {"ALIQUOTA_PIS", v("ALIQUOTA_PIS")},
-                {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")}},
-               QStringLiteral("Q_InsereParametroCTe"));
-    ParametroCTeGravado = true;
+    ParametroCTeGravado = insercaoItemCTe_ && GravaParametroCteDoItem(*insercaoItemCTe_);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double sequencialNotaEntrada)
 {
-    {
-        auto c = AbreCTe(SQL::RelacionarDocumentos(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
-        if (c->IsEmpty() || NumeroCampo(*c, QStringLiteral("RELACIONAR_DOCUMENTOS")) != 1) return;
-    }
-    QString tipoDocumentos = QStringLiteral("NE");
-    bool achou = false;
-    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
-        Variant entrada, saida, chave, produtor, tipo, modelo, numero, serie, emissao;
-        const QString ch = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("chaveacesso"));
-        const QString mod = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Mod"));
-        if (!ch.isEmpty()) {
-            auto nf = AbreCTe(SQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-            tipo = Variant(QStringLiteral("I"));
-            for (nf->First(); !nf->Eof(); nf->Next()) {
-                achou = true;
-                modelo = Variant(QStringLiteral("NFE"));
-                chave = Variant(ch);
-                if (NumeroCampo(*nf, QStringLiteral("TIPO_DOCUMENTO")) == 1) {
-                    tipo = Variant(QStringLiteral("S"));
-                    saida = Variant(NumeroCampo(*nf, QStringLiteral("SEQUENCIAL_NOTA")));
-                    entrada = Variant();
-                    tipoDocumentos = QStringLiteral("NS");
-                } else {
-                    tipo = Variant(QStringLiteral("E"));
-                    entrada = Variant(NumeroCampo(*nf, QStringLiteral("SEQUENCIAL_NOTA")));
-                    saida = Variant();
-                    tipoDocumentos = QStringLiteral("NE");
-                }
-            }
-        } else if (mod == QLatin1String("1") || mod == QLatin1String("01") || mod == QLatin1String("4") || mod == QLatin1String("04")) {
-            const bool nf = mod.endsWith(QLatin1Char('1'));
-            modelo = Variant(nf ? QStringLiteral("NF") : QStringLiteral("NFP"));
-            const QDate dia = QDate::fromString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("DataEmissao")), QStringLiteral("dd/MM/yyyy"));
-            const QString valor = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Valor"));
-            const bool comValor = valor != QLatin1String("0");
-            auto p = std::make_unique<TQuery>(kDataBase);
-            p->SQL.Text(SQL::NotaProdutor(comValor));
-            p->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant());
-            p->ParamByName(QStringLiteral("ESPECIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("especie")));
-            p->ParamByName(QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
-            p->ParamByName(QStringLiteral("SERIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("serie")));
-            if (comValor) p->ParamByName(QStringLiteral("VALOR_TOTAL")).AsFloat(ValorDocumento(valor, 0));
-            p->Open();
-            tipo = Variant(QStringLiteral("I"));
-            for (p->First(); !p->Eof(); p->Next()) {
-                produtor = Variant(NumeroCampo(*p, QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")));
-                tipo = Variant(QStringLiteral("R"));
-            }
-            if (p->IsEmpty()) {
-                serie = Variant(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("serie")));
-                numero = Variant(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
-                emissao = dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant();
-            }
-        }
-        ExecutaCTe(SQL::InsereDocReferenciado(),
-                   {{"ID_NOTA_ENTRADA_DOCUMENTOS", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
-                    {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                    {"NOTA_ENTRADA_RELACIONADA", entrada},
-                    {"NOTA_SAIDA_RELACIONADA", saida},
-                    {"CHAVE_ACESSO", chave},
-                    {"ID_NOTA_FISCAL_PRODUTOR", produtor},
-                    {"TIPO", tipo},
-                    {"MODELO", modelo},
-                    {"NUMERO_DOCUMENTO", numero},
-                    {"SERIE", serie},
-                    {"DATA_EMISSAO", emissao}},
-                   QStringLiteral("Q_insereDocReferenciado"));
-    }
-    if (achou)
+    // The invoice says whether the last document found is an entry or an outgoing one.
+    const QString tipoDocumentos = GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada);
+    if (!tipoDocumentos.isEmpty())
         ExecutaCTe(SQL::TipoDocumentosRelacionados(),
                    {{"TIPO_DOCUMENTOS_RELACIONADOS", Variant(tipoDocumentos)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }

@@ -703,9 +703,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)
 {
-    // The document whole, in the save's own transaction: a long XML is kept like a short one.
-    ExecutaV3(ImportacaoXmlSQL::GravaXML(), {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}},
-              QStringLiteral("Q_GravaXML"));
+    TF_Importacao_DE_PARA::GravaXmlNotaEntrada(sequencialNotaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()

@@ -539,14 +539,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopEntradaUF()
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double almoxarifado, double material)
 {
-    auto q = ConsultaV3(ImportacaoXmlSQL::EstoqueAlmoxarifado(),
-                      {{"CODIGO_ALMOXARIFADO", Variant(almoxarifado)}, {"CODIGO_MATERIAL", Variant(material)}});
-    if (!q->IsEmpty()) return true;
-    const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'f', 0)
-                          + QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'f', 0)
-                          + QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
-    if (ImportacaoMultiCTe) throw Exception(texto);
-    MessageDlg(texto, mtInformation, mbOK);
-    return false;
+    return TF_Importacao_DE_PARA::ValidaAlmoxarifadoMaterial(almoxarifado, material);
 }
 

@@ -821,3 +821,81 @@ TEST_F(ImportacaoV2Demo, DanfePeloBotao)
     pdf.close();
     QFile::remove(arquivo);
 }
+
+// ---- the save's routines ---------------------------------------------------------------------------
+
+// The XML onto the invoice, whole; a warehouse without the material's stock refused with its
+// message (raised while an import is driven by code).
+TEST_F(ItensV2Demo, XmlDaNotaEAlmoxarifadoDoMaterial)
+{
+    const double nota = demo.Valores(QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    i->GravaXmlNotaEntrada(nota);
+    EXPECT_EQ(Um(QStringLiteral("SELECT LENGTH(ARQUIVO_XML) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)),
+              QString::number(i->TextoXML.length()));
+    EXPECT_GT(i->TextoXML.length(), 5000) << "a long document is kept too";
+    EXPECT_TRUE(i->ValidaAlmoxarifadoMaterial(1, 9101));
+    dialogs.Expect(QStringLiteral("ATENÇÃO: O almoxarifado 9 não está permitido para o material/produto 9101!\r\n"
+                                  "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."));
+    EXPECT_FALSE(i->ValidaAlmoxarifadoMaterial(9, 9101));
+    ImportacaoAutomatica = true;
+    EXPECT_THROW(i->ValidaAlmoxarifadoMaterial(9, 9101), Exception);
+    ImportacaoAutomatica = false;
+}
+
+// The documents a CT-e transports become documents of the invoice when the category relates
+// them: an NF-e of the company by its key (outgoing "S"), an unknown key "I", a paper invoice
+// not found "I" with its number, series and date.
+TEST_F(ItensV2Demo, DocumentosReferenciadosDaNota)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                                "VALUES (99801, 1, 'A', '35261211444777000161550010000015001100015003', 1, 5000)"));
+    auto doc = [this](const char* chave, const char* mod, const char* nota, const char* data) {
+        i->RxMemoryDocRelacionados.Append();
+        i->RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(QString::fromLatin1(chave));
+        i->RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(QString::fromLatin1(mod));
+        if (*nota) i->RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(QString::fromLatin1(nota).toDouble());
+        i->RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(QStringLiteral("1"));
+        i->RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(QString::fromLatin1(data));
+        i->RxMemoryDocRelacionados.FieldByName(QStringLiteral("Valor")).AsString(QStringLiteral("0"));
+        i->RxMemoryDocRelacionados.Post();
+    };
+    doc("35261211444777000161550010000015001100015003", "NFe", "", "");
+    doc("35261211444777000161550010000099991100099999", "NFe", "", "");
+    doc("", "1", "123", "10/12/2026");
+    const double nota = demo.Valores(QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    const QString onde = QStringLiteral(" FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0);
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    i->SetSeqCategoriaEntrada(Variant(73.0));
+    i->GravaDocumentosReferenciados(nota);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*)") + onde), QStringLiteral("0")) << "a category that relates no documents";
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    EXPECT_EQ(i->GravaDocumentosReferenciadosDaNota(nota), QStringLiteral("NS"));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO || '|' || MODELO || '|' || COALESCE(NOTA_SAIDA_RELACIONADA, '') || '|' || COALESCE(NUMERO_DOCUMENTO, '')")
+                           + onde + QStringLiteral(" ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS")),
+              QStringList({"S|NFE|5000|", "I|NFE||", "I|NF||123"}));
+}
+
+// The category learns a CT-e item's mapping from the item insert once per description.
+TEST_F(ItensV2Demo, ParametroCteAprendido)
+{
+    i->SetSeqCategoriaEntrada(Variant(73.0));
+    Linha({"FRETE", "5353", "UN", 1, 450});
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(QStringLiteral("Frete peso"));
+    i->RxMemoryData.Post();
+    i->Q_InsereItemNota.SQL.Text(QStringLiteral("SELECT :CODIGO_MATERIAL, :CODIGO_UNIDADE_MEDIDA, :CODIGO_SITUACAO_TRIBUTARIA, :ALIQUOTA_ICMS_NFE FROM DUAL"));
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(9101);
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(QStringLiteral("UN"));
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).AsString(QStringLiteral("000"));
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("ALIQUOTA_ICMS_NFE")).AsFloat(12);
+    const QString conta = QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73");
+    const int antes = Um(conta).toInt();
+    i->gravaParametrosCte();
+    EXPECT_EQ(Um(conta).toInt(), antes + 1);
+    EXPECT_TRUE(ParametroCteGravado);
+    EXPECT_EQ(Um(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE || '|' || CODIGO_MATERIAL || '|' || UNIDADE_MEDIDA || '|' || CST_ICMS || '|' || ALIQUOTA_ICMS "
+                                "FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'FRETE PESO'")),
+              QStringLiteral("FRETE PESO|9101|UN|000|12"));
+    i->gravaParametrosCte();
+    EXPECT_EQ(Um(conta).toInt(), antes + 1) << "the description is known now";
+}

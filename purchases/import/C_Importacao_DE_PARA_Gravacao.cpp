@@ -1,0 +1,160 @@
+// The import engine's routines of the save that both forms run the same way: the XML kept
+// with the invoice, the warehouse check of a material, the documents a CT-e transports and
+// the CT-e parameter the category learns.
+#include "purchases/import/C_Importacao_DE_PARA.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
+
+namespace {
+void ExecutaGravacao(const QString& sql, TValoresConsulta valores, const QString& nome)
+{
+    TQuery q(kDataBase);
+    q.Name(nome);
+    q.SQL.Text(sql);
+    for (const auto& [n, valor] : valores) q.ParamByName(QString::fromLatin1(n)).Value(valor);
+    q.ExecSQL();
+}
+
+std::unique_ptr<TQuery> AbreGravacao(const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(sql);
+    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
+    q->Open();
+    return q;
+}
+} // namespace
+
+void TF_Importacao_DE_PARA::GravaXmlNotaEntrada(double sequencialNotaEntrada)
+{
+    // The document whole, in the save's own transaction: a long XML is kept like a short one.
+    ExecutaGravacao(ImportacaoXmlSQL::GravaXML(),
+                    {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}}, QStringLiteral("Q_GravaXML"));
+}
+
+bool TF_Importacao_DE_PARA::ValidaAlmoxarifadoMaterial(double almoxarifado, double material)
+{
+    TQuery q(kDataBase);
+    q.SQL.Clear();
+    for (const char* l : {"select 1 ", "  from norva_mat.estoque ", " where codigo_almoxarifado = :codigo_almoxarifado ",
+                          "   and codigo_material = :codigo_material "})
+        q.SQL.Add(QString::fromLatin1(l));
+    q.ParamByName(QStringLiteral("codigo_almoxarifado")).AsFloat(almoxarifado);
+    q.ParamByName(QStringLiteral("codigo_material")).AsFloat(material);
+    q.Open();
+    if (!q.IsEmpty()) return true;
+    const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'f', 0)
+                          + QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'f', 0)
+                          + QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+    if (ImportacaoAutomatica) throw Exception(texto);
+    MessageDlg(texto, mtInformation, mbOK);
+    return false;
+}
+
+QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequencialNotaEntrada)
+{
+    {
+        auto c = AbreGravacao(ImportacaoCTeSQL::RelacionarDocumentos(),
+                              {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
+        if (c->IsEmpty() || NumeroCampo(*c, QStringLiteral("RELACIONAR_DOCUMENTOS")) != 1) return QString();
+    }
+    QString ultimoTipo;
+    for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
+        Variant entrada, saida, chave, produtor, tipo, modelo, numero, serie, emissao;
+        const QString ch = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("chaveacesso"));
+        const QString mod = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Mod"));
+        if (!ch.isEmpty()) {
+            modelo = Variant(QStringLiteral("NFE"));
+            chave = Variant(ch);
+            tipo = Variant(QStringLiteral("I"));
+            auto nf = AbreGravacao(ImportacaoCTeSQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            // The last document found counts.
+            for (nf->First(); !nf->Eof(); nf->Next()) {
+                const bool saidaDoc = NumeroCampo(*nf, QStringLiteral("TIPO_DOCUMENTO")) == 1;
+                tipo = Variant(saidaDoc ? QStringLiteral("S") : QStringLiteral("E"));
+                (saidaDoc ? saida : entrada) = Variant(NumeroCampo(*nf, QStringLiteral("SEQUENCIAL_NOTA")));
+                (saidaDoc ? entrada : saida) = Variant();
+                ultimoTipo = saidaDoc ? QStringLiteral("NS") : QStringLiteral("NE");
+            }
+        } else if (mod == QLatin1String("1") || mod == QLatin1String("01") || mod == QLatin1String("4") || mod == QLatin1String("04")) {
+            modelo = Variant(mod.endsWith(QLatin1Char('1')) ? QStringLiteral("NF") : QStringLiteral("NFP"));
+            const QDate dia = QDate::fromString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("DataEmissao")), QStringLiteral("dd/MM/yyyy"));
+            const QString valor = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Valor"));
+            const bool comValor = valor != QLatin1String("0");
+            auto p = std::make_unique<TQuery>(kDataBase);
+            p->SQL.Text(ImportacaoCTeSQL::NotaProdutor(comValor));
+            p->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant());
+            p->ParamByName(QStringLiteral("ESPECIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("especie")));
+            p->ParamByName(QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
+            p->ParamByName(QStringLiteral("SERIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("serie")));
+            if (comValor) p->ParamByName(QStringLiteral("VALOR_TOTAL")).AsFloat(ValorDocumento(valor, 0));
+            p->Open();
+            tipo = Variant(QStringLiteral("I"));
+            for (p->First(); !p->Eof(); p->Next()) {
+                produtor = Variant(NumeroCampo(*p, QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")));
+                tipo = Variant(QStringLiteral("R"));
+            }
+            if (p->IsEmpty()) {
+                serie = Variant(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("serie")));
+                numero = Variant(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
+                emissao = dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant();
+            }
+        }
+        ExecutaGravacao(ImportacaoCTeSQL::InsereDocReferenciado(),
+                        {{"ID_NOTA_ENTRADA_DOCUMENTOS", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
+                         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                         {"NOTA_ENTRADA_RELACIONADA", entrada},
+                         {"NOTA_SAIDA_RELACIONADA", saida},
+                         {"CHAVE_ACESSO", chave},
+                         {"ID_NOTA_FISCAL_PRODUTOR", produtor},
+                         {"TIPO", tipo},
+                         {"MODELO", modelo},
+                         {"NUMERO_DOCUMENTO", numero},
+                         {"SERIE", serie},
+                         {"DATA_EMISSAO", emissao}},
+                        QStringLiteral("Q_insereDocReferenciado"));
+    }
+    return ultimoTipo;
+}
+
+bool TF_Importacao_DE_PARA::GravaParametroCteDoItem(TQuery& insercao)
+{
+    // Learned at every import of a category that does not know the item's description yet.
+    const QString descricao = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper();
+    const Variant cat(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
+    {
+        TQuery q(kDataBase);
+        q.Name(QStringLiteral("Q_parametros_cte"));
+        q.SQL.Text(QStringLiteral("SELECT ID_PARAMETRO_IMPORT_XML_CTE FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE\n"
+                                  " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                                  "   AND UPPER(MATERIAL_DESCRICAO_DE) = :MATERIAL_DESCRICAO_DE"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
+        q.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).AsString(descricao);
+        q.Open();
+        if (!q.IsEmpty()) return false;
+    }
+    auto v = [&insercao](const char* nome) {
+        const TParam* p = insercao.FindParam(QString::fromLatin1(nome));
+        return p ? p->Value() : Variant();
+    };
+    ExecutaGravacao(ImportacaoCTeSQL::InsereParametroCTe(),
+                    {{"ID_PARAMETRO_IMPORT_XML_CTE", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))},
+                     {"SEQUENCIAL_CATEGORIA_ENTRADA", cat},
+                     {"MATERIAL_DESCRICAO_DE", Variant(descricao)},
+                     {"CODIGO_MATERIAL", v("CODIGO_MATERIAL")},
+                     {"UNIDADE_MEDIDA", v("CODIGO_UNIDADE_MEDIDA")},
+                     {"CST_ICMS", v("CODIGO_SITUACAO_TRIBUTARIA")},
+                     {"ALIQUOTA_ICMS", v("ALIQUOTA_ICMS_NFE")},
+                     {"CST_IPI", v("SITUACAO_TRIBUTARIA_IPI")},
+                     {"ALIQUOTA_IPI", v("ALIQUOTA_IPI_NFE")},
+                     {"CST_PIS_COFINS", v("SITUACAO_TRIBUTARIA_PIS")},
+                     {"ALIQUOTA_PIS", v("ALIQUOTA_PIS")},
+                     {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")}},
+                    QStringLiteral("Q_InsereParametroCTe"));
+    return true;
+}
