@@ -3,6 +3,8 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -616,4 +618,36 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataNewRecord(TDataSet* D
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte()
 {
     if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravado = true;
+}
+
+int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double sequencialNotaEntrada)
+{
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+    // 1.
+    if (detalhe && detalhe->MainTable && detalhe->MainTable->Database().InTransaction()) detalhe->MainTable->Database().Commit();
+    // 2. The windows are the browser's and its detail's; without them there is nothing to bring up to date.
+    if (browser) {
+        browser->FormShow(browser);
+        TQuery& q = browser->Q_Nota_Entrada;
+        q.Close();
+        if (TParam* p = q.FindParam(QStringLiteral("codigo_empresa"))) p->Value(browser->Q_Empresa.FieldByName(QStringLiteral("codigo_empresa")).Value());
+        if (TParam* p = q.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))) p->AsFloat(sequencialNotaEntrada);
+        q.Open();
+    }
+    // 3.
+    if (detalhe) {
+        detalhe->Q_Item_Entrada.Close();
+        if (TParam* p = detalhe->Q_Item_Entrada.FindParam(QStringLiteral("sequencial_nota_entrada"))) p->AsFloat(sequencialNotaEntrada);
+        detalhe->Q_Item_Entrada.Open();
+        detalhe->solicita_boletim_ocorrencia = 0;
+        detalhe->SequenceNotaEntradaImportacao = sequencialNotaEntrada;
+    }
+    NotaGeradaPorXml = true;
+    // 4.
+    if (detalhe && browser && browser->Q_Nota_Entrada.Active())
+        detalhe->HabilitaFornecedorOuCliente(browser->Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger());
+    // 5.
+    pnlGerandoNota->Repaint();
+    return 0;
 }

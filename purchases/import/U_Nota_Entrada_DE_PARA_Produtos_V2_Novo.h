@@ -206,6 +206,8 @@ public:
     void GravaDocumentosReferenciados(double sequencialNotaEntrada) { GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada); }
     // After each CT-e item insert (Q_InsereItemNota) the category learns the item's material and taxes.
     void gravaParametrosCte();
+    // After the save: the purchase-invoice browser and detail window on the new invoice; 0.
+    int AtualizaTelasNotaEntrada(double sequencialNotaEntrada);
 
 private:
     void CriaTabelas();

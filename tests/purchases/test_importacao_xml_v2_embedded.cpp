@@ -5,6 +5,7 @@
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
@@ -898,4 +899,21 @@ TEST_F(ItensV2Demo, ParametroCteAprendido)
               QStringLiteral("FRETE PESO|9101|UN|000|12"));
     i->gravaParametrosCte();
     EXPECT_EQ(Um(conta).toInt(), antes + 1) << "the description is known now";
+}
+
+// After the save the browser lists the new invoice and the detail window holds its items,
+// its key and the mark of an invoice made by an import.
+TEST_F(ItensV2Demo, TelasNaNotaGravada)
+{
+    ASSERT_TRUE(F_Nota_Entrada_Detalhe_Novo.get()) << "the unified purchase-invoice screen makes the detail window";
+    const double nota = demo.Valores(QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = 1")).value(0).toDouble();
+    NotaGeradaPorXml = false;
+    F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 1;
+    EXPECT_EQ(i->AtualizaTelasNotaEntrada(nota), 0);
+    EXPECT_TRUE(NotaGeradaPorXml);
+    EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia, 0);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Active());
+    EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
+    EXPECT_TRUE(F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada.Active());
 }
