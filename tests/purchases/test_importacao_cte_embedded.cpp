@@ -748,37 +748,15 @@ TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
 TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
 {
     const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
+    // The demo's shipper-platform set-up: the CT-e 77 of carrier 503 on its load, the freight
+    // category 71 with its CT-e parameter (freight to the service 9251), the platform's ledger
+    // account, the entry CFOP and IPI code the category's rules give. The company turns the
+    // integration and the automatic entry-tax rules on.
     for (const char* s : {
-             "UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = 71, MULTICTE_COMP_CATEGORIA = 72, "
-             "MULTICTE_CONTA_CONTABIL = 9101, MULTICTE_OBJETO_CUSTO = 0 WHERE CODIGO_EMPRESA = 1",
-             "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, DESCRICAO) "
-             "VALUES (9101, 1, 3310101, 0, 'FRETES SOBRE COMPRAS')",
-             "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TO_DATE('2026-12-01', 'YYYY-MM-DD')",
-             "UPDATE NORVA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = 1 WHERE CODIGO_MATERIAL = 9201",
-             "UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 503",
-             "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, "
-             "CODIGO_TIPO_TRIBUTACAO) VALUES ('49', '49', 'OUTRAS ENTRADAS', 'E', 3)",
-             // The entry CFOP the category's ICMS rule gives a purchase within the state.
-             "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
-             "VALUES (1101, 'COMPRA PARA INDUSTRIALIZACAO', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE')",
-             "INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, "
-             "CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (2, 71, 'FRETE', 9201, 'UN')",
+             "UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1",
+             "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 60",
          })
         demo.Executa(QString::fromUtf8(s));
-    // The platform's CT-e of carrier 503, without transported NF-e of the company. The supplier
-    // register holds the carrier's CNPJ as the document writes it (digits), so its state is
-    // found and the in-state CFOP passes.
-    QString xml = XmlCTe();
-    xml.replace(kChaveCTe, chave)
-        .replace(QStringLiteral("<CNPJ>66999222000102</CNPJ>"), QStringLiteral("<CNPJ>55666777000144</CNPJ>"))
-        .replace(QStringLiteral("<nCT>4711</nCT>"), QStringLiteral("<nCT>77</nCT>"))
-        .replace(QStringLiteral("<infNFe>\n            <chave>") + kChaveVenda + QStringLiteral("</chave>\n          </infNFe>"), QString());
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_XML = :x WHERE ID_ITEM_MULTICTE = 1"));
-        q.ParamByName(QStringLiteral("x")).AsMemo(xml);
-        q.ExecSQL();
-    }
     f->Show();
     f->cxDataInicialMultiCTE->Date(demo.Hoje() - 10);
     f->pgPrincipal->ActivePage(f->tsMultiCte);
@@ -793,7 +771,7 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
     ASSERT_FALSE(n.isEmpty());
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
-              QStringLiteral("9201:1101:50"));
+              QStringLiteral("9251:1101:50"));
     EXPECT_EQ(Um(QStringLiteral("SELECT VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
               QStringLiteral("450:503"));
     // The Multi CTe list shows the CT-e with its invoice, and the invoice tab lists the new

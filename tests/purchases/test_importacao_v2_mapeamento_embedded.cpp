@@ -283,9 +283,8 @@ TEST_F(MapeamentoV2Demo, RegraAusenteParaOMapeamento)
 // no later item is mapped while the window goes.
 TEST_F(MapeamentoV2Demo, ErroDaRegraParaOMapeamento)
 {
+    // CFOP 1101, which the category's ICMS rule gives, is the demo's own.
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TO_DATE('2026-12-10', 'YYYY-MM-DD')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
-                                "VALUES (1101, 'COMPRA PARA INDUSTRIALIZACAO', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE')"));
     Abre(NFe310());
     // The rule's CFOP refused by the CFOP check: its message, the mapping stopped silently.
     dialogs.Expect(QStringLiteral("CFOP Inválido, ou não cadastrado!"));

@@ -466,14 +466,16 @@ TEST_F(ImportacaoNFe400, PesquisasDaGradePorF3)
     modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
         auto& p = static_cast<TF_PesquisaGlobal5&>(t);
         for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->Fields[0].AsString();
-        p.Query->First();
+        // The user picks the purchase for resale.
+        for (p.Query->First(); !p.Query->Eof() && p.Query->Fields[0].AsString() != QLatin1String("1102");) p.Query->Next();
         return mrOk;
     });
-    // The CFOP of an item the supplier sold with 5102: only entry CFOPs within the state.
+    // The CFOP of an item the supplier sold with 5102: only entry CFOPs within the state (the
+    // demo's 1101 and 1102; its 2102 of another state is not offered).
     v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
     Word f3 = VK_F3;
     v->OnKeyDown(v, f3, 0);
-    EXPECT_EQ(listados, QStringList{QStringLiteral("1102")});
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("1101"), QStringLiteral("1102")}));
     EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(), QStringLiteral("1102"));
     if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
     // The warehouses of the company that hold the material.

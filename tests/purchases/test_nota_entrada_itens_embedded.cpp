@@ -520,8 +520,9 @@ TEST_F(NotaEntradaItensEmbutida, TheCfopSearchOffersTheEntryCfopsOfThePartnersSt
         });
         Word f3 = 114;
         d.Edit1->OnKeyDown(d.Edit1, f3, 0);
-        // Supplier and company in SP: only the CFOPs of within the state (the demo's 1102 among them).
-        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE", "COMPRA PARA COMERCIALIZACAO"}));
+        // Supplier and company in SP: only the CFOPs of within the state (the demo's 1102 and 1101
+        // among them; its 2102 of another state is not offered).
+        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE", "COMPRA PARA COMERCIALIZACAO", "COMPRA PARA INDUSTRIALIZACAO"}));
         EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.556"));
         EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA DE"));
         EXPECT_TRUE(d.b_gera_tributacao->Enabled());

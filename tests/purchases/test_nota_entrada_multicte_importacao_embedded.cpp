@@ -33,6 +33,8 @@ protected:
                                     "VALUES (9102, 1, 3310102, 1, 'FRETES COM CENTRO DE CUSTO')"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, DESCRICAO) "
                                     "VALUES (9103, 2, 3310103, 0, 'FRETES DE OUTRA EMPRESA')"));
+        // The demo's CT-e 77 without its XML: the settings' checks are what these tests look at.
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_XML = NULL WHERE ID_ITEM_MULTICTE = 1"));
         // A second item of the same protocol, which an import of the first must leave alone.
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, PROTOCOLO_INTEGRACAO, INTEGRADO, CTE_NUMERO, CTE_SERIE, "
                                     "CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_FINALIZADO, CTE_LOG_ERROS) VALUES (2, 880001, 1, 78, '1', "

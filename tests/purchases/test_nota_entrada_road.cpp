@@ -464,3 +464,54 @@ TEST_F(NotaEntradaRoad, TheDemosDestinedNfeBecomesAPurchaseInvoiceListedInTheBro
     EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(), 4521);
     tela.reset();
 }
+
+// The demo's shipper-platform CT-e 77 with the module loaded as the host loads it: the company
+// turns the Multi CTe integration on, the CT-e is imported from the browser's Multi CTe tab
+// without a dialog by the demo's settings (category 71 and its CT-e parameter, the platform's
+// account, the automatic entry-tax rules), and the saved freight invoice of carrier 503 is
+// listed on the invoice tab by its key.
+TEST_F(NotaEntradaRoad, TheDemosShipperCteIsImportedUnattendedAndItsInvoiceIsListed)
+{
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1"));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    ASSERT_TRUE(f.tsMultiCte->TabVisible());
+    f.cxDataInicialMultiCTE->Date(TDateTime(hoje.value - 10));
+    f.pgPrincipal->ActivePage(f.tsMultiCte);
+    f.pgPrincipalChange(f.pgPrincipal);
+    ASSERT_TRUE(f.Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
+    EXPECT_TRUE(f.Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull());
+    f.btnImportarMultiCTE->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty()) << "nothing is shown";
+    EXPECT_TRUE(dialogs.Calls().empty()) << "nothing is asked";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 1")), QStringList{"-"});
+    const QStringList nota = Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave));
+    ASSERT_EQ(nota.size(), 1);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_ENTRADA || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA "
+                                     "WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(nota.front())),
+              QStringList{"77/CTe/503/450"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(nota.front())),
+              QStringList{"9251:1101"})
+        << "the freight mapped by the category's CT-e parameter, its CFOP by the automatic rules";
+    // The list searched again shows the CT-e with its invoice; the invoice tab finds it by key.
+    ASSERT_TRUE(f.Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
+    EXPECT_EQ(f.Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota.front());
+    f.pgPrincipal->ActivePage(f.tsNotasEntrada);
+    f.pgPrincipalChange(f.pgPrincipal);
+    f.ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
+    f.ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
+    f.Word_Search->Caption(chave);
+    f.btnLocalizaClick(f.btnLocaliza);
+    ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota.front());
+    Application->ProcessMessages();
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("nota_entrada_multicte_importada_modulo.png")));
+    tela.reset();
+}

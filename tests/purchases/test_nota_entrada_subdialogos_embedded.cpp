@@ -1106,7 +1106,8 @@ TEST_F(DistribuicaoCustoNota, TheLookUpsOfferTheModesListsAndTheChoiceRunsTheFie
             modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
                 auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
                 if (!pesquisa.Query->Active()) pesquisa.Query->Open();
-                EXPECT_EQ(pesquisa.Query->RecordCount(), 5);
+                // The company's five accounts of this test and the demo's shipper-platform freight account.
+                EXPECT_EQ(pesquisa.Query->RecordCount(), 6);
                 EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Conta"), Variant(4103.0), {}));
                 return mrOk;
             });
