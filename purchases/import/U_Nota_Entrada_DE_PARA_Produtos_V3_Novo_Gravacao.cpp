@@ -706,6 +706,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencial
     TF_Importacao_DE_PARA::GravaXmlNotaEntrada(sequencialNotaEntrada);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada)
+{
+    if (!geraCustoMedio) return;
+    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+    if (!browser || !detalhe) throw Exception(QStringLiteral("A janela de notas de entrada não está aberta."));
+    // The walk reads its invoice from the row the detail window holds: the browser's row of it.
+    TQuery& q = browser->Q_Nota_Entrada;
+    if (!q.Active() || !q.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(SQ_NotaEntrada), {}))
+        throw Exception(QStringLiteral("A nota de entrada (sequencial ") + QString::number(SQ_NotaEntrada, 'f', 0)
+                        + QStringLiteral(") não está na lista de notas de entrada."));
+    detalhe->MainTable = &q;
+    detalhe->atualizaDadosCustoMedioUnitario();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
 {
     // 1. Once per key.

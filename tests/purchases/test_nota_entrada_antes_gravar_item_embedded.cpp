@@ -3,6 +3,7 @@
 // edit, and under the shipper-platform batch import the marked checks raise the batch's error
 // instead; the derived columns are completed, the assets are written only once nothing refuses
 // the item, the quiet save completes the item too, and the items are re-costed through the gate.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -664,6 +665,33 @@ TEST_F(PortaoItem, TheItemsAreRecostedThroughTheGateWhenTheFirstItemCarriesACred
         dialogs.VerifyAllUsed();
         d.Q_Item_Entrada.Cancel();
         EXPECT_EQ(Um(custos), QStringLiteral("1,1"));
+    });
+}
+
+// The NF-e 4.00 import form re-costs an invoice it wrote through this window's own walk, and only
+// when one of its items credited a tax; an invoice the browser does not list is named.
+TEST_F(PortaoItem, TheImportFormRecostsItsInvoiceThroughThisWindowOnlyWhenATaxWasCredited)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1, SITUACAO_TRIBUTARIA_IPI = '000' WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    const QString custo = QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811");
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NoItem(d);
+        d.Q_Item_Entrada.Cancel();
+        auto* importa = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+        importa->geraCustoMedio = false;
+        importa->atualizaDadosCustoMedioUnitario(7101);
+        EXPECT_EQ(Um(custo), QStringLiteral("1")) << "no tax credited: nothing walked";
+        importa->geraCustoMedio = true;
+        d.solicita_boletim_ocorrencia = 1;
+        importa->atualizaDadosCustoMedioUnitario(7101);
+        EXPECT_EQ(Um(custo), QStringLiteral("100"));
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 0) << "the window's own walk ran";
+        try {
+            importa->atualizaDadosCustoMedioUnitario(424242);
+            ADD_FAILURE() << "an invoice outside the list was walked";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("A nota de entrada (sequencial 424242) não está na lista de notas de entrada."));
+        }
     });
 }
 
