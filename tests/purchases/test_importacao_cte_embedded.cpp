@@ -442,6 +442,88 @@ TEST_F(ImportacaoCTe, DocumentoReferenciadoPrecisaEstarFechadoOuAutorizado)
     }
 }
 
+// Each referenced document becomes one row of the invoice: a key found among the company's
+// electronic documents as an outgoing (S) or entry (E) one, a key not found (I), a producer's
+// paper invoice found by its date, kind, number, series and total (R) or not (I, with its own
+// series, number and date), and any other model with only its ids; the invoice keeps the kind
+// of the last key found.
+TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
+{
+    const QString saida = QStringLiteral("35261211444777000161550010000099011000099014");
+    const QString entrada = QStringLiteral("35261233444555000181550010000099021000099025");
+    const QString perdida = QStringLiteral("35261233444555000181550010000099031000099036");
+    for (const QString& sql : {
+             QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                            "VALUES (99901, 1, '%1', 1, 5000)").arg(saida),
+             QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                            "VALUES (99902, 1, '%1', 0, 7110)").arg(entrada),
+             // Another company's document with the third key is not the company's.
+             QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                            "VALUES (99903, 2, '%1', 0, 7111)").arg(perdida),
+             QStringLiteral("INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, "
+                            "VALOR_TOTAL) VALUES (99911, '3301', '1', 'NFP', TO_DATE('15/11/2026', 'DD/MM/YYYY'), 1500.5)"),
+             QStringLiteral("INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, "
+                            "VALOR_TOTAL) VALUES (99912, '3302', '2', 'NF', TO_DATE('16/11/2026', 'DD/MM/YYYY'), 800)"),
+         })
+        demo.Executa(sql);
+    auto& i = AbreCTe(XmlCTe(), 73);
+    struct Linha {
+        const char* mod;
+        QString chave;
+        const char* especie;
+        const char* nota;
+        const char* serie;
+        const char* emissao;
+        const char* valor;
+    };
+    const Linha linhas[] = {
+        {"55", saida, "", "", "", "", ""},
+        {"55", entrada, "", "", "", "", ""},
+        {"55", perdida, "", "", "", "", ""},
+        {"04", QString(), "NFP", "3301", "1", "15/11/2026", "1500.50"},
+        {"1", QString(), "NF", "3302", "2", "16/11/2026", "900"},
+        {"01", QString(), "NF", "3302", "2", "16/11/2026", "0"},
+        {"55", QString(), "", "", "", "", ""},
+    };
+    TDataSet& d = i.RxMemoryDocRelacionados;
+    i.RxMemoryDocRelacionados.EmptyTable();
+    for (const Linha& l : linhas) {
+        d.Append();
+        d.FieldByName(QStringLiteral("Mod")).AsString(QLatin1String(l.mod));
+        d.FieldByName(QStringLiteral("chaveacesso")).AsString(l.chave);
+        d.FieldByName(QStringLiteral("especie")).AsString(QLatin1String(l.especie));
+        if (*l.nota) d.FieldByName(QStringLiteral("Nota")).AsFloat(QByteArray(l.nota).toDouble());
+        d.FieldByName(QStringLiteral("serie")).AsString(QLatin1String(l.serie));
+        d.FieldByName(QStringLiteral("DataEmissao")).AsString(QLatin1String(l.emissao));
+        d.FieldByName(QStringLiteral("Valor")).AsString(QLatin1String(l.valor));
+        d.Post();
+    }
+    i.gravaDocumentosRelacionados(7102);
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT TIPO, MODELO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, "
+                             "NUMERO_DOCUMENTO, SERIE, TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') EMISSAO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                             "WHERE SEQUENCIAL_NOTA_ENTRADA = 7102 ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS"));
+    q.Open();
+    EXPECT_EQ(Linhas(q, {"TIPO", "MODELO", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO", "ID_NOTA_FISCAL_PRODUTOR",
+                         "NUMERO_DOCUMENTO", "SERIE", "EMISSAO"}),
+              (QStringList{QStringLiteral("S|NFE||5000|") + saida + QStringLiteral("||||"),
+                           QStringLiteral("E|NFE|7110||") + entrada + QStringLiteral("||||"),
+                           QStringLiteral("I||||||||"),
+                           QStringLiteral("R|NFP||||99911|||"),
+                           QStringLiteral("I|NF|||||3302|2|16/11/2026"),
+                           QStringLiteral("R|NF||||99912|||"),
+                           QStringLiteral("||||||||")}));
+    EXPECT_EQ(Um(QStringLiteral("SELECT TIPO_DOCUMENTOS_RELACIONADOS FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7102")),
+              QStringLiteral("NE"))
+        << "the kind of the last key found, not of any";
+    // A category that does not relate documents writes none.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    i.gravaDocumentosRelacionados(7101);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("0"));
+    i.Free();
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+}
+
 // ---- the advances of an NF-e ---------------------------------------------------------------
 
 // The advance comes off the instalments in due order until it is used up.
