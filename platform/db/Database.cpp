@@ -64,9 +64,21 @@ void TDatabase::DatabaseName(const QString& n)
         Registry().insert(key, this);
 }
 
+// A dataset looks its database up by name on every statement it runs, and the name is
+// nearly always written already trimmed and in ASCII capitals: then it is its own key.
+static QString DatabaseKey(const QString& databaseName)
+{
+    bool asIs = !databaseName.isEmpty() && !databaseName.front().isSpace() && !databaseName.back().isSpace();
+    for (qsizetype i = 0; asIs && i < databaseName.size(); ++i) {
+        const char16_t c = databaseName[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) asIs = false;
+    }
+    return asIs ? databaseName : databaseName.trimmed().toUpper();
+}
+
 TDatabase* TDatabase::FindDatabase(const QString& databaseName)
 {
-    return Registry().value(databaseName.trimmed().toUpper(), nullptr);
+    return Registry().value(DatabaseKey(databaseName), nullptr);
 }
 
 TConnectParams TDatabase::BuildConnectParams(const TSQLStrings& params) const

@@ -38,15 +38,28 @@ namespace {
 // and Qt's search without case folds each character of the text: the letters are
 // compared as ASCII here. Of the other characters only the Kelvin sign folds to one of
 // them (to "k").
+// The text is read four characters at a time where it can (the last character of each
+// window says how far the word could start further on), since almost no statement has it.
 bool TemLock(const QString& sql)
 {
     const QChar* d = sql.constData();
     const qsizetype n = sql.size();
-    for (qsizetype i = 0; i + 3 < n; ++i) {
-        if ((d[i].unicode() | 0x20) != u'l') continue;
+    qsizetype i = 0;
+    while (i + 3 < n) {
         const char16_t k = d[i + 3].unicode();
-        if ((d[i + 1].unicode() | 0x20) == u'o' && (d[i + 2].unicode() | 0x20) == u'c' && ((k | 0x20) == u'k' || k == u'\u212A'))
-            return true;
+        const char16_t c = k < 0x80 ? char16_t(k | 0x20) : k;
+        if (c == u'k' || k == u'\u212A') {
+            if ((d[i].unicode() | 0x20) == u'l' && (d[i + 1].unicode() | 0x20) == u'o' && (d[i + 2].unicode() | 0x20) == u'c') return true;
+            i += 4;
+        } else if (c == u'c') {
+            i += 1;
+        } else if (c == u'o') {
+            i += 2;
+        } else if (c == u'l') {
+            i += 3;
+        } else {
+            i += 4;
+        }
     }
     return false;
 }

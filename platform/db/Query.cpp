@@ -12,6 +12,16 @@ QString StatementText(const TSQLStrings& sql)
     return t;
 }
 
+// No statement at all: no line, or only blank ones (what the text joined and trimmed
+// would show), found without joining the text on every run.
+bool SemInstrucao(const TSQLStrings& sql)
+{
+    for (const QString& l : sql.Lines())
+        for (const QChar c : l)
+            if (!c.isSpace()) return false;
+    return true;
+}
+
 TFieldType BindTypeOf(const TField& f)
 {
     switch (f.DataType()) {
@@ -199,7 +209,7 @@ TExecResult TDBDataSet::Run(const QString& sql, TParams& params, bool expectRows
             DatabaseError(QStringLiteral("Parameter '%1' holds a list of values; lists are bound in queries only").arg(n));
         TBoundValue b = p->ToBoundValue();
         b.Name = n;
-        st.Params.push_back(b);
+        st.Params.push_back(std::move(b));
     }
     TExecResult r;
     ExecuteInto(*this, st, r);
@@ -305,14 +315,23 @@ TStatement TQuery::BuildStatement(bool expectRows) const
     st.PositionalSQL = parsed.PositionalSQL;
     st.Placeholders = parsed.Placeholders;
     TDataSet* master = masterLink_ && masterLink_->DataSource() ? masterLink_->DataSource()->DataSet() : nullptr;
+    st.Params.reserve(static_cast<size_t>(parsed.Names.size()));
+    // The parameters were made from this very text, in its order: while each name is the
+    // one at its place in the list, that parameter is the one a search by name finds (the
+    // names of a text differ without case, so none before it has the name).
+    int lugar = 0;
+    bool alinhados = true;
     for (const QString& n : parsed.Names) {
+        const int aqui = lugar++;
         const auto item = std::find_if(lists.Items.begin(), lists.Items.end(),
                                        [&n](const TBoundValue& v) { return v.Name.compare(n, Qt::CaseInsensitive) == 0; });
         if (item != lists.Items.end()) {
             st.Params.push_back(*item);
+            alinhados = false;
             continue;
         }
-        const TParam* p = Params.FindParam(n);
+        alinhados = alinhados && aqui < Params.Count() && Params[aqui].Name() == n;
+        const TParam* p = alinhados ? &Params[aqui] : Params.FindParam(n);
         TBoundValue b;
         if (p && (p->Bound() || p->ParamType() == ptOutput || p->ParamType() == ptResult)) {
             b = p->ToBoundValue();
@@ -324,14 +343,14 @@ TStatement TQuery::BuildStatement(bool expectRows) const
             DatabaseError(QStringLiteral("No value for parameter '%1'").arg(n));
         }
         b.Name = n;
-        st.Params.push_back(b);
+        st.Params.push_back(std::move(b));
     }
     return st;
 }
 
 std::unique_ptr<IDbCursor> TQuery::InternalOpenCursor()
 {
-    if (SQL.Count() == 0 || StatementText(SQL).trimmed().isEmpty())
+    if (SemInstrucao(SQL))
         DatabaseError(QStringLiteral("No SQL statement available"));
     const TStatement st = BuildStatement(true);
     TExecResult r = Database().Connection().Execute(st);
@@ -343,7 +362,7 @@ std::unique_ptr<IDbCursor> TQuery::InternalOpenCursor()
 void TQuery::ExecSQL()
 {
     CheckInactive();
-    if (SQL.Count() == 0 || StatementText(SQL).trimmed().isEmpty())
+    if (SemInstrucao(SQL))
         DatabaseError(QStringLiteral("No SQL statement available"));
     const TStatement st = BuildStatement(false);
     TExecResult r = Database().Connection().Execute(st);

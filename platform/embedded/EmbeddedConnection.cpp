@@ -10,27 +10,36 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QVariant>
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 
 namespace {
 
+// A column's declared type names its kind by its first word. Every column of every
+// statement run is asked, so the declaration is read where it stands; compared without
+// case as ASCII, which is what upper-casing its Latin-1 text and comparing came to (no
+// Latin-1 letter outside ASCII has an ASCII capital).
+bool DeclaracaoComeca(const char* decl, const char* prefixo)
+{
+    return qstrnicmp(decl, prefixo, qstrlen(prefixo)) == 0;
+}
+
 TFieldType TypeOfDeclaration(const char* decl)
 {
     if (!decl) return ftUnknown;
-    const QString d = QString::fromLatin1(decl).toUpper();
-    if (d.startsWith(QLatin1String("DATE")) || d.startsWith(QLatin1String("TIMESTAMP"))) return ftDateTime;
-    if (d.startsWith(QLatin1String("BLOB")) || d.startsWith(QLatin1String("RAW")) || d.startsWith(QLatin1String("LONG RAW"))) return ftBlob;
-    if (d.startsWith(QLatin1String("CLOB")) || d.startsWith(QLatin1String("LONG"))) return ftMemo;
-    if (d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("INT")) ||
-        d.startsWith(QLatin1String("FLOAT")) || d.startsWith(QLatin1String("DOUBLE")) || d.startsWith(QLatin1String("NUMERIC")))
+    if (DeclaracaoComeca(decl, "DATE") || DeclaracaoComeca(decl, "TIMESTAMP")) return ftDateTime;
+    if (DeclaracaoComeca(decl, "BLOB") || DeclaracaoComeca(decl, "RAW") || DeclaracaoComeca(decl, "LONG RAW")) return ftBlob;
+    if (DeclaracaoComeca(decl, "CLOB") || DeclaracaoComeca(decl, "LONG")) return ftMemo;
+    if (DeclaracaoComeca(decl, "NUMBER") || DeclaracaoComeca(decl, "REAL") || DeclaracaoComeca(decl, "INT") ||
+        DeclaracaoComeca(decl, "FLOAT") || DeclaracaoComeca(decl, "DOUBLE") || DeclaracaoComeca(decl, "NUMERIC"))
         return ftFloat;
     return ftString;
 }
 
 int SizeOfDeclaration(const char* decl)
 {
-    if (!decl) return 0;
+    if (!decl || !std::strchr(decl, '(')) return 0;
     const QString d = QString::fromLatin1(decl);
     const int open = d.indexOf(QLatin1Char('(')), close = d.indexOf(QLatin1Char(')'));
     if (open < 0 || close < open) return 0;
@@ -98,30 +107,64 @@ bool PodeSerSetRole(const QString& sql)
     return true;
 }
 
+// A parameter's value as the database takes it: a date parameter given as text or number
+// goes as a date when it reads as one.
+Variant ValorLigado(const TBoundValue& p)
+{
+    Variant v = p.Value;
+    if ((p.DataType == ftDate || p.DataType == ftDateTime) && !v.IsNullOrEmpty() && v.VarType() != varDate) {
+        try { v = Variant(v.ToDateTime()); } catch (const EConvertError&) {}
+    }
+    return v;
+}
+
 EmbeddedSql::BoundValues Bound(const TStatement& s)
 {
     EmbeddedSql::BoundValues values;
-    for (const TBoundValue& p : s.Params) {
-        Variant v = p.Value;
-        if ((p.DataType == ftDate || p.DataType == ftDateTime) && !v.IsNullOrEmpty() && v.VarType() != varDate) {
-            try { v = Variant(v.ToDateTime()); } catch (const EConvertError&) {}
-        }
-        values.insert(SqlTokens::Maiusculas(p.Name), v);
-    }
+    for (const TBoundValue& p : s.Params) values.insert(SqlTokens::Maiusculas(p.Name), ValorLigado(p));
     return values;
 }
 
-void BindAll(sqlite3* db, sqlite3_stmt* st, const EmbeddedSql::BoundValues& values)
+// Whether a parameter's name, in capitals, is `maiusculo` (a marker's name in capitals):
+// what comparing Maiusculas(nome) with it gives, without making the capitals of an ASCII name.
+bool MesmoNomeEmMaiusculas(const QString& nome, const QString& maiusculo)
+{
+    if (nome.size() != maiusculo.size()) {
+        for (const QChar c : nome)
+            if (c.unicode() >= 0x80) return SqlTokens::Maiusculas(nome) == maiusculo;
+        return false;
+    }
+    const QChar* a = nome.constData();
+    const QChar* b = maiusculo.constData();
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const char16_t c = a[i].unicode();
+        if (c >= 0x80) return SqlTokens::Maiusculas(nome) == maiusculo;
+        if ((c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c) != b[i].unicode()) {
+            for (qsizetype j = i + 1; j < nome.size(); ++j)
+                if (a[j].unicode() >= 0x80) return SqlTokens::Maiusculas(nome) == maiusculo;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A statement's markers bound straight from its parameters, by name without case; of two
+// parameters of one name the last, as in the values by name a block is given.
+void BindParams(sqlite3* db, sqlite3_stmt* st, const TStatement& statement)
 {
     const int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
         if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
-        const QString name = SqlTokens::Maiusculas(QString::fromUtf8(raw + 1));
-        const auto it = values.constFind(name);
-        if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
-        const Variant& v = it.value();
-        const int rc = ValorParaSqlite(v, TParametroSqlite{st, i});
+        const QString name = SqlTokens::MaiusculasUtf8(raw + 1);
+        const TBoundValue* p = nullptr;
+        for (auto it = statement.Params.rbegin(); it != statement.Params.rend(); ++it)
+            if (MesmoNomeEmMaiusculas(it->Name, name)) {
+                p = &*it;
+                break;
+            }
+        if (!p) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
+        const int rc = ValorParaSqlite(ValorLigado(*p), TParametroSqlite{st, i});
         if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     }
 }
@@ -215,7 +258,26 @@ std::function<bool(TEmbeddedConnection&, const QString&, const QString&, QString
 // file's import, once per line: they are kept prepared like any other statement.
 void TEmbeddedConnection::Raw(const char* sql)
 {
-    EmbeddedSql::ExecSql(db_, QString::fromLatin1(sql), {});
+    // Always called with one of a few literals: kept by the literal's address.
+    sqlite3_stmt* st = nullptr;
+    for (const auto& [text, kept] : rawKept_)
+        if (text == sql) {
+            st = kept;
+            break;
+        }
+    if (!st) {
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) EmbeddedSql::RaisePrepareError(db_);
+        rawKept_.emplace_back(sql, st);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const QString m = QString::fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_reset(st);
+        throw EDatabaseError(m);
+    }
+    sqlite3_reset(st);
 }
 
 void TEmbeddedConnection::Connect(const TConnectParams& params)
@@ -284,6 +346,8 @@ void TEmbeddedConnection::Disconnect()
     }
     file_.clear();
     EmbeddedSql::ForgetConnectionUser(db_);
+    for (const auto& kept : rawKept_) sqlite3_finalize(kept.second);
+    rawKept_.clear();
     EmbeddedSql::ForgetPreparedStatements(db_);
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -295,7 +359,6 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
 {
     if (!db_) throw EDatabaseError(QStringLiteral("Embedded database: not connected."));
     const QString sql = statement.ServerSQL.isEmpty() ? statement.SQL : statement.ServerSQL;
-    EmbeddedSql::BoundValues values = Bound(statement);
     TExecResult result;
 
     // The application role is an Oracle session matter; the embedded database has one
@@ -332,6 +395,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
 
     if (OracleDialect::IsPlsqlBlock(sql)) {
         // Oracle runs a block as one statement: a failure leaves none of its work.
+        EmbeddedSql::BoundValues values = Bound(statement);
         Raw("SAVEPOINT NF_BLOCK");
         auto commitHook = [this] {
             Raw("RELEASE NF_BLOCK");
@@ -363,7 +427,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     EmbeddedSql::PrepareKept(db_, translated, kept);
     sqlite3_stmt* const st = kept.st;
     if (!st) EmbeddedSql::RaisePrepareError(db_);
-    BindAll(db_, st, values);
+    BindParams(db_, st, statement);
     const int cols = sqlite3_column_count(st);
     auto cursor = std::make_unique<MaterialisedCursor>();
     std::vector<TFieldType> types(static_cast<size_t>(cols), ftUnknown);

@@ -23,6 +23,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class TEmbeddedConnection : public IDbConnection {
 public:
@@ -75,6 +76,9 @@ private:
     qint64 dateColumnsSchema_ = -1;
     bool inTransaction_ = false;
     QString userName_;
+    // The transaction and savepoint statements, prepared once per connection: a block runs
+    // inside a savepoint of its own, so a file's import runs them for every line.
+    std::vector<std::pair<const char*, sqlite3_stmt*>> rawKept_;
 };
 
 // Registers the "EMBEDDED" driver with the data-access layer (idempotent).

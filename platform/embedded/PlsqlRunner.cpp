@@ -76,7 +76,11 @@ sqlite3_stmt* TakePrepared(sqlite3* db, const QString& sql)
     const std::lock_guard<std::mutex> lock(c.guard);
     const auto conn = c.byConnection.find(db);
     if (conn == c.byConnection.end()) return nullptr;
-    return conn->second.take(sql);
+    // The entry stays, empty while its statement is out: giving it back finds it without
+    // making it anew.
+    const auto it = conn->second.find(sql);
+    if (it == conn->second.end()) return nullptr;
+    return std::exchange(it.value(), nullptr);
 }
 
 void GiveBackPrepared(sqlite3* db, const QString& sql, sqlite3_stmt* st)
@@ -88,11 +92,15 @@ void GiveBackPrepared(sqlite3* db, const QString& sql, sqlite3_stmt* st)
     {
         const std::lock_guard<std::mutex> lock(c.guard);
         QHash<QString, sqlite3_stmt*>& kept = c.byConnection[db];
-        if (kept.contains(sql)) {
+        const auto it = kept.find(sql);
+        if (it != kept.end() && !it.value()) {
+            it.value() = st;
+        } else if (it != kept.end()) {
             finished.push_back(st);
         } else {
             if (kept.size() >= kMaxPreparedPerConnection) {
-                for (sqlite3_stmt* old : std::as_const(kept)) finished.push_back(old);
+                for (sqlite3_stmt* old : std::as_const(kept))
+                    if (old) finished.push_back(old);
                 kept.clear();
             }
             kept.insert(sql, st);
@@ -150,7 +158,7 @@ void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Stateme
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(s.st, i);
         if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
-        const QString name = QString::fromUtf8(raw + 1).toUpper();
+        const QString name = SqlTokens::MaiusculasUtf8(raw + 1);
         const auto it = values.constFind(name);
         if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
         Bind(s.st, i, it.value());
@@ -528,14 +536,17 @@ private:
             ProcedureCall call;
             call.db = db_;
             call.bound = &bound_;
+            call.args.reserve(s.args.size());
+            call.argParams.reserve(s.args.size());
             for (size_t k = 0; k < s.args.size(); ++k) {
                 const QString& a = s.args[k];
                 const QString name = k < s.argParams.size() ? s.argParams[k] : LoneParam(a);
                 if (!name.isEmpty()) {
-                    if (!bound_.contains(name))
+                    const auto v = bound_.constFind(name);
+                    if (v == bound_.constEnd())
                         throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
                     call.argParams.push_back(name);
-                    call.args.push_back(bound_.value(name, Variant(Null)));
+                    call.args.push_back(v.value());
                 } else {
                     call.argParams.push_back(QString());
                     call.args.push_back(Evaluate(a));
@@ -892,7 +903,8 @@ void ForgetPreparedStatements(sqlite3* db)
         const std::lock_guard<std::mutex> lock(c.guard);
         const auto conn = c.byConnection.find(db);
         if (conn == c.byConnection.end()) return;
-        for (sqlite3_stmt* st : std::as_const(conn->second)) finished.push_back(st);
+        for (sqlite3_stmt* st : std::as_const(conn->second))
+            if (st) finished.push_back(st);
         c.byConnection.erase(conn);
     }
     for (sqlite3_stmt* st : finished) sqlite3_finalize(st);

@@ -50,4 +50,23 @@ inline QString Maiusculas(const QString& s)
     return r;
 }
 
+// The name of a bind marker as SQLite hands it (UTF-8, without its colon), in capitals:
+// asked for every marker of every run of a statement, so an ASCII name is made in
+// capitals at once instead of being copied and then changed.
+inline QString MaiusculasUtf8(const char* nome)
+{
+    qsizetype n = 0;
+    while (nome[n]) {
+        if (static_cast<unsigned char>(nome[n]) >= 0x80) return Maiusculas(QString::fromUtf8(nome));
+        ++n;
+    }
+    QString r(n, Qt::Uninitialized);
+    QChar* p = r.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = nome[i];
+        p[i] = QChar(char16_t(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));
+    }
+    return r;
+}
+
 } // namespace SqlTokens

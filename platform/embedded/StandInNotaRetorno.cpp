@@ -21,8 +21,8 @@ Variant Um(sqlite3* h, const QString& sql, const BoundValues& v)
     static QHash<QString, QString> traduzidas;
     auto it = traduzidas.find(sql);
     if (it == traduzidas.end()) it = traduzidas.insert(sql, OracleDialect::ToSqlite(sql));
-    const auto r = EmbeddedSql::QuerySql(h, *it, v);
-    return r.empty() ? Variant(Null) : r.front().first();
+    // Only the first value is read: no row of names is made for it.
+    return EmbeddedSql::FirstValue(h, *it, v, Variant(Null));
 }
 
 double Numero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }

@@ -221,3 +221,34 @@ TEST_P(LockContract, AnAbortedRunReleasesTheLock)
 
 INSTANTIATE_TEST_SUITE_P(Drivers, LockContract, ::testing::Values("QSQLITE", "EMBEDDED", "SCRIPTED"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Every statement is asked whether it locks a table before it runs, and the word is looked
+// for by windows of four characters: it is found at every place it can stand, in any case,
+// and nothing that only resembles it is taken for it.
+TEST(LockWord, FoundWhereverItStandsAndOnlyThere)
+{
+    const struct {
+        const char* sql;
+        bool locks;
+    } casos[] = {
+        {"LOCK TABLE T IN EXCLUSIVE MODE", true},
+        {" lock table t in exclusive mode", true},
+        {"  Lock Table t in exclusive mode", true},
+        {"   lOcK\tTABLE t in exclusive mode", true},
+        {"BEGIN LOCK TABLE T IN EXCLUSIVE MODE; END;", true},
+        {"BEGIN\n  lock table t in share mode;\nEND;", true},
+        {"BEGIN X; END; LOCK TABLE T", true},
+        {"LLOCK TABLE T", false},        // another word that ends in it
+        {"CLOCK TABLE T", false},
+        {"LOC TABLE T", false},
+        {"LOCKS TABLE T", false},
+        {"SELECT 'LOCK TABLE T' FROM DUAL", false}, // a literal, not code
+        {"SELECT BLOCK_ID FROM T", false},
+        {"UPDATE T SET X = 1", false},
+        {"LOCK", false},
+        {"", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(DbStatementLocksTable(QString::fromUtf8(c.sql)), c.locks) << c.sql;
+    // The Kelvin sign folds to "k" without case, as Qt's own search folded it.
+    EXPECT_TRUE(DbStatementLocksTable(QStringLiteral("LOC\u212A TABLE T")));
+}
