@@ -20,6 +20,7 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include <QtCore/QFile>
+#include <charconv>
 #include <memory>
 
 namespace {
@@ -106,11 +107,44 @@ const char* const kSqlNotaRetorno =
 const QString kImportar = QStringLiteral("&Importar");
 const QString kDesfazer = QStringLiteral("Desfazer &Importar");
 
+// The text as QString::toDouble reads it. A warehouse writes its numbers as digits with at
+// most a '.' and a sign, three on every line: those are read from their ASCII bytes (both
+// readings round correctly, so the value is the same); anything else goes to Qt.
+double NumeroDoTexto(const QString& texto, bool* ok)
+{
+    const qsizetype n = texto.size();
+    char bytes[40];
+    if (n > 0 && n < qsizetype(sizeof bytes)) {
+        const QChar* d = texto.constData();
+        qsizetype i = d[0] == QLatin1Char('-') ? 1 : 0;
+        qsizetype digitos = 0, ponto = -1;
+        bool simples = true;
+        for (qsizetype k = i; k < n && simples; ++k) {
+            const char16_t c = d[k].unicode();
+            if (c >= u'0' && c <= u'9') ++digitos;
+            else if (c == u'.' && ponto < 0) ponto = k;
+            else simples = false;
+        }
+        // Digits on both sides of the point, if there is one.
+        simples = simples && digitos > 0 && (ponto < 0 || (ponto > i && ponto < n - 1));
+        if (simples) {
+            for (qsizetype k = 0; k < n; ++k) bytes[k] = char(d[k].unicode());
+            double v = 0;
+            const auto r = std::from_chars(bytes, bytes + n, v);
+            if (r.ec == std::errc() && r.ptr == bytes + n) {
+                *ok = true;
+                return v;
+            }
+        }
+    }
+    return texto.toDouble(ok);
+}
+
 // A number written with '.' for decimals; `padrao` when the text is not one.
 double NumeroPonto(const QString& texto, double padrao)
 {
     bool ok = false;
-    const double v = texto.trimmed().toDouble(&ok);
+    const double v = NumeroDoTexto(texto.trimmed(), &ok);
     return ok ? v : padrao;
 }
 
@@ -217,7 +251,7 @@ TF_Faturamento_Detalhe_Romaneio::LinhaRetorno TF_Faturamento_Detalhe_Romaneio::L
     l.SequencialPedido = texto("SEQUENCIAL_PEDIDO");
     if (const auto codigo = campo("CODIGO_PRODUTO")) {
         bool ok = false;
-        const double numero = codigo->toDouble(&ok);
+        const double numero = NumeroDoTexto(*codigo, &ok);
         if (!ok)
             throw EConvertError(QStringLiteral("Linha %1 do arquivo: o código do produto \"%2\" não é um número.").arg(numeroLinha).arg(*codigo));
         l.CodigoProduto = Variant(QString::number(numero, 'f', 0));
@@ -252,7 +286,7 @@ void TF_Faturamento_Detalhe_Romaneio::ValidaLinhaRetorno(const LinhaRetorno& l, 
 {
     // One validation and one work-row insert per line: both statements are kept for the
     // whole file and only their values change.
-    if (Q_ValidaLinhaRetorno.SQL.Text().isEmpty()) {
+    if (Q_ValidaLinhaRetorno.SQL.Count() == 0) {
         Q_ValidaLinhaRetorno.SQL.Text(QString::fromUtf8(kSqlValida));
         Q_InsereLinhaRetorno.SQL.Text(QString::fromUtf8(kSqlInsereTemp));
     }
