@@ -2,6 +2,7 @@
 
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <algorithm>
@@ -122,7 +123,22 @@ const TParteTx2NFe kPartesTx2NFe[] = {
 const char* const kDiretivasTx2NFe[] = {"impressora", "emaildestinatario", "emailcc", "emailcco", "assunto",
                                          "texto", "anexapdf", "ignorarmodo", "numlote", "formato"};
 
+const TRegraTx2NFe* RegraTx2NFeLida(const QString& identificador);
+
+// The rule of a field's identifier depends on the identifier alone, and a note repeats
+// the same few dozen of them on every item: each is read once per thread.
 const TRegraTx2NFe* RegraTx2NFe(const QString& identificador)
+{
+    thread_local QHash<QString, const TRegraTx2NFe*> lidas;
+    const auto it = lidas.constFind(identificador);
+    if (it != lidas.constEnd()) return it.value();
+    const TRegraTx2NFe* regra = RegraTx2NFeLida(identificador);
+    if (lidas.size() >= 4096) lidas.clear();
+    lidas.insert(identificador, regra);
+    return regra;
+}
+
+const TRegraTx2NFe* RegraTx2NFeLida(const QString& identificador)
 {
     static const QRegularExpression forma(QStringLiteral("^([A-Z]{1,2})([0-9]{1,3})([A-Z0-9]*)$"));
     const auto m = forma.match(identificador.toUpper());
@@ -149,7 +165,7 @@ struct TNoTx2NFe {
     TOrigemTx2 origem;
     std::vector<std::unique_ptr<TNoTx2NFe>> filhos;
 
-    TNoTx2NFe* Ultimo(const QString& n) const
+    TNoTx2NFe* Ultimo(QStringView n) const
     {
         for (auto i = filhos.rbegin(); i != filhos.rend(); ++i)
             if (!(*i)->folha && (*i)->nome == n) return i->get();
@@ -175,9 +191,9 @@ struct TNoTx2NFe {
     {
         TNoTx2NFe* no = this;
         if (caminho.isEmpty()) return no;
-        for (const QString& passo : caminho.split(QLatin1Char('/'))) {
+        for (const QStringView passo : QStringView(caminho).tokenize(u'/')) {
             TNoTx2NFe* proximo = no->Ultimo(passo);
-            no = proximo ? proximo : no->Novo(passo, linha);
+            no = proximo ? proximo : no->Novo(passo.toString(), linha);
         }
         return no;
     }
@@ -427,7 +443,19 @@ public:
                 xmlSetProp(destino, BAD_CAST nome.toUtf8().constData(), BAD_CAST f->valor.toUtf8().constData());
                 continue;
             }
-            const TElementoEsquemaNFe* filho = declaracao.FilhoSemCaixa(f->nome);
+            // The child of the layout of that name without case, and its place, in one
+            // pass: a name never equals one of another length without case, so those are
+            // passed over without comparing them. The first so found is also the first of
+            // its exact name (an earlier one of that name would have been found first).
+            int posicao = -1;
+            for (size_t i = 0; i < declaracao.Filhos.size(); ++i) {
+                const QString& n = declaracao.Filhos[i]->Nome;
+                if (n.size() == f->nome.size() && n.compare(f->nome, Qt::CaseInsensitive) == 0) {
+                    posicao = int(i);
+                    break;
+                }
+            }
+            const TElementoEsquemaNFe* filho = posicao < 0 ? nullptr : declaracao.Filhos[size_t(posicao)];
             if (!filho && f->folha && !declaracao.AtributoSemCaixa(f->nome).isEmpty()) {
                 // A field the layout puts in an attribute (nItem, xCampo...).
                 xmlSetProp(destino, BAD_CAST declaracao.AtributoSemCaixa(f->nome).toUtf8().constData(),
@@ -443,7 +471,7 @@ public:
                 RecusaTx2NFe(f->folha ? f->origem : *f->PrimeiroCampo(),
                              f->folha ? QStringLiteral("%1 é um grupo do leiaute, não um campo").arg(filho->Nome)
                                       : QStringLiteral("%1 é um campo do leiaute, não um grupo").arg(filho->Nome));
-            filhos.emplace_back(declaracao.Posicao(filho->Nome), f.get());
+            filhos.emplace_back(posicao, f.get());
         }
         std::stable_sort(filhos.begin(), filhos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [posicao, f] : filhos) {
@@ -494,6 +522,23 @@ private:
     {
         const QString l = texto.trimmed();
         if (l.isEmpty()) return;
+        // Most lines are fields: a word of ASCII letters that is no command is known as one
+        // without making its capitals (the same answer the capitals give, since no other
+        // character has ASCII capitals among them).
+        const qsizetype igualEm = l.indexOf(QLatin1Char('='));
+        const QStringView antes = QStringView(l).left(igualEm < 0 ? l.size() : igualEm).trimmed();
+        bool ascii = true;
+        for (const QChar c : antes)
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+        if (ascii) {
+            bool comando = false;
+            for (const char* c : {"INCLUIR", "SALVAR", "INCLUIRITEM", "SALVARITEM", "INCLUIRCOBRANCA", "SALVARCOBRANCA", "INCLUIRPARTE", "SALVARPARTE"})
+                if (antes.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) comando = true;
+            if (!comando) return CampoDaLinha(texto, l, linha);
+        }
         const QString palavra = l.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
         const QString resto = l.section(QLatin1Char('='), 1).trimmed();
         if (palavra == QLatin1String("INCLUIR")) return AbreNota(linha);
@@ -504,6 +549,11 @@ private:
         if (palavra == QLatin1String("SALVARCOBRANCA")) return FechaCobranca(linha);
         if (palavra == QLatin1String("INCLUIRPARTE")) return AbreParte(resto, linha);
         if (palavra == QLatin1String("SALVARPARTE")) return FechaParte(resto, linha);
+        CampoDaLinha(texto, l, linha);
+    }
+
+    void CampoDaLinha(const QString& texto, const QString& l, int linha)
+    {
         const int igual = texto.indexOf(QLatin1Char('='));
         if (igual < 0) RecusaLinhaTx2NFe(linha, QStringLiteral("linha sem \"=\": \"%1\"").arg(l));
         Campo(texto.left(igual).trimmed(), texto.mid(igual + 1), linha);
@@ -596,10 +646,18 @@ private:
 
     void Campo(const QString& nomeCampo, const QString& valor, int linha)
     {
-        const QString minusculo = nomeCampo.toLower();
+        // The directives' names are ASCII: an ASCII name is compared without case as it
+        // stands; another is put in small letters first, as before.
+        bool ascii = true;
+        for (const QChar c : nomeCampo)
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+        const QString minusculo = ascii ? QString() : nomeCampo.toLower();
         for (const char* d : kDiretivasTx2NFe)
-            if (minusculo == QLatin1String(d)) {
-                Diretiva(minusculo, valor.trimmed());
+            if (ascii ? nomeCampo.compare(QLatin1String(d), Qt::CaseInsensitive) == 0 : minusculo == QLatin1String(d)) {
+                Diretiva(ascii ? nomeCampo.toLower() : minusculo, valor.trimmed());
                 return;
             }
         const TOrigemTx2 origem{nomeCampo, QString(), linha};
