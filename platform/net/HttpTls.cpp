@@ -4,6 +4,8 @@
 #include "platform/net/Http.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QHash>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -16,6 +18,7 @@
 #include <QtNetwork/QTcpSocket>
 
 #include <memory>
+#include <mutex>
 
 // ---- headers ------------------------------------------------------------------------
 
@@ -113,18 +116,43 @@ QByteArray TlsReadFile(const QString& path)
     return f.readAll();
 }
 
-TDateTime TlsExpiry(const TlsPkcs12& p) { return TDateTime::FromQDateTime(p.certificate.expiryDate().toLocalTime()); }
+TDateTime TlsExpiry(const QDateTime& expira) { return TDateTime::FromQDateTime(expira.toLocalTime()); }
+
+// Every signature checks the certificate's expiry first, and opening a PKCS#12 file is
+// most of a small note's signing: the expiry of bytes and a password that opened once is
+// kept. The key is a digest of both (nothing of the password or the key is kept); what
+// failed to open is not kept, so it fails the same way each time.
+QDateTime TlsExpiryDate(const QByteArray& pfx, const QString& password, const QString& origin)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(pfx);
+    h.addData(QByteArrayView("\0", 1));
+    h.addData(password.toUtf8());
+    const QByteArray chave = h.result();
+    static std::mutex guarda;
+    static QHash<QByteArray, QDateTime> lidas;
+    {
+        const std::lock_guard<std::mutex> g(guarda);
+        const auto it = lidas.constFind(chave);
+        if (it != lidas.constEnd()) return it.value();
+    }
+    const QDateTime expira = TlsReadPkcs12(pfx, password, origin).certificate.expiryDate();
+    const std::lock_guard<std::mutex> g(guarda);
+    if (lidas.size() >= 64) lidas.clear();
+    lidas.insert(chave, expira);
+    return expira;
+}
 
 }  // namespace
 
 TDateTime CertificateExpiry(const QByteArray& pfx, const QString& password)
 {
-    return TlsExpiry(TlsReadPkcs12(pfx, password, QStringLiteral("(dados em memória)")));
+    return TlsExpiry(TlsExpiryDate(pfx, password, QStringLiteral("(dados em memória)")));
 }
 
 TDateTime CertificateExpiryFromFile(const QString& pfxFile, const QString& password)
 {
-    return TlsExpiry(TlsReadPkcs12(TlsReadFile(pfxFile), password, QLatin1Char('"') + pfxFile + QLatin1Char('"')));
+    return TlsExpiry(TlsExpiryDate(TlsReadFile(pfxFile), password, QLatin1Char('"') + pfxFile + QLatin1Char('"')));
 }
 
 QSslConfiguration TIdHTTP::SslConfigurationFor(const QUrl& target) const

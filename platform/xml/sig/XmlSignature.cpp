@@ -1,6 +1,8 @@
 #include "platform/xml/sig/XmlSignature.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 #include <libxml/parser.h>
@@ -23,6 +25,8 @@
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+
+#include <mutex>
 
 namespace {
 
@@ -272,11 +276,49 @@ void TXmlSigner::LoadPkcs12(const QString& path, const QString& password)
     LoadPkcs12Data(f.readAll(), password);
 }
 
+namespace {
+// Opening a PKCS#12 file runs its key derivation (thousands of rounds), which costs more
+// than signing a whole note: every note and event is signed with the company's one
+// certificate. What opened once is kept in this process's memory, by a digest of the
+// file's bytes and the password (neither is kept), and each signer takes a copy; a
+// file that changed, another password or one that failed to open is opened anew.
+struct ChavesAbertas {
+    std::mutex guarda;
+    QHash<QByteArray, xmlSecKeyPtr> chaves;
+};
+ChavesAbertas& Abertas()
+{
+    // Never destroyed: xmlsec may be shut down first at the program's exit.
+    static ChavesAbertas* a = new ChavesAbertas;
+    return *a;
+}
+QByteArray ChaveDasAbertas(const QByteArray& data, const QByteArray& senha)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(data);
+    h.addData(QByteArrayView("\0", 1));
+    h.addData(senha);
+    return h.result();
+}
+} // namespace
+
 void TXmlSigner::LoadPkcs12Data(const QByteArray& data, const QString& password)
 {
     EnsureInit();
     g_errors.clear();
     const QByteArray pw = password.toUtf8();
+    const QByteArray digest = ChaveDasAbertas(data, pw);
+    {
+        ChavesAbertas& a = Abertas();
+        const std::lock_guard<std::mutex> g(a.guarda);
+        const auto it = a.chaves.constFind(digest);
+        if (it != a.chaves.constEnd()) {
+            if (xmlSecKeyPtr copia = xmlSecKeyDuplicate(it.value())) {
+                d->Set(copia);
+                return;
+            }
+        }
+    }
     xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(data.constData()),
                                                     static_cast<xmlSecSize>(data.size()), xmlSecKeyDataFormatPkcs12,
                                                     pw.constData(), nullptr, nullptr);
@@ -287,6 +329,16 @@ void TXmlSigner::LoadPkcs12Data(const QByteArray& data, const QString& password)
     if (!SignerCert(key)) {
         xmlSecKeyDestroy(key);
         throw EXmlSignatureError(QStringLiteral("O arquivo PKCS#12 não contém o certificado do assinante."));
+    }
+    if (xmlSecKeyPtr guardada = xmlSecKeyDuplicate(key)) {
+        ChavesAbertas& a = Abertas();
+        const std::lock_guard<std::mutex> g(a.guarda);
+        if (a.chaves.size() >= 8) {
+            for (xmlSecKeyPtr k : std::as_const(a.chaves)) xmlSecKeyDestroy(k);
+            a.chaves.clear();
+        }
+        if (a.chaves.contains(digest)) xmlSecKeyDestroy(guardada);
+        else a.chaves.insert(digest, guardada);
     }
     d->Set(key);
 }
