@@ -524,7 +524,7 @@ private:
         if (l.isEmpty()) return;
         // Most lines are fields: a word of ASCII letters that is no command is known as one
         // without making its capitals (the same answer the capitals give, since no other
-        // character has ASCII capitals among them).
+        // character has ASCII capitals among them); a word of another length is none.
         const qsizetype igualEm = l.indexOf(QLatin1Char('='));
         const QStringView antes = QStringView(l).left(igualEm < 0 ? l.size() : igualEm).trimmed();
         bool ascii = true;
@@ -536,7 +536,7 @@ private:
         if (ascii) {
             bool comando = false;
             for (const char* c : {"INCLUIR", "SALVAR", "INCLUIRITEM", "SALVARITEM", "INCLUIRCOBRANCA", "SALVARCOBRANCA", "INCLUIRPARTE", "SALVARPARTE"})
-                if (antes.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) comando = true;
+                if (antes.size() == qsizetype(qstrlen(c)) && antes.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) comando = true;
             if (!comando) return CampoDaLinha(texto, l, linha);
         }
         const QString palavra = l.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
@@ -656,7 +656,8 @@ private:
             }
         const QString minusculo = ascii ? QString() : nomeCampo.toLower();
         for (const char* d : kDiretivasTx2NFe)
-            if (ascii ? nomeCampo.compare(QLatin1String(d), Qt::CaseInsensitive) == 0 : minusculo == QLatin1String(d)) {
+            if (ascii ? nomeCampo.size() == qsizetype(qstrlen(d)) && nomeCampo.compare(QLatin1String(d), Qt::CaseInsensitive) == 0
+                      : minusculo == QLatin1String(d)) {
                 Diretiva(ascii ? nomeCampo.toLower() : minusculo, valor.trimmed());
                 return;
             }
