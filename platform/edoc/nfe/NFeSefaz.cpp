@@ -217,9 +217,10 @@ QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, c
         doc = ParseXmlForSignature(xml);
         // Every element of that name with an Id: a batch holds one note after another.
         std::vector<QString> ids;
+        const QByteArray nomeElemento = elemento.toUtf8(); // once, not for every node of the note
         std::function<void(xmlNode*)> procura = [&](xmlNode* n) {
             for (; n; n = n->next) {
-                if (SefazNFeElemento(n, elemento.toUtf8().constData())) {
+                if (SefazNFeElemento(n, nomeElemento.constData())) {
                     xmlChar* id = xmlGetProp(n, BAD_CAST "Id");
                     if (id) {
                         ids.push_back(QString::fromUtf8(reinterpret_cast<const char*>(id)));
