@@ -339,6 +339,57 @@ TEST_F(NotaEntradaRoad, AnItemIsKeyedInItsWindowFromTheItemsTabOfADemoInvoice)
     tela.reset();
 }
 
+// With the demo's automatic entry taxes on, the product keyed in a demo invoice's item takes
+// the category's rules: the ICMS rule's in-state CFOP, 1101, is one the demo registers with its
+// credit base and type. The demo's screw is given the NCM its IPI and PIS/COFINS rules name,
+// and the credit codes those rules give are registered here.
+TEST_F(NotaEntradaRoad, AnItemKeyedOnADemoInvoiceWithAutomaticTaxesTakesTheDemosRules)
+{
+    for (const char* s : {
+             "UPDATE NORVA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = 1 WHERE CODIGO_MATERIAL = 9101",
+             "INSERT INTO NORVA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'AQUISICAO DE BENS PARA REVENDA')",
+             "INSERT INTO NORVA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (101, 'ALIQUOTA BASICA')",
+         })
+        Executa(QString::fromUtf8(s));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    TQuery& n = f.Q_Nota_Entrada;
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    f.btnLocalizaClick(f.btnLocaliza);
+    ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    bool aberta = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& janela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(janela);
+            aberta = true;
+            if (j.DBEdit1->OnEnter) j.DBEdit1->OnEnter(j.DBEdit1);
+            j.DBEdit1->Field()->Value(Variant(9101.0));
+            if (j.DBEdit1->OnExit) j.DBEdit1->OnExit(j.DBEdit1);
+            TQuery& i = *j.MainTable;
+            EXPECT_EQ(i.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger(), 9101);
+            EXPECT_EQ(i.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsInteger(), 1101);
+            EXPECT_EQ(i.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).AsString(), QStringLiteral("000"));
+            EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("ICMS")).AsFloat(), 18);
+            EXPECT_EQ(i.FieldByName(QStringLiteral("ID_PARAMETRO_IMP_ENT_ICMS")).AsInteger(), 9001);
+            EXPECT_FALSE(j.DBEdit18->Enabled()) << "the rule's CFOP is locked";
+            i.Cancel();
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+        d.B_Sair->Click();
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f.B_AlteraClick(f.B_Altera);
+    EXPECT_TRUE(aberta);
+    tela.reset();
+}
+
 // The main road of a close with the module loaded as the host loads it: a demo invoice opened
 // from the browser is closed after SEFAZ (scripted) authorised its key and took the recipient's
 // confirmation, pictured closed, and reopened.
