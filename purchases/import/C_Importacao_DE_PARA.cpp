@@ -596,3 +596,59 @@ void TF_Importacao_DE_PARA::ppRDivergenciaBeforePrint(TObject*)
     }
     if (usuarioDivergencia_) usuarioDivergencia_->Caption = QStringLiteral("Usuário: ") + UsuarioAtual();
 }
+
+void TF_Importacao_DE_PARA::CarregaDocumentosTransportados(const IXMLNodePtr& primeiraNF, const IXMLNodePtr& primeiraNFe, TQuery& buscaNfe)
+{
+    const auto texto = [](const IXMLNodePtr& no, const char* nome) {
+        const IXMLNodePtr f = no ? no->FindChild(nome) : nullptr;
+        return f ? f->Text() : QString();
+    };
+    const auto campo = [this](const char* nome) -> TField& { return RxMemoryDocRelacionados.FieldByName(QString::fromLatin1(nome)); };
+    for (IXMLNodePtr nf = primeiraNF; nf; nf = nf->NextSibling()) {
+        if (nf->LocalName() != QLatin1String("infNF")) continue;
+        RxMemoryDocRelacionados.Append();
+        campo("chaveacesso").AsString(QString());
+        campo("DataEmissao").AsString(DataDocumento(texto(nf, "dEmi")));
+        campo("serie").AsString(texto(nf, "serie"));
+        const QString nDoc = texto(nf, "nDoc");
+        if (!nDoc.isEmpty()) campo("Nota").AsFloat(ValorDocumentoExigido(nDoc));
+        const QString mod = texto(nf, "mod");
+        campo("Mod").AsString(mod);
+        campo("Valor").AsString(texto(nf, "vNF"));
+        campo("especie").AsString(mod == QLatin1String("01") || mod == QLatin1String("1")   ? QStringLiteral("NF")
+                                  : mod == QLatin1String("04") || mod == QLatin1String("4") ? QStringLiteral("NFP")
+                                                                                            : QString());
+        RxMemoryDocRelacionados.Post();
+    }
+    for (IXMLNodePtr nfe = primeiraNFe; nfe; nfe = nfe->NextSibling()) {
+        if (nfe->LocalName() != QLatin1String("infNFe")) continue;
+        const QString chave = texto(nfe, "chave");
+        ReabreConsulta(buscaNfe, {{"chave_Acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)}});
+        RxMemoryDocRelacionados.Append();
+        campo("chaveacesso").AsString(chave);
+        if (!buscaNfe.IsEmpty()) {
+            campo("DataEmissao").AsString(TextoCampo(buscaNfe, QStringLiteral("DATA_EMISSAO")));
+            campo("serie").AsString(TextoCampo(buscaNfe, QStringLiteral("SERIE")));
+            campo("Nota").AsFloat(NumeroCampo(buscaNfe, QStringLiteral("NUMERO_DOCUMENTO")));
+        }
+        campo("especie").AsString(QStringLiteral("NFe"));
+        campo("Mod").AsString(QStringLiteral("NFe"));
+        RxMemoryDocRelacionados.Post();
+    }
+}
+
+void TF_Importacao_DE_PARA::LeCnpjParticipantes(bool cte, QString& destinatario, bool cpfEmitente)
+{
+    const auto filho = [](const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; };
+    const auto texto = [&filho](const IXMLNodePtr& no, const char* nome) {
+        const IXMLNodePtr f = filho(no, nome);
+        return f ? f->Text() : QString();
+    };
+    const IXMLNodePtr inf = filho(filho(XMLDocument1.DocumentElement(), cte ? "CTe" : "NFe"), cte ? "infCte" : "infNFe");
+    const IXMLNodePtr dest = filho(inf, "dest");
+    destinatario = texto(dest, "CNPJ");
+    if (destinatario.isEmpty()) destinatario = texto(dest, "CPF");
+    const IXMLNodePtr emitente = filho(inf, "emit");
+    CNPJEmitente = texto(emitente, "CNPJ");
+    if (cpfEmitente && CNPJEmitente.isEmpty()) CNPJEmitente = texto(emitente, "CPF");
+}

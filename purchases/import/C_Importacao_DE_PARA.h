@@ -228,6 +228,16 @@ public:
     // (`insercao`), when it does not know the item's description yet; whether a row was written.
     bool GravaParametroCteDoItem(TQuery& insercao);
 
+    // The documents a CT-e transports into RxMemoryDocRelacionados: each paper invoice of the
+    // `infNF` siblings from `primeiraNF` (species by its model, no key) and each NF-e of the
+    // `infNFe` siblings from `primeiraNFe`, completed from the company's own e-documents
+    // through `buscaNfe` (its key and company bound) when it is one of them.
+    // The recipient's CNPJ (else CPF) into `destinatario` and the issuer's CNPJ into CNPJEmitente
+    // (with `cpfEmitente`, its CPF when it has no CNPJ), read from the bound document's NF-e or
+    // CT-e information.
+    void LeCnpjParticipantes(bool cte, QString& destinatario, bool cpfEmitente);
+    void CarregaDocumentosTransportados(const IXMLNodePtr& primeiraNF, const IXMLNodePtr& primeiraNFe, TQuery& buscaNfe);
+
     // The automatic-entry-tax switch for an entry date (Null while none is typed): on when
     // the taxes are enabled and the entry's whole day is not before the start's; sets
     // vImpostoEntradaAutomatico and vDataImpostoEntradaAutomatico and answers whether the

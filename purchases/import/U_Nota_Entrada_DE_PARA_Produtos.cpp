@@ -284,19 +284,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
     QString destinatario;
     if (!NFeDadosXml()) {
         DocXMLCTe = procCTe_v104::GetCteProcDocumentV104(XMLDocument1);
-        const IXMLNodePtr inf = FilhoV1(FilhoV1(XMLDocument1.DocumentElement(), "CTe"), "infCte");
-        const IXMLNodePtr dest = FilhoV1(inf, "dest");
-        destinatario = TextoFilhoV1(dest, "CNPJ");
-        if (destinatario.isEmpty()) destinatario = TextoFilhoV1(dest, "CPF");
-        CNPJEmitente = TextoFilhoV1(FilhoV1(inf, "emit"), "CNPJ");
+        LeCnpjParticipantes(true, destinatario, false);
     } else {
         DocXML = procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
-        const IXMLNodePtr inf = FilhoV1(FilhoV1(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
-        const IXMLNodePtr dest = FilhoV1(inf, "dest");
-        destinatario = TextoFilhoV1(dest, "CNPJ");
-        if (destinatario.isEmpty()) destinatario = TextoFilhoV1(dest, "CPF");
         // A person issuing has no CNPJ: the issuer stays empty.
-        CNPJEmitente = TextoFilhoV1(FilhoV1(inf, "emit"), "CNPJ");
+        LeCnpjParticipantes(false, destinatario, false);
     }
     // The recipient is the fetch screen's to compare; the form's own stays empty.
     if (DadosXML) DadosXML->FCNPJDestinatario = destinatario;
@@ -445,38 +437,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
         const IXMLNodePtr rem = FilhoV1(infCte, "rem");
         IXMLNodePtr primeiraNF = FilhoV1(rem, "infNF");
         if (!primeiraNF) primeiraNF = FilhoV1(FilhoV1(infCte, "infCTeNorm"), "infNF");
-        for (IXMLNodePtr nf = primeiraNF; nf; nf = nf->NextSibling()) {
-            if (nf->LocalName() != QLatin1String("infNF")) continue;
-            RxMemoryDocRelacionados.Append();
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(QString());
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(DataDocumento(TextoFilhoV1(nf, "dEmi")));
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoFilhoV1(nf, "serie"));
-            const QString nDoc = TextoFilhoV1(nf, "nDoc");
-            if (!nDoc.isEmpty()) RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(ValorDocumentoExigido(nDoc));
-            const QString mod = TextoFilhoV1(nf, "mod");
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(mod);
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Valor")).AsString(TextoFilhoV1(nf, "vNF"));
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie"))
-                .AsString(mod == QLatin1String("01") || mod == QLatin1String("1")   ? QStringLiteral("NF")
-                          : mod == QLatin1String("04") || mod == QLatin1String("4") ? QStringLiteral("NFP")
-                                                                                    : QString());
-            RxMemoryDocRelacionados.Post();
-        }
-        for (IXMLNodePtr nfe = FilhoV1(rem, "infNFe"); nfe; nfe = nfe->NextSibling()) {
-            if (nfe->LocalName() != QLatin1String("infNFe")) continue;
-            const QString chave = TextoFilhoV1(nfe, "chave");
-            ReabreConsulta(Q_BuscaNfe, {{"chave_Acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)}});
-            RxMemoryDocRelacionados.Append();
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(chave);
-            if (!Q_BuscaNfe.IsEmpty()) {
-                RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("DATA_EMISSAO")));
-                RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("SERIE")));
-                RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(NumeroCampo(Q_BuscaNfe, QStringLiteral("NUMERO_DOCUMENTO")));
-            }
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie")).AsString(QStringLiteral("NFe"));
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(QStringLiteral("NFe"));
-            RxMemoryDocRelacionados.Post();
-        }
+        CarregaDocumentosTransportados(primeiraNF, FilhoV1(rem, "infNFe"), Q_BuscaNfe);
     }
 
     // 7. Finish.

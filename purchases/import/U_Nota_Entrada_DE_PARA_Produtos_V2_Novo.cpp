@@ -378,21 +378,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const QString& sEspecie
     XMLDocument1.SetActive(true);
     if (sEspecie != QLatin1String("NFE")) {
         DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1);
-        const IXMLNodePtr inf = FilhoV2(FilhoV2(XMLDocument1.DocumentElement(), "CTe"), "infCte");
-        const IXMLNodePtr dest = FilhoV2(inf, "dest");
-        CNPJDestinatario = TextoFilhoV2(dest, "CNPJ");
-        if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilhoV2(dest, "CPF");
-        CNPJEmitente = TextoFilhoV2(FilhoV2(inf, "emit"), "CNPJ");
+        LeCnpjParticipantes(true, CNPJDestinatario, false);
         return;
     }
     DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1);
-    const IXMLNodePtr inf = FilhoV2(FilhoV2(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
-    const IXMLNodePtr dest = FilhoV2(inf, "dest");
-    CNPJDestinatario = TextoFilhoV2(dest, "CNPJ");
-    if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilhoV2(dest, "CPF");
-    const IXMLNodePtr emitente = FilhoV2(inf, "emit");
-    CNPJEmitente = TextoFilhoV2(emitente, "CNPJ");
-    if (CNPJEmitente.isEmpty()) CNPJEmitente = TextoFilhoV2(emitente, "CPF");
+    LeCnpjParticipantes(false, CNPJDestinatario, true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
@@ -570,38 +560,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
     if (cte) {
         RxMemoryDocRelacionados.EmptyTable();
         const IXMLNodePtr infDoc = FilhoV2(FilhoV2(infCte, "infCTeNorm"), "infDoc");
-        for (IXMLNodePtr nf = FilhoV2(infDoc, "infNF"); nf; nf = nf->NextSibling()) {
-            if (nf->LocalName() != QLatin1String("infNF")) continue;
-            RxMemoryDocRelacionados.Append();
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(QString());
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(DataDocumento(TextoFilhoV2(nf, "dEmi")));
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoFilhoV2(nf, "serie"));
-            const QString nDoc = TextoFilhoV2(nf, "nDoc");
-            if (!nDoc.isEmpty()) RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(ValorTextoV2(nDoc));
-            const QString mod = TextoFilhoV2(nf, "mod");
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(mod);
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Valor")).AsString(TextoFilhoV2(nf, "vNF"));
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie"))
-                .AsString(mod == QLatin1String("01") || mod == QLatin1String("1")   ? QStringLiteral("NF")
-                          : mod == QLatin1String("04") || mod == QLatin1String("4") ? QStringLiteral("NFP")
-                                                                                    : QString());
-            RxMemoryDocRelacionados.Post();
-        }
-        for (IXMLNodePtr nfe = FilhoV2(infDoc, "infNFe"); nfe; nfe = nfe->NextSibling()) {
-            if (nfe->LocalName() != QLatin1String("infNFe")) continue;
-            const QString chave = TextoFilhoV2(nfe, "chave");
-            ReabreConsulta(Q_BuscaNfe, {{"chave_Acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)}});
-            RxMemoryDocRelacionados.Append();
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("chaveacesso")).AsString(chave);
-            if (!Q_BuscaNfe.IsEmpty()) {
-                RxMemoryDocRelacionados.FieldByName(QStringLiteral("DataEmissao")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("DATA_EMISSAO")));
-                RxMemoryDocRelacionados.FieldByName(QStringLiteral("serie")).AsString(TextoCampo(Q_BuscaNfe, QStringLiteral("SERIE")));
-                RxMemoryDocRelacionados.FieldByName(QStringLiteral("Nota")).AsFloat(NumeroCampo(Q_BuscaNfe, QStringLiteral("NUMERO_DOCUMENTO")));
-            }
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("especie")).AsString(QStringLiteral("NFe"));
-            RxMemoryDocRelacionados.FieldByName(QStringLiteral("Mod")).AsString(QStringLiteral("NFe"));
-            RxMemoryDocRelacionados.Post();
-        }
+        CarregaDocumentosTransportados(FilhoV2(infDoc, "infNF"), FilhoV2(infDoc, "infNFe"), Q_BuscaNfe);
     }
 
     // 9. Finish.

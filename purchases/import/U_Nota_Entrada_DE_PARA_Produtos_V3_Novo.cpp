@@ -374,21 +374,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie
     XMLDocument1.SetActive(true);
     if (sEspecie != QLatin1String("NFE")) {
         DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1);
-        const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
-        const IXMLNodePtr dest = Filho(inf, "dest");
-        CNPJDestinatario = TextoFilho(dest, "CNPJ");
-        if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilho(dest, "CPF");
-        CNPJEmitente = TextoFilho(Filho(inf, "emit"), "CNPJ");
+        LeCnpjParticipantes(true, CNPJDestinatario, false);
         return;
     }
     DocXML = procNFe_v400::GetNfeProcDocumentV400(XMLDocument1);
-    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
-    const IXMLNodePtr dest = Filho(inf, "dest");
-    CNPJDestinatario = TextoFilho(dest, "CNPJ");
-    if (CNPJDestinatario.isEmpty()) CNPJDestinatario = TextoFilho(dest, "CPF");
-    const IXMLNodePtr emitente = Filho(inf, "emit");
-    CNPJEmitente = TextoFilho(emitente, "CNPJ");
-    if (CNPJEmitente.isEmpty()) CNPJEmitente = TextoFilho(emitente, "CPF");
+    LeCnpjParticipantes(false, CNPJDestinatario, true);
 }
 
 // ---- showing and loading ------------------------------------------------------------------
