@@ -652,3 +652,27 @@ void TF_Importacao_DE_PARA::LeCnpjParticipantes(bool cte, QString& destinatario,
     CNPJEmitente = texto(emitente, "CNPJ");
     if (cpfEmitente && CNPJEmitente.isEmpty()) CNPJEmitente = texto(emitente, "CPF");
 }
+
+void TF_Importacao_DE_PARA::LeVolumesTransporte(const IXMLNodePtr& infNFe)
+{
+    if (!infNFe) {
+        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
+        PlacaTransporte.clear();
+        UFTransportadora.clear();
+        return;
+    }
+    const auto filho = [](const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; };
+    const auto texto = [&filho](const IXMLNodePtr& no, const char* nome) {
+        const IXMLNodePtr f = filho(no, nome);
+        return f ? f->Text() : QString();
+    };
+    const IXMLNodePtr transp = filho(infNFe, "transp");
+    if (transp)
+        for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
+            PesoBruto = texto(vol, "pesoB");
+            PesoLiquido = texto(vol, "pesoL");
+            EspVol = texto(vol, "esp");
+        }
+    PlacaTransporte = texto(filho(transp, "veicTransp"), "placa");
+    UFTransportadora = texto(filho(transp, "transporta"), "UF");
+}

@@ -236,6 +236,9 @@ public:
     // (with `cpfEmitente`, its CPF when it has no CNPJ), read from the bound document's NF-e or
     // CT-e information.
     void LeCnpjParticipantes(bool cte, QString& destinatario, bool cpfEmitente);
+    // The volumes (weights and species of the last `vol`), the vehicle's plate and the
+    // carrier's state of an NF-e's `transp`; without an NF-e (a CT-e) weights "0" and no vehicle.
+    void LeVolumesTransporte(const IXMLNodePtr& infNFe);
     void CarregaDocumentosTransportados(const IXMLNodePtr& primeiraNF, const IXMLNodePtr& primeiraNFe, TQuery& buscaNfe);
 
     // The automatic-entry-tax switch for an entry date (Null while none is typed): on when

@@ -374,21 +374,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     }
     L_Documento->Caption(NumeroNota);
     L_Valor->Caption(ValorTotal);
-    if (cte) {
-        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
-        PlacaTransporte.clear();
-        UFTransportadora.clear();
-    } else {
-        const IXMLNodePtr transp = FilhoV1(infNFe, "transp");
-        if (transp)
-            for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
-                PesoBruto = TextoFilhoV1(vol, "pesoB");
-                PesoLiquido = TextoFilhoV1(vol, "pesoL");
-                EspVol = TextoFilhoV1(vol, "esp");
-            }
-        PlacaTransporte = TextoFilhoV1(FilhoV1(transp, "veicTransp"), "placa");
-        UFTransportadora = TextoFilhoV1(FilhoV1(transp, "transporta"), "UF");
-    }
+    LeVolumesTransporte(cte ? IXMLNodePtr() : infNFe);
 
     // 5. Payable titles: every value converted (an empty one is the conversion error), the
     // supplier the issuer's supplier code.

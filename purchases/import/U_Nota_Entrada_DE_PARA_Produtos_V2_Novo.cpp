@@ -481,21 +481,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
     L_Valor->Caption(ValorTotal);
 
     // 6. Volumes and vehicle.
-    if (cte) {
-        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
-        PlacaTransporte.clear();
-        UFTransportadora.clear();
-    } else {
-        const IXMLNodePtr transp = FilhoV2(infNFe, "transp");
-        if (transp)
-            for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
-                PesoBruto = TextoFilhoV2(vol, "pesoB");
-                PesoLiquido = TextoFilhoV2(vol, "pesoL");
-                EspVol = TextoFilhoV2(vol, "esp");
-            }
-        PlacaTransporte = TextoFilhoV2(FilhoV2(transp, "veicTransp"), "placa");
-        UFTransportadora = TextoFilhoV2(FilhoV2(transp, "transporta"), "UF");
-    }
+    LeVolumesTransporte(cte ? IXMLNodePtr() : infNFe);
 
     // 7. Payable titles.
     RxMTitulos.EmptyTable();
