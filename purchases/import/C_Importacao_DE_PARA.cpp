@@ -21,6 +21,12 @@
 
 QString TipoDocumentoXML;
 
+const char* const kCamposValoresImpostoItem[19] = {
+    "AliquotaIcms",    "ReducaoIcms",       "AliquotaIcmsST", "AliquotaIPI",    "AliquotaPis",
+    "AliquotaCofins",  "BaseCalculoIcms",   "ValorIcms",      "BaseCalculoIcmsST", "ValorIcmsST",
+    "BaseCalculoIPI",  "ValorIPI",          "BaseCalculoPIS", "ValorPIS",       "BaseCalculoCofins",
+    "ValorCofins",     "DescontoItem",      "ValorFrete",     "DespesasAcessorias"};
+
 double ValorDocumentoExigido(const QString& texto)
 {
     // The document writes numbers with a decimal point whatever the machine's locale.

@@ -70,6 +70,10 @@ struct TPoliticaImportacaoDePara {
     bool RateioComImpostos = false;
 };
 
+// The item table's rate, base and value columns (numbers), in the order every import form
+// declares them.
+extern const char* const kCamposValoresImpostoItem[19];
+
 // The third form's policy (NF-e 4.00, CT-e 3.00) and the second's (NF-e 3.10, CT-e 2.00).
 TPoliticaImportacaoDePara PoliticaImportacaoV3();
 TPoliticaImportacaoDePara PoliticaImportacaoV2();

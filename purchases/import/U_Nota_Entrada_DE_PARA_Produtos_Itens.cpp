@@ -16,17 +16,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDate>
 
 namespace {
-std::unique_ptr<TQuery> ConsultaV1(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q->Open();
-    return q;
-}
 IXMLNodePtr FilhoI(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
 QString TextoI(const IXMLNodePtr& no, const char* nome)
 {
@@ -85,9 +78,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid1DBBandedTableView1EditKeyDown(TcxC
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::FornecedorCfop(double& fornecedor, bool& mesmoEstado)
 {
-    auto f = ConsultaV1(ImportacaoV1SQL::FornecedorCfop(), {{"CGC", Variant(CNPJEmitente)}});
+    auto f = Consulta(ImportacaoV1SQL::FornecedorCfop(), {{"CGC", Variant(CNPJEmitente)}});
     fornecedor = f->IsEmpty() ? 0 : NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
-    auto e = ConsultaV1(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(EmpresaDadosXml())}});
+    auto e = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(EmpresaDadosXml())}});
     mesmoEstado = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
     return !f->IsEmpty();
 }
@@ -115,34 +108,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField* Send
     double fornecedor = 0;
     bool mesmoEstado = false;
     FornecedorCfop(fornecedor, mesmoEstado);
-    if (ConsultaV1(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
+    if (Consulta(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
                                                   {"CODIGO_EMPRESA", Variant(EmpresaDadosXml())},
                                                   {"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}})
             ->IsEmpty())
         Recusa(QStringLiteral("CFOP inválido."), QStringLiteral("CFOP"));
     // The nature's standard IPI situation goes to the row, through the IPI check.
-    auto ipi = ConsultaV1(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}});
+    auto ipi = Consulta(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}});
     if (!ipi->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ipi, QStringLiteral("CST_PADRAO_IPI")));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (ConsultaV1(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (ConsultaV1(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (ConsultaV1(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
 }
 
@@ -156,7 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
     if (produto.isEmpty()) return;
     CodigoEmpresa = EmpresaDadosXml();
     // 1.-2.
-    auto m = ConsultaV1(ImportacaoV1SQL::Material(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+    auto m = Consulta(ImportacaoV1SQL::Material(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
     if (m->IsEmpty()) {
         if (ImportacaoAutomatica) throw Exception(QStringLiteral("Material não existe ou está bloqueado!"));
         MessageBox(QStringLiteral("Material não existe ou está bloqueado!"), QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);
@@ -205,7 +198,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
 {
-    auto q = ConsultaV1(ImportacaoV2SQL::FatorConversao(),
+    auto q = Consulta(ImportacaoV2SQL::FatorConversao(),
                         {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
     if (q->IsEmpty()) return;
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
@@ -224,7 +217,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange(TField* 
 
 void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidade_medida)
 {
-    if (ConsultaV1(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
         Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
 }
 

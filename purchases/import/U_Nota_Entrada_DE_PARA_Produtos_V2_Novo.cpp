@@ -161,10 +161,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
         f("ProdutoValor");
         f("ProdutoValorLiquido");
         for (const char* n : {"CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara", "CofinsDe", "CofinsPara"}) s(n);
-        for (const char* n : {"AliquotaIcms", "ReducaoIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins",
-                              "BaseCalculoIcms", "ValorIcms", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI",
-                              "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins", "DescontoItem", "ValorFrete",
-                              "DespesasAcessorias"})
+        for (const char* n : kCamposValoresImpostoItem)
             f(n);
         s("UnidadeMedida");
         s("DescricaoProdutoPara", 60);

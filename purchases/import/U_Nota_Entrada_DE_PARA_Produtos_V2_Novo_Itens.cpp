@@ -13,17 +13,9 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
-std::unique_ptr<TQuery> ConsultaV2(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q->Open();
-    return q;
-}
-
 // The listed orders as bound values.
 std::vector<Variant> ComoValores(const QStringList& ordens)
 {
@@ -95,12 +87,12 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PesquisaCampo(int indice)
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SqlPesquisaCfop(QString& tipoNatureza)
 {
     // The supplier as the CFOP rule reads it (its state decides the DE/FE list).
-    auto f = ConsultaV2(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
+    auto f = Consulta(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     fornecedorCfop_ = f->IsEmpty() ? 0 : NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
     defineRegraCFOP();
     if (ExisteRegraNFE) return SQLRegraCFOPNFE;
-    auto e = ConsultaV2(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    auto e = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
     tipoNatureza = ufFornecedor == TextoCampo(*e, QStringLiteral("UF")) ? QStringLiteral("DE") : QStringLiteral("FE");
     return ImportacaoXmlSQL::PesquisaCfopEscopo(true);
 }
@@ -196,21 +188,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(TFie
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (ConsultaV2(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIpiParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (ConsultaV2(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (ConsultaV2(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
 }
 
@@ -232,14 +224,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaChange(TField
         cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("AliquotaIcms"))->Options.Editing = false;
         return;
     }
-    auto q = ConsultaV2(ImportacaoV2SQL::TipoTributacaoIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoV2SQL::TipoTributacaoIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}});
     AbreAliquotas({"AliquotaIcms"}, TextoCampo(*q, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == QLatin1String("1"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIpiParaChange(TField* Sender)
 {
     if (!Confere) return;
-    auto q = ConsultaV2(ImportacaoV2SQL::TipoTributacaoIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoV2SQL::TipoTributacaoIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}});
     if (!Sender->AsString().isEmpty() && q->IsEmpty()) Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
     if (TipoDocumento != QLatin1String("CTe")) {
         cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("AliquotaIPI"))->Options.Editing = false;
@@ -255,7 +247,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaChange(TFie
             cxGrid1DBBandedTableView1->GetColumnByFieldName(QString::fromLatin1(c))->Options.Editing = false;
         return;
     }
-    auto q = ConsultaV2(ImportacaoV2SQL::TipoTributacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoV2SQL::TipoTributacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(Sender->AsString())}});
     AbreAliquotas({"AliquotaCofins", "AliquotaPis"}, TextoCampo(*q, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == QLatin1String("1"));
 }
 
@@ -270,7 +262,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataProdutoParaValidate(T
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeMaterial(const QString& produto, const QString& unidade, QString& nome,
                                                           QString& principal, QString& compra)
 {
-    auto m = ConsultaV2(ImportacaoXmlSQL::Material(),
+    auto m = Consulta(ImportacaoXmlSQL::Material(),
                         {{"UNIDADE", Variant(unidade)}, {"UNIDADE2", Variant(unidade)}, {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
     if (m->IsEmpty()) return false;
     nome = TextoCampo(*m, QStringLiteral("NOME"));
@@ -315,7 +307,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AlmoxarifadoDoItem(const QString&
     q->Open();
     if (q->IsEmpty() && ordens.empty()) {
         // The fall-back reads the view in every case.
-        q = ConsultaV2(ImportacaoV2SQL::AlmoxarifadoEstoque(),
+        q = Consulta(ImportacaoV2SQL::AlmoxarifadoEstoque(),
                        {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPRESA2", empresa}, {"CODIGO_MATERIAL", material}});
     }
     q->First();
@@ -394,7 +386,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMateriaisItens()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
 {
-    auto q = ConsultaV2(ImportacaoV2SQL::FatorConversao(),
+    auto q = Consulta(ImportacaoV2SQL::FatorConversao(),
                         {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
     if (q->IsEmpty()) return;
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
@@ -433,7 +425,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(codigo);
     // 2.
-    auto a = ConsultaV2(ImportacaoXmlSQL::AplicacaoDireta(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(codigo, 0))}});
+    auto a = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(codigo, 0))}});
     int direta = static_cast<int>(NumeroCampo(*a, QStringLiteral("APLICACAO_DIRETA")));
     // 3. A request of direct application behind one of the supplier's listed orders.
     const std::vector<Variant> ordens = ComoValores(OrdensListadas());
@@ -471,13 +463,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeMedida(const QString& unidade_medida)
 {
-    if (ConsultaV2(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
+    if (Consulta(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
         Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade)
 {
     if (calcula_qtd != 0) return qtdeConvertida;
-    auto q = ConsultaV2(ImportacaoV2SQL::FatorConversaoCompra(), {{"cod_material", Variant(codigoMaterial)}, {"unidade", Variant(unidade)}});
+    auto q = Consulta(ImportacaoV2SQL::FatorConversaoCompra(), {{"cod_material", Variant(codigoMaterial)}, {"unidade", Variant(unidade)}});
     return produtoQtde * NumeroCampo(*q, QStringLiteral("FATOR_CONVERSAO"));
 }

@@ -193,10 +193,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
         s("IpiPara");
         s("CofinsDe");
         s("CofinsPara");
-        for (const char* n : {"AliquotaIcms", "ReducaoIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins",
-                              "BaseCalculoIcms", "ValorIcms", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI",
-                              "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins", "DescontoItem", "ValorFrete",
-                              "DespesasAcessorias"})
+        for (const char* n : kCamposValoresImpostoItem)
             f(n);
         s("UnidadeMedida");
         s("DescricaoProdutoPara", 60);

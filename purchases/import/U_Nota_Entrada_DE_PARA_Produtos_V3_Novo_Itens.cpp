@@ -14,18 +14,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kMaterialBloqueado = "Material não existe ou está bloqueado!";
-
-std::unique_ptr<TQuery> ConsultaItens(const QString& sql, const TVinculosPesquisa& valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q->ParamByName(nome).Value(valor);
-    q->Open();
-    return q;
-}
 
 // A situation's taxation type as its table keeps it ("1" taxed).
 bool Tributado(const TQuery& q, const char* coluna)
@@ -103,7 +95,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(T
     if (Sender->AsString().isEmpty()) return;
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     // Not a number: the conversion error refuses the text.
-    auto q = ConsultaItens(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(Sender->AsString()))}});
+    auto q = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(Sender->AsString()))}});
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
     AplicaRegraDistribuicao();
 }
@@ -124,7 +116,7 @@ std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConsultaMateri
                         {QStringLiteral("UNIDADE2"), Variant(unidadeDoc)},
                         {QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0))}};
     if (boletim > 0) v.emplace_back(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), Variant(boletim));
-    return ConsultaItens(ImportacaoXmlSQL::MaterialGrade(maiuscula, boletim > 0), v);
+    return Consulta(ImportacaoXmlSQL::MaterialGrade(maiuscula, boletim > 0), v);
 }
 
 std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConsultaAlmoxarifadoMaterial(double material, bool atualizacao)
@@ -142,7 +134,7 @@ std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConsultaAlmoxa
         if (situacao == TSituacaoAlmoxarifado::OrdemDireta) v.emplace_back(QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa));
         for (int i = 0; i < ordens.size(); ++i) v.emplace_back(QStringLiteral("ORDEM%1").arg(i), Variant(ordens[i]));
     }
-    return ConsultaItens(ImportacaoXmlSQL::AlmoxarifadoMaterial(situacao, atualizacao, ordens.size()), v);
+    return Consulta(ImportacaoXmlSQL::AlmoxarifadoMaterial(situacao, atualizacao, ordens.size()), v);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Sender)
@@ -221,7 +213,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMateriaisGrade()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QString& material, const QString& unidade)
 {
-    auto q = ConsultaItens(ImportacaoXmlSQL::FatorConversao(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumento(material, 0))},
+    auto q = Consulta(ImportacaoXmlSQL::FatorConversao(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumento(material, 0))},
                                                                 {QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"), Variant(unidade)}});
     if (q->IsEmpty()) return;
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
@@ -241,7 +233,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(TField* Sender)
 {
-    auto q = ConsultaItens(ImportacaoXmlSQL::ConversaoMaterial(),
+    auto q = Consulta(ImportacaoXmlSQL::ConversaoMaterial(),
                            {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0))},
                             {QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"), Variant(Sender->AsString())}});
     if (!q->IsEmpty()) return;
@@ -250,7 +242,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade)
 {
-    auto q = ConsultaItens(ImportacaoXmlSQL::UnidadeMedida(), {{QStringLiteral("unidade"), Variant(unidade)}});
+    auto q = Consulta(ImportacaoXmlSQL::UnidadeMedida(), {{QStringLiteral("unidade"), Variant(unidade)}});
     if (q->IsEmpty()) throw Exception(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
 }
 
@@ -260,7 +252,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaNumeroOrdem(const QStri
     // fifth, whatever the fifth is.
     const double ano = TextoParaValor(chave.left(4), 0);
     const double numero = TextoParaValor(chave.mid(5), 0);
-    auto q = ConsultaItens(ImportacaoXmlSQL::NumeroOrdem(), {{QStringLiteral("ano_ordem_compra"), Variant(ano)},
+    auto q = Consulta(ImportacaoXmlSQL::NumeroOrdem(), {{QStringLiteral("ano_ordem_compra"), Variant(ano)},
                                                              {QStringLiteral("Numero_Ordem_Compra"), Variant(numero)}});
     return q->IsEmpty() ? QString() : TextoCampo(*q, QStringLiteral("Numero_Ordem"));
 }
@@ -289,7 +281,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EditaAliquota(const char* campo, 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    auto q = ConsultaItens(ImportacaoXmlSQL::SituacaoTributaria(), {{QStringLiteral("SITUACAO_ICMS"), Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoXmlSQL::SituacaoTributaria(), {{QStringLiteral("SITUACAO_ICMS"), Variant(Sender->AsString())}});
     if (q->IsEmpty()) Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
 }
 
@@ -300,7 +292,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField
         EditaAliquota("AliquotaIcms", false);
         return;
     }
-    auto q = ConsultaItens(ImportacaoXmlSQL::SituacaoTributaria(), {{QStringLiteral("SITUACAO_ICMS"), Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoXmlSQL::SituacaoTributaria(), {{QStringLiteral("SITUACAO_ICMS"), Variant(Sender->AsString())}});
     const bool tributado = Tributado(*q, "TIPO_TRIBUTACAO_ICMS");
     if (!tributado) RxMemoryData.FieldByName(QStringLiteral("AliquotaIcms")).AsFloat(0);
     EditaAliquota("AliquotaIcms", tributado);
@@ -309,14 +301,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(TField
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    auto q = ConsultaItens(ImportacaoXmlSQL::SituacaoIpi(), {{QStringLiteral("CODIGO_SITUACAO_IPI"), Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoXmlSQL::SituacaoIpi(), {{QStringLiteral("CODIGO_SITUACAO_IPI"), Variant(Sender->AsString())}});
     if (q->IsEmpty()) Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField* Sender)
 {
     if (!Confere) return;
-    auto q = ConsultaItens(ImportacaoXmlSQL::SituacaoIpi(), {{QStringLiteral("CODIGO_SITUACAO_IPI"), Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoXmlSQL::SituacaoIpi(), {{QStringLiteral("CODIGO_SITUACAO_IPI"), Variant(Sender->AsString())}});
     if (q->IsEmpty() && !Sender->AsString().isEmpty()) throw Exception(QStringLiteral("IPI inválido."));
     if (TipoDocumentoXML != QLatin1String("CTe")) {
         EditaAliquota("AliquotaIPI", false);
@@ -330,7 +322,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(TField*
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TField* Sender)
 {
     if (!Confere) return;
-    auto q = ConsultaItens(ImportacaoXmlSQL::SituacaoPisCofins(), {{QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), Variant(Sender->AsString())}});
+    auto q = Consulta(ImportacaoXmlSQL::SituacaoPisCofins(), {{QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), Variant(Sender->AsString())}});
     if (q->IsEmpty()) {
         if (Sender->AsString().isEmpty()) return;
         Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
@@ -354,7 +346,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(TFie
 {
     bool edita = false;
     if (TipoDocumentoXML == QLatin1String("CTe")) {
-        auto q = ConsultaItens(ImportacaoXmlSQL::SituacaoPisCofins(), {{QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), Variant(Sender->AsString())}});
+        auto q = Consulta(ImportacaoXmlSQL::SituacaoPisCofins(), {{QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), Variant(Sender->AsString())}});
         edita = Tributado(*q, "CODIGO_TIPO_TRIBUTACAO");
         if (!edita) {
             RxMemoryData.FieldByName(QStringLiteral("AliquotaCofins")).AsFloat(0);
@@ -376,7 +368,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(T
         saida.Clear();
         return;
     }
-    auto q = ConsultaItens(ImportacaoXmlSQL::NotaRemessa(),
+    auto q = Consulta(ImportacaoXmlSQL::NotaRemessa(),
                            {{QStringLiteral("NOTA_SAIDA"), Variant(Sender->AsFloat())},
                             {QStringLiteral("CODIGO_FORNECEDOR"), Variant(codigo_fornecedor)},
                             {QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0))}});
@@ -432,18 +424,18 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampo(int indice)
         return AbrePesquisa(ImportacaoXmlSQL::PesquisaMaterial(true, boletim > 0), 3, v);
     }
     case 1: {
-        auto f = ConsultaItens(ImportacaoXmlSQL::FornecedorEntidadeCnpj(), {{QStringLiteral("CPF_CNPJ"), Variant(CNPJEmitente)}});
+        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidadeCnpj(), {{QStringLiteral("CPF_CNPJ"), Variant(CNPJEmitente)}});
         defineRegraCFOP();
         if (ExisteRegraNFE) return AbrePesquisa(SQLRegraCFOPNFE);
         // The category that carries across states lifts the limit for the company's state.
         bool livre = false;
         if (vPermiteTrasporteInterestadual == 1)
-            livre = !ConsultaItens(ImportacaoXmlSQL::ExcecaoUfCfop(),
+            livre = !Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(),
                                    {{QStringLiteral("UF"), Variant(UfDestinatario)},
                                     {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), Variant(edt_CategoriaEntrada->Text().trimmed())}})
                          ->IsEmpty();
         if (livre) return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(false));
-        auto e = ConsultaItens(ImportacaoXmlSQL::UfEmpresa(), {{QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}});
+        auto e = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}});
         const bool dentro = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
         return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(true), 2,
                             {{QStringLiteral("TIPO_NATUREZA"), Variant(dentro ? QStringLiteral("DE") : QStringLiteral("FE"))}});
@@ -478,7 +470,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoP
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(codigo);
     // 2.
-    auto q = ConsultaItens(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(codigo))}});
+    auto q = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(codigo))}});
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
     // 3. A material the supplier's order was requested for as an expense is applied at once.
@@ -487,7 +479,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoP
         TVinculosPesquisa v{{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(codigo))},
                             {QStringLiteral("CODIGO_FORNECEDOR"), Variant(codFornec)}};
         for (int i = 0; i < ordens.size(); ++i) v.emplace_back(QStringLiteral("ORDEM%1").arg(i), Variant(ordens[i]));
-        if (!ConsultaItens(ImportacaoXmlSQL::SolicitacaoAplicacaoDireta(ordens.size()), v)->IsEmpty())
+        if (!Consulta(ImportacaoXmlSQL::SolicitacaoAplicacaoDireta(ordens.size()), v)->IsEmpty())
             RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
     }
     if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();

@@ -17,20 +17,12 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtWidgets/QWidget>
 #include <cmath>
 
 namespace {
 const QChar CR(13);
-
-std::unique_ptr<TQuery> ConsultaV3(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q->Open();
-    return q;
-}
 
 std::unique_ptr<TQuery> ConsultaV3Nomeada(const QString& nome, const QString& sql, TValoresConsulta valores)
 {
@@ -100,7 +92,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaCreditoCategoria(const Varia
 {
     creditaIcms = 0;
     creditaIpi = 0;
-    auto q = ConsultaV3(ImportacaoXmlSQL::CreditoCategoria(), {{"sequencial_categoria_entrada", categoria}});
+    auto q = Consulta(ImportacaoXmlSQL::CreditoCategoria(), {{"sequencial_categoria_entrada", categoria}});
     if (q->IsEmpty()) return;
     creditaIpi = q->FieldByName(QStringLiteral("CREDITA_IPI")).AsInteger();
     creditaIcms = q->FieldByName(QStringLiteral("CREDITA_ICMS")).AsInteger();
@@ -194,7 +186,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
     exibeColunaNotaRemessa();
     // 5.
     if (!RxMemoryData.IsEmpty()) {
-        auto st = ConsultaV3(ImportacaoXmlSQL::SituacaoTributaria(),
+        auto st = Consulta(ImportacaoXmlSQL::SituacaoTributaria(),
                            {{"SITUACAO_ICMS", Variant(TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")).isEmpty()
                                                           ? QStringLiteral("0")
                                                           : TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")))}});
@@ -348,13 +340,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
         }
         // 5.
-        auto cfop = ConsultaV3(ImportacaoXmlSQL::NatOperacao(),
+        auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(),
                              {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(texto(prod, "CFOP"))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         // 6.
         retornaImpostoICMSNFe(imposto ? imposto->FindChild("ICMS") : nullptr, AliquotaICMS, CstICMS, AliquotaICMSReducaoST,
                               AliquotaICMSReducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
         RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
-        auto icms = ConsultaV3(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         // 7.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraICMS(categoria, descricaoCategoria);
@@ -367,7 +359,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 8.
         retornaImpostoIPI(imposto ? imposto->FindChild("IPI") : nullptr, AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
         RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
-        auto ipi = ConsultaV3(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         // 9.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraIPI(categoria, descricaoCategoria);
@@ -474,7 +466,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
 {
     const QString novo = Sender->AsString();
     // 1.
-    auto f = ConsultaV3(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
+    auto f = Consulta(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
     // 2.
     if (!Confere || novo.isEmpty()) return;
@@ -483,21 +475,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
     if (ExisteRegraNFE) {
         const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
         const int digito = de.startsWith(QLatin1Char('5')) ? 1 : de.startsWith(QLatin1Char('6')) ? 2 : 3;
-        q = ConsultaV3(ImportacaoXmlSQL::CfopCandidato(true, false),
+        q = Consulta(ImportacaoXmlSQL::CfopCandidato(true, false),
                      {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
     } else {
-        auto ufEmpresa = ConsultaV3(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+        auto ufEmpresa = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
         const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
         bool livre = false;
         if (vPermiteTrasporteInterestadual == 1) {
-            auto ex = ConsultaV3(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
+            auto ex = Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
                                                                    {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
             livre = !ex->IsEmpty();
         }
         if (livre)
-            q = ConsultaV3(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
+            q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
         else
-            q = ConsultaV3(ImportacaoXmlSQL::CfopCandidato(false, true),
+            q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, true),
                          {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)},
                           {"TIPO_NATUREZA", Variant(ufFornecedor == uf ? QStringLiteral("DE") : QStringLiteral("FE"))}});
     }
@@ -518,7 +510,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopEntradaUF()
         r1 = UF == UfDestinatario;
         r2 = !r1;
         if (vPermiteTrasporteInterestadual == 1) {
-            auto ex = ConsultaV3(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
+            auto ex = Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
                                                                    {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
             if (!ex->IsEmpty()) r1 = r2 = false;
         }

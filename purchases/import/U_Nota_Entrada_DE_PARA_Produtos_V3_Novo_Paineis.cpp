@@ -19,6 +19,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtWidgets/QWidget>
 #include <cmath>
 
@@ -183,15 +184,6 @@ QString RegraFinanceiraReembolso()
 namespace {
 namespace SQLPaineis = ImportacaoPaineisSQL;
 
-std::unique_ptr<TQuery> ConsultaPaineis(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q->Open();
-    return q;
-}
-
 // A refusal of the panels: a warning with its OK button, then the silent abort.
 [[noreturn]] void AvisoPainel(const QString& texto)
 {
@@ -292,7 +284,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::utilizaNovaDevolucaoFinanceira()
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaObrigatorioOrdemCompra(double categoria)
 {
-    auto q = ConsultaPaineis(SQLPaineis::ObrigatorioOrdemCompra(), {{"categoria", Variant(categoria)}});
+    auto q = Consulta(SQLPaineis::ObrigatorioOrdemCompra(), {{"categoria", Variant(categoria)}});
     return !q->IsEmpty() && NumeroCampo(*q, QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")) == 1;
 }
 
@@ -332,7 +324,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*)
                                                   {QStringLiteral("data_emissao"), edt_Data->EditValue().IsNull() ? Variant() : Variant(edt_Data->Date())},
                                                   {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});
     if (escolhido.IsNullOrEmpty()) return;
-    auto o = ConsultaPaineis(SQLPaineis::OrdemCompraEscolhida(), {{"ordem", Variant(escolhido.ToString().trimmed())}});
+    auto o = Consulta(SQLPaineis::OrdemCompraEscolhida(), {{"ordem", Variant(escolhido.ToString().trimmed())}});
     if (!o->IsEmpty()) {
         // The save writes one delivery per row: an order listed already is not listed again.
         RxMemoryOrdemCompra.DisableControls();
@@ -369,7 +361,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_exclui_ordemClick(TObject*)
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*)
 {
     // 1.
-    auto c = ConsultaPaineis(SQLPaineis::ClienteBO(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    auto c = Consulta(SQLPaineis::ClienteBO(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
     if (c->IsEmpty()) {
         ClienteBOCodigo = 0;
         ClienteBOCnpj.clear();
@@ -385,7 +377,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*)
     const Variant escolhido = F_PesquisaGlobal5->Open(SQLPaineis::PesquisaBO(), 1, 1, 1, pgWordSearch);
     if (escolhido.IsNullOrEmpty()) return;
     // 3.
-    auto b = ConsultaPaineis(SQLPaineis::BOEscolhido(), {{"id_boletim_ocorrencia_dev", Variant(escolhido.ToDouble())}});
+    auto b = Consulta(SQLPaineis::BOEscolhido(), {{"id_boletim_ocorrencia_dev", Variant(escolhido.ToDouble())}});
     if (b->IsEmpty())
         AvisoPainel(QStringLiteral("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));
     if (JaListadoPainel(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV", b->FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()))
@@ -410,7 +402,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiBOClick(TObject*)
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimPedidoCartao(double sequencial_nota_entrada)
 {
-    return !ConsultaPaineis(SQLPaineis::BoletimPedidoCartao(), {{"sequencial_nota_entrada", Variant(sequencial_nota_entrada)}})->IsEmpty();
+    return !Consulta(SQLPaineis::BoletimPedidoCartao(), {{"sequencial_nota_entrada", Variant(sequencial_nota_entrada)}})->IsEmpty();
 }
 
 // ---- cattle orders -------------------------------------------------------------------------
@@ -421,7 +413,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     const Variant escolhido = F_PesquisaGlobal5->Open(SQLPaineis::PesquisaOcAnimais(), 1, 4, 1, pgWordSearch);
     if (escolhido.IsNullOrEmpty()) return;
-    auto o = ConsultaPaineis(SQLPaineis::OcAnimaisEscolhida(), {{"ID_ORDEM_COMPRA_GADO", Variant(escolhido.ToDouble())}});
+    auto o = Consulta(SQLPaineis::OcAnimaisEscolhida(), {{"ID_ORDEM_COMPRA_GADO", Variant(escolhido.ToDouble())}});
     if (o->IsEmpty()) return;
     if (JaListadoPainel(RxMemoryOcAnimais, "ID_ORDEM_COMPRA_GADO", o->FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value()))
         AvisoPainel(QStringLiteral("A Ordem de Compra de Animais ") + escolhido.ToString() + QStringLiteral(" já foi adicionada!"));
@@ -483,7 +475,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoExit(TObject*)
     }
     // The contract id travels as a number; a contract of another supplier is not the
     // invoice's to settle, as the list offers only the supplier's own.
-    auto c = ConsultaPaineis(NotaEntradaCabecalhoSQL::ContratoPendente(), {{"ID_CONTRATO", Variant(contrato)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant()}});
+    auto c = Consulta(NotaEntradaCabecalhoSQL::ContratoPendente(), {{"ID_CONTRATO", Variant(contrato)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant()}});
     if (!c->IsEmpty() && NumeroCampo(*c, QStringLiteral("codigo_fornecedor")) != codFornec) {
         LimpaContratoV3(*this);
         AvisoPainel(QStringLiteral("O contrato informado não pertence ao fornecedor da nota!"));
@@ -532,7 +524,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*)
         txtValor->Caption(QString());
         AvisoPainel(QStringLiteral("É necessário informar o contrato!"));
     }
-    auto p = ConsultaPaineis(NotaEntradaCabecalhoSQL::Parcela(), {{"ID_CONTRATO", Variant(contrato)},
+    auto p = Consulta(NotaEntradaCabecalhoSQL::Parcela(), {{"ID_CONTRATO", Variant(contrato)},
                                                                  {"SEQUENCIAL_NOTA_ENTRADA", Variant()},
                                                                  {"SEQUENCIAL_TITULO_PAGAR", Variant()},
                                                                  {"NUMERO_TITULO", Variant(parcela)}});
