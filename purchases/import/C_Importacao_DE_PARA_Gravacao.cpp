@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDate>
 
 namespace {
@@ -20,14 +21,6 @@ void ExecutaGravacao(const QString& sql, TValoresConsulta valores, const QString
     q.ExecSQL();
 }
 
-std::unique_ptr<TQuery> AbreGravacao(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
-    q->Open();
-    return q;
-}
 } // namespace
 
 void TF_Importacao_DE_PARA::GravaXmlNotaEntrada(double sequencialNotaEntrada)
@@ -59,7 +52,7 @@ bool TF_Importacao_DE_PARA::ValidaAlmoxarifadoMaterial(double almoxarifado, doub
 QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequencialNotaEntrada)
 {
     {
-        auto c = AbreGravacao(ImportacaoCTeSQL::RelacionarDocumentos(),
+        auto c = Consulta(ImportacaoCTeSQL::RelacionarDocumentos(),
                               {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
         if (c->IsEmpty() || NumeroCampo(*c, QStringLiteral("RELACIONAR_DOCUMENTOS")) != 1) return QString();
     }
@@ -72,7 +65,7 @@ QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequenc
             modelo = Variant(QStringLiteral("NFE"));
             chave = Variant(ch);
             tipo = Variant(QStringLiteral("I"));
-            auto nf = AbreGravacao(ImportacaoCTeSQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            auto nf = Consulta(ImportacaoCTeSQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
             // The last document found counts.
             for (nf->First(); !nf->Eof(); nf->Next()) {
                 const bool saidaDoc = NumeroCampo(*nf, QStringLiteral("TIPO_DOCUMENTO")) == 1;

@@ -21,21 +21,13 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include <QtCore/QDate>
 #include <cmath>
 
 namespace {
 const QString kInfo = QStringLiteral(".:: Informação ::.");
-
-std::unique_ptr<TQuery> Abre(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q->Open();
-    return q;
-}
 
 std::unique_ptr<TQuery> AbreNomeada(const QString& nome, const QString& sql, TValoresConsulta valores)
 {
@@ -204,7 +196,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
             // written, open, and the import says so.
             try {
                 detalhe->b_conferir_notaClick(Sender);
-                auto s = Abre(ImportacaoXmlSQL::SituacaoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaGravada)}});
+                auto s = Consulta(ImportacaoXmlSQL::SituacaoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaGravada)}});
                 if (TextoCampo(*s, QStringLiteral("SITUACAO")) == QLatin1String("A")) ImportadaComInconsistencia = true;
             } catch (...) {
                 ImportadaComInconsistencia = true;
@@ -264,11 +256,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     double codigoCliente = 0;
     const bool devolucao = devolucaoCategoria();
     if (devolucao) {
-        auto c = Abre(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (c->IsEmpty()) throw Exception(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
         codigoCliente = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     } else {
-        auto f = Abre(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (f->IsEmpty()) {
             codFornec = 0;
             throw Exception(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
@@ -284,7 +276,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) d->SequenceNotaEntradaImportacao = nota;
     // 13. The header.
     {
-        auto modelo = Abre(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
+        auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
         const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
         const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
         const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
@@ -335,7 +327,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
         auto cidade = [](const QString& ibge) -> Variant {
             if (ibge.isEmpty()) return Variant();
-            auto c = Abre(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
+            auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
             return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
         };
         p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
@@ -380,7 +372,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         const QString de = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDe"));
         if (ExtraiDigitos(de).isEmpty()) continue;
         const QString para = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
-        auto mf = Abre(ImportacaoXmlSQL::BuscaMaterialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
+        auto mf = Consulta(ImportacaoXmlSQL::BuscaMaterialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
         if (!mf->IsEmpty()) {
             if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) != de)
                 ExecutaV3(ImportacaoXmlSQL::AlteraMatFornec(), {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
@@ -476,7 +468,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         const Variant material(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0));
         if (!unidadeLinha.isEmpty()) {
             const QString unidade = unidadeLinha.toUpper();
-            auto c = Abre(ImportacaoXmlSQL::BuscaConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
+            auto c = Consulta(ImportacaoXmlSQL::BuscaConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
             const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
             if (c->IsEmpty())
                 ExecutaV3(ImportacaoXmlSQL::InsereConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}, {"FATOR_CONVERSAO", fator}});
@@ -485,7 +477,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         }
         if (TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) continue;
         auto aprende = [&](int tabela, const QString& de, const QString& para) {
-            auto b = Abre(ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}});
+            auto b = Consulta(ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}});
             if (!b->IsEmpty()) ExecutaV3(ImportacaoXmlSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
             else ExecutaV3(ImportacaoXmlSQL::InsereDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}});
         };
@@ -514,9 +506,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
             if (n(c) == 0) it.Edit(), it.FieldByName(QString::fromLatin1(c)).AsFloat(baseCalculada), it.Post();
             return n(c);
         };
-        auto ipiSit = Abre(ImportacaoXmlSQL::SituacaoIpi(), {{"CODIGO_SITUACAO_IPI", Variant(t("IpiPara").rightJustified(3, QLatin1Char('0')))}});
-        auto icmsSit = Abre(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(t("IcmsPara").rightJustified(3, QLatin1Char('0')))}});
-        auto pcSit = Abre(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(t("CofinsPara"))}});
+        auto ipiSit = Consulta(ImportacaoXmlSQL::SituacaoIpi(), {{"CODIGO_SITUACAO_IPI", Variant(t("IpiPara").rightJustified(3, QLatin1Char('0')))}});
+        auto icmsSit = Consulta(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(t("IcmsPara").rightJustified(3, QLatin1Char('0')))}});
+        auto pcSit = Consulta(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(t("CofinsPara"))}});
         TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_InsereItemNota"));
         q.SQL.Text(ImportacaoXmlSQL::InsereItemNota());
@@ -658,7 +650,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
             if (NumeroCampo(RxMTitulos, QStringLiteral("Adiantamento")) == 1) {
                 titulo = NumeroCampo(RxMTitulos, QStringLiteral("SequencialTitulo"));
                 ExecutaV3(ImportacaoXmlSQL::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
-                auto s = Abre(ImportacaoXmlSQL::SomaPagoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
+                auto s = Consulta(ImportacaoXmlSQL::SomaPagoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
                 const double pago = NumeroCampo(*s, QStringLiteral("VALOR_PAGO"));
                 if (pago == 0 && nValotTotalNF == 0)
                     throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
@@ -724,12 +716,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(d
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
 {
     // 1. Once per key.
-    auto existe = Abre(ImportacaoXmlSQL::ManifestoExistente(), {{"CHAVE_ACESSO", Variant(nChaveAcesso)}});
+    auto existe = Consulta(ImportacaoXmlSQL::ManifestoExistente(), {{"CHAVE_ACESSO", Variant(nChaveAcesso)}});
     if (!existe->IsEmpty()) return;
     // 2.
     TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
     if (!browser) return;
-    const QString dataHora = Abre(ImportacaoXmlSQL::DataEvento(), {})->FieldByName(QStringLiteral("DATA_EVENTO")).AsString();
+    const QString dataHora = Consulta(ImportacaoXmlSQL::DataEvento(), {})->FieldByName(QStringLiteral("DATA_EVENTO")).AsString();
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(NumeroCampo(browser->Q_Nota_Entrada, QStringLiteral("CODIGO_EMPRESA")));
     const QString cnpj = TextoCampo(browser->Q_Empresa, QStringLiteral("CNPJ"));
     const QString fuso = BuscaFusoHorarioUF(nfe->UF);
