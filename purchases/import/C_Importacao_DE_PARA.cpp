@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Dialogs.h"
 #include <iterator>
 #include <memory>
 
@@ -143,9 +144,17 @@ TPoliticaImportacaoDePara PoliticaImportacaoV1()
     TPoliticaImportacaoDePara p;
     p.Caption = QStringLiteral("Importação de XML");
     p.NumeroNaFalha = false;
+    p.GravacaoPrimeiroFormulario = true;
     // The titles must equal the items exactly.
     p.ComparaAoCentavo = true;
     return p;
+}
+
+void TF_Importacao_DE_PARA::Recusa(const QString& texto, const QString& titulo)
+{
+    if (ImportacaoAutomatica) throw Exception(texto);
+    MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
+    Abort();
 }
 
 bool TF_Importacao_DE_PARA::ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,

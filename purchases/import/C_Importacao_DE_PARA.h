@@ -68,6 +68,9 @@ struct TPoliticaImportacaoDePara {
     // The value a purchase order's share gives a distribution row also carries the item's
     // IPI and retained ICMS ST (besides goods, discount, other expenses and freight).
     bool RateioComImpostos = false;
+    // The first form's save: no "Agrupar Qtde", no distribution grid, no automatic taxes; the
+    // save's steps after the header follow that form's own rules where they differ.
+    bool GravacaoPrimeiroFormulario = false;
 };
 
 // The item table's rate, base and value columns (numbers), in the order every import form
@@ -218,6 +221,48 @@ public:
     double ValorComparado(double v) const;
     // The save's failure after its transaction opened, as the form words it.
     Exception FalhaGravacao(const QString& causa) const;
+
+    // A refusal of the form: its text in an information box with the title (raised with the
+    // text while an import is driven by code), then the silent abort. The second form puts
+    // nNF and " - " before the text.
+    [[noreturn]] virtual void Recusa(const QString& texto, const QString& titulo);
+    // The purchase unit exists; else the form's message and the abort.
+    virtual void validaUnidadeMedida(const QString& unidade_medida) = 0;
+    // The quantity an item is written with in its purchase unit (QUANTIDADE_UND): the second
+    // form's rule by the category; the others write the converted quantity.
+    virtual double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade)
+    {
+        return qtdeConvertida;
+    }
+
+    // ---- the save's steps after the header (units C_Importacao_DE_PARA_Gravacao_Itens and
+    // C_Importacao_DE_PARA_Gravacao_Titulos), in the second form's order; the first form's
+    // differences by its policy. Each runs inside the save's transaction and fails it. ----
+    // The item insert, kept as a member: the CT-e parameter the category learns reads the
+    // values just bound to it.
+    TQuery Q_InsereItemNota{kDataBase};
+    // The warehouse of the last document line grouped (step 15): the cost objects' fallback.
+    double UltimoAlmoxarifadoAgrupado = 0;
+    // 14. The supplier's product code of each line learned for the company's material.
+    void GravaCodigosFornecedor();
+    // 15. One item row of RxMemoryDataAux per material of the lines (RxMemoryData);
+    // a line without quantity refuses the save.
+    void AgrupaItensNota();
+    // 16, 17. Each line's unit as a conversion unit of its material, and its confirmed
+    // DE/PARA pairs learned under the entry category `categoria`.
+    void GravaConversoesDePara(double categoria);
+    // 18. One NORVA_MAT.ITEM_ENTRADA row per item row with its tax decisions (sets
+    // geraCustoMedio); `valorTotalNota` is the header's VALOR_TOTAL.
+    void GravaItensNota(double sequencialNotaEntrada, double valorTotalNota);
+    // 19. The distribution rows (RxMDistribuicaoCusto) as the items' cost objects.
+    void GravaObjetosCusto(double sequencialNotaEntrada);
+    // 20. The purchase orders listed (OrdensListadas) delivered by the invoice on `entrada`.
+    void GravaOrdensCompraEntregues(double sequencialNotaEntrada, const TDateTime& entrada);
+    // 21. The payable titles (RxMTitulos) by due date, numbered NumeroNota-n, issued on
+    // `entrada`, with their cost split and approval; `empresa` is the titles' company.
+    void GravaTitulosPagar(double sequencialNotaEntrada, const TDateTime& entrada, double empresa);
+    // 26. The unit costs of the new invoice's items, when an item credits a tax (geraCustoMedio).
+    void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
 
     // ---- the save's routines both forms run alike (unit C_Importacao_DE_PARA_Gravacao) ----
     // The document's XML, whole, onto the new invoice (in the save's transaction).

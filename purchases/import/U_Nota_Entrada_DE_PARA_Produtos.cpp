@@ -254,13 +254,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*)
     AbreDanfe();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::Recusa(const QString& texto, const QString& titulo)
-{
-    if (ImportacaoAutomatica) throw Exception(texto);
-    MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
-    Abort();
-}
-
 QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const
 {
     QStringList ordens;

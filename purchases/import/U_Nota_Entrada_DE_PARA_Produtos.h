@@ -116,7 +116,7 @@ public:
     void AtualizaMaterialItem();
     void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     void RxMemoryDataFatorConversaoChange(TField* Sender);
-    void validaUnidadeMedida(const QString& unidade_medida);
+    void validaUnidadeMedida(const QString& unidade_medida) override;
     void verificaOrdemCompraDireta();
     void B_OrdemCompraClick(TObject* Sender);
     void B_LimpaOCClick(TObject* Sender);
@@ -140,9 +140,6 @@ private:
     void ConfiguraGrade();
     void LigaEventosItens();
     void LigaEventosTitulos();
-    // A refusal: its text in an information box with the title (raised while an import is
-    // driven by code), then the silent abort.
-    [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
     // The supplier of the issuer's CNPJ and whether it is of the company's state.
     bool FornecedorCfop(double& fornecedor, bool& mesmoEstado);
     void LinhaCTe(const QString& descricao, const QString& valor, const IXMLNodePtr& imp, const QString& cfop);

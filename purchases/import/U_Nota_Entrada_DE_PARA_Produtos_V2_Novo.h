@@ -52,7 +52,7 @@ public:
     // ---- queries ----
     TQuery Q_MaterialFornecedor{kDataBase}, Q_NatOperacao{kDataBase}, Q_STIcmsPara{kDataBase}, Q_IPIPara{kDataBase},
         Q_PISCofinsPara{kDataBase}, Q_BuscaParametroImport{kDataBase}, Q_parametros_cte{kDataBase};
-    TQuery Q_InsereNotaEntrada{kDataBase}, Q_InsereItemNota{kDataBase}, Q_TituloPagar{kDataBase}, Q_InsereMatFornec{kDataBase},
+    TQuery Q_InsereNotaEntrada{kDataBase}, Q_TituloPagar{kDataBase}, Q_InsereMatFornec{kDataBase},
         q_buscaMaterialFornecedor{kDataBase}, Q_AlteraMatFornec{kDataBase}, Q_InsereConversao{kDataBase},
         Q_AtualizaConversao{kDataBase}, Q_InsereOrdemCompra{kDataBase}, Q_InsereDistribuicaoCusto{kDataBase},
         Q_ModeloDocumento{kDataBase}, Q_ParametroCobranca{kDataBase};
@@ -156,8 +156,8 @@ public:
     void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     void RxMemoryDataFatorConversaoChange(TField* Sender);
     void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    void validaUnidadeMedida(const QString& unidade_medida);
-    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+    void validaUnidadeMedida(const QString& unidade_medida) override;
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade) override;
 
     // ---- purchase orders (unit _Ordens) ----
     void B_OrdemCompraClick(TObject* Sender);
@@ -221,7 +221,7 @@ private:
     void ConfiguraGrade();
     // A refusal of the form: its text after nNF and " - ", in an information box with the
     // title (raised while an import is driven by code), then the silent abort.
-    [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
+    [[noreturn]] void Recusa(const QString& texto, const QString& titulo) override;
     // The item grid's look-ups, checks and material routines (unit _Itens).
     void LigaEventosItens();
     // The CFOP list of the current row (the rule's, else the entry natures of the DE/FE

@@ -224,7 +224,7 @@ public:
     void ValidaCfopParaPorOrigem() { validaCfopEntradaUF(); }
     bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
     bool ValidaAlmoxarifadoMaterial(double almoxarifado, double material) { return validaAlmoxarifadoMaterial(almoxarifado, material); }
-    void validaUnidadeMedida(const QString& unidade);
+    void validaUnidadeMedida(const QString& unidade) override;
     // The grid's column searches, one body with the engine's PesquisaCampo: the chosen code,
     // or empty when cancelled.
     QString pesquisaCodigo(int tipo) { return PesquisaCampo(tipo); }
@@ -333,8 +333,6 @@ private:
     void GravaNota();
     int EnquadramentoDaCategoria() const;
     QString EnquadramentoDaCategoriaDescricao() const;
-    // A refusal: its box (none while driven by code) and the silent abort.
-    [[noreturn]] void Recusa(const QString& texto, const QString& titulo);
     // The item grid's columns, searches and handlers bound (unit _Itens).
     void LigaEventosItens();
     // A direct-application row shows its cost distribution; any other hides it.

@@ -52,13 +52,6 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::devolucaoCategoria() const
     return q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty() && NumeroCampo(q_CategoriaEntrada, QStringLiteral("DEVOLUCAO")) == 1;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const QString& texto, const QString& titulo)
-{
-    if (ImportacaoAutomatica) throw Exception(texto);
-    MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
-    Abort();
-}
-
 // ---- the hint, the switch and the columns -------------------------------------------------
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaHintPreenchimento()
