@@ -348,6 +348,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
         Abort();
     }
     codFornec = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    // The save looks the entity up again: codFornec becomes the supplier code there.
+    IdEntidade = codFornec;
     codigo_fornecedor = codFornec;
     FornecedorEmitente = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     UF = q->FieldByName(QStringLiteral("UF")).AsString();

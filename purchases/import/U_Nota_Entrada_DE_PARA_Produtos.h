@@ -129,6 +129,15 @@ public:
     void sbExcluirTituloClick(TObject* Sender);
     void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void RxMTitulosFornecedorChange(TField* Sender);
+    // ---- "&Grava" (unit _Gravacao) ----
+    // The mapped document written as one purchase invoice of the fetch screen's company: every
+    // check before the transaction, then header, items, orders, titles, referenced documents
+    // and the XML in one transaction on the fetch screen's connection; the unit costs after it.
+    void B_GravaClick(TObject* Sender) override;
+    // The key of the invoice the last save wrote; 0 before.
+    double NotaGravada = 0;
+    // The documents a CT-e transports, as documents of the invoice, for the fetch screen's company.
+    void GravaDocumentosReferenciados(double sequencialNotaEntrada);
     // "&Imprimir Divergencias": the engine's report for the fetch screen's company.
     void B_NovoClick(TObject* Sender) override;
     void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -143,6 +152,12 @@ private:
     // The supplier of the issuer's CNPJ and whether it is of the company's state.
     bool FornecedorCfop(double& fornecedor, bool& mesmoEstado);
     void LinhaCTe(const QString& descricao, const QString& valor, const IXMLNodePtr& imp, const QString& cfop);
+    // The save's checks before the transaction (dates, category, PARA codes, titles, the
+    // issuer as supplier or customer, an active entity): each refusal shows its message and
+    // aborts; on passing, `codigoCliente` holds a return's customer (0 otherwise).
+    void ConfereGravacao(bool& devolucao, double& codigoCliente);
+    // The invoice header under a new key, which it answers.
+    double GravaCabecalhoNota(bool devolucao, double codigoCliente);
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;

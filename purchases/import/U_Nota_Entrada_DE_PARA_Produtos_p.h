@@ -13,4 +13,7 @@ QString PesquisaCfop();
 QString CheckCfop();
 QString CstPadraoIpi();
 QString Material();
+// The save.
+QString InsereNotaEntrada();
+QString GeraTributacaoItem();
 } // namespace ImportacaoV1SQL

@@ -1,0 +1,224 @@
+// "&Grava" of the NF-e 2.00 / CT-e 1.04 import form: the mapped document written as one
+// purchase invoice of the fetch screen's company. Every refusal comes before the transaction;
+// from its start the header, the learned codes, the items with their cost objects, the tax
+// rows, the delivered orders, the titles, the transported documents and the XML are one unit,
+// committed once; the success is told after that commit, and what follows it (the unit costs)
+// never undoes the invoice.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+#include <cmath>
+
+namespace {
+const QString kInformacaoV1 = QStringLiteral(".:: Informação ::.");
+
+// A header text of the document: empty is 0, else its "." decimals read as a number.
+double NumeroCabecalhoV1(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao(bool& devolucao, double& codigoCliente)
+{
+    devolucao = false;
+    codigoCliente = 0;
+    // 1, 2.
+    geraCustoMedio = false;
+    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
+    if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
+    // 3. Dates and category; a date of today passes.
+    const TDateTime hoje = Date();
+    auto recusaEm = [this](TWinControl* controle, const QString& texto) {
+        FocaSeVisivel(controle);
+        Recusa(texto, kInformacaoV1);
+    };
+    if (edt_Data->EditValue().IsNull()) recusaEm(edt_Data, QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
+    if (std::floor(edt_Data->Date().value) > hoje.value)
+        recusaEm(edt_Data, QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
+    if (edt_DataEmi->EditValue().IsNull() || std::floor(edt_DataEmi->Date().value) > hoje.value)
+        recusaEm(edt_DataEmi, QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
+    if (categoria == 0) recusaEm(edt_CategoriaEntrada, QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
+    // The category the invoice is written under decides return or purchase: the query follows
+    // the typed category when another one was confirmed first.
+    if (!q_CategoriaEntrada.Active() || NumeroCampo(q_CategoriaEntrada, QStringLiteral("Código")) != categoria) {
+        ReabreConsulta(q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(categoria)}});
+        if (q_CategoriaEntrada.IsEmpty()) recusaEm(edt_CategoriaEntrada, QStringLiteral("Categoria de entrada não cadastrada"));
+    }
+
+    // 5. The item grid's row being edited.
+    if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+    // 6. Every PARA code of every line, field by field.
+    const std::pair<const char*, const char*> exigidos[] = {{"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
+                                                            {"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
+                                                            {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
+                                                            {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
+                                                            {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
+    for (const auto& [campo, texto] : exigidos) {
+        const QString nome = QString::fromLatin1(campo);
+        for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
+            if (TextoCampo(RxMemoryData, nome).trimmed().isEmpty())
+                Recusa(QString::fromUtf8(texto), nome == QLatin1String("ProdutoPara") ? QStringLiteral("informação") : QStringLiteral("Informação"));
+    }
+    // 9. The titles add up to the lines' value, to the cent.
+    if (!RxMTitulos.IsEmpty()) {
+        double titulos = 0, linhas = 0;
+        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) titulos += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
+        for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) linhas += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValor"));
+        if (ValorComparado(titulos) != ValorComparado(linhas))
+            Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), QStringLiteral("Informação"));
+    }
+    // 10. The issuer's entity as the invoice's supplier, or a return's customer. The entity is
+    // the one the loading found: codFornec turns into the supplier code here, and a save
+    // pressed again after a refusal still looks the entity up.
+    const double entidade = IdEntidade;
+    devolucao = NumeroCampo(q_CategoriaEntrada, QStringLiteral("devolucao")) == 1;
+    if (devolucao) {
+        auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
+        if (c->IsEmpty()) Recusa(QStringLiteral("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), QStringLiteral("Informação"));
+        codigoCliente = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
+    } else {
+        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
+        if (f->IsEmpty()) {
+            codFornec = 0;
+            Recusa(QStringLiteral("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), QStringLiteral("Informação"));
+        }
+        codFornec = NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
+        codigo_fornecedor = codFornec;
+    }
+    // 11.
+    if (EntidadeAtiva(entidade) == 0) {
+        MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError, mbOK);
+        Abort();
+    }
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, double codigoCliente)
+{
+    // 12.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
+    // 13. The kind is the fetch screen's.
+    const bool nfe = NFeDadosXml();
+    auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
+    const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
+    // The EFD models of electricity, piped gas and piped water bills carry the company's connection.
+    const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
+    const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
+                            : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
+                                                                                                  : QStringLiteral("NF");
+    QString tipoFrete = QStringLiteral("C");
+    if (nfe) {
+        const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+        const IXMLNodePtr nfeNo = raiz ? raiz->FindChild("NFe") : nullptr;
+        const IXMLNodePtr inf = nfeNo ? nfeNo->FindChild("infNFe") : nullptr;
+        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
+        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
+        if (!mod || mod->Text() != QLatin1String("0")) tipoFrete = QStringLiteral("F");
+    }
+    QString chave = ChaveAcessoNFe;
+    chave.remove(QStringLiteral("NFe"));
+    TQuery q(kDataBase);
+    q.Name(QStringLiteral("Q_InsereNotaEntrada"));
+    q.SQL.Text(ImportacaoV1SQL::InsereNotaEntrada());
+    auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
+    p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
+    p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
+    p("CODIGO_CLIENTE", devolucao ? Variant(codigoCliente) : Variant());
+    p("CODIGO_EMPRESA", Variant(EmpresaDadosXml()));
+    p("NOTA_ENTRADA", Variant(NumeroNota));
+    p("SERIE", Variant(Serie));
+    p("ESPECIE", Variant(especie));
+    p("DATA_EMISSAO", Variant(edt_DataEmi->Date().DatePart()));
+    p("DATA_ENTRADA", Variant(edt_Data->Date()));
+    p("DESPESAS_ACESSORIAS", Variant(NumeroCabecalhoV1(DespesasAcessorias)));
+    p("VALOR_TOTAL", Variant(NumeroCabecalhoV1(ValorTotal)));
+    p("DESCONTOS", Variant(NumeroCabecalhoV1(Descontos)));
+    p("TOTAL_PRODUTOS", Variant(nfe ? NumeroCabecalhoV1(TotalProdutos) : 0.0));
+    p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
+    // The loading keeps the document's IPI total in ValorIPI.
+    p("VALOR_IPI", Variant(NumeroCabecalhoV1(ValorIPI)));
+    p("FRETE", Variant(NumeroCabecalhoV1(ValorFrete)));
+    p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
+    p("USUARIO", Variant(UsuarioAtual()));
+    p("TIPO_FRETE", Variant(tipoFrete));
+    p("PESO_BRUTO", Variant(NumeroCabecalhoV1(PesoBruto)));
+    p("PESO_LIQUIDO", Variant(NumeroCabecalhoV1(PesoLiquido)));
+    p("ESPECIE_VOLUMES", Variant(EspVol));
+    p("DATA_LIVRO", Variant(edt_Data->Date().DatePart()));
+    p("SUBSTITUICAO_ICMS", Variant(NumeroCabecalhoV1(SubstituicaoICMS)));
+    p("UF", Variant(UF));
+    // A CT-e without its service value fails here with the conversion error.
+    p("VALOR_SERVICO", Variant(nfe ? 0.0 : ValorDocumentoExigido(valorServico)));
+    p("PLACA_VEICULO", Variant(PlacaTransporte));
+    p("CHAVE_ACESSO_NFE", Variant(chave));
+    p("UF_PLACA", Variant(UFTransportadora));
+    p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
+    p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
+    p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
+    q.ExecSQL();
+    return nota;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosReferenciados(double sequencialNotaEntrada)
+{
+    CodigoEmpresa = EmpresaDadosXml();
+    GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*)
+{
+    bool devolucao = false;
+    double codigoCliente = 0;
+    ConfereGravacao(devolucao, codigoCliente);
+
+    // 4. The transaction on the fetch screen's connection, only now that every check passed.
+    TDatabase& db = DadosXML ? DadosXML->Q_ParametrosEDoc.Database() : q_CategoriaEntrada.Database();
+    if (!db.InTransaction()) db.StartTransaction();
+    double nota = 0;
+    bool aplicacaoDireta = false;
+    try {
+        CodigoEmpresa = EmpresaDadosXml();
+        nota = GravaCabecalhoNota(devolucao, codigoCliente);
+        verificaOrdemCompraDireta();
+        for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
+            if (NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) == 1) aplicacaoDireta = true;
+        {
+            TQuery t(kDataBase);
+            t.Name(QStringLiteral("Q_GeraTributacaoItem"));
+            t.SQL.Text(ImportacaoV1SQL::GeraTributacaoItem());
+            t.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(nota);
+            t.ExecSQL();
+        }
+        GravaDocumentosReferenciados(nota);
+        // The document whole, inside the transaction.
+        GravaXmlNotaEntrada(nota);
+        if (db.InTransaction()) db.Commit();
+    } catch (...) {
+        if (db.InTransaction()) RollbackKeepingCause(db);
+        throw;
+    }
+    NotaGravada = nota;
+
+    // The invoice is written: whatever fails from here says so.
+    try {
+        MessageBox(QStringLiteral("Dados Importados com sucesso."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+        if (aplicacaoDireta)
+            MessageBox(QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada deverá ser "
+                                      "informado a distribuição de custos do item."),
+                       QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        if (DadosXML) FocaSeVisivel(DadosXML->edt_ChaveAcesso);
+        Close();
+    } catch (const Exception& e) {
+        throw Exception(e.Message() + QStringLiteral("\rA nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
+                        + QString::number(nota, 'f', 0) + QStringLiteral(")."));
+    }
+}

@@ -1,0 +1,270 @@
+// "&Grava" of the first import form (NF-e 2.00, CT-e 1.04) on the embedded demo database: the
+// form opened by the fetch screen as it opens it, the checks that refuse before any transaction,
+// the header written for the fetch screen's company, the failures that leave nothing behind, and
+// the documents written into purchase invoices the browser lists.
+#include "tests/purchases/ImportacaoXmlDemo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/Paths.h"
+#include <QtCore/QFile>
+#include <functional>
+
+namespace {
+QString FixtureV1(const char* nome)
+{
+    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+const QString kChaveCTe104 = QStringLiteral("35261266999222000102570010000048121000048129");
+using TPassosV1 = std::function<void(TF_Nota_Entrada_DE_PARA_Produtos&)>;
+} // namespace
+
+class GravacaoV1Demo : public ImportacaoXmlDemo {
+protected:
+    std::unique_ptr<TF_Dados_XML_Novo> dados;
+
+    void SetUp() override
+    {
+        ImportacaoXmlDemo::SetUp();
+        // The carrier of the CT-e is a supplier of the demo (its entity 201).
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                                    "VALUES (7201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
+        dados = std::make_unique<TF_Dados_XML_Novo>(nullptr);
+        dados->codEmpresa = Variant(1.0);
+    }
+    void TearDown() override
+    {
+        F_Nota_Entrada_DE_PARA_Produtos = nullptr;
+        dados.reset();
+        ImportacaoXmlDemo::TearDown();
+    }
+    // The document opened in the first form as the fetch screen opens it, `passos` run on the
+    // shown form; whether it was shown.
+    bool Importa(bool nfe, const TPassosV1& passos)
+    {
+        dados->RGPTIPO->ItemIndex(nfe ? 0 : 1);
+        bool aberto = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) {
+            aberto = true;
+            passos(static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t));
+            return t.ModalResult() != mrNone ? t.ModalResult() : mrCancel;
+        });
+        dados->ImportaNoPrimeiroFormulario(FixtureV1(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml"),
+                                           nfe ? kChaveImportacao : kChaveCTe104);
+        return aberto;
+    }
+    // Entry date today and the category confirmed (the mapping runs on the first).
+    void Confirma(TF_Nota_Entrada_DE_PARA_Produtos& i, const QString& categoria = QStringLiteral("71"))
+    {
+        i.edt_Data->Date(demo.Hoje());
+        i.edt_CategoriaEntrada->Caption(categoria);
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+    }
+    // The CT-e's two lines mapped to the freight material with the company's codes. A row given
+    // its material moves in the table's order: each field is looked for again from the first row.
+    static void MapeiaCTe(TF_Nota_Entrada_DE_PARA_Produtos& i)
+    {
+        for (auto [campo, valor] : {std::pair{"ProdutoPara", "9251"}, {"CfopPara", "1102"}, {"IcmsPara", "000"}, {"IpiPara", "49"}, {"CofinsPara", "50"}}) {
+            const QString nome = QString::fromLatin1(campo);
+            for (int vez = 0; vez < 10; ++vez) {
+                i.RxMemoryData.First();
+                while (!i.RxMemoryData.Eof() && !TextoCampo(i.RxMemoryData, nome).isEmpty()) i.RxMemoryData.Next();
+                if (i.RxMemoryData.Eof()) break;
+                // The material's change completes and posts the row itself.
+                if (i.RxMemoryData.State() == dsBrowse) i.RxMemoryData.Edit();
+                i.RxMemoryData.FieldByName(nome).AsString(QString::fromLatin1(valor));
+                if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+            }
+        }
+    }
+    static void Valor(TRxMemoryData& t, int linha, const char* campo, double v)
+    {
+        t.RecNo(linha);
+        t.Edit();
+        t.FieldByName(QString::fromLatin1(campo)).AsFloat(v);
+        t.Post();
+    }
+    QString Nota(double chave, const QString& colunas)
+    {
+        return Um(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                  + QString::number(chave, 'f', 0));
+    }
+};
+
+// Each check refuses with its own text and title before any transaction: nothing is written.
+TEST_F(GravacaoV1Demo, RecusasAntesDaTransacaoNaoGravamNada)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TF_Nota_Entrada_DE_PARA_Produtos&)> prepara;
+        const char* mensagem;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"sem data de entrada", [](TF_Nota_Entrada_DE_PARA_Produtos& i) { i.edt_Data->EditValue(Variant()); },
+         "Operação não realizada! Data Entrada deve ser informada", ".:: Informação ::."},
+        {"entrada amanhã", [this](TF_Nota_Entrada_DE_PARA_Produtos& i) { i.edt_Data->Date(demo.Hoje() + 1); },
+         "Operação não realizada! Data Entrada não pode ser superior a data atual.", ".:: Informação ::."},
+        {"sem emissão", [](TF_Nota_Entrada_DE_PARA_Produtos& i) { i.edt_DataEmi->EditValue(Variant()); },
+         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", ".:: Informação ::."},
+        {"sem categoria", [](TF_Nota_Entrada_DE_PARA_Produtos& i) { i.edt_CategoriaEntrada->Caption(QStringLiteral("0")); },
+         "Operação não realizada! Categoria de Entrada deve ser informada.", ".:: Informação ::."},
+        {"material vazio",
+         [](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+             i.RxMemoryData.First();
+             i.RxMemoryData.Edit();
+             i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).Clear();
+             i.RxMemoryData.Post();
+         },
+         "Existe campo Para do produto que deve ser informado.", "informação"},
+        {"ICMS vazio na última linha",
+         [](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+             i.RxMemoryData.Last();
+             i.RxMemoryData.Edit();
+             i.RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).Clear();
+             i.RxMemoryData.Post();
+         },
+         "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+        {"títulos de 1000,00 em linhas de 1000,01",
+         [](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+             Valor(i.RxMemoryData, 1, "ProdutoValor", 333.33);
+             Valor(i.RxMemoryData, 2, "ProdutoValor", 333.34);
+             Valor(i.RxMemoryData, 3, "ProdutoValor", 333.34);
+             Valor(i.RxMTitulos, 1, "Valor", 1000.00);
+         },
+         "Valor dos Títulos não confere com os itens da nota.", "Informação"},
+        {"emissor sem fornecedor",
+         [this](TF_Nota_Entrada_DE_PARA_Produtos&) {
+             demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = NULL WHERE CODIGO_FORNECEDOR = 504"));
+         },
+         "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", "Informação"},
+        {"devolução de quem não é cliente",
+         [](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+             // A second category typed after the mapping: the invoice is written under it.
+             i.edt_CategoriaEntrada->Caption(QStringLiteral("72"));
+             i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+         },
+         "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação"},
+        {"entidade inativa",
+         [this](TF_Nota_Entrada_DE_PARA_Produtos&) {
+             demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
+         },
+         "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", ""},
+    };
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 504 WHERE CODIGO_FORNECEDOR = 504"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 504"));
+        const bool aberto = Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+            Confirma(i);
+            c.prepara(i);
+            dialogs.Clear();
+            dialogs.Expect(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << c.nome;
+            ASSERT_FALSE(dialogs.Calls().empty()) << c.nome;
+            if (*c.titulo) EXPECT_EQ(dialogs.Calls().back().caption, QString::fromUtf8(c.titulo)) << c.nome;
+            EXPECT_FALSE(demo.Banco().InTransaction()) << c.nome;
+            EXPECT_EQ(i.ModalResult(), mrNone) << c.nome << ": the form stays open";
+        });
+        EXPECT_TRUE(aberto) << c.nome;
+    }
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
+
+// A save refused after the issuer's entity turned into its supplier code finds the entity again
+// when it is pressed once more.
+TEST_F(GravacaoV1Demo, SegundaTentativaAchaOMesmoEmissor)
+{
+    // The supplier's entity is an inactive one whose id differs from the supplier's code.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ, CODIGO_ENTIDADE, UF) "
+                                "VALUES (8504, 'INDUSTRIA DE EMBALAGENS PAMPA LTDA', 0, '33444555000181', 8504, 'SP')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 8504 WHERE CODIGO_FORNECEDOR = 504"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        EXPECT_DOUBLE_EQ(i.codFornec, 8504.0) << "the issuer's entity";
+        Confirma(i);
+        for (int vez = 0; vez < 2; ++vez) {
+            dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+            EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << "press " << vez;
+            EXPECT_DOUBLE_EQ(i.codFornec, 504.0) << "the supplier code of entity 8504";
+        }
+    }));
+}
+
+// An NF-e 2.00 is written for the fetch screen's company: the document's values in the header,
+// the issuer's supplier code, the key without "NFe", the freight by the document, the XML whole;
+// the success is told and the form closes.
+TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
+{
+    double nota = 0;
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_GravaClick(i.B_Grava);
+        nota = i.NotaGravada;
+        EXPECT_NE(i.ModalResult(), mrNone) << "the form closes";
+        EXPECT_DOUBLE_EQ(i.codFornec, 504.0);
+    }));
+    ASSERT_GT(nota, 0);
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Nota(nota, QStringLiteral("NOTA_ENTRADA || '/' || SERIE || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || COALESCE(CODIGO_CLIENTE, 0) "
+                                        "|| '/' || CODIGO_EMPRESA || '/' || VALOR_TOTAL || '/' || TOTAL_PRODUTOS || '/' || VALOR_SERVICO || '/' || "
+                                        "VALOR_IPI || '/' || TIPO_FRETE || '/' || CHAVE_ACESSO_NFE || '/' || SEQUENCIAL_CATEGORIA_ENTRADA || '/' || "
+                                        "SITUACAO || '/' || IMPORTADA || '/' || CONFERIDA || '/' || ESPECIE_VOLUMES || '/' || PESO_BRUTO || '/' || UF")),
+              QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
+    EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
+    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureV1("nfeProc_v200_importacao.xml")) << "the document whole";
+}
+
+// A CT-e 1.04 is written as a CT-e: no goods total, its service value, freight "C"; the documents
+// it transports go with it when the category relates them.
+TEST_F(GravacaoV1Demo, CTeGravaCabecalhoEDocumentosTransportados)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    double nota = 0;
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        MapeiaCTe(i);
+        EXPECT_EQ(i.RxMemoryDocRelacionados.RecordCount(), 2);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_GravaClick(i.B_Grava);
+        nota = i.NotaGravada;
+    }));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(Nota(nota, QStringLiteral("NOTA_ENTRADA || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || TOTAL_PRODUTOS || '/' || "
+                                        "VALOR_SERVICO || '/' || TIPO_FRETE || '/' || CHAVE_ACESSO_NFE")),
+              QStringLiteral("4812/CTe/7201/450/0/450/C/") + kChaveCTe104);
+    // The paper invoice is not in the system; the NF-e is one the company issued.
+    EXPECT_EQ(Um(QStringLiteral("SELECT MODELO || '|' || TIPO || '|' || COALESCE(CHAVE_ACESSO, '') || '|' || COALESCE(NUMERO_DOCUMENTO, '') "
+                                "FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS")),
+              QStringLiteral("NF|I||812,NFE|S|35261211444777000161550010000015001100015003|"));
+}
+
+// A failure inside the transaction leaves nothing: a CT-e without its service value fails with
+// the conversion error, raised unchanged, and the form stays open.
+TEST_F(GravacaoV1Demo, FalhaNaTransacaoNaoDeixaNada)
+{
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        MapeiaCTe(i);
+        i.valorServico.clear();
+        EXPECT_THROW(i.B_GravaClick(i.B_Grava), EConvertError);
+        EXPECT_FALSE(demo.Banco().InTransaction());
+        EXPECT_EQ(i.ModalResult(), mrNone);
+    }));
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
+
+// The save's own statements prepare on the stand-in.
+TEST_F(GravacaoV1Demo, InstrucoesDaGravacaoPreparam)
+{
+    for (const QString& sql : {ImportacaoV1SQL::InsereNotaEntrada(), ImportacaoV1SQL::GeraTributacaoItem()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
