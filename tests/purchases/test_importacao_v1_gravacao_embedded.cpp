@@ -10,8 +10,10 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/Paths.h"
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -89,6 +91,13 @@ protected:
         t.Edit();
         t.FieldByName(QString::fromLatin1(campo)).AsFloat(v);
         t.Post();
+    }
+    // The company's e-document manager at `porta` of this machine.
+    void Manager(const QString& porta)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + porta
+                     + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
+                                      "WHERE CODIGO_EMPRESA = 1"));
     }
     QString Nota(double chave, const QString& colunas)
     {
@@ -267,4 +276,80 @@ TEST_F(GravacaoV1Demo, InstrucoesDaGravacaoPreparam)
 {
     for (const QString& sql : {ImportacaoV1SQL::InsereNotaEntrada(), ImportacaoV1SQL::GeraTributacaoItem()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// The road: the browser's "Importa XML", an NF-e 2.00 fetched by its key from the manager, mapped
+// by the category and written; the browser lists the new invoice.
+TEST_F(GravacaoV1Demo, NFe200BuscadaPelaChaveViraNotaListada)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    manager.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = FixtureV1("nfeProc_v200_importacao.xml").toUtf8();
+        return r;
+    };
+    Manager(QString::number(manager.Port()));
+    f->Show();
+    double nota = 0;
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.edt_ChaveAcesso->Caption(kChaveImportacao);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
+        Confirma(i);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_GravaClick(i.B_Grava);
+        nota = i.NotaGravada;
+        return i.ModalResult();
+    });
+    f->btnImportaXML->Click();
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr) << "the form goes when it closes";
+    ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4521"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 504.0);
+}
+
+// The road of a CT-e 1.04 file: read by the fetch form, mapped by hand, written; the browser
+// lists it as a CT-e of the carrier.
+TEST_F(GravacaoV1Demo, CTe104DoArquivoViraNotaListada)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_4812.xml"));
+    {
+        QFile out(arquivo);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(FixtureV1("cteProc_v104_importacao.xml").toUtf8());
+    }
+    Manager(QStringLiteral("8080"));
+    f->Show();
+    double nota = 0;
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(0);
+        dialogs.ExpectOpenFile(arquivo);
+        d.b_arquivo->Click();
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
+        Confirma(i, QStringLiteral("73"));
+        MapeiaCTe(i);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_GravaClick(i.B_Grava);
+        nota = i.NotaGravada;
+        return i.ModalResult();
+    });
+    f->btnImportaXML->Click();
+    ASSERT_GT(nota, 0);
+    ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4812"));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("CTe"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 7201.0);
 }
