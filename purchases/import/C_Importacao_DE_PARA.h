@@ -276,6 +276,10 @@ public:
     // The category learns the current item's material and taxes from the item insert just run
     // (`insercao`), when it does not know the item's description yet; whether a row was written.
     bool GravaParametroCteDoItem(TQuery& insercao);
+    // After each CT-e item insert of the save (GravaItensNota, with RxMemoryData on the item's
+    // line): the category learns how the line was mapped. Each form keeps its own run-wide mark;
+    // by default the category learns from Q_InsereItemNota.
+    virtual void gravaParametrosCte();
 
     // The documents a CT-e transports into RxMemoryDocRelacionados: each paper invoice of the
     // `infNF` siblings from `primeiraNF` (species by its model, no key) and each NF-e of the

@@ -205,7 +205,7 @@ public:
     // ---- the save's routines (the engine's bodies) ----
     void GravaDocumentosReferenciados(double sequencialNotaEntrada) { GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada); }
     // After each CT-e item insert (Q_InsereItemNota) the category learns the item's material and taxes.
-    void gravaParametrosCte();
+    void gravaParametrosCte() override;
     // After the save: the purchase-invoice browser and detail window on the new invoice; 0.
     int AtualizaTelasNotaEntrada(double sequencialNotaEntrada);
 

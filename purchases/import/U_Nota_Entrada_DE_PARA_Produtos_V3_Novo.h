@@ -141,7 +141,7 @@ public:
         retornaImpostoICMSCTe(icms, aliquota, cst, aliquotaReducaoST, aliquotaReducao, valorST, valor, baseST, base, aliquotaST);
     }
     // After each CT-e item insert of the save: the category learns the item's material and taxes.
-    void gravaParametrosCte();
+    void gravaParametrosCte() override;
     // Title grid.
     void sbInserirTituloClick(TObject* Sender);
     void sbExcluirTituloClick(TObject* Sender);
