@@ -117,11 +117,6 @@ QString InsereRateioCusto()
         "    NULLIF(:codigo_objeto_custo, 0), :codigo_empenho, :valor);\n"
         "END;");
 }
-
-QString GeraTributacaoItem()
-{
-    return QStringLiteral("BEGIN NORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:SEQUENCIAL_NOTA_ENTRADA); END;");
-}
 } // namespace GravacaoItensSQL
 
 // A query of its own, named as the save knows it, every value bound; it lives as long as
@@ -531,8 +526,4 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
             }
         }
     }
-    // The first form's invoice has its item taxation generated once every item is written.
-    if (primeiro)
-        ExecutaGravacaoItens(QStringLiteral("Q_GeraTributacaoItem"), GravacaoItensSQL::GeraTributacaoItem(),
-                             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }

@@ -470,7 +470,7 @@ TEST_F(ImportacaoGravacaoItens, ItemDeCTeAprendeParametro)
 }
 
 // The first form's direct-application item gets one cost object per account and cost object of
-// the listed orders, with the shares of the item's value; the item taxation follows the items.
+// the listed orders, with the shares of the item's value.
 TEST_F(ImportacaoGravacaoItens, PrimeiroFormularioObjetosDeCustoPorLinhaDeCustoDaOrdem)
 {
     for (const char* s : {
@@ -495,5 +495,4 @@ TEST_F(ImportacaoGravacaoItens, PrimeiroFormularioObjetosDeCustoPorLinhaDeCustoD
                                 "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990006 ORDER BY CODIGO_EMPENHO")),
               std::string("9101|1|3101|410|60,9101|1|3102|-1|30"));
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990006")), std::string("2"));
-    EXPECT_NE(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990006")), std::string("0"));
 }
