@@ -55,8 +55,9 @@ QString SituacaoPisCofins()
         "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS");
 }
 
-// The item row. With the entry-tax rules the three rule numbers are written and the released
-// flags take IMPOSTO_AUTOMATICO; the first form has no rules and releases every value (1).
+// The item row. With the entry-tax rules the three rule numbers are written and the five
+// LIBERADO_VALOR_ flags take IMPOSTO_AUTOMATICO; the first form has no rules and releases every
+// value (1).
 QString InsereItemNota(bool regrasImposto)
 {
     const QString liberado = regrasImposto ? QStringLiteral(":IMPOSTO_AUTOMATICO") : QStringLiteral("1");
@@ -299,7 +300,9 @@ void TF_Importacao_DE_PARA::GravaConversoesDePara(double categoria)
     const Variant cat(categoria);
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         const Variant material(ValorDocumento(TextoLinha(RxMemoryData, "ProdutoPara"), 0));
-        // 16. The document's unit as a conversion unit of the material; its default unit keeps its factor.
+        // 16. The document's unit as a conversion unit of the material (Q_InsereConversao writes
+        // codigo_material, unidade_medida_conversao, fator_conversao and unidade_default 0); its
+        // default unit keeps its factor.
         const QString unidade = TextoLinha(RxMemoryData, "UnidadeMedida");
         if (!unidade.isEmpty()) {
             const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
@@ -386,21 +389,23 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("VALOR_UNITARIO", Variant(convertida > 0 ? n("ProdutoValor") / convertida : n("ProdutoValor")));
         p("VALOR_UNITARIO_ITEM", Variant(n("ProdutoUnitario")));
 
-        // The company's tax situations of the item. One the tax tables do not know is refused:
-        // no credit is taken on a situation nobody set up.
-        auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, const QString& imposto) {
-            auto s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
+        // The company's tax situations of the item, by the code with zeros on the left to three
+        // characters, else by the code as the item's check accepted it. One the tax tables do not
+        // know is refused: no credit is taken on a situation nobody set up.
+        auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, bool completa, const QString& imposto) {
+            const QString chave = completa ? codigo.rightJustified(3, QLatin1Char('0')) : codigo;
+            auto s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(chave)}});
+            if (s->IsEmpty() && chave != codigo) s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
             if (s->IsEmpty())
                 Recusa(QStringLiteral("A situação tributária de ") + imposto + QStringLiteral(" ") + codigo + QStringLiteral(" do item ") + produto
                            + QStringLiteral(" não está cadastrada. Verifique o código Para do item."),
                        QStringLiteral("Informação"));
             return s;
         };
-        const QString ipiPara = t("IpiPara").rightJustified(3, QLatin1Char('0'));
-        const QString icmsPara = t("IcmsPara").rightJustified(3, QLatin1Char('0'));
-        auto ipiSit = situacao("Q_SituacaoIpi", GravacaoItensSQL::SituacaoIpi(), "CODIGO_SITUACAO_IPI", ipiPara, QStringLiteral("IPI"));
-        auto icmsSit = situacao("Q_SituacaoTributaria", GravacaoItensSQL::SituacaoIcms(), "CODIGO_SITUACAO_TRIBUTARIA", icmsPara, QStringLiteral("ICMS"));
-        auto pcSit = situacao("Q_SituacaoPisCofins", GravacaoItensSQL::SituacaoPisCofins(), "CODIGO_SITUACAO_PIS_COFINS", t("CofinsPara"),
+        auto ipiSit = situacao("Q_SituacaoIpi", GravacaoItensSQL::SituacaoIpi(), "CODIGO_SITUACAO_IPI", t("IpiPara"), true, QStringLiteral("IPI"));
+        auto icmsSit = situacao("Q_SituacaoTributaria", GravacaoItensSQL::SituacaoIcms(), "CODIGO_SITUACAO_TRIBUTARIA", t("IcmsPara"), true,
+                                QStringLiteral("ICMS"));
+        auto pcSit = situacao("Q_SituacaoPisCofins", GravacaoItensSQL::SituacaoPisCofins(), "CODIGO_SITUACAO_PIS_COFINS", t("CofinsPara"), false,
                               QStringLiteral("PIS/COFINS"));
 
         // 9. IPI.

@@ -341,6 +341,8 @@ TEST_F(ImportacaoGravacaoItens, DecisoesDeImpostoDoItem)
          "BASE_CALCULO_IPI|VALOR_IPI_NFE|VALOR_IPI|CREDITA_IPI|ALIQUOTA_IPI_NFE|IPI", "97.5|9.75|9|1|10|10"},
         {"IPI not taxed", false, "NFe", ItemBase("000", "003", "50"), "BASE_CALCULO_IPI|VALOR_IPI_NFE|VALOR_IPI|CREDITA_IPI|ALIQUOTA_IPI_NFE|IPI",
          "0|9|9|0|0|10"},
+        {"IPI by the code as it stands when the padded one is not there", false, "NFe", ItemBase("000", "49", "50"),
+         "CREDITA_IPI|ALIQUOTA_IPI_NFE|SITUACAO_TRIBUTARIA_IPI", "0|0|49"},
         {"ICMS credited on its computed base, stored as the code reads", false, "NFe", ItemBase("00", "000", "50"),
          "BASE_CALCULO_ICMS|ICMS|ALIQUOTA_ICMS_NFE|VALOR_ICMS_NFE|CREDITA_ICMS|CREDITA_ICMS_ST|CODIGO_SITUACAO_TRIBUTARIA|SITUACAO_TRIBUTARIA_ICMS",
          "97.5|12|12|10.8|1|0|00|00"},
