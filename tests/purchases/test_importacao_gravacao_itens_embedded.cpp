@@ -225,6 +225,29 @@ TEST_F(ImportacaoGravacaoItens, LinhaSemQuantidadeRecusada)
     EXPECT_THROW(i.AgrupaItensNota(), EAbort);
 }
 
+// With the entry-tax rules in force the item keeps the rules of its group's first line; without
+// them it carries none.
+TEST_F(ImportacaoGravacaoItens, AgrupamentoLevaAsRegrasDaPrimeiraLinha)
+{
+    TipoDocumento = QStringLiteral("NFe");
+    const auto linha = [](double icms, double ipi, double pc) {
+        return Campos{{"ProdutoPara", Variant(QStringLiteral("9101"))}, {"ProdutoQtde", Variant(1.0)},          {"QuantidadeConvertida", Variant(1.0)},
+                      {"ProdutoValor", Variant(10.0)},                  {"id_parametro_imp_ent_ICMS", Variant(icms)}, {"id_parametro_imp_ent_IPI", Variant(ipi)},
+                      {"id_parametro_imp_ent_PISCOFINS", Variant(pc)}};
+    };
+    Acrescenta(v2->RxMemoryData, linha(11, 12, 13));
+    Acrescenta(v2->RxMemoryData, linha(21, 22, 23));
+    v2->vImpostoEntradaAutomatico = true;
+    v2->AgrupaItensNota();
+    v2->RxMemoryDataAux.First();
+    EXPECT_EQ(Linha(v2->RxMemoryDataAux, {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"}).toStdString(),
+              "id_parametro_imp_ent_ICMS=11 id_parametro_imp_ent_IPI=12 id_parametro_imp_ent_PISCOFINS=13");
+    v2->vImpostoEntradaAutomatico = false;
+    v2->AgrupaItensNota();
+    v2->RxMemoryDataAux.First();
+    EXPECT_TRUE(v2->RxMemoryDataAux.FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS")).IsNull());
+}
+
 // ---- 14. supplier codes ------------------------------------------------------------------------------
 
 TEST_F(ImportacaoGravacaoItens, CodigosDoFornecedorAprendidos)
