@@ -209,6 +209,30 @@ public:
     // After the save: the purchase-invoice browser and detail window on the new invoice; 0.
     int AtualizaTelasNotaEntrada(double sequencialNotaEntrada);
 
+    // ---- "&Importar" (unit _Gravacao), in the order the save runs them ----
+    // The mapped document written as one purchase invoice, then opened in the browser's detail
+    // window; also run by code (ImportacaoAutomatica), without any dialog.
+    void B_GravaClick(TObject* Sender) override;
+    // The return's customer the invoice is written for (0 for a supplier's invoice).
+    double CodigoClienteNota = 0;
+    // The connection whose transaction holds the save: the browser's, else the form's (the same one).
+    TDatabase& BaseGravacao();
+    // The entry and issue dates and the category, before anything is written; a refusal shows
+    // its message with the focus on its edit and aborts.
+    void ConfereDatasCategoria();
+    // Inside the save's transaction: the mapping complete, the distribution and the titles
+    // against the lines to the unit, the partner by the category, the new key and the invoice
+    // header (Q_InsereNotaEntrada); the new key.
+    double GravaCabecalhoNota();
+    void ConfereMapeamento();
+    void ConfereDistribuicaoTitulos();
+    void ConfereParceiroNota();
+    // The referenced documents, the transfer orders' boxes, the XML and the source file.
+    void GravaDocumentosNota(double nota);
+    // The windows on the new invoice, the commit, the success message, the invoice opened
+    // for editing and the form closed (only the windows and the commit while driven by code).
+    void ConcluiImportacao(double nota);
+
 private:
     void CriaTabelas();
     // The mapping's steps (unit _Mapeamento).
@@ -222,6 +246,8 @@ private:
     // A refusal of the form: its text after nNF and " - ", in an information box with the
     // title (raised while an import is driven by code), then the silent abort.
     [[noreturn]] void Recusa(const QString& texto, const QString& titulo) override;
+    // The engine's refusal of a text that carries its own " - " after nNF.
+    [[noreturn]] void RecusaComNumero(const QString& texto, const QString& titulo);
     // The item grid's look-ups, checks and material routines (unit _Itens).
     void LigaEventosItens();
     // The CFOP list of the current row (the rule's, else the entry natures of the DE/FE

@@ -36,4 +36,6 @@ QString IPIPara();
 QString PISCofinsPara();
 QString BuscaParametroImport();
 QString QtdeAuxCategoria();
+// The save.
+QString InsereNotaEntrada();
 } // namespace ImportacaoV2SQL

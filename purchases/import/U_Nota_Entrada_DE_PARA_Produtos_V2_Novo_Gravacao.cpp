@@ -1,0 +1,328 @@
+// "&Importar" of the NF-e 3.10 / CT-e 2.00 form: the mapped document written as one purchase
+// invoice. The dates and the category are checked before anything is written; from the
+// transaction on every refusal and error undoes the whole invoice; after the commit a failure
+// can no longer undo it, so it names the invoice written instead of saying nothing was.
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+#include <cmath>
+
+namespace {
+const QString kInformacao = QStringLiteral("Informação");
+
+// A header text of the document: empty is 0, else its "." decimals read as a number whatever
+// the machine's locale (a text that is no number fails the save).
+double NumeroCabecalhoV2(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
+
+bool Marcada(const TDataSet& linhas)
+{
+    return TextoCampo(linhas, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+// A dialog of the save followed by the silent abort; raised with its text while the import
+// is driven by code.
+[[noreturn]] void RecusaDialogo(const QString& texto, TMsgDlgType tipo)
+{
+    if (ImportacaoAutomatica) throw Exception(texto);
+    MessageDlg(texto, tipo, mbOK);
+    Abort();
+}
+
+// The grid's controls stay off while the save walks the lines, back on whatever stops it.
+struct ControlesDesligados {
+    TDataSet& d;
+    explicit ControlesDesligados(TDataSet& ds) : d(ds) { d.DisableControls(); }
+    ~ControlesDesligados() { d.EnableControls(); }
+};
+} // namespace
+
+TDatabase& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BaseGravacao()
+{
+    // The browser's connection is the module's; without a browser the form's own is the same one.
+    if (TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo) return browser->Q_ParametrosEDoc.Database();
+    return q_CategoriaEntrada.Database();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RecusaComNumero(const QString& texto, const QString& titulo)
+{
+    // The texts carry their own " - " after the document number.
+    TF_Importacao_DE_PARA::Recusa(nNF + texto, titulo);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDatasCategoria()
+{
+    // 1, 2.
+    geraCustoMedio = false;
+    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
+    if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
+    // 3. Today is the local date; a date of today passes.
+    const double hoje = std::floor(Date().value);
+    const QString info = QStringLiteral(".:: Informação ::.");
+    auto recusa = [&](const QString& texto, TWinControl* foco) {
+        // The form driven by code is never shown: there is no edit to go back to then.
+        if (foco && !ImportacaoAutomatica && Widget()->isVisible() && foco->CanFocus()) foco->SetFocus();
+        RecusaComNumero(texto, info);
+    };
+    if (edt_Data->EditValue().IsNullOrEmpty()) recusa(QStringLiteral(" - Operação não realizada! Data Entrada deve ser informada"), edt_Data);
+    if (std::floor(edt_Data->Date().value) > hoje)
+        recusa(QStringLiteral(" - Operação não realizada! Data Entrada não pode ser superior a data atual."), edt_Data);
+    if (edt_DataEmi->EditValue().IsNullOrEmpty() || std::floor(edt_DataEmi->Date().value) > hoje)
+        recusa(QStringLiteral(" - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."), edt_DataEmi);
+    if (categoria == 0) recusa(QStringLiteral(" - Operação não realizada! Categoria de Entrada deve ser informada."), edt_CategoriaEntrada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereMapeamento()
+{
+    // 5.
+    if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+    if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Post();
+    // 6. A marked line takes its PARA codes from the unmarked lines of its material: only those are checked.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
+    ControlesDesligados desligados(RxMemoryData);
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        if (Marcada(RxMemoryData)) continue;
+        const std::pair<const char*, const char*> exigidos[] = {{"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
+                                                                {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+                                                                {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
+                                                                {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}};
+        if (TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).isEmpty())
+            RecusaComNumero(QStringLiteral(" - Existe campo Para do produto que deve ser informado."), QStringLiteral("informação"));
+        for (const auto& [campo, texto] : exigidos)
+            if (TextoCampo(RxMemoryData, QString::fromLatin1(campo)).isEmpty()) RecusaComNumero(QString::fromUtf8(texto), kInformacao);
+        ValidaCfopParaPorOrigem();
+        const QString cfop = TextoCampo(RxMemoryData, QStringLiteral("CfopPara"));
+        if (cfop.length() < 4)
+            RecusaDialogo(nNF + QStringLiteral(" - O Campo CFOP Para ") + cfop + QStringLiteral(" não pode ser menor que 4 dígitos."), mtWarning);
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoTitulos()
+{
+    // 7.
+    CarregaDistribuicaoAutomatica();
+    // 8. The distribution of each direct-application material against its lines, to the unit.
+    RxMDistribuicaoCustoAux.Filtered(false);
+    RxMDistribuicaoCustoAux.EmptyTable();
+    RxMDistribuicaoCusto.Filtered(false);
+    for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next()) {
+        RxMDistribuicaoCustoAux.Append();
+        for (const char* c : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil"})
+            RxMDistribuicaoCustoAux.FieldByName(QString::fromLatin1(c)).Value(RxMDistribuicaoCusto.FieldByName(QString::fromLatin1(c)).Value());
+        if (!RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).IsNull())
+            RxMDistribuicaoCustoAux.FieldByName(QStringLiteral("CodigoObjetoCusto"))
+                .Value(RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).Value());
+        RxMDistribuicaoCustoAux.FieldByName(QStringLiteral("Valor")).Value(RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).Value());
+        RxMDistribuicaoCustoAux.Post();
+    }
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
+    RxMemoryData.First();
+    while (!RxMemoryData.Eof()) {
+        if (NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) != 1) {
+            RxMemoryData.Next();
+            continue;
+        }
+        CodigoProdutoAux = TextoParaValor(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).trimmed(), 0);
+        double linhas = 0;
+        while (!RxMemoryData.Eof() && TextoParaValor(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).trimmed(), 0) == CodigoProdutoAux) {
+            linhas += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido"));
+            RxMemoryData.Next();
+        }
+        // The scratch table's record filter keeps the rows of CodigoProdutoAux (codes compared as numbers).
+        double distribuicao = 0;
+        RxMDistribuicaoCustoAux.Filtered(true);
+        for (RxMDistribuicaoCustoAux.First(); !RxMDistribuicaoCustoAux.Eof(); RxMDistribuicaoCustoAux.Next())
+            distribuicao += NumeroCampo(RxMDistribuicaoCustoAux, QStringLiteral("Valor"));
+        RxMDistribuicaoCustoAux.Filtered(false);
+        if (ValorComparado(linhas) != ValorComparado(distribuicao))
+            RecusaDialogo(QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + QString::number(CodigoProdutoAux, 'f', 0),
+                          mtWarning);
+    }
+    // 9. The titles against the document's total, to the unit.
+    if (!RxMTitulos.IsEmpty()) {
+        double soma = 0;
+        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
+        if (ValorComparado(ValorDocumentoExigido(ValorTotal)) != ValorComparado(soma))
+            RecusaComNumero(QStringLiteral(" - Valor dos Títulos não confere com os itens da nota."), kInformacao);
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereParceiroNota()
+{
+    // 10. A return is the customer's; any other invoice the supplier's.
+    CodigoClienteNota = 0;
+    if (DevolucaoCategoria()) {
+        auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        if (c->IsEmpty()) RecusaComNumero(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), kInformacao);
+        CodigoClienteNota = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
+    } else {
+        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        if (f->IsEmpty()) {
+            codFornec = 0;
+            RecusaComNumero(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), kInformacao);
+        }
+        codFornec = NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
+        codigo_fornecedor = codFornec;
+    }
+    // 11.
+    if (EntidadeAtiva(IdEntidade) == 0)
+        RecusaDialogo(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
+{
+    ConfereMapeamento();
+    ConfereDistribuicaoTitulos();
+    ConfereParceiroNota();
+    // 12.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
+    // 13.
+    const bool nfe = TipoDocumento == QLatin1String("NFe");
+    const bool devolucao = DevolucaoCategoria();
+    auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
+    const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
+    // Electricity, piped gas and piped water bills carry the company's connection and voltage group.
+    const bool ligacao = !modelo->IsEmpty()
+                         && (codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29"));
+    const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
+                            : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
+                                                                                                  : QStringLiteral("NF");
+    QString tipoFrete = QStringLiteral("C");
+    if (nfe) {
+        const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+        const IXMLNodePtr nfeNo = raiz ? raiz->FindChild("NFe") : nullptr;
+        const IXMLNodePtr inf = nfeNo ? nfeNo->FindChild("infNFe") : nullptr;
+        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
+        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
+        if (!mod || mod->Text() != QLatin1String("0")) tipoFrete = QStringLiteral("F");
+    }
+    QString chave = ChaveAcessoNFe;
+    chave.remove(QStringLiteral("NFe"));
+    auto cidade = [](const QString& ibge) -> Variant {
+        if (ibge.isEmpty()) return Variant();
+        auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumentoExigido(ibge))}});
+        return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
+    };
+    TQuery& q = Q_InsereNotaEntrada;
+    q.Close();
+    q.SQL.Text(ImportacaoV2SQL::InsereNotaEntrada());
+    auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
+    p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
+    p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
+    p("CODIGO_CLIENTE", devolucao ? Variant(CodigoClienteNota) : Variant());
+    p("CODIGO_EMPRESA", Variant(CodigoEmpresa));
+    p("NOTA_ENTRADA", Variant(NumeroNota));
+    p("SERIE", Variant(Serie));
+    p("ESPECIE", Variant(especie));
+    p("DATA_EMISSAO", Variant(edt_DataEmi->Date().DatePart()));
+    p("DATA_ENTRADA", Variant(edt_Data->Date()));
+    p("DESPESAS_ACESSORIAS", Variant(NumeroCabecalhoV2(DespesasAcessorias)));
+    p("VALOR_TOTAL", Variant(NumeroCabecalhoV2(ValorTotal)));
+    p("DESCONTOS", Variant(NumeroCabecalhoV2(Descontos)));
+    p("TOTAL_PRODUTOS", Variant(nfe ? NumeroCabecalhoV2(TotalProdutos) : 0.0));
+    p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
+    p("VALOR_IPI", Variant(NumeroCabecalhoV2(ValorIPINota)));
+    p("FRETE", Variant(NumeroCabecalhoV2(ValorFrete)));
+    p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
+    p("USUARIO", Variant(UsuarioAtual()));
+    p("TIPO_FRETE", Variant(tipoFrete));
+    p("PESO_BRUTO", Variant(NumeroCabecalhoV2(PesoBruto)));
+    p("PESO_LIQUIDO", Variant(NumeroCabecalhoV2(PesoLiquido)));
+    p("ESPECIE_VOLUMES", Variant(EspVol));
+    p("DATA_LIVRO", Variant(edt_Data->Date().DatePart()));
+    p("SUBSTITUICAO_ICMS", Variant(NumeroCabecalhoV2(SubstituicaoICMS)));
+    p("UF", Variant(UF));
+    // A CT-e's service value must be a number: an empty one fails the save.
+    p("VALOR_SERVICO", Variant(nfe ? 0.0 : ValorDocumentoExigido(valorServico)));
+    p("PLACA_VEICULO", Variant(PlacaTransporte));
+    p("CHAVE_ACESSO_NFE", Variant(chave));
+    p("UF_PLACA", Variant(UFTransportadora));
+    p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
+    p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
+    p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
+    p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
+    p("DESTINO_FRETE", cidade(cMunicipioDestino));
+    q.Prepare();
+    q.ExecSQL();
+    return nota;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosNota(double nota)
+{
+    // 22.
+    GravaDocumentosReferenciados(nota);
+    // 23.
+    Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
+    // 24.
+    GravaXmlNotaEntrada(nota);
+    // 25. The fetch form keeps the file it read; without it there is no file to move.
+    if (TF_Dados_XML_Novo* busca = F_Dados_XML_Novo) busca->moverXML();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double nota)
+{
+    TDatabase& db = BaseGravacao();
+    // 27. The panel goes away whatever the refresh does.
+    {
+        struct EscondePainel {
+            TPanel* p;
+            ~EscondePainel() { p->Visible(false); }
+        } esconde{pnlGerandoNota};
+        pnlGerandoNota->Left(400);
+        pnlGerandoNota->Top(264);
+        pnlGerandoNota->Visible(true);
+        pnlGerandoNota->Repaint();
+        AtualizaTelasNotaEntrada(nota);
+    }
+    // 28.
+    if (db.InTransaction()) db.Commit();
+    if (ImportacaoAutomatica) return;
+    // 29, 30. The browser opens the new invoice for editing when there is one.
+    MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), kInformacao, MB_OK | MB_ICONINFORMATION);
+    if (TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo) browser->B_AlteraClick(this);
+    Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*)
+{
+    // 1-3, outside any transaction.
+    ConfereDatasCategoria();
+    // 4.
+    TDatabase& db = BaseGravacao();
+    if (!db.InTransaction()) db.StartTransaction();
+    double nota = 0;
+    try {
+        nota = GravaCabecalhoNota();
+        // 22-25.
+        GravaDocumentosNota(nota);
+    } catch (const Exception& e) {
+        if (db.InTransaction()) RollbackKeepingCause(db);
+        throw FalhaGravacao(e.Message());
+    }
+    try {
+        ConcluiImportacao(nota);
+    } catch (const Exception& e) {
+        // Still before the commit: nothing stays.
+        if (db.InTransaction()) {
+            RollbackKeepingCause(db);
+            throw FalhaGravacao(e.Message());
+        }
+        // The invoice is written: the user is told which one, not that the import failed.
+        throw Exception(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" importado na nota de entrada ") + QString::number(nota, 'f', 0)
+                        + QStringLiteral(", mas a tela da nota não pôde ser aberta:\r\r") + e.Message());
+    }
+}

@@ -1,0 +1,431 @@
+// "&Importar" of the second import form on the embedded demo database: the checks before
+// the transaction, the mapping, distribution, titles and partner checks inside it, the invoice
+// header's columns, one commit and a rollback of everything on a failure before it, and the
+// finish with and without the purchase-invoice browser.
+#include "tests/purchases/ImportacaoXmlDemo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/Paths.h"
+#include <QtCore/QFile>
+#include <functional>
+
+namespace {
+QString Fixture(const char* nome)
+{
+    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+QString NFe310() { return Fixture("nfeProc_v310_importacao.xml"); }
+QString CTe200() { return Fixture("cteProc_v300_importacao.xml").replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"2.00\"")); }
+const QString kFalha = QStringLiteral("Importação não realizada!\r\r");
+} // namespace
+
+class GravacaoV2Demo : public ImportacaoXmlDemo {
+protected:
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* i = nullptr;
+    void SetUp() override
+    {
+        ImportacaoXmlDemo::SetUp();
+        // The carrier of the CT-e and what its freight component is mapped to in category 73.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                                    "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                    "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, "
+                                    "CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 73, 'Frete Peso', 9102, 'UN', '000', 12, '003', 0, '50', 1.65, 7.6)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                    "CODIGO_NATUREZA_OPERACAO_DE, CODIGO_NATUREZA_OPERACAO_PARA) VALUES (73, 73, '5353', '1102')"));
+    }
+    void TearDown() override
+    {
+        ImportacaoAutomatica = false;
+        if (i && F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get() == i) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
+        ImportacaoXmlDemo::TearDown();
+    }
+    // The form as the fetch form leaves it, then the entry date and the category typed and left.
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Abre(const QString& xml, bool cte = false, const QString& categoria = QString())
+    {
+        i = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(f.get());
+        F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = i;
+        i->CodigoEmpresa = 1;
+        i->nEspecie = cte ? QStringLiteral("CTE") : QStringLiteral("NFE");
+        i->UfEmpresa = QStringLiteral("SP");
+        i->nNF = cte ? QStringLiteral("Documento 4711") : QStringLiteral("Documento 4521");
+        i->XMLDocument1.SetActive(false);
+        i->XMLDocument1.SetXML(xml);
+        i->ExecutaWS(i->nEspecie);
+        i->codigo_fornecedor = cte ? 201 : 504;
+        i->FormShow(i);
+        i->edt_Data->Date(demo.Hoje());
+        i->edt_CategoriaEntrada->Caption(categoria.isEmpty() ? (cte ? QStringLiteral("73") : QStringLiteral("71")) : categoria);
+        i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
+        return *i;
+    }
+    // A field of the current line changed as the user keys it.
+    void Muda(TRxMemoryData& t, const char* campo, const Variant& v)
+    {
+        t.Edit();
+        t.FieldByName(QString::fromLatin1(campo)).Value(v);
+        t.Post();
+    }
+    // The line marked "Agrupar Qtde".
+    bool LinhaMarcada()
+    {
+        for (i->RxMemoryData.First(); !i->RxMemoryData.Eof(); i->RxMemoryData.Next())
+            if (TextoCampo(i->RxMemoryData, QStringLiteral("AgruparMaterial")) == QLatin1String("True")) return true;
+        return false;
+    }
+    bool Linha(const QString& de)
+    {
+        for (i->RxMemoryData.First(); !i->RxMemoryData.Eof(); i->RxMemoryData.Next())
+            if (TextoCampo(i->RxMemoryData, QStringLiteral("ProdutoDe")) == de) return true;
+        return false;
+    }
+    int Notas() { return Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")); }
+    // "&Importar" as the button runs it.
+    void Importa() { i->B_GravaClick(i->B_Grava); }
+    // "&Importar" clicked when the save must fail inside its transaction: the error it raises.
+    QString FalhaDoClique()
+    {
+        try {
+            Importa();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<no failure>");
+    }
+};
+
+// The dates and the category are refused before any transaction opens; a date of today passes.
+TEST_F(GravacaoV2Demo, DatasECategoriaAntesDaTransacao)
+{
+    const int notas = Notas();
+    Abre(NFe310());
+    EXPECT_EQ(i->B_Grava->Caption(), QStringLiteral("&Importar"));
+    const TDateTime hoje = demo.Hoje();
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* mensagem;
+    } casos[] = {
+        {"entrada vazia", [&] { i->edt_Data->EditValue(Variant()); }, "Documento 4521 - Operação não realizada! Data Entrada deve ser informada"},
+        {"entrada amanhã", [&] { i->edt_Data->Date(hoje + 1); }, "Documento 4521 - Operação não realizada! Data Entrada não pode ser superior a data atual."},
+        {"emissão vazia",
+         [&] {
+             i->edt_Data->Date(hoje);
+             i->edt_DataEmi->EditValue(Variant());
+         },
+         "Documento 4521 - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+        {"emissão amanhã", [&] { i->edt_DataEmi->Date(hoje + 1); },
+         "Documento 4521 - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+        {"categoria vazia",
+         [&] {
+             i->edt_DataEmi->Date(hoje);
+             i->edt_CategoriaEntrada->Caption(QString());
+         },
+         "Documento 4521 - Operação não realizada! Categoria de Entrada deve ser informada."},
+        {"categoria 0", [&] { i->edt_CategoriaEntrada->Caption(QStringLiteral("0")); },
+         "Documento 4521 - Operação não realizada! Categoria de Entrada deve ser informada."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        dialogs.Expect(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(Importa(), EAbort);
+        EXPECT_FALSE(demo.Banco().InTransaction());
+        ASSERT_EQ(dialogs.Calls().back().caption, QStringLiteral(".:: Informação ::."));
+    }
+    EXPECT_EQ(Notas(), notas);
+    // Today's entry and issue dates and the category pass: the save goes on to its partner
+    // check, which the inactive supplier fails inside the transaction, rolled back.
+    i->edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
+    dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_EQ(dialogs.Calls().back().type, int(mtError));
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Notas(), notas);
+}
+
+// The titles are compared with the document's total to the whole unit, halves to even.
+TEST_F(GravacaoV2Demo, TitulosComparadosNaUnidade)
+{
+    QString xml = NFe310();
+    xml.replace(QStringLiteral("<vNF>600.00</vNF>"), QStringLiteral("<vNF>1000.00</vNF>"));
+    Abre(xml);
+    // An inactive supplier stops the save right after the titles' check: reaching it is passing.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
+    const QString inativo = QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    const QString titulos = QStringLiteral("Documento 4521 - Valor dos Títulos não confere com os itens da nota.");
+    struct Caso {
+        double valor;
+        const QString& mensagem;
+    } casos[] = {{1000.49, inativo}, {1000.51, titulos}, {999.50, inativo}, {1000.50, inativo}, {1001.50, titulos}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        i->RxMTitulos.First();
+        Muda(i->RxMTitulos, "Valor", Variant(c.valor));
+        dialogs.Expect(c.mensagem);
+        EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+        EXPECT_FALSE(demo.Banco().InTransaction());
+    }
+}
+
+// Only the unmarked lines must carry every PARA code; a marked line of a material that another
+// line carries passes empty; an entry CFOP of three digits is refused after the others passed.
+TEST_F(GravacaoV2Demo, MapeamentoCompleto)
+{
+    QString xml = NFe310();
+    // The second item is the first one's product again.
+    xml.replace(QStringLiteral("<cProd>1002</cProd>"), QStringLiteral("<cProd>1001</cProd>"));
+    Abre(xml);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
+    const int notas = Notas();
+    ASSERT_EQ(i->RxMemoryData.RecordCount(), 3);
+    // The last line of material 9101 marked and emptied.
+    int vistas = 0;
+    for (i->RxMemoryData.First(); !i->RxMemoryData.Eof(); i->RxMemoryData.Next())
+        if (TextoCampo(i->RxMemoryData, QStringLiteral("ProdutoPara")) == QLatin1String("9101") && ++vistas == 2) break;
+    ASSERT_EQ(vistas, 2);
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("AgruparMaterial")).AsString(QStringLiteral("True"));
+    for (const char* c : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) {
+        i->RxMemoryData.FieldByName(QString::fromLatin1(c)).OnValidate = nullptr;
+        i->RxMemoryData.FieldByName(QString::fromLatin1(c)).OnChange = nullptr;
+        i->RxMemoryData.FieldByName(QString::fromLatin1(c)).AsString(QString());
+    }
+    i->RxMemoryData.Post();
+    dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString()) << "the marked line passed";
+    // The same line unmarked is refused on its first empty code.
+    ASSERT_TRUE(LinhaMarcada());
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("AgruparMaterial")).AsString(QStringLiteral("False"));
+    i->RxMemoryData.Post();
+    dialogs.Expect(QStringLiteral("Documento 4521 - Existe campo Para do CFOP que deve ser informado."));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_EQ(dialogs.Calls().back().caption, QStringLiteral("Informação"));
+    // Every code there, but an entry CFOP of three digits.
+    bool achada = false;
+    for (i->RxMemoryData.First(); !achada && !i->RxMemoryData.Eof();)
+        if (TextoCampo(i->RxMemoryData, QStringLiteral("CfopPara")).isEmpty()) achada = true;
+        else i->RxMemoryData.Next();
+    ASSERT_TRUE(achada);
+    i->RxMemoryData.Edit();
+    for (auto [c, v] : {std::pair{"CfopPara", "123"}, {"IcmsPara", "000"}, {"IpiPara", "003"}, {"CofinsPara", "50"}})
+        i->RxMemoryData.FieldByName(QString::fromLatin1(c)).AsString(QString::fromLatin1(v));
+    i->RxMemoryData.Post();
+    dialogs.Expect(QStringLiteral("Documento 4521 - O Campo CFOP Para 123 não pode ser menor que 4 dígitos."));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_EQ(dialogs.Calls().back().type, int(mtWarning));
+    // A line without material is named first, under its own title.
+    ASSERT_TRUE(Linha(QStringLiteral("1003")));
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).OnValidate = nullptr;
+    i->RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).OnChange = nullptr;
+    i->RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(QString());
+    i->RxMemoryData.Post();
+    dialogs.Expect(QStringLiteral("Documento 4521 - Existe campo Para do produto que deve ser informado."));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_EQ(dialogs.Calls().back().caption, QStringLiteral("informação"));
+    EXPECT_EQ(Notas(), notas);
+    EXPECT_FALSE(demo.Banco().InTransaction());
+}
+
+// The invoice header's columns, as the save binds them and as the row reads back, for the
+// document kinds and the values that decide them.
+TEST_F(GravacaoV2Demo, CabecalhoDaNota)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, CODIGO_MODELO, DESCRICAO, ELETRONICO) "
+                                "VALUES (6, '06', '06', 'NOTA FISCAL/CONTA DE ENERGIA ELETRICA', 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO) VALUES (1, '2', '7')"));
+    struct Caso {
+        const char* nome;
+        bool cte;
+        std::function<void(QString&)> xml;
+        // ESPECIE, TIPO_FRETE, TOTAL_PRODUTOS, VALOR_SERVICO, ID_MODELO_DOCUMENTO_EFD, ligação|tensão, ORIGEM|DESTINO
+        const char* esperado;
+    } casos[] = {
+        {"NF-e frete do emitente", false, [](QString&) {}, "NFe|C|600|0|2|||||"},
+        {"NF-e frete do destinatário", false, [](QString& x) { x.replace(QStringLiteral("<modFrete>0</modFrete>"), QStringLiteral("<modFrete>9</modFrete>")); },
+         "NFe|F|600|0|2|||||"},
+        {"conta de energia", false, [](QString& x) { x.replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>06</mod>")); }, "NF|C|600|0|6|2|7|||"},
+        {"CT-e", true, [](QString&) {}, "CTe|C|0|450|3|||2|3|"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString xml = c.cte ? CTe200() : NFe310();
+        c.xml(xml);
+        Abre(xml, c.cte);
+        demo.Banco().StartTransaction();
+        const double nota = i->GravaCabecalhoNota();
+        demo.Banco().Commit();
+        const QString n = QString::number(nota, 'f', 0);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '|' || TIPO_FRETE || '|' || TOTAL_PRODUTOS || '|' || VALOR_SERVICO || '|' || ID_MODELO_DOCUMENTO_EFD || '|' || "
+                                    "COALESCE(CODIGO_TIPO_LIGACAO, '') || '|' || COALESCE(CODIGO_GRUPO_TENSAO, '') || '|' || COALESCE(ORIGEM_FRETE, '') || '|' || "
+                                    "COALESCE(DESTINO_FRETE, '') || '|' FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n).toStdString(),
+                  QString::fromLatin1(c.esperado).toStdString());
+        // What every kind writes alike.
+        const QString numero = c.cte ? QStringLiteral("4711") : QStringLiteral("4521");
+        const QString chave = c.cte ? QStringLiteral("35261266999222000102570010000047111000047112") : kChaveImportacao;
+        EXPECT_EQ(Um(QStringLiteral("SELECT NOTA_ENTRADA || '|' || SERIE || '|' || CODIGO_FORNECEDOR || '|' || COALESCE(CODIGO_CLIENTE, '-') || '|' || CODIGO_EMPRESA || '|' || "
+                                    "CHAVE_ACESSO_NFE || '|' || CONFERIDA || '|' || SITUACAO || '|' || ORIGEM || '|' || IMPORTADA || '|' || CODIGO_INDICE || '|' || "
+                                    "SEQUENCIAL_CATEGORIA_ENTRADA || '|' || VALOR_TOTAL || '|' || UF || '|' || COALESCE(SEQUENCIAL_CONDICAO_PAGAMENTO, '-') "
+                                    "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n).toStdString(),
+                  (numero + QStringLiteral("|1|") + (c.cte ? QStringLiteral("201") : QStringLiteral("504")) + QStringLiteral("|-|1|") + chave
+                      + QStringLiteral("|N|A|M|1|1|") + (c.cte ? QStringLiteral("73|450") : QStringLiteral("71|600")) + QLatin1Char('|') + i->UF + QStringLiteral("|-")).toStdString());
+        if (!c.cte) EXPECT_EQ(i->UF, QStringLiteral("SP")) << "the supplier's state";
+        EXPECT_EQ(chave.size(), 44) << "no NFe/CTe letters";
+        // The statement's values are bound, the entry day as the book's day.
+        TQuery& q = i->Q_InsereNotaEntrada;
+        EXPECT_DOUBLE_EQ(q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(), nota);
+        EXPECT_EQ(q.ParamByName(QStringLiteral("DATA_LIVRO")).AsDateTime().value, demo.Hoje().value);
+        EXPECT_EQ(q.ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().value, TDateTime::FromQDate(QDate(2026, 12, 15)).value);
+        EXPECT_EQ(q.ParamByName(QStringLiteral("USUARIO")).AsString(), UsuarioAtual());
+        if (!c.cte) {
+            EXPECT_DOUBLE_EQ(q.ParamByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 252.5);
+            EXPECT_EQ(q.ParamByName(QStringLiteral("ESPECIE_VOLUMES")).AsString(), QStringLiteral("CAIXA"));
+        }
+        F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
+        delete i;
+        i = nullptr;
+    }
+}
+
+// A return's invoice is the customer's; an entity that is not one, or not a supplier for an
+// ordinary invoice, is refused inside the transaction, which leaves nothing written.
+TEST_F(GravacaoV2Demo, ParceiroDaNota)
+{
+    const int notas = Notas();
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET DEVOLUCAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    Abre(NFe310());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_EQ(Notas(), notas);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA) "
+                                "VALUES (8504, 'INDUSTRIA DE EMBALAGENS PAMPA LTDA', '33444555000181', 'SP', 504, 'J')"));
+    demo.Banco().StartTransaction();
+    const double nota = i->GravaCabecalhoNota();
+    demo.Banco().Commit();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COALESCE(CODIGO_FORNECEDOR, '-') || '|' || CODIGO_CLIENTE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
+              QStringLiteral("-|8504"));
+    EXPECT_DOUBLE_EQ(i->CodigoClienteNota, 8504.0);
+    // An ordinary invoice of an entity that is no supplier.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET DEVOLUCAO = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    i->q_CategoriaEntrada.Close();
+    i->q_CategoriaEntrada.Open();
+    i->IdEntidade = 8888;
+    dialogs.Expect(QStringLiteral("Documento 4521 - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_DOUBLE_EQ(i->codFornec, 0.0);
+    EXPECT_EQ(Notas(), notas + 1);
+}
+
+// A failure once the header is written undoes it with everything else: a CT-e whose service
+// value is no number fails with its conversion error after the checks passed.
+TEST_F(GravacaoV2Demo, FalhaDesfazTudo)
+{
+    const int notas = Notas();
+    Abre(CTe200(), true);
+    i->valorServico = QString();
+    const QString falha = FalhaDoClique();
+    EXPECT_TRUE(falha.startsWith(kFalha)) << falha.toStdString();
+    EXPECT_GT(falha.size(), kFalha.size()) << "the cause follows";
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Notas(), notas);
+    // A failure after the header: the transported document's sequence is gone.
+    i->valorServico = QStringLiteral("450.00");
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    i->q_CategoriaEntrada.Close();
+    i->q_CategoriaEntrada.Open();
+    ASSERT_FALSE(i->RxMemoryDocRelacionados.IsEmpty());
+    demo.Executa(QStringLiteral("DELETE FROM NF_SEQUENCES WHERE NAME = 'NORVA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS'"));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Sequence norva_mat.sq_nota_entrada_documentos não existe!")).toStdString());
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Notas(), notas);
+}
+
+// The whole save from "&Importar": one commit, the success message, the new invoice listed in
+// the browser and opened in its detail window, the form closed.
+TEST_F(GravacaoV2Demo, ImportaEAbreANotaNoNavegador)
+{
+    const int notas = Notas();
+    Abre(NFe310());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    double aberta = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm&) {
+        aberta = NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    Importa();
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    ASSERT_EQ(Notas(), notas + 1);
+    const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    EXPECT_DOUBLE_EQ(aberta, nota) << "the detail window opened on the new invoice";
+    EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {})) << "listed in the browser";
+    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), NFe310());
+    EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
+    EXPECT_FALSE(i->pnlGerandoNota->Visible());
+    EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "the form closed itself";
+}
+
+// Without the browser the save still commits, says so and closes; nothing opens.
+TEST_F(GravacaoV2Demo, SemNavegadorGravaEFecha)
+{
+    const int notas = Notas();
+    Abre(NFe310());
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    Importa();
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Notas(), notas + 1);
+    EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "closed";
+}
+
+// Driven by code the same handler shows nothing, writes the invoice and leaves the form to
+// its caller; a refusal comes back as the error with its text.
+TEST_F(GravacaoV2Demo, ImportacaoAutomaticaSemDialogo)
+{
+    const int notas = Notas();
+    Abre(CTe200(), true);
+    ImportacaoAutomatica = true;
+    i->edt_Data->Date(demo.Hoje() + 1);
+    EXPECT_EQ(FalhaDoClique().toStdString(),
+              QStringLiteral("Documento 4711 - Operação não realizada! Data Entrada não pode ser superior a data atual.").toStdString());
+    i->edt_Data->Date(demo.Hoje());
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 201"));
+    EXPECT_EQ(FalhaDoClique().toStdString(),
+              (kFalha + QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")).toStdString());
+    EXPECT_EQ(Notas(), notas);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 201"));
+    Importa();
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    ASSERT_EQ(Notas(), notas + 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = "
+                                "(SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA)")),
+              QStringLiteral("CTe|201"));
+    EXPECT_TRUE(dialogs.Calls().empty()) << "no dialog while driven by code";
+}
+
+// Once committed the invoice stays: a failure while the new invoice is opened names it
+// instead of saying the import was not done.
+TEST_F(GravacaoV2Demo, FalhaDepoisDoCommitNomeiaANota)
+{
+    const int notas = Notas();
+    Abre(NFe310());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) -> int { throw Exception(QStringLiteral("janela indisponível")); });
+    const QString falha = FalhaDoClique();
+    ASSERT_EQ(Notas(), notas + 1);
+    const QString nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0);
+    EXPECT_EQ(falha.toStdString(), (QStringLiteral("Documento 4521 importado na nota de entrada ") + nota
+                                    + QStringLiteral(", mas a tela da nota não pôde ser aberta:\r\rjanela indisponível")).toStdString());
+    EXPECT_FALSE(falha.startsWith(kFalha));
+    EXPECT_FALSE(demo.Banco().InTransaction());
+}
