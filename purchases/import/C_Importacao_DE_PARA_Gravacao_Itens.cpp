@@ -163,7 +163,7 @@ void PoeNumero(TDataSet& t, const char* campo, double v)
     if (TField* f = t.FindField(QString::fromLatin1(campo))) f->AsFloat(v);
 }
 
-double Centavo(double v) { return RoundTo(v, -2); }
+double CentavoItem(double v) { return RoundTo(v, -2); }
 
 const char* const kAliquotasItem[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
 const char* const kSomasItem[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS", "BaseCalculoCofins",
@@ -354,7 +354,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         auto p = [&q](const char* nome, const Variant& v) { q.ParamByName(QString::fromLatin1(nome)).Value(v); };
         // The item's value less discount plus its expenses and freight, each to the cent: the
         // base of a tax the document left without one. It is kept in the item row.
-        const double calculada = Centavo(n("ProdutoValor")) - Centavo(n("DescontoItem")) + Centavo(n("DespesasAcessorias")) + Centavo(n("ValorFrete"));
+        const double calculada = CentavoItem(n("ProdutoValor")) - CentavoItem(n("DescontoItem")) + CentavoItem(n("DespesasAcessorias")) + CentavoItem(n("ValorFrete"));
         auto poe = [&it](const char* c, double v) {
             it.Edit();
             it.FieldByName(QString::fromLatin1(c)).AsFloat(v);
@@ -518,8 +518,8 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
             auto rateio = RateioCusto(produto, ordemCompraDireta == 1);
             for (rateio->First(); !rateio->Eof(); rateio->Next()) {
                 const double r = NumeroCampo(*rateio, QStringLiteral("RATEIO"));
-                const double valor = Centavo(n("ProdutoValor") * r) - Centavo(n("DescontoItem") * r) + Centavo(n("DespesasAcessorias") * r)
-                                     + Centavo(n("ValorFrete") * r);
+                const double valor = CentavoItem(n("ProdutoValor") * r) - CentavoItem(n("DescontoItem") * r) + CentavoItem(n("DespesasAcessorias") * r)
+                                     + CentavoItem(n("ValorFrete") * r);
                 ExecutaGravacaoItens(QStringLiteral("Q_InsereRateioCusto"), GravacaoItensSQL::InsereRateioCusto(),
                                      {{"id_objeto_custo_item_entrada", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
                                       {"codigo_material", rateio->FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
