@@ -307,6 +307,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*)
     double nota = 0;
     try {
         nota = GravaCabecalhoNota();
+        // 14-18: the supplier's codes, one item per material, the units and DE/PARA pairs
+        // learned under the category, the items with their taxes.
+        GravaCodigosFornecedor();
+        AgrupaItensNota();
+        GravaConversoesDePara(SeqCategoriaEntrada().ToDouble());
+        GravaItensNota(nota, Q_InsereNotaEntrada.ParamByName(QStringLiteral("VALOR_TOTAL")).AsFloat());
         // 22-25.
         GravaDocumentosNota(nota);
     } catch (const Exception& e) {

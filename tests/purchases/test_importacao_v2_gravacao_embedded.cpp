@@ -325,11 +325,13 @@ TEST_F(GravacaoV2Demo, ParceiroDaNota)
     EXPECT_EQ(Notas(), notas + 1);
 }
 
-// A failure once the header is written undoes it with everything else: a CT-e whose service
-// value is no number fails with its conversion error after the checks passed.
+// A failure inside the transaction undoes everything: a CT-e whose service value is no number
+// fails with its conversion error after the checks passed; one whose transported documents
+// cannot be numbered fails after its header and item were written.
 TEST_F(GravacaoV2Demo, FalhaDesfazTudo)
 {
     const int notas = Notas();
+    const int itens = Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA"));
     Abre(CTe200(), true);
     i->valorServico = QString();
     const QString falha = FalhaDoClique();
@@ -347,6 +349,7 @@ TEST_F(GravacaoV2Demo, FalhaDesfazTudo)
     EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Sequence norva_mat.sq_nota_entrada_documentos não existe!")).toStdString());
     EXPECT_FALSE(demo.Banco().InTransaction());
     EXPECT_EQ(Notas(), notas);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA")), itens) << "the freight item written before goes as well";
 }
 
 // The whole save from "&Importar": one commit, the success message, the new invoice listed in
@@ -367,6 +370,11 @@ TEST_F(GravacaoV2Demo, ImportaEAbreANotaNoNavegador)
     ASSERT_EQ(Notas(), notas + 1);
     const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
     EXPECT_DOUBLE_EQ(aberta, nota) << "the detail window opened on the new invoice";
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || CODIGO_UNIDADE_MEDIDA || ':' || VALOR_TOTAL || ':' || "
+                                "CODIGO_NATUREZA_OPERACAO || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY CODIGO_MATERIAL"))
+                  .toStdString(),
+              "9101:10:KG:125:1102:50,9102:20:LT:300:1102:50,9131:500:UN:175:1102:50");
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {})) << "listed in the browser";
     EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), NFe310());
     EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
