@@ -313,7 +313,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
         const QString prestacao = TextoFilhoV1(FilhoV1(infCte, "vPrest"), "vTPrest");
         ValorTotal = prestacao;
         valorServico = prestacao;
-        for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorFrete, &SubstituicaoICMS}) *zero = QStringLiteral("0");
+        for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
+            *zero = QStringLiteral("0");
     } else {
         const IXMLNodePtr ide = FilhoV1(infNFe, "ide");
         const IXMLNodePtr tot = FilhoV1(FilhoV1(infNFe, "total"), "ICMSTot");
@@ -328,6 +329,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
         Descontos = TextoFilhoV1(tot, "vDesc");
         TotalProdutos = TextoFilhoV1(tot, "vProd");
         ValorIPI = TextoFilhoV1(tot, "vIPI");
+        // The item readers of the mapping reuse ValorIPI: the header keeps the total apart.
+        ValorIPINota = ValorIPI;
         ValorFrete = TextoFilhoV1(tot, "vFrete");
         SubstituicaoICMS = TextoFilhoV1(tot, "vST");
     }

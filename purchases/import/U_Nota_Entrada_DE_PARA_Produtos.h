@@ -136,6 +136,9 @@ public:
     void B_GravaClick(TObject* Sender) override;
     // The key of the invoice the last save wrote; 0 before.
     double NotaGravada = 0;
+    // After each CT-e item insert: the category learns the item's description (at every import,
+    // from the item in hand); the run-wide mark records that one was learned.
+    void gravaParametrosCte() override;
     // The documents a CT-e transports, as documents of the invoice, for the fetch screen's company.
     void GravaDocumentosReferenciados(double sequencialNotaEntrada);
     // "&Imprimir Divergencias": the engine's report for the fetch screen's company.

@@ -144,8 +144,8 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, doub
     p("DESCONTOS", Variant(NumeroCabecalhoV1(Descontos)));
     p("TOTAL_PRODUTOS", Variant(nfe ? NumeroCabecalhoV1(TotalProdutos) : 0.0));
     p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
-    // The loading keeps the document's IPI total in ValorIPI.
-    p("VALOR_IPI", Variant(NumeroCabecalhoV1(ValorIPI)));
+    // The document's IPI total as the loading read it (ValorIPI, kept in ValorIPINota).
+    p("VALOR_IPI", Variant(NumeroCabecalhoV1(ValorIPINota)));
     p("FRETE", Variant(NumeroCabecalhoV1(ValorFrete)));
     p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
     p("USUARIO", Variant(UsuarioAtual()));
@@ -168,6 +168,11 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, doub
     return nota;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte()
+{
+    if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravadoPrimeiroFormulario = true;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosReferenciados(double sequencialNotaEntrada)
 {
     CodigoEmpresa = EmpresaDadosXml();
@@ -188,9 +193,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*)
     try {
         CodigoEmpresa = EmpresaDadosXml();
         nota = GravaCabecalhoNota(devolucao, codigoCliente);
+        // The items' cost objects follow the kind of the listed orders.
         verificaOrdemCompraDireta();
         for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
             if (NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) == 1) aplicacaoDireta = true;
+        // 14 to 18: supplier codes, one item per material, units and DE/PARA pairs learned, the
+        // items with their taxes and cost objects; then the items' tax rows.
+        GravaCodigosFornecedor();
+        AgrupaItensNota();
+        GravaConversoesDePara(TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0));
+        GravaItensNota(nota, NumeroCabecalhoV1(ValorTotal));
         {
             TQuery t(kDataBase);
             t.Name(QStringLiteral("Q_GeraTributacaoItem"));

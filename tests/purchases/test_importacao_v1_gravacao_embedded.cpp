@@ -48,7 +48,7 @@ protected:
     }
     // The document opened in the first form as the fetch screen opens it, `passos` run on the
     // shown form; whether it was shown.
-    bool Importa(bool nfe, const TPassosV1& passos)
+    bool Importa(bool nfe, const TPassosV1& passos, const QString& texto = QString())
     {
         dados->RGPTIPO->ItemIndex(nfe ? 0 : 1);
         bool aberto = false;
@@ -57,8 +57,9 @@ protected:
             passos(static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t));
             return t.ModalResult() != mrNone ? t.ModalResult() : mrCancel;
         });
-        dados->ImportaNoPrimeiroFormulario(FixtureV1(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml"),
-                                           nfe ? kChaveImportacao : kChaveCTe104);
+        dados->ImportaNoPrimeiroFormulario(
+            !texto.isEmpty() ? texto : FixtureV1(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml"),
+            nfe ? kChaveImportacao : kChaveCTe104);
         return aberto;
     }
     // Entry date today and the category confirmed (the mapping runs on the first).
@@ -72,7 +73,8 @@ protected:
     // its material moves in the table's order: each field is looked for again from the first row.
     static void MapeiaCTe(TF_Nota_Entrada_DE_PARA_Produtos& i)
     {
-        for (auto [campo, valor] : {std::pair{"ProdutoPara", "9251"}, {"CfopPara", "1102"}, {"IcmsPara", "000"}, {"IpiPara", "49"}, {"CofinsPara", "50"}}) {
+        for (auto [campo, valor] : {std::pair{"UnidadeMedida", "UN"}, {"ProdutoPara", "9251"}, {"CfopPara", "1102"}, {"IcmsPara", "000"},
+                                    {"IpiPara", "003"}, {"CofinsPara", "50"}, {"QuantidadeConvertida", ""}}) {
             const QString nome = QString::fromLatin1(campo);
             for (int vez = 0; vez < 10; ++vez) {
                 i.RxMemoryData.First();
@@ -80,10 +82,34 @@ protected:
                 if (i.RxMemoryData.Eof()) break;
                 // The material's change completes and posts the row itself.
                 if (i.RxMemoryData.State() == dsBrowse) i.RxMemoryData.Edit();
-                i.RxMemoryData.FieldByName(nome).AsString(QString::fromLatin1(valor));
+                // The quantity follows the factor the user keys.
+                if (nome == QLatin1String("QuantidadeConvertida")) i.RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).AsFloat(1);
+                else i.RxMemoryData.FieldByName(nome).AsString(QString::fromLatin1(valor));
                 if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
             }
         }
+    }
+    // The lines of material `material` given `valor` in `campo`, as the user keys it.
+    static void NasLinhas(TF_Nota_Entrada_DE_PARA_Produtos& i, const QString& material, const char* campo, const QString& valor)
+    {
+        for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next()) {
+            if (TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")) != material) continue;
+            i.RxMemoryData.Edit();
+            i.RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsString(valor);
+            i.RxMemoryData.Post();
+        }
+    }
+    // The one title made equal to the lines' value.
+    static void TituloDasLinhas(TF_Nota_Entrada_DE_PARA_Produtos& i)
+    {
+        double soma = 0;
+        for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next()) soma += NumeroCampo(i.RxMemoryData, QStringLiteral("ProdutoValor"));
+        Valor(i.RxMTitulos, 1, "Valor", soma);
+    }
+    QString Itens(double nota, const QString& colunas)
+    {
+        return Um(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                  + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY CODIGO_MATERIAL"));
     }
     static void Valor(TRxMemoryData& t, int linha, const char* campo, double v)
     {
@@ -352,4 +378,126 @@ TEST_F(GravacaoV1Demo, CTe104DoArquivoViraNotaListada)
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4812"));
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("CTe"));
     EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 7201.0);
+}
+
+// The NF-e's screws come on two lines (the second with freight and other expenses) and carry IPI
+// the company credits: one item with the quantities added, written with IPI 0 beside the
+// document's IPI, no expenses and no freight, and each empty base as its value less discount.
+TEST_F(GravacaoV1Demo, ItemAgrupadoComIpiCreditado)
+{
+    QString xml = FixtureV1("nfeProc_v200_importacao.xml");
+    const QString ipiNT = QStringLiteral("<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>");
+    const int primeiro = xml.indexOf(ipiNT);
+    ASSERT_GT(primeiro, 0);
+    xml.replace(primeiro, ipiNT.size(),
+                QStringLiteral("<IPI><cEnq>999</cEnq><IPITrib><CST>00</CST><vBC>125.00</vBC><pIPI>10.0000</pIPI><vIPI>12.50</vIPI></IPITrib></IPI>"));
+    const int de = xml.indexOf(QStringLiteral("<det nItem=\"1\">")), ate = xml.indexOf(QStringLiteral("<det nItem=\"2\">"));
+    QString segunda = xml.mid(de, ate - de);
+    segunda.replace(QStringLiteral("nItem=\"1\""), QStringLiteral("nItem=\"4\""))
+        .replace(QStringLiteral("<qCom>10.0000</qCom>"), QStringLiteral("<qCom>5.0000</qCom>"))
+        .replace(QStringLiteral("<vProd>125.00</vProd>"), QStringLiteral("<vProd>62.50</vProd>"))
+        .replace(QStringLiteral("<indTot>"), QStringLiteral("<vFrete>3.00</vFrete><vOutro>2.00</vOutro><indTot>"))
+        .replace(QStringLiteral("<vIPI>12.50</vIPI>"), QStringLiteral("<vIPI>6.25</vIPI>"));
+    xml.insert(xml.indexOf(QStringLiteral("<total>")), segunda);
+    xml.replace(QStringLiteral("<vIPI>0.00</vIPI>"), QStringLiteral("<vIPI>18.75</vIPI>"));
+    double nota = 0;
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        ASSERT_EQ(i.RxMemoryData.RecordCount(), 4);
+        NasLinhas(i, QStringLiteral("9101"), "IpiPara", QStringLiteral("000"));
+        TituloDasLinhas(i);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_GravaClick(i.B_Grava);
+        nota = i.NotaGravada;
+    }, xml));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(Nota(nota, QStringLiteral("VALOR_IPI || ''")), QStringLiteral("18.75")) << "the document's IPI total";
+    EXPECT_EQ(Itens(nota, QStringLiteral("CODIGO_MATERIAL || '|' || QUANTIDADE || '|' || VALOR_TOTAL || '|' || CREDITA_IPI || '|' || VALOR_IPI || '|' || "
+                                          "VALOR_IPI_NFE || '|' || DESPESAS_ACESSORIAS || '|' || VALOR_FRETE || '|' || BASE_CALCULO_ICMS_ST || '|' || "
+                                          "LIBERADO_VALOR_ICMS_NFE")),
+              QStringLiteral("9101|15|187.5|1|0|18.75|0|0|187.5|1,9102|20|300|0|0|0|0|0|300|1,9131|500|175|0|0|0|0|0|175|1"));
+}
+
+// A direct-application item on a direct purchase order gets one cost object per account and cost
+// object of the order's cost lines, with the shares of its value; the user is told to distribute
+// its costs before closing the invoice.
+TEST_F(GravacaoV1Demo, ObjetosDeCustoPorLinhaDeCustoDaOrdemDireta)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+             "DATA_EMISSAO, VALOR_TOTAL, CODIGO_INDICE, ENVIADA, APROVADO, PREVISAO_ENTREGA, DIRETA) "
+             "VALUES (2026, 31, '31', 1, 504, SYSDATE - 10, 300, 1, 1, 'S', SYSDATE - 3, 1)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, "
+             "QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, TIPO_APLICACAO) VALUES (31, 2026, 31, 9101, 10, 0, 30, 300, 1, 'A')",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (31, 3101, 410, 200)",
+             "INSERT INTO NORVA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (31, 3102, 0, 100)",
+         })
+        demo.Executa(QString::fromUtf8(sql));
+    double nota = 0;
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        // The order listed, then the screws' row completed again (as the order button does).
+        i.Memo_OrdemCompra->Lines().Add(QStringLiteral("2026/31"));
+        ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101")), {}));
+        i.AtualizaMaterialItem();
+        EXPECT_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("AplicacaoDireta")), 1.0);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        dialogs.Expect(QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada deverá ser "
+                                      "informado a distribuição de custos do item."));
+        i.B_GravaClick(i.B_Grava);
+        nota = i.NotaGravada;
+    }));
+    ASSERT_GT(nota, 0);
+    // 125.00 in the shares 2/3 and 1/3, each to the cent; a cost object 0 is none.
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || '|' || CODIGO_EMPENHO || '|' || COALESCE(CODIGO_OBJETO_CUSTO, -1) || '|' || VALOR "
+                                "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY CODIGO_EMPENHO")),
+              QStringLiteral("9101|3101|410|83.33,9101|3102|-1|41.67"));
+}
+
+// A CT-e whose two lines go to two materials teaches the category both descriptions, each with
+// its own item's material, also in a run in which the form has learned one before.
+TEST_F(GravacaoV1Demo, CTeEnsinaADescricaoDeCadaItem)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, SITUACAO, "
+                                "CODIGO_ALMOXARIFADO) VALUES (9252, 'PEDAGIO SOBRE COMPRAS', 'PEDAGIO SOBRE COMPRAS', 'UN', 'S', 'D', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (9252, 1, 1)"));
+    ParametroCteGravadoPrimeiroFormulario = true;
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoDescricao"), Variant(QStringLiteral("PEDAGIO")), {}));
+        i.RxMemoryData.Edit();
+        i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(QStringLiteral("9252"));
+        if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+        MapeiaCTe(i);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_GravaClick(i.B_Grava);
+        EXPECT_GT(i.NotaGravada, 0);
+    }));
+    EXPECT_EQ(Um(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE || '|' || CODIGO_MATERIAL || '|' || UNIDADE_MEDIDA || '|' || CST_ICMS FROM "
+                                "NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73 ORDER BY MATERIAL_DESCRICAO_DE")),
+              QStringLiteral("FRETE PESO|9251|UN|000,PEDAGIO|9252|UN|000"));
+}
+
+// A refusal among the items (a warehouse the material may not use) rolls back the header and
+// everything learned before it.
+TEST_F(GravacaoV1Demo, RecusaNosItensDesfazTudo)
+{
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    const int depara = Conta(QStringLiteral("NORVA_MAT.DEPARA_NATUREZA_OPERACAO"));
+    const int conversoes = Conta(QStringLiteral("NORVA_MAT.CONVERSAO_UNIDADE"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        NasLinhas(i, QStringLiteral("9131"), "CodigoAlmoxarifado", QStringLiteral("2"));
+        dialogs.ExpectContaining(QStringLiteral("ATENÇÃO: O almoxarifado 2 não está permitido para o material/produto 9131!"));
+        EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort);
+        EXPECT_FALSE(demo.Banco().InTransaction());
+        EXPECT_EQ(i.ModalResult(), mrNone);
+    }));
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL IN (9101, 9102, 9131) AND SEQUENCIAL_NOTA_ENTRADA NOT IN "
+                                   "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA)")),
+              0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.DEPARA_NATUREZA_OPERACAO")), depara);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.CONVERSAO_UNIDADE")), conversoes);
 }
