@@ -8,8 +8,12 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/Paths.h"
+#include "tests/support/SalvaTela.h"
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -436,4 +440,100 @@ TEST_F(GravacaoV2Demo, FalhaDepoisDoCommitNomeiaANota)
                                     + QStringLiteral(", mas a tela da nota não pôde ser aberta:\r\rjanela indisponível")).toStdString());
     EXPECT_FALSE(falha.startsWith(kFalha));
     EXPECT_FALSE(demo.Banco().InTransaction());
+}
+
+// The road of an NF-e 3.10: the browser's "Importa XML", the document fetched by its key from the
+// company's manager, the second form mapped by the category and "&Importar"; the browser lists
+// the new invoice with its items.
+TEST_F(GravacaoV2Demo, NFe310BuscadaPelaChaveViraNotaListada)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    manager.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = NFe310().toUtf8();
+        return r;
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
+                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
+                                  "WHERE CODIGO_EMPRESA = 1"));
+    const int notas = Notas();
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.edt_ChaveAcesso->Caption(kChaveImportacao);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
+        i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&t);
+        i->edt_Data->Date(demo.Hoje());
+        i->edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+        i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
+        EXPECT_EQ(i->RxMemoryData.RecordCount(), 3);
+        EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_v2_gravacao.png")));
+        dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+        Importa();
+        return i->ModalResult();
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f->btnImportaXML->Click();
+    i = nullptr;
+    ASSERT_EQ(Notas(), notas + 1);
+    const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4521"));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("NFe"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 504.0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), 3);
+}
+
+// The road of a CT-e 2.00 file: read by the fetch form, its freight line mapped by the category's
+// parameter, written; the browser lists it as a CT-e of the carrier.
+TEST_F(GravacaoV2Demo, CTe200DoArquivoViraNotaListada)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
+    {
+        QFile out(arquivo);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(CTe200().toUtf8());
+    }
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
+                                "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    const int notas = Notas();
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(0);
+        dialogs.ExpectOpenFile(arquivo);
+        d.b_arquivo->Click();
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
+        i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&t);
+        i->edt_Data->Date(demo.Hoje());
+        i->edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
+        EXPECT_EQ(i->RxMemoryData.RecordCount(), 1);
+        EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_v2_gravacao_cte.png")));
+        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        Importa();
+        return i->ModalResult();
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f->btnImportaXML->Click();
+    i = nullptr;
+    ASSERT_EQ(Notas(), notas + 1);
+    const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4711"));
+    EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("CTe"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 201.0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)),
+              QStringLiteral("9102"));
 }
