@@ -537,3 +537,39 @@ TEST_F(GravacaoV2Demo, CTe200DoArquivoViraNotaListada)
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)),
               QStringLiteral("9102"));
 }
+
+// A direct-application material's distribution is compared with its lines to the whole unit:
+// 100.40 against 99.60 passes, 100.60 against 99.40 is refused naming the material.
+TEST_F(GravacaoV2Demo, DistribuicaoComparadaNaUnidade)
+{
+    Abre(NFe310());
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
+    ASSERT_TRUE(Linha(QStringLiteral("1001")));
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
+    i->RxMemoryData.Post();
+    const QString inativo = QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    const QString distribuicao = QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:9101");
+    struct Caso {
+        double linha, distribuida;
+        const QString& mensagem;
+    } casos[] = {{100.40, 99.60, inativo}, {100.60, 99.40, distribuicao}, {125.00, 125.00, inativo}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        ASSERT_TRUE(Linha(QStringLiteral("1001")));
+        Muda(i->RxMemoryData, "ProdutoValorLiquido", Variant(c.linha));
+        i->RxMDistribuicaoCusto.Filtered(false);
+        i->RxMDistribuicaoCusto.EmptyTable();
+        // Two rows of the material's cost split, one of another material that does not count.
+        for (auto [material, valor] : {std::pair{"9101", c.distribuida - 40}, {"9101", 40.0}, {"9102", 7.0}}) {
+            i->RxMDistribuicaoCusto.Append();
+            i->RxMDistribuicaoCusto.FieldByName(QStringLiteral("ProdutoPara")).AsString(QString::fromLatin1(material));
+            i->RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+            i->RxMDistribuicaoCusto.Post();
+        }
+        dialogs.Expect(c.mensagem);
+        EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+        EXPECT_FALSE(demo.Banco().InTransaction());
+    }
+    EXPECT_EQ(i->RxMDistribuicaoCustoAux.RecordCount(), 3) << "the save's copy of the split";
+}
