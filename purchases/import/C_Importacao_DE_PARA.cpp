@@ -136,6 +136,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV2()
     p.PrefixoFalha = QStringLiteral("Importação não realizada!\r\r");
     p.NumeroNaFalha = false;
     p.ComparaAoCentavo = false;
+    p.CustoReabreEmpresas = true;
     return p;
 }
 

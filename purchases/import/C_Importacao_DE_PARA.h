@@ -71,6 +71,9 @@ struct TPoliticaImportacaoDePara {
     // The first form's save: no "Agrupar Qtde", no distribution grid, no automatic taxes; the
     // save's steps after the header follow that form's own rules where they differ.
     bool GravacaoPrimeiroFormulario = false;
+    // The unit costs' walk first brings the purchase-invoice screen back to the session's
+    // company (the second form's).
+    bool CustoReabreEmpresas = false;
 };
 
 // The item table's rate, base and value columns (numbers), in the order every import form

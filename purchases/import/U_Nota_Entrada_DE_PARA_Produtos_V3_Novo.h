@@ -252,10 +252,8 @@ public:
     void GravaXmlNotaEntrada(double sequencialNotaEntrada) { gravaArquivoXML(sequencialNotaEntrada); }
     void gravaDocumentosRelacionados(double sequencialNotaEntrada);
     void GravaDocumentosReferenciados(double sequencialNotaEntrada) { gravaDocumentosRelacionados(sequencialNotaEntrada); }
-    // The average unit cost of an invoice this form wrote, through the detail window's own walk
-    // (one body), and only when an item credits a tax. The save does not call it: the close it
-    // clicks right after the commit walks the imported invoice's costs already.
-    void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
+    // The average unit cost of an invoice this form wrote is the engine's walk; the save does not
+    // call it: the close it clicks right after the commit walks the imported invoice's costs already.
     // The recipient's confirmation of an NF-e, once per key.
     void ManifestaConfirmacao();
 

@@ -619,17 +619,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     }
 
     // 19. Cost objects of the direct-application items.
-    for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next()) {
-        const double almox = NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("CodigoAlmoxarifado"));
-        ExecutaV3(ImportacaoXmlSQL::InsereDistribuicaoCusto(),
-                {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
-                 {"CODIGO_MATERIAL", Variant(ValorDocumento(TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")), 0))},
-                 {"CODIGO_ALMOXARIFADO", Variant(almox != 0 ? almox : ultimoAlmoxarifado)},
-                 {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-                 {"CODIGO_OBJETO_CUSTO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoObjetoCusto")).Value()},
-                 {"CODIGO_EMPENHO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).Value()},
-                 {"VALOR", RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).Value()}});
-    }
+    UltimoAlmoxarifadoAgrupado = ultimoAlmoxarifado;
+    GravaObjetosCusto(nota);
     // 20. The orders this invoice delivers.
     gravaOrdensCompraEntregues(nota);
 
@@ -696,21 +687,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)
 {
     TF_Importacao_DE_PARA::GravaXmlNotaEntrada(sequencialNotaEntrada);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada)
-{
-    if (!geraCustoMedio) return;
-    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
-    if (!browser || !detalhe) throw Exception(QStringLiteral("A janela de notas de entrada não está aberta."));
-    // The walk reads its invoice from the row the detail window holds: the browser's row of it.
-    TQuery& q = browser->Q_Nota_Entrada;
-    if (!q.Active() || !q.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(SQ_NotaEntrada), {}))
-        throw Exception(QStringLiteral("A nota de entrada (sequencial ") + QString::number(SQ_NotaEntrada, 'f', 0)
-                        + QStringLiteral(") não está na lista de notas de entrada."));
-    detalhe->MainTable = &q;
-    detalhe->atualizaDadosCustoMedioUnitario();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()

@@ -555,21 +555,5 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaOrdensCompraEntregues(double sequencialNotaEntrada)
 {
-    const QStringList ordens = OrdensListadas();
-    if (ordens.isEmpty()) return;
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(ImportacaoXmlSQL::OrdensCompra(ordens.size()));
-    for (int i = 0; i < ordens.size(); ++i) q->ParamByName(QStringLiteral("CHAVE%1").arg(i)).AsString(ordens[i]);
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next()) {
-        TQuery ins(kDataBase);
-        ins.Name(QStringLiteral("Q_InsereOrdemCompra"));
-        ins.SQL.Text(ImportacaoXmlSQL::InsereOrdemCompra());
-        ins.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(sequencialNotaEntrada);
-        ins.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA2")).AsFloat(sequencialNotaEntrada);
-        ins.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value(q->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value());
-        ins.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value(q->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value());
-        ins.ParamByName(QStringLiteral("P_DATA_ENTRADA")).AsDateTime(TDateTime(std::floor(edt_Data->Date().value)));
-        ins.ExecSQL();
-    }
+    GravaOrdensCompraEntregues(sequencialNotaEntrada, edt_Data->Date());
 }

@@ -96,6 +96,7 @@ public:
     bool v_AprovacaoTituloPagar = false; // read by the detail window
     Variant v_numero_titulo;             // the contract title number handed to an imported invoice
     bool geraCustoMedio = false;         // set by the XML import forms
+    bool telaChamadaNotaEntrada = false; // opened as the purchase-invoice screen (by its caller)
     bool vLimpaMemo = true;              // a search clears the XML tab's result pane
     QString ServerURL;                   // the e-document server's base address
     QString e_delimitador = QStringLiteral("|");
