@@ -5,9 +5,12 @@
 #include "tests/purchases/NotaEntradaDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/embedded/PlsqlRunner.h"
@@ -309,4 +312,135 @@ TEST_F(ImportacaoGravacaoTitulos, InstrucoesPreparamNaBase)
     for (const QString& sql : {S::InsereDistribuicaoCusto(), S::OrdensCompra(2), S::InsereOrdemCompra(), S::TituloPagar(), S::CustoTitulo(true),
                                S::CustoTitulo(false)})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// The unit costs of the new invoice's items, walked through the purchase-invoice windows: invoice
+// 7101 with item 99811 (1000 for 10 KG, no tax credited by its situations) as the item tests
+// keep it.
+class ImportacaoCustoMedio : public ImportacaoGravacaoTitulos {
+protected:
+    void SetUp() override
+    {
+        ImportacaoGravacaoTitulos::SetUp();
+        ImportandoMultiCte = false;
+        f->Show();
+        SqlTeste::SemCodigosFiscaisDoDemo();
+        for (const char* s : {
+                 "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                 // The codes below as this suite defines them, whatever the demo holds of them.
+                 "DELETE FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA IN ('090', '020', '010')",
+                 "DELETE FROM NORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_TRIBUTARIA IN ('003', '000') OR CODIGO_SITUACAO_IPI IN ('003', '000')",
+                 "DELETE FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_TRIBUTARIA = '70' OR CODIGO_SITUACAO_PIS_COFINS = '70'",
+                 "DELETE FROM NORVA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 2102",
+                 "DELETE FROM NORVA_FIS.BASE_CREDITO_PIS_COFINS WHERE CODIGO_CREDITO = 1",
+                 "DELETE FROM NORVA_FIS.TIPO_CREDITO_PIS_COFINS WHERE CODIGO_CREDITO = 1",
+                 "DELETE FROM NORVA_FIS.BASE_CREDITO_CFOP WHERE CODIGO_NATUREZA_OPERACAO = 2102",
+                 "DELETE FROM NORVA_FIS.TIPO_CREDITO_CFOP WHERE CODIGO_NATUREZA_OPERACAO = 2102",
+                 "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO, "
+                 "UNIDADE_ESTOQUE) VALUES (99801, 'PARAFUSO', 'PARAFUSO', 'KG', 'M', 1, 'D', 'KG')",
+                 "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1, OBRIGATORIO_ORDEM_COMPRA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                 "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'CX', 12)",
+                 "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99801, 1, '1')",
+                 "INSERT INTO NORVA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (3, 1, 'ALMOXARIFADO DESATIVADO')",
+                 "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99801, 3, '0')",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, CODIGO_TIPO_REDUCAO, "
+                 "SUBSTITUICAO_TRIBUTARIA) VALUES ('090', 'OUTRAS', 3, 0, 0, 0)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, CODIGO_TIPO_REDUCAO, "
+                 "SUBSTITUICAO_TRIBUTARIA) VALUES ('020', 'REDUCAO', 1, 0, 1, 0)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, CODIGO_TIPO_REDUCAO, "
+                 "SUBSTITUICAO_TRIBUTARIA) VALUES ('010', 'COM ST', 1, 0, 0, 1)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) "
+                 "VALUES ('003', '003', 'ENTRADA NAO TRIBUTADA', 'E', 3)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) "
+                 "VALUES ('000', '000', 'ENTRADA TRIBUTADA', 'E', 1)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, OPERACAO, "
+                 "CODIGO_TIPO_TRIBUTACAO) VALUES ('70', '70', 'SEM CREDITO', 'E', 3)",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA, OPERACAO_ST_DIEF, "
+                 "OPERACAO_ST_DIEF_SEM) VALUES (2102, 'COMPRA FORA DO ESTADO', 'E', 'FE', 'C1', 'S1')",
+                 // The demo's purchase within the state takes its DIEF operations.
+                 "UPDATE NORVA_MAT.NATUREZA_OPERACAO SET OPERACAO_ST_DIEF = 'C2', OPERACAO_ST_DIEF_SEM = 'S2' WHERE CODIGO_NATUREZA_OPERACAO = 1102",
+                 "INSERT INTO NORVA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'AQUISICAO DE BENS PARA REVENDA')",
+                 "INSERT INTO NORVA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (2102, 1)",
+                 "INSERT INTO NORVA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'ALIQUOTA BASICA')",
+                 "INSERT INTO NORVA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (2102, 1)",
+                 "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",
+                 "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                 "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, "
+                 "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, "
+                 "CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, UTILIZACAO) "
+                 "VALUES (99811, 7101, 99801, 1, 10, 10, 100, 1000, 1000, 'KG', 'KG', 2102, '090', '003', '70', '70', 1, 1, 'C')"})
+            demo.Executa(QString::fromUtf8(s));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    }
+    void TearDown() override
+    {
+        ImportandoMultiCte = false;
+        ImportacaoGravacaoTitulos::TearDown();
+    }
+    QString Custo() { return Um(QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")); }
+};
+
+// Only when an item credited a tax; then every item is costed again on its invoice, the
+// browser's list brought to the new invoice the list opened before the save does not hold.
+TEST_F(ImportacaoCustoMedio, SoComCustoMedioEPelaNotaNova)
+{
+    i->geraCustoMedio = false;
+    i->atualizaDadosCustoMedioUnitario(kNota);
+    EXPECT_EQ(Custo(), QStringLiteral("1")) << "nothing walked without a credited tax";
+    f->Q_Nota_Entrada.Close();
+    F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 1;
+    i->geraCustoMedio = true;
+    i->atualizaDadosCustoMedioUnitario(kNota);
+    EXPECT_EQ(Custo(), QStringLiteral("100"));
+    EXPECT_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), kNota) << "the item read its own invoice's header";
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia, 0);
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo->MainTable, &f->Q_Nota_Entrada);
+    // An invoice nobody can list is named, not costed on another invoice's header.
+    try {
+        i->atualizaDadosCustoMedioUnitario(424242);
+        ADD_FAILURE() << "an invoice outside the list was walked";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A nota de entrada (sequencial 424242) não está na lista de notas de entrada."));
+    }
+}
+
+// The first form costs the items by the item window's cost routine; without the windows the save
+// goes on uncosted (closing the invoice costs it).
+TEST_F(ImportacaoCustoMedio, PrimeiroFormularioESemJanelas)
+{
+    auto dados = std::make_unique<TF_Dados_XML_Novo>(nullptr);
+    TF_Nota_Entrada_DE_PARA_Produtos v1(f.get(), dados.get());
+    v1.geraCustoMedio = true;
+    v1.atualizaDadosCustoMedioUnitario(kNota);
+    EXPECT_EQ(Custo(), QStringLiteral("100"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+    F_Nota_Entrada_Novo = nullptr;
+    EXPECT_NO_THROW(i->atualizaDadosCustoMedioUnitario(kNota));
+    F_Nota_Entrada_Novo = browser;
+    EXPECT_EQ(Custo(), QStringLiteral("1"));
+}
+
+// Opened as the purchase-invoice screen, the browser first shows the session's company alone
+// (the second form's walk); the third form's walk leaves the companies as they are.
+TEST_F(ImportacaoCustoMedio, TelaDeNotasVoltaAEmpresaDaSessao)
+{
+    f->telaChamadaNotaEntrada = true;
+    f->Q_Empresa.Open();
+    const int todas = f->Q_Empresa.RecordCount();
+    ASSERT_GT(todas, 2) << "the companies and <Todas>";
+    auto* v3 = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+    v3->geraCustoMedio = true;
+    v3->atualizaDadosCustoMedioUnitario(kNota);
+    EXPECT_EQ(f->Q_Empresa.RecordCount(), todas);
+    EXPECT_EQ(Custo(), QStringLiteral("100"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    i->geraCustoMedio = true;
+    i->atualizaDadosCustoMedioUnitario(kNota);
+    EXPECT_EQ(f->Q_Empresa.RecordCount(), 1);
+    EXPECT_EQ(NumeroCampo(f->Q_Empresa, QStringLiteral("CODIGO_EMPRESA")), EmpresaAtual().ToDouble());
+    EXPECT_FALSE(f->Q_Empresa.FieldByName(QStringLiteral("CNPJ")).IsNull());
+    EXPECT_EQ(Custo(), QStringLiteral("100"));
+    EXPECT_EQ(demo.Conexao->Check(f->Q_Empresa.SQL.Text()), QStringList());
 }
