@@ -102,9 +102,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
     B_Novo->Visible(false);
     B_Grava->Caption(QStringLiteral("&Importar"));
-    // This installation does not write the second form's items, titles and costs yet: the
-    // command stays off rather than write an invoice of the header alone.
-    B_Grava->Enabled(false);
     ConfiguraGrade();
     edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesChange(s); };
     edt_CategoriaEntrada->OnChange = [this](TObject*) { AtualizaHintPreenchimento(); };

@@ -313,8 +313,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*)
         AgrupaItensNota();
         GravaConversoesDePara(SeqCategoriaEntrada().ToDouble());
         GravaItensNota(nota, Q_InsereNotaEntrada.ParamByName(QStringLiteral("VALOR_TOTAL")).AsFloat());
-        // 22-25.
+        // 19-21: the cost objects, the delivered orders, the payable titles by due date.
+        GravaObjetosCusto(nota);
+        GravaOrdensCompraEntregues(nota, edt_Data->Date());
+        GravaTitulosPagar(nota, edt_Data->Date(), CodigoEmpresa);
+        // 22-26.
         GravaDocumentosNota(nota);
+        atualizaDadosCustoMedioUnitario(nota);
     } catch (const Exception& e) {
         if (db.InTransaction()) RollbackKeepingCause(db);
         throw FalhaGravacao(e.Message());

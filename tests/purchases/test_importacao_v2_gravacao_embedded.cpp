@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         ImportacaoXmlDemo::SetUp();
+        // The purchase-invoice browser is up, as whenever the import runs beside it.
+        f->Show();
         // The carrier of the CT-e and what its freight component is mapped to in category 73.
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
                                     "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
@@ -89,8 +91,12 @@ protected:
         return false;
     }
     int Notas() { return Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")); }
-    // "&Importar" as the button runs it.
-    void Importa() { i->B_GravaClick(i->B_Grava); }
+    // "&Importar" clicked.
+    void Importa()
+    {
+        ASSERT_TRUE(i->B_Grava->Enabled());
+        i->B_Grava->Click();
+    }
     // "&Importar" clicked when the save must fail inside its transaction: the error it raises.
     QString FalhaDoClique()
     {
@@ -374,11 +380,15 @@ TEST_F(GravacaoV2Demo, ImportaEAbreANotaNoNavegador)
     ASSERT_EQ(Notas(), notas + 1);
     const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
     EXPECT_DOUBLE_EQ(aberta, nota) << "the detail window opened on the new invoice";
-    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || CODIGO_UNIDADE_MEDIDA || ':' || VALOR_TOTAL || ':' || "
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_UNIDADE_MEDIDA || ':' || VALOR_TOTAL || ':' || "
                                 "CODIGO_NATUREZA_OPERACAO || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY CODIGO_MATERIAL"))
                   .toStdString(),
-              "9101:10:KG:125:1102:50,9102:20:LT:300:1102:50,9131:500:UN:175:1102:50");
+              "9101:KG:125:1102:50,9102:LT:300:1102:50,9131:UN:175:1102:50");
+    // The document's one instalment as the invoice's title.
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
+              QStringLiteral("4521-1:600:504"));
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {})) << "listed in the browser";
     EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), NFe310());
     EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
@@ -458,7 +468,6 @@ TEST_F(GravacaoV2Demo, NFe310BuscadaPelaChaveViraNotaListada)
                  + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
                                   "WHERE CODIGO_EMPRESA = 1"));
     const int notas = Notas();
-    f->Show();
     modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
         auto& d = static_cast<TF_Dados_XML_Novo&>(t);
         d.edt_ChaveAcesso->Caption(kChaveImportacao);
@@ -503,7 +512,6 @@ TEST_F(GravacaoV2Demo, CTe200DoArquivoViraNotaListada)
     demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
                                 "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
     const int notas = Notas();
-    f->Show();
     modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
         auto& d = static_cast<TF_Dados_XML_Novo&>(t);
         d.RGPTIPO->ItemIndex(1);

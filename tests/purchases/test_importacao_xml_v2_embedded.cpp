@@ -90,7 +90,7 @@ TEST_F(ImportacaoV2Demo, BuscaAbreNFe310NoSegundoFormulario)
         EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get(), &i);
         EXPECT_EQ(i.Caption(), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
         EXPECT_EQ(i.B_Grava->Caption(), QStringLiteral("&Importar"));
-        EXPECT_FALSE(i.B_Grava->Enabled()) << "no save yet: the form never closes as if it had written";
+        EXPECT_TRUE(i.B_Grava->Enabled());
         EXPECT_FALSE(i.B_Novo->Visible());
         EXPECT_DOUBLE_EQ(i.codigo_fornecedor, 504.0);
         EXPECT_EQ(i.nChaveAcesso, kChaveImportacao);
