@@ -54,6 +54,10 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner)
     Q_Veiculo.SQL.Text(MultiCTeSQL::Veiculo());
     Q_ItensNotaFiscal.Name(QStringLiteral("Q_ItensNotaFiscal"));
     Q_ItensNotaFiscal.SQL.Text(MultiCTeSQL::ItensNotaFiscal());
+    Q_ParametroMultiCte.Name(QStringLiteral("Q_ParametroMultiCte"));
+    Q_ParametroMultiCte.SQL.Text(MultiCTeSQL::ParametroMultiCte());
+    Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
+    Q_ParametrosEDoc.SQL.Text(MultiCTeSQL::ParametrosEDoc());
     DS_Romaneio = std::make_unique<TDataSource>(&Q_Romaneio);
     DS_NotasFiscais = std::make_unique<TDataSource>(&Q_NotasFiscais);
 

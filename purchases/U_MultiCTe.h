@@ -13,14 +13,17 @@
 // (settings, transport, request rewriting, integration log), U_MultiCTe_Envio.cpp (the
 // send and the load's status), U_MultiCTe_Cancelamento.cpp (the load's cancellation),
 // U_MultiCTe_Resolve.cpp (Resolve, the CT-e and MDF-e and their PDF files),
+// U_MultiCTe_Importacao.cpp (each authorised CT-e of the load imported as a purchase invoice),
 // U_MultiCTe_SQL.cpp (the statements).
 #include "framework/bases/C_Form5.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/net/soap/HTTPRIO.h"
+#include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -39,6 +42,9 @@ class Pessoa2;
 class Empresa3;
 class Veiculo4;
 }  // namespace WSCargas
+namespace procCTe_v200 {
+class IXMLCteProc;
+}
 namespace WSNFe {
 class TokenNF2;
 class Protocolos2;
@@ -86,6 +92,12 @@ public:
     TQuery Q_Transportadora{kDataBase};
     TQuery Q_Veiculo{kDataBase};
     TQuery Q_ItensNotaFiscal{kDataBase};
+    // The import of the load's CT-e: the company's import settings and its e-document data.
+    TQuery Q_ParametroMultiCte{kDataBase};
+    TQuery Q_ParametrosEDoc{kDataBase};
+    // The CT-e whose version is read, and its binding.
+    TXMLDocument XMLDocument1;
+    std::shared_ptr<procCTe_v200::IXMLCteProc> DocXMLCTe;
     TUpdateSQL UPD_NotasFiscais;
     TUpdateSQL UPD_ItemMultiCTe;
     TUpdateSQL UPD_RomaneioMultiCTe;
@@ -178,7 +190,20 @@ public:
     // The document's PDF written into the temporary folder; empty when the key has no row.
     QString SalvaPDFTemporario(double chave, int tipo);
 
+    // ---- the CT-e imported as purchase invoices (U_MultiCTe_Importacao.cpp)
+    // The CT-e of the invoice list's current row imported through the import form of its
+    // version; every refusal or error ends on the order's error note.
+    void ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString& ChaveAcesso, const Variant& nNF);
+    // The document loaded once into the import form of its version, as a check.
+    void ValidaDocumentoXml(const QStringList& xml, const QString& tipo);
+    QString VersaoDocumento(const QStringList& xml, const QString& tipo);
+
 private:
+    // Each authorised CT-e of the list imported; false when a setting refused the import.
+    bool ImportaCTesAutorizados();
+    // Set while ImportaXmlMultiCTE runs; an error note written meanwhile marks the import failed.
+    bool FImportandoCTe = false;
+    bool FErroImportacaoCTe = false;
     void AbreRomaneioMultiCTe();
     void EnviaNotaFiscal(bool fecharCarga, const QString& modo);
 };

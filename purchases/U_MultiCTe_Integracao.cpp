@@ -120,5 +120,7 @@ void TF_MultiCTe::GravaLogErroMultiCTE(int FProtocoloIntegracao, const QString& 
 
 void TF_MultiCTe::NotificarErroMultiCTE(TObject*, const Exception& E)
 {
+    // An error that reached the application while a CT-e is imported fails that import.
+    if (FImportandoCTe) FErroImportacaoCTe = true;
     GravaLogErroMultiCTE(static_cast<int>(NumeroCampo(Q_NotasFiscais, QStringLiteral("PROTOCOLO_INTEGRACAO"))), E.Message());
 }

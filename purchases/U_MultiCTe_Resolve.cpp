@@ -238,6 +238,12 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*)
     } catch (const std::exception& e) {
         ErroComandoMultiCTe(*this, QStringLiteral("Erro ao resolver a Carga. ("), e);
     }
+    // 2. Each authorised CT-e of the list becomes a purchase invoice; a refused setting ends here.
+    try {
+        ImportaCTesAutorizados();
+    } catch (const std::exception& e) {
+        ErroComandoMultiCTe(*this, QStringLiteral("Erro ao resolver a Carga. ("), e);
+    }
     // 3.
     AtualizaSituacaoCarga(protocoloCarga);
     B_LocalizaClick(B_Localiza);

@@ -381,4 +381,54 @@ QString PdfMDFe()
         "SELECT RM.MDFE_PDF ARQUIVO, 'MDFe_' || RM.MDFE_NUMERO NOME_ARQUIVO FROM NORVA_VEN.ROMANEIO_MULTICTE RM WHERE RM.ID_ROMANEIO_MULTICTE = :ID_DOCUMENTO");
 }
 
+// ---- the import of the load's CT-e
+
+QString ParametroMultiCte()
+{
+    return QStringLiteral(
+        "SELECT NVL(P.MULTICTE_CATEGORIA, 0) MULTICTE_CATEGORIA, NVL(P.MULTICTE_COMP_CATEGORIA, 0) MULTICTE_COMP_CATEGORIA,\n"
+        "       NVL(P.MULTICTE_CONTA_CONTABIL, 0) MULTICTE_CONTA_CONTABIL, NVL(P.MULTICTE_OBJETO_CUSTO, 0) MULTICTE_OBJETO_CUSTO,\n"
+        "       CC.DESCRICAO DESCR_CONTA_CONTABIL_MC, OC.DESCRICAO DESCR_OBJETO_CUSTO_MC,\n"
+        "       NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, CC.CONTA\n"
+        "  FROM NORVA_VEN.PARAMETROS P\n"
+        "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = P.MULTICTE_CONTA_CONTABIL\n"
+        "  LEFT JOIN NORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = P.MULTICTE_OBJETO_CUSTO\n"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+
+QString ParametrosEDoc()
+{
+    return QStringLiteral(
+        "SELECT P.CODIGO_EMPRESA, E.RAZAO_SOCIAL, ES.UF\n"
+        "  FROM NORVA_NFE.PARAMETROS P\n"
+        "  JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+        "  JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
+        " WHERE P.CODIGO_EMPRESA = DECODE(NVL(:codigo_empresa, 0), 0, NORVA.PKG_NORVA.Get_Empresa, :codigo_empresa)");
+}
+
+QString ContaCTeRegistrado()
+{
+    return QStringLiteral(
+        "SELECT count(1) n \n"
+        "  FROM norva_fis.mde_consultaretorno \n"
+        " WHERE chave = :chave ");
+}
+
+QString RegistraCTe()
+{
+    return QStringLiteral(
+        "INSERT INTO norva_fis.mde_consultaretorno\n"
+        "  (chave, codigo_empresa, dhemi, tipo_consulta, serie, nnf, situacao_nfe, valor_total, cnpj_emitente, nome_emitente,\n"
+        "   cienciaoperacao_confirmada, xml_download, xml_exportado, arquivo_xml_invalido, chave_importadamanual,\n"
+        "   webservice_retorno, data_hora_criacao)\n"
+        "VALUES\n"
+        "  (:chave, :codigo_empresa, :dhemi, 'CTE', :serie, :nnf, :situacao_nfe, :valor_total, :cnpj_emitente, :nome_emitente,\n"
+        "   'N', 'N', 'N', 'N', 'N', :webservice_retorno, sysdate)");
+}
+
+QString NotaEntradaDoCTe()
+{
+    return QStringLiteral("SELECT count(1) n FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :chave");
+}
+
 }  // namespace MultiCTeSQL

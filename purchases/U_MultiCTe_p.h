@@ -27,4 +27,9 @@ QString AtualizaCTe();
 QString AtualizaMDFe();
 QString PdfCTe();
 QString PdfMDFe();
+QString ParametroMultiCte();
+QString ParametrosEDoc();
+QString ContaCTeRegistrado();
+QString RegistraCTe();
+QString NotaEntradaDoCTe();
 }  // namespace MultiCTeSQL

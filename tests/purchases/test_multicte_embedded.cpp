@@ -8,6 +8,10 @@
 #include "purchases/U_MultiCTe.h"
 #include "purchases/U_MultiCTe_p.h"
 #include "purchases/U_MultiCTeMotivoCancelamento.h"
+#include "purchases/import/C_Importacao_DE_PARA.h"
+#include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -275,6 +279,11 @@ TEST_F(MultiCTeEmbutido, EveryStatementPreparesOnTheStandIn)
         {"AtualizaMDFe", MultiCTeSQL::AtualizaMDFe()},
         {"PdfCTe", MultiCTeSQL::PdfCTe()},
         {"PdfMDFe", MultiCTeSQL::PdfMDFe()},
+        {"ParametroMultiCte", MultiCTeSQL::ParametroMultiCte()},
+        {"ParametrosEDoc", MultiCTeSQL::ParametrosEDoc()},
+        {"ContaCTeRegistrado", MultiCTeSQL::ContaCTeRegistrado()},
+        {"RegistraCTe", MultiCTeSQL::RegistraCTe()},
+        {"NotaEntradaDoCTe", MultiCTeSQL::NotaEntradaDoCTe()},
     };
     for (const auto& [nome, sql] : textos) EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << nome;
 }
@@ -1069,4 +1078,344 @@ TEST_F(MultiCTeEmbutido, DocumentsAreMergedAndOpenedOrPrinted)
         EXPECT_EQ(Texto(t), QStringLiteral(" \nErro ao Visualizar CTe. (\nO arquivo PDF do documento CTe_77 não foi recebido da plataforma.\n)"));
         EXPECT_EQ(comandos->iniciados.size(), 2u);
     });
+}
+
+// ---- the load's CT-e imported as purchase invoices -----------------------------------------------
+
+namespace {
+// The demo carrier's CT-e 3.00 number 77 (TRANSPORTES RODOFRIO LTDA, 450.00), as the demo stores it.
+const QString kChaveCTe77 = QStringLiteral("35261255666777000144570010000000771000000776");
+// A second order's CT-e of the same load.
+const QString kChaveCTe78 = QStringLiteral("35261255666777000144570010000000781000000781");
+
+// A key of 43 digits completed with its check digit (modulo 11, weights 2 to 9 from the right).
+QString ChaveCTe(const QString& digitos)
+{
+    int soma = 0;
+    for (int i = static_cast<int>(digitos.size()) - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1) soma += digitos[i].digitValue() * peso;
+    const int resto = soma % 11;
+    return digitos + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+QString XmlCTe77(DemoEmbutido& demo) { return demo.Valores(QStringLiteral("SELECT CTE_XML FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 1")).value(0); }
+
+// The order row's CT-e as the fetch stores it: authorised, issued today, with `xml` (none when null).
+void GuardaCTe(int item, const QString& chave, int numero, const QString& xml)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_NUMERO = :n, CTE_SERIE = '1', CTE_CHAVE_ACESSO = :c, CTE_DATA_EMISSAO = TRUNC(SYSDATE), "
+                             "CTE_SITUACAO = 'A', CTE_XML = :x WHERE ID_ITEM_MULTICTE = :i"));
+    q.ParamByName(QStringLiteral("n")).AsInteger(numero);
+    q.ParamByName(QStringLiteral("c")).AsString(chave);
+    if (xml.isNull())
+        q.ParamByName(QStringLiteral("x")).Clear();
+    else
+        q.ParamByName(QStringLiteral("x")).AsMemo(xml);
+    q.ParamByName(QStringLiteral("i")).AsInteger(item);
+    q.ExecSQL();
+}
+
+// The demo load list on the platform with its order integrated; the automatic entry-tax rules in
+// force since `inicio` days ago (none when null).
+void CargaComCTe(DemoEmbutido& demo, const QString& xml, const char* inicio = "60")
+{
+    // A new purchase invoice takes index 1 (the currency of the demo rows is 9).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
+    CargaEnviada(demo);
+    for (int i = 0; i < 4; ++i)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES (%1, 40, '%2')")
+                         .arg(44 + i)
+                         .arg(QLatin1String(std::array<const char*, 4>{"EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
+                                                                       "BuscarMDFesPorCarga"}[static_cast<size_t>(i)])));
+    GuardaCTe(60, kChaveCTe77, 77, xml);
+    // The demo registers its CT-e 77 among the documents addressed to the company: here it comes first from the load.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '") + kChaveCTe77 + QLatin1Char('\''));
+    demo.Executa(inicio ? QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - %1").arg(QLatin1String(inicio))
+                        : QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
+}
+
+QString NotaCTe(DemoEmbutido& demo, int item)
+{
+    return demo.Valores(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = %1").arg(item)).value(0);
+}
+int Contagem(DemoEmbutido& demo, const QString& sql) { return demo.Valores(sql).value(0).toInt(); }
+int NotasEntrada(DemoEmbutido& demo, const QString& chave)
+{
+    return Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave));
+}
+int Registros(DemoEmbutido& demo, const QString& chave)
+{
+    return Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '%1'").arg(chave));
+}
+}  // namespace
+
+// The road: the platform issues the CT-e 3.00 of the demo load's order; "Resolve" fetches it and
+// imports it through the third import form without a dialog or a modal window; the CT-e is
+// registered with the carrier as its issuer, the purchase-invoice browser lists the new invoice,
+// and a second "Resolve" leaves the registered CT-e alone.
+TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
+{
+    CargaComCTe(demo, QString());
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_SITUACAO = NULL, CTE_CHAVE_ACESSO = NULL WHERE ID_ITEM_MULTICTE = 60"));
+    plataforma.paginaCTe = "<a:Itens xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe\"><b:CTe><b:Chave>" +
+                           kChaveCTe77.toLatin1() + "</b:Chave><b:DataEmissao>" +
+                           demo.Hoje().ToQDateTime().toString(QStringLiteral("dd/MM/yyyy")).toLatin1() +
+                           " 07:10:00</b:DataEmissao><b:Numero>77</b:Numero><b:ProtocolosDePedidos "
+                           "xmlns:c=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\"><c:int>8801</c:int></b:ProtocolosDePedidos>"
+                           "<b:Serie>1</b:Serie><b:SituacaoCTeSefaz>Autorizada</b:SituacaoCTeSefaz><b:XML>" +
+                           XmlCTe77(demo).toHtmlEscaped().toUtf8() + "</b:XML></b:CTe></a:Itens><a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro>";
+    bool anterior = false;
+    Application->OnException = [&](const Exception&) { anterior = true; };
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        const QString texto = Texto(t);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.\n \nNota Fiscal de Entrada importada com sucesso.\n ")))
+            << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("inconsistências"))) << texto.toStdString();
+        // The check form, the import form and the browser are gone with the import.
+        for (int i = 0; i < t.ComponentCount(); ++i) {
+            EXPECT_EQ(dynamic_cast<TF_Importacao_DE_PARA*>(t.Components(i)), nullptr) << i;
+            EXPECT_EQ(dynamic_cast<TF_Nota_Entrada_Novo*>(t.Components(i)), nullptr) << i;
+        }
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get(), nullptr);
+        EXPECT_EQ(F_Nota_Entrada_Novo.get(), nullptr);
+        EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("multicte_importacao.png")));
+        // A second "Resolve": the CT-e is registered, nothing is imported again.
+        t.RichProgresso->Clear();
+        t.btnResolveNFe->Click();
+        EXPECT_FALSE(Texto(t).contains(QStringLiteral("Iniciando importação"))) << Texto(t).toStdString();
+    });
+    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_MultiCTe")}) << "no window of the import is shown";
+    EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
+    ASSERT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") +
+                           kChaveCTe77 + QLatin1Char('\'')),
+              QStringList{QStringLiteral("CTe/503/450")});
+    // The registration names the carrier and its freight, and claims no confirmation or download.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || TO_CHAR(DHEMI, 'DD/MM/YYYY HH24:MI') || '|' || TIPO_CONSULTA || '|' || SERIE || '|' || "
+                                          "NNF || '|' || SITUACAO_NFE || '|' || VALOR_TOTAL || '|' || CNPJ_EMITENTE || '|' || NOME_EMITENTE || '|' || "
+                                          "CIENCIAOPERACAO_CONFIRMADA || XML_DOWNLOAD || XML_EXPORTADO || ARQUIVO_XML_INVALIDO || CHAVE_IMPORTADAMANUAL || '|' || "
+                                          "WEBSERVICE_RETORNO || '|' || TO_CHAR(DATA_HORA_CRIACAO, 'HH24:MI') || '|' || NVL(ID_MDECONSULTARETORNO, 0) "
+                                          "FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '") +
+                           kChaveCTe77 + QLatin1Char('\'')),
+              QStringList{demo.Hoje().ToQDateTime().toString(QStringLiteral("1|dd/MM/yyyy 00:00")) +
+                          QStringLiteral("|CTE|1|77|A|450|55666777000144|TRANSPORTES RODOFRIO LTDA|NNNNN|Inserção Multi Cte|10:30|") +
+                          demo.Valores(QStringLiteral("SELECT MAX(ID_MDECONSULTARETORNO) FROM NORVA_FIS.MDE_CONSULTARETORNO")).value(0)});
+    // The module's handler is the one it had before the import.
+    ASSERT_TRUE(Application->OnException);
+    Application->OnException(Exception(QStringLiteral("x")));
+    EXPECT_TRUE(anterior);
+    Application->OnException = nullptr;
+    EXPECT_FALSE(ImportacaoAutomatica);
+    // The purchase-invoice browser lists the new invoice when the user looks for the key.
+    TF_Nota_Entrada_Novo navegador(nullptr);
+    F_Nota_Entrada_Novo = &navegador;
+    navegador.Show();
+    navegador.ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
+    navegador.ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
+    navegador.Word_Search->Caption(kChaveCTe77);
+    navegador.btnLocalizaClick(navegador.btnLocaliza);
+    ASSERT_EQ(navegador.Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(navegador.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(), 503);
+    F_Nota_Entrada_Novo = nullptr;
+}
+
+namespace {
+const QString kSemRegras = QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+const QString kAnterior = QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático");
+const QString kSemCategoria = QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: "
+                                             "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".");
+const QString kSemConta = QStringLiteral("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
+                                         "Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\".");
+const QString kSemObjeto = QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
+                                          "Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\".");
+QString SemXml(const QString& chave) { return QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + chave + QStringLiteral(" não encontrada!"); }
+
+// A second order of the demo load list with its own CT-e 78, authorised, and an earlier note.
+void SegundoCTe(DemoEmbutido& demo, const QString& xml = QString())
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+                                "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA) VALUES (61, 1000, 2601, 1, 8802, 7700)"));
+    GuardaCTe(61, kChaveCTe78, 78, xml);
+}
+}  // namespace
+
+// The settings are checked in their order before each CT-e; the first refusal is the order's note
+// and ends "Resolve" (the second order is not tried, the load's status is still asked); a CT-e
+// issued on the day the automatic rules start passes, and a cost object is required only of an
+// account with cost centres. Nothing is registered without an invoice.
+TEST_F(MultiCTeEmbutido, EachSettingRefusesInItsOrderAndEndsTheCommand)
+{
+    OutraNota(1, "A");
+    CargaComCTe(demo, QString());
+    SegundoCTe(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, DESCRICAO, ATIVA) "
+                                "VALUES (9152, 1, 3310102, 1, 'FRETES COM CENTRO DE CUSTO', 1)"));
+    const struct {
+        const char* nome;
+        const char* preparo;
+        const QString* recusa;  // nullptr: every check passes
+    } casos[] = {
+        {"rules off", "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL", &kSemRegras},
+        {"issued the day before the rules start", "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) + 1 + 0.4", &kAnterior},
+        {"issued on the day the rules start", "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) + 0.4", nullptr},
+        {"no category", "UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL WHERE CODIGO_EMPRESA = 1", &kSemCategoria},
+        {"no account", "UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 0 WHERE CODIGO_EMPRESA = 1", &kSemConta},
+        {"cost centres without a cost object", "UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 9152 WHERE CODIGO_EMPRESA = 1", &kSemObjeto},
+        {"cost centres with a cost object",
+         "UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 9152, MULTICTE_OBJETO_CUSTO = 5 WHERE CODIGO_EMPRESA = 1", nullptr},
+        {"no cost centres and no cost object", nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 71, MULTICTE_CONTA_CONTABIL = 9151, MULTICTE_OBJETO_CUSTO = 0 "
+                                    "WHERE CODIGO_EMPRESA = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 60"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = 'anterior' WHERE ID_ITEM_MULTICTE IN (60, 61)"));
+        if (c.preparo) demo.Executa(QString::fromUtf8(c.preparo));
+        const int situacoes = plataforma.situacoes;
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnResolveNFe->Click();
+            const QString texto = Texto(t);
+            EXPECT_EQ(texto.count(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")), c.recusa ? 1 : 2) << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QStringLiteral("inconsistências"))) << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QStringLiteral("importada com sucesso"))) << texto.toStdString();
+        });
+        faturamento.reset();
+        EXPECT_GT(plataforma.situacoes, situacoes) << "the load's status is asked in every case";
+        if (c.recusa) {
+            EXPECT_EQ(NotaCTe(demo, 60), *c.recusa);
+            EXPECT_EQ(NotaCTe(demo, 61), QStringLiteral("anterior")) << "the command ended at the first order";
+        } else {
+            // Past the checks, both orders are tried: neither has its XML stored.
+            EXPECT_EQ(NotaCTe(demo, 60), SemXml(kChaveCTe77));
+            EXPECT_EQ(NotaCTe(demo, 61), SemXml(kChaveCTe78));
+        }
+        EXPECT_EQ(Registros(demo, kChaveCTe77) + Registros(demo, kChaveCTe78), 0);
+    }
+}
+
+// The layout version picks the import form: 3.00 and 4.00 the third, whose save writes the
+// purchase invoice; 2.00 the second, which refuses the demo's freight without a rule.
+TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
+{
+    CargaComCTe(demo, QString());
+    const QString xml = XmlCTe77(demo);
+    int n = 0;
+    for (const char* versao : {"3.00", "4.00", "2.00"}) {
+        SCOPED_TRACE(versao);
+        // Each run its own CT-e, so that none is found registered or imported.
+        const int numero = 900 + ++n;
+        const QString chave = ChaveCTe(kChaveCTe77.left(25) + QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')) + QStringLiteral("100000") +
+                                       QString::number(numero));
+        QString documento = xml;
+        documento.replace(kChaveCTe77, chave)
+            .replace(QStringLiteral("<nCT>77</nCT>"), QStringLiteral("<nCT>%1</nCT>").arg(numero))
+            .replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"%1\"").arg(QLatin1String(versao)));
+        GuardaCTe(60, chave, numero, documento);
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            EXPECT_EQ(t.VersaoDocumento(documento.split(QLatin1Char('\n')), QStringLiteral("CTE")), QLatin1String(versao));
+            t.btnResolveNFe->Click();
+        });
+        faturamento.reset();
+        const bool terceiro = QLatin1String(versao) != QLatin1String("2.00");
+        if (terceiro) {
+            EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA "
+                                                  "WHERE CHAVE_ACESSO_NFE = '") + chave + QLatin1Char('\'')),
+                      QStringList{QStringLiteral("CTe/503/450")});
+            EXPECT_EQ(Registros(demo, chave), 1);
+        } else {
+            // The second form refuses the freight it left unmapped, which the third form maps by the
+            // category's CT-e parameter: the document went through the second form.
+            const QString nota = NotaCTe(demo, 60);
+            EXPECT_TRUE(nota.startsWith(QStringLiteral("Não foi encontrado uma Regra de impostos"))) << nota.toStdString();
+            EXPECT_TRUE(nota.contains(QStringLiteral("Produto:  - FRETE PESO"))) << nota.toStdString();
+            EXPECT_EQ(NotasEntrada(demo, chave), 0);
+            EXPECT_EQ(Registros(demo, chave), 0);
+        }
+        EXPECT_FALSE(ImportacaoAutomatica);
+    }
+}
+
+// What cannot be imported leaves its reason on the order row and no invoice: no stored XML, a
+// broken XML, the import form's refusal (a carrier the company does not know), each with the
+// application's handler back as it was. Nothing is registered, so the next "Resolve" tries the
+// CT-e again and, with its document in order, imports it.
+TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsTriedAgain)
+{
+    CargaComCTe(demo, QString());
+    const QString xml = XmlCTe77(demo);
+    QString desconhecido = xml;
+    desconhecido.replace(QStringLiteral("<CNPJ>55666777000144</CNPJ>"), QStringLiteral("<CNPJ>99888777000155</CNPJ>"));
+    const struct {
+        const char* nome;
+        QString documento;
+        QString nota;   // the note's beginning
+        bool vermelho;  // "Houveram inconsistências" in red
+    } casos[] = {
+        {"no stored XML", QString(), SemXml(kChaveCTe77), false},
+        {"a broken XML", QStringLiteral("<cteProc versao=\"3.00\"><CTe>"), QStringLiteral("Erro ao importar XML: "), false},
+        {"a carrier the company does not know", desconhecido, QString(), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GuardaCTe(60, kChaveCTe77, 77, c.documento);
+        bool anterior = false;
+        Application->OnException = [&](const Exception&) { anterior = true; };
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnResolveNFe->Click();
+            const QString texto = Texto(t);
+            EXPECT_TRUE(texto.contains(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."))) << texto.toStdString();
+            EXPECT_EQ(texto.contains(QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada.")), c.vermelho) << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QStringLiteral("importada com sucesso"))) << texto.toStdString();
+        });
+        faturamento.reset();
+        const QString nota = NotaCTe(demo, 60);
+        EXPECT_TRUE(nota.startsWith(c.nota)) << nota.toStdString();
+        EXPECT_NE(nota, QStringLiteral("-"));
+        if (c.documento.startsWith(QLatin1String("<cteProc versao")))
+            EXPECT_TRUE(nota.endsWith(QStringLiteral(" - Chave de Acesso: ") + kChaveCTe77)) << nota.toStdString();
+        EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 0);
+        EXPECT_EQ(Registros(demo, kChaveCTe77), 0);
+        ASSERT_TRUE(Application->OnException);
+        Application->OnException(Exception(QStringLiteral("x")));
+        EXPECT_TRUE(anterior) << "the handler in force before the import is back";
+        Application->OnException = nullptr;
+        EXPECT_FALSE(ImportacaoAutomatica);
+    }
+    GuardaCTe(60, kChaveCTe77, 77, xml);
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        EXPECT_TRUE(Texto(t).contains(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."))) << Texto(t).toStdString();
+    });
+    EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
+    EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+    EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
+}
+
+// A CT-e already among the documents addressed to the company is passed over: no import line,
+// its note and the documents as they were; the load's other CT-e is imported.
+TEST_F(MultiCTeEmbutido, ARegisteredCTeIsPassedOver)
+{
+    OutraNota(1, "A");
+    CargaComCTe(demo, QString());
+    GuardaCTe(60, kChaveCTe78, 78, QString());
+    SegundoCTe(demo, XmlCTe77(demo));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_CHAVE_ACESSO = '%1', CTE_NUMERO = 77 WHERE ID_ITEM_MULTICTE = 61").arg(kChaveCTe77));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = 'anterior' WHERE ID_ITEM_MULTICTE = 60"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA) VALUES (990, 1, '%1', 'CTE')")
+                     .arg(kChaveCTe78));
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        const QString texto = Texto(t);
+        EXPECT_EQ(texto.count(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")), 1) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("Nota Fiscal de Entrada importada com sucesso.")), 1) << texto.toStdString();
+    });
+    EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("anterior"));
+    EXPECT_EQ(Registros(demo, kChaveCTe78), 1);
+    EXPECT_EQ(NotasEntrada(demo, kChaveCTe78), 0);
+    EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+    EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
 }
