@@ -7,6 +7,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CxGrid.h"
@@ -217,6 +218,9 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
             ParametroLista(notas, s, Variant(QStringLiteral("S")));
         ParametroLista(notas, "sequencial_nota_entrada", Variant(SQ_NotaEntrada));
         ParametroLista(notas, "chave", Variant(SQ_NotaEntrada));
+        // Bound even though the filter is off: a browser that never showed has none yet.
+        ParametroLista(notas, "data_inicial", Variant(Date()));
+        ParametroLista(notas, "data_final", Variant(Date()));
         notas.Open();
         if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(SQ_NotaEntrada), {}))
             throw Exception(QStringLiteral("A nota de entrada (sequencial ") + QString::number(SQ_NotaEntrada, 'f', 0)

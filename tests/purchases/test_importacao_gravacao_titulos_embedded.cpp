@@ -323,7 +323,6 @@ protected:
     {
         ImportacaoGravacaoTitulos::SetUp();
         ImportandoMultiCte = false;
-        f->Show();
         SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
                  "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
@@ -388,7 +387,8 @@ TEST_F(ImportacaoCustoMedio, SoComCustoMedioEPelaNotaNova)
     i->geraCustoMedio = false;
     i->atualizaDadosCustoMedioUnitario(kNota);
     EXPECT_EQ(Custo(), QStringLiteral("1")) << "nothing walked without a credited tax";
-    f->Q_Nota_Entrada.Close();
+    // The browser never showed: its list is closed, nothing bound.
+    ASSERT_FALSE(f->Q_Nota_Entrada.Active());
     F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 1;
     i->geraCustoMedio = true;
     i->atualizaDadosCustoMedioUnitario(kNota);
