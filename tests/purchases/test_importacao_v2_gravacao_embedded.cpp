@@ -349,8 +349,14 @@ TEST_F(GravacaoV2Demo, FalhaDesfazTudo)
     EXPECT_GT(falha.size(), kFalha.size()) << "the cause follows";
     EXPECT_FALSE(demo.Banco().InTransaction());
     EXPECT_EQ(Notas(), notas);
-    // A failure after the header: the transported document's sequence is gone.
+    // A header value that is no number.
     i->valorServico = QStringLiteral("450.00");
+    i->PesoBruto = QStringLiteral("12,5 kg");
+    const QString peso = FalhaDoClique();
+    EXPECT_TRUE(peso.startsWith(kFalha) && peso.contains(QStringLiteral("12,5 kg"))) << peso.toStdString();
+    EXPECT_EQ(Notas(), notas);
+    i->PesoBruto = QStringLiteral("0");
+    // A failure after the header: the transported document's sequence is gone.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
     i->q_CategoriaEntrada.Close();
     i->q_CategoriaEntrada.Open();
