@@ -550,6 +550,9 @@ TEST_F(GravacaoV2Demo, CTe200DoArquivoViraNotaListada)
     EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 201.0);
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)),
               QStringLiteral("9102"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
+              QStringLiteral("4711-1:450:201"));
 }
 
 // A direct-application material's distribution is compared with its lines to the whole unit:
