@@ -77,9 +77,6 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
         .BIND_MEMBER(cxGrid3DBTableView1);
     Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"));
     Caption(Politica.Caption);
-    // This installation does not write the older layouts' invoices yet: the command stays off
-    // rather than close the form as if the document had been written.
-    B_Grava->Enabled(false);
     B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
     B_Novo->Visible(false);
     ConfiguraGrade();

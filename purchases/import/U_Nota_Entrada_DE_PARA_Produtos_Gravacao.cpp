@@ -210,6 +210,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*)
             t.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(nota);
             t.ExecSQL();
         }
+        // 20, 21: the delivered orders and the payable titles, for the fetch screen's company.
+        GravaOrdensCompraEntregues(nota, edt_Data->Date());
+        GravaTitulosPagar(nota, edt_Data->Date(), EmpresaDadosXml());
+        // 22.
         GravaDocumentosReferenciados(nota);
         // The document whole, inside the transaction.
         GravaXmlNotaEntrada(nota);
@@ -229,8 +233,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*)
                        QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
         if (DadosXML) FocaSeVisivel(DadosXML->edt_ChaveAcesso);
         Close();
+        // The unit costs of the new items, when one credits a tax.
+        atualizaDadosCustoMedioUnitario(nota);
     } catch (const Exception& e) {
-        throw Exception(e.Message() + QStringLiteral("\rA nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
-                        + QString::number(nota, 'f', 0) + QStringLiteral(")."));
+        // A refusal has shown its own message: only the written invoice is told then.
+        const QString gravada = QStringLiteral("A nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
+                                + QString::number(nota, 'f', 0) + QStringLiteral(").");
+        if (dynamic_cast<const EAbort*>(&e)) throw Exception(gravada);
+        throw Exception(e.Message() + QLatin1Char('\r') + gravada);
     }
 }

@@ -95,7 +95,7 @@ TEST_F(ImportacaoV1Demo, BuscaAbreNFe200NoPrimeiroFormulario)
         EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), &i);
         EXPECT_EQ(i.Caption(), QStringLiteral("Importação de XML"));
         EXPECT_EQ(i.B_Grava->Caption(), QStringLiteral("&Grava"));
-        EXPECT_FALSE(i.B_Grava->Enabled()) << "no save yet: the form never closes as if it had written";
+        EXPECT_TRUE(i.B_Grava->Enabled());
         EXPECT_EQ(i.ChaveNFe(), kChaveImportacao);
         EXPECT_EQ(TipoDocumento, QStringLiteral("NFe"));
         EXPECT_DOUBLE_EQ(i.CodigoEmpresa, 1.0) << "the fetch screen's company";
