@@ -116,6 +116,8 @@ TEST_F(ImportacaoGravacaoTitulos, TitulosNumeradosPeloVencimento)
               QStringList(3, QStringLiteral("2026-12-15|504|1|M|.|77|9|0|0")));
     TcxGridColumn* vencimento = i->cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("DataVencimento"));
     EXPECT_EQ(vencimento->SortOrder(), soAscending);
+    // Showing the form would load a document: the picture is taken of it unshown.
+    i->Widget()->resize(1280, 860);
     EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_v2_titulos_gravados.png")));
 }
 
