@@ -142,8 +142,9 @@ void PassoDaRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& form, const QString&
 // A rate of a rule goes into the row as the rule holds it; an empty one leaves it empty.
 void TaxaDaRegra(TDataSet& t, const char* campo, const Variant& v)
 {
+    // A rule's rate comes from the database as a number; its text would carry the locale's comma.
     if (v.IsNullOrEmpty()) t.FieldByName(QString::fromLatin1(campo)).Clear();
-    else t.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(v.ToString()));
+    else t.FieldByName(QString::fromLatin1(campo)).AsFloat(v.IsNumeric() ? v.ToDouble() : ValorDocumentoExigido(v.ToString()));
 }
 } // namespace
 

@@ -1296,11 +1296,15 @@ TEST_F(MultiCTeEmbutido, EachSettingRefusesInItsOrderAndEndsTheCommand)
     }
 }
 
-// The layout version picks the import form: 3.00 and 4.00 the third, whose save writes the
-// purchase invoice; 2.00 the second, which refuses the demo's freight without a rule.
+// The layout version picks the import form: 3.00 and 4.00 the third, 2.00 the second; each writes
+// the purchase invoice, the third with the platform's account as the freight's cost.
 TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
 {
     CargaComCTe(demo, QString());
+    // The second form maps each component of the freight by its name ("FRETE PESO"), the third the
+    // whole service: the category knows both.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (9002, 71, 'FRETE PESO', 9251, 'UN')"));
     const QString xml = XmlCTe77(demo);
     int n = 0;
     for (const char* versao : {"3.00", "4.00", "2.00"}) {
@@ -1314,28 +1318,24 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
             .replace(QStringLiteral("<nCT>77</nCT>"), QStringLiteral("<nCT>%1</nCT>").arg(numero))
             .replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"%1\"").arg(QLatin1String(versao)));
         GuardaCTe(60, chave, numero, documento);
+        const bool terceiro = QLatin1String(versao) != QLatin1String("2.00");
         AbreMultiCTe([&](TF_MultiCTe& t) {
             EXPECT_EQ(t.VersaoDocumento(documento.split(QLatin1Char('\n')), QStringLiteral("CTE")), QLatin1String(versao));
             t.btnResolveNFe->Click();
+            EXPECT_TRUE(Texto(t).contains(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."))) << Texto(t).toStdString();
         });
         faturamento.reset();
-        const bool terceiro = QLatin1String(versao) != QLatin1String("2.00");
-        if (terceiro) {
-            EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
-            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA "
-                                                  "WHERE CHAVE_ACESSO_NFE = '") + chave + QLatin1Char('\'')),
-                      QStringList{QStringLiteral("CTe/503/450")});
-            EXPECT_EQ(Registros(demo, chave), 1);
-        } else {
-            // The second form refuses the freight it left unmapped, which the third form maps by the
-            // category's CT-e parameter: the document went through the second form.
-            const QString nota = NotaCTe(demo, 60);
-            EXPECT_TRUE(nota.startsWith(QStringLiteral("Não foi encontrado uma Regra de impostos"))) << nota.toStdString();
-            EXPECT_TRUE(nota.contains(QStringLiteral("Produto:  - FRETE PESO"))) << nota.toStdString();
-            EXPECT_EQ(NotasEntrada(demo, chave), 0);
-            EXPECT_EQ(Registros(demo, chave), 0);
-        }
+        EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA "
+                                              "WHERE CHAVE_ACESSO_NFE = '") + chave + QLatin1Char('\'')),
+                  QStringList{QStringLiteral("CTe/503/450")});
+        EXPECT_EQ(Registros(demo, chave), 1);
         EXPECT_FALSE(ImportacaoAutomatica);
+        // Only the third form is handed the platform's account: its invoice's cost lies on it.
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT O.CODIGO_EMPENHO || ':' || NVL(O.CODIGO_OBJETO_CUSTO, 0) || ':' || O.VALOR "
+                                              "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O JOIN NORVA_MAT.NOTA_ENTRADA N "
+                                              "ON N.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA WHERE N.CHAVE_ACESSO_NFE = '") + chave + QLatin1Char('\'')),
+                  terceiro ? QStringList{QStringLiteral("3310101:0:450")} : QStringList());
     }
 }
 
