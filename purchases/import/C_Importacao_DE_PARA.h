@@ -71,6 +71,11 @@ struct TPoliticaImportacaoDePara {
     // The first form's save: no "Agrupar Qtde", no distribution grid, no automatic taxes; the
     // save's steps after the header follow that form's own rules where they differ.
     bool GravacaoPrimeiroFormulario = false;
+    // The third form's save: a supplier code is changed only when no other row of the supplier
+    // and material holds it, an item is refused without quantity also for a return category and
+    // without a box, a group's empty PIS and COFINS values come from its rates and bases, and
+    // the document's unit is learned in upper case.
+    bool GravacaoTerceiroFormulario = false;
     // The unit costs' walk first brings the purchase-invoice screen back to the session's
     // company (the second form's).
     bool CustoReabreEmpresas = false;
@@ -237,6 +242,9 @@ public:
     {
         return qtdeConvertida;
     }
+    // Whether each line names the outgoing invoice it returns (the third form's category flag):
+    // the item then carries its line's SequencialNotaSaida.
+    virtual bool ApontaRetornoNotaRemessa() const { return false; }
 
     // ---- the save's steps after the header (units C_Importacao_DE_PARA_Gravacao_Itens and
     // C_Importacao_DE_PARA_Gravacao_Titulos), in the second form's order; the first form's

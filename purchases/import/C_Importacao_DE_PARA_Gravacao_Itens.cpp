@@ -4,7 +4,8 @@
 // are the base; the first form's differences follow its policy (GravacaoPrimeiroFormulario):
 // no "Agrupar Qtde", every line learned, the supplier found by its CNPJ, credited IPI written
 // as 0, bases computed for both document kinds and the cost objects of a direct-application
-// item written with it.
+// item written with it. The third form's (GravacaoTerceiroFormulario) add an item per returned
+// outgoing invoice, box quantities and the ICMS retained by tax substitution.
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/core/Exceptions.h"
@@ -13,6 +14,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <iterator>
+#include <tuple>
 
 namespace {
 // The statements of these steps that the third form words otherwise (its supplier-code change
@@ -166,8 +168,10 @@ void PoeNumero(TDataSet& t, const char* campo, double v)
 double CentavoItem(double v) { return RoundTo(v, -2); }
 
 const char* const kAliquotasItem[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
+// The retained ICMS ST base and value are the third form's (other forms' tables lack them).
 const char* const kSomasItem[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS", "BaseCalculoCofins",
-                                  "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem", "DespesasAcessorias"};
+                                  "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem", "DespesasAcessorias",
+                                  "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
 } // namespace
 
 void TF_Importacao_DE_PARA::gravaParametrosCte() { GravaParametroCteDoItem(Q_InsereItemNota); }
@@ -177,6 +181,7 @@ void TF_Importacao_DE_PARA::gravaParametrosCte() { GravaParametroCteDoItem(Q_Ins
 void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
 {
     const bool primeiro = Politica.GravacaoPrimeiroFormulario;
+    const bool terceiro = Politica.GravacaoTerceiroFormulario;
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         const QString de = TextoLinha(RxMemoryData, "ProdutoDe");
         // A code without any digit is no code the supplier's material could be stored under.
@@ -187,10 +192,17 @@ void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
                            : ConsultaGravacaoItens(QStringLiteral("q_buscaMaterialFornecedor"), ImportacaoXmlSQL::BuscaMaterialFornecedor(),
                                                    {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
         if (!mf->IsEmpty()) {
-            if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) != de)
-                ExecutaGravacaoItens(QStringLiteral("Q_AlteraMatFornec"), GravacaoItensSQL::AlteraMatFornec(),
+            const Variant sequencial = mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value();
+            // The third form leaves the code alone when another row of the supplier and material holds it.
+            if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) == de) continue;
+            if (terceiro)
+                ExecutaGravacaoItens(QStringLiteral("Q_AlteraMatFornec"), ImportacaoXmlSQL::AlteraMatFornec(),
                                      {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
-                                      {"SEQUENCIAL_MATERIAL_FORNECEDOR", mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value()}});
+                                      {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial},
+                                      {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}});
+            else
+                ExecutaGravacaoItens(QStringLiteral("Q_AlteraMatFornec"), GravacaoItensSQL::AlteraMatFornec(),
+                                     {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}, {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial}});
             continue;
         }
         ExecutaGravacaoItens(QStringLiteral("Q_InsereMatFornec"), ImportacaoXmlSQL::InsereMatFornec(),
@@ -207,8 +219,12 @@ void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
 void TF_Importacao_DE_PARA::AgrupaItensNota()
 {
     const bool primeiro = Politica.GravacaoPrimeiroFormulario;
+    const bool terceiro = Politica.GravacaoTerceiroFormulario;
     const bool cte = TipoDocumento == QLatin1String("CTe");
-    const bool complemento = NumeroCampo(q_CategoriaEntrada, QStringLiteral("nota_complemento")) != 0;
+    // The third form's return category, like a complementary invoice, takes lines without quantity.
+    const bool complemento = NumeroCampo(q_CategoriaEntrada, QStringLiteral("nota_complemento")) != 0
+                             || (terceiro && NumeroCampo(q_CategoriaEntrada, QStringLiteral("devolucao")) != 0);
+    const bool remessa = ApontaRetornoNotaRemessa();
     TRxMemoryData& l = RxMemoryData;
     TRxMemoryData& it = RxMemoryDataAux;
     l.SortOnFields(primeiro ? QStringLiteral("ProdutoPara") : QStringLiteral("ProdutoPara; AgruparMaterial"));
@@ -218,12 +234,16 @@ void TF_Importacao_DE_PARA::AgrupaItensNota()
     const QString semQuantidade = QStringLiteral(
         "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!");
     while (!l.Eof()) {
+        // A group is one material and, in the third form, one returned outgoing invoice.
         const double material = ValorDocumento(TextoLinha(l, "ProdutoPara"), 0);
+        const double notaSaida = NumeroLinha(l, "SequencialNotaSaida");
         // 1. The group's first line must carry its quantity (a complementary invoice need not).
         if (primeiro) {
             if ((!complemento && NumeroLinha(l, "QuantidadeConvertida") == 0) || VazioLinha(l, "QuantidadeConvertida"))
                 Recusa(semQuantidade, QStringLiteral("Informação"));
         } else if (!complemento && NumeroLinha(l, "QuantidadeConvertida") == 0 && !LinhaAgrupada(l)) {
+            // The third form fails the save with the text and no box of its own.
+            if (terceiro) throw Exception(semQuantidade);
             Recusa(semQuantidade, QStringLiteral("Informação"));
         }
         // 2. The item row, from the group's first line.
@@ -233,8 +253,9 @@ void TF_Importacao_DE_PARA::AgrupaItensNota()
                                   "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado", "AplicacaoDireta"})
                 CopiaCampo(it, l, c);
         } else {
-            for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta"})
+            for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc"})
                 CopiaCampo(it, l, c);
+            if (remessa) CopiaCampo(it, l, "SequencialNotaSaida");
             if (vImpostoEntradaAutomatico)
                 for (const char* c : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"}) CopiaCampo(it, l, c);
         }
@@ -244,7 +265,8 @@ void TF_Importacao_DE_PARA::AgrupaItensNota()
         // 4. The lines of the group.
         double valor = 0, quantidade = 0, convertida = 0;
         double somas[std::size(kSomasItem)] = {};
-        while (!l.Eof() && ValorDocumento(TextoLinha(l, "ProdutoPara"), 0) == material) {
+        Variant formatoStRetido;
+        while (!l.Eof() && ValorDocumento(TextoLinha(l, "ProdutoPara"), 0) == material && NumeroLinha(l, "SequencialNotaSaida") == notaSaida) {
             valor += NumeroLinha(l, "ProdutoValor");
             const double almoxarifado = NumeroLinha(l, "CodigoAlmoxarifado");
             if (primeiro) {
@@ -272,8 +294,9 @@ void TF_Importacao_DE_PARA::AgrupaItensNota()
             }
             if (!cte)
                 for (const char* c : kAliquotasItem) CopiaCampo(it, l, c);
-            CopiaCampo(it, l, "ReducaoIcms");
+            for (const char* c : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) CopiaCampo(it, l, c);
             for (size_t i = 0; i < std::size(kSomasItem); ++i) somas[i] += NumeroLinha(l, kSomasItem[i]);
+            if (const TField* f = l.FindField(QStringLiteral("FORMATO_ICMS_ST_RETIDO"))) formatoStRetido = f->Value();
             l.Next();
         }
         // 5, 6.
@@ -288,6 +311,24 @@ void TF_Importacao_DE_PARA::AgrupaItensNota()
         // The stock quantity follows the quantity: the group's lines in the stock unit together.
         PoeNumero(it, "QuantidadeConvertida", convertida);
         PoeNumero(it, "ProdutoUnitario", quantidade > 0 ? valor / quantidade : 0);
+        // How the retained ICMS ST was taken: the automatic taxes' of the group's last line, else
+        // "ICMS Retido por ST" when the group has ICMS ST.
+        auto soma = [&somas](const char* campo) {
+            for (size_t i = 0; i < std::size(kSomasItem); ++i)
+                if (qstrcmp(kSomasItem[i], campo) == 0) return somas[i];
+            return 0.0;
+        };
+        if (TField* f = it.FindField(QStringLiteral("FORMATO_ICMS_ST_RETIDO"))) {
+            if (vImpostoEntradaAutomatico) f->Value(formatoStRetido);
+            else if (soma("ValorIcmsST") > 0) f->AsFloat(1);
+        }
+        // The third form's group without PIS or COFINS values takes them from its rates and bases.
+        if (terceiro)
+            for (const auto& [valorImposto, aliquota, base] : {std::tuple{"ValorPIS", "AliquotaPis", "BaseCalculoPIS"},
+                                                               std::tuple{"ValorCofins", "AliquotaCofins", "BaseCalculoCofins"}}) {
+                const double taxa = it.FieldByName(QString::fromLatin1(aliquota)).AsFloat();
+                if (soma(valorImposto) == 0 && taxa > 0) PoeNumero(it, valorImposto, taxa * soma(base) / 100);
+            }
         it.Post();
     }
 }
@@ -303,8 +344,10 @@ void TF_Importacao_DE_PARA::GravaConversoesDePara(double categoria)
         // 16. The document's unit as a conversion unit of the material (Q_InsereConversao writes
         // codigo_material, unidade_medida_conversao, fator_conversao and unidade_default 0); its
         // default unit keeps its factor.
-        const QString unidade = TextoLinha(RxMemoryData, "UnidadeMedida");
-        if (!unidade.isEmpty()) {
+        // The third form learns the unit in upper case ("cx" as "CX").
+        const QString unidadeLinha = TextoLinha(RxMemoryData, "UnidadeMedida");
+        const QString unidade = Politica.GravacaoTerceiroFormulario ? unidadeLinha.toUpper() : unidadeLinha;
+        if (!unidadeLinha.isEmpty()) {
             const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
             auto c = ConsultaGravacaoItens(QStringLiteral("Q_BuscaConversao"), ImportacaoXmlSQL::BuscaConversao(),
                                            {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});

@@ -37,6 +37,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV3()
     p.NumeroNaFalha = true;
     p.ComparaAoCentavo = true;
     p.RateioComImpostos = true;
+    p.GravacaoTerceiroFormulario = true;
     return p;
 }
 

@@ -43,8 +43,6 @@ public:
     int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
         vPermiteTrasporteInterestadual = 0;
     int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
-    // The retained ICMS ST format of the item group the save is folding.
-    Variant FormatoIcmsStRetido;
     QString NumeroTitulo;
     // The e-document manager's address and login and the access key its callers hand over.
     QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
@@ -230,6 +228,7 @@ public:
     QString pesquisaCodigo(int tipo) { return PesquisaCampo(tipo); }
     // The purchase orders listed on the import (Memo_OrdemCompra), one key per line.
     QStringList OrdensListadas() const override;
+    bool ApontaRetornoNotaRemessa() const override { return vRealizaApontamentoRetornoNotaRemessa == 1; }
     // The third form's look-ups: 0 lists the import codes too and only the return bulletin's
     // materials when the category asks for one; 1 lifts the in/out-of-state limit for the
     // category's interstate exception; 10 the supplier's storage remittances of the material.

@@ -367,129 +367,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
             throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!") + e.Message());
         }
 
-    // 14. The supplier's product codes.
-    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
-        const QString de = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDe"));
-        if (ExtraiDigitos(de).isEmpty()) continue;
-        const QString para = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
-        auto mf = Consulta(ImportacaoXmlSQL::BuscaMaterialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
-        if (!mf->IsEmpty()) {
-            if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) != de)
-                ExecutaV3(ImportacaoXmlSQL::AlteraMatFornec(), {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
-                                                              {"SEQUENCIAL_MATERIAL_FORNECEDOR", mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value()},
-                                                              {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}},
-                          QStringLiteral("Q_AlteraMatFornec"));
-        } else {
-            ExecutaV3(ImportacaoXmlSQL::InsereMatFornec(), {{"SEQUENCIAL_MATERIAL_FORNECEDOR", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_MATERIAL_FORNECEDOR")))},
-                                                          {"CODIGO_FORNECEDOR", Variant(codFornec)},
-                                                          {"DESCRICAO", Variant(TextoCampo(RxMemoryData, QStringLiteral("DescricaoProdutoPara")))},
-                                                          {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
-                                                          {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}});
-        }
-    }
-
-    // 15. One item per material (and returned outgoing invoice).
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
-    RxMemoryDataAux.EmptyTable();
-    const bool exigeQuantidade = NumeroCampo(q_CategoriaEntrada, QStringLiteral("DEVOLUCAO")) == 0
-                                 && NumeroCampo(q_CategoriaEntrada, QStringLiteral("NOTA_COMPLEMENTO")) == 0;
-    double ultimoAlmoxarifado = 0;
-    RxMemoryData.First();
-    while (!RxMemoryData.Eof()) {
-        const double material = ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0);
-        const double remessa = NumeroCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida"));
-        auto agrupada = [this] {
-            return TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-        };
-        if (exigeQuantidade && NumeroCampo(RxMemoryData, QStringLiteral("QuantidadeConvertida")) == 0 && !agrupada())
-            throw Exception(QStringLiteral("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por Favor Verifique os itens!"));
-        RxMemoryDataAux.Append();
-        for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc",
-                              "id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
-            RxMemoryDataAux.FieldByName(QString::fromLatin1(c)).Value(RxMemoryData.FieldByName(QString::fromLatin1(c)).Value());
-        if (vRealizaApontamentoRetornoNotaRemessa == 1)
-            RxMemoryDataAux.FieldByName(QStringLiteral("SequencialNotaSaida")).Value(RxMemoryData.FieldByName(QStringLiteral("SequencialNotaSaida")).Value());
-        double valor = 0, qtde = 0, convertida = 0;
-        std::map<QString, double> somas;
-        const char* const somados[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS", "BaseCalculoCofins",
-                                       "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem", "DespesasAcessorias",
-                                       "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
-        FormatoIcmsStRetido = Variant();
-        while (!RxMemoryData.Eof() && ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0) == material
-               && NumeroCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida")) == remessa) {
-            valor += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValor"));
-            auto copia = [this](const char* c) {
-                RxMemoryDataAux.FieldByName(QString::fromLatin1(c)).Value(RxMemoryData.FieldByName(QString::fromLatin1(c)).Value());
-            };
-            if (agrupada()) {
-                qtde = NumeroCampo(RxMemoryData, QStringLiteral("ProdutoQtde"));
-                convertida = NumeroCampo(RxMemoryData, QStringLiteral("QuantidadeConvertida"));
-                if (NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado")) > 0) {
-                    copia("CodigoAlmoxarifado");
-                    ultimoAlmoxarifado = NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado"));
-                }
-                for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
-                    if (!TextoCampo(RxMemoryData, QString::fromLatin1(c)).isEmpty()) copia(c);
-            } else {
-                qtde += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoQtde"));
-                convertida += NumeroCampo(RxMemoryData, QStringLiteral("QuantidadeConvertida"));
-                copia("CodigoAlmoxarifado");
-                ultimoAlmoxarifado = NumeroCampo(RxMemoryData, QStringLiteral("CodigoAlmoxarifado"));
-                for (const char* c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "CfopPara", "IcmsPara", "CofinsPara", "IpiPara", "ValorFrete"})
-                    copia(c);
-            }
-            for (const char* c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST", "ReducaoIcms",
-                                  "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
-                copia(c);
-            for (const char* c : somados) somas[QString::fromLatin1(c)] += NumeroCampo(RxMemoryData, QString::fromLatin1(c));
-            FormatoIcmsStRetido = RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value();
-            RxMemoryData.Next();
-        }
-        for (const auto& [c, v] : somas) RxMemoryDataAux.FieldByName(c).AsFloat(v);
-        RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(valor);
-        RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(qtde);
-        RxMemoryDataAux.FieldByName(QStringLiteral("QuantidadeConvertida")).AsFloat(convertida);
-        RxMemoryDataAux.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(qtde > 0 ? valor / qtde : 0);
-        if (vImpostoEntradaAutomatico) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value(FormatoIcmsStRetido);
-        else if (somas[QStringLiteral("ValorIcmsST")] > 0) RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).AsFloat(1);
-        const double aPis = NumeroCampo(RxMemoryDataAux, QStringLiteral("AliquotaPis"));
-        const double aCof = NumeroCampo(RxMemoryDataAux, QStringLiteral("AliquotaCofins"));
-        if (somas[QStringLiteral("ValorPIS")] == 0 && aPis > 0)
-            RxMemoryDataAux.FieldByName(QStringLiteral("ValorPIS")).AsFloat(aPis * somas[QStringLiteral("BaseCalculoPIS")] / 100);
-        if (somas[QStringLiteral("ValorCofins")] == 0 && aCof > 0)
-            RxMemoryDataAux.FieldByName(QStringLiteral("ValorCofins")).AsFloat(aCof * somas[QStringLiteral("BaseCalculoCofins")] / 100);
-        RxMemoryDataAux.Post();
-    }
-
-    // 16, 17. Unit conversions and the DE/PARA pairs learned for the category.
-    const Variant categoria(edt_CategoriaEntrada->Text().trimmed().toDouble());
-    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
-        const QString unidadeLinha = TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida"));
-        const Variant material(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")), 0));
-        if (!unidadeLinha.isEmpty()) {
-            const QString unidade = unidadeLinha.toUpper();
-            auto c = Consulta(ImportacaoXmlSQL::BuscaConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
-            const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
-            if (c->IsEmpty())
-                ExecutaV3(ImportacaoXmlSQL::InsereConversao(), {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}, {"FATOR_CONVERSAO", fator}});
-            else
-                ExecutaV3(ImportacaoXmlSQL::AtualizaConversao(), {{"FATOR_CONVERSAO", fator}, {"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
-        }
-        if (TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) continue;
-        auto aprende = [&](int tabela, const QString& de, const QString& para) {
-            auto b = Consulta(ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}});
-            if (!b->IsEmpty()) ExecutaV3(ImportacaoXmlSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
-            else ExecutaV3(ImportacaoXmlSQL::InsereDePara(tabela), {{"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}});
-        };
-        aprende(0, TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), TextoCampo(RxMemoryData, QStringLiteral("CfopPara")));
-        const QString icmsDe = TextoCampo(RxMemoryData, QStringLiteral("IcmsDe"));
-        aprende(1, icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, TextoCampo(RxMemoryData, QStringLiteral("IcmsPara")));
-        // An empty IPI code is kept under "000", the key the mapping looks it up by.
-        aprende(2, CodigoIpiDe(TextoCampo(RxMemoryData, QStringLiteral("IpiDe"))),
-                TextoCampo(RxMemoryData, QStringLiteral("IpiPara")).rightJustified(3, QLatin1Char('0')));
-        if (!TextoCampo(RxMemoryData, QStringLiteral("CofinsDe")).isEmpty())
-            aprende(3, TextoCampo(RxMemoryData, QStringLiteral("CofinsDe")), TextoCampo(RxMemoryData, QStringLiteral("CofinsPara")));
-    }
+    // 14 to 17. The supplier's product codes, one item per material and returned outgoing
+    // invoice, the units and the DE/PARA pairs learned for the category.
+    GravaCodigosFornecedor();
+    AgrupaItensNota();
+    GravaConversoesDePara(edt_CategoriaEntrada->Text().trimmed().toDouble());
 
     // 18. The items.
     const double valorTotalNota = NumeroCabecalho(ValorTotal);
@@ -619,7 +501,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     }
 
     // 19. Cost objects of the direct-application items.
-    UltimoAlmoxarifadoAgrupado = ultimoAlmoxarifado;
     GravaObjetosCusto(nota);
     // 20. The orders this invoice delivers.
     gravaOrdensCompraEntregues(nota);
