@@ -108,13 +108,15 @@ TEST_F(ImportacaoGravacaoTitulos, TitulosNumeradosPeloVencimento)
     Titulo(*i, 504, Dia(2027, 3, 10), 300);
     Titulo(*i, 504, Dia(2027, 1, 10), 100);
     Titulo(*i, 504, Dia(2027, 2, 10), 200);
+    // The user had the due dates the other way round: the save's sort replaces it.
+    TcxGridColumn* vencimento = i->cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("DataVencimento"));
+    vencimento->SortOrder(soDescending);
     i->GravaTitulosPagar(kNota, Dia(2026, 12, 15), 1);
     EXPECT_EQ(Titulos("NUMERO_TITULO || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM') || '|' || TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM') || '|' || VALOR"),
               (QStringList{QStringLiteral("4521-1|10/01|10/01|100"), QStringLiteral("4521-2|10/02|10/02|200"), QStringLiteral("4521-3|10/03|10/03|300")}));
     EXPECT_EQ(Titulos("TO_CHAR(DATA_EMISSAO, 'YYYY-MM-DD') || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || ORIGEM || '|' || "
                       "NUMERO_TITULO_BANCO || '|' || SEQUENCIAL_ESPECIE_TITULO || '|' || CODIGO_INDICE || '|' || VALOR_PAGO || '|' || MULTA"),
               QStringList(3, QStringLiteral("2026-12-15|504|1|M|.|77|9|0|0")));
-    TcxGridColumn* vencimento = i->cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("DataVencimento"));
     EXPECT_EQ(vencimento->SortOrder(), soAscending);
     // Showing the form would load a document: the picture is taken of it unshown.
     i->Widget()->resize(1280, 860);
