@@ -274,6 +274,14 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
               QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
     EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureV1("nfeProc_v200_importacao.xml")) << "the document whole";
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') "
+                                "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
+              QStringLiteral("4521-1|600|504|1|14/01/2027"));
+    EXPECT_EQ(Itens(nota, QStringLiteral("CODIGO_MATERIAL || '|' || CODIGO_NATUREZA_OPERACAO || '|' || CODIGO_ALMOXARIFADO")),
+              QStringLiteral("9101|1102|1,9102|1102|1,9131|1102|1"));
+    EXPECT_GT(Conta(QStringLiteral("NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), 0)
+        << "the items' tax rows";
 }
 
 // A CT-e 1.04 is written as a CT-e: no goods total, its service value, freight "C"; the documents
@@ -292,6 +300,9 @@ TEST_F(GravacaoV1Demo, CTeGravaCabecalhoEDocumentosTransportados)
     EXPECT_EQ(Nota(nota, QStringLiteral("NOTA_ENTRADA || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || TOTAL_PRODUTOS || '/' || "
                                         "VALOR_SERVICO || '/' || TIPO_FRETE || '/' || CHAVE_ACESSO_NFE")),
               QStringLiteral("4812/CTe/7201/450/0/450/C/") + kChaveCTe104);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
+              QStringLiteral("4812-1|450|7201")) << "the carrier's supplier code";
     // The paper invoice is not in the system; the NF-e is one the company issued.
     EXPECT_EQ(Um(QStringLiteral("SELECT MODELO || '|' || TIPO || '|' || COALESCE(CHAVE_ACESSO, '') || '|' || COALESCE(NUMERO_DOCUMENTO, '') "
                                 "FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ")
@@ -426,12 +437,13 @@ TEST_F(GravacaoV1Demo, ItemAgrupadoComIpiCreditado)
     }, xml));
     ASSERT_GT(nota, 0);
     EXPECT_EQ(Nota(nota, QStringLiteral("VALOR_IPI || ''")), QStringLiteral("18.75")) << "the document's IPI total";
-    // (The ICMS ST base the insert gives is the item window's to recompute: the unit costs' walk
-    // posts each item through it.)
+    // The insert gives an item without ICMS ST its value less discount as ST base; the unit costs'
+    // walk posts each item through the purchase-invoice item rules, which leave no ST base on it.
     EXPECT_EQ(Itens(nota, QStringLiteral("CODIGO_MATERIAL || '|' || QUANTIDADE || '|' || VALOR_TOTAL || '|' || CREDITA_IPI || '|' || VALOR_IPI || '|' || "
-                                          "VALOR_IPI_NFE || '|' || DESPESAS_ACESSORIAS || '|' || VALOR_FRETE || '|' || LIBERADO_VALOR_ICMS_NFE"))
+                                          "VALOR_IPI_NFE || '|' || DESPESAS_ACESSORIAS || '|' || VALOR_FRETE || '|' || BASE_CALCULO_ICMS_ST || '|' || "
+                                          "LIBERADO_VALOR_ICMS_NFE"))
                   .toStdString(),
-              "9101|15|187.5|1|0|18.75|0|0|1,9102|20|300|0|0|0|0|0|1,9131|500|175|0|0|0|0|0|1");
+              "9101|15|187.5|1|0|18.75|0|0|0|1,9102|20|300|0|0|0|0|0|0|1,9131|500|175|0|0|0|0|0|0|1");
 }
 
 // A direct-application item on a direct purchase order gets one cost object per account and cost
@@ -469,6 +481,9 @@ TEST_F(GravacaoV1Demo, ObjetosDeCustoPorLinhaDeCustoDaOrdemDireta)
                                 "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY CODIGO_EMPENHO")),
               QStringLiteral("9101|3101|410|83.33,9101|3102|-1|41.67"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
+              QStringLiteral("2026/31")) << "the order delivered";
 }
 
 // A CT-e whose two lines go to two materials teaches the category both descriptions, each with
@@ -514,4 +529,22 @@ TEST_F(GravacaoV1Demo, RecusaNosItensDesfazTudo)
               0);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.DEPARA_NATUREZA_OPERACAO")), depara);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.CONVERSAO_UNIDADE")), conversoes);
+}
+
+// An issuer without entity is refused as the document opens: no form stays, no invoice is written.
+TEST_F(GravacaoV1Demo, EmissorSemEntidadeNaoAbreNemGrava)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CPF_CNPJ = '00000000000000' WHERE ID_ENTIDADE = 201"));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    dialogs.Expect(QStringLiteral("Entidade não cadastrada"));
+    bool passou = false;
+    dados->RGPTIPO->ItemIndex(1);
+    modal.Always(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm&) {
+        passou = true;
+        return mrCancel;
+    });
+    EXPECT_THROW(dados->ImportaNoPrimeiroFormulario(FixtureV1("cteProc_v104_importacao.xml"), kChaveCTe104), EAbort);
+    EXPECT_FALSE(passou) << "the form is not left to the user";
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
 }
