@@ -1149,13 +1149,14 @@ int Registros(DemoEmbutido& demo, const QString& chave)
 }
 }  // namespace
 
-// The road: the platform issues the CT-e 3.00 of the demo load's order; "Resolve" fetches it and
-// imports it through the third import form without a dialog or a modal window; the CT-e is
-// registered with the carrier as its issuer, the purchase-invoice browser lists the new invoice,
-// and a second "Resolve" leaves the registered CT-e alone.
+// The road: the platform issues the CT-e 3.00 of the demo load's order on the day the automatic
+// entry-tax rules start; "Resolve" fetches it and imports it through the third import form
+// without a dialog or a modal window; the CT-e is registered with the carrier as its issuer, the
+// purchase-invoice browser lists the new invoice, and a second "Resolve" leaves it alone.
 TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
 {
-    CargaComCTe(demo, QString());
+    // The automatic entry-tax rules start on the day the CT-e is issued.
+    CargaComCTe(demo, QString(), "0");
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_SITUACAO = NULL, CTE_CHAVE_ACESSO = NULL WHERE ID_ITEM_MULTICTE = 60"));
     plataforma.paginaCTe = "<a:Itens xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe\"><b:CTe><b:Chave>" +
                            kChaveCTe77.toLatin1() + "</b:Chave><b:DataEmissao>" +
