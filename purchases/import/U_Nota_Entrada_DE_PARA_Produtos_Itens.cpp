@@ -240,7 +240,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*)
     CodigoEmpresa = EmpresaDadosXml();
     if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     F_PesquisaGlobal->Width(750);
-    const Variant escolhido = AbrePesquisaGlobal(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 2, false,
+    // The memo keeps the order's key (year/number): the "Itens Compra" tab, the items' warehouse
+    // and cost objects and the save's delivered orders all read the memo by it, and this form
+    // has no step that turns a document number into the key.
+    const Variant escolhido = AbrePesquisaGlobal(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 1, false,
                                                  {{QStringLiteral("fornecedor"), Variant(CNPJEmitente)},
                                                   {QStringLiteral("data_emissao"), edt_Data->EditValue()},
                                                   {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});

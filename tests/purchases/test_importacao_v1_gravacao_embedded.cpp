@@ -6,6 +6,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -454,7 +455,7 @@ TEST_F(GravacaoV1Demo, ObjetosDeCustoPorLinhaDeCustoDaOrdemDireta)
     for (const char* sql : {
              "INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
              "DATA_EMISSAO, VALOR_TOTAL, CODIGO_INDICE, ENVIADA, APROVADO, PREVISAO_ENTREGA, DIRETA) "
-             "VALUES (2026, 31, '31', 1, 504, SYSDATE - 10, 300, 1, 1, 'S', SYSDATE - 3, 1)",
+             "VALUES (2026, 31, 'OC-31', 1, 504, SYSDATE - 10, 300, 1, 1, 'S', SYSDATE - 3, 1)",
              "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, "
              "QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, TIPO_APLICACAO) VALUES (31, 2026, 31, 9101, 10, 0, 30, 300, 1, 'A')",
              "INSERT INTO NORVA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (31, 3101, 410, 200)",
@@ -464,11 +465,19 @@ TEST_F(GravacaoV1Demo, ObjetosDeCustoPorLinhaDeCustoDaOrdemDireta)
     double nota = 0;
     EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
         Confirma(i);
-        // The order listed, then the screws' row completed again (as the order button does).
-        i.Memo_OrdemCompra->Lines().Add(QStringLiteral("2026/31"));
+        // The order chosen by its document on the screws' row: the memo keeps its key, the row
+        // becomes of direct application and "Itens Compra" lists the order's item.
         ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101")), {}));
-        i.AtualizaMaterialItem();
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaGlobal&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Documento"), Variant(QStringLiteral("OC-31")), {}));
+            return mrOk;
+        });
+        i.B_OrdemCompra->Click();
+        EXPECT_EQ(i.Memo_OrdemCompra->Lines().Text().trimmed(), QStringLiteral("2026/31"));
         EXPECT_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("AplicacaoDireta")), 1.0);
+        EXPECT_EQ(i.qryItensCompra.RecordCount(), 1);
         dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
         dialogs.Expect(QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada deverá ser "
                                       "informado a distribuição de custos do item."));
