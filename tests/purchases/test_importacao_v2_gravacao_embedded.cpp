@@ -44,6 +44,9 @@ protected:
                                     "CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 73, 'Frete Peso', 9102, 'UN', '000', 12, '003', 0, '50', 1.65, 7.6)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO, SEQUENCIAL_CATEGORIA_ENTRADA, "
                                     "CODIGO_NATUREZA_OPERACAO_DE, CODIGO_NATUREZA_OPERACAO_PARA) VALUES (73, 73, '5353', '1102')"));
+        // The box the supplier sells the gloves in (the demo's conversion of 9131 names it) is a
+        // registered unit, so the line buys in CX and the stock quantity is counted in UN.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')"));
     }
     void TearDown() override
     {
@@ -91,6 +94,14 @@ protected:
         return false;
     }
     int Notas() { return Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")); }
+    // The gloves' item of an invoice: stock quantity, document quantity, purchase-unit
+    // quantity and the unit it entered the stock in.
+    QString Luvas(double nota)
+    {
+        return Um(QStringLiteral("SELECT QUANTIDADE || ':' || QUANTIDADE_CONVERSAO || ':' || QUANTIDADE_UND || ':' || UNIDADE_ENTRADA "
+                                 "FROM NORVA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 9131 AND SEQUENCIAL_NOTA_ENTRADA = ")
+                  + QString::number(nota, 'f', 0));
+    }
     // "&Importar" clicked.
     void Importa()
     {
@@ -390,7 +401,10 @@ TEST_F(GravacaoV2Demo, ImportaEAbreANotaNoNavegador)
                                 "CODIGO_NATUREZA_OPERACAO || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0) + QStringLiteral(" ORDER BY CODIGO_MATERIAL"))
                   .toStdString(),
-              "9101:KG:125:1102:50,9102:LT:300:1102:50,9131:UN:175:1102:50");
+              "9101:KG:125:1102:50,9102:LT:300:1102:50,9131:CX:175:1102:50");
+    // The gloves: 5 boxes of 100 in the document, 500 in stock units, also after the unit-cost
+    // walk posted the item again through the detail window.
+    EXPECT_EQ(Luvas(nota).toStdString(), "500:5:500:UN");
     // The document's one instalment as the invoice's title.
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
@@ -502,6 +516,7 @@ TEST_F(GravacaoV2Demo, NFe310BuscadaPelaChaveViraNotaListada)
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("NFe"));
     EXPECT_DOUBLE_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("CODIGO_FORNECEDOR")), 504.0);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), 3);
+    EXPECT_EQ(Luvas(nota).toStdString(), "500:5:500:UN") << "5 boxes of 100 gloves";
 }
 
 // The road of a CT-e 2.00 file: read by the fetch form, its freight line mapped by the category's
