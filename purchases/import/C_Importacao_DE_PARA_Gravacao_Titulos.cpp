@@ -40,10 +40,10 @@ QString SqlParametroCobranca()
         "UNION ALL\n"
         "SELECT P.Codigo_Empresa_Local_Tit_Pagar\n"
         "  FROM NORVA_FIN.PARAMETROS P\n"
-        " WHERE P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA2\n"
+        " WHERE P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA\n"
         "   AND P.Codigo_Empresa_Local_Tit_Pagar IS NOT NULL\n"
         "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.PARAMETRO_LOCAL_COBRANCA U\n"
-        "                    WHERE U.CODIGO_EMPRESA = :P_CODIGO_EMPRESA3\n"
+        "                    WHERE U.CODIGO_EMPRESA = :P_CODIGO_EMPRESA\n"
         "                      AND U.USUARIO = TRIM(USER))");
 }
 
@@ -122,7 +122,7 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         TQuery pc(kDataBase);
         pc.Name(QStringLiteral("Q_ParametroCobranca"));
         pc.SQL.Text(SqlParametroCobranca());
-        for (const char* p : {"P_CODIGO_EMPRESA", "P_CODIGO_EMPRESA2", "P_CODIGO_EMPRESA3"}) pc.ParamByName(QString::fromLatin1(p)).AsFloat(empresa);
+        pc.ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).AsFloat(empresa);
         pc.Open();
         if (!pc.IsEmpty() && !pc.Fields[0].IsNull()) local = pc.Fields[0].AsFloat();
         pc.Close();
