@@ -207,6 +207,12 @@ TEST_F(GravacaoV1Demo, RecusasAntesDaTransacaoNaoGravamNada)
              i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
          },
          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", "Informação"},
+        {"categoria inexistente digitada depois do mapeamento",
+         [](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+             i.edt_CategoriaEntrada->Caption(QStringLiteral("999"));
+             i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+         },
+         "Categoria de entrada não cadastrada", ".:: Informação ::."},
         {"entidade inativa",
          [this](TF_Nota_Entrada_DE_PARA_Produtos&) {
              demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
