@@ -1420,3 +1420,35 @@ TEST_F(MultiCTeEmbutido, ARegisteredCTeIsPassedOver)
     EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
     EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
 }
+
+// The import follows the first part whatever it did: after a pending cancellation's consultation
+// alone, and after a first part stopped by a failed upload, the CT-e already stored is imported.
+TEST_F(MultiCTeEmbutido, TheStoredCTeIsImportedAfterAConsultationOrAFailedFirstPart)
+{
+    CargaComCTe(demo, QString());
+    const QString xml = XmlCTe77(demo);
+    GuardaXmlNFe();
+    for (const char* caso : {"pending cancellation", "failed upload"}) {
+        SCOPED_TRACE(caso);
+        const bool cancelamento = QLatin1String(caso) == QLatin1String("pending cancellation");
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '%1'").arg(kChaveCTe77));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(kChaveCTe77));
+        demo.Executa(cancelamento ? QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET SITUACAO_CANCELAMENTO = 'E'")
+                                  : QStringLiteral("UPDATE NORVA_VEN.ROMANEIO_MULTICTE SET SITUACAO_CANCELAMENTO = NULL"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET INTEGRADO = %1 WHERE ID_ITEM_MULTICTE = 60").arg(cancelamento ? 1 : 0));
+        GuardaCTe(60, kChaveCTe77, 77, xml);
+        plataforma.situacaoCancelamento = "EmCancelamento";
+        plataforma.codigoEnvio = cancelamento ? 200 : 500;
+        const int buscas = plataforma.buscasCTe;
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnResolveNFe->Click();
+            const QString texto = Texto(t);
+            EXPECT_EQ(texto.contains(QStringLiteral("Erro ao resolver a Carga. (")), !cancelamento) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."))) << texto.toStdString();
+        });
+        faturamento.reset();
+        EXPECT_EQ(plataforma.buscasCTe, buscas) << "nothing was fetched";
+        EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+        EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
+    }
+}
