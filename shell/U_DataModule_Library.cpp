@@ -120,18 +120,22 @@ void AplicaFolhaEstiloGrade(TcxCustomGridTableView& view, const TcxStyleSheet& f
     }
 }
 
-void AplicaFolhaEstiloBandas(TcxCustomGridTableView& view)
+static void AplicaFolhaEstiloModulo(TcxCustomGridTableView& view, bool bandas)
 {
     if (DataModule_Library) {
-        AplicaFolhaEstiloGrade(view, DataModule_Library->Default2, DataModule_Library->Main_StyleRepository);
+        AplicaFolhaEstiloGrade(view, bandas ? DataModule_Library->Default2 : DataModule_Library->Default, DataModule_Library->Main_StyleRepository);
         return;
     }
-    // Before the module's data module exists the built-in sheet is the same.
+    // Before the module's data module exists the built-in sheets are the same.
     std::map<QString, TcxStyle> estilos;
-    TcxStyleSheet padrao, bandas;
-    TDataModule_Library::EstilosEmbutidos(estilos, padrao, bandas);
-    AplicaFolhaEstiloGrade(view, bandas, estilos);
+    TcxStyleSheet padrao, folhaBandas;
+    TDataModule_Library::EstilosEmbutidos(estilos, padrao, folhaBandas);
+    AplicaFolhaEstiloGrade(view, bandas ? folhaBandas : padrao, estilos);
 }
+
+void AplicaFolhaEstiloBandas(TcxCustomGridTableView& view) { AplicaFolhaEstiloModulo(view, true); }
+
+void AplicaFolhaEstiloTabela(TcxCustomGridTableView& view) { AplicaFolhaEstiloModulo(view, false); }
 
 TDataModule_Library::~TDataModule_Library()
 {

@@ -84,5 +84,7 @@ class TcxCustomGridTableView;
 void AplicaFolhaEstiloGrade(TcxCustomGridTableView& view, const TcxStyleSheet& folha, const std::map<QString, TcxStyle>& estilos);
 // The module's banded style sheet (Default2) on a grid view.
 void AplicaFolhaEstiloBandas(TcxCustomGridTableView& view);
+// The module's style sheet for table views (Default) on a grid view.
+void AplicaFolhaEstiloTabela(TcxCustomGridTableView& view);
 
 extern TFormSlot<TDataModule_Library> DataModule_Library;

@@ -6,6 +6,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Consulta_Divergencia_Baixar.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Conferencia_p.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
@@ -425,4 +426,95 @@ TEST_F(Conferencia, AComposedMaterialShowsItsProductsFromTheBulletinTheComplemen
         Application->ProcessMessages();
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_conferencia_composto.png")));
     });
+}
+
+// What was physically received of a carcass's cuts, and the adjustments of its stock, under the
+// carcass: a received cut counted as it came, a cut of it cut again counted under the cut it came
+// from, a cut received in boxes without kilograms, the adjustments in and out apart; a reception
+// of another company or another invoice, and another invoice's adjustment, left out.
+TEST_F(Conferencia, AComposedMaterialShowsWhatItsReceptionsAndAdjustmentsBroughtUnderIt)
+{
+    Console(0);
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                "QUANTIDADE, UNIDADE_ENTRADA, VALOR_UNITARIO, VALOR_TOTAL) VALUES (99821, 7102, 1, 1, 100, 'KG', 8.305, 830.5)"));
+    for (const char* m : {"(99712, 'CONTRA FILE EM PECA')", "(99713, 'CUBOS DE CONTRA FILE')", "(99714, 'CONTRA FILE EM CAIXA')"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES %1").arg(QLatin1String(m)));
+    for (const char* p : {"(99012, 'CF12', 'CONTRA FILE', 99712, 'KG')", "(99013, 'CB13', 'CUBOS CONTRA FILE', 99713, 'KG')",
+                          "(99014, 'CX14', 'CONTRA FILE CAIXA', 99714, 'CX')"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA) "
+                                    "VALUES %1")
+                         .arg(QLatin1String(p)));
+    // The carcass decomposed into the cut and the boxed cut; the cubes are cut from the cut.
+    for (int material : {99712, 99714})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_COMPOSTO (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_ESTOQUE, "
+                                    "SEQUENCIAL_NOTA_ENTRADA) VALUES (99821, %1, 1, 7102)")
+                         .arg(material));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (99012, 99013, 1)"));
+    // The receptions of the invoice's number, series and supplier: this company's (counted), and
+    // another company's and another invoice's (not counted).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE, "
+                                "ID_ENTIDADE) VALUES (7801, 1, 'N', 4102, '1', 502)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE, "
+                                "ID_ENTIDADE) VALUES (7802, 2, 'N', 4102, '1', 502)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, TIPO_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE, "
+                                "ID_ENTIDADE) VALUES (7803, 1, 'N', 4103, '1', 502)"));
+    const char* const recebidos[] = {"(78011, 7801, 99012, 4, 40.5)", "(78012, 7801, 99013, 2, 10.25)", "(78013, 7801, 99014, 3, 30)",
+                                     "(78021, 7802, 99012, 9, 90)", "(78031, 7803, 99012, 7, 70)"};
+    for (const char* r : recebidos)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, "
+                                    "QUANTIDADE, PESO) VALUES %1")
+                         .arg(QLatin1String(r)));
+    // The stock adjustments of the cut for this invoice, and one of another invoice.
+    for (const char* a : {"(99712, 7102, 'E', 5.5)", "(99712, 7102, 'S', 1.25)", "(99712, 7101, 'E', 8)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (CODIGO_MATERIAL, SEQUENCIAL_NOTA_ENTRADA, OPERACAO, QUANTIDADE) "
+                                    "VALUES %1")
+                         .arg(QLatin1String(a)));
+    Divergencia(9851, 7102, "A", "PRECO UNITARIO");
+    Divergencia(9852, 7102, "A", "VALOR DO FRETE");
+    Divergencia(9853, 7102, "O", "PESO RECEBIDO MENOR", "P", "RF");
+    NaNota(7102, [&](Janela& d) {
+        d.PageControl1->SelectTab(d.TabSheetConferencia);
+        TQuery& det = d.Q_DivergenciaRecepcaoFisicaDet;
+        ASSERT_TRUE(det.Active());
+        ASSERT_EQ(det.RecordCount(), 2);
+        QStringList linhas;
+        for (det.First(); !det.Eof(); det.Next()) {
+            QStringList l;
+            for (const char* c : {"CODIGO_MATERIAL_PAI", "PRODUTO", "UNIDADE", "QTDE_RECEPCAO", "PESO_RECEPCAO", "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"})
+                l << det.FieldByName(QLatin1String(c)).DisplayText();
+            linhas << l.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("1|CF12 - CONTRA FILE|KG|6,00|50,750|5,500|1,250"),
+                                       QStringLiteral("1|CX14 - CONTRA FILE CAIXA|CX|3,00|0,000|0,000|0,000")}));
+        // Both levels of the reception check and the divergences carry the module's sheets: the
+        // even rows tinted, the selection white on dark blue.
+        for (TcxCustomGridTableView* v : std::initializer_list<TcxCustomGridTableView*>{d.view_Conferencia, d.view_RecepcaoFisica, d.view_RecepcaoFisicaDet}) {
+            EXPECT_EQ(v->Styles.Content, clWhite);
+            EXPECT_EQ(v->Styles.ContentEven, 15593713);
+            EXPECT_EQ(v->Styles.ContentOdd, clWhite);
+            EXPECT_EQ(v->Styles.Selection, kAzulSelecao);
+            EXPECT_EQ(v->Styles.SelectionText, clWhite);
+        }
+        // Painted: the focused first divergence selected, the second (odd) row white, the third
+        // (even) row tinted, a mandatory one red on it.
+        ASSERT_EQ(d.view_Conferencia->ViewData.RowCount(), 3);
+        d.view_Conferencia->Controller.FocusedRowIndex(0);
+        TcxGridColumn* ocorrencia = d.view_Conferencia->GetColumnByFieldName(QStringLiteral("OCORRENCIA"));
+        ASSERT_NE(ocorrencia, nullptr);
+        EXPECT_EQ(d.view_Conferencia->CellStyle(0, ocorrencia).BrushColor, kAzulSelecao);
+        EXPECT_EQ(d.view_Conferencia->CellStyle(1, ocorrencia).BrushColor, clWhite);
+        EXPECT_EQ(d.view_Conferencia->CellStyle(2, ocorrencia).BrushColor, 15593713);
+        EXPECT_EQ(d.view_Conferencia->CellStyle(2, ocorrencia).FontColor, clRed);
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_conferencia_recepcao_ajustes.png")));
+    });
+}
+
+TEST_F(Conferencia, TheStatementsPrepareOnTheStandIn)
+{
+    using namespace NotaEntradaConferenciaSQL;
+    for (const QString& s : {Compra(), DivergenciaCompra(), ItensOcorencias(), DivergenciaRecepcaoFisica(), DivergenciaRecepcaoFisicaDet(), Divergencias(),
+                             PermissaoBaixarDivergencias(), PermiteBaixarDivergencia(), DivergenciasDoTipo(), UsuarioDataServidor(), InsereWorkflow()})
+        EXPECT_EQ(demo.Conexao->Check(s), QStringList()) << s.toStdString();
 }

@@ -675,3 +675,42 @@ TEST_F(FinanceiroEmbutido, TheOrdersSettledAdvancesAreTiedUntilTheInvoiceIsCover
     NaAbaFinanceira(7102, [&](TJanela& d) { d.b_add_vencimento->Click(); });
     EXPECT_EQ(ligados(), (QStringList{QStringLiteral("AD-71|7101"), QStringLiteral("AD-72|0"), QStringLiteral("AD-73|0")}));
 }
+
+// Before a title is added, each item whose cost is spread over cost objects must carry the value
+// spread: the texts at two decimals decide (100.004 against 100.00 is no divergence), an item
+// without a total is always reported, freight counts in the item's value; while any differs no
+// title is offered, and once they match the payables screen opens.
+TEST_F(FinanceiroEmbutido, ATitleWaitsUntilTheItemsCostSpreadMatchesTheirValue)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    // Item, material, total, freight.
+    const char* const itens[] = {"99901, 1, 100.004, 0", "99902, 2, 50, 5", "99903, 3, 0, 0"};
+    for (const char* i : itens)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL, VALOR_FRETE, "
+                                    "SEQUENCIAL_NOTA_ENTRADA, CODIGO_ALMOXARIFADO, QUANTIDADE, UNIDADE_ENTRADA) VALUES (%1, 7101, 1, 1, 'KG')")
+                         .arg(QLatin1String(i)));
+    // The cost objects' shares: row, item, material, value.
+    const char* const rateios[] = {"99911, 99901, 1, 60", "99912, 99901, 1, 40", "99913, 99902, 2, 50", "99914, 99903, 3, 0"};
+    for (const char* r : rateios)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, "
+                                    "VALOR, SEQUENCIAL_NOTA_ENTRADA, CODIGO_ALMOXARIFADO) VALUES (%1, 7101, 1)")
+                         .arg(QLatin1String(r)));
+    bool telaTitulos = false;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        telaTitulos = true;
+        return mrCancel;
+    });
+    dialogs.Expect(QString::fromUtf8("Existem os itens (2,3) com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"));
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        EXPECT_THROW(d.b_add_vencimento->Click(), EAbort);
+        EXPECT_FALSE(telaTitulos);
+        EXPECT_NE(d.flag, QStringLiteral("Adiciona"));
+        EXPECT_EQ(d.Q_Item_Entrada.RecNo(), 1) << "the items are back on the first";
+    });
+    EXPECT_EQ(Titulos(7101), QStringList());
+    // The freight spread too, and the item without a value gone: the payables screen opens.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = 55 WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 99913"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99903"));
+    NaAbaFinanceira(7101, [&](TJanela& d) { d.b_add_vencimento->Click(); });
+    EXPECT_TRUE(telaTitulos);
+}

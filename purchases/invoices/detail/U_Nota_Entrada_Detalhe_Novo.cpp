@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -23,6 +24,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Frete_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "shell/U_DataModule_Library.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -259,6 +261,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender)
     LblResultadoSefaz->Caption(QString());
     CriaDialogos();
     tamanho_form = 0;
+    // The Conferência grids' looks: the divergences take the module's sheet for table views,
+    // the reception check its banded sheet; the window's sheet for the composed products under
+    // a material (SubGrid) keeps the module's banded styles, so both levels read alike.
+    AplicaFolhaEstiloTabela(*view_Conferencia);
+    AplicaFolhaEstiloBandas(*view_RecepcaoFisica);
+    AplicaFolhaEstiloBandas(*view_RecepcaoFisicaDet);
     codigo_fornecedor_pesquisa_lupa = 0;
 }
 
