@@ -605,3 +605,32 @@ TEST_F(GravacaoV2Demo, DistribuicaoComparadaNaUnidade)
     }
     EXPECT_EQ(i->RxMDistribuicaoCustoAux.RecordCount(), 3) << "the save's copy of the split";
 }
+
+// A title whose own supplier is inactive refuses the save at the titles, after the invoice
+// and its items were written: the error box, the failure, and the rollback leaves neither
+// the invoice nor a title.
+TEST_F(GravacaoV2Demo, TituloDeFornecedorInativoDesfazTudo)
+{
+    const int notas = Notas();
+    const int titulos = Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR"));
+    Abre(CTe200(), true);
+    ASSERT_FALSE(i->RxMTitulos.IsEmpty());
+    i->RxMTitulos.First();
+    Muda(i->RxMTitulos, "Fornecedor", Variant(502.0));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 502"));
+    dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+    EXPECT_EQ(dialogs.Calls().back().type, int(mtError));
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Notas(), notas);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
+    // The supplier active again: the same click writes the invoice with the title on it.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 502"));
+    dialogs.Allow(QStringLiteral("Dados Importados com sucesso"));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    Importa();
+    ASSERT_EQ(Notas(), notas + 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT T.CODIGO_FORNECEDOR || '|' || T.NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = "
+                                "(SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA) ORDER BY T.NUMERO_TITULO")),
+              QStringLiteral("502|4711-1"));
+}
