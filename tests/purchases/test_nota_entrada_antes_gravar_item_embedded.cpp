@@ -668,8 +668,8 @@ TEST_F(PortaoItem, TheItemsAreRecostedThroughTheGateWhenTheFirstItemCarriesACred
     });
 }
 
-// The NF-e 4.00 import form re-costs an invoice it wrote through this window's own walk, and only
-// when one of its items credited a tax; an invoice the browser does not list is named.
+// The NF-e 4.00 import form re-costs an invoice it wrote through this window's items and the item
+// window, only when one of its items credited a tax; an invoice nobody can list is named.
 TEST_F(PortaoItem, TheImportFormRecostsItsInvoiceThroughThisWindowOnlyWhenATaxWasCredited)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1, SITUACAO_TRIBUTARIA_IPI = '000' WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
