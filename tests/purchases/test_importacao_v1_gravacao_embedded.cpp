@@ -280,7 +280,7 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
                                         "SITUACAO || '/' || IMPORTADA || '/' || CONFERIDA || '/' || ESPECIE_VOLUMES || '/' || PESO_BRUTO || '/' || UF")),
               QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
-    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureV1("nfeProc_v200_importacao.xml")) << "the document whole";
+    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureV1("nfeProc_v200_importacao.xml")) << "the document whole, past 5,000 characters";
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') "
                                 "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
@@ -562,4 +562,26 @@ TEST_F(GravacaoV1Demo, EmissorSemEntidadeNaoAbreNemGrava)
     EXPECT_FALSE(passou) << "the form is not left to the user";
     EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
+
+// A title whose supplier is inactive stops the save at the titles, after the header and the items
+// were written: all of it is rolled back.
+TEST_F(GravacaoV1Demo, TituloDeFornecedorInativoDesfazTudo)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 201"));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    const int titulos = Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR"));
+    const int itens = Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        // The title given to the carrier, a supplier of an inactive entity.
+        Valor(i.RxMTitulos, 1, "Fornecedor", 7201);
+        dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(i.B_Grava->Click(), EAbort);
+        EXPECT_FALSE(demo.Banco().InTransaction());
+        EXPECT_EQ(i.ModalResult(), mrNone);
+    }));
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA")), itens);
 }
