@@ -81,6 +81,13 @@ struct TPoliticaImportacaoDePara {
     bool CustoReabreEmpresas = false;
 };
 
+// The tax credits an invoice item takes by the company's PARA situations of its taxes, and the
+// credit flags written with it.
+struct TCreditosItem {
+    bool Ipi = true, Icms = true, IcmsSt = false, PisCofins = true;
+    int CreditaIpi = 1, CreditaIcms = 1;
+};
+
 // The item table's rate, base and value columns (numbers), in the order every import form
 // declares them.
 extern const char* const kCamposValoresImpostoItem[19];
@@ -242,6 +249,10 @@ public:
     {
         return qtdeConvertida;
     }
+    // The credits of an item (`produto`) by its PARA situations of IPI, ICMS and PIS/COFINS: each
+    // looked up by the code padded to three characters (PIS/COFINS as is), else as typed; a code
+    // the tax tables do not know refuses the save. The flags written are the credits taken.
+    virtual TCreditosItem CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins);
     // Whether each line names the outgoing invoice it returns (the third form's category flag):
     // the item then carries its line's SequencialNotaSaida.
     virtual bool ApontaRetornoNotaRemessa() const { return false; }

@@ -176,6 +176,36 @@ const char* const kSomasItem[] = {"BaseCalculoIcmsST", "ValorIcmsST", "BaseCalcu
 
 void TF_Importacao_DE_PARA::gravaParametrosCte() { GravaParametroCteDoItem(Q_InsereItemNota); }
 
+// The company's tax situations of the item, by the code with zeros on the left to three
+// characters, else by the code as the item's check accepted it. One the tax tables do not know
+// is refused: no credit is taken on a situation nobody set up.
+TCreditosItem TF_Importacao_DE_PARA::CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins)
+{
+    auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, bool completa, const QString& imposto) {
+        const QString chave = completa ? codigo.rightJustified(3, QLatin1Char('0')) : codigo;
+        auto s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(chave)}});
+        if (s->IsEmpty() && chave != codigo) s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
+        if (s->IsEmpty())
+            Recusa(QStringLiteral("A situação tributária de ") + imposto + QStringLiteral(" ") + codigo + QStringLiteral(" do item ") + produto
+                       + QStringLiteral(" não está cadastrada. Verifique o código Para do item."),
+                   QStringLiteral("Informação"));
+        return s;
+    };
+    auto ipiSit = situacao("Q_SituacaoIpi", GravacaoItensSQL::SituacaoIpi(), "CODIGO_SITUACAO_IPI", ipi, true, QStringLiteral("IPI"));
+    auto icmsSit = situacao("Q_SituacaoTributaria", GravacaoItensSQL::SituacaoIcms(), "CODIGO_SITUACAO_TRIBUTARIA", icms, true, QStringLiteral("ICMS"));
+    auto pcSit = situacao("Q_SituacaoPisCofins", GravacaoItensSQL::SituacaoPisCofins(), "CODIGO_SITUACAO_PIS_COFINS", pisCofins, false,
+                          QStringLiteral("PIS/COFINS"));
+    TCreditosItem c;
+    c.Ipi = NumeroCampo(*ipiSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
+    c.Icms = NumeroCampo(*icmsSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
+    c.IcmsSt = NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
+    // A taxed situation credits, unless taxed at rate zero.
+    c.PisCofins = NumeroCampo(*pcSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1 && NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1;
+    c.CreditaIpi = c.Ipi ? 1 : 0;
+    c.CreditaIcms = c.Icms ? 1 : 0;
+    return c;
+}
+
 // ---- 14. the supplier's product codes ---------------------------------------------------------
 
 void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
@@ -386,11 +416,13 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
     const bool nfe = TipoDocumento == QLatin1String("NFe");
     const bool cte = TipoDocumento == QLatin1String("CTe");
     const bool regras = !primeiro && vImpostoEntradaAutomatico;
+    const bool terceiro = Politica.GravacaoTerceiroFormulario;
+    const bool remessa = ApontaRetornoNotaRemessa();
     TRxMemoryData& it = RxMemoryDataAux;
     TQuery& q = Q_InsereItemNota;
     q.Close();
     q.Name(QStringLiteral("Q_InsereItemNota"));
-    q.SQL.Text(GravacaoItensSQL::InsereItemNota(!primeiro));
+    q.SQL.Text(terceiro ? ImportacaoXmlSQL::InsereItemNota() : GravacaoItensSQL::InsereItemNota(!primeiro));
     for (it.First(); !it.Eof(); it.Next()) {
         auto n = [&it](const char* c) { return NumeroLinha(it, c); };
         auto t = [&it](const char* c) { return TextoLinha(it, c); };
@@ -419,12 +451,14 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("CODIGO_UNIDADE_MEDIDA", Variant(t("UnidadeMaterial")));
         validaUnidadeMedida(t("UnidadeMaterial"));
         p("SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada));
-        // 6. Quantities: in the stock unit, as the document counts, and in the purchase unit.
+        // 6. Quantities: in the stock unit, as the document counts, and in the purchase unit. The
+        // third form writes an item without a converted quantity with no quantity at all.
         const double convertida = n("QuantidadeConvertida");
-        p("QUANTIDADE", Variant(convertida));
-        p("QUANTIDADE_CONVERSAO", Variant(n("ProdutoQtde")));
+        const bool semQuantidade = terceiro && convertida <= 0;
+        p("QUANTIDADE", Variant(semQuantidade ? 0.0 : convertida));
+        p("QUANTIDADE_CONVERSAO", Variant(semQuantidade ? 0.0 : n("ProdutoQtde")));
         p("UNIDADE_ENTRADA", Variant(primeiro ? t("UnidadeMaterial") : t("UnidadeEstoque")));
-        p("QUANTIDADE_UND", Variant(primeiro ? convertida : retornaQtd(material, n("ProdutoQtde"), convertida, t("UnidadeMaterial"))));
+        p("QUANTIDADE_UND", Variant(semQuantidade ? 0.0 : primeiro ? convertida : retornaQtd(material, n("ProdutoQtde"), convertida, t("UnidadeMaterial"))));
         // 7, 8.
         const double mercadoria = n("ProdutoValor") - n("DescontoItem");
         p("VALOR_MERCADORIA", Variant(mercadoria));
@@ -432,27 +466,12 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("VALOR_UNITARIO", Variant(convertida > 0 ? n("ProdutoValor") / convertida : n("ProdutoValor")));
         p("VALOR_UNITARIO_ITEM", Variant(n("ProdutoUnitario")));
 
-        // The company's tax situations of the item, by the code with zeros on the left to three
-        // characters, else by the code as the item's check accepted it. One the tax tables do not
-        // know is refused: no credit is taken on a situation nobody set up.
-        auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, bool completa, const QString& imposto) {
-            const QString chave = completa ? codigo.rightJustified(3, QLatin1Char('0')) : codigo;
-            auto s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(chave)}});
-            if (s->IsEmpty() && chave != codigo) s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
-            if (s->IsEmpty())
-                Recusa(QStringLiteral("A situação tributária de ") + imposto + QStringLiteral(" ") + codigo + QStringLiteral(" do item ") + produto
-                           + QStringLiteral(" não está cadastrada. Verifique o código Para do item."),
-                       QStringLiteral("Informação"));
-            return s;
-        };
-        auto ipiSit = situacao("Q_SituacaoIpi", GravacaoItensSQL::SituacaoIpi(), "CODIGO_SITUACAO_IPI", t("IpiPara"), true, QStringLiteral("IPI"));
-        auto icmsSit = situacao("Q_SituacaoTributaria", GravacaoItensSQL::SituacaoIcms(), "CODIGO_SITUACAO_TRIBUTARIA", t("IcmsPara"), true,
-                                QStringLiteral("ICMS"));
-        auto pcSit = situacao("Q_SituacaoPisCofins", GravacaoItensSQL::SituacaoPisCofins(), "CODIGO_SITUACAO_PIS_COFINS", t("CofinsPara"), false,
-                              QStringLiteral("PIS/COFINS"));
+        const TCreditosItem creditos = CreditosItem(produto, t("IpiPara"), t("IcmsPara"), t("CofinsPara"));
+        // The document's IPI, before a rate recomputes the item's.
+        const double ipiDocumento = n("ValorIPI");
 
         // 9. IPI.
-        const bool creditaIpi = NumeroCampo(*ipiSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
+        const bool creditaIpi = creditos.Ipi;
         double aliquotaIpi = 0, baseIpi = 0;
         if (creditaIpi) {
             aliquotaIpi = n("AliquotaIPI");
@@ -461,20 +480,20 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         }
         // The first form writes a credited IPI as 0 and keeps the document's value beside it.
         p("VALOR_IPI", Variant(primeiro && creditaIpi ? 0.0 : n("ValorIPI")));
-        p("CREDITA_IPI", Variant(creditaIpi ? 1 : 0));
+        p("CREDITA_IPI", Variant(creditos.CreditaIpi));
         p("ALIQUOTA_IPI_NFE", Variant(aliquotaIpi));
         p("IPI", Variant(n("AliquotaIPI")));
         if (!primeiro && aliquotaIpi > 0) poe("ValorIPI", baseIpi * aliquotaIpi / 100);
         p("VALOR_IPI_NFE", Variant(n("ValorIPI")));
 
         // 10. ICMS.
-        const bool creditaIcms = NumeroCampo(*icmsSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
+        const bool creditaIcms = creditos.Icms;
         if (creditaIcms) geraCustoMedio = true;
         p("ICMS", Variant(creditaIcms ? n("AliquotaIcms") : 0.0));
         p("ALIQUOTA_ICMS_NFE", Variant(creditaIcms ? n("AliquotaIcms") : 0.0));
         p("VALOR_ICMS_NFE", Variant(creditaIcms ? n("ValorIcms") : 0.0));
-        p("CREDITA_ICMS", Variant(creditaIcms ? 1 : 0));
-        const bool st = NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
+        p("CREDITA_ICMS", Variant(creditos.CreditaIcms));
+        const bool st = creditos.IcmsSt;
         if (st) geraCustoMedio = true;
         p("CREDITA_ICMS_ST", Variant(st ? 1 : 0));
         p("REDUCAO_ICMS", Variant(n("ReducaoIcms")));
@@ -492,8 +511,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("SITUACAO_TRIBUTARIA_COFINS", Variant(t("CofinsPara")));
 
         // 12. PIS and COFINS: a taxed situation credits, unless taxed at rate zero.
-        const bool creditaPc = NumeroCampo(*pcSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1
-                               && NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1;
+        const bool creditaPc = creditos.PisCofins;
         if (creditaPc) geraCustoMedio = true;
         const double aliquotaPis = creditaPc ? n("AliquotaPis") : 0, aliquotaCofins = creditaPc ? n("AliquotaCofins") : 0;
         double basePis = 0, baseCofins = 0;
@@ -547,6 +565,29 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
             p("ID_PARAMETRO_IMP_ENT_ICMS", regra("id_parametro_imp_ent_ICMS"));
             p("ID_PARAMETRO_IMP_ENT_IPI", regra("id_parametro_imp_ent_IPI"));
             p("ID_PARAMETRO_IMP_ENT_PISCOFINS", regra("id_parametro_imp_ent_PISCOFINS"));
+        }
+        // The third form's own columns: the returned outgoing invoice (0 is none), the values its
+        // statement compares for the total with IPI, the CFOP of the credit, the boxes, the ICMS
+        // retained by tax substitution (null when empty) and the released ICMS, IPI and ISS.
+        if (terceiro) {
+            const double notaSaida = remessa ? n("SequencialNotaSaida") : 0;
+            p("CODIGO_MATERIAL_V", Variant(material));
+            p("SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida));
+            p("SEQUENCIAL_NOTA_SAIDA2", Variant(notaSaida));
+            p("VALOR_MERCADORIA_T", Variant(mercadoria));
+            p("VALOR_TOTAL_T", Variant(mercadoria));
+            p("VALOR_TOTAL2", Variant(mercadoria));
+            p("VALOR_IPI_T", Variant(ipiDocumento));
+            p("VALOR_IPI_S", Variant(ipiDocumento));
+            p("CFOP_CREDITO", Variant(t("CfopPara")));
+            p("CFOP_BASE", Variant(t("CfopPara")));
+            p("QUANTIDADE_CAIXA", Variant(n("QtdeCxPc")));
+            for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO",
+                                  "VALOR_ICMS_ST_RETIDO"}) {
+                const TField& f = it.FieldByName(QString::fromLatin1(c));
+                p(c, f.IsNull() ? Variant() : Variant(f.AsFloat()));
+            }
+            for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_ISS"}) p(c, Variant(regras ? 0 : 1));
         }
         // 15.
         q.ExecSQL();

@@ -140,6 +140,8 @@ public:
     }
     // After each CT-e item insert of the save: the category learns the item's material and taxes.
     void gravaParametrosCte() override;
+    // The item's credits: the entry situations (one not known counts as taxed) and the category's flags.
+    TCreditosItem CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins) override;
     // Title grid.
     void sbInserirTituloClick(TObject* Sender);
     void sbExcluirTituloClick(TObject* Sender);
@@ -344,8 +346,6 @@ private:
     std::unique_ptr<TQuery> ConsultaAlmoxarifadoMaterial(double material, bool atualizacao);
     bool devolucaoCategoria() const;
     bool carregando_ = false;
-    // The item insert whose values the CT-e parameter learns (set by the save around the call).
-    TQuery* insercaoItemCTe_ = nullptr;
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

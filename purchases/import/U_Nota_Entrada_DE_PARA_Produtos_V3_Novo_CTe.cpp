@@ -591,7 +591,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte()
 {
-    ParametroCTeGravado = insercaoItemCTe_ && GravaParametroCteDoItem(*insercaoItemCTe_);
+    ParametroCTeGravado = GravaParametroCteDoItem(Q_InsereItemNota);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double sequencialNotaEntrada)

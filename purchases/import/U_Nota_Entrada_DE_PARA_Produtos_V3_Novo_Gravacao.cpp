@@ -53,7 +53,6 @@ double NumeroCabecalho(const QString& texto) { return texto.trimmed().isEmpty() 
 
 double Centavos(double v) { return RoundTo(v, -2); }
 
-Variant NuloSeVazio(const TField& f) { return f.IsNull() ? Variant() : Variant(f.AsFloat()); }
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
@@ -373,132 +372,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     AgrupaItensNota();
     GravaConversoesDePara(edt_CategoriaEntrada->Text().trimmed().toDouble());
 
-    // 18. The items.
-    const double valorTotalNota = NumeroCabecalho(ValorTotal);
-    for (RxMemoryDataAux.First(); !RxMemoryDataAux.Eof(); RxMemoryDataAux.Next()) {
-        TRxMemoryData& it = RxMemoryDataAux;
-        auto n = [&it](const char* c) { return NumeroCampo(it, QString::fromLatin1(c)); };
-        auto t = [&it](const char* c) { return TextoCampo(it, QString::fromLatin1(c)); };
-        const double material = ValorDocumento(t("ProdutoPara"), 0);
-        if (!ValidaAlmoxarifadoMaterial(n("CodigoAlmoxarifado"), material)) Abort();
-        validaUnidadeMedida(t("UnidadeMaterial"));
-        const double baseCalculada = Centavos(n("ProdutoValor")) - Centavos(n("DescontoItem")) + Centavos(n("DespesasAcessorias")) + Centavos(n("ValorFrete"));
-        auto base = [&](const char* c) {
-            if (!nfe) return n(c);
-            if (n(c) == 0) it.Edit(), it.FieldByName(QString::fromLatin1(c)).AsFloat(baseCalculada), it.Post();
-            return n(c);
-        };
-        auto ipiSit = Consulta(ImportacaoXmlSQL::SituacaoIpi(), {{"CODIGO_SITUACAO_IPI", Variant(t("IpiPara").rightJustified(3, QLatin1Char('0')))}});
-        auto icmsSit = Consulta(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(t("IcmsPara").rightJustified(3, QLatin1Char('0')))}});
-        auto pcSit = Consulta(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(t("CofinsPara"))}});
-        TQuery q(kDataBase);
-        q.Name(QStringLiteral("Q_InsereItemNota"));
-        q.SQL.Text(ImportacaoXmlSQL::InsereItemNota());
-        auto p = [&q](const char* nome, const Variant& v) { q.ParamByName(QString::fromLatin1(nome)).Value(v); };
-        p("SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_ITEM_ENTRADA"))));
-        p("CODIGO_MATERIAL", Variant(material));
-        p("CODIGO_MATERIAL_V", Variant(material));
-        const double remessa = vRealizaApontamentoRetornoNotaRemessa == 1 ? n("SequencialNotaSaida") : 0;
-        p("SEQUENCIAL_NOTA_SAIDA", Variant(remessa));
-        p("SEQUENCIAL_NOTA_SAIDA2", Variant(remessa));
-        p("CODIGO_ALMOXARIFADO", Variant(n("CodigoAlmoxarifado")));
-        p("APLICACAO_DIRETA", Variant(n("AplicacaoDireta")));
-        p("CODIGO_UNIDADE_MEDIDA", Variant(t("UnidadeMaterial")));
-        p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
-        const double convertida = n("QuantidadeConvertida");
-        p("QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0));
-        p("QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? n("ProdutoQtde") : 0.0));
-        p("QUANTIDADE_UND", Variant(convertida > 0 ? convertida : 0.0));
-        p("UNIDADE_ENTRADA", Variant(t("UnidadeEstoque")));
-        const double mercadoria = n("ProdutoValor") - n("DescontoItem");
-        p("VALOR_MERCADORIA", Variant(mercadoria));
-        p("VALOR_MERCADORIA_T", Variant(mercadoria));
-        p("VALOR_TOTAL", Variant(mercadoria));
-        p("VALOR_TOTAL_T", Variant(mercadoria));
-        p("VALOR_TOTAL2", Variant(mercadoria));
-        p("VALOR_UNITARIO", Variant(convertida > 0 ? n("ProdutoValor") / convertida : n("ProdutoValor")));
-        p("VALOR_UNITARIO_ITEM", Variant(n("ProdutoUnitario")));
-        // IPI.
-        const bool semCreditoIpi = !ipiSit->IsEmpty() && NumeroCampo(*ipiSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) != 1;
-        const double baseIpi = semCreditoIpi ? 0 : (nfe ? base("BaseCalculoIPI") : valorTotalNota);
-        const double aliqIpi = semCreditoIpi ? 0 : n("AliquotaIPI");
-        if (!semCreditoIpi) geraCustoMedio = true;
-        p("VALOR_IPI", Variant(n("ValorIPI")));
-        p("VALOR_IPI_T", Variant(n("ValorIPI")));
-        p("VALOR_IPI_S", Variant(n("ValorIPI")));
-        p("CREDITA_IPI", Variant(V_Categoria_CreditaIPI));
-        p("ALIQUOTA_IPI_NFE", Variant(aliqIpi));
-        p("BASE_CALCULO_IPI", Variant(baseIpi));
-        p("IPI", Variant(n("AliquotaIPI")));
-        p("VALOR_IPI_NFE", Variant(aliqIpi > 0 ? baseIpi * aliqIpi / 100 : n("ValorIPI")));
-        // ICMS.
-        const bool semCreditoIcms = !icmsSit->IsEmpty() && NumeroCampo(*icmsSit, QStringLiteral("TIPO_TRIBUTACAO_ICMS")) != 1;
-        if (!semCreditoIcms) geraCustoMedio = true;
-        p("ICMS", Variant(semCreditoIcms ? 0.0 : n("AliquotaIcms")));
-        p("ALIQUOTA_ICMS_NFE", Variant(semCreditoIcms ? 0.0 : n("AliquotaIcms")));
-        p("VALOR_ICMS_NFE", Variant(semCreditoIcms ? 0.0 : n("ValorIcms")));
-        p("CREDITA_ICMS", Variant(V_Categoria_CreditaICMS));
-        const bool st = !icmsSit->IsEmpty() && NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
-        if (st) geraCustoMedio = true;
-        p("CREDITA_ICMS_ST", Variant(st ? 1 : 0));
-        p("REDUCAO_ICMS", Variant(n("ReducaoIcms")));
-        p("CODIGO_NATUREZA_OPERACAO", Variant(t("CfopPara")));
-        p("CFOP_CREDITO", Variant(t("CfopPara")));
-        p("CFOP_BASE", Variant(t("CfopPara")));
-        p("CODIGO_SITUACAO_TRIBUTARIA", Variant(t("IcmsPara")));
-        p("SITUACAO_TRIBUTARIA_ICMS", Variant(t("IcmsPara")));
-        p("BASE_CALCULO_ICMS", Variant(nfe ? base("BaseCalculoIcms") : valorTotalNota));
-        p("BASE_CALCULO_ICMS_ST", Variant(n("BaseCalculoIcmsST")));
-        p("ALIQUOTA_ICMS_ST", Variant(n("AliquotaIcmsST")));
-        p("VALOR_ICMS_ST", Variant(n("ValorIcmsST")));
-        p("QUANTIDADE_CAIXA", Variant(n("QtdeCxPc")));
-        p("SITUACAO_TRIBUTARIA_IPI", Variant(t("IpiPara")));
-        p("SITUACAO_TRIBUTARIA_PIS", Variant(t("CofinsPara")));
-        p("SITUACAO_TRIBUTARIA_COFINS", Variant(t("CofinsPara")));
-        // PIS and COFINS.
-        const bool creditoPc = pcSit->IsEmpty()
-                               || (NumeroCampo(*pcSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1 && NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1);
-        if (creditoPc) geraCustoMedio = true;
-        const double basePis = nfe ? base("BaseCalculoPIS") : n("BaseCalculoPIS");
-        const double baseCof = nfe ? base("BaseCalculoCofins") : n("BaseCalculoCofins");
-        const double aPis = creditoPc ? n("AliquotaPis") : 0, aCof = creditoPc ? n("AliquotaCofins") : 0;
-        p("ALIQUOTA_PIS", Variant(aPis));
-        p("ALIQUOTA_COFINS", Variant(aCof));
-        p("ALIQUOTA_PERCENTUAL_PIS", Variant(aPis));
-        p("ALIQUOTA_PERCENTUAL_COFINS", Variant(aCof));
-        p("VALOR_PIS_NFE", Variant(!creditoPc ? 0.0 : aPis > 0 ? basePis * aPis / 100 : n("ValorPIS")));
-        p("VALOR_COFINS_NFE", Variant(!creditoPc ? 0.0 : aCof > 0 ? baseCof * aCof / 100 : n("ValorCofins")));
-        p("CREDITA_COFINS", Variant(creditoPc ? 1 : 0));
-        p("CREDITA_PIS", Variant(creditoPc ? 1 : 0));
-        p("BASE_CALCULO_PIS", Variant(basePis));
-        p("BASE_CALCULO_COFINS", Variant(baseCof));
-        p("VALOR_DESCONTO_ITEM", Variant(n("DescontoItem")));
-        p("ALIQUOTA_REDUCAO_ICMS_ST", Variant(n("ReducaoIcms")));
-        p("DESPESAS_ACESSORIAS", Variant(n("DespesasAcessorias")));
-        p("VALOR_FRETE", Variant(n("ValorFrete")));
-        const int automatico = vImpostoEntradaAutomatico ? 0 : 1;
-        p("IMPOSTO_AUTOMATICO", Variant(automatico));
-        p("ID_PARAMETRO_IMP_ENT_ICMS", vImpostoEntradaAutomatico ? it.FieldByName(QStringLiteral("id_parametro_imp_ent_ICMS")).Value() : Variant());
-        p("ID_PARAMETRO_IMP_ENT_IPI", vImpostoEntradaAutomatico ? it.FieldByName(QStringLiteral("id_parametro_imp_ent_IPI")).Value() : Variant());
-        p("ID_PARAMETRO_IMP_ENT_PISCOFINS", vImpostoEntradaAutomatico ? it.FieldByName(QStringLiteral("id_parametro_imp_ent_PISCOFINS")).Value() : Variant());
-        p("BASE_CALCULO_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("BASE_CALCULO_ICMS_ST_RETIDO"))));
-        p("ALIQUOTA_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("ALIQUOTA_ICMS_ST_RETIDO"))));
-        p("ALIQUOTA_RED_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("ALIQUOTA_RED_ICMS_ST_RETIDO"))));
-        p("FORMATO_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO"))));
-        p("VALOR_ICMS_ST_RETIDO", NuloSeVazio(it.FieldByName(QStringLiteral("VALOR_ICMS_ST_RETIDO"))));
-        p("LIBERADO_VALOR_ICMS_NFE", Variant(automatico));
-        p("LIBERADO_VALOR_IPI_NFE", Variant(automatico));
-        p("LIBERADO_VALOR_ISS", Variant(automatico));
-        q.ExecSQL();
-        if (!nfe) {
-            insercaoItemCTe_ = &q;
-            struct Solta {
-                TQuery*& q;
-                ~Solta() { q = nullptr; }
-            } solta{insercaoItemCTe_};
-            gravaParametrosCte();
-        }
-    }
+    // 18. The items with their taxes, the credits as the category grants them.
+    GravaItensNota(nota, NumeroCabecalho(ValorTotal));
 
     // 19. Cost objects of the direct-application items.
     GravaObjetosCusto(nota);
@@ -563,6 +438,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     NotaGeradaPorXml = true;
     if (db.InTransaction()) db.Commit();
     NotaGravada = nota;
+}
+
+TCreditosItem TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CreditosItem(const QString&, const QString& ipi, const QString& icms, const QString& pisCofins)
+{
+    // The entry situations by the codes padded to three characters (PIS/COFINS as is); one the
+    // tax tables do not know counts as taxed. The category says which credits the items carry.
+    auto ipiSit = Consulta(ImportacaoXmlSQL::SituacaoIpi(), {{"CODIGO_SITUACAO_IPI", Variant(ipi.rightJustified(3, QLatin1Char('0')))}});
+    auto icmsSit = Consulta(ImportacaoXmlSQL::SituacaoTributaria(), {{"SITUACAO_ICMS", Variant(icms.rightJustified(3, QLatin1Char('0')))}});
+    auto pcSit = Consulta(ImportacaoXmlSQL::SituacaoPisCofins(), {{"CODIGO_SITUACAO_PIS_COFINS", Variant(pisCofins)}});
+    TCreditosItem c;
+    c.Ipi = ipiSit->IsEmpty() || NumeroCampo(*ipiSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
+    c.Icms = icmsSit->IsEmpty() || NumeroCampo(*icmsSit, QStringLiteral("TIPO_TRIBUTACAO_ICMS")) == 1;
+    c.IcmsSt = !icmsSit->IsEmpty() && NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
+    c.PisCofins = pcSit->IsEmpty()
+                  || (NumeroCampo(*pcSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1 && NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1);
+    c.CreditaIpi = V_Categoria_CreditaIPI;
+    c.CreditaIcms = V_Categoria_CreditaICMS;
+    return c;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)
