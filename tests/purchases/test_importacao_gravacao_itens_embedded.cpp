@@ -1,10 +1,13 @@
 // The import save's steps after the invoice header on the embedded demo database, for the
 // second form and the first: the supplier's product codes, the document lines folded into one
 // item per material, the document's units and the DE/PARA pairs learned for the category, and
-// the invoice items with their tax decisions, the first form's cost objects included.
+// the invoice items with their tax decisions, the first form's cost objects included; the third
+// form's differences (items per returned outgoing invoice, boxes, retained ICMS ST, the
+// category's credits).
 #include "tests/purchases/NotaEntradaDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -54,6 +57,7 @@ class ImportacaoGravacaoItens : public NotaEntradaDemo {
 protected:
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* v2 = nullptr;
     TF_Nota_Entrada_DE_PARA_Produtos* v1 = nullptr;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* v3 = nullptr;
 
     void SetUp() override
     {
@@ -89,6 +93,19 @@ protected:
         v2->calcula_qtd = 1;
         SemEventos(v2->RxMemoryData);
         SemEventos(v2->RxMemoryDataAux);
+    }
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& NovoV3()
+    {
+        v3 = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+        v3->CodigoEmpresa = 1;
+        v3->codFornec = 504;
+        v3->vRealizaApontamentoRetornoNotaRemessa = 1;
+        // The confirmed category: a purchase (no return, no complement).
+        v3->q_CategoriaEntrada.SQL.Text(QStringLiteral("SELECT DEVOLUCAO, NOTA_COMPLEMENTO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+        v3->q_CategoriaEntrada.Open();
+        SemEventos(v3->RxMemoryData);
+        SemEventos(v3->RxMemoryDataAux);
+        return *v3;
     }
     TF_Nota_Entrada_DE_PARA_Produtos& NovoV1()
     {
@@ -520,4 +537,134 @@ TEST_F(ImportacaoGravacaoItens, PrimeiroFormularioObjetosDeCustoPorLinhaDeCustoD
                                 "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990006 ORDER BY CODIGO_EMPENHO")),
               std::string("9101|1|3101|410|60,9101|1|3102|-1|30"));
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990006")), std::string("2"));
+}
+
+// ---- the third form ----------------------------------------------------------------------------------------
+
+// The third form folds a material's lines per returned outgoing invoice, with the boxes of the
+// first line, the retained ICMS ST added up (its rate the last line's) and a PIS value from the
+// rate and bases when the lines bring none; the outgoing invoice reaches the item only when the
+// category asks for it. A line without quantity fails the save without a box, unless the
+// category is a return's.
+TEST_F(ImportacaoGravacaoItens, TerceiroFormularioAgrupaPorNotaDeRemessa)
+{
+    auto& i = NovoV3();
+    TipoDocumento = QStringLiteral("NFe");
+    const auto linha = [](double remessa, double qtde, Campos extra) {
+        Campos c{{"ProdutoPara", Variant(QStringLiteral("9101"))}, {"SequencialNotaSaida", Variant(remessa)}, {"ProdutoQtde", Variant(qtde)},
+                 {"QuantidadeConvertida", Variant(qtde)},         {"ProdutoValor", Variant(10 * qtde)},      {"CodigoAlmoxarifado", Variant(1.0)}};
+        c.insert(c.end(), extra.begin(), extra.end());
+        return c;
+    };
+    Acrescenta(i.RxMemoryData, linha(55, 2, {{"QtdeCxPc", Variant(3.0)}, {"ALIQUOTA_ICMS_ST_RETIDO", Variant(12.0)}, {"VALOR_ICMS_ST_RETIDO", Variant(10.0)},
+                                             {"BASE_CALCULO_ICMS_ST_RETIDO", Variant(80.0)}, {"AliquotaPis", Variant(1.65)}, {"BaseCalculoPIS", Variant(400.0)}}));
+    Acrescenta(i.RxMemoryData, linha(55, 3, {{"QtdeCxPc", Variant(4.0)}, {"ALIQUOTA_ICMS_ST_RETIDO", Variant(12.0)}, {"VALOR_ICMS_ST_RETIDO", Variant(20.0)},
+                                             {"BASE_CALCULO_ICMS_ST_RETIDO", Variant(160.0)}, {"AliquotaPis", Variant(1.65)}, {"BaseCalculoPIS", Variant(600.0)}}));
+    Acrescenta(i.RxMemoryData, linha(56, 1, {{"ValorIcmsST", Variant(8.0)}, {"AliquotaPis", Variant(1.65)}, {"ValorPIS", Variant(0.5)}}));
+    const auto itens = [&i] {
+        QStringList l;
+        for (i.RxMemoryDataAux.First(); !i.RxMemoryDataAux.Eof(); i.RxMemoryDataAux.Next())
+            l << Linha(i.RxMemoryDataAux, {"SequencialNotaSaida", "ProdutoQtde", "QtdeCxPc", "VALOR_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
+                                           "ALIQUOTA_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO", "ValorPIS"});
+        return l.join(QStringLiteral(" / ")).toStdString();
+    };
+    i.AgrupaItensNota();
+    EXPECT_EQ(itens(), "SequencialNotaSaida=55 ProdutoQtde=5 QtdeCxPc=3 VALOR_ICMS_ST_RETIDO=30 BASE_CALCULO_ICMS_ST_RETIDO=240 ALIQUOTA_ICMS_ST_RETIDO=12 "
+                       "FORMATO_ICMS_ST_RETIDO=0 ValorPIS=16.5 / "
+                       "SequencialNotaSaida=56 ProdutoQtde=1 QtdeCxPc=0 VALOR_ICMS_ST_RETIDO=0 BASE_CALCULO_ICMS_ST_RETIDO=0 ALIQUOTA_ICMS_ST_RETIDO=0 "
+                       "FORMATO_ICMS_ST_RETIDO=1 ValorPIS=0.5");
+    i.RxMemoryDataAux.First();
+    EXPECT_TRUE(i.RxMemoryDataAux.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).IsNull()) << "no ICMS ST, no format";
+
+    // Without the category's flag the items stay apart but name no outgoing invoice.
+    i.vRealizaApontamentoRetornoNotaRemessa = 0;
+    i.AgrupaItensNota();
+    ASSERT_EQ(i.RxMemoryDataAux.RecordCount(), 2);
+    for (i.RxMemoryDataAux.First(); !i.RxMemoryDataAux.Eof(); i.RxMemoryDataAux.Next())
+        EXPECT_TRUE(i.RxMemoryDataAux.FieldByName(QStringLiteral("SequencialNotaSaida")).IsNull());
+
+    // A line without quantity: the failure's text, no box; a return category takes it.
+    Acrescenta(i.RxMemoryData, {{"ProdutoPara", Variant(QStringLiteral("9102"))}, {"ProdutoQtde", Variant(1.0)}, {"ProdutoValor", Variant(5.0)}});
+    try {
+        i.AgrupaItensNota();
+        ADD_FAILURE() << "a line without quantity was folded";
+    } catch (const EAbort&) {
+        ADD_FAILURE() << "the failure is the text, not a silent stop";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja "
+                                              "preenchida! Por Favor Verifique os itens!"));
+    }
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET DEVOLUCAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    i.q_CategoriaEntrada.Close();
+    i.q_CategoriaEntrada.Open();
+    i.AgrupaItensNota();
+    EXPECT_EQ(i.RxMemoryDataAux.RecordCount(), 3);
+}
+
+// The third form learns a document unit in upper case, and leaves a supplier code alone when
+// another row of the supplier and material already holds it.
+TEST_F(ImportacaoGravacaoItens, TerceiroFormularioUnidadeMaiusculaECodigoSemRepetir)
+{
+    auto& i = NovoV3();
+    Acrescenta(i.RxMemoryData, {{"ProdutoPara", Variant(QStringLiteral("9102"))}, {"UnidadeMedida", Variant(QStringLiteral("cx"))},
+                                {"FatorConversao", Variant(12.0)}, {"AgruparMaterial", Variant(QStringLiteral("True"))}});
+    i.GravaConversoesDePara(71);
+    EXPECT_EQ(Um(QStringLiteral("SELECT UNIDADE_MEDIDA_CONVERSAO || ':' || FATOR_CONVERSAO FROM NORVA_MAT.CONVERSAO_UNIDADE "
+                                "WHERE CODIGO_MATERIAL = 9102 AND UPPER(UNIDADE_MEDIDA_CONVERSAO) = 'CX'")),
+              std::string("CX:12"));
+
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, "
+                                "CODIGO_MATERIAL_FORNECEDOR) VALUES (99002, 504, 9101, '88')"));
+    i.RxMemoryData.EmptyTable();
+    Acrescenta(i.RxMemoryData, {{"ProdutoPara", Variant(QStringLiteral("9101"))}, {"ProdutoDe", Variant(QStringLiteral("88"))}});
+    Acrescenta(i.RxMemoryData, {{"ProdutoPara", Variant(QStringLiteral("9102"))}, {"ProdutoDe", Variant(QStringLiteral("A-77"))}});
+    i.GravaCodigosFornecedor();
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_MATERIAL_FORNECEDOR FROM NORVA_MAT.MATERIAL_FORNECEDOR "
+                                "WHERE CODIGO_FORNECEDOR = 504 AND CODIGO_MATERIAL IN (9101, 9102) ORDER BY 1")),
+              std::string("9101:1001,9101:88,9102:77"));
+}
+
+// The third form's item: its returned outgoing invoice (null when the category does not ask),
+// boxes and retained ICMS ST, a total with the IPI when the total is the goods', the credit
+// flags of the category, no quantity without a converted one, and a situation the tax tables do
+// not know counted as taxed.
+TEST_F(ImportacaoGravacaoItens, TerceiroFormularioItemComSuasColunas)
+{
+    auto& i = NovoV3();
+    TipoDocumento = QStringLiteral("NFe");
+    i.V_Categoria_CreditaICMS = 1;
+    i.V_Categoria_CreditaIPI = 0;
+    struct Caso {
+        const char* nome;
+        int remessa;
+        Campos item;
+        const char* colunas;
+        const char* esperado;
+    };
+    const Variant nulo;
+    const Caso casos[] = {
+        {"the third form's columns", 1,
+         ItemBase("000", "000", "50",
+                  {{"SequencialNotaSaida", Variant(55.0)}, {"QtdeCxPc", Variant(3.0)}, {"VALOR_ICMS_ST_RETIDO", Variant(30.0)},
+                   {"ALIQUOTA_ICMS_ST_RETIDO", Variant(12.0)}, {"BASE_CALCULO_ICMS_ST_RETIDO", Variant(240.0)}, {"FORMATO_ICMS_ST_RETIDO", nulo}}),
+         "SEQUENCIAL_NOTA_SAIDA|QUANTIDADE_CAIXA|VALOR_ICMS_ST_RETIDO|ALIQUOTA_ICMS_ST_RETIDO|BASE_CALCULO_ICMS_ST_RETIDO|NVL(FORMATO_ICMS_ST_RETIDO, -1)|"
+         "VALOR_MERCADORIA|VALOR_TOTAL|CREDITA_ICMS|CREDITA_IPI|ALIQUOTA_IPI_NFE|LIBERADO_VALOR_PIS_NFE|LIBERADO_VALOR_COFINS_NFE|LIBERADO_VALOR_ISS",
+         "55|3|30|12|240|-1|90|99|1|0|10|0|0|1"},
+        {"no outgoing invoice without the category's flag", 0, ItemBase("000", "000", "50", {{"SequencialNotaSaida", Variant(55.0)}}),
+         "NVL(SEQUENCIAL_NOTA_SAIDA, -1)", "-1"},
+        {"no converted quantity, no quantity", 1, ItemBase("000", "000", "50", {{"QuantidadeConvertida", Variant(0.0)}}),
+         "QUANTIDADE|QUANTIDADE_CONVERSAO|QUANTIDADE_UND|VALOR_UNITARIO|NVL(SEQUENCIAL_NOTA_SAIDA, -1)", "0|0|0|100|-1"},
+        {"an unknown IPI situation is taxed", 1, ItemBase("000", "099", "50"), "ALIQUOTA_IPI_NFE|BASE_CALCULO_IPI|SITUACAO_TRIBUTARIA_IPI", "10|97.5|099"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        i.vRealizaApontamentoRetornoNotaRemessa = c.remessa;
+        i.RxMemoryDataAux.EmptyTable();
+        Acrescenta(i.RxMemoryDataAux, c.item);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990011"));
+        i.GravaItensNota(990011, 250);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ") + QString::fromLatin1(c.colunas).split(QLatin1Char('|')).join(QStringLiteral(", "))
+                     + QStringLiteral(" FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990011")),
+                  std::string(c.esperado));
+    }
 }
