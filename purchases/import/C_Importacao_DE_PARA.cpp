@@ -17,6 +17,10 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <iterator>
 #include <memory>
 
@@ -415,6 +419,121 @@ QString TF_Importacao_DE_PARA::PesquisaCampo(int indice)
     default:
         return QString();
     }
+}
+
+QStringList TF_Importacao_DE_PARA::LinhasOrdens(TMemo* memo)
+{
+    QStringList ordens;
+    if (!memo) return ordens;
+    for (int i = 0; i < memo->Lines().Count(); ++i) {
+        const QString linha = memo->Lines()[i].trimmed();
+        if (!linha.isEmpty()) ordens << linha;
+    }
+    return ordens;
+}
+
+void TF_Importacao_DE_PARA::verificaOrdemCompraDireta()
+{
+    ordemCompraDireta = 0;
+    const QStringList ordens = OrdensListadas();
+    if (ordens.isEmpty()) return;
+    TQuery q(kDataBase);
+    q.SQL.Text(ImportacaoV2OrdensSQL::OrdemCompraDireta(static_cast<int>(ordens.size())));
+    VinculaOrdens(q, QStringLiteral("ORDEM"), ordens);
+    q.Open();
+    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DIRETA")).AsInteger() == 1) ordemCompraDireta = 1;
+}
+
+// ---- the item grid's checks ------------------------------------------------------------------
+
+void TF_Importacao_DE_PARA::RxMemoryDataIcmsParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    if (Consulta(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
+        Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
+}
+
+void TF_Importacao_DE_PARA::RxMemoryDataIpiParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    if (Consulta(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
+        Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
+}
+
+void TF_Importacao_DE_PARA::RxMemoryDataCofinsParaValidate(TField* Sender)
+{
+    if (!Confere || Sender->AsString().isEmpty()) return;
+    if (Consulta(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
+        Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
+}
+
+void TF_Importacao_DE_PARA::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
+{
+    auto q = Consulta(ImportacaoV2SQL::FatorConversao(),
+                      {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
+    if (q->IsEmpty()) return;
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).AsFloat(NumeroCampo(*q, QStringLiteral("FATOR_CONVERSAO")));
+    if (RxMemoryData.State() == dsEdit) RxMemoryData.Post();
+}
+
+void TF_Importacao_DE_PARA::validaUnidadeMedida(const QString& unidade_medida)
+{
+    if (Consulta(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
+        Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
+}
+
+std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreAlmoxarifadoItem(const QString& produto, bool tabela)
+{
+    const Variant material(ValorDocumento(produto, 0));
+    const Variant empresa(CodigoEmpresa);
+    std::vector<Variant> ordens;
+    for (const QString& o : OrdensListadas()) ordens.emplace_back(o.trimmed());
+    auto q = std::make_unique<TQuery>(kDataBase);
+    if (!ordens.empty() && ordemCompraDireta == 1) {
+        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemDireta(tabela));
+        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+    } else if (!ordens.empty()) {
+        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemSolicitacao());
+        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
+        q->ParamByName(QStringLiteral("ORDENS2")).AsList(ordens, ftString);
+        q->ParamByName(QStringLiteral("CODIGO_MATERIAL2")).Value(material);
+    } else {
+        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoMaterial(tabela));
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+    }
+    q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(material);
+    q->Open();
+    return q;
+}
+
+// ---- the payable titles' supplier ------------------------------------------------------------
+
+void TF_Importacao_DE_PARA::RxMTitulosFornecedorChange(TField* Sender)
+{
+    if (Sender->IsNull() || Sender->AsString().trimmed().isEmpty()) return;
+    TQuery q(kDataBase);
+    q.SQL.Text(ImportacaoV2OrdensSQL::Fornecedor());
+    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(Sender->AsFloat());
+    q.Open();
+    if (q.IsEmpty()) Recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+}
+
+void TF_Importacao_DE_PARA::cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject*, int)
+{
+    const QString escolhido = PesquisaCampo(6);
+    if (escolhido.isEmpty()) return;
+    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
+}
+
+void TF_Importacao_DE_PARA::sbExcluirTituloClick(TObject*)
+{
+    if (TipoDocumento != QLatin1String("CTe")) return;
+    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
 }
 
 // ---- the cost distribution from the purchase orders ---------------------------------------

@@ -224,13 +224,39 @@ public:
     // 4 PIS/COFINS, 5 warehouse, 6 supplier, 7 purchase unit); any other index answers empty.
     // A form with look-ups of its own keeps a PesquisaCampo that answers them and hands the
     // others to this one.
-    QString PesquisaCampo(int indice);
+    virtual QString PesquisaCampo(int indice);
     // The purchase-order memo rebuilt after the mapping: the memo's lines that are not blank
     // (key 98) and the document numbers `numeroOrdem` finds for the order references the items
     // gathered in RxMemoryOrdemCompra (key 99) meet in NORVA.CLAUSULA_IN, and `sqlOrdens` reads
     // each value back once into `linhas`. Without gathered references nothing changes: false.
     bool ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,
                                 const QString& sqlOrdens);
+    // The non-blank lines of an order memo, trimmed: the orders a form lists.
+    static QStringList LinhasOrdens(TMemo* memo);
+    // ordemCompraDireta := 1 when the listed orders are of direct application, else 0.
+    virtual void verificaOrdemCompraDireta();
+
+    // ---- the item grid's checks the first and second forms run alike ----
+    // While the codes are checked (Confere), a PARA tax situation typed or chosen that the
+    // company does not have is refused in the form's words (Recusa).
+    virtual void RxMemoryDataIcmsParaValidate(TField* Sender);
+    virtual void RxMemoryDataIpiParaValidate(TField* Sender);
+    virtual void RxMemoryDataCofinsParaValidate(TField* Sender);
+    // The current line's FatorConversao from the material's conversion for the unit (its change
+    // event converts the quantity); without a conversion nothing changes.
+    virtual void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    // The warehouse and direct application of a line's material (the first row of the result,
+    // opened): by the listed orders of direct application, by their purchase requests, or,
+    // without orders, the material's own warehouse of the company (`tabela`: read from the
+    // warehouse table instead of its view).
+    std::unique_ptr<TQuery> AbreAlmoxarifadoItem(const QString& produto, bool tabela);
+    // The titles' supplier: a code that is no supplier is refused (the previous one stays),
+    // else the title takes its name; the button writes the code chosen in the look-up.
+    void RxMTitulosFornecedorChange(TField* Sender);
+    void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    // A CT-e's title removed (an NF-e's titles are the document's).
+    void sbExcluirTituloClick(TObject* Sender);
+
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.
     double ValorComparado(double v) const;
@@ -242,7 +268,7 @@ public:
     // nNF and " - " before the text.
     [[noreturn]] virtual void Recusa(const QString& texto, const QString& titulo);
     // The purchase unit exists; else the form's message and the abort.
-    virtual void validaUnidadeMedida(const QString& unidade_medida) = 0;
+    virtual void validaUnidadeMedida(const QString& unidade_medida);
     // The quantity an item is written with in its purchase unit (QUANTIDADE_UND): the second
     // form's rule by the category; the others write the converted quantity.
     virtual double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade)

@@ -251,16 +251,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*)
     AbreDanfe();
 }
 
-QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const
-{
-    QStringList ordens;
-    if (!Memo_OrdemCompra) return ordens;
-    for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
-        const QString linha = Memo_OrdemCompra->Lines()[i].trimmed();
-        if (!linha.isEmpty()) ordens << linha;
-    }
-    return ordens;
-}
+QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const { return LinhasOrdens(Memo_OrdemCompra); }
 
 // ---- binding and loading -----------------------------------------------------------------------
 

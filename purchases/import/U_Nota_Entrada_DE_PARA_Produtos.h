@@ -107,17 +107,13 @@ public:
     QStringList OrdensListadas() const override;
 
     // ---- look-ups, checks, material, orders, category, mapping (unit _Itens) ----
-    QString PesquisaCampo(int indice);
+    QString PesquisaCampo(int indice) override;
     void RxMemoryDataCfopParaValidate(TField* Sender);
-    void RxMemoryDataIcmsParaValidate(TField* Sender);
-    void RxMemoryDataIpiParaValidate(TField* Sender);
-    void RxMemoryDataCofinsParaValidate(TField* Sender);
+    // The ICMS, IPI and PIS/COFINS checks, the conversion factor, the unit check, the direct-order
+    // check and the titles' supplier are the engine's, as in the second form.
     void RxMemoryDataProdutoParaChange(TField* Sender);
     void AtualizaMaterialItem();
-    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     void RxMemoryDataFatorConversaoChange(TField* Sender);
-    void validaUnidadeMedida(const QString& unidade_medida) override;
-    void verificaOrdemCompraDireta();
     void B_OrdemCompraClick(TObject* Sender);
     void B_LimpaOCClick(TObject* Sender);
     void b_PesquisaClick(TObject* Sender);
@@ -126,9 +122,6 @@ public:
     // ---- payable titles (unit _Itens) ----
     void geraTitulosAutomaticos();
     void sbInserirTituloClick(TObject* Sender);
-    void sbExcluirTituloClick(TObject* Sender);
-    void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    void RxMTitulosFornecedorChange(TField* Sender);
     // ---- "&Grava" (unit _Gravacao) ----
     // The mapped document written as one purchase invoice of the fetch screen's company: every
     // check before the transaction, then header, items, orders, titles, referenced documents

@@ -118,27 +118,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField* Send
     if (!ipi->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ipi, QStringLiteral("CST_PADRAO_IPI")));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIcmsParaValidate(TField* Sender)
-{
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
-        Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataIpiParaValidate(TField* Sender)
-{
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
-        Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCofinsParaValidate(TField* Sender)
-{
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
-        Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
-}
-
 // ---- the item's material, units and quantity --------------------------------------------------------
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataProdutoParaChange(TField*) { AtualizaMaterialItem(); }
@@ -167,26 +146,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
     RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(TextoCampo(*m, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
     // 4. The warehouse by the listed orders, for the fetch screen's company.
     verificaOrdemCompraDireta();
-    const Variant material(ValorDocumento(produto, 0));
-    const Variant empresa(CodigoEmpresa);
-    std::vector<Variant> ordens;
-    for (const QString& o : OrdensListadas()) ordens.emplace_back(o);
-    auto q = std::make_unique<TQuery>(kDataBase);
-    if (!ordens.empty() && ordemCompraDireta == 1) {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemDireta(false));
-        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
-        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
-    } else if (!ordens.empty()) {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemSolicitacao());
-        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
-        q->ParamByName(QStringLiteral("ORDENS2")).AsList(ordens, ftString);
-        q->ParamByName(QStringLiteral("CODIGO_MATERIAL2")).Value(material);
-    } else {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoMaterial(false));
-        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
-    }
-    q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(material);
-    q->Open();
+    auto q = AbreAlmoxarifadoItem(produto, false);
     q->First();
     RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("CODIGO_ALMOXARIFADO")));
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta"))
@@ -194,16 +154,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
     // 5.
     if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
     AtualizaFatorConversao(produto, TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida")));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
-{
-    auto q = Consulta(ImportacaoV2SQL::FatorConversao(),
-                        {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
-    if (q->IsEmpty()) return;
-    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
-    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).AsFloat(NumeroCampo(*q, QStringLiteral("FATOR_CONVERSAO")));
-    if (RxMemoryData.State() == dsEdit) RxMemoryData.Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange(TField* Sender)
@@ -215,25 +165,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange(TField* 
     if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const QString& unidade_medida)
-{
-    if (Consulta(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
-        Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
-}
-
 // ---- purchase orders ------------------------------------------------------------------------------
-
-void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta()
-{
-    const QStringList ordens = OrdensListadas();
-    ordemCompraDireta = 0;
-    if (ordens.isEmpty()) return;
-    TQuery q(kDataBase);
-    q.SQL.Text(ImportacaoV2OrdensSQL::OrdemCompraDireta(static_cast<int>(ordens.size())));
-    VinculaOrdens(q, QStringLiteral("ORDEM"), ordens);
-    q.Open();
-    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DIRETA")).AsInteger() == 1) ordemCompraDireta = 1;
-}
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*)
 {
@@ -386,32 +318,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*)
     }
     RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(L_Remetente->Caption());
     RxMTitulos.Post();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::sbExcluirTituloClick(TObject*)
-{
-    if (TipoDocumento != QLatin1String("CTe")) return;
-    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosFornecedorChange(TField* Sender)
-{
-    if (Sender->IsNull() || Sender->AsString().trimmed().isEmpty()) return;
-    TQuery q(kDataBase);
-    q.SQL.Text(ImportacaoV2OrdensSQL::Fornecedor());
-    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(Sender->AsFloat());
-    q.Open();
-    if (q.IsEmpty()) Recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
-    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
-    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject*, int)
-{
-    const QString escolhido = PesquisaCampo(6);
-    if (escolhido.isEmpty()) return;
-    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
-    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
 }
 
 // ---- the mapping ------------------------------------------------------------------------------------

@@ -126,7 +126,7 @@ public:
     // ---- look-ups and the PARA checks (unit _Itens) ----
     // The look-ups of the form: the distribution's account (8) and cost object (9) here, the
     // item grid's and the titles' (0 to 7) the engine's.
-    QString PesquisaCampo(int indice);
+    QString PesquisaCampo(int indice) override;
     // The CFOP rule of the current item (the engine's defineRegraCFOP).
     void DefineRegraCfop() { defineRegraCFOP(); }
     void ValidaCfopParaPorOrigem();
@@ -138,9 +138,6 @@ public:
     void cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void RxMemoryDataCfopParaValidate(TField* Sender);
-    void RxMemoryDataIcmsParaValidate(TField* Sender);
-    void RxMemoryDataIpiParaValidate(TField* Sender);
-    void RxMemoryDataCofinsParaValidate(TField* Sender);
     void RxMemoryDataIcmsParaChange(TField* Sender);
     void RxMemoryDataIpiParaChange(TField* Sender);
     void RxMemoryDataCofinsParaChange(TField* Sender);
@@ -153,16 +150,13 @@ public:
     void RxMemoryDataProdutoParaValidate(TField* Sender);
     void rxmDataProdutoChange(TField* Sender);
     void AtualizaMateriaisItens();
-    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     void RxMemoryDataFatorConversaoChange(TField* Sender);
     void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    void validaUnidadeMedida(const QString& unidade_medida) override;
     double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade) override;
 
     // ---- purchase orders (unit _Ordens) ----
     void B_OrdemCompraClick(TObject* Sender);
     void B_LimpaOCClick(TObject* Sender);
-    void verificaOrdemCompraDireta();
     QString BuscaNumeroOrdem(const QString& ordem);
     void AtualizaOrdensCompra();
     // The orders Memo_OrdemCompra lists, its non-blank lines trimmed.
@@ -187,9 +181,6 @@ public:
     // ---- payable titles (unit _Ordens) ----
     void geraTitulosAutomaticos();
     void sbInserirTituloClick(TObject* Sender);
-    void sbExcluirTituloClick(TObject* Sender);
-    void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    void RxMTitulosFornecedorChange(TField* Sender);
 
     // ---- the entry category and the mapping (unit _Mapeamento) ----
     void b_PesquisaClick(TObject* Sender);

@@ -185,27 +185,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(TFie
     Abort();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaValidate(TField* Sender)
-{
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
-        Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIpiParaValidate(TField* Sender)
-{
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
-        Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaValidate(TField* Sender)
-{
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
-        Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AbreAliquotas(std::initializer_list<const char*> colunas, bool editavel)
 {
     for (const char* c : colunas) {
@@ -286,26 +265,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MaterialRecusado()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AlmoxarifadoDoItem(const QString& produto, bool tabela, double& aplicacao, double& almoxarifado)
 {
-    const Variant material(ValorDocumento(produto, 0));
-    const Variant empresa(CodigoEmpresa);
-    const std::vector<Variant> ordens = ComoValores(OrdensListadas());
-    auto q = std::make_unique<TQuery>(kDataBase);
-    if (!ordens.empty() && ordemCompraDireta == 1) {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemDireta(tabela));
-        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
-        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
-    } else if (!ordens.empty()) {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemSolicitacao());
-        q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
-        q->ParamByName(QStringLiteral("ORDENS2")).AsList(ordens, ftString);
-        q->ParamByName(QStringLiteral("CODIGO_MATERIAL2")).Value(material);
-    } else {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoMaterial(tabela));
-        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
-    }
-    q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(material);
-    q->Open();
-    if (q->IsEmpty() && ordens.empty()) {
+    auto q = AbreAlmoxarifadoItem(produto, tabela);
+    if (q->IsEmpty() && OrdensListadas().isEmpty()) {
+        const Variant material(ValorDocumento(produto, 0));
+        const Variant empresa(CodigoEmpresa);
         // The fall-back reads the view in every case.
         q = Consulta(ImportacaoV2SQL::AlmoxarifadoEstoque(),
                        {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPRESA2", empresa}, {"CODIGO_MATERIAL", material}});
@@ -384,16 +347,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMateriaisItens()
     RxMemoryData.RecNo(atual);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
-{
-    auto q = Consulta(ImportacaoV2SQL::FatorConversao(),
-                        {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
-    if (q->IsEmpty()) return;
-    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
-    RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).AsFloat(NumeroCampo(*q, QStringLiteral("FATOR_CONVERSAO")));
-    if (RxMemoryData.State() == dsEdit) RxMemoryData.Post();
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataFatorConversaoChange(TField* Sender)
 {
     if (Sender->IsNull()) return;
@@ -459,12 +412,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
 {
     // A typed material: every row is brought up to date first, then the value is written.
     if (!DisplayValue.IsNullOrEmpty() && !DisplayValue.ToString().trimmed().isEmpty()) AtualizaMateriaisItens();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeMedida(const QString& unidade_medida)
-{
-    if (Consulta(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
-        Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade)

@@ -115,33 +115,12 @@ void VinculaOrdens(TQuery& q, const QString& prefixo, const QStringList& ordens)
 
 // ---- the form's commands --------------------------------------------------------------------
 
-QStringList TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrdensListadas() const
-{
-    QStringList l;
-    if (!Memo_OrdemCompra) return l;
-    for (int i = 0; i < Memo_OrdemCompra->Lines().Count(); ++i) {
-        const QString linha = Memo_OrdemCompra->Lines()[i].trimmed();
-        if (!linha.isEmpty()) l << linha;
-    }
-    return l;
-}
+QStringList TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrdensListadas() const { return LinhasOrdens(Memo_OrdemCompra); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TObject*)
 {
     // The orders the items name stay gathered for the rebuilding.
     Memo_OrdemCompra->Lines().Clear();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta()
-{
-    ordemCompraDireta = 0;
-    const QStringList ordens = OrdensListadas();
-    if (ordens.isEmpty()) return;
-    TQuery q(kDataBase);
-    q.SQL.Text(ImportacaoV2OrdensSQL::OrdemCompraDireta(static_cast<int>(ordens.size())));
-    VinculaOrdens(q, QStringLiteral("ORDEM"), ordens);
-    q.Open();
-    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DIRETA")).AsInteger() == 1) ordemCompraDireta = 1;
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BuscaNumeroOrdem(const QString& ordem)

@@ -115,32 +115,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(TObject*)
     cxGrid2DBTableView1->Controller.FocusedColumn(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbExcluirTituloClick(TObject*)
-{
-    if (!EhCTe()) return;
-    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosFornecedorChange(TField* Sender)
-{
-    if (Sender->IsNull() || Sender->AsString().trimmed().isEmpty()) return;
-    TQuery q(kDataBase);
-    q.SQL.Text(ImportacaoV2OrdensSQL::Fornecedor());
-    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(Sender->AsFloat());
-    q.Open();
-    if (q.IsEmpty()) Recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
-    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
-    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject*, int)
-{
-    const QString escolhido = PesquisaCampo(6);
-    if (escolhido.isEmpty()) return;
-    if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
-    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosTitulos()
 {
     sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };

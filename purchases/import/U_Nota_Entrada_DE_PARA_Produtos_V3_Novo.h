@@ -144,7 +144,6 @@ public:
     TCreditosItem CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins) override;
     // Title grid.
     void sbInserirTituloClick(TObject* Sender);
-    void sbExcluirTituloClick(TObject* Sender);
     void RxMTitulosfornecedorChange(TField* Sender);
     void RxMTitulosNewRecord(TDataSet* DataSet);
     void RxMTitulosCalcFields(TDataSet* DataSet);
@@ -198,14 +197,14 @@ public:
     void RxMemoryDataFatorConversaoChange(TField* Sender);
     void RxMemoryDataUnidadeMaterialValidate(TField* Sender);
     void RxMemoryDataCfopParaValidate(TField* Sender);
-    void RxMemoryDataIcmsParaValidate(TField* Sender);
+    void RxMemoryDataIcmsParaValidate(TField* Sender) override;
     void RxMemoryDataIcmsParaChange(TField* Sender);
-    void RxMemoryDataIpiParaValidate(TField* Sender);
+    void RxMemoryDataIpiParaValidate(TField* Sender) override;
     void RxMemoryDataIpiParaChange(TField* Sender);
-    void RxMemoryDataCofinsParaValidate(TField* Sender);
+    void RxMemoryDataCofinsParaValidate(TField* Sender) override;
     void RxMemoryDataCofinsParaChange(TField* Sender);
     void RxMemoryDataNotaRemessaValidate(TField* Sender);
-    void AtualizaFatorConversao(const QString& material, const QString& unidade);
+    void AtualizaFatorConversao(const QString& material, const QString& unidade) override;
     // Every mapped row's material, units and warehouse read again, the current row kept (the
     // product column's validation, the loader's and the panel's purchase orders).
     void atualizaMateriaisGrade();
@@ -234,7 +233,7 @@ public:
     // The third form's look-ups: 0 lists the import codes too and only the return bulletin's
     // materials when the category asks for one; 1 lifts the in/out-of-state limit for the
     // category's interstate exception; 10 the supplier's storage remittances of the material.
-    QString PesquisaCampo(int indice);
+    QString PesquisaCampo(int indice) override;
     void cxGrid1DBBandedTableView1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
@@ -280,7 +279,7 @@ public:
     void configuraPaineisCategoria();
     bool utilizaNovaDevolucaoFinanceira();
     bool verificaObrigatorioOrdemCompra(double categoria);
-    void verificaOrdemCompraDireta();
+    void verificaOrdemCompraDireta() override;
     void atualizaListaOrdemCompra();
     bool boletimPedidoCartao(double sequencial_nota_entrada);
     bool ExisteBoletimPedidoCartao(double sequencial_nota_entrada) { return boletimPedidoCartao(sequencial_nota_entrada); }

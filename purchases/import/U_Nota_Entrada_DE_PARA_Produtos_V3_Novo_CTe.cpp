@@ -348,12 +348,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*)
     cxGrid2DBTableView1->Controller.FocusedColumn(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*)
-{
-    if (TipoDocumentoXML != QLatin1String("CTe")) return;
-    if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField* Sender)
 {
     if (Sender->IsNull() || Sender->AsString().isEmpty()) return;
