@@ -38,7 +38,7 @@ const QStringList& SqlObsContNFeTX2()
         QStringLiteral("   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND TRIM(PE.obs_cont) IS NOT NULL"),
         QStringLiteral("UNION"),
         QStringLiteral("SELECT 'ValorContainer', TRIM(TO_CHAR(NS.valor_cobertura_container, '9999999999990D99')), NF.ID_NOTA_FISCAL"),
-        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PARAMETROS_EXPORTACAO PX"),
+        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PARAMETRO_EXPORTACAO PX"),
         QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"),
         QStringLiteral("   AND PX.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND NVL(PX.inclui_valor_container_xml, 0) = 1"),
         QStringLiteral("   AND NVL(NS.valor_cobertura_container, 0) > 0"),

@@ -433,7 +433,7 @@ TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
 TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
 {
     executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO) VALUES (7, 'G7')"));
-    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS, SUBSTITUICAO_PIS_COFINS) VALUES (95003, '300', 'RACAO', 7, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS, SUBSTITUICAO_PIS_COFINS, SEQUENCIAL_LINHA) VALUES (95003, '300', 'RACAO', 7, 1, 1)"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO, SUBSTITUICAO_TRIBUTARIA, MARGEM_LUCRO, REDUCAO_SUBSTITUICAO) SELECT 7, 98103, CODIGO_REGIAO_UF, 'DIFERIDO', 1, 40, 10 FROM NORVA_MAT.ESTADO WHERE UF = 'GO'"));
     executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF) VALUES (98204, 'GO')"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, OBSERVACOES) VALUES (98402, 98103, 98204, 'PEDIDO 55')"));
@@ -458,9 +458,14 @@ TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
     n.Q_Item_Pedido.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
     n.Q_Item_Pedido.Open();
     QStringList agro;
-    for (; !n.Q_Item_Pedido.Eof(); n.Q_Item_Pedido.Next())
+    QStringList linhasProduto;
+    for (; !n.Q_Item_Pedido.Eof(); n.Q_Item_Pedido.Next()) {
         agro << n.Q_Item_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).AsString() + QStringLiteral("|") +
                     n.Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_SUBSTITUICAO")).AsString();
+        linhasProduto << n.Q_Item_Pedido.FieldByName(QStringLiteral("NOME_LINHA")).AsString();
+    }
+    // The item's product line is the description of the product's row of NORVA_VEN.LINHA.
+    EXPECT_EQ(linhasProduto.value(0), QStringLiteral("BOVINOS RESFRIADOS"));
     EXPECT_EQ(agro, (QStringList{"|8,48", "(#) DESCONTO ESPECIAL|0", "DESCONTO PROMOCIONAL **|0", "(G7) DIFERIDO|0", "PEDIDO 55|0",
                                  QStringLiteral("PRODUTO 300 ") + QStringLiteral("RACAO").leftJustified(35) + QStringLiteral("  B.C.S.T.: 113,40|0")}))
         << agro.join(QLatin1Char('\n')).toStdString();

@@ -301,6 +301,50 @@ TEST_F(NFeTxtEmbutido, APurchaseReturnReadsTheReturnsItemsAndTheEntriesItGivesBa
     EXPECT_TRUE(referenciadas.Eof());
 }
 
+// A livestock entry: the producer invoices of the order its settlement pays (an order of
+// two settlements counted once, another order's invoice left out) and the settlement's
+// payable titles in due-date order.
+TEST_F(NFeTxtEmbutido, ALivestockEntryTotalsTheOrdersProducerInvoicesAndListsTheSettlementsTitles)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA) VALUES (900951, 900961, 1)",
+             "INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA) VALUES (900952, 900961, 1)",
+             "INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (900951, 900971)",
+             "INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (900952, 900971)",
+             "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, VALOR_TOTAL) VALUES (900981, 900961, 1000)",
+             "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, VALOR_TOTAL) VALUES (900982, 900961, 234)",
+             "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, VALOR_TOTAL) VALUES (900983, 900962, 5000)",
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO) "
+             "VALUES (900991, 1, 700, TO_DATE('20/01/2027', 'DD/MM/YYYY'))",
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO) "
+             "VALUES (900992, 1, 1500.5, TO_DATE('10/01/2027', 'DD/MM/YYYY'))",
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO) "
+             "VALUES (900993, 1, 99, TO_DATE('01/01/2027', 'DD/MM/YYYY'))",
+             "INSERT INTO NORVA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO, SEQUENCIAL_TITULO_PAGAR) VALUES (900951, 900991)",
+             "INSERT INTO NORVA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO, SEQUENCIAL_TITULO_PAGAR) VALUES (900951, 900992)"})
+        Executa(QString::fromLatin1(sql));
+    TQuery total(QStringLiteral("Data_Base"));
+    total.SQL.Add(QString::fromUtf8(kSqlTotalNFPNFeTxt));
+    total.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).AsInteger(900971);
+    total.Open();
+    ASSERT_FALSE(total.Eof());
+    EXPECT_EQ(total.FieldByName(QStringLiteral("TEXTO")).AsString(), QStringLiteral("Total NFP.: 1.234,00;"));
+    total.Close();
+    total.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).AsInteger(900972);
+    total.Open();
+    EXPECT_TRUE(total.Eof()) << "an entry of no settlement has no producer-invoice total";
+
+    TQuery npr(QStringLiteral("Data_Base"));
+    npr.SQL.Add(QString::fromUtf8(kSqlNPRNFeTxt));
+    npr.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).AsInteger(900971);
+    npr.Open();
+    QStringList parcelas;
+    for (; !npr.Eof(); npr.Next())
+        parcelas << npr.FieldByName(QStringLiteral("VALOR")).AsString() + QLatin1Char('@') +
+                        FormatDateTime(QStringLiteral("dd/mm/yyyy"), npr.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime());
+    EXPECT_EQ(parcelas, (QStringList{"1500,5@10/01/2027", "700@20/01/2027"})) << parcelas.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(NFeTxtEmbutido, TheStoredCopyIsInsertedOnceAndThenUpdated)
 {
     for (const QString& texto : {QStringLiteral("NOTA FISCAL|1|\rA|primeira|\r"), QStringLiteral("NOTA FISCAL|1|\rA|segunda|\r")}) {
