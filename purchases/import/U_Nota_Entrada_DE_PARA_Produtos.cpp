@@ -296,6 +296,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
         ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
         DataEmissao = DataDocumento(TextoFilhoV1(ide, "dhEmi"));
         NumeroNota = TextoFilhoV1(ide, "nCT");
+        // The freight's start and end municipalities, which the invoice of a CT-e must carry.
+        cMunicipioOrigem = TextoFilhoV1(ide, "cMunIni");
+        cMunicipioDestino = TextoFilhoV1(ide, "cMunFim");
         Serie = TextoFilhoV1(ide, "serie");
         Especie = QStringLiteral("57");
         const QString prestacao = TextoFilhoV1(FilhoV1(infCte, "vPrest"), "vTPrest");
@@ -305,6 +308,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
             *zero = QStringLiteral("0");
     } else {
         const IXMLNodePtr ide = FilhoV1(infNFe, "ide");
+        cMunicipioOrigem.clear();
+        cMunicipioDestino.clear();
         const IXMLNodePtr tot = FilhoV1(FilhoV1(infNFe, "total"), "ICMSTot");
         ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
         // Layout 2.00 writes the day only.

@@ -128,7 +128,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, doub
     chave.remove(QStringLiteral("NFe"));
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_InsereNotaEntrada"));
-    q.SQL.Text(ImportacaoV1SQL::InsereNotaEntrada());
+    q.SQL.Text(ImportacaoV1SQL::InsereNotaEntrada(!nfe));
     auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
     p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
     p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
@@ -164,6 +164,17 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, doub
     p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
     p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
     p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
+    if (!nfe) {
+        // The invoice of a CT-e must carry the freight's cities; each by its IBGE code, none when
+        // the document has none or the code is not known.
+        auto cidade = [](const QString& ibge) -> Variant {
+            if (ibge.trimmed().isEmpty()) return Variant();
+            auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
+            return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
+        };
+        p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
+        p("DESTINO_FRETE", cidade(cMunicipioDestino));
+    }
     q.ExecSQL();
     return nota;
 }

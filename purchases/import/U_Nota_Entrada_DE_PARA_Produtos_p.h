@@ -14,6 +14,7 @@ QString CheckCfop();
 QString CstPadraoIpi();
 QString Material();
 // The save.
-QString InsereNotaEntrada();
+// The invoice header; `cidadesFrete` (a CT-e) also writes the freight's origin and destination cities.
+QString InsereNotaEntrada(bool cidadesFrete);
 QString GeraTributacaoItem();
 } // namespace ImportacaoV1SQL

@@ -121,20 +121,11 @@ protected:
         t.FieldByName(QString::fromLatin1(campo)).AsFloat(v);
         t.Post();
     }
-    // "&Grava" on the CT-e: written and told, the form closed; the unit costs' walk then stops at
-    // the invoice's rule for a CT-e without the freight's origin city (this form's header writes
-    // none), and the error names the invoice written. Its key.
+    // "&Grava" on the CT-e: written and told, the form closed, nothing left open; its key.
     double GravaCTe(TF_Nota_Entrada_DE_PARA_Produtos& i)
     {
         dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
-        dialogs.Expect(QStringLiteral("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!"));
-        try {
-            i.B_Grava->Click();
-            ADD_FAILURE() << "the walk of the unit costs stops";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("A nota de entrada 4812 já está gravada (sequencial ") + QString::number(i.NotaGravada, 'f', 0)
-                                       + QStringLiteral(")."));
-        }
+        i.B_Grava->Click();
         EXPECT_NE(i.ModalResult(), mrNone) << "the form closes";
         EXPECT_FALSE(demo.Banco().InTransaction());
         return i.NotaGravada;
@@ -307,6 +298,11 @@ TEST_F(GravacaoV1Demo, CTeGravaCabecalhoEDocumentosTransportados)
     EXPECT_EQ(Nota(nota, QStringLiteral("NOTA_ENTRADA || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || TOTAL_PRODUTOS || '/' || "
                                         "VALOR_SERVICO || '/' || TIPO_FRETE || '/' || CHAVE_ACESSO_NFE")),
               QStringLiteral("4812/CTe/7201/450/0/450/C/") + kChaveCTe104);
+    // The freight's cities (Ribeirão Preto to Sertãozinho), which the invoice of a CT-e must carry.
+    EXPECT_EQ(Nota(nota, QStringLiteral("ORIGEM_FRETE || '/' || DESTINO_FRETE")), QStringLiteral("2/3"));
+    // The unit costs walked: the credited ICMS (54.00) out of the freight's 450.00, over its two units.
+    EXPECT_EQ(Itens(nota, QStringLiteral("CODIGO_MATERIAL || '|' || QUANTIDADE || '|' || VALOR_TOTAL || '|' || VALOR_UNITARIO")).toStdString(), "9251|2|450|198")
+        << "225 before the walk";
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
               QStringLiteral("4812-1|450|7201")) << "the carrier's supplier code";
@@ -336,7 +332,7 @@ TEST_F(GravacaoV1Demo, FalhaNaTransacaoNaoDeixaNada)
 // The save's own statements prepare on the stand-in.
 TEST_F(GravacaoV1Demo, InstrucoesDaGravacaoPreparam)
 {
-    for (const QString& sql : {ImportacaoV1SQL::InsereNotaEntrada(), ImportacaoV1SQL::GeraTributacaoItem()})
+    for (const QString& sql : {ImportacaoV1SQL::InsereNotaEntrada(false), ImportacaoV1SQL::InsereNotaEntrada(true), ImportacaoV1SQL::GeraTributacaoItem()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
