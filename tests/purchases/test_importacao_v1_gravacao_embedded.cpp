@@ -581,3 +581,34 @@ TEST_F(GravacaoV1Demo, TituloDeFornecedorInativoDesfazTudo)
     EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA")), itens);
 }
+
+// A failure after the commit leaves the invoice written and says so: a CT-e whose start
+// municipality the company does not know is written without origin city, and the unit costs'
+// walk stops at the invoice's rule for it; the error names the invoice, which the browser lists.
+TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
+{
+    QString cte = FixtureV1("cteProc_v104_importacao.xml");
+    cte.replace(QStringLiteral("<cMunIni>3543402</cMunIni>"), QStringLiteral("<cMunIni>9999999</cMunIni>"));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    double nota = 0;
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        MapeiaCTe(i);
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        dialogs.Expect(QStringLiteral("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município Origem. Por favor, verifique!"));
+        try {
+            i.B_Grava->Click();
+            ADD_FAILURE() << "the walk stops";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("A nota de entrada 4812 já está gravada (sequencial ") + QString::number(i.NotaGravada, 'f', 0)
+                                       + QStringLiteral(")."));
+        }
+        nota = i.NotaGravada;
+        EXPECT_NE(i.ModalResult(), mrNone) << "the form closes";
+        EXPECT_FALSE(demo.Banco().InTransaction());
+    }, cte));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1);
+    EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || DESTINO_FRETE")), QStringLiteral("0/3"));
+    ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
+}
