@@ -279,6 +279,10 @@ public:
     // looked up by the code padded to three characters (PIS/COFINS as is), else as typed; a code
     // the tax tables do not know refuses the save. The flags written are the credits taken.
     virtual TCreditosItem CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins);
+    // The current title row (RxMTitulos) as an advance-payment title already in the system (the
+    // third form's): linked to the invoice `sequencialNotaEntrada`, its key into `titulo`; false
+    // for a title the save inserts.
+    virtual bool VinculaTituloAdiantamento(double sequencialNotaEntrada, double& titulo) { return false; }
     // Whether each line names the outgoing invoice it returns (the third form's category flag):
     // the item then carries its line's SequencialNotaSaida.
     virtual bool ApontaRetornoNotaRemessa() const { return false; }

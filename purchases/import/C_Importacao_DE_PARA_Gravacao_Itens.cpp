@@ -571,17 +571,12 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         // retained by tax substitution (null when empty) and the released ICMS, IPI and ISS.
         if (terceiro) {
             const double notaSaida = remessa ? n("SequencialNotaSaida") : 0;
-            p("CODIGO_MATERIAL_V", Variant(material));
-            p("SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida));
-            p("SEQUENCIAL_NOTA_SAIDA2", Variant(notaSaida));
-            p("VALOR_MERCADORIA_T", Variant(mercadoria));
-            p("VALOR_TOTAL_T", Variant(mercadoria));
-            p("VALOR_TOTAL2", Variant(mercadoria));
-            p("VALOR_IPI_T", Variant(ipiDocumento));
-            p("VALOR_IPI_S", Variant(ipiDocumento));
-            p("CFOP_CREDITO", Variant(t("CfopPara")));
-            p("CFOP_BASE", Variant(t("CfopPara")));
-            p("QUANTIDADE_CAIXA", Variant(n("QtdeCxPc")));
+            const std::pair<const char*, Variant> proprias[] = {
+                {"CODIGO_MATERIAL_V", Variant(material)},    {"SEQUENCIAL_NOTA_SAIDA", Variant(notaSaida)}, {"SEQUENCIAL_NOTA_SAIDA2", Variant(notaSaida)},
+                {"VALOR_MERCADORIA_T", Variant(mercadoria)}, {"VALOR_TOTAL_T", Variant(mercadoria)},        {"VALOR_TOTAL2", Variant(mercadoria)},
+                {"VALOR_IPI_T", Variant(ipiDocumento)},      {"VALOR_IPI_S", Variant(ipiDocumento)},        {"CFOP_CREDITO", Variant(t("CfopPara"))},
+                {"CFOP_BASE", Variant(t("CfopPara"))},       {"QUANTIDADE_CAIXA", Variant(n("QtdeCxPc"))}};
+            for (const auto& [nome, valor] : proprias) p(nome, valor);
             for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO",
                                   "VALOR_ICMS_ST_RETIDO"}) {
                 const TField& f = it.FieldByName(QString::fromLatin1(c));

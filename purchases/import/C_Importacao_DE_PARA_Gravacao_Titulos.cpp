@@ -121,7 +121,8 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
     {
         TQuery pc(kDataBase);
         pc.Name(QStringLiteral("Q_ParametroCobranca"));
-        pc.SQL.Text(SqlParametroCobranca());
+        // The third form reads only the user's own row of the company.
+        pc.SQL.Text(Politica.GravacaoTerceiroFormulario ? ImportacaoXmlSQL::ParametroCobranca() : SqlParametroCobranca());
         pc.ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).AsFloat(empresa);
         pc.Open();
         if (!pc.IsEmpty() && !pc.Fields[0].IsNull()) local = pc.Fields[0].AsFloat();
@@ -154,26 +155,31 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         const Variant entidade = BuscaValor(QStringLiteral("NORVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_FORNECEDOR"),
                                             QString(), Variant(fornecedor));
         if (EntidadeAtiva(entidade.IsNullOrEmpty() ? 0 : entidade.ToDouble()) == 0) {
+            // The third form fails the save with the text, no box.
+            if (Politica.GravacaoTerceiroFormulario) throw Exception(QStringLiteral(" - ") + inativo);
             if (ImportacaoAutomatica) throw Exception(inativo);
             MessageDlg(inativo, mtError, mbOK);
             Abort();
         }
-        // 3.2.
-        const TDateTime vence = StrToDate(mostrado("DataVencimento"));
-        const double titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
-        ExecutaPasso(QStringLiteral("Q_TituloPagar"), ImportacaoXmlSQL::TituloPagar(),
-                     {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
-                      {"CODIGO_FORNECEDOR", Variant(fornecedor)},
-                      {"DATA_EMISSAO", Variant(TDateTime(std::floor(entrada.value)))},
-                      {"DATA_VENCIMENTO_ORIGINAL", Variant(vence)},
-                      {"DATA_VENCIMENTO", Variant(vence)},
-                      {"VALOR", Variant(NumeroMostrado(mostrado("Valor")))},
-                      {"NUMERO_TITULO", Variant(NumeroNota + QLatin1Char('-') + QString::number(n))},
-                      {"CODIGO_EMPRESA", Variant(empresa)},
-                      {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                      {"CODIGO_EMPRESA_LOCAL", Variant(local)},
-                      {"CODIGO_EMPRESA2", Variant(empresa)},
-                      {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)}});
+        // 3.2. A row of an advance-payment title already paid only links that title.
+        double titulo = 0;
+        if (!VinculaTituloAdiantamento(sequencialNotaEntrada, titulo)) {
+            const TDateTime vence = StrToDate(mostrado("DataVencimento"));
+            titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
+            ExecutaPasso(QStringLiteral("Q_TituloPagar"), ImportacaoXmlSQL::TituloPagar(),
+                         {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
+                          {"CODIGO_FORNECEDOR", Variant(fornecedor)},
+                          {"DATA_EMISSAO", Variant(TDateTime(std::floor(entrada.value)))},
+                          {"DATA_VENCIMENTO_ORIGINAL", Variant(vence)},
+                          {"DATA_VENCIMENTO", Variant(vence)},
+                          {"VALOR", Variant(NumeroMostrado(mostrado("Valor")))},
+                          {"NUMERO_TITULO", Variant(NumeroNota + QLatin1Char('-') + QString::number(n))},
+                          {"CODIGO_EMPRESA", Variant(empresa)},
+                          {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                          {"CODIGO_EMPRESA_LOCAL", Variant(local)},
+                          {"CODIGO_EMPRESA2", Variant(empresa)},
+                          {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)}});
+        }
         // 3.3. The cost split, and the approval of a title marked approved.
         if (mostrado("Aprovado") == QLatin1String("1"))
             ExecutaPasso(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(true),

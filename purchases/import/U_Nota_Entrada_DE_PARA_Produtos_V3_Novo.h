@@ -142,6 +142,8 @@ public:
     void gravaParametrosCte() override;
     // The item's credits: the entry situations (one not known counts as taxed) and the category's flags.
     TCreditosItem CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins) override;
+    // A title row marked Adiantamento links its existing title (SequencialTitulo) to the invoice.
+    bool VinculaTituloAdiantamento(double sequencialNotaEntrada, double& titulo) override;
     // Title grid.
     void sbInserirTituloClick(TObject* Sender);
     void RxMTitulosfornecedorChange(TField* Sender);

@@ -29,16 +29,6 @@
 namespace {
 const QString kInfo = QStringLiteral(".:: Informação ::.");
 
-std::unique_ptr<TQuery> AbreNomeada(const QString& nome, const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(nome);
-    q->SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
-    q->Open();
-    return q;
-}
-
 void ExecutaV3(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
 {
     TQuery q(kDataBase);
@@ -50,9 +40,6 @@ void ExecutaV3(const QString& sql, TValoresConsulta valores, const QString& nome
 
 // A header text of the document: empty is 0, else its "." decimals read as a number.
 double NumeroCabecalho(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
-
-double Centavos(double v) { return RoundTo(v, -2); }
-
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
@@ -381,53 +368,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     gravaOrdensCompraEntregues(nota);
 
     // 21. Payable titles, by due date; an advance already paid is only linked.
-    {
-        auto pc = AbreNomeada(QStringLiteral("Q_ParametroCobranca"), ImportacaoXmlSQL::ParametroCobranca(), {{"P_CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-        const double local = pc->IsEmpty() ? CodigoEmpresa : NumeroCampo(*pc, QStringLiteral("CODIGO_EMPRESA_LOCAL"));
-        RxMTitulos.SortOnFields(QStringLiteral("DataVencimento"));
-        int n = 0;
-        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) {
-            ++n;
-            const double fornecedor = NumeroCampo(RxMTitulos, QStringLiteral("Fornecedor"));
-            const Variant entidade = BuscaValor(QStringLiteral("NORVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_FORNECEDOR"),
-                                                QString(), Variant(fornecedor));
-            if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.ToDouble()) == 0)
-                throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-            double titulo = 0;
-            if (NumeroCampo(RxMTitulos, QStringLiteral("Adiantamento")) == 1) {
-                titulo = NumeroCampo(RxMTitulos, QStringLiteral("SequencialTitulo"));
-                ExecutaV3(ImportacaoXmlSQL::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
-                auto s = Consulta(ImportacaoXmlSQL::SomaPagoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
-                const double pago = NumeroCampo(*s, QStringLiteral("VALOR_PAGO"));
-                if (pago == 0 && nValotTotalNF == 0)
-                    throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
-                if (pago > nValotTotalNF)
-                    throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
-            } else {
-                titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
-                const Variant vencimento = RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).Value();
-                ExecutaV3(ImportacaoXmlSQL::TituloPagar(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
-                                                          {"CODIGO_FORNECEDOR", Variant(fornecedor)},
-                                                          {"DATA_EMISSAO", Variant(edt_Data->Date().DatePart())},
-                                                          {"DATA_VENCIMENTO_ORIGINAL", vencimento},
-                                                          {"DATA_VENCIMENTO", vencimento},
-                                                          {"VALOR", Variant(Centavos(NumeroCampo(RxMTitulos, QStringLiteral("Valor"))))},
-                                                          {"NUMERO_TITULO", Variant(NumeroNota + QLatin1Char('-') + QString::number(n))},
-                                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-                                                          {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-                                                          {"CODIGO_EMPRESA_LOCAL", Variant(local)},
-                                                          {"CODIGO_EMPRESA2", Variant(CodigoEmpresa)},
-                                                          {"SEQUENCIAL_NOTA_ENTRADA2", Variant(nota)}});
-            }
-            const bool aprova = NumeroCampo(RxMTitulos, QStringLiteral("Aprovado")) == 1;
-            if (aprova)
-                ExecutaV3(ImportacaoXmlSQL::CustoTitulo(true), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
-                                                               {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
-                                                               {"SEQUENCIAL_TITULO_PAGAR2", Variant(titulo)}});
-            else
-                ExecutaV3(ImportacaoXmlSQL::CustoTitulo(false), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
-        }
-    }
+    GravaTitulosPagar(nota, edt_Data->Date(), CodigoEmpresa);
     // 22, 23.
     gravaDocumentosRelacionados(nota);
     ExecutaV3(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
@@ -438,6 +379,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     NotaGeradaPorXml = true;
     if (db.InTransaction()) db.Commit();
     NotaGravada = nota;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaTituloAdiantamento(double sequencialNotaEntrada, double& titulo)
+{
+    if (NumeroCampo(RxMTitulos, QStringLiteral("Adiantamento")) != 1) return false;
+    titulo = NumeroCampo(RxMTitulos, QStringLiteral("SequencialTitulo"));
+    ExecutaV3(ImportacaoXmlSQL::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
+    // What the invoice's advances already paid may not exceed the document, nor stand on a document of nothing.
+    auto s = Consulta(ImportacaoXmlSQL::SomaPagoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
+    const double pago = NumeroCampo(*s, QStringLiteral("VALOR_PAGO"));
+    if (pago == 0 && nValotTotalNF == 0)
+        throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
+    if (pago > nValotTotalNF)
+        throw Exception(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+    return true;
 }
 
 TCreditosItem TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CreditosItem(const QString&, const QString& ipi, const QString& icms, const QString& pisCofins)

@@ -668,3 +668,44 @@ TEST_F(ImportacaoGravacaoItens, TerceiroFormularioItemComSuasColunas)
                   std::string(c.esperado));
     }
 }
+
+// The third form's titles: a row of an advance-payment title links that title to the invoice and
+// counts in the titles' numbering; an inactive supplier fails the save with the text, no box.
+TEST_F(ImportacaoGravacaoItens, TerceiroFormularioTitulosComAdiantamento)
+{
+    auto& i = NovoV3();
+    i.NumeroNota = QStringLiteral("4521");
+    i.nValotTotalNF = 1000;
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, ORIGEM, "
+                                "VALOR, VALOR_PAGO) VALUES (99501, 1, 504, 'AD-1', 'A', 300, 300)"));
+    const auto titulo = [&i](const TDateTime& vencimento, double valor, int adiantamento, double sequencial, double fornecedor = 504) {
+        TRxMemoryData& t = i.RxMTitulos;
+        t.Append();
+        t.FieldByName(QStringLiteral("Fornecedor")).AsFloat(fornecedor);
+        t.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento);
+        t.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
+        t.FieldByName(QStringLiteral("Aprovado")).AsInteger(0);
+        t.FieldByName(QStringLiteral("Adiantamento")).AsInteger(adiantamento);
+        if (sequencial > 0) t.FieldByName(QStringLiteral("SequencialTitulo")).AsFloat(sequencial);
+        t.Post();
+    };
+    titulo(demo.Hoje() + 30, 700, 0, 0);
+    titulo(demo.Hoje(), 300, 1, 99501);
+    i.GravaTitulosPagar(7101, demo.Hoje(), 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND (NUMERO_TITULO LIKE '4521-%' OR SEQUENCIAL_TITULO_PAGAR = 99501) ORDER BY 1")),
+              std::string("4521-2:700,AD-1:300"))
+        << "the advance is linked, not written again; the new title is the second";
+
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 502"));
+    i.RxMTitulos.EmptyTable();
+    titulo(demo.Hoje(), 100, 0, 0, 502);
+    try {
+        i.GravaTitulosPagar(7101, demo.Hoje(), 1);
+        ADD_FAILURE() << "an inactive supplier's title was written";
+    } catch (const EAbort&) {
+        ADD_FAILURE() << "the failure is the text, not a box and a silent stop";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    }
+}
