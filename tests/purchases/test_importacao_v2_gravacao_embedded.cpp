@@ -4,6 +4,10 @@
 // finish with and without the purchase-invoice browser.
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -176,6 +180,7 @@ TEST_F(GravacaoV2Demo, TitulosComparadosNaUnidade)
 {
     QString xml = NFe310();
     xml.replace(QStringLiteral("<vNF>600.00</vNF>"), QStringLiteral("<vNF>1000.00</vNF>"));
+    const int notas = Notas();
     Abre(xml);
     // An inactive supplier stops the save right after the titles' check: reaching it is passing.
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
@@ -192,6 +197,7 @@ TEST_F(GravacaoV2Demo, TitulosComparadosNaUnidade)
         dialogs.Expect(c.mensagem);
         EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
         EXPECT_FALSE(demo.Banco().InTransaction());
+        EXPECT_EQ(Notas(), notas) << "no invoice row stays";
     }
 }
 
@@ -633,4 +639,62 @@ TEST_F(GravacaoV2Demo, TituloDeFornecedorInativoDesfazTudo)
     EXPECT_EQ(Um(QStringLiteral("SELECT T.CODIGO_FORNECEDOR || '|' || T.NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = "
                                 "(SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA) ORDER BY T.NUMERO_TITULO")),
               QStringLiteral("502|4711-1"));
+}
+
+// Every statement the second form's load, mapping and "&Importar" use prepares on the stand-in:
+// the form's own, the shared steps' (items, learning, cost objects, orders, titles, referenced
+// documents, the XML) and the texts its queries hold once a CT-e was loaded, mapped and written.
+TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
+{
+    namespace S = ImportacaoV2SQL;
+    namespace X = ImportacaoXmlSQL;
+    namespace C = ImportacaoCTeSQL;
+    namespace O = ImportacaoV2OrdensSQL;
+    const QChar nl = QLatin1Char('\n');
+    QStringList todas{
+        // The form's own.
+        S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), S::Divergencia(), S::PesquisaContaContabil(), S::PesquisaObjetoCusto(false),
+        S::PesquisaObjetoCusto(true), S::CheckIcms(), S::CheckIpi(), S::CheckPisCofins(), S::TipoTributacaoIcms(), S::TipoTributacaoIpi(),
+        S::TipoTributacaoPisCofins(), S::AlmoxarifadoOrdemDireta(false), S::AlmoxarifadoOrdemDireta(true), S::AlmoxarifadoOrdemSolicitacao(),
+        S::AlmoxarifadoMaterial(false), S::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(),
+        S::FatorConversao(), S::UnidadeMedida(), S::FatorConversaoCompra(), S::MaterialFornecedor(), S::IPIPara(), S::PISCofinsPara(),
+        S::BuscaParametroImport(), S::QtdeAuxCategoria(), S::InsereNotaEntrada(), X::RegraCFOP(1) + S::CheckCfop(),
+        X::PesquisaCfopEscopo(true) + S::CheckCfop(), X::PesquisaCfopEscopo(false) + S::CheckCfop(),
+        // Loading and mapping through the engine.
+        X::Categoria(), X::Fornecedor(true), X::Fornecedor(false), X::UfEmpresa(), X::UfFornecedor(), X::ParametrosMateriais(),
+        X::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(), X::Material(), X::AplicacaoDireta(), X::PesquisaAlmoxarifado(),
+        X::PesquisaUnidade(), X::PesquisaMaterial(false, false), X::PesquisaMaterial(true, false), X::PesquisaMaterial(false, true),
+        X::PesquisaMaterialOrdens(1), X::PesquisaMaterialOrdens(3), X::PesquisaSituacaoIcms(), X::PesquisaSituacaoIpi(),
+        X::PesquisaSituacaoPisCofins(), X::PesquisaFornecedorTitulo(), C::VerificaTransportadora(), C::ParametroCTe(),
+        // Orders, distribution and titles on the form.
+        O::PesquisaOrdemCompra().join(nl), O::OrdemCompraDireta(1), O::OrdemCompraDireta(3), O::BuscaNumeroOrdem().join(nl),
+        O::OrdensDaClausula().join(nl), O::ContaContabil(), O::ObjetoCusto(), O::Fornecedor(),
+        // The save's shared steps.
+        X::ClienteEntidade(), X::FornecedorEntidade(), X::ModeloDocumento(), X::Cidade(), X::BuscaMaterialFornecedor(), X::AlteraMatFornec(),
+        X::InsereMatFornec(), X::BuscaConversao(), X::InsereConversao(), X::AtualizaConversao(), X::InsereDistribuicaoCusto(), X::OrdensCompra(1),
+        X::OrdensCompra(3), X::InsereOrdemCompra(), X::TituloPagar(), X::CustoTitulo(true), X::CustoTitulo(false), X::QtdeCaixaTransferencia(),
+        X::GravaXML(), C::RelacionarDocumentos(), C::NotaFiscalPorChave(), C::NotaProdutor(true), C::NotaProdutor(false),
+        C::InsereDocReferenciado(), C::InsereParametroCTe()};
+    for (int t = 0; t < 4; ++t) todas << X::BuscaDePara(t) << X::AlteraDePara(t) << X::InsereDePara(t);
+    for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();
+
+    // A CT-e loaded, mapped and written as the unattended import does (the form stays): what each of
+    // its queries then holds.
+    const int notas = Notas();
+    Abre(CTe200(), true);
+    ImportacaoAutomatica = true;
+    Importa();
+    ASSERT_EQ(Notas(), notas + 1);
+    int vistas = 0;
+    for (TQuery* q : {&i->q_CategoriaEntrada, &i->Q_ParametrosMateriais, &i->Q_InsereItemNota, &i->Q_Divergencia, &i->Q_MaterialFornecedor,
+                      &i->Q_NatOperacao, &i->Q_STIcmsPara, &i->Q_IPIPara, &i->Q_PISCofinsPara, &i->Q_BuscaParametroImport, &i->Q_parametros_cte,
+                      &i->Q_InsereNotaEntrada, &i->Q_TituloPagar, &i->Q_InsereMatFornec, &i->q_buscaMaterialFornecedor, &i->Q_AlteraMatFornec,
+                      &i->Q_InsereConversao, &i->Q_AtualizaConversao, &i->Q_InsereOrdemCompra, &i->Q_InsereDistribuicaoCusto,
+                      &i->Q_ModeloDocumento, &i->Q_ParametroCobranca, &i->Q_GravaXML, &i->Q_BuscaNFP, &i->Q_BuscaNfe, &i->Q_insereDocReferenciado,
+                      &i->Q_VerificaTransportadora, &i->Q_RateioCusto, &i->Q_ContaContabil, &i->Q_Almoxarifado}) {
+        if (q->SQL.Text().trimmed().isEmpty()) continue;
+        ++vistas;
+        EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()).join(nl).toStdString(), "") << q->Name().toStdString();
+    }
+    EXPECT_GE(vistas, 8) << "the load's, mapping's and save's queries hold their statements";
 }
