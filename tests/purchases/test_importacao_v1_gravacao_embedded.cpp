@@ -5,6 +5,8 @@
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
@@ -611,4 +613,98 @@ TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1);
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || DESTINO_FRETE")), QStringLiteral("0/3"));
     ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
+}
+
+// An NF-e fetched by its key whose text says layout 2.00 but is no NF-e of that layout: a CT-e's
+// text fails the binding, whose error reaches the fetch form's message box; an NF-e envelope
+// without its document is refused for the issuer it lacks. No import form opens, no invoice row.
+TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    QByteArray resposta;
+    manager.Handler = [&resposta](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = resposta;
+        return r;
+    };
+    Manager(QString::number(manager.Port()));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    struct Caso {
+        const char* texto;
+        const char* titulo;
+        bool erro;
+    } casos[] = {
+        {R"(<?xml version="1.0"?><cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="2.00"><CTe/></cteProc>)", "Erro ao importar XML", true},
+        {R"(<?xml version="1.0"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="2.00"><protNFe versao="2.00"/></nfeProc>)",
+         "Importação XML", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        resposta = QByteArray(c.texto);
+        dialogs.Clear();
+        modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+            auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+            d.edt_ChaveAcesso->Caption(kChaveImportacao);
+            dialogs.Allow(QString());
+            if (c.erro) EXPECT_ANY_THROW(d.B_Importa->Click());
+            else EXPECT_NO_THROW(d.B_Importa->Click());
+            return mrCancel;
+        });
+        try {
+            f->btnImportaXML->Click();
+        } catch (const Exception&) {
+        }
+        QString texto;
+        for (const auto& call : dialogs.Calls())
+            if (call.caption == QString::fromUtf8(c.titulo)) texto = call.text;
+        EXPECT_FALSE(texto.isEmpty()) << "the error is shown in the fetch form's box";
+        if (!c.erro) EXPECT_EQ(texto, QStringLiteral("Fornecedor não cadastrado"));
+        EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos")), 0);
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
+        EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+    }
+}
+
+// Every statement of the first form's load, mapping and "&Grava" prepares on the stand-in: the
+// form's own, the shared steps' and the texts its queries hold once a CT-e 1.04 was written.
+TEST_F(GravacaoV1Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
+{
+    namespace S = ImportacaoV1SQL;
+    namespace X = ImportacaoXmlSQL;
+    namespace C = ImportacaoCTeSQL;
+    const QChar nl = QLatin1Char('\n');
+    QStringList todas{
+        // The form's own.
+        S::Fornecedor(false), S::Fornecedor(true), S::ItensCompra(), S::MaterialFornecedor(), S::BuscaParametroImport(), S::FornecedorCfop(),
+        S::PesquisaCfop(), S::CheckCfop(), S::CstPadraoIpi(), S::Material(), S::InsereNotaEntrada(false), S::InsereNotaEntrada(true), S::GeraTributacaoItem(),
+        // Loading and mapping through the engine.
+        X::Categoria(), X::UfEmpresa(), X::UfFornecedor(), X::ParametrosMateriais(), X::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(),
+        X::IPIPara(), X::PISCofinsPara(), X::Material(), X::AplicacaoDireta(), X::PesquisaAlmoxarifado(), X::PesquisaUnidade(),
+        X::PesquisaMaterial(false, false), X::PesquisaMaterial(true, false), X::PesquisaMaterialOrdens(1), X::PesquisaMaterialOrdens(3),
+        X::PesquisaSituacaoIcms(), X::PesquisaSituacaoIpi(), X::PesquisaSituacaoPisCofins(), X::PesquisaFornecedorTitulo(),
+        X::PesquisaCfopEscopo(true), X::PesquisaCfopEscopo(false), X::RegraCFOP(1), C::VerificaTransportadora(), C::ParametroCTe(),
+        // The save's shared steps.
+        X::ClienteEntidade(), X::FornecedorEntidade(), X::ModeloDocumento(), X::Cidade(), X::BuscaMaterialFornecedor(), X::InsereMatFornec(),
+        X::BuscaConversao(), X::InsereConversao(), X::AtualizaConversao(), X::OrdensCompra(1), X::OrdensCompra(3), X::InsereOrdemCompra(),
+        X::TituloPagar(), X::CustoTitulo(true), X::CustoTitulo(false), X::GravaXML(), C::RelacionarDocumentos(), C::NotaFiscalPorChave(),
+        C::NotaProdutor(true), C::NotaProdutor(false), C::InsereDocReferenciado(), C::InsereParametroCTe()};
+    for (int t = 0; t < 4; ++t) todas << X::BuscaDePara(t) << X::AlteraDePara(t) << X::InsereDePara(t);
+    for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();
+
+    // A CT-e 1.04 loaded, mapped and written: what each of the form's queries then holds.
+    int vistas = 0;
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        MapeiaCTe(i);
+        ASSERT_GT(GravaCTe(i), 0);
+        for (TQuery* q : {&i.q_CategoriaEntrada, &i.Q_ParametrosMateriais, &i.Q_InsereItemNota, &i.Q_Divergencia, &i.Q_MaterialFornecedor,
+                          &i.Q_NatOperacao, &i.Q_STIcmsPara, &i.Q_IPIPara, &i.Q_PISCofinsPara, &i.Q_BuscaParametroImport, &i.Q_parametros_cte,
+                          &i.Q_BuscaNfe, &i.Q_VerificaTransportadora, &i.qryItensCompra}) {
+            if (q->SQL.Text().trimmed().isEmpty()) continue;
+            ++vistas;
+            EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()).join(nl).toStdString(), "") << q->Name().toStdString();
+        }
+    }));
+    EXPECT_GE(vistas, 8) << "the load's, mapping's and save's queries hold their statements";
 }
