@@ -698,3 +698,104 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
     }
     EXPECT_GE(vistas, 8) << "the load's, mapping's and save's queries hold their statements";
 }
+
+// An NF-e 3.10 fetched by key whose issuer is no registered supplier: the fetch form refuses it
+// ("Fornecedor não cadastrado") before the second form is shown (the form's own load refuses an
+// issuer without entity, ImportacaoV2Demo.EmitenteSemEntidadeParaACarga); no invoice row is written.
+TEST_F(GravacaoV2Demo, EmitenteSemEntidadeBuscadoPelaChaveNaoGrava)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    manager.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = NFe310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")).toUtf8();
+        return r;
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
+                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
+                                  "WHERE CODIGO_EMPRESA = 1"));
+    const int notas = Notas();
+    bool gravou = false;
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.edt_ChaveAcesso->Caption(kChaveImportacao);
+        dialogs.Expect(QStringLiteral("Fornecedor não cadastrado"));
+        try {
+            d.B_Importa->Click();
+        } catch (const Exception&) {
+        }
+        return mrCancel;
+    });
+    // Were the form left on screen, "&Importar" is what the user would press.
+    modal.Always(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
+        auto& v2 = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(t);
+        EXPECT_FALSE(v2.Confere);
+        v2.edt_Data->Date(demo.Hoje());
+        v2.edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+        dialogs.Allow(QString());
+        try {
+            v2.B_Grava->Click();
+            gravou = true;
+        } catch (const Exception&) {
+        }
+        return mrCancel;
+    });
+    f->btnImportaXML->Click();
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(Notas(), notas) << "no invoice row stays";
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get(), nullptr);
+}
+
+// A CT-e 2.00 read from the fetch form's folder: a refused save leaves the file where it was; the
+// save that writes the invoice moves it into the backup folder.
+TEST_F(GravacaoV2Demo, CTe200DaPastaVaiParaOBackupQuandoGravado)
+{
+    const QString chave = QStringLiteral("35261266999222000102570010000047111000047112");
+    // The backup edit holds 44 characters: the folder is a short one.
+    QTemporaryDir pasta, backup(QStringLiteral("/tmp/bk-XXXXXX"));
+    ASSERT_LE(backup.path().size(), 44);
+    const QString nome = QStringLiteral("cte_") + chave + QStringLiteral(".xml");
+    {
+        QFile out(pasta.filePath(nome));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(CTe200().toUtf8());
+    }
+    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
+                                "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    const int notas = Notas();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(1);
+        d.edt_ChaveAcesso->Caption(pasta.path());
+        d.edtCaminhoBackup->Caption(backup.path());
+        d.edtChaveAcesso->Caption(chave);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
+        i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&t);
+        i->edt_Data->Date(demo.Hoje() + 1);
+        i->edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
+        // The fetch form puts no text in front of the form's messages.
+        dialogs.Expect(QStringLiteral(" - Operação não realizada! Data Entrada não pode ser superior a data atual."));
+        EXPECT_THROW(Importa(), EAbort);
+        EXPECT_TRUE(QFile::exists(pasta.filePath(nome))) << "nothing written, the file stays";
+        EXPECT_FALSE(QFile::exists(backup.filePath(nome)));
+        i->edt_Data->Date(demo.Hoje());
+        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        Importa();
+        return i->ModalResult();
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f->btnImportaXML->Click();
+    i = nullptr;
+    ASSERT_EQ(Notas(), notas + 1);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(nome))) << "moved";
+    ASSERT_TRUE(QFile::exists(backup.filePath(nome)));
+    QFile movido(backup.filePath(nome));
+    ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(movido.readAll()), CTe200());
+}
