@@ -7,6 +7,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/invoices/U_RegraImpostoEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <iterator>
+#include <tuple>
 #include <memory>
 
 QString TipoDocumentoXML;
@@ -31,6 +33,21 @@ const char* const kCamposValoresImpostoItem[19] = {
     "AliquotaCofins",  "BaseCalculoIcms",   "ValorIcms",      "BaseCalculoIcmsST", "ValorIcmsST",
     "BaseCalculoIPI",  "ValorIPI",          "BaseCalculoPIS", "ValorPIS",       "BaseCalculoCofins",
     "ValorCofins",     "DescontoItem",      "ValorFrete",     "DespesasAcessorias"};
+
+IXMLNodePtr FilhoDocumento(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
+
+QString TextoFilhoDocumento(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoDocumento(no, nome);
+    return f ? f->Text() : QString();
+}
+
+TDateTime DataDocumentoExigida(const QString& ddmmyyyy)
+{
+    const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw EConvertError(QStringLiteral("'") + ddmmyyyy + QStringLiteral("' is not a valid date"));
+    return TDateTime::FromQDate(d);
+}
 
 double ValorDocumentoExigido(const QString& texto)
 {
@@ -419,6 +436,38 @@ QString TF_Importacao_DE_PARA::PesquisaCampo(int indice)
     default:
         return QString();
     }
+}
+
+void TF_Importacao_DE_PARA::CriaTitulosEDocumentos()
+{
+    RxMTitulos.Name(QStringLiteral("RxMTitulos"));
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Fornecedor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("RazaoSocial"), ftString, 100);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("NumeroDuplicata"), ftString, 7);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("DataVencimento"), ftDate);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Sequencial"), ftInteger);
+    RxMTitulos.FieldDefs.Add(QStringLiteral("Aprovado"), ftInteger);
+    RxMTitulos.CreateDataSet();
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
+
+    RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
+    for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{{"Nota", ftFloat, 0},
+                                                                                        {"DataEmissao", ftString, 100},
+                                                                                        {"especie", ftString, 7},
+                                                                                        {"serie", ftString, 19},
+                                                                                        {"chaveacesso", ftString, 44},
+                                                                                        {"Mod", ftString, 10},
+                                                                                        {"Valor", ftString, 30}})
+        RxMemoryDocRelacionados.FieldDefs.Add(QString::fromLatin1(n), t, s);
+    RxMemoryDocRelacionados.CreateDataSet();
+    DS_RxMTitulos.DataSet(&RxMTitulos);
+    DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
+
+    q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
+    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
+    Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
+    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
 }
 
 QStringList TF_Importacao_DE_PARA::LinhasOrdens(TMemo* memo)

@@ -103,6 +103,11 @@ TPoliticaImportacaoDePara PoliticaImportacaoV1();
 double ValorDocumento(const QString& texto, double padrao = 0);
 // The same, failing with the conversion error on a text that is not a number.
 double ValorDocumentoExigido(const QString& texto);
+// A child element of a document's node (none on no node) and its text (empty when absent).
+IXMLNodePtr FilhoDocumento(const IXMLNodePtr& no, const char* nome);
+QString TextoFilhoDocumento(const IXMLNodePtr& no, const char* nome);
+// A "dd/mm/yyyy" date of the document; a text that is no date is the conversion error.
+TDateTime DataDocumentoExigida(const QString& ddmmyyyy);
 // The schema date ("2026-12-19T10:00:00-03:00") as "dd/mm/yyyy"; "//" when absent.
 QString DataDocumento(const QString& texto);
 // The DE code of an IPI situation: its "." characters removed and zeros on the left to
@@ -208,6 +213,12 @@ public:
     {
         retornaImpostoCOFINS(cofins, aliquota, cst, valor, base);
     }
+
+    // The payable titles' table (Fornecedor, RazaoSocial, NumeroDuplicata of 7, DataVencimento,
+    // Valor, Sequencial, Aprovado) and the referenced documents' table, created with their data
+    // sources, and the category's and the company's material parameters' statements: what the
+    // first and second forms create alike.
+    void CriaTitulosEDocumentos();
 
     // ---- the item grid's searches ----
     // The keys ("year/number") of the purchase orders listed on the import, one per line as

@@ -23,18 +23,6 @@ const char* const kDescricaoImportacaoV1 =
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm.inc"
     ;
 
-IXMLNodePtr FilhoV1(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoFilhoV1(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = FilhoV1(no, nome);
-    return f ? f->Text() : QString();
-}
-TDateTime DataTextoV1(const QString& ddmmyyyy)
-{
-    const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw EConvertError(QStringLiteral("'") + ddmmyyyy + QStringLiteral("' is not a valid date"));
-    return TDateTime::FromQDate(d);
-}
 } // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* owner, TF_Dados_XML_Novo* dadosXml)
@@ -143,26 +131,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
     itens(RxMemoryData);
     itens(RxMemoryDataAux);
 
-    RxMTitulos.Name(QStringLiteral("RxMTitulos"));
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Fornecedor"), ftFloat);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("RazaoSocial"), ftString, 100);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("NumeroDuplicata"), ftString, 7);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("DataVencimento"), ftDate);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Sequencial"), ftInteger);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Aprovado"), ftInteger);
-    RxMTitulos.CreateDataSet();
-
-    RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
-    for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{{"Nota", ftFloat, 0},
-                                                                                        {"DataEmissao", ftString, 100},
-                                                                                        {"especie", ftString, 7},
-                                                                                        {"serie", ftString, 19},
-                                                                                        {"chaveacesso", ftString, 44},
-                                                                                        {"Mod", ftString, 10},
-                                                                                        {"Valor", ftString, 30}})
-        RxMemoryDocRelacionados.FieldDefs.Add(QString::fromLatin1(n), t, s);
-    RxMemoryDocRelacionados.CreateDataSet();
+    CriaTitulosEDocumentos();
 
     RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat(QStringLiteral("#,###,##0.00"));
     for (const char* c : {"ProdutoUnitario", "ProdutoValor"})
@@ -170,16 +139,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
     RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida")).DisplayFormat(QStringLiteral("#,0.000"));
     for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
         RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
-    RxMTitulos.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
     DS_RxMemoryData.DataSet(&RxMemoryData);
-    DS_RxMTitulos.DataSet(&RxMTitulos);
-    DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
     dsItensCompra.DataSet(&qryItensCompra);
 
-    q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
-    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
-    Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
-    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
@@ -288,44 +250,44 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
 
     // 2. Header.
     const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    const IXMLNodePtr infCte = FilhoV1(FilhoV1(raiz, "CTe"), "infCte");
-    const IXMLNodePtr infNFe = FilhoV1(FilhoV1(raiz, "NFe"), "infNFe");
+    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
     if (cte) {
-        const IXMLNodePtr ide = FilhoV1(infCte, "ide");
+        const IXMLNodePtr ide = FilhoDocumento(infCte, "ide");
         const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
         ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
-        DataEmissao = DataDocumento(TextoFilhoV1(ide, "dhEmi"));
-        NumeroNota = TextoFilhoV1(ide, "nCT");
+        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
+        NumeroNota = TextoFilhoDocumento(ide, "nCT");
         // The freight's start and end municipalities, which the invoice of a CT-e must carry.
-        cMunicipioOrigem = TextoFilhoV1(ide, "cMunIni");
-        cMunicipioDestino = TextoFilhoV1(ide, "cMunFim");
-        Serie = TextoFilhoV1(ide, "serie");
+        cMunicipioOrigem = TextoFilhoDocumento(ide, "cMunIni");
+        cMunicipioDestino = TextoFilhoDocumento(ide, "cMunFim");
+        Serie = TextoFilhoDocumento(ide, "serie");
         Especie = QStringLiteral("57");
-        const QString prestacao = TextoFilhoV1(FilhoV1(infCte, "vPrest"), "vTPrest");
+        const QString prestacao = TextoFilhoDocumento(FilhoDocumento(infCte, "vPrest"), "vTPrest");
         ValorTotal = prestacao;
         valorServico = prestacao;
         for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
             *zero = QStringLiteral("0");
     } else {
-        const IXMLNodePtr ide = FilhoV1(infNFe, "ide");
+        const IXMLNodePtr ide = FilhoDocumento(infNFe, "ide");
         cMunicipioOrigem.clear();
         cMunicipioDestino.clear();
-        const IXMLNodePtr tot = FilhoV1(FilhoV1(infNFe, "total"), "ICMSTot");
+        const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(infNFe, "total"), "ICMSTot");
         ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
         // Layout 2.00 writes the issue's day only.
-        DataEmissao = DataDocumento(TextoFilhoV1(ide, "dEmi"));
-        NumeroNota = TextoFilhoV1(ide, "nNF");
-        Serie = TextoFilhoV1(ide, "serie");
-        Especie = TextoFilhoV1(ide, "mod");
-        DespesasAcessorias = TextoFilhoV1(tot, "vOutro");
-        ValorTotal = TextoFilhoV1(tot, "vNF");
-        Descontos = TextoFilhoV1(tot, "vDesc");
-        TotalProdutos = TextoFilhoV1(tot, "vProd");
-        ValorIPI = TextoFilhoV1(tot, "vIPI");
+        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dEmi"));
+        NumeroNota = TextoFilhoDocumento(ide, "nNF");
+        Serie = TextoFilhoDocumento(ide, "serie");
+        Especie = TextoFilhoDocumento(ide, "mod");
+        DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
+        ValorTotal = TextoFilhoDocumento(tot, "vNF");
+        Descontos = TextoFilhoDocumento(tot, "vDesc");
+        TotalProdutos = TextoFilhoDocumento(tot, "vProd");
+        ValorIPI = TextoFilhoDocumento(tot, "vIPI");
         // The item readers of the mapping reuse ValorIPI: the header keeps the total apart.
         ValorIPINota = ValorIPI;
-        ValorFrete = TextoFilhoV1(tot, "vFrete");
-        SubstituicaoICMS = TextoFilhoV1(tot, "vST");
+        ValorFrete = TextoFilhoDocumento(tot, "vFrete");
+        SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
     }
     for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
     grpDocReferenciados->Visible(cte);
@@ -357,7 +319,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     // 4. Issue date, number and value, volumes and vehicle.
     if (DataEmissao != QLatin1String("//")) {
         edt_DataEmi->Enabled(true);
-        edt_DataEmi->Date(DataTextoV1(DataEmissao));
+        edt_DataEmi->Date(DataDocumentoExigida(DataEmissao));
         edt_DataEmi->Enabled(false);
     }
     L_Documento->Caption(NumeroNota);
@@ -385,33 +347,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
                                                   {"sequencial_categoria_entrada", Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0))}});
         sbInserirTitulo->Enabled(true);
         sbExcluirTitulo->Enabled(true);
-        const IXMLNodePtr cobr = FilhoV1(FilhoV1(infCte, "infCTeNorm"), "cobr");
+        const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "cobr");
         if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
-            if (const IXMLNodePtr fat = FilhoV1(cobr, "fat"))
-                titulo(ValorDocumentoExigido(TextoFilhoV1(fat, "vOrig")), NumeroNota,
-                       DataEmissao == QLatin1String("//") ? Variant() : Variant(DataTextoV1(DataEmissao)), 0);
+            if (const IXMLNodePtr fat = FilhoDocumento(cobr, "fat"))
+                titulo(ValorDocumentoExigido(TextoFilhoDocumento(fat, "vOrig")), NumeroNota,
+                       DataEmissao == QLatin1String("//") ? Variant() : Variant(DataDocumentoExigida(DataEmissao)), 0);
         } else {
             sbInserirTitulo->Enabled(false);
             sbExcluirTitulo->Enabled(false);
-            const TDateTime emissao = DataTextoV1(DataEmissao);
+            const TDateTime emissao = DataDocumentoExigida(DataEmissao);
             for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
                 titulo(p.Valor, NumeroNota, Variant(TDateTime(emissao.value + p.DiasVencimento)), p.Aprovado ? 1 : 0);
         }
-    } else if (const IXMLNodePtr cobr = FilhoV1(infNFe, "cobr")) {
-        for (IXMLNodePtr dup = FilhoV1(cobr, "dup"); dup; dup = dup->NextSibling()) {
+    } else if (const IXMLNodePtr cobr = FilhoDocumento(infNFe, "cobr")) {
+        for (IXMLNodePtr dup = FilhoDocumento(cobr, "dup"); dup; dup = dup->NextSibling()) {
             if (dup->LocalName() != QLatin1String("dup")) continue;
-            const QString venc = DataDocumento(TextoFilhoV1(dup, "dVenc"));
-            titulo(ValorDocumentoExigido(TextoFilhoV1(dup, "vDup")), TextoFilhoV1(dup, "nDup"),
-                   venc == QLatin1String("//") ? Variant() : Variant(DataTextoV1(venc)), 0);
+            const QString venc = DataDocumento(TextoFilhoDocumento(dup, "dVenc"));
+            titulo(ValorDocumentoExigido(TextoFilhoDocumento(dup, "vDup")), TextoFilhoDocumento(dup, "nDup"),
+                   venc == QLatin1String("//") ? Variant() : Variant(DataDocumentoExigida(venc)), 0);
         }
     }
 
     // 6. Transported documents: layout 1.04 lists them under the sender.
     if (cte) {
-        const IXMLNodePtr rem = FilhoV1(infCte, "rem");
-        IXMLNodePtr primeiraNF = FilhoV1(rem, "infNF");
-        if (!primeiraNF) primeiraNF = FilhoV1(FilhoV1(infCte, "infCTeNorm"), "infNF");
-        CarregaDocumentosTransportados(primeiraNF, FilhoV1(rem, "infNFe"), Q_BuscaNfe);
+        const IXMLNodePtr rem = FilhoDocumento(infCte, "rem");
+        IXMLNodePtr primeiraNF = FilhoDocumento(rem, "infNF");
+        if (!primeiraNF) primeiraNF = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "infNF");
+        CarregaDocumentosTransportados(primeiraNF, FilhoDocumento(rem, "infNFe"), Q_BuscaNfe);
     }
 
     // 7. Finish.

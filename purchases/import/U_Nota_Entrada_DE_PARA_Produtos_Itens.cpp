@@ -19,15 +19,6 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDate>
 
-namespace {
-IXMLNodePtr FilhoI(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoI(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = FilhoI(no, nome);
-    return f ? f->Text() : QString();
-}
-} // namespace
-
 void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosItens()
 {
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
@@ -290,8 +281,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
     if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
         // The billing group's invoice; its value is always converted (an empty one is the
         // conversion error).
-        const IXMLNodePtr cobr = FilhoI(FilhoI(FilhoI(FilhoI(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
-        if (const IXMLNodePtr fat = FilhoI(cobr, "fat")) titulo(ValorDocumentoExigido(TextoI(fat, "vOrig")), NumeroNota, emissao, 0);
+        const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
+        if (const IXMLNodePtr fat = FilhoDocumento(cobr, "fat")) titulo(ValorDocumentoExigido(TextoFilhoDocumento(fat, "vOrig")), NumeroNota, emissao, 0);
         RxMTitulos.First();
         return;
     }
@@ -333,18 +324,18 @@ void LeIcmsCTe104(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QStr
     reducao.clear();
     if (!icms) return;
     for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
-        const IXMLNodePtr n = FilhoI(icms, g);
+        const IXMLNodePtr n = FilhoDocumento(icms, g);
         if (!n) continue;
-        cst = TextoI(n, "CST");
-        aliquota = TextoI(n, "pICMS");
-        valor = TextoI(n, "vICMS");
-        base = TextoI(n, "vBC");
-        reducao = TextoI(n, "pRedBC");
+        cst = TextoFilhoDocumento(n, "CST");
+        aliquota = TextoFilhoDocumento(n, "pICMS");
+        valor = TextoFilhoDocumento(n, "vICMS");
+        base = TextoFilhoDocumento(n, "vBC");
+        reducao = TextoFilhoDocumento(n, "pRedBC");
         if (QLatin1String(g) == QLatin1String("ICMSOutraUF")) {
-            aliquota = TextoI(n, "pICMSOutraUF");
-            valor = TextoI(n, "vICMSOutraUF");
-            base = TextoI(n, "vBCOutraUF");
-            reducao = TextoI(n, "pRedBCOutraUF");
+            aliquota = TextoFilhoDocumento(n, "pICMSOutraUF");
+            valor = TextoFilhoDocumento(n, "vICMSOutraUF");
+            base = TextoFilhoDocumento(n, "vBCOutraUF");
+            reducao = TextoFilhoDocumento(n, "pRedBCOutraUF");
         }
         return;
     }
@@ -389,7 +380,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
         campo("AliquotaIcms").AsFloat(NumeroCampo(p, QStringLiteral("ALIQUOTA_ICMS")));
         campo("CfopDe").AsString(cfopDe);
         campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfopDe, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        LeIcmsCTe104(FilhoI(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
+        LeIcmsCTe104(FilhoDocumento(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
         campo("IcmsDe").AsString(CstICMS);
         const QString icms = para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA");
         if (!Q_STIcmsPara.IsEmpty()) campo("IcmsPara").AsString(icms);
@@ -402,7 +393,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
         for (const char* c : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(c).Clear();
         campo("CfopDe").AsString(cfopDe);
         campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfopDe, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        LeIcmsCTe104(FilhoI(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
+        LeIcmsCTe104(FilhoDocumento(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
         campo("IcmsDe").AsString(CstICMS);
         campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
         // A CT-e carries no IPI: every such line is "053", not taxed.
@@ -442,40 +433,40 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     };
     const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
     if (TipoDocumento == QLatin1String("CTe")) {
-        const IXMLNodePtr inf = FilhoI(FilhoI(raiz, "CTe"), "infCte");
-        const IXMLNodePtr vPrest = FilhoI(inf, "vPrest");
-        const IXMLNodePtr imp = FilhoI(inf, "imp");
-        const QString cfop = TextoI(FilhoI(inf, "ide"), "CFOP");
+        const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+        const IXMLNodePtr vPrest = FilhoDocumento(inf, "vPrest");
+        const IXMLNodePtr imp = FilhoDocumento(inf, "imp");
+        const QString cfop = TextoFilhoDocumento(FilhoDocumento(inf, "ide"), "CFOP");
         bool algum = false;
-        for (IXMLNodePtr c = FilhoI(vPrest, "Comp"); c; c = c->NextSibling()) {
+        for (IXMLNodePtr c = FilhoDocumento(vPrest, "Comp"); c; c = c->NextSibling()) {
             if (c->LocalName() != QLatin1String("Comp")) continue;
             algum = true;
-            LinhaCTe(TextoI(c, "xNome"), TextoI(c, "vComp"), imp, cfop);
+            LinhaCTe(TextoFilhoDocumento(c, "xNome"), TextoFilhoDocumento(c, "vComp"), imp, cfop);
         }
-        if (!algum) LinhaCTe(QStringLiteral("FRETE"), TextoI(vPrest, "vTPrest"), imp, cfop);
+        if (!algum) LinhaCTe(QStringLiteral("FRETE"), TextoFilhoDocumento(vPrest, "vTPrest"), imp, cfop);
         RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
         RxMemoryData.First();
         return;
     }
-    const IXMLNodePtr infNFe = FilhoI(FilhoI(raiz, "NFe"), "infNFe");
-    for (IXMLNodePtr det = FilhoI(infNFe, "det"); det; det = det->NextSibling()) {
+    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
+    for (IXMLNodePtr det = FilhoDocumento(infNFe, "det"); det; det = det->NextSibling()) {
         if (det->LocalName() != QLatin1String("det")) continue;
-        const IXMLNodePtr prod = FilhoI(det, "prod");
-        const IXMLNodePtr imposto = FilhoI(det, "imposto");
+        const IXMLNodePtr prod = FilhoDocumento(det, "prod");
+        const IXMLNodePtr imposto = FilhoDocumento(det, "imposto");
         // 1. The texts as the document writes them: accents kept.
         RxMemoryData.Append();
-        campo("ProdutoDe").AsString(TextoI(prod, "cProd"));
-        campo("ProdutoDescricao").AsString(TextoI(prod, "xProd"));
-        campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoI(prod, "qCom")));
-        campo("UnidadeMedida").AsString(TextoI(prod, "uCom"));
-        campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoI(prod, "vUnCom")));
-        campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoI(prod, "vProd")));
-        const QString cfop = TextoI(prod, "CFOP");
+        campo("ProdutoDe").AsString(TextoFilhoDocumento(prod, "cProd"));
+        campo("ProdutoDescricao").AsString(TextoFilhoDocumento(prod, "xProd"));
+        campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "qCom")));
+        campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
+        campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vUnCom")));
+        campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vProd")));
+        const QString cfop = TextoFilhoDocumento(prod, "CFOP");
         campo("CfopDe").AsString(cfop);
         // 2. The supplier's material.
         Q_MaterialFornecedor.Close();
         Q_MaterialFornecedor.ParamByName(QStringLiteral("CGC")).AsString(CNPJEmitente);
-        Q_MaterialFornecedor.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(TextoI(prod, "cProd"));
+        Q_MaterialFornecedor.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(TextoFilhoDocumento(prod, "cProd"));
         Q_MaterialFornecedor.Open();
         if (!Q_MaterialFornecedor.IsEmpty()) {
             campo("ProdutoPara").AsString(TextoCampo(Q_MaterialFornecedor, QStringLiteral("CODIGO_MATERIAL")));
@@ -485,19 +476,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         }
         // 3.-6.
         campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfop, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        LeIcmsItemNFe(FilhoI(imposto, "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST, ValorICMS,
+        LeIcmsItemNFe(FilhoDocumento(imposto, "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST, ValorICMS,
                       BaseICMSST, BaseICMS, AliquotaICMSST);
         campo("IcmsDe").AsString(CstICMS);
         campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
-        LeIpiItemNFe(FilhoI(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
+        LeIpiItemNFe(FilhoDocumento(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
         campo("IpiDe").AsString(CodigoIpiDe(CstIPI));
         campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
-        LeCofinsItemNFe(FilhoI(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
+        LeCofinsItemNFe(FilhoDocumento(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
         campo("CofinsDe").AsString(CstCOFINS);
         campo("AliquotaCofins").AsFloat(ValorDocumento(AliquotaCOFINS, 0));
         campo("BaseCalculoCofins").AsFloat(ValorDocumento(BaseCOFINS, 0));
         campo("ValorCofins").AsFloat(ValorDocumento(ValorCOFINS, 0));
-        LePisItemNFe(FilhoI(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+        LePisItemNFe(FilhoDocumento(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
         campo("CofinsDe").AsString(CstPIS);
         campo("AliquotaPis").AsFloat(ValorDocumento(AliquotaPIS, 0));
         campo("BaseCalculoPIS").AsFloat(ValorDocumento(BasePIS, 0));
@@ -516,10 +507,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         campo("ValorIPI").AsFloat(ValorDocumento(ValorIPI, 0));
         // 8.
         for (auto [elemento, nome] : {std::pair{"vFrete", "ValorFrete"}, std::pair{"vDesc", "DescontoItem"}, std::pair{"vOutro", "DespesasAcessorias"}}) {
-            const QString v = TextoI(prod, elemento);
+            const QString v = TextoFilhoDocumento(prod, elemento);
             if (!v.isEmpty()) campo(nome).AsFloat(ValorDocumentoExigido(v));
         }
-        campo("UnidadeMedida").AsString(TextoI(prod, "uCom"));
+        campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
         RxMemoryData.Post();
     }
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));

@@ -29,22 +29,10 @@ const char* const kDescricaoImportacaoV2 =
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.dfm.inc"
     ;
 
-IXMLNodePtr FilhoV2(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoFilhoV2(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = FilhoV2(no, nome);
-    return f ? f->Text() : QString();
-}
 // A document value whose "." is the decimal point, read as the form reads it ("." turned
 // into "," and read in the interface's notation): a text that is no number is the
 // conversion error.
 double ValorTextoV2(const QString& texto) { return ValorDocumentoExigido(texto); }
-TDateTime DataTextoV2(const QString& ddmmyyyy)
-{
-    const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw EConvertError(QStringLiteral("'") + ddmmyyyy + QStringLiteral("' is not a valid date"));
-    return TDateTime::FromQDate(d);
-}
 } // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* owner)
@@ -181,15 +169,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     itens(RxMemoryData);
     itens(RxMemoryDataAux);
 
-    RxMTitulos.Name(QStringLiteral("RxMTitulos"));
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Fornecedor"), ftFloat);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("RazaoSocial"), ftString, 100);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("NumeroDuplicata"), ftString, 7);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("DataVencimento"), ftDate);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Sequencial"), ftInteger);
-    RxMTitulos.FieldDefs.Add(QStringLiteral("Aprovado"), ftInteger);
-    RxMTitulos.CreateDataSet();
+    CriaTitulosEDocumentos();
 
     for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
         t->FieldDefs.Add(QStringLiteral("CodigoContaContabil"), ftFloat);
@@ -206,17 +186,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     RxMDistribuicaoCusto.Name(QStringLiteral("RxMDistribuicaoCusto"));
     RxMDistribuicaoCustoAux.Name(QStringLiteral("RxMDistribuicaoCustoAux"));
 
-    RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
-    for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{{"Nota", ftFloat, 0},
-                                                                                        {"DataEmissao", ftString, 100},
-                                                                                        {"especie", ftString, 7},
-                                                                                        {"serie", ftString, 19},
-                                                                                        {"chaveacesso", ftString, 44},
-                                                                                        {"Mod", ftString, 10},
-                                                                                        {"Valor", ftString, 30}})
-        RxMemoryDocRelacionados.FieldDefs.Add(QString::fromLatin1(n), t, s);
-    RxMemoryDocRelacionados.CreateDataSet();
-
     RxMemoryOrdemCompra.Name(QStringLiteral("RxMemoryOrdemCompra"));
     RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("NUMERO_ORDEM_COMPRA"), ftString, 15);
     RxMemoryOrdemCompra.CreateDataSet();
@@ -228,17 +197,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
         RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("#,0.000"));
     for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
         RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
-    RxMTitulos.FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
     DS_RxMemoryData.DataSet(&RxMemoryData);
-    DS_RxMTitulos.DataSet(&RxMTitulos);
     DS_RxMDistribuicaoCusto.DataSet(&RxMDistribuicaoCusto);
-    DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
     RxMemoryData.OnNewRecord = [this](TDataSet* d) { RxMemoryDataNewRecord(d); };
 
-    q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
-    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
-    Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
-    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
@@ -398,38 +360,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
 
     // 2. Header.
     const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    const IXMLNodePtr infCte = FilhoV2(FilhoV2(raiz, "CTe"), "infCte");
-    const IXMLNodePtr infNFe = FilhoV2(FilhoV2(raiz, "NFe"), "infNFe");
+    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
     if (cte) {
-        const IXMLNodePtr ide = FilhoV2(infCte, "ide");
+        const IXMLNodePtr ide = FilhoDocumento(infCte, "ide");
         const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
         ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
-        DataEmissao = DataDocumento(TextoFilhoV2(ide, "dhEmi"));
-        NumeroNota = TextoFilhoV2(ide, "nCT");
-        Serie = TextoFilhoV2(ide, "serie");
+        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
+        NumeroNota = TextoFilhoDocumento(ide, "nCT");
+        Serie = TextoFilhoDocumento(ide, "serie");
         Especie = QStringLiteral("57");
-        const QString prestacao = TextoFilhoV2(FilhoV2(infCte, "vPrest"), "vTPrest");
+        const QString prestacao = TextoFilhoDocumento(FilhoDocumento(infCte, "vPrest"), "vTPrest");
         ValorTotal = prestacao;
         valorServico = prestacao;
         for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
             *zero = QStringLiteral("0");
-        cMunicipioOrigem = TextoFilhoV2(ide, "cMunIni");
-        cMunicipioDestino = TextoFilhoV2(ide, "cMunFim");
+        cMunicipioOrigem = TextoFilhoDocumento(ide, "cMunIni");
+        cMunicipioDestino = TextoFilhoDocumento(ide, "cMunFim");
     } else {
-        const IXMLNodePtr ide = FilhoV2(infNFe, "ide");
-        const IXMLNodePtr tot = FilhoV2(FilhoV2(infNFe, "total"), "ICMSTot");
+        const IXMLNodePtr ide = FilhoDocumento(infNFe, "ide");
+        const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(infNFe, "total"), "ICMSTot");
         ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
-        DataEmissao = DataDocumento(TextoFilhoV2(ide, "dhEmi"));
-        NumeroNota = TextoFilhoV2(ide, "nNF");
-        Serie = TextoFilhoV2(ide, "serie");
-        Especie = TextoFilhoV2(ide, "mod");
-        DespesasAcessorias = TextoFilhoV2(tot, "vOutro");
-        ValorTotal = TextoFilhoV2(tot, "vNF");
-        Descontos = TextoFilhoV2(tot, "vDesc");
-        TotalProdutos = TextoFilhoV2(tot, "vProd");
-        ValorIPINota = TextoFilhoV2(tot, "vIPI");
-        ValorFrete = TextoFilhoV2(tot, "vFrete");
-        SubstituicaoICMS = TextoFilhoV2(tot, "vST");
+        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
+        NumeroNota = TextoFilhoDocumento(ide, "nNF");
+        Serie = TextoFilhoDocumento(ide, "serie");
+        Especie = TextoFilhoDocumento(ide, "mod");
+        DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
+        ValorTotal = TextoFilhoDocumento(tot, "vNF");
+        Descontos = TextoFilhoDocumento(tot, "vDesc");
+        TotalProdutos = TextoFilhoDocumento(tot, "vProd");
+        ValorIPINota = TextoFilhoDocumento(tot, "vIPI");
+        ValorFrete = TextoFilhoDocumento(tot, "vFrete");
+        SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
     }
     for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
     grpDocReferenciados->Visible(cte);
@@ -467,7 +429,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
     // 5. Issue date.
     if (DataEmissao != QLatin1String("//")) {
         edt_DataEmi->Enabled(true);
-        edt_DataEmi->Date(DataTextoV2(DataEmissao));
+        edt_DataEmi->Date(DataDocumentoExigida(DataEmissao));
         edt_DataEmi->Enabled(false);
     }
     q.reset();
@@ -497,18 +459,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
                                                   {"sequencial_categoria_entrada", Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0))}});
         sbInserirTitulo->Enabled(true);
         sbExcluirTitulo->Enabled(true);
-        const IXMLNodePtr cobr = FilhoV2(FilhoV2(infCte, "infCTeNorm"), "cobr");
+        const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "cobr");
         if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
-            if (const IXMLNodePtr fat = FilhoV2(cobr, "fat")) {
-                const QString vOrig = TextoFilhoV2(fat, "vOrig");
+            if (const IXMLNodePtr fat = FilhoDocumento(cobr, "fat")) {
+                const QString vOrig = TextoFilhoDocumento(fat, "vOrig");
                 titulo(vOrig.isEmpty() ? Variant() : Variant(ValorTextoV2(vOrig)), NumeroNota,
-                       DataEmissao == QLatin1String("//") ? Variant() : Variant(DataTextoV2(DataEmissao)), 0);
+                       DataEmissao == QLatin1String("//") ? Variant() : Variant(DataDocumentoExigida(DataEmissao)), 0);
             }
         } else {
             sbInserirTitulo->Enabled(false);
             sbExcluirTitulo->Enabled(false);
             const double total = ValorTextoV2(ValorTotal);
-            const TDateTime emissao = DataTextoV2(DataEmissao);
+            const TDateTime emissao = DataDocumentoExigida(DataEmissao);
             double soma = 0;
             for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next()) {
                 const QString criterio = TextoCampo(Q_VerificaTransportadora, QStringLiteral("CRITERIO_APROVACAO_PARCELAS"));
@@ -527,20 +489,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
                            criterio == QLatin1String("S") && numero == 1 && ultima > 1 ? 1 : 0);
             }
         }
-    } else if (const IXMLNodePtr cobr = FilhoV2(infNFe, "cobr")) {
-        for (IXMLNodePtr dup = FilhoV2(cobr, "dup"); dup; dup = dup->NextSibling()) {
-            const QString vDup = TextoFilhoV2(dup, "vDup");
-            const QString venc = DataDocumento(TextoFilhoV2(dup, "dVenc"));
-            titulo(vDup.isEmpty() ? Variant() : Variant(ValorTextoV2(vDup)), TextoFilhoV2(dup, "nDup"),
-                   venc == QLatin1String("//") ? Variant() : Variant(DataTextoV2(venc)), 0);
+    } else if (const IXMLNodePtr cobr = FilhoDocumento(infNFe, "cobr")) {
+        for (IXMLNodePtr dup = FilhoDocumento(cobr, "dup"); dup; dup = dup->NextSibling()) {
+            const QString vDup = TextoFilhoDocumento(dup, "vDup");
+            const QString venc = DataDocumento(TextoFilhoDocumento(dup, "dVenc"));
+            titulo(vDup.isEmpty() ? Variant() : Variant(ValorTextoV2(vDup)), TextoFilhoDocumento(dup, "nDup"),
+                   venc == QLatin1String("//") ? Variant() : Variant(DataDocumentoExigida(venc)), 0);
         }
     }
 
     // 8. Transported documents.
     if (cte) {
         RxMemoryDocRelacionados.EmptyTable();
-        const IXMLNodePtr infDoc = FilhoV2(FilhoV2(infCte, "infCTeNorm"), "infDoc");
-        CarregaDocumentosTransportados(FilhoV2(infDoc, "infNF"), FilhoV2(infDoc, "infNFe"), Q_BuscaNfe);
+        const IXMLNodePtr infDoc = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "infDoc");
+        CarregaDocumentosTransportados(FilhoDocumento(infDoc, "infNF"), FilhoDocumento(infDoc, "infNFe"), Q_BuscaNfe);
     }
 
     // 9. Finish.

@@ -18,13 +18,6 @@
 #include <QtWidgets/QWidget>
 
 namespace {
-IXMLNodePtr FilhoMap(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoMap(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = FilhoMap(no, nome);
-    return f ? f->Text() : QString();
-}
-
 std::unique_ptr<TQuery> ConsultaMap(const char* nome, const QString& sql, std::initializer_list<std::pair<const char*, Variant>> valores)
 {
     auto q = std::make_unique<TQuery>(kDataBase);
@@ -240,8 +233,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeIcmsCTe(const IXMLNodePtr& icms
                                     {"ICMS60", {"", "", "", "", "", ""}},
                                     {"ICMS90", {"pICMS", "vBC", "vICMS", "pRedBC", "vBC", "vCred"}}};
     for (const Grupo& g : kGrupos) {
-        const IXMLNodePtr no = FilhoMap(icms, g.nome);
-        const QString codigo = TextoMap(no, "CST");
+        const IXMLNodePtr no = FilhoDocumento(icms, g.nome);
+        const QString codigo = TextoFilhoDocumento(no, "CST");
         if (codigo.isEmpty()) continue;
         cst = codigo;
         if (QLatin1String(g.nome) == QLatin1String("ICMS45")) {
@@ -250,7 +243,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeIcmsCTe(const IXMLNodePtr& icms
         }
         QString* saidas[6] = {&aliquota, &base, &valor, &aliquotaST, &baseST, &valorST};
         for (int c = 0; c < 6; ++c)
-            if (*g.campos[c]) *saidas[c] = TextoMap(no, g.campos[c]);
+            if (*g.campos[c]) *saidas[c] = TextoFilhoDocumento(no, g.campos[c]);
         return;
     }
 }
@@ -266,13 +259,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria()
     if (TipoDocumento == QLatin1String("NFe")) {
         auto qtde = ConsultaMap("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(), {{"sequencial_categoria_entrada", Variant(textoCategoria)}});
         calcula_qtd = qtde->IsEmpty() ? 0 : NumeroCampo(*qtde, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
-        const IXMLNodePtr inf = FilhoMap(FilhoMap(raiz, "NFe"), "infNFe");
+        const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
         if (!inf) return;
         for (const IXMLNodePtr& det : inf->SelectNodes(QStringLiteral("*[local-name()='det']"))) MapeiaItemNFe(det, categoria);
         return;
     }
-    const IXMLNodePtr infCte = FilhoMap(FilhoMap(raiz, "CTe"), "infCte");
-    const IXMLNodePtr vPrest = FilhoMap(infCte, "vPrest");
+    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+    const IXMLNodePtr vPrest = FilhoDocumento(infCte, "vPrest");
     std::vector<IXMLNodePtr> componentes;
     if (vPrest)
         for (const IXMLNodePtr& c : vPrest->SelectNodes(QStringLiteral("*[local-name()='Comp']"))) componentes.push_back(c);
@@ -285,25 +278,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria)
 {
-    const IXMLNodePtr prod = FilhoMap(det, "prod");
-    const IXMLNodePtr imposto = FilhoMap(det, "imposto");
+    const IXMLNodePtr prod = FilhoDocumento(det, "prod");
+    const IXMLNodePtr imposto = FilhoDocumento(det, "imposto");
     auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
     auto presente = [&](const char* n, const QString& t) {
         if (!t.isEmpty()) campo(n).AsFloat(ValorDocumentoExigido(t));
     };
     // 1. The supplier's side; codes and units keep their characters as the document writes them.
     RxMemoryData.Append();
-    const QString cProd = TextoMap(prod, "cProd");
+    const QString cProd = TextoFilhoDocumento(prod, "cProd");
     campo("ProdutoDe").AsString(cProd.left(20));
-    campo("ProdutoDescricao").AsString(TextoMap(prod, "xProd").left(40));
+    campo("ProdutoDescricao").AsString(TextoFilhoDocumento(prod, "xProd").left(40));
     campo("id_item").AsInteger(static_cast<int>(ValorDocumentoExigido(det->Attributes(QStringLiteral("nItem")))));
-    campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoMap(prod, "qCom")));
-    campo("UnidadeMedida").AsString(TextoMap(prod, "uCom").left(20));
-    campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoMap(prod, "vUnCom")));
-    campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoMap(prod, "vProd")));
-    presente("ValorFrete", TextoMap(prod, "vFrete"));
-    presente("DescontoItem", TextoMap(prod, "vDesc"));
-    presente("DespesasAcessorias", TextoMap(prod, "vOutro"));
+    campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "qCom")));
+    campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom").left(20));
+    campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vUnCom")));
+    campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vProd")));
+    presente("ValorFrete", TextoFilhoDocumento(prod, "vFrete"));
+    presente("DescontoItem", TextoFilhoDocumento(prod, "vDesc"));
+    presente("DespesasAcessorias", TextoFilhoDocumento(prod, "vOutro"));
     // 2. The net value: goods less discount plus other expenses; freight is not part of it.
     double liquido = NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValor"));
     if (NumeroCampo(RxMemoryData, QStringLiteral("DescontoItem")) > 0) liquido -= NumeroCampo(RxMemoryData, QStringLiteral("DescontoItem"));
@@ -311,14 +304,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
         liquido += NumeroCampo(RxMemoryData, QStringLiteral("DespesasAcessorias"));
     campo("ProdutoValorLiquido").AsFloat(liquido);
     // 3. The purchase order the item names, for the memo's rebuilding.
-    const QString xPed = TextoMap(prod, "xPed");
+    const QString xPed = TextoFilhoDocumento(prod, "xPed");
     if (!xPed.isEmpty()) {
         RxMemoryOrdemCompra.Append();
         RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(xPed);
         RxMemoryOrdemCompra.Post();
     }
     // 4.
-    const QString cfop = TextoMap(prod, "CFOP");
+    const QString cfop = TextoFilhoDocumento(prod, "CFOP");
     campo("CfopDe").AsString(cfop.left(20));
     // 5. The company's material the supplier's code was learned under.
     auto mf = ConsultaMap("Q_MaterialFornecedor", ImportacaoV2SQL::MaterialFornecedor(),
@@ -334,7 +327,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     }
     // 6. ICMS.
     QString reducaoST, reducao;
-    LeIcmsItemNFe(FilhoMap(imposto, "ICMS"), AliquotaICMS, CstICMS, reducaoST, reducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS,
+    LeIcmsItemNFe(FilhoDocumento(imposto, "ICMS"), AliquotaICMS, CstICMS, reducaoST, reducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS,
                   AliquotaICMSST);
     campo("IcmsDe").AsString(CodigoMostrado(CstICMS));
     if (vImpostoEntradaAutomatico) {
@@ -348,7 +341,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     }
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
     // 7. IPI: looked up under its three-character code, an absent one under "000".
-    LeIpiItemNFe(FilhoMap(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
+    LeIpiItemNFe(FilhoDocumento(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
     campo("IpiDe").AsString(CodigoMostrado(CstIPI));
     if (vImpostoEntradaAutomatico) {
         AplicaRegraIPI();
@@ -359,9 +352,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     }
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
     // 8. PIS/COFINS: the column shows the PIS code, the look-up takes the COFINS one.
-    LeCofinsItemNFe(FilhoMap(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
+    LeCofinsItemNFe(FilhoDocumento(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
     campo("CofinsDe").AsString(CodigoMostrado(CstCOFINS));
-    LePisItemNFe(FilhoMap(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+    LePisItemNFe(FilhoDocumento(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
     campo("CofinsDe").AsString(CodigoMostrado(CstPIS));
     if (vImpostoEntradaAutomatico) {
         AplicaRegraPISCOFINS();
@@ -402,14 +395,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
     RxMemoryData.Append();
     campo("ProdutoDe").AsString(QString());
     campo("id_item").AsInteger(indice);
-    const QString nome = comp ? TextoMap(comp, "xNome") : QStringLiteral("FRETE");
-    const double valor = ValorDocumentoExigido(comp ? TextoMap(comp, "vComp") : TextoMap(FilhoMap(infCte, "vPrest"), "vTPrest"));
+    const QString nome = comp ? TextoFilhoDocumento(comp, "xNome") : QStringLiteral("FRETE");
+    const double valor = ValorDocumentoExigido(comp ? TextoFilhoDocumento(comp, "vComp") : TextoFilhoDocumento(FilhoDocumento(infCte, "vPrest"), "vTPrest"));
     campo("ProdutoDescricao").AsString(nome.left(40));
     campo("ProdutoUnitario").AsFloat(valor);
     campo("ProdutoValor").AsFloat(valor);
     campo("ProdutoValorLiquido").AsFloat(valor);
-    const QString cfop = TextoMap(FilhoMap(infCte, "ide"), "CFOP");
-    const IXMLNodePtr icms = FilhoMap(FilhoMap(infCte, "imp"), "ICMS");
+    const QString cfop = TextoFilhoDocumento(FilhoDocumento(infCte, "ide"), "CFOP");
+    const IXMLNodePtr icms = FilhoDocumento(FilhoDocumento(infCte, "imp"), "ICMS");
     // 2. What the category learned for this component.
     auto param = ConsultaMap("Q_BuscaParametroImport", ImportacaoV2SQL::BuscaParametroImport(),
                              {{"P_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper())},

@@ -15,12 +15,6 @@
 #include <QtCore/QDate>
 
 namespace {
-IXMLNodePtr FilhoTituloV2(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoTituloV2(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = FilhoTituloV2(no, nome);
-    return f ? f->Text() : QString();
-}
 bool EhCTe() { return TipoDocumento == QLatin1String("CTe"); }
 } // namespace
 
@@ -64,8 +58,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
     if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
         // 4. The billing group: the invoice ("fat") gives the title; instalments ("dup") that
         // follow it give one title each with their own value, number and due date instead.
-        const IXMLNodePtr cobr = FilhoTituloV2(FilhoTituloV2(FilhoTituloV2(FilhoTituloV2(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
-        const IXMLNodePtr fat = FilhoTituloV2(cobr, "fat");
+        const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
+        const IXMLNodePtr fat = FilhoDocumento(cobr, "fat");
         if (!fat) {
             RxMTitulos.First();
             return;
@@ -74,13 +68,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
         for (IXMLNodePtr n = fat->NextSibling(); n; n = n->NextSibling())
             if (n->LocalName() == QLatin1String("dup")) dups.push_back(n);
         if (dups.empty()) {
-            const QString vOrig = TextoTituloV2(fat, "vOrig");
+            const QString vOrig = TextoFilhoDocumento(fat, "vOrig");
             titulo(vOrig.isEmpty() ? Variant(Null) : Variant(ValorDocumentoExigido(vOrig)), NumeroNota, emissao, 0);
         } else {
             for (const IXMLNodePtr& dup : dups) {
-                const QString vDup = TextoTituloV2(dup, "vDup");
-                const QString nDup = TextoTituloV2(dup, "nDup");
-                const QDate venc = QDate::fromString(DataDocumento(TextoTituloV2(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
+                const QString vDup = TextoFilhoDocumento(dup, "vDup");
+                const QString nDup = TextoFilhoDocumento(dup, "nDup");
+                const QDate venc = QDate::fromString(DataDocumento(TextoFilhoDocumento(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
                 titulo(vDup.isEmpty() ? Variant(Null) : Variant(ValorDocumentoExigido(vDup)), nDup.isEmpty() ? NumeroNota : nDup,
                        venc.isValid() ? venc : emissao, 0);
             }
