@@ -29,15 +29,6 @@
 namespace {
 const QString kInfo = QStringLiteral(".:: Informação ::.");
 
-void ExecutaV3(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
-{
-    TQuery q(kDataBase);
-    if (!nome.isEmpty()) q.Name(nome);
-    q.SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q.ExecSQL();
-}
-
 // A header text of the document: empty is 0, else its "." decimals read as a number.
 double NumeroCabecalho(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
 } // namespace
@@ -328,7 +319,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     if (ordem_compra_animais == 1)
         try {
             for (RxMemoryOcAnimais.First(); !RxMemoryOcAnimais.Eof(); RxMemoryOcAnimais.Next())
-                ExecutaV3(ImportacaoXmlSQL::OrdemCompraGado(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+                Executa(ImportacaoXmlSQL::OrdemCompraGado(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
                                                               {"ID_ORDEM_COMPRA_GADO", RxMemoryOcAnimais.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value()}});
         } catch (const Exception& e) {
             throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!") + e.Message());
@@ -337,14 +328,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         try {
             const bool marca = NumeroCampo(q_CategoriaEntrada, QStringLiteral("IMPRIME_NOTA_DEVOLUCAO")) == 0;
             for (RxMemoryBO.First(); !RxMemoryBO.Eof(); RxMemoryBO.Next())
-                ExecutaV3(ImportacaoXmlSQL::BoletimOcorrencia(marca),
+                Executa(ImportacaoXmlSQL::BoletimOcorrencia(marca),
                         {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
                          {"ID_BOLETIM_OCORRENCIA_DEV", RxMemoryBO.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()}});
             // A bulletin of a sales order paid by card is refunded: the rule is fixed.
             if (GRB_RegraFinanceira->Visible()) {
                 cxDB_RegraFinanceira->Enabled(true);
                 if (boletimPedidoCartao(nota)) {
-                    ExecutaV3(ImportacaoPaineisSQL::RegraFinanceiraReembolso(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
+                    Executa(ImportacaoPaineisSQL::RegraFinanceiraReembolso(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)}});
                     cxDB_RegraFinanceira->EditValue(Variant(QStringLiteral("R")));
                     cxDB_RegraFinanceira->Enabled(false);
                 }
@@ -371,7 +362,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     GravaTitulosPagar(nota, edt_Data->Date(), CodigoEmpresa);
     // 22, 23.
     gravaDocumentosRelacionados(nota);
-    ExecutaV3(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
+    Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
     // The document's XML, whole, inside the same transaction.
     gravaArquivoXML(nota);
     // 24, 25. The marks and the one commit.
@@ -385,7 +376,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaTituloAdiantamento(double 
 {
     if (NumeroCampo(RxMTitulos, QStringLiteral("Adiantamento")) != 1) return false;
     titulo = NumeroCampo(RxMTitulos, QStringLiteral("SequencialTitulo"));
-    ExecutaV3(ImportacaoXmlSQL::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
+    Executa(ImportacaoXmlSQL::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
     // What the invoice's advances already paid may not exceed the document, nor stand on a document of nothing.
     auto s = Consulta(ImportacaoXmlSQL::SomaPagoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
     const double pago = NumeroCampo(*s, QStringLiteral("VALOR_PAGO"));
@@ -447,6 +438,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
         Abort();
     }
     // 5.
-    ExecutaV3(ImportacaoXmlSQL::InsereManifesto(),
+    Executa(ImportacaoXmlSQL::InsereManifesto(),
               {{"pv_chave", Variant(nChaveAcesso)}, {"pv_manifesto_tipo", Variant(QStringLiteral("1"))}, {"vv_webservice_retorno", Variant(resposta)}});
 }
