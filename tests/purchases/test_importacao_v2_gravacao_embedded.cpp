@@ -699,10 +699,11 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
     EXPECT_GE(vistas, 8) << "the load's, mapping's and save's queries hold their statements";
 }
 
-// An NF-e 3.10 fetched by key whose issuer is no registered supplier: the fetch form refuses it
-// ("Fornecedor não cadastrado") before the second form is shown (the form's own load refuses an
-// issuer without entity, ImportacaoV2Demo.EmitenteSemEntidadeParaACarga); no invoice row is written.
-TEST_F(GravacaoV2Demo, EmitenteSemEntidadeBuscadoPelaChaveNaoGrava)
+// An issuer without entity: a CT-e 2.00 file of an unknown carrier reaches the second form, whose
+// load refuses it with "Entidade não cadastrada"; an NF-e 3.10 fetched by key is refused by the
+// fetch form's supplier check first ("Fornecedor não cadastrado"). Either way the user is not
+// left with a form to write and no invoice row is written.
+TEST_F(GravacaoV2Demo, EmitenteSemEntidadeNaoGrava)
 {
     HttpTestServer manager;
     ASSERT_TRUE(manager.Listen());
@@ -714,36 +715,59 @@ TEST_F(GravacaoV2Demo, EmitenteSemEntidadeBuscadoPelaChaveNaoGrava)
     demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
                  + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
                                   "WHERE CODIGO_EMPRESA = 1"));
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
+    {
+        QFile out(arquivo);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(CTe200().replace(QStringLiteral("<CNPJ>66999222000102</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")).toUtf8());
+    }
     const int notas = Notas();
-    bool gravou = false;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.edt_ChaveAcesso->Caption(kChaveImportacao);
-        dialogs.Expect(QStringLiteral("Fornecedor não cadastrado"));
-        try {
-            d.B_Importa->Click();
-        } catch (const Exception&) {
-        }
-        return mrCancel;
-    });
-    // Were the form left on screen, "&Importar" is what the user would press.
-    modal.Always(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
-        auto& v2 = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(t);
-        EXPECT_FALSE(v2.Confere);
-        v2.edt_Data->Date(demo.Hoje());
-        v2.edt_CategoriaEntrada->Caption(QStringLiteral("71"));
-        dialogs.Allow(QString());
-        try {
-            v2.B_Grava->Click();
-            gravou = true;
-        } catch (const Exception&) {
-        }
-        return mrCancel;
-    });
-    f->btnImportaXML->Click();
-    EXPECT_FALSE(gravou);
-    EXPECT_EQ(Notas(), notas) << "no invoice row stays";
-    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get(), nullptr);
+    struct Caso {
+        bool cte;
+        const char* mensagem;
+    } casos[] = {{true, "Entidade não cadastrada"}, {false, "Fornecedor não cadastrado"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        bool gravou = false;
+        modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+            auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+            if (c.cte) {
+                d.RGPTIPO->ItemIndex(1);
+                d.RGTipoImportacao->ItemIndex(0);
+                dialogs.ExpectOpenFile(arquivo);
+                d.b_arquivo->Click();
+            } else {
+                d.edt_ChaveAcesso->Caption(kChaveImportacao);
+            }
+            dialogs.Expect(QString::fromUtf8(c.mensagem));
+            // The CT-e file's step shows what stopped it again in its own box, as it shows any exception.
+            dialogs.Allow(QStringLiteral("Operation aborted"));
+            try {
+                d.B_Importa->Click();
+            } catch (const Exception&) {
+            }
+            return mrCancel;
+        });
+        // Were the form left on screen, "&Importar" is what the user would press.
+        modal.Always(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
+            auto& v2 = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(t);
+            EXPECT_FALSE(v2.Confere);
+            v2.edt_Data->Date(demo.Hoje());
+            v2.edt_CategoriaEntrada->Caption(c.cte ? QStringLiteral("73") : QStringLiteral("71"));
+            dialogs.Allow(QString());
+            try {
+                v2.B_Grava->Click();
+                gravou = true;
+            } catch (const Exception&) {
+            }
+            return mrCancel;
+        });
+        f->btnImportaXML->Click();
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(Notas(), notas) << "no invoice row stays";
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get(), nullptr);
+    }
 }
 
 // A CT-e 2.00 read from the fetch form's folder: a refused save leaves the file where it was; the
