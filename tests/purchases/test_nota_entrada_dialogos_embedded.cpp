@@ -408,7 +408,7 @@ TEST_F(DocumentosReferenciados, ATabChangeClearsTheFieldsAndTheKeys)
         Abre(d.q_DocumentosRelacionados, 7101);
         NoDialogo(d, true, [&](Referenciados& r) {
             TQuery& m = *r.MainTable;
-            m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QStringLiteral("22.333.444/0001-05"));
+            m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QStringLiteral("22333444000105"));
             r.edtCnpjNE->OnExit(r.edtCnpjNE);
             m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("4102"));
             r.edtNumeroNE->OnExit(r.edtNumeroNE);
@@ -442,13 +442,13 @@ TEST_F(DocumentosReferenciados, APurchaseInvoiceNumberResolvesItsKeyOrClears)
                 m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QLatin1String(nota));
                 r.edtNumeroNE->OnExit(r.edtNumeroNE);
             };
-            numero("22.333.444/0001-05", "4102");
+            numero("22333444000105", "4102");
             EXPECT_EQ(r.nota_entrada_relacionada.ToDouble(), 7102);
             EXPECT_EQ(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString(), QStringLiteral("EMBALAGENS SERRA AZUL LTDA"));
             EXPECT_EQ(m.FieldByName(QStringLiteral("SERIE")).AsString(), QStringLiteral("1"));
             EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFE"));
             EXPECT_FALSE(m.FieldByName(QStringLiteral("DATA_ENTRADA")).IsNull());
-            numero("11.222.333/0001-81", "4102");
+            numero("11222333000181", "4102");
             EXPECT_TRUE(r.nota_entrada_relacionada.IsNull());
             for (const char* c : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"}) EXPECT_TRUE(m.FieldByName(QLatin1String(c)).IsNull()) << c;
             // The look-up of every partner's invoices leaves out 7101 itself.
@@ -699,8 +699,8 @@ protected:
         DialogosNotaEntrada::SetUp();
         for (const char* sql : {
                  // 511 is a branch of supplier 501 (same head office); 502 is another group.
-                 "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ, ID_ENTIDADE) VALUES (511, 'COOPERVALE FILIAL', '11.222.333/0002-62', '11.222.333/0001-81', 501)",
-                 "UPDATE NORVA_MAT.FORNECEDOR SET CGC_MATRIZ = '11.222.333/0001-81' WHERE CODIGO_FORNECEDOR = 501",
+                 "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ, ID_ENTIDADE) VALUES (511, 'COOPERVALE FILIAL', '11222333000262', '11222333000181', 501)",
+                 "UPDATE NORVA_MAT.FORNECEDOR SET CGC_MATRIZ = '11222333000181' WHERE CODIGO_FORNECEDOR = 501",
                  // Company 2 is a branch of company 1; company 3 is of another group.
                  "INSERT INTO NORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 2)",
                  "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO) VALUES (9101, 1, 'ADT-9101', 500, 'A', 501, SYSDATE - 5, SYSDATE)",

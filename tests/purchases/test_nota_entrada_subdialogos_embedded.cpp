@@ -316,7 +316,7 @@ protected:
         // Supplier 511 shares supplier 501's head office; 502 is another firm.
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CGC_MATRIZ = NULL"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ, UF) "
-                                    "VALUES (511, 'COOPERVALE FILIAL', '11.222.333/0002-62', '11.222.333/0001-81', 'SP')"));
+                                    "VALUES (511, 'COOPERVALE FILIAL', '11222333000262', '11222333000181', 'SP')"));
         for (const auto& [m, tipo] : {std::pair{99801, "M"}, std::pair{99802, "S"}})
             demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, TIPO_MATERIAL) VALUES (%1, 'MAT %1', 'MAT %1', '%2')")
                              .arg(m)
