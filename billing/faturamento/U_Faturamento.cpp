@@ -237,7 +237,7 @@ QString SQLMDFe()
                "       MD.FORMA_EMISSAO, MD.CHAVE_ACESSO, MD.UF_CARREGAMENTO, MD.UF_DESCARREGAMENTO,\n") +
            veiculos +
            QStringLiteral(
-               "       MD.CIOT, MD.RNTRC, MD.CEP_CARREGAMENTO, MD.CEP_DESCARREGAMENTO, MD.TIPO_CARGA,\n"
+               "       MD.CIOT, MD.RNTRC, MD.CEP_INICIAL, MD.CEP_FINAL, MD.TIPO_CARGA,\n"
                "       MD.PRODUTO_PREDOMINANTE, MD.CODIGO_NCM, MD.GTIN,\n"
                "       CASE WHEN MD.ID_MDFE IS NULL THEN '' WHEN MD.SITUACAO_FECHAMENTO = 'A' THEN 'Aberto' ELSE 'Fechado' END DESC_SITUACAO,\n"
                "       CASE WHEN MD.ID_MDFE IS NULL THEN '' ELSE 'MDF' END ESPECIE,\n"

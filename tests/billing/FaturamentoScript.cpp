@@ -421,7 +421,7 @@ const std::vector<std::pair<Col, Variant>>& FaturamentoScript::ColunasMDFe()
             v.push_back({Col(QStringLiteral("RENAVAM_VEICULO_") + n, ftString, 11), Nulo()});
             v.push_back({Col(QStringLiteral("PROPRIETARIO_VEICULO_") + n, ftString, 60), Nulo()});
         }
-        for (const char* nome : {"CIOT", "RNTRC", "CEP_CARREGAMENTO", "CEP_DESCARREGAMENTO", "TIPO_CARGA", "PRODUTO_PREDOMINANTE",
+        for (const char* nome : {"CIOT", "RNTRC", "CEP_INICIAL", "CEP_FINAL", "TIPO_CARGA", "PRODUTO_PREDOMINANTE",
                                  "CODIGO_NCM", "GTIN", "DESC_SITUACAO", "ESPECIE", "DESC_FORMA_EMISSAO", "DESCRICAO_FORMA_EMISSAO",
                                  "SITUACAO_DESCRICAO", "DESC_TIPO_TRANSPORTADOR"})
             v.push_back({Col(nome, ftString, 60), Nulo()});

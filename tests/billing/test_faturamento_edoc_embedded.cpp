@@ -158,6 +158,12 @@ TEST_F(EmbeddedFaturamentoEdoc, GenerateMdfeRunsTheStandInsPackage)
     EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO_MDFE FROM NORVA_FIS.V_MDFE WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList({QStringLiteral("D")}));
     ASSERT_TRUE(f.Q_MDFe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
     EXPECT_FALSE(f.Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).IsNull());   // searched again
+    // The manifest's postal codes are its first and last (CEP_INICIAL, CEP_FINAL).
+    Executa(QStringLiteral("UPDATE NORVA_FIS.V_MDFE SET CEP_INICIAL = '14160-000', CEP_FINAL = '21012-000' WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(f.Q_MDFe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
+    EXPECT_EQ(f.Q_MDFe.FieldByName(QStringLiteral("CEP_INICIAL")).AsString(), QStringLiteral("14160-000"));
+    EXPECT_EQ(f.Q_MDFe.FieldByName(QStringLiteral("CEP_FINAL")).AsString(), QStringLiteral("21012-000"));
     EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_mdfe_gerado.png")));
 }
 
