@@ -7,15 +7,17 @@
 // (its invoice, ship, incoterms and advance) and the payment condition.
 QString SqlNotaFiscalLayout()
 {
+    // The formatted recipient document comes before the invoice's own columns: it carries
+    // the column's own name, and the first of two equal names is the one the print reads.
     return QStringLiteral(
-        "SELECT NF.*, D.TIPO tipo, NF.SITUACAO Situacao_nota, NF.FORMA_EMISSAO Modo,\n"
+        "SELECT SUBSTR(NF.CNPJ_CPF_DEST, 1, LENGTH(NF.CNPJ_CPF_DEST) - 1) || '-' || SUBSTR(NF.CNPJ_CPF_DEST, -1) cnpj_cpf_dest,\n"
+        "       NF.*, D.TIPO tipo, NF.SITUACAO Situacao_nota, NF.FORMA_EMISSAO Modo,\n"
         "       D.ID_LAYOUT_NOTA_FISCAL id_layout_nota_fiscal, D.DESC_CATEGORIA desc_categoria, D.ENTRADA entrada, D.SAIDA saida,\n"
         "       TO_CHAR(NF.VALOR_TOTAL, 'FM999G999G990D00') valor_total_formatado,\n"
         "       NORVA.EXTENSO_ESPANHOL(NF.VALOR_TOTAL, D.CODIGO_INDICE) valor_total_extenso,\n"
         "       NORVA.EXTENSO_INGLES(NF.VALOR_TOTAL, D.CODIGO_INDICE) valor_total_extenso_ingles,\n"
         "       'EMBARQUE No.: ' || NF.SEQUENCIAL_ROMANEIO || ' Pedido: ' || NF.SEQUENCIAL_PEDIDO || ' NF: ' || NF.NUMERO_DOCUMENTO rodape,\n"
         "       TO_CHAR(SYSDATE, 'HH24:MI:SS') hora_emissao,\n"
-        "       SUBSTR(NF.CNPJ_CPF_DEST, 1, LENGTH(NF.CNPJ_CPF_DEST) - 1) || '-' || SUBSTR(NF.CNPJ_CPF_DEST, -1) cnpj_cpf_dest,\n"
         "       NF.CPF_CNPJ_EMIT cnpj_emit, NF.MUNICIPIO_DEST municipio_dest, NF.ENDERECO_DEST || ', ' || NF.NUMERO_DEST endereco_dest,\n"
         "       TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999990D00') total_produtos, TO_CHAR(NF.BASE_ICMS, 'FM999999990D00') base_calculo_icms,\n"
         "       TO_CHAR(NF.VALOR_ICMS, 'FM999999990D00') valor_icms, TO_CHAR(NF.VALOR_FRETE, 'FM999999990D00') valor_frete,\n"
