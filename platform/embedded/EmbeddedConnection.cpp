@@ -46,22 +46,55 @@ int SizeOfDeclaration(const char* decl)
     return d.mid(open + 1, close - open - 1).section(QLatin1Char(','), 0, 0).trimmed().toInt();
 }
 
-Variant Cell(sqlite3_stmt* st, int i, TFieldType type)
+// The connection's lock held for a scope (none when SQLite runs without locks); SQLite's
+// own calls take it again as they nest.
+struct TravaDaConexao {
+    sqlite3_mutex* const m;
+    explicit TravaDaConexao(sqlite3* db) : m(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(m); }
+    ~TravaDaConexao() { sqlite3_mutex_leave(m); }
+    TravaDaConexao(const TravaDaConexao&) = delete;
+    TravaDaConexao& operator=(const TravaDaConexao&) = delete;
+};
+
+// The text a column held in the row before.
+struct TextoAnterior {
+    QString texto;
+    bool lido = false;
+};
+
+// Whether `n` bytes of UTF-8 are the very text `s`, seen without decoding them: only an
+// ASCII text has as many bytes as characters, so any other answers no (and is decoded).
+bool MesmoTextoAscii(const QString& s, const char* bytes, int n)
 {
-    switch (sqlite3_column_type(st, i)) {
+    if (s.size() != n) return false;
+    const QChar* c = s.constData();
+    for (int k = 0; k < n; ++k)
+        if (static_cast<unsigned char>(bytes[k]) >= 0x80 || c[k].unicode() != static_cast<unsigned char>(bytes[k])) return false;
+    return true;
+}
+
+// A row's value as the connection reads it: once per cell, from the value SQLite holds for
+// the column (the caller holds the connection's lock, so the value is not shared with
+// another thread), instead of one locked call for its kind and more for its content.
+Variant Cell(sqlite3_value* v, int kind, TFieldType type)
+{
+    switch (kind) {
     case SQLITE_NULL: return Variant(Null);
     case SQLITE_INTEGER:
-        if (type == ftDateTime) return Variant(TDateTime(static_cast<double>(sqlite3_column_int64(st, i))));
-        if (type == ftString) return Variant(QString::number(sqlite3_column_int64(st, i)));
-        return Variant(static_cast<double>(sqlite3_column_int64(st, i)));
+        if (type == ftDateTime) return Variant(TDateTime(static_cast<double>(sqlite3_value_int64(v))));
+        if (type == ftString) return Variant(QString::number(sqlite3_value_int64(v)));
+        return Variant(static_cast<double>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        if (type == ftDateTime) return Variant(TDateTime(sqlite3_column_double(st, i)));
-        if (type == ftString) return Variant(QString::number(sqlite3_column_double(st, i), 'g', 15));
-        return Variant(sqlite3_column_double(st, i));
-    case SQLITE_BLOB:
-        return Variant::Blob(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+        if (type == ftDateTime) return Variant(TDateTime(sqlite3_value_double(v)));
+        if (type == ftString) return Variant(QString::number(sqlite3_value_double(v), 'g', 15));
+        return Variant(sqlite3_value_double(v));
+    case SQLITE_BLOB: {
+        const void* bytes = sqlite3_value_blob(v);
+        return Variant::Blob(QByteArray(static_cast<const char*>(bytes), sqlite3_value_bytes(v)));
+    }
     default: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+        const unsigned char* text = sqlite3_value_text(v);
+        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(text), sqlite3_value_bytes(v));
         if (type == ftFloat) {
             bool ok = false;
             const double d = s.toDouble(&ok);
@@ -450,24 +483,45 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         cursor->columns.push_back(c);
     }
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<Variant> row;
-        row.reserve(static_cast<size_t>(cols));
-        for (int i = 0; i < cols; ++i) {
-            TFieldType& t = types[static_cast<size_t>(i)];
-            if (t == ftUnknown) {
-                // An expression column: its first non-null value tells the kind.
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER:
-                case SQLITE_FLOAT: t = ftFloat; break;
-                case SQLITE_TEXT: t = ftString; break;
-                case SQLITE_BLOB: t = ftBlob; break;
-                default: break;
+    {
+        // The rows are read under the connection's own lock, taken once for the walk
+        // rather than by every call for a cell.
+        const TravaDaConexao trava(db_);
+        std::vector<TextoAnterior> anteriores(static_cast<size_t>(cols));
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<Variant> row;
+            row.reserve(static_cast<size_t>(cols));
+            for (int i = 0; i < cols; ++i) {
+                sqlite3_value* const v = sqlite3_column_value(st, i);
+                const int kind = sqlite3_value_type(v);
+                TFieldType& t = types[static_cast<size_t>(i)];
+                if (t == ftUnknown) {
+                    // An expression column: its first non-null value tells the kind.
+                    switch (kind) {
+                    case SQLITE_INTEGER:
+                    case SQLITE_FLOAT: t = ftFloat; break;
+                    case SQLITE_TEXT: t = ftString; break;
+                    case SQLITE_BLOB: t = ftBlob; break;
+                    default: break;
+                    }
+                }
+                if (kind == SQLITE_TEXT && t != ftFloat) {
+                    // A list repeats its texts down a column (a status, a kind, a branch):
+                    // the text of the row before is shared when the bytes are the same.
+                    const char* const text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                    const int n = sqlite3_value_bytes(v);
+                    TextoAnterior& antes = anteriores[static_cast<size_t>(i)];
+                    if (!antes.lido || !MesmoTextoAscii(antes.texto, text, n)) {
+                        antes.texto = QString::fromUtf8(text, n);
+                        antes.lido = true;
+                    }
+                    row.emplace_back(antes.texto);
+                } else {
+                    row.push_back(Cell(v, kind, t));
                 }
             }
-            row.push_back(Cell(st, i, t));
+            cursor->rows.push_back(std::move(row));
         }
-        cursor->rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) EmbeddedSql::RaiseStepError(db_, kept);
     for (int i = 0; i < cols; ++i) {
