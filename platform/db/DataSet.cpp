@@ -159,6 +159,7 @@ TDataSet::~TDataSet()
         }
     }
     Fields.list_.clear();
+    Fields.Mudou();
 }
 
 void TDataSet::DatabaseError(const QString& message) const
@@ -241,6 +242,7 @@ void TDataSet::Open()
     // Fields: persistent ones bind by name; every other column gets a default field.
     // (Close has already dropped the default fields of the previous open.)
     d->owned.erase(std::remove_if(d->owned.begin(), d->owned.end(), [](const std::unique_ptr<TField>& f) { return !f->persistent_; }), d->owned.end());
+    Fields.Mudou();
     for (auto& f : d->owned)
         f->slot_ = -1;
     for (auto& f : d->owned) {
@@ -314,6 +316,7 @@ void TDataSet::Open()
             Fields.list_.push_back(f);
         }
     }
+    Fields.Mudou();
     d->slotCount = slot;
     d->hasCalc = hasCalc;
     d->columns = std::move(columns);
@@ -358,6 +361,7 @@ void TDataSet::Open()
             f->slot_ = -1;
             Fields.list_.push_back(f.get());
         }
+        Fields.Mudou();
         throw;
     }
     cursor.reset();
@@ -417,6 +421,7 @@ void TDataSet::Close()
         f->slot_ = -1;
         Fields.list_.push_back(f.get());
     }
+    Fields.Mudou();
     d->Notify(evActive);
     Fire(AfterClose, this);
 }
@@ -1115,6 +1120,7 @@ void TDataSet::AdoptField(std::unique_ptr<TField> field)
     field->persistent_ = true;
     field->slot_ = -1;
     Fields.list_.push_back(field.get());
+    Fields.Mudou();
     d->owned.push_back(std::move(field));
 }
 
@@ -1123,6 +1129,7 @@ void TDataSet::RemoveFields()
     CheckInactive();
     d->owned.clear();
     Fields.list_.clear();
+    Fields.Mudou();
 }
 
 // ---- filter

@@ -299,7 +299,11 @@ private:
 class TFieldDataLink : public TDataLink {
 public:
     QString FieldName() const { return fieldName_; }
-    void FieldName(const QString& n) { fieldName_ = n; }
+    void FieldName(const QString& n)
+    {
+        fieldName_ = n;
+        camposLidos_ = nullptr;
+    }
     TField* Field() const;           // nullptr when closed or absent
     bool Modified() const { return modified_; }
     void Modified(bool m) { modified_ = m; }
@@ -319,6 +323,10 @@ public:
 private:
     QString fieldName_;
     bool modified_ = false;
+    // The field found last and the fields it was found among, as they were then.
+    mutable const TFields* camposLidos_ = nullptr;
+    mutable TFields::Versao versaoLida_;
+    mutable TField* campoLido_ = nullptr;
 };
 
 // Keeps a dataset's current record across a walk over its rows, with its controls off

@@ -186,7 +186,14 @@ TField* TFieldDataLink::Field() const
     TDataSet* ds = DataSet();
     if (!ds || !ds->Active() || fieldName_.isEmpty())
         return nullptr;
-    return ds->FindField(fieldName_);
+    // Every control of a screen asks for its field on each record a walk moves to.
+    const TFields::Versao agora = ds->Fields.VersaoAtual();
+    if (camposLidos_ != &ds->Fields || !(versaoLida_ == agora)) {
+        campoLido_ = ds->FindField(fieldName_);
+        camposLidos_ = &ds->Fields;
+        versaoLida_ = agora;
+    }
+    return campoLido_;
 }
 
 void TFieldDataLink::Reset()

@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
+#include <atomic>
 #include "platform/db/DataSetPrivate.h"
 #include <QtCore/QFile>
 #include <cmath>
@@ -430,13 +431,32 @@ TField& TFields::operator[](int i) const
     return *list_[i];
 }
 
+namespace {
+// One count for every list of fields: a list made anew never takes the number of one
+// gone, so a control that kept the list's address is not fooled by a new one there.
+std::atomic<quint64> versoesDeListas{0};
+std::atomic<quint64> versaoDosNomes{0};
+} // namespace
+
+TFields::TFields(TDataSet& owner) : owner_(owner), versao_(++versoesDeListas) {}
+
+void TFields::Mudou() { versao_ = ++versoesDeListas; }
+
+TFields::Versao TFields::VersaoAtual() const { return {versao_, versaoDosNomes.load(std::memory_order_relaxed)}; }
+
+void TField::FieldName(const QString& n)
+{
+    name_ = n;
+    ++versaoDosNomes;
+}
+
 TField* TFields::FindField(const QString& name) const
 {
     // Names equal but for case have the same length: every control of a screen looks its
     // field up on each record, among a hundred columns, and the length rules most out.
     const QString n = name.trimmed();
     for (TField* f : list_)
-        if (f->FieldName().size() == n.size() && f->FieldName().compare(n, Qt::CaseInsensitive) == 0)
+        if (f->name_.size() == n.size() && f->name_.compare(n, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }

@@ -28,7 +28,7 @@ public:
 
     // Identity.
     QString FieldName() const { return name_; }
-    void FieldName(const QString& n) { name_ = n; }
+    void FieldName(const QString& n); // a control that kept its field looks it up again
     TFieldType DataType() const { return dataType_; }
     TFieldKind FieldKind() const { return kind_; }
     void FieldKind(TFieldKind k) { kind_ = k; }
@@ -142,6 +142,7 @@ protected:
 private:
     friend class TDataSet;
     friend struct TDataSetPrivate;
+    friend class TFields;
     TDataSet* dataSet_ = nullptr;
     int slot_ = -1;            // index of the value in the record
     bool persistent_ = false;  // declared by the owner, kept across Close
@@ -263,7 +264,7 @@ std::unique_ptr<TField> CreateFieldForType(TFieldType type, const QString& name,
 // The ordered fields of a dataset.
 class TFields {
 public:
-    explicit TFields(TDataSet& owner) : owner_(owner) {}
+    explicit TFields(TDataSet& owner);
     int Count() const { return static_cast<int>(list_.size()); }
     TField& operator[](int i) const;          // EListError when out of range
     TField& Fields(int i) const { return (*this)[i]; }
@@ -273,10 +274,20 @@ public:
     std::vector<TField*>::const_iterator begin() const { return list_.begin(); }
     std::vector<TField*>::const_iterator end() const { return list_.end(); }
 
+    // What FindField answers changes only with the list or a field's name: a control
+    // keeps the field it found while both stay as they were.
+    struct Versao {
+        quint64 lista = 0, nomes = 0;
+        bool operator==(const Versao&) const = default;
+    };
+    Versao VersaoAtual() const;
+
 private:
     friend class TDataSet;
+    void Mudou();
     TDataSet& owner_;
     std::vector<TField*> list_;
+    quint64 versao_;
 };
 
 // Column definitions of a memory table (or of an opened query).
