@@ -58,6 +58,13 @@ public:
         if (doc_) xmlFreeDoc(doc_);
     }
     bool Valida() const { return doc_ != nullptr; }
+    // The tree handed over to whoever frees it.
+    xmlDocPtr Solta()
+    {
+        xmlDocPtr d = doc_;
+        doc_ = nullptr;
+        return d;
+    }
     QString Raiz() const { return doc_ ? Nome(xmlDocGetRootElement(doc_)) : QString(); }
     std::vector<xmlNode*> Todos(const char* nome) const
     {
@@ -426,12 +433,11 @@ QString TNFeProducao::AssinarNota(const QString& aXml)
             }
         }
     }
-    {
-        const TRespostaProducaoNFe aConferir(envolto);
-        if (!aConferir.Valida()) throw EspdComponentException(QStringLiteral("O XML a assinar não é bem formado; nada foi assinado."));
-        for (xmlNode* nfe : aConferir.Todos("NFe")) VerificaTotaisNFe(nfe);
-    }
-    const QString assinado = AssinaXmlNFe(c_, envolto, QStringLiteral("infNFe"));
+    // The tree its totals were checked on is the one signed: a note of 990 items is read once.
+    TRespostaProducaoNFe aConferir(envolto);
+    if (!aConferir.Valida()) throw EspdComponentException(QStringLiteral("O XML a assinar não é bem formado; nada foi assinado."));
+    for (xmlNode* nfe : aConferir.Todos("NFe")) VerificaTotaisNFe(nfe);
+    const QString assinado = AssinaDocumentoNFe(c_, aConferir.Solta(), false, QStringLiteral("infNFe"));
     // Each note declares its namespace itself: the wrapper comes off as text.
     const QString abre = QStringLiteral("<lote>"), fecha = QStringLiteral("</lote>");
     if (!assinado.startsWith(abre) || !assinado.endsWith(fecha))

@@ -208,13 +208,13 @@ QString AssinaChaveQrCodeEdoc(const TspdComponenteEdoc& componente, const QStrin
     }
 }
 
-QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, const QString& elemento)
+namespace {
+
+// Signs every element named `elemento` with an Id in the tree and writes it out; the
+// tree is freed whatever happens.
+QString AssinaArvoreNFe(TXmlSigner& assinador, xmlDocPtr doc, bool comDeclaracao, const QString& elemento)
 {
-    TXmlSigner assinador;
-    CarregaCertificadoNFe(assinador, componente);
-    xmlDocPtr doc = nullptr;
     try {
-        doc = ParseXmlForSignature(xml);
         // Every element of that name with an Id: a batch holds one note after another.
         std::vector<QString> ids;
         const QByteArray nomeElemento = elemento.toUtf8(); // once, not for every node of the note
@@ -238,16 +238,45 @@ QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, c
             opcoes.Algorithm = TSignatureAlgorithm::RsaSha1;
             assinador.SignDocument(doc, opcoes);
         }
-        const QString assinado = SerializeXmlForSignature(doc, xml.trimmed().startsWith(QLatin1String("<?xml")));
+        const QString assinado = SerializeXmlForSignature(doc, comDeclaracao);
         xmlFreeDoc(doc);
         return assinado;
     } catch (const EspdComponentException&) {
-        if (doc) xmlFreeDoc(doc);
+        xmlFreeDoc(doc);
         throw;
     } catch (const Exception& e) {
-        if (doc) xmlFreeDoc(doc);
+        xmlFreeDoc(doc);
         throw EspdComponentException(QStringLiteral("Falha ao assinar o documento: ") + e.Message());
     }
+}
+
+} // namespace
+
+QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, const QString& elemento)
+{
+    TXmlSigner assinador;
+    CarregaCertificadoNFe(assinador, componente);
+    xmlDocPtr doc = nullptr;
+    try {
+        doc = ParseXmlForSignature(xml);
+    } catch (const EspdComponentException&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EspdComponentException(QStringLiteral("Falha ao assinar o documento: ") + e.Message());
+    }
+    return AssinaArvoreNFe(assinador, doc, xml.trimmed().startsWith(QLatin1String("<?xml")), elemento);
+}
+
+QString AssinaDocumentoNFe(const TspdComponenteEdoc& componente, xmlDocPtr doc, bool comDeclaracao, const QString& elemento)
+{
+    TXmlSigner assinador;
+    try {
+        CarregaCertificadoNFe(assinador, componente);
+    } catch (...) {
+        xmlFreeDoc(doc);
+        throw;
+    }
+    return AssinaArvoreNFe(assinador, doc, comDeclaracao, elemento);
 }
 
 // ---- the envelope -----------------------------------------------------------------------

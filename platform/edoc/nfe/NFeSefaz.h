@@ -76,6 +76,10 @@ struct TServicoSoapEdoc {
 void ConfereCertificadoNFe(const TspdComponenteEdoc& componente);
 // Signs every element named `elemento` that carries an Id, in place of the text.
 QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, const QString& elemento);
+// The same of a document already read (libxml2's tree, which this call frees): a caller
+// that read the text to check it signs that tree instead of reading the text again.
+// `comDeclaracao`: the signed text starts with the XML declaration.
+QString AssinaDocumentoNFe(const TspdComponenteEdoc& componente, struct _xmlDoc* doc, bool comDeclaracao, const QString& elemento);
 // The signature of an access key with the company's certificate (RSA-SHA1, Base64), the
 // "sign" a document issued in contingency carries in its QR code.
 QString AssinaChaveQrCodeEdoc(const TspdComponenteEdoc& componente, const QString& chave);

@@ -510,7 +510,11 @@ public:
 
     std::vector<std::unique_ptr<TDocumentoNFeTx2>> Le(const QString& tx2)
     {
-        const QStringList linhas = QString(tx2).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+        // Lines end in LF or CR LF: split at LF and the CR before it goes, without a copy
+        // of the whole text with its CR LF replaced first.
+        QStringList linhas = tx2.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
+            if (linhas[i].endsWith(QLatin1Char('\r'))) linhas[i].chop(1);
         for (int i = 0; i < linhas.size(); ++i) Linha(linhas[i], i + 1);
         if (raiz_) RecusaLinhaTx2NFe(inicio_, QStringLiteral("a nota aberta por INCLUIR não foi fechada por SALVAR"));
         if (documentos_.empty()) RecusaLinhaTx2NFe(1, QStringLiteral("o texto não tem nenhuma nota entre INCLUIR e SALVAR"));
