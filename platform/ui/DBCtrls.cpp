@@ -74,7 +74,7 @@ void TDBEdit::Load()
     settingText_ = true;
     TField* f = Field();
     QString t;
-    if (f) t = Focused() && b_.link.Editing() ? f->Text() : f->DisplayText();
+    if (f) t = b_.link.Editing() && Focused() ? f->Text() : f->DisplayText(); // a browsing walk never asks for the focus
     if (charCase_ == ecUpperCase) t = t.toUpper();
     else if (charCase_ == ecLowerCase) t = t.toLower();
     if (QLineEdit* le = lineEdit()) {

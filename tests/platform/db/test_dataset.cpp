@@ -532,6 +532,58 @@ TEST(DataSources, UpdateDataRunsBeforePost)
     EXPECT_EQ(t.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("digitado"));
 }
 
+// A control asks for its field on every record: the answer must follow the field's name,
+// the control's field name and each open's new fields, never an earlier open's field.
+TEST(DataSources, TheLinksFieldFollowsRenamesAndEachOpen)
+{
+    TMemTable t;
+    MakeTable(t);
+    TDataSource ds(&t);
+    TFieldDataLink link;
+    link.FieldName(QStringLiteral("nome"));
+    link.DataSource(&ds);
+    ASSERT_EQ(link.Field(), &t.FieldByName(QStringLiteral("NOME")));
+    EXPECT_EQ(link.Field(), link.Field());
+
+    link.FieldName(QStringLiteral("CODIGO"));
+    EXPECT_EQ(link.Field(), &t.FieldByName(QStringLiteral("CODIGO")));
+
+    link.FieldName(QStringLiteral("NOME"));
+    TField* nome = link.Field();
+    ASSERT_NE(nome, nullptr);
+    nome->FieldName(QStringLiteral("APELIDO"));
+    EXPECT_EQ(link.Field(), nullptr) << "no field is called NOME any more";
+    link.FieldName(QStringLiteral("apelido"));
+    EXPECT_EQ(link.Field(), nome);
+    nome->FieldName(QStringLiteral("NOME"));
+
+    ScopedScriptedDatabase db;
+    db->On(QStringLiteral("SELECT A, NOME FROM X")).Returns({"A", "NOME"}, {{1.0, QStringLiteral("primeira")}});
+    db->On(QStringLiteral("SELECT NOME FROM X")).Returns({"NOME"}, {{QStringLiteral("segunda")}});
+    TQuery q(QStringLiteral("Data_Base"));
+    TDataSource dq(&q);
+    TFieldDataLink lq;
+    lq.FieldName(QStringLiteral("NOME"));
+    lq.DataSource(&dq);
+    EXPECT_EQ(lq.Field(), nullptr) << "closed";
+    q.SQL.Add(QStringLiteral("SELECT A, NOME FROM X"));
+    q.Open();
+    ASSERT_NE(lq.Field(), nullptr);
+    EXPECT_EQ(lq.Field()->AsString(), QStringLiteral("primeira"));
+    q.Close();
+    EXPECT_EQ(lq.Field(), nullptr) << "closed again";
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT NOME FROM X"));
+    q.Open();
+    ASSERT_EQ(lq.Field(), &q.FieldByName(QStringLiteral("NOME"))) << "the new open's field, not the one before";
+    EXPECT_EQ(lq.Field()->AsString(), QStringLiteral("segunda"));
+
+    link.FieldName(QStringLiteral("NOME"));
+    EXPECT_EQ(link.Field(), &t.FieldByName(QStringLiteral("NOME")));
+    link.DataSource(&dq);
+    EXPECT_EQ(link.Field(), &q.FieldByName(QStringLiteral("NOME"))) << "another dataset's fields";
+}
+
 TEST(DataSources, DetailQueryFollowsTheMaster)
 {
     ScopedScriptedDatabase db;
