@@ -330,6 +330,15 @@ public:
     // ---- the save's routines both forms run alike (unit C_Importacao_DE_PARA_Gravacao) ----
     // The document's XML, whole, onto the new invoice (in the save's transaction).
     void GravaXmlNotaEntrada(double sequencialNotaEntrada);
+    // 13. The invoice header's columns every form binds alike on its header insert `q`: the key
+    // `nota`, the partner (`fornecedor` or `cliente`, the other null), the company, the
+    // document's numbers, the dates (`emissao`, `entrada`), the values, the freight's kind of an
+    // NF-e (`nfe`), the access key, the EFD model and a utility bill's connection. The products'
+    // total, the service value and the freight's cities differ by form: the caller binds them.
+    void VinculaCabecalhoNota(TQuery& q, double nota, bool nfe, const Variant& fornecedor, const Variant& cliente, double empresa,
+                              const TDateTime& emissao, const TDateTime& entrada);
+    // A header text of the document: empty is 0, else its "." decimals read as a number.
+    static double NumeroCabecalho(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
     // The material has stock in the warehouse; else its message (raised while an import is
     // driven by code) and false.
     bool ValidaAlmoxarifadoMaterial(double almoxarifado, double material);

@@ -12,6 +12,8 @@
 #include <QtCore/QDate>
 
 namespace {
+using TParametroSql = std::pair<const char*, Variant>;
+
 void ExecutaGravacao(const QString& sql, TValoresConsulta valores, const QString& nome)
 {
     TQuery q(kDataBase);
@@ -22,6 +24,64 @@ void ExecutaGravacao(const QString& sql, TValoresConsulta valores, const QString
 }
 
 } // namespace
+
+void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nfe, const Variant& fornecedor, const Variant& cliente, double empresa,
+                                                 const TDateTime& emissao, const TDateTime& entrada)
+{
+    auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
+    const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
+    // Electricity, piped gas and piped water bills carry the company's connection and voltage group.
+    const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
+    const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
+                            : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
+                                                                                                  : QStringLiteral("NF");
+    // The freight is the issuer's ("C") for a CT-e and an NF-e of modFrete 0, else the recipient's.
+    QString tipoFrete = QStringLiteral("C");
+    if (nfe) {
+        const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+        const IXMLNodePtr nfeNo = raiz ? raiz->FindChild("NFe") : nullptr;
+        const IXMLNodePtr inf = nfeNo ? nfeNo->FindChild("infNFe") : nullptr;
+        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
+        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
+        if (!mod || mod->Text() != QLatin1String("0")) tipoFrete = QStringLiteral("F");
+    }
+    QString chave = ChaveAcessoNFe;
+    chave.remove(QStringLiteral("NFe"));
+    const TParametroSql valores[] = {
+        {"SEQUENCIAL_NOTA_ENTRADA", Variant(nota)},
+        {"CODIGO_FORNECEDOR", fornecedor},
+        {"CODIGO_CLIENTE", cliente},
+        {"CODIGO_EMPRESA", Variant(empresa)},
+        {"NOTA_ENTRADA", Variant(NumeroNota)},
+        {"SERIE", Variant(Serie)},
+        {"ESPECIE", Variant(especie)},
+        {"DATA_EMISSAO", Variant(emissao.DatePart())},
+        {"DATA_ENTRADA", Variant(entrada)},
+        {"DESPESAS_ACESSORIAS", Variant(NumeroCabecalho(DespesasAcessorias))},
+        {"VALOR_TOTAL", Variant(NumeroCabecalho(ValorTotal))},
+        {"DESCONTOS", Variant(NumeroCabecalho(Descontos))},
+        {"SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA")))},
+        // The document's IPI total as the loading read it.
+        {"VALOR_IPI", Variant(NumeroCabecalho(ValorIPINota))},
+        {"FRETE", Variant(NumeroCabecalho(ValorFrete))},
+        {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada()},
+        {"USUARIO", Variant(UsuarioAtual())},
+        {"TIPO_FRETE", Variant(tipoFrete)},
+        {"PESO_BRUTO", Variant(NumeroCabecalho(PesoBruto))},
+        {"PESO_LIQUIDO", Variant(NumeroCabecalho(PesoLiquido))},
+        {"ESPECIE_VOLUMES", Variant(EspVol)},
+        {"DATA_LIVRO", Variant(entrada.DatePart())},
+        {"SUBSTITUICAO_ICMS", Variant(NumeroCabecalho(SubstituicaoICMS))},
+        {"UF", Variant(UF)},
+        {"PLACA_VEICULO", Variant(PlacaTransporte)},
+        {"CHAVE_ACESSO_NFE", Variant(chave)},
+        {"UF_PLACA", Variant(UFTransportadora)},
+        {"ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD")))},
+        {"CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant()},
+        {"CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant()},
+    };
+    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
+}
 
 void TF_Importacao_DE_PARA::GravaXmlNotaEntrada(double sequencialNotaEntrada)
 {

@@ -108,62 +108,15 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, doub
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
     // 13. The kind is the fetch screen's.
     const bool nfe = NFeDadosXml();
-    auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
-    const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
-    // The EFD models of electricity, piped gas and piped water bills carry the company's connection.
-    const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
-    const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
-                            : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
-                                                                                                  : QStringLiteral("NF");
-    QString tipoFrete = QStringLiteral("C");
-    if (nfe) {
-        const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-        const IXMLNodePtr nfeNo = raiz ? raiz->FindChild("NFe") : nullptr;
-        const IXMLNodePtr inf = nfeNo ? nfeNo->FindChild("infNFe") : nullptr;
-        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
-        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
-        if (!mod || mod->Text() != QLatin1String("0")) tipoFrete = QStringLiteral("F");
-    }
-    QString chave = ChaveAcessoNFe;
-    chave.remove(QStringLiteral("NFe"));
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_InsereNotaEntrada"));
     q.SQL.Text(ImportacaoV1SQL::InsereNotaEntrada(!nfe));
+    VinculaCabecalhoNota(q, nota, nfe, devolucao ? Variant() : Variant(codFornec), devolucao ? Variant(codigoCliente) : Variant(), EmpresaDadosXml(),
+                         edt_DataEmi->Date(), edt_Data->Date());
     auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
-    p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
-    p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
-    p("CODIGO_CLIENTE", devolucao ? Variant(codigoCliente) : Variant());
-    p("CODIGO_EMPRESA", Variant(EmpresaDadosXml()));
-    p("NOTA_ENTRADA", Variant(NumeroNota));
-    p("SERIE", Variant(Serie));
-    p("ESPECIE", Variant(especie));
-    p("DATA_EMISSAO", Variant(edt_DataEmi->Date().DatePart()));
-    p("DATA_ENTRADA", Variant(edt_Data->Date()));
-    p("DESPESAS_ACESSORIAS", Variant(NumeroCabecalhoV1(DespesasAcessorias)));
-    p("VALOR_TOTAL", Variant(NumeroCabecalhoV1(ValorTotal)));
-    p("DESCONTOS", Variant(NumeroCabecalhoV1(Descontos)));
     p("TOTAL_PRODUTOS", Variant(nfe ? NumeroCabecalhoV1(TotalProdutos) : 0.0));
-    p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
-    // The document's IPI total as the loading read it (ValorIPI, kept in ValorIPINota).
-    p("VALOR_IPI", Variant(NumeroCabecalhoV1(ValorIPINota)));
-    p("FRETE", Variant(NumeroCabecalhoV1(ValorFrete)));
-    p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
-    p("USUARIO", Variant(UsuarioAtual()));
-    p("TIPO_FRETE", Variant(tipoFrete));
-    p("PESO_BRUTO", Variant(NumeroCabecalhoV1(PesoBruto)));
-    p("PESO_LIQUIDO", Variant(NumeroCabecalhoV1(PesoLiquido)));
-    p("ESPECIE_VOLUMES", Variant(EspVol));
-    p("DATA_LIVRO", Variant(edt_Data->Date().DatePart()));
-    p("SUBSTITUICAO_ICMS", Variant(NumeroCabecalhoV1(SubstituicaoICMS)));
-    p("UF", Variant(UF));
     // A CT-e without its service value fails here with the conversion error.
     p("VALOR_SERVICO", Variant(nfe ? 0.0 : ValorDocumentoExigido(valorServico)));
-    p("PLACA_VEICULO", Variant(PlacaTransporte));
-    p("CHAVE_ACESSO_NFE", Variant(chave));
-    p("UF_PLACA", Variant(UFTransportadora));
-    p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
-    p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
-    p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
     if (!nfe) {
         // The invoice of a CT-e must carry the freight's cities; each by its IBGE code, none when
         // the document has none or the code is not known.

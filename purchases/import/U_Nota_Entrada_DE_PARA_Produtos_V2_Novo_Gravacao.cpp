@@ -193,25 +193,6 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
     // 13.
     const bool nfe = TipoDocumento == QLatin1String("NFe");
     const bool devolucao = DevolucaoCategoria();
-    auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
-    const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
-    // Electricity, piped gas and piped water bills carry the company's connection and voltage group.
-    const bool ligacao = !modelo->IsEmpty()
-                         && (codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29"));
-    const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
-                            : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
-                                                                                                  : QStringLiteral("NF");
-    QString tipoFrete = QStringLiteral("C");
-    if (nfe) {
-        const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-        const IXMLNodePtr nfeNo = raiz ? raiz->FindChild("NFe") : nullptr;
-        const IXMLNodePtr inf = nfeNo ? nfeNo->FindChild("infNFe") : nullptr;
-        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
-        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
-        if (!mod || mod->Text() != QLatin1String("0")) tipoFrete = QStringLiteral("F");
-    }
-    QString chave = ChaveAcessoNFe;
-    chave.remove(QStringLiteral("NFe"));
     auto cidade = [](const QString& ibge) -> Variant {
         if (ibge.isEmpty()) return Variant();
         auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumentoExigido(ibge))}});
@@ -220,40 +201,12 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
     TQuery& q = Q_InsereNotaEntrada;
     q.Close();
     q.SQL.Text(ImportacaoV2SQL::InsereNotaEntrada());
+    VinculaCabecalhoNota(q, nota, nfe, devolucao ? Variant() : Variant(codFornec), devolucao ? Variant(CodigoClienteNota) : Variant(), CodigoEmpresa,
+                         edt_DataEmi->Date(), edt_Data->Date());
     auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
-    p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
-    p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
-    p("CODIGO_CLIENTE", devolucao ? Variant(CodigoClienteNota) : Variant());
-    p("CODIGO_EMPRESA", Variant(CodigoEmpresa));
-    p("NOTA_ENTRADA", Variant(NumeroNota));
-    p("SERIE", Variant(Serie));
-    p("ESPECIE", Variant(especie));
-    p("DATA_EMISSAO", Variant(edt_DataEmi->Date().DatePart()));
-    p("DATA_ENTRADA", Variant(edt_Data->Date()));
-    p("DESPESAS_ACESSORIAS", Variant(NumeroCabecalhoV2(DespesasAcessorias)));
-    p("VALOR_TOTAL", Variant(NumeroCabecalhoV2(ValorTotal)));
-    p("DESCONTOS", Variant(NumeroCabecalhoV2(Descontos)));
     p("TOTAL_PRODUTOS", Variant(nfe ? NumeroCabecalhoV2(TotalProdutos) : 0.0));
-    p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
-    p("VALOR_IPI", Variant(NumeroCabecalhoV2(ValorIPINota)));
-    p("FRETE", Variant(NumeroCabecalhoV2(ValorFrete)));
-    p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
-    p("USUARIO", Variant(UsuarioAtual()));
-    p("TIPO_FRETE", Variant(tipoFrete));
-    p("PESO_BRUTO", Variant(NumeroCabecalhoV2(PesoBruto)));
-    p("PESO_LIQUIDO", Variant(NumeroCabecalhoV2(PesoLiquido)));
-    p("ESPECIE_VOLUMES", Variant(EspVol));
-    p("DATA_LIVRO", Variant(edt_Data->Date().DatePart()));
-    p("SUBSTITUICAO_ICMS", Variant(NumeroCabecalhoV2(SubstituicaoICMS)));
-    p("UF", Variant(UF));
     // A CT-e's service value must be a number: an empty one fails the save.
     p("VALOR_SERVICO", Variant(nfe ? 0.0 : ValorDocumentoExigido(valorServico)));
-    p("PLACA_VEICULO", Variant(PlacaTransporte));
-    p("CHAVE_ACESSO_NFE", Variant(chave));
-    p("UF_PLACA", Variant(UFTransportadora));
-    p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
-    p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
-    p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
     p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
     p("DESTINO_FRETE", cidade(cMunicipioDestino));
     q.Prepare();

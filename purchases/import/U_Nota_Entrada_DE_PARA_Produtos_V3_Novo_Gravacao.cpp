@@ -29,8 +29,6 @@
 namespace {
 const QString kInfo = QStringLiteral(".:: Informação ::.");
 
-// A header text of the document: empty is 0, else its "." decimals read as a number.
-double NumeroCabecalho(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
@@ -251,57 +249,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
     if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) d->SequenceNotaEntradaImportacao = nota;
-    // 13. The header.
+    // 13. The header: the common columns, then the third form's products and service values by
+    // its service category, the freight's cities, the transport modality and the expense contract.
     {
-        auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
-        const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
-        const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
-        const QString especie = (Especie == QLatin1String("55") || Especie == QLatin1String("NFe"))   ? QStringLiteral("NFe")
-                                : (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) ? QStringLiteral("CTe")
-                                                                                                      : QStringLiteral("NF");
-        const IXMLNodePtr inf = XMLDocument1.DocumentElement()->FindChild("NFe") ? XMLDocument1.DocumentElement()->FindChild("NFe")->FindChild("infNFe")
-                                                                                   : nullptr;
-        const IXMLNodePtr transp = inf ? inf->FindChild("transp") : nullptr;
-        const IXMLNodePtr mod = transp ? transp->FindChild("modFrete") : nullptr;
-        const QString tipoFrete = !nfe ? QStringLiteral("C") : (mod && mod->Text() == QLatin1String("0")) ? QStringLiteral("C") : QStringLiteral("F");
-        QString chave = ChaveAcessoNFe;
-        chave.remove(QStringLiteral("NFe"));
         TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_InsereNotaEntrada"));
         q.SQL.Text(ImportacaoXmlSQL::InsereNotaEntrada());
+        VinculaCabecalhoNota(q, nota, nfe, devolucao ? Variant() : Variant(codFornec), devolucao ? Variant(codigoCliente) : Variant(), CodigoEmpresa,
+                             edt_DataEmi->Date(), edt_Data->Date());
         auto p = [&q](const char* n, const Variant& v) { q.ParamByName(QString::fromLatin1(n)).Value(v); };
-        p("SEQUENCIAL_NOTA_ENTRADA", Variant(nota));
-        p("CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec));
-        p("CODIGO_CLIENTE", devolucao ? Variant(codigoCliente) : Variant());
-        p("CODIGO_EMPRESA", Variant(CodigoEmpresa));
-        p("NOTA_ENTRADA", Variant(NumeroNota));
-        p("SERIE", Variant(Serie));
-        p("ESPECIE", Variant(especie));
-        p("DATA_EMISSAO", Variant(edt_DataEmi->Date().DatePart()));
-        p("DATA_ENTRADA", Variant(edt_Data->Date()));
-        p("DESPESAS_ACESSORIAS", Variant(NumeroCabecalho(DespesasAcessorias)));
-        p("VALOR_TOTAL", Variant(NumeroCabecalho(ValorTotal)));
-        p("DESCONTOS", Variant(NumeroCabecalho(Descontos)));
         p("TOTAL_PRODUTOS", Variant(vCategoriaServico ? 0.0 : NumeroCabecalho(TotalProdutos)));
-        p("SENHA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"))));
-        p("VALOR_IPI", Variant(NumeroCabecalho(ValorIPINota)));
-        p("FRETE", Variant(NumeroCabecalho(ValorFrete)));
-        p("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada());
-        p("USUARIO", Variant(UsuarioAtual()));
-        p("TIPO_FRETE", Variant(tipoFrete));
-        p("PESO_BRUTO", Variant(NumeroCabecalho(PesoBruto)));
-        p("PESO_LIQUIDO", Variant(NumeroCabecalho(PesoLiquido)));
-        p("ESPECIE_VOLUMES", Variant(EspVol));
-        p("DATA_LIVRO", Variant(edt_Data->Date().DatePart()));
-        p("SUBSTITUICAO_ICMS", Variant(NumeroCabecalho(SubstituicaoICMS)));
-        p("UF", Variant(UF));
         p("VALOR_SERVICO", Variant(vCategoriaServico ? ValorDocumentoExigido(nfe ? TotalProdutos : valorServico) : 0.0));
-        p("PLACA_VEICULO", Variant(PlacaTransporte));
-        p("CHAVE_ACESSO_NFE", Variant(chave));
-        p("UF_PLACA", Variant(UFTransportadora));
-        p("ID_MODELO_DOCUMENTO_EFD", Variant(modelo->IsEmpty() ? 0.0 : NumeroCampo(*modelo, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"))));
-        p("CODIGO_TIPO_LIGACAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_TIPO_LIGACAO")).Value() : Variant());
-        p("CODIGO_GRUPO_TENSAO", ligacao ? Q_ParametrosMateriais.FieldByName(QStringLiteral("CODIGO_GRUPO_TENSAO")).Value() : Variant());
         auto cidade = [](const QString& ibge) -> Variant {
             if (ibge.isEmpty()) return Variant();
             auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
