@@ -143,24 +143,32 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
     };
     const TDateTime entrada = DataServidor().DatePart();
     const QString categoria = FloatToStr(id_categoria_MultiCTe);
+    // Either form takes the company, the key and the document the same way, unattended, and
+    // after its own loading the same dates and category.
+    const auto carrega = [&](auto& form) {
+        form.CodigoEmpresa = empresa;
+        form.UfEmpresa = uf;
+        form.nChaveAcesso = ChaveAcesso;
+        form.nEspecie = QStringLiteral("CTE");
+        ImportacaoAutomatica = true;
+        ImportandoMultiCte = true;
+        CarregaXmlMultiCTe(form, texto);
+        form.ExecutaWS(QStringLiteral("CTE"));
+    };
+    const auto preenche = [&](auto& form) {
+        if (!emissao.IsNullOrEmpty()) form.edt_DataEmi->Date(emissao.ToDateTime());
+        form.edt_Data->Date(entrada);
+        form.edt_CategoriaEntrada->Text(categoria);
+        form.edt_CategoriaEntradaExit(form.edt_CategoriaEntrada);
+    };
     if (versao == QLatin1String("3.00") || versao == QLatin1String("4.00")) {
         // 5.
         auto form = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(this);
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form.get();
-        form->CodigoEmpresa = empresa;
-        form->UfEmpresa = uf;
-        form->nChaveAcesso = ChaveAcesso;
-        form->nEspecie = QStringLiteral("CTE");
-        ImportacaoAutomatica = true;
-        ImportandoMultiCte = true;
-        CarregaXmlMultiCTe(*form, texto);
-        form->ExecutaWS(QStringLiteral("CTE"));
+        carrega(*form);
         form->HabilitaDesabilitaImpostoEntradaAutomatico();
         form->CarregaDadosNotaFiscal();
-        if (!emissao.IsNullOrEmpty()) form->edt_DataEmi->Date(emissao.ToDateTime());
-        form->edt_Data->Date(entrada);
-        form->edt_CategoriaEntrada->Text(categoria);
-        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        preenche(*form);
         form->MultiCte_CONTA = NumeroImportacaoMultiCTe(parametro("CONTA"));
         form->MultiCte_OBJETO_CUSTO = parametro("MULTICTE_OBJETO_CUSTO").ToString();
         form->MultiCte_DESCR_CONTA_CONTABIL_MC = parametro("DESCR_CONTA_CONTABIL_MC").ToString();
@@ -170,19 +178,9 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
         // 6.
         auto form = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(this);
         F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = form.get();
-        form->CodigoEmpresa = empresa;
-        form->UfEmpresa = uf;
-        form->nChaveAcesso = ChaveAcesso;
-        form->nEspecie = QStringLiteral("CTE");
-        ImportacaoAutomatica = true;
-        ImportandoMultiCte = true;
-        CarregaXmlMultiCTe(*form, texto);
-        form->ExecutaWS(QStringLiteral("CTE"));
+        carrega(*form);
         form->FormShow(form.get());
-        if (!emissao.IsNullOrEmpty()) form->edt_DataEmi->Date(emissao.ToDateTime());
-        form->edt_Data->Date(entrada);
-        form->edt_CategoriaEntrada->Text(categoria);
-        form->edt_CategoriaEntradaExit(form->edt_CategoriaEntrada);
+        preenche(*form);
         form->B_GravaClick(form->B_Grava);
     }
 }

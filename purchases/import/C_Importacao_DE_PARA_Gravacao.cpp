@@ -13,16 +13,6 @@
 
 namespace {
 using TParametroSql = std::pair<const char*, Variant>;
-
-void ExecutaGravacao(const QString& sql, TValoresConsulta valores, const QString& nome)
-{
-    TQuery q(kDataBase);
-    q.Name(nome);
-    q.SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q.ParamByName(QString::fromLatin1(n)).Value(valor);
-    q.ExecSQL();
-}
-
 } // namespace
 
 void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nfe, const Variant& fornecedor, const Variant& cliente, double empresa,
@@ -86,8 +76,8 @@ void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nf
 void TF_Importacao_DE_PARA::GravaXmlNotaEntrada(double sequencialNotaEntrada)
 {
     // The document whole, in the save's own transaction: a long XML is kept like a short one.
-    ExecutaGravacao(ImportacaoXmlSQL::GravaXML(),
-                    {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}}, QStringLiteral("Q_GravaXML"));
+    ExecutaNomeada(QStringLiteral("Q_GravaXML"), ImportacaoXmlSQL::GravaXML(),
+                   {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }
 
 bool TF_Importacao_DE_PARA::ValidaAlmoxarifadoMaterial(double almoxarifado, double material)
@@ -158,19 +148,18 @@ QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequenc
                 emissao = dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant();
             }
         }
-        ExecutaGravacao(ImportacaoCTeSQL::InsereDocReferenciado(),
-                        {{"ID_NOTA_ENTRADA_DOCUMENTOS", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
-                         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                         {"NOTA_ENTRADA_RELACIONADA", entrada},
-                         {"NOTA_SAIDA_RELACIONADA", saida},
-                         {"CHAVE_ACESSO", chave},
-                         {"ID_NOTA_FISCAL_PRODUTOR", produtor},
-                         {"TIPO", tipo},
-                         {"MODELO", modelo},
-                         {"NUMERO_DOCUMENTO", numero},
-                         {"SERIE", serie},
-                         {"DATA_EMISSAO", emissao}},
-                        QStringLiteral("Q_insereDocReferenciado"));
+        ExecutaNomeada(QStringLiteral("Q_insereDocReferenciado"), ImportacaoCTeSQL::InsereDocReferenciado(),
+                       {{"ID_NOTA_ENTRADA_DOCUMENTOS", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
+                        {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                        {"NOTA_ENTRADA_RELACIONADA", entrada},
+                        {"NOTA_SAIDA_RELACIONADA", saida},
+                        {"CHAVE_ACESSO", chave},
+                        {"ID_NOTA_FISCAL_PRODUTOR", produtor},
+                        {"TIPO", tipo},
+                        {"MODELO", modelo},
+                        {"NUMERO_DOCUMENTO", numero},
+                        {"SERIE", serie},
+                        {"DATA_EMISSAO", emissao}});
     }
     return ultimoTipo;
 }
@@ -195,19 +184,18 @@ bool TF_Importacao_DE_PARA::GravaParametroCteDoItem(TQuery& insercao)
         const TParam* p = insercao.FindParam(QString::fromLatin1(nome));
         return p ? p->Value() : Variant();
     };
-    ExecutaGravacao(ImportacaoCTeSQL::InsereParametroCTe(),
-                    {{"ID_PARAMETRO_IMPORT_XML_CTE", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))},
-                     {"SEQUENCIAL_CATEGORIA_ENTRADA", cat},
-                     {"MATERIAL_DESCRICAO_DE", Variant(descricao)},
-                     {"CODIGO_MATERIAL", v("CODIGO_MATERIAL")},
-                     {"UNIDADE_MEDIDA", v("CODIGO_UNIDADE_MEDIDA")},
-                     {"CST_ICMS", v("CODIGO_SITUACAO_TRIBUTARIA")},
-                     {"ALIQUOTA_ICMS", v("ALIQUOTA_ICMS_NFE")},
-                     {"CST_IPI", v("SITUACAO_TRIBUTARIA_IPI")},
-                     {"ALIQUOTA_IPI", v("ALIQUOTA_IPI_NFE")},
-                     {"CST_PIS_COFINS", v("SITUACAO_TRIBUTARIA_PIS")},
-                     {"ALIQUOTA_PIS", v("ALIQUOTA_PIS")},
-                     {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")}},
-                    QStringLiteral("Q_InsereParametroCTe"));
+    ExecutaNomeada(QStringLiteral("Q_InsereParametroCTe"), ImportacaoCTeSQL::InsereParametroCTe(),
+                   {{"ID_PARAMETRO_IMPORT_XML_CTE", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))},
+                    {"SEQUENCIAL_CATEGORIA_ENTRADA", cat},
+                    {"MATERIAL_DESCRICAO_DE", Variant(descricao)},
+                    {"CODIGO_MATERIAL", v("CODIGO_MATERIAL")},
+                    {"UNIDADE_MEDIDA", v("CODIGO_UNIDADE_MEDIDA")},
+                    {"CST_ICMS", v("CODIGO_SITUACAO_TRIBUTARIA")},
+                    {"ALIQUOTA_ICMS", v("ALIQUOTA_ICMS_NFE")},
+                    {"CST_IPI", v("SITUACAO_TRIBUTARIA_IPI")},
+                    {"ALIQUOTA_IPI", v("ALIQUOTA_IPI_NFE")},
+                    {"CST_PIS_COFINS", v("SITUACAO_TRIBUTARIA_PIS")},
+                    {"ALIQUOTA_PIS", v("ALIQUOTA_PIS")},
+                    {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")}});
     return true;
 }

@@ -122,27 +122,6 @@ QString InsereRateioCusto()
 }
 } // namespace GravacaoItensSQL
 
-// A query of its own, named as the save knows it, every value bound; it lives as long as
-// the pointer (and is freed when the statement fails).
-std::unique_ptr<TQuery> ConsultaGravacaoItens(const QString& nome, const QString& sql, TValoresSql valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(nome);
-    q->SQL.Text(sql);
-    for (const auto& [n, v] : valores) q->ParamByName(QString::fromLatin1(n)).Value(v);
-    q->Open();
-    return q;
-}
-
-void ExecutaGravacaoItens(const QString& nome, const QString& sql, TValoresSql valores)
-{
-    TQuery q(kDataBase);
-    q.Name(nome);
-    q.SQL.Text(sql);
-    for (const auto& [n, v] : valores) q.ParamByName(QString::fromLatin1(n)).Value(v);
-    q.ExecSQL();
-}
-
 // A field of the line or item row; a table without the field (the first form has no
 // "Agrupar Qtde", no purchase quantity, no stock unit) reads it as empty.
 double NumeroLinha(const TDataSet& t, const char* campo) { return NumeroCampo(t, QString::fromLatin1(campo)); }
@@ -183,8 +162,8 @@ TCreditosItem TF_Importacao_DE_PARA::CreditosItem(const QString& produto, const 
 {
     auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, bool completa, const QString& imposto) {
         const QString chave = completa ? codigo.rightJustified(3, QLatin1Char('0')) : codigo;
-        auto s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(chave)}});
-        if (s->IsEmpty() && chave != codigo) s = ConsultaGravacaoItens(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
+        auto s = ConsultaNomeada(QString::fromLatin1(nome), sql, {{parametro, Variant(chave)}});
+        if (s->IsEmpty() && chave != codigo) s = ConsultaNomeada(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
         if (s->IsEmpty())
             Recusa(QStringLiteral("A situação tributária de ") + imposto + QStringLiteral(" ") + codigo + QStringLiteral(" do item ") + produto
                        + QStringLiteral(" não está cadastrada. Verifique o código Para do item."),
@@ -217,30 +196,30 @@ void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
         // A code without any digit is no code the supplier's material could be stored under.
         if (!primeiro && ExtraiDigitos(de).isEmpty()) continue;
         const QString para = TextoLinha(RxMemoryData, "ProdutoPara");
-        auto mf = primeiro ? ConsultaGravacaoItens(QStringLiteral("q_buscaMaterialFornecedor"), GravacaoItensSQL::BuscaMaterialFornecedorCgc(),
-                                                   {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}})
-                           : ConsultaGravacaoItens(QStringLiteral("q_buscaMaterialFornecedor"), ImportacaoXmlSQL::BuscaMaterialFornecedor(),
-                                                   {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
+        auto mf = primeiro ? ConsultaNomeada(QStringLiteral("q_buscaMaterialFornecedor"), GravacaoItensSQL::BuscaMaterialFornecedorCgc(),
+                                             {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}})
+                           : ConsultaNomeada(QStringLiteral("q_buscaMaterialFornecedor"), ImportacaoXmlSQL::BuscaMaterialFornecedor(),
+                                             {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
         if (!mf->IsEmpty()) {
             const Variant sequencial = mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value();
             // The third form leaves the code alone when another row of the supplier and material holds it.
             if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) == de) continue;
             if (terceiro)
-                ExecutaGravacaoItens(QStringLiteral("Q_AlteraMatFornec"), ImportacaoXmlSQL::AlteraMatFornec(),
-                                     {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
-                                      {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial},
-                                      {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}});
+                ExecutaNomeada(QStringLiteral("Q_AlteraMatFornec"), ImportacaoXmlSQL::AlteraMatFornec(),
+                               {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+                                {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial},
+                                {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}});
             else
-                ExecutaGravacaoItens(QStringLiteral("Q_AlteraMatFornec"), GravacaoItensSQL::AlteraMatFornec(),
-                                     {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}, {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial}});
+                ExecutaNomeada(QStringLiteral("Q_AlteraMatFornec"), GravacaoItensSQL::AlteraMatFornec(),
+                               {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}, {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial}});
             continue;
         }
-        ExecutaGravacaoItens(QStringLiteral("Q_InsereMatFornec"), ImportacaoXmlSQL::InsereMatFornec(),
-                             {{"SEQUENCIAL_MATERIAL_FORNECEDOR", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_MATERIAL_FORNECEDOR")))},
-                              {"CODIGO_FORNECEDOR", Variant(codFornec)},
-                              {"DESCRICAO", Variant(TextoLinha(RxMemoryData, "DescricaoProdutoPara"))},
-                              {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
-                              {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}});
+        ExecutaNomeada(QStringLiteral("Q_InsereMatFornec"), ImportacaoXmlSQL::InsereMatFornec(),
+                       {{"SEQUENCIAL_MATERIAL_FORNECEDOR", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_MATERIAL_FORNECEDOR")))},
+                        {"CODIGO_FORNECEDOR", Variant(codFornec)},
+                        {"DESCRICAO", Variant(TextoLinha(RxMemoryData, "DescricaoProdutoPara"))},
+                        {"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
+                        {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}});
     }
 }
 
@@ -379,24 +358,24 @@ void TF_Importacao_DE_PARA::GravaConversoesDePara(double categoria)
         const QString unidade = Politica.GravacaoTerceiroFormulario ? unidadeLinha.toUpper() : unidadeLinha;
         if (!unidadeLinha.isEmpty()) {
             const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
-            auto c = ConsultaGravacaoItens(QStringLiteral("Q_BuscaConversao"), ImportacaoXmlSQL::BuscaConversao(),
-                                           {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
+            auto c = ConsultaNomeada(QStringLiteral("Q_BuscaConversao"), ImportacaoXmlSQL::BuscaConversao(),
+                                     {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
             if (c->IsEmpty())
-                ExecutaGravacaoItens(QStringLiteral("Q_InsereConversao"), ImportacaoXmlSQL::InsereConversao(),
-                                     {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}, {"FATOR_CONVERSAO", fator}});
+                ExecutaNomeada(QStringLiteral("Q_InsereConversao"), ImportacaoXmlSQL::InsereConversao(),
+                               {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}, {"FATOR_CONVERSAO", fator}});
             else if (NumeroCampo(*c, QStringLiteral("UNIDADE_DEFAULT")) != 1)
-                ExecutaGravacaoItens(QStringLiteral("Q_AtualizaConversao"), ImportacaoXmlSQL::AtualizaConversao(),
-                                     {{"FATOR_CONVERSAO", fator}, {"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
+                ExecutaNomeada(QStringLiteral("Q_AtualizaConversao"), ImportacaoXmlSQL::AtualizaConversao(),
+                               {{"FATOR_CONVERSAO", fator}, {"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
         }
         // 17. A line marked "Agrupar Qtde" took its codes from the other lines of its material.
         if (!primeiro && LinhaAgrupada(RxMemoryData)) continue;
         auto aprende = [&](int tabela, const QString& de, const QString& para) {
-            auto b = ConsultaGravacaoItens(QStringLiteral("Q_BuscaDePara"), ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", cat}, {"DE", Variant(de)}});
+            auto b = ConsultaNomeada(QStringLiteral("Q_BuscaDePara"), ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", cat}, {"DE", Variant(de)}});
             if (!b->IsEmpty())
-                ExecutaGravacaoItens(QStringLiteral("Q_AlteraDePara"), ImportacaoXmlSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
+                ExecutaNomeada(QStringLiteral("Q_AlteraDePara"), ImportacaoXmlSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
             else
-                ExecutaGravacaoItens(QStringLiteral("Q_InsereDePara"), ImportacaoXmlSQL::InsereDePara(tabela),
-                                     {{"CATEGORIA", cat}, {"DE", Variant(de)}, {"PARA", Variant(para)}});
+                ExecutaNomeada(QStringLiteral("Q_InsereDePara"), ImportacaoXmlSQL::InsereDePara(tabela),
+                               {{"CATEGORIA", cat}, {"DE", Variant(de)}, {"PARA", Variant(para)}});
         };
         aprende(0, TextoLinha(RxMemoryData, "CfopDe"), TextoLinha(RxMemoryData, "CfopPara"));
         const QString icmsDe = TextoLinha(RxMemoryData, "IcmsDe");
@@ -599,14 +578,14 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
                 const double r = NumeroCampo(*rateio, QStringLiteral("RATEIO"));
                 const double valor = CentavoItem(n("ProdutoValor") * r) - CentavoItem(n("DescontoItem") * r) + CentavoItem(n("DespesasAcessorias") * r)
                                      + CentavoItem(n("ValorFrete") * r);
-                ExecutaGravacaoItens(QStringLiteral("Q_InsereRateioCusto"), GravacaoItensSQL::InsereRateioCusto(),
-                                     {{"id_objeto_custo_item_entrada", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
-                                      {"codigo_material", rateio->FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
-                                      {"codigo_almoxarifado", Variant(n("CodigoAlmoxarifado"))},
-                                      {"sequencial_nota_entrada", Variant(sequencialNotaEntrada)},
-                                      {"codigo_objeto_custo", Variant(NumeroCampo(*rateio, QStringLiteral("CODIGO_OBJETO_CUSTO")))},
-                                      {"codigo_empenho", rateio->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
-                                      {"valor", Variant(valor)}});
+                ExecutaNomeada(QStringLiteral("Q_InsereRateioCusto"), GravacaoItensSQL::InsereRateioCusto(),
+                               {{"id_objeto_custo_item_entrada", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
+                                {"codigo_material", rateio->FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
+                                {"codigo_almoxarifado", Variant(n("CodigoAlmoxarifado"))},
+                                {"sequencial_nota_entrada", Variant(sequencialNotaEntrada)},
+                                {"codigo_objeto_custo", Variant(NumeroCampo(*rateio, QStringLiteral("CODIGO_OBJETO_CUSTO")))},
+                                {"codigo_empenho", rateio->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+                                {"valor", Variant(valor)}});
             }
         }
     }

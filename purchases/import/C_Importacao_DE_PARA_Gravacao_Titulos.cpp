@@ -19,14 +19,6 @@
 #include <cmath>
 
 namespace {
-void ExecutaPasso(const QString& nome, const QString& sql, TValoresConsulta valores)
-{
-    TQuery q(kDataBase);
-    q.Name(nome);
-    q.SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q.ParamByName(QString::fromLatin1(n)).Value(valor);
-    q.ExecSQL();
-}
 
 // The titles' local company: the collection place of the database user for the company,
 // else the company's payable default when it has one. The first row counts.
@@ -86,14 +78,14 @@ void TF_Importacao_DE_PARA::GravaObjetosCusto(double sequencialNotaEntrada)
         const double almoxarifado = NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("CodigoAlmoxarifado"));
         // Every row binds its own cost object: a row without one is written without one.
         const QString objeto = TextoCampo(RxMDistribuicaoCusto, QStringLiteral("CodigoObjetoCusto")).trimmed();
-        ExecutaPasso(QStringLiteral("Q_InsereDistribuicaoCusto"), ImportacaoXmlSQL::InsereDistribuicaoCusto(),
-                     {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
-                      {"CODIGO_MATERIAL", Variant(ValorDocumentoExigido(TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara"))))},
-                      {"CODIGO_ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifadoAgrupado)},
-                      {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                      {"CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? Variant() : Variant(ValorDocumentoExigido(objeto))},
-                      {"CODIGO_EMPENHO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).Value()},
-                      {"VALOR", RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).Value()}});
+        ExecutaNomeada(QStringLiteral("Q_InsereDistribuicaoCusto"), ImportacaoXmlSQL::InsereDistribuicaoCusto(),
+                       {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
+                        {"CODIGO_MATERIAL", Variant(ValorDocumentoExigido(TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara"))))},
+                        {"CODIGO_ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifadoAgrupado)},
+                        {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                        {"CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? Variant() : Variant(ValorDocumentoExigido(objeto))},
+                        {"CODIGO_EMPENHO", RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).Value()},
+                        {"VALOR", RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).Value()}});
     }
 }
 
@@ -106,12 +98,12 @@ void TF_Importacao_DE_PARA::GravaOrdensCompraEntregues(double sequencialNotaEntr
     for (int i = 0; i < ordens.size(); ++i) q->ParamByName(QStringLiteral("CHAVE%1").arg(i)).AsString(ordens[i]);
     q->Open();
     for (q->First(); !q->Eof(); q->Next())
-        ExecutaPasso(QStringLiteral("Q_InsereOrdemCompra"), ImportacaoXmlSQL::InsereOrdemCompra(),
-                     {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                      {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)},
-                      {"ANO_ORDEM_COMPRA", q->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value()},
-                      {"NUMERO_ORDEM_COMPRA", q->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value()},
-                      {"P_DATA_ENTRADA", Variant(TDateTime(std::floor(entrada.value)))}});
+        ExecutaNomeada(QStringLiteral("Q_InsereOrdemCompra"), ImportacaoXmlSQL::InsereOrdemCompra(),
+                       {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                        {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)},
+                        {"ANO_ORDEM_COMPRA", q->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value()},
+                        {"NUMERO_ORDEM_COMPRA", q->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value()},
+                        {"P_DATA_ENTRADA", Variant(TDateTime(std::floor(entrada.value)))}});
 }
 
 void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, const TDateTime& entrada, double empresa)
@@ -166,29 +158,29 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         if (!VinculaTituloAdiantamento(sequencialNotaEntrada, titulo)) {
             const TDateTime vence = StrToDate(mostrado("DataVencimento"));
             titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
-            ExecutaPasso(QStringLiteral("Q_TituloPagar"), ImportacaoXmlSQL::TituloPagar(),
-                         {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
-                          {"CODIGO_FORNECEDOR", Variant(fornecedor)},
-                          {"DATA_EMISSAO", Variant(TDateTime(std::floor(entrada.value)))},
-                          {"DATA_VENCIMENTO_ORIGINAL", Variant(vence)},
-                          {"DATA_VENCIMENTO", Variant(vence)},
-                          {"VALOR", Variant(NumeroMostrado(mostrado("Valor")))},
-                          {"NUMERO_TITULO", Variant(NumeroNota + QLatin1Char('-') + QString::number(n))},
-                          {"CODIGO_EMPRESA", Variant(empresa)},
-                          {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                          {"CODIGO_EMPRESA_LOCAL", Variant(local)},
-                          {"CODIGO_EMPRESA2", Variant(empresa)},
-                          {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)}});
+            ExecutaNomeada(QStringLiteral("Q_TituloPagar"), ImportacaoXmlSQL::TituloPagar(),
+                           {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
+                            {"CODIGO_FORNECEDOR", Variant(fornecedor)},
+                            {"DATA_EMISSAO", Variant(TDateTime(std::floor(entrada.value)))},
+                            {"DATA_VENCIMENTO_ORIGINAL", Variant(vence)},
+                            {"DATA_VENCIMENTO", Variant(vence)},
+                            {"VALOR", Variant(NumeroMostrado(mostrado("Valor")))},
+                            {"NUMERO_TITULO", Variant(NumeroNota + QLatin1Char('-') + QString::number(n))},
+                            {"CODIGO_EMPRESA", Variant(empresa)},
+                            {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                            {"CODIGO_EMPRESA_LOCAL", Variant(local)},
+                            {"CODIGO_EMPRESA2", Variant(empresa)},
+                            {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)}});
         }
         // 3.3. The cost split, and the approval of a title marked approved.
         if (mostrado("Aprovado") == QLatin1String("1"))
-            ExecutaPasso(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(true),
-                         {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
-                          {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
-                          {"SEQUENCIAL_TITULO_PAGAR2", Variant(titulo)}});
+            ExecutaNomeada(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(true),
+                           {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
+                            {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
+                            {"SEQUENCIAL_TITULO_PAGAR2", Variant(titulo)}});
         else
-            ExecutaPasso(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(false),
-                         {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
+            ExecutaNomeada(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(false),
+                           {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
     }
 }
 

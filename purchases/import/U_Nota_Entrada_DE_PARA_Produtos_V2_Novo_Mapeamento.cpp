@@ -15,19 +15,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtWidgets/QWidget>
 
 namespace {
-std::unique_ptr<TQuery> ConsultaMap(const char* nome, const QString& sql, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Text(sql);
-    for (const auto& [n, v] : valores) q->ParamByName(QString::fromLatin1(n)).Value(v);
-    q->Open();
-    return q;
-}
-
 // The first column of a look-up's row, or empty when it found none.
 QString ValorPara(const TQuery& q, const char* coluna) { return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna)); }
 
@@ -257,7 +248,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria()
     const Variant categoria(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
     const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
     if (TipoDocumento == QLatin1String("NFe")) {
-        auto qtde = ConsultaMap("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(), {{"sequencial_categoria_entrada", Variant(textoCategoria)}});
+        auto qtde = ConsultaNomeada("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(), {{"sequencial_categoria_entrada", Variant(textoCategoria)}});
         calcula_qtd = qtde->IsEmpty() ? 0 : NumeroCampo(*qtde, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
         const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
         if (!inf) return;
@@ -314,8 +305,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     const QString cfop = TextoFilhoDocumento(prod, "CFOP");
     campo("CfopDe").AsString(cfop.left(20));
     // 5. The company's material the supplier's code was learned under.
-    auto mf = ConsultaMap("Q_MaterialFornecedor", ImportacaoV2SQL::MaterialFornecedor(),
-                          {{"CODIGO_MATERIAL_FORNECEDOR", Variant(cProd)}, {"CGC", Variant(CNPJEmitente)}});
+    auto mf = ConsultaNomeada("Q_MaterialFornecedor", ImportacaoV2SQL::MaterialFornecedor(),
+                              {{"CODIGO_MATERIAL_FORNECEDOR", Variant(cProd)}, {"CGC", Variant(CNPJEmitente)}});
     if (!mf->IsEmpty()) {
         IdClassificacaoFiscal = static_cast<int>(NumeroCampo(*mf, QStringLiteral("ID_CLASSIFICACAO_FISCAL")));
         campo("ProdutoPara").AsString(TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL")));
@@ -333,10 +324,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     if (vImpostoEntradaAutomatico) {
         AplicaRegraICMS(true);
     } else {
-        auto nat = ConsultaMap("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
-                               {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
+                                   {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         campo("CfopPara").AsString(ValorPara(*nat, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        auto st = ConsultaMap("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto st = ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         campo("IcmsPara").AsString(ValorPara(*st, "CODIGO_ST_PARA"));
     }
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
@@ -346,8 +337,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     if (vImpostoEntradaAutomatico) {
         AplicaRegraIPI();
     } else {
-        auto ipi = ConsultaMap("Q_IPIPara", ImportacaoV2SQL::IPIPara(),
-                               {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
+        auto ipi = ConsultaNomeada("Q_IPIPara", ImportacaoV2SQL::IPIPara(),
+                                   {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
         campo("IpiPara").AsString(ValorPara(*ipi, "CODIGO_SITUACAO_IPI_PARA"));
     }
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
@@ -365,8 +356,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
         presente("AliquotaPis", AliquotaPIS);
         presente("BaseCalculoPIS", BasePIS);
         presente("ValorPIS", ValorPIS);
-        auto pc = ConsultaMap("Q_PISCofinsPara", ImportacaoV2SQL::PISCofinsPara(),
-                              {{"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
+        auto pc = ConsultaNomeada("Q_PISCofinsPara", ImportacaoV2SQL::PISCofinsPara(),
+                                  {{"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
         campo("CofinsPara").AsString(ValorPara(*pc, "CODIGO_ST_PIS_COFINS_PARA"));
         // 9. The document's own rates, bases and values.
         presente("AliquotaIcms", AliquotaICMS);
@@ -404,16 +395,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
     const QString cfop = TextoFilhoDocumento(FilhoDocumento(infCte, "ide"), "CFOP");
     const IXMLNodePtr icms = FilhoDocumento(FilhoDocumento(infCte, "imp"), "ICMS");
     // 2. What the category learned for this component.
-    auto param = ConsultaMap("Q_BuscaParametroImport", ImportacaoV2SQL::BuscaParametroImport(),
-                             {{"P_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper())},
-                              {"P_SEQUENCIAL_CATEGORIA", categoria}});
+    auto param = ConsultaNomeada("Q_BuscaParametroImport", ImportacaoV2SQL::BuscaParametroImport(),
+                                 {{"P_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper())},
+                                  {"P_SEQUENCIAL_CATEGORIA", categoria}});
     auto natureza = [&] {
-        auto nat = ConsultaMap("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
-                               {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
+                                   {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         return ValorPara(*nat, "CODIGO_NATUREZA_OPERACAO_PARA");
     };
     auto situacaoIcms = [&] {
-        return ConsultaMap("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        return ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     };
     auto textosIcmsIpi = [&] {
         presente("AliquotaIcms", AliquotaICMS);
@@ -485,8 +476,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
             campo("IcmsPara").AsString(ValorPara(*situacaoIcms(), "CODIGO_ST_PARA"));
             AliquotaIPI = BaseIPI = ValorIPI = QStringLiteral("0");
             CstIPI = QStringLiteral("053");
-            auto ipi = ConsultaMap("Q_IPIPara", ImportacaoV2SQL::IPIPara(),
-                                   {{"CODIGO_SITUACAO_IPI_DE", Variant(chaveIpi)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
+            auto ipi = ConsultaNomeada("Q_IPIPara", ImportacaoV2SQL::IPIPara(),
+                                       {{"CODIGO_SITUACAO_IPI_DE", Variant(chaveIpi)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
             if (!ipi->IsEmpty()) campo("IpiPara").AsString(TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
             CstCOFINS.clear();
             CstPIS.clear();

@@ -18,6 +18,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDate>
 #include <cmath>
 
@@ -36,25 +37,6 @@ std::vector<IXMLNodePtr> Filhos(const IXMLNodePtr& no, const char* nome)
     for (const IXMLNodePtr& n : no->SelectNodes(QStringLiteral("*[local-name()='") + QString::fromLatin1(nome) + QStringLiteral("']")))
         l.push_back(n);
     return l;
-}
-
-std::unique_ptr<TQuery> AbreCTe(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    if (!nome.isEmpty()) q->Name(nome);
-    q->SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
-    q->Open();
-    return q;
-}
-
-void ExecutaCTe(const QString& sql, TValoresConsulta valores, const QString& nome = QString())
-{
-    TQuery q(kDataBase);
-    if (!nome.isEmpty()) q.Name(nome);
-    q.SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q.ParamByName(QString::fromLatin1(n)).Value(valor);
-    q.ExecSQL();
 }
 
 // Halves away from zero, to the cent.
@@ -351,7 +333,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*)
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField* Sender)
 {
     if (Sender->IsNull() || Sender->AsString().isEmpty()) return;
-    auto q = AbreCTe(SQL::RazaoSocialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(Sender->AsFloat())}});
+    auto q = Consulta(SQL::RazaoSocialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(Sender->AsFloat())}});
     if (q->IsEmpty()) throw Exception(QStringLiteral("Fornecedor não existe!"));
     RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(TextoCampo(*q, QStringLiteral("RAZAO_SOCIAL")));
 }
@@ -494,16 +476,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     RxMemoryData.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(prestacao);
     RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(prestacao);
     // 2.
-    auto param = AbreCTe(SQL::ParametroCTe(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", cat}, {"MATERIAL_DESCRICAO_DE", Variant(QStringLiteral("FRETE"))}},
-                         QStringLiteral("Q_ParametroCTe"));
+    auto param = ConsultaNomeada(QStringLiteral("Q_ParametroCTe"), SQL::ParametroCTe(),
+                                 {{"SEQUENCIAL_CATEGORIA_ENTRADA", cat}, {"MATERIAL_DESCRICAO_DE", Variant(QStringLiteral("FRETE"))}});
     const QString cfopDe = TextoFilho(ide, "CFOP");
     auto cfopEicms = [&]() {
         RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(cfopDe);
-        auto cfop = AbreCTe(ImportacaoXmlSQL::NatOperacao(), {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfopDe)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(), {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfopDe)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         retornaImpostoICMSCTe(Filho(Filho(inf, "imp"), "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST,
                               ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
         RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
-        auto icms = AbreCTe(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         return std::make_pair(std::move(cfop), std::move(icms));
     };
     if (!param->IsEmpty()) {
@@ -544,7 +526,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     auto [cfop, icms] = cfopEicms();
     CstIPI.clear();
     RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
-    auto ipi = AbreCTe(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+    auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
     if (vImpostoEntradaAutomatico) {
         AplicaRegraICMS(categoria, descricaoCategoria);
         AplicaRegraIPI(categoria, descricaoCategoria);
@@ -593,6 +575,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(doubl
     // The invoice says whether the last document found is an entry or an outgoing one.
     const QString tipoDocumentos = GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada);
     if (!tipoDocumentos.isEmpty())
-        ExecutaCTe(SQL::TipoDocumentosRelacionados(),
-                   {{"TIPO_DOCUMENTOS_RELACIONADOS", Variant(tipoDocumentos)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
+        Executa(SQL::TipoDocumentosRelacionados(),
+                {{"TIPO_DOCUMENTOS_RELACIONADOS", Variant(tipoDocumentos)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }

@@ -24,16 +24,6 @@
 namespace {
 const QChar CR(13);
 
-std::unique_ptr<TQuery> ConsultaV3Nomeada(const QString& nome, const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(nome);
-    q->SQL.Text(sql);
-    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
-    q->Open();
-    return q;
-}
-
 double Arredonda2(double v) { return Arredonda(2, v); }
 } // namespace
 
@@ -320,8 +310,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 3.
         RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(texto(prod, "CFOP"));
         // 4. The supplier's product.
-        auto mf = ConsultaV3Nomeada(QStringLiteral("Q_MaterialFornecedor"), ImportacaoXmlSQL::MaterialFornecedor(),
-                           {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(texto(prod, "cProd"))}});
+        auto mf = ConsultaNomeada(QStringLiteral("Q_MaterialFornecedor"), ImportacaoXmlSQL::MaterialFornecedor(),
+                                  {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(texto(prod, "cProd"))}});
         const bool produtoAchado = !mf->IsEmpty();
         if (produtoAchado) {
             IdClassificacaoFiscal = static_cast<int>(NumeroCampo(*mf, QStringLiteral("ID_CLASSIFICACAO_FISCAL")));
@@ -360,11 +350,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             RxMemoryData.FieldByName(QStringLiteral("IpiPara"))
                 .AsString(ipi->IsEmpty() ? QString() : TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
             if (CstIPI.isEmpty() && produtoAchado) {
-                auto ultimo = ConsultaV3Nomeada(QStringLiteral("Q_UltimoLancamento"), ImportacaoXmlSQL::UltimoLancamentoIpi(),
-                                       {{"CODIGO_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")))},
-                                        {"CODIGO_NATUREZA_OPERACAO",
-                                         Variant(cfop->IsEmpty() ? 0.0 : NumeroCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")))},
-                                        {"CODIGO_FORNECEDOR", Variant(codFornec)}});
+                auto ultimo = ConsultaNomeada(QStringLiteral("Q_UltimoLancamento"), ImportacaoXmlSQL::UltimoLancamentoIpi(),
+                                              {{"CODIGO_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")))},
+                                               {"CODIGO_NATUREZA_OPERACAO",
+                                                Variant(cfop->IsEmpty() ? 0.0 : NumeroCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")))},
+                                               {"CODIGO_FORNECEDOR", Variant(codFornec)}});
                 if (!ultimo->IsEmpty())
                     RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ultimo, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")));
             }
@@ -387,9 +377,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             presente("AliquotaPis", AliquotaPIS);
             presente("BaseCalculoPIS", BasePIS);
             presente("ValorPIS", ValorPIS);
-            auto pc = ConsultaV3Nomeada(QStringLiteral("Q_PISCofinsPara"), ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-                                                                    {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
-                                                                    {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+            auto pc = ConsultaNomeada(QStringLiteral("Q_PISCofinsPara"), ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                      {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
+                                      {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
             if (!pc->IsEmpty()) {
                 auto padrao = [this, &pc](const char* aliqPadrao, const char* aliq, const char* base, const char* valor) {
                     const double a = NumeroCampo(*pc, QString::fromLatin1(aliqPadrao));

@@ -98,6 +98,26 @@ int Executa(const QString& texto, const TListaValoresSql& valores)
     return q->RowsAffected();
 }
 
+std::unique_ptr<TQuery> ConsultaNomeada(const QString& nome, const QString& texto, TValoresSql valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    if (!nome.isEmpty()) q->Name(nome);
+    q->SQL.Text(texto);
+    for (const auto& [n, valor] : valores) q->ParamByName(QString::fromLatin1(n)).Value(valor);
+    q->Open();
+    return q;
+}
+
+int ExecutaNomeada(const QString& nome, const QString& texto, TValoresSql valores)
+{
+    TQuery q(kDataBase);
+    if (!nome.isEmpty()) q.Name(nome);
+    q.SQL.Text(texto);
+    for (const auto& [n, valor] : valores) q.ParamByName(QString::fromLatin1(n)).Value(valor);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
 int ExecutaTransacao(const QString& texto, TValoresSql valores)
 {
     TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));

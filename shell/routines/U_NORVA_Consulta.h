@@ -36,6 +36,10 @@ std::unique_ptr<TQuery> Consulta(const QString& texto, const TListaValoresSql& v
 int Executa(const QString& texto, TValoresSql valores = {});
 int Executa(TDatabase& base, const QString& texto, TValoresSql valores = {});
 int Executa(const QString& texto, const TListaValoresSql& valores);
+// The same, the query first given the component name its form knows it by (what a trace of
+// the statements shows); an empty name leaves it unnamed.
+std::unique_ptr<TQuery> ConsultaNomeada(const QString& nome, const QString& texto, TValoresSql valores = {});
+int ExecutaNomeada(const QString& nome, const QString& texto, TValoresSql valores = {});
 // Run inside a transaction of its own, committed when it ran; inside a caller's
 // transaction the caller commits (and a failure leaves the caller to roll back).
 int ExecutaTransacao(const QString& texto, TValoresSql valores = {});

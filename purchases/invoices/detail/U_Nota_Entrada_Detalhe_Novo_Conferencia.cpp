@@ -100,6 +100,16 @@ QString DivergenciaRecepcaoFisica()
 // for a product moved in KG.
 QString DivergenciaRecepcaoFisicaDet()
 {
+    // The reception items of the invoice's receptions, both for the materials and for the
+    // products they were cut from.
+    const QString recepcoes = QStringLiteral(
+        "         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
+        "           AND RP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+        "           AND (RP.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO\n"
+        "                OR (RP.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND RP.SERIE = N.SERIE\n"
+        "                    AND RP.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR)))\n"
+        "           AND IR.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
+        "           AND P.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO\n");
     return QStringLiteral(
         "SELECT /*PRG #1754*/ C.CODIGO_MATERIAL_PAI, X.SEQUENCIAL_PRODUTO, MAX(X.PRODUTO) PRODUTO, X.UNIDADE,\n"
         "       0 QTDE_NOTA, 0 PESO_NOTA,\n"
@@ -113,14 +123,9 @@ QString DivergenciaRecepcaoFisicaDet()
         "               UPPER(TRIM(P.CODIGO_UNIDADE_MEDIDA)) UNIDADE, NVL(IR.QUANTIDADE, 0) QTDE_RECEPCAO, NVL(IR.PESO, 0) PESO_RECEPCAO,\n"
         "               0 QTDE_REFATURAMENTO, 0 PESO_REFATURAMENTO, 0 QTDE_COMPLEMENTO, 0 PESO_COMPLEMENTO, 0 QTDE_DEVOLUCAO, 0 PESO_DEVOLUCAO,\n"
         "               0 AJUSTE_ENTRADA, 0 AJUSTE_SAIDA\n"
-        "          FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_VEN.RECEPCAO_PRODUTO RP, NORVA_VEN.ITEM_RECEPCAO_PRODUTO IR, NORVA_VEN.PRODUTO P\n"
-        "         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
-        "           AND RP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-        "           AND (RP.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO\n"
-        "                OR (RP.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND RP.SERIE = N.SERIE\n"
-        "                    AND RP.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR)))\n"
-        "           AND IR.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
-        "           AND P.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO\n"
+        "          FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_VEN.RECEPCAO_PRODUTO RP, NORVA_VEN.ITEM_RECEPCAO_PRODUTO IR, NORVA_VEN.PRODUTO P\n")
+        + recepcoes
+        + QStringLiteral(
         "        UNION ALL\n"
         "        /* Itens Recepção Física Produto */\n"
         "        SELECT PO.SEQUENCIAL_PRODUTO, PO.CODIGO_MATERIAL, PO.CODIGO_PRODUTO || ' - ' || PO.DESCRICAO PRODUTO,\n"
@@ -128,14 +133,9 @@ QString DivergenciaRecepcaoFisicaDet()
         "               0 QTDE_REFATURAMENTO, 0 PESO_REFATURAMENTO, 0 QTDE_COMPLEMENTO, 0 PESO_COMPLEMENTO, 0 QTDE_DEVOLUCAO, 0 PESO_DEVOLUCAO,\n"
         "               0 AJUSTE_ENTRADA, 0 AJUSTE_SAIDA\n"
         "          FROM NORVA_MAT.NOTA_ENTRADA N, NORVA_VEN.RECEPCAO_PRODUTO RP, NORVA_VEN.ITEM_RECEPCAO_PRODUTO IR, NORVA_VEN.PRODUTO P,\n"
-        "               NORVA_VEN.PRODUTO PO\n"
-        "         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :p_sequencial_nota\n"
-        "           AND RP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-        "           AND (RP.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO\n"
-        "                OR (RP.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND RP.SERIE = N.SERIE\n"
-        "                    AND RP.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM NORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR)))\n"
-        "           AND IR.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
-        "           AND P.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO\n"
+        "               NORVA_VEN.PRODUTO PO\n")
+        + recepcoes
+        + QStringLiteral(
         "           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA_COMPOSTO K\n"
         "                            WHERE K.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND K.CODIGO_MATERIAL = P.CODIGO_MATERIAL)\n"
         "           AND PO.SEQUENCIAL_PRODUTO = (SELECT MIN(CO.SEQUENCIAL_PRODUTO)\n"
