@@ -28,12 +28,7 @@ const QString kChaveCTe = QStringLiteral("35261266999222000102570010000047111000
 // The company's own sale the carrier delivered (demo outgoing invoice 1500, authorised).
 const QString kChaveVenda = QStringLiteral("35261211444777000161550010000015001100015003");
 
-QString XmlCTe()
-{
-    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/cteProc_v300_importacao.xml")));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
+QString XmlCTe() { return FixtureImportacao("cteProc_v300_importacao.xml"); }
 
 QStringList Linhas(TDataSet& t, std::initializer_list<const char*> campos)
 {
@@ -655,13 +650,8 @@ TEST_F(ImportacaoCTe, PeloModoArquivoDaBusca)
     ComParametro();
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(XmlCTe().toUtf8());
-    }
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
-                                "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, XmlCTe().toUtf8()));
+    Manager(QStringLiteral("8080"));
     f->Show();
     const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
     modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
@@ -727,8 +717,7 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
         resp.body = r.target.startsWith("/ManagerAPIWeb/nfe/imprime") ? endereco : QByteArray("%PDF-1.4 danfe");
         return resp;
     };
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
-                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    Manager(QString::number(manager.Port()));
     f->Show();
     modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
     f->btnImportaXML->Click();

@@ -17,23 +17,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-namespace {
-QString Fixture(const char* nome)
-{
-    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-} // namespace
-
 class ImportacaoV1Demo : public ImportacaoXmlDemo {
 protected:
-    void Manager(const QString& porta)
-    {
-        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + porta
-                     + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
-                                      "WHERE CODIGO_EMPRESA = 1"));
-    }
     void TearDown() override
     {
         F_Nota_Entrada_DE_PARA_Produtos = nullptr;
@@ -70,23 +55,12 @@ protected:
 TEST_F(ImportacaoV1Demo, BuscaAbreNFe200NoPrimeiroFormulario)
 {
     HttpTestServer manager;
-    ASSERT_TRUE(manager.Listen());
-    manager.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = Fixture("nfeProc_v200_importacao.xml").toUtf8();
-        return r;
-    };
-    Manager(QString::number(manager.Port()));
+    ASSERT_NO_FATAL_FAILURE(ServeDocumento(manager, FixtureImportacao("nfeProc_v200_importacao.xml")));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '003' WHERE CODIGO_NATUREZA_OPERACAO = 1102"));
     Ordem(8801);
     f->Show();
     bool aberto = false;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.edt_ChaveAcesso->Caption(kChaveImportacao);
-        d.B_Importa->Click();
-        return mrCancel;
-    });
+    BuscaPelaChaveAoAbrir();
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) -> TModalResult {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
         aberto = true;
@@ -159,26 +133,14 @@ TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
                                 "VALUES (7201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
-    const QString cte = Fixture("cteProc_v300_importacao.xml").replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"1.04\""));
+    const QString cte = CTeImportacaoVersao("1.04");
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    {
-        QFile out(arquivo);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(cte.toUtf8());
-    }
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, cte.toUtf8()));
     Manager(QStringLiteral("8080"));
     f->Show();
     bool aberto = false;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.RGPTIPO->ItemIndex(1);
-        d.RGTipoImportacao->ItemIndex(0);
-        dialogs.ExpectOpenFile(arquivo);
-        d.b_arquivo->Click();
-        d.B_Importa->Click();
-        return mrCancel;
-    });
+    LeArquivoCTeAoAbrir(arquivo);
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) -> TModalResult {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
         aberto = true;
@@ -251,11 +213,7 @@ TEST_F(ImportacaoV1Demo, ArquivoForaDoLeiauteMostraOErro)
 {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_errado.xml"));
-    {
-        QFile out(arquivo);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(R"(<?xml version="1.0"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.04"/>)");
-    }
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, R"(<?xml version="1.0"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.04"/>)"));
     Manager(QStringLiteral("8080"));
     const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
     f->Show();

@@ -20,12 +20,6 @@
 #include <functional>
 
 namespace {
-QString FixtureV1(const char* nome)
-{
-    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
 const QString kChaveCTe104 = QStringLiteral("35261266999222000102570010000048121000048120");
 using TPassosV1 = std::function<void(TF_Nota_Entrada_DE_PARA_Produtos&)>;
 } // namespace
@@ -63,7 +57,7 @@ protected:
             return t.ModalResult() != mrNone ? t.ModalResult() : mrCancel;
         });
         dados->ImportaNoPrimeiroFormulario(
-            !texto.isEmpty() ? texto : FixtureV1(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml"),
+            !texto.isEmpty() ? texto : FixtureImportacao(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml"),
             nfe ? kChaveImportacao : kChaveCTe104);
         return aberto;
     }
@@ -131,13 +125,6 @@ protected:
         EXPECT_NE(i.ModalResult(), mrNone) << "the form closes";
         EXPECT_FALSE(demo.Banco().InTransaction());
         return i.NotaGravada;
-    }
-    // The company's e-document manager at `porta` of this machine.
-    void Manager(const QString& porta)
-    {
-        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + porta
-                     + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
-                                      "WHERE CODIGO_EMPRESA = 1"));
     }
     QString Nota(double chave, const QString& colunas)
     {
@@ -273,7 +260,7 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
                                         "SITUACAO || '/' || IMPORTADA || '/' || CONFERIDA || '/' || ESPECIE_VOLUMES || '/' || PESO_BRUTO || '/' || UF")),
               QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
-    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureV1("nfeProc_v200_importacao.xml")) << "the document whole, past 5,000 characters";
+    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureImportacao("nfeProc_v200_importacao.xml")) << "the document whole, past 5,000 characters";
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') "
                                 "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
@@ -343,20 +330,9 @@ TEST_F(GravacaoV1Demo, InstrucoesDaGravacaoPreparam)
 TEST_F(GravacaoV1Demo, NFe200BuscadaPelaChaveViraNotaListada)
 {
     HttpTestServer manager;
-    ASSERT_TRUE(manager.Listen());
-    manager.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = FixtureV1("nfeProc_v200_importacao.xml").toUtf8();
-        return r;
-    };
-    Manager(QString::number(manager.Port()));
+    ASSERT_NO_FATAL_FAILURE(ServeDocumento(manager, FixtureImportacao("nfeProc_v200_importacao.xml")));
     double nota = 0;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.edt_ChaveAcesso->Caption(kChaveImportacao);
-        d.B_Importa->Click();
-        return mrCancel;
-    });
+    BuscaPelaChaveAoAbrir();
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
         Confirma(i);
@@ -379,22 +355,10 @@ TEST_F(GravacaoV1Demo, CTe104DoArquivoViraNotaListada)
 {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4812.xml"));
-    {
-        QFile out(arquivo);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(FixtureV1("cteProc_v104_importacao.xml").toUtf8());
-    }
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, FixtureImportacao("cteProc_v104_importacao.xml").toUtf8()));
     Manager(QStringLiteral("8080"));
     double nota = 0;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.RGPTIPO->ItemIndex(1);
-        d.RGTipoImportacao->ItemIndex(0);
-        dialogs.ExpectOpenFile(arquivo);
-        d.b_arquivo->Click();
-        d.B_Importa->Click();
-        return mrCancel;
-    });
+    LeArquivoCTeAoAbrir(arquivo);
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), [&](TForm& t) {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(t);
         Confirma(i, QStringLiteral("73"));
@@ -415,7 +379,7 @@ TEST_F(GravacaoV1Demo, CTe104DoArquivoViraNotaListada)
 // document's IPI, no expenses and no freight.
 TEST_F(GravacaoV1Demo, ItemAgrupadoComIpiCreditado)
 {
-    QString xml = FixtureV1("nfeProc_v200_importacao.xml");
+    QString xml = FixtureImportacao("nfeProc_v200_importacao.xml");
     const QString ipiNT = QStringLiteral("<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>");
     const int primeiro = xml.indexOf(ipiNT);
     ASSERT_GT(primeiro, 0);
@@ -556,7 +520,7 @@ TEST_F(GravacaoV1Demo, EmissorSemEntidadeNaoAbreNemGrava)
         passou = true;
         return mrCancel;
     });
-    EXPECT_THROW(dados->ImportaNoPrimeiroFormulario(FixtureV1("cteProc_v104_importacao.xml"), kChaveCTe104), EAbort);
+    EXPECT_THROW(dados->ImportaNoPrimeiroFormulario(FixtureImportacao("cteProc_v104_importacao.xml"), kChaveCTe104), EAbort);
     EXPECT_FALSE(passou) << "the form is not left to the user";
     EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
@@ -589,7 +553,7 @@ TEST_F(GravacaoV1Demo, TituloDeFornecedorInativoDesfazTudo)
 // walk stops at the invoice's rule for it; the error names the invoice, which the browser lists.
 TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
 {
-    QString cte = FixtureV1("cteProc_v104_importacao.xml");
+    QString cte = FixtureImportacao("cteProc_v104_importacao.xml");
     cte.replace(QStringLiteral("<cMunIni>3543402</cMunIni>"), QStringLiteral("<cMunIni>9999999</cMunIni>"));
     const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
     double nota = 0;

@@ -21,14 +21,6 @@
 #include <functional>
 
 namespace {
-QString Fixture(const char* nome)
-{
-    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-QString NFe310() { return Fixture("nfeProc_v310_importacao.xml"); }
-QString CTe200() { return Fixture("cteProc_v300_importacao.xml").replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"2.00\"")); }
 const QString kFalha = QStringLiteral("Importação não realizada!\r\r");
 } // namespace
 
@@ -112,6 +104,41 @@ protected:
         ASSERT_TRUE(i->B_Grava->Enabled());
         i->B_Grava->Click();
     }
+    // Entity `entidade` made inactive: "&Importar" shows the inactive-supplier box and fails inside
+    // its transaction, rolled back, still `notas` invoices.
+    void RecusaFornecedorInativo(int entidade, int notas)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = %1").arg(entidade));
+        dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
+        EXPECT_EQ(dialogs.Calls().back().type, int(mtError));
+        EXPECT_FALSE(demo.Banco().InTransaction());
+        EXPECT_EQ(Notas(), notas);
+    }
+    // "Importa XML" on the browser once the fetch form is scripted: the second form takes today's
+    // entry date and `categoria`, shows `linhas` lines (its picture saved as `png`) and imports
+    // document `documento`; the new invoice's detail window closes unsaved. One invoice more, `nota`.
+    void ImportaPeloNavegador(const QString& categoria, int linhas, const char* png, const QString& documento, double& nota)
+    {
+        const int notas = Notas();
+        modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
+            i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&t);
+            i->edt_Data->Date(demo.Hoje());
+            i->edt_CategoriaEntrada->Caption(categoria);
+            i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
+            EXPECT_EQ(i->RxMemoryData.RecordCount(), linhas);
+            EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QString::fromLatin1(png)));
+            dialogs.Expect(QStringLiteral("Documento ") + documento + QStringLiteral(" - Dados Importados com sucesso."));
+            Importa();
+            return i->ModalResult();
+        });
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+        f->btnImportaXML->Click();
+        i = nullptr;
+        ASSERT_EQ(Notas(), notas + 1);
+        nota = UltimaNota();
+    }
     // "&Importar" clicked when the save must fail inside its transaction: the error it raises.
     QString FalhaDoClique()
     {
@@ -167,12 +194,7 @@ TEST_F(GravacaoV2Demo, DatasECategoriaAntesDaTransacao)
     // Today's entry and issue dates and the category pass: the save goes on to its partner
     // check, which the inactive supplier fails inside the transaction, rolled back.
     i->edt_CategoriaEntrada->Caption(QStringLiteral("71"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 504"));
-    dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
-    EXPECT_EQ(dialogs.Calls().back().type, int(mtError));
-    EXPECT_FALSE(demo.Banco().InTransaction());
-    EXPECT_EQ(Notas(), notas);
+    RecusaFornecedorInativo(504, notas);
 }
 
 // The titles are compared with the document's total to the whole unit, halves to even.
@@ -484,39 +506,10 @@ TEST_F(GravacaoV2Demo, FalhaDepoisDoCommitNomeiaANota)
 TEST_F(GravacaoV2Demo, NFe310BuscadaPelaChaveViraNotaListada)
 {
     HttpTestServer manager;
-    ASSERT_TRUE(manager.Listen());
-    manager.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = NFe310().toUtf8();
-        return r;
-    };
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
-                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
-                                  "WHERE CODIGO_EMPRESA = 1"));
-    const int notas = Notas();
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.edt_ChaveAcesso->Caption(kChaveImportacao);
-        d.B_Importa->Click();
-        return mrCancel;
-    });
-    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
-        i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&t);
-        i->edt_Data->Date(demo.Hoje());
-        i->edt_CategoriaEntrada->Caption(QStringLiteral("71"));
-        i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
-        EXPECT_EQ(i->RxMemoryData.RecordCount(), 3);
-        EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_v2_gravacao.png")));
-        dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
-        Importa();
-        return i->ModalResult();
-    });
-    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
-    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
-    f->btnImportaXML->Click();
-    i = nullptr;
-    ASSERT_EQ(Notas(), notas + 1);
-    const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    ASSERT_NO_FATAL_FAILURE(ServeDocumento(manager, NFe310()));
+    BuscaPelaChaveAoAbrir();
+    double nota = 0;
+    ASSERT_NO_FATAL_FAILURE(ImportaPeloNavegador(QStringLiteral("71"), 3, "importacao_v2_gravacao.png", QStringLiteral("4521"), nota));
     ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4521"));
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("NFe"));
@@ -531,40 +524,11 @@ TEST_F(GravacaoV2Demo, CTe200DoArquivoViraNotaListada)
 {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    {
-        QFile out(arquivo);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(CTe200().toUtf8());
-    }
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
-                                "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
-    const int notas = Notas();
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.RGPTIPO->ItemIndex(1);
-        d.RGTipoImportacao->ItemIndex(0);
-        dialogs.ExpectOpenFile(arquivo);
-        d.b_arquivo->Click();
-        d.B_Importa->Click();
-        return mrCancel;
-    });
-    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
-        i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&t);
-        i->edt_Data->Date(demo.Hoje());
-        i->edt_CategoriaEntrada->Caption(QStringLiteral("73"));
-        i->edt_CategoriaEntrada->OnExit(i->edt_CategoriaEntrada);
-        EXPECT_EQ(i->RxMemoryData.RecordCount(), 1);
-        EXPECT_TRUE(SalvaTela(i->Widget()->grab().toImage(), QStringLiteral("importacao_v2_gravacao_cte.png")));
-        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
-        Importa();
-        return i->ModalResult();
-    });
-    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
-    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
-    f->btnImportaXML->Click();
-    i = nullptr;
-    ASSERT_EQ(Notas(), notas + 1);
-    const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, CTe200().toUtf8()));
+    Manager(QStringLiteral("8080"));
+    LeArquivoCTeAoAbrir(arquivo);
+    double nota = 0;
+    ASSERT_NO_FATAL_FAILURE(ImportaPeloNavegador(QStringLiteral("73"), 1, "importacao_v2_gravacao_cte.png", QStringLiteral("4711"), nota));
     ASSERT_NO_FATAL_FAILURE(ListaTodasEPosiciona(nota));
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("NOTA_ENTRADA")), QStringLiteral("4711"));
     EXPECT_EQ(TextoCampo(f->Q_Nota_Entrada, QStringLiteral("ESPECIE")), QStringLiteral("CTe"));
@@ -623,12 +587,7 @@ TEST_F(GravacaoV2Demo, TituloDeFornecedorInativoDesfazTudo)
     ASSERT_FALSE(i->RxMTitulos.IsEmpty());
     i->RxMTitulos.First();
     Muda(i->RxMTitulos, "Fornecedor", Variant(502.0));
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 502"));
-    dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-    EXPECT_EQ(FalhaDoClique().toStdString(), (kFalha + QStringLiteral("Operation aborted")).toStdString());
-    EXPECT_EQ(dialogs.Calls().back().type, int(mtError));
-    EXPECT_FALSE(demo.Banco().InTransaction());
-    EXPECT_EQ(Notas(), notas);
+    RecusaFornecedorInativo(502, notas);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
     // The supplier active again: the same click writes the invoice with the title on it.
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 502"));

@@ -14,14 +14,6 @@
 #include <QtCore/QFile>
 
 namespace {
-QString Fixture(const char* nome)
-{
-    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/") + QString::fromLatin1(nome)));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-QString NFe310() { return Fixture("nfeProc_v310_importacao.xml"); }
-QString CTe200() { return Fixture("cteProc_v300_importacao.xml").replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"2.00\"")); }
 const QString kComponente = QStringLiteral("<Comp>\n          <xNome>FRETE PESO</xNome>\n          <vComp>450.00</vComp>\n        </Comp>");
 } // namespace
 

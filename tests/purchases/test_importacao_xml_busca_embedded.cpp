@@ -50,9 +50,7 @@ protected:
     }
     void Configura()
     {
-        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
-                     + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
-                                      "WHERE CODIGO_EMPRESA = 1"));
+        Manager(QString::number(manager.Port()));
     }
     // The browser's command, the form left open for the steps of the test.
     TF_Dados_XML_Novo& AbreBusca()

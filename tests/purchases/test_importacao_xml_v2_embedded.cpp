@@ -27,15 +27,6 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/ui/ExtCtrls.h"
 
-namespace {
-QString XmlImportacaoV310()
-{
-    QFile f(SourcePath(QStringLiteral("tests/purchases/fixtures/nfeProc_v310_importacao.xml")));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-} // namespace
-
 class ImportacaoV2Demo : public ImportacaoXmlDemo {
 protected:
     void TearDown() override
@@ -45,20 +36,9 @@ protected:
     }
     // The form as the fetch form leaves it: created into its variable, the document bound,
     // the supplier found and shown.
-    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& AbreV2(const QString& xml = XmlImportacaoV310())
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& AbreV2(const QString& xml = NFe310())
     {
-        auto* i = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(f.get());
-        F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = i;
-        i->CodigoEmpresa = 1;
-        i->nChaveAcesso = kChaveImportacao;
-        i->nEspecie = QStringLiteral("NFE");
-        i->UfEmpresa = QStringLiteral("SP");
-        i->XMLDocument1.SetActive(false);
-        i->XMLDocument1.SetXML(xml);
-        i->ExecutaWS(QStringLiteral("NFE"));
-        i->codigo_fornecedor = 504;
-        i->FormShow(i);
-        return *i;
+        return AbreComoBusca<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo, xml);
     }
 };
 
@@ -67,23 +47,10 @@ protected:
 TEST_F(ImportacaoV2Demo, BuscaAbreNFe310NoSegundoFormulario)
 {
     HttpTestServer manager;
-    ASSERT_TRUE(manager.Listen());
-    manager.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = XmlImportacaoV310().toUtf8();
-        return r;
-    };
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
-                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
-                                  "WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_NO_FATAL_FAILURE(ServeDocumento(manager, NFe310()));
     f->Show();
     bool aberto = false;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.edt_ChaveAcesso->Caption(kChaveImportacao);
-        d.B_Importa->Click();
-        return mrCancel;
-    });
+    BuscaPelaChaveAoAbrir();
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(t);
         aberto = true;
@@ -135,7 +102,7 @@ TEST_F(ImportacaoV2Demo, EmitenteSemEntidadeParaACarga)
     F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = i;
     i->CodigoEmpresa = 1;
     i->nEspecie = QStringLiteral("NFE");
-    i->XMLDocument1.SetXML(XmlImportacaoV310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")));
+    i->XMLDocument1.SetXML(NFe310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")));
     i->ExecutaWS(QStringLiteral("NFE"));
     EXPECT_EQ(i->CNPJEmitente, QStringLiteral("99888777000166"));
     dialogs.Expect(QStringLiteral("Entidade não cadastrada"));
@@ -650,29 +617,15 @@ TEST_F(ImportacaoV2Demo, CTe200PeloModoArquivo)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
                                 "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')"));
-    QFile origem(SourcePath(QStringLiteral("tests/purchases/fixtures/cteProc_v300_importacao.xml")));
-    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
-    const QString cte = QString::fromUtf8(origem.readAll()).replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"2.00\""));
+    const QString cte = CTe200();
+    ASSERT_FALSE(cte.isEmpty());
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(cte.toUtf8());
-    }
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
-                                "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, cte.toUtf8()));
+    Manager(QStringLiteral("8080"));
     f->Show();
     bool aberto = false;
-    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
-        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
-        d.RGPTIPO->ItemIndex(1);
-        d.RGTipoImportacao->ItemIndex(0);
-        dialogs.ExpectOpenFile(arquivo);
-        d.b_arquivo->Click();
-        d.B_Importa->Click();
-        return mrCancel;
-    });
+    LeArquivoCTeAoAbrir(arquivo);
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&](TForm& t) {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(t);
         aberto = true;
@@ -724,11 +677,9 @@ TEST_F(ImportacaoV2Demo, TitulosDoCTePelaRegraNaCarga)
                          .arg(n++)
                          .arg(percentual, 0, 'f', 4)
                          .arg(dias));
-    QFile origem(SourcePath(QStringLiteral("tests/purchases/fixtures/cteProc_v300_importacao.xml")));
-    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
-    const QString cte = QString::fromUtf8(origem.readAll())
-                            .replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"2.00\""))
-                            .replace(QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>100.01</vTPrest>"));
+    QString cte = CTe200();
+    ASSERT_FALSE(cte.isEmpty());
+    cte.replace(QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>100.01</vTPrest>"));
     struct Caso {
         const char* criterio;
         QStringList esperado;
@@ -800,9 +751,7 @@ TEST_F(ImportacaoV2Demo, DanfePeloBotao)
         else resposta.body = "%PDF-1.4 DANFE";
         return resposta;
     };
-    demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
-                 + QStringLiteral("', XML_GRUPO = 'COMPRAS', XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' "
-                                  "WHERE CODIGO_EMPRESA = 1"));
+    Manager(QString::number(manager.Port()));
     f->Show();
     modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
     f->btnImportaXML->Click();

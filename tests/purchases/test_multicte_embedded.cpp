@@ -23,6 +23,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
 #include "tests/services/cargo/CargoProxySupport.h"
+#include "tests/purchases/MensagensMultiCTe.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/SoapTestSupport.h"
@@ -1223,15 +1224,6 @@ TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
 }
 
 namespace {
-const QString kSemRegras = QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
-const QString kAnterior = QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático");
-const QString kSemCategoria = QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: "
-                                             "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".");
-const QString kSemConta = QStringLiteral("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
-                                         "Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\".");
-const QString kSemObjeto = QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
-                                          "Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\".");
-QString SemXml(const QString& chave) { return QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + chave + QStringLiteral(" não encontrada!"); }
 
 // A second order of the demo load list with its own CT-e 78, authorised, and an earlier note.
 void SegundoCTe(DemoEmbutido& demo, const QString& xml = QString())

@@ -12,6 +12,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/purchases/MensagensMultiCTe.h"
 #include "tests/support/Paths.h"
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
@@ -89,25 +90,17 @@ TEST_F(ImportacaoMultiCteEmbutida, EachMissingSettingStopsTheImportWithItsLineIn
         std::function<void()> prepara;
         QString linha;
     };
-    const QString semRegras = QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
-    const QString anterior = QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático");
-    const QString categoria = QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: "
-                                             "Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".");
-    const QString conta = QStringLiteral("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
-                                         "Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\".");
-    const QString objeto = QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
-                                          "Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\".");
-    const QString semXml = QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + kChaveMultiCte + QStringLiteral(" não encontrada!");
+    const QString semXml = SemXml(kChaveMultiCte);
     const std::vector<Caso> casos = {
-        {"rules off", [&] { RegrasDesde(Variant()); }, semRegras},
-        {"issued the day before the rules", [&] { RegrasDesde(demo.Hoje() + 1); }, anterior},
+        {"rules off", [&] { RegrasDesde(Variant()); }, kSemRegras},
+        {"issued the day before the rules", [&] { RegrasDesde(demo.Hoje() + 1); }, kAnterior},
         {"issued on the rules' first day passes the date", [&] { RegrasDesde(demo.Hoje()); }, semXml},
-        {"no category", [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL WHERE CODIGO_EMPRESA = 1")); }, categoria},
-        {"account 0", [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 0 WHERE CODIGO_EMPRESA = 1")); }, conta},
+        {"no category", [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL WHERE CODIGO_EMPRESA = 1")); }, kSemCategoria},
+        {"account 0", [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 0 WHERE CODIGO_EMPRESA = 1")); }, kSemConta},
         {"an account of another company reads as nothing configured",
-         [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 9103 WHERE CODIGO_EMPRESA = 1")); }, categoria},
+         [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 9103 WHERE CODIGO_EMPRESA = 1")); }, kSemCategoria},
         {"cost centres without a cost object",
-         [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 9102 WHERE CODIGO_EMPRESA = 1")); }, objeto},
+         [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 9102 WHERE CODIGO_EMPRESA = 1")); }, kSemObjeto},
         {"every setting in place: the item has no XML", [] {}, semXml},
     };
     for (const Caso& c : casos) {
