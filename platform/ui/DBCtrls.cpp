@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include <QtWidgets/QPlainTextEdit>
 #include "platform/ui/Forms.h"
+#include "platform/ui/TypingLimit.h"
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
@@ -81,7 +82,7 @@ void TDBEdit::Load()
         if (le->text() != t) le->setText(t); // the same text keeps the selection
         if (le->isReadOnly() != ReadOnly()) le->setReadOnly(ReadOnly());
         // Setting the length again would lose the selection.
-        if (f && f->Size() > 0 && f->DataType() == ftString && maxLength_ == 0 && le->maxLength() != f->Size()) le->setMaxLength(f->Size());
+        if (f && f->Size() > 0 && f->DataType() == ftString && maxLength_ == 0 && TypingLimit(le) != f->Size()) SetTypingLimit(le, f->Size());
     }
     settingText_ = false;
     loading_ = false;

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/TypingLimit.h"
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -211,7 +212,7 @@ void TcxCustomTimeEdit::ReadOnly(bool r)
     static_cast<QTimeEdit*>(widget_.data())->setReadOnly(r);
 }
 
-TcxCustomTextEdit::TcxCustomTextEdit(TComponent* owner) : TcxCustomEdit(owner, new QLineEdit)
+TcxCustomTextEdit::TcxCustomTextEdit(TComponent* owner) : TcxCustomEdit(owner, new TypingLineEdit)
 {
     width_ = 121;
     widget_->setFocusPolicy(Qt::StrongFocus);
@@ -241,7 +242,7 @@ void TcxCustomTextEdit::ReadOnly(bool r)
     lineEdit()->setReadOnly(r);
 }
 
-void TcxCustomTextEdit::MaxLength(int m) { lineEdit()->setMaxLength(m > 0 ? m : 32767); }
+void TcxCustomTextEdit::MaxLength(int m) { SetTypingLimit(lineEdit(), m); }
 void TcxCustomTextEdit::SelectAll() { lineEdit()->selectAll(); }
 
 void TcxCustomTextEdit::KeyPress(QChar& key)

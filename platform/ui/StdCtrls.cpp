@@ -1,6 +1,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/TypingLimit.h"
+#include <QtCore/QPointer>
+#include <algorithm>
+#include <QtGui/QValidator>
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QButtonGroup>
@@ -209,9 +213,95 @@ void TSpeedButton::Layout(TButtonLayout l)
 
 void TSpeedButton::Glyph(const QString& file) { static_cast<QToolButton*>(widget_.data())->setIcon(QIcon(file)); }
 
+// ---------------------------------------------------------------- typing limit
+
+namespace {
+
+class TypingLimitValidator : public QValidator {
+public:
+    TypingLimitValidator(TypingLineEdit* le, const QValidator* inner) : QValidator(le), le_(le), inner_(inner) {}
+    int limit = 0;
+
+    State validate(QString& input, int& pos) const override
+    {
+        const int base = le_->inputBase();
+        if (limit > 0 && base >= 0 && le_->inputMask().isEmpty() && input.size() > limit) {
+            // Only what this input adds is held to the limit: a longer text the program put in may
+            // still be shortened or edited, never grown.
+            const int added = int(input.size()) - base;
+            if (added > 0) {
+                const int keep = std::max(0, limit - base);
+                if (keep == 0) return Invalid; // nothing fits: the edit stays as it was
+                const int cut = std::min(added - keep, pos);
+                input.remove(pos - cut, cut);
+                pos -= cut;
+            }
+        }
+        return inner_ ? inner_->validate(input, pos) : Acceptable;
+    }
+
+    void fixup(QString& input) const override
+    {
+        if (inner_) inner_->fixup(input);
+    }
+
+private:
+    TypingLineEdit* le_;
+    QPointer<const QValidator> inner_;
+};
+
+} // namespace
+
+bool TypingLineEdit::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const int outer = inputBase_;
+        inputBase_ = int(text().size() - selectedText().size());
+        struct Restore {
+            int& v;
+            int old;
+            ~Restore() { v = old; }
+        } restore{inputBase_, outer};
+        return QLineEdit::event(e);
+    }
+    default:
+        return QLineEdit::event(e);
+    }
+}
+
+void SetTypingLimit(QLineEdit* le, int limit)
+{
+    if (!le) return;
+    auto* typing = dynamic_cast<TypingLineEdit*>(le);
+    if (!typing) {
+        le->setMaxLength(limit > 0 ? limit : 32767);
+        return;
+    }
+    if (le->maxLength() != 32767) le->setMaxLength(32767); // setting it again would lose the selection
+    auto* v = dynamic_cast<TypingLimitValidator*>(const_cast<QValidator*>(le->validator()));
+    if (!v) {
+        v = new TypingLimitValidator(typing, le->validator());
+        le->setValidator(v);
+    }
+    v->limit = limit > 0 ? limit : 0;
+}
+
+int TypingLimit(const QLineEdit* le)
+{
+    if (!le) return 0;
+    if (auto* v = dynamic_cast<const TypingLimitValidator*>(le->validator())) return v->limit;
+    return le->maxLength() == 32767 ? 0 : le->maxLength();
+}
+
 // ---------------------------------------------------------------- edits
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TCustomEdit(owner, new QLineEdit) {}
+TCustomEdit::TCustomEdit(TComponent* owner) : TCustomEdit(owner, new TypingLineEdit) {}
 
 TCustomEdit::TCustomEdit(TComponent* owner, QWidget* w) : TWinControl(owner, w)
 {
@@ -273,7 +363,7 @@ void TCustomEdit::ReadOnly(bool r)
 void TCustomEdit::MaxLength(int m)
 {
     maxLength_ = m;
-    if (QLineEdit* le = lineEdit()) le->setMaxLength(m > 0 ? m : 32767);
+    SetTypingLimit(lineEdit(), m);
 }
 
 void TCustomEdit::CharCase(TEditCharCase c)

@@ -734,9 +734,11 @@ TEST_F(GravacaoV2Demo, EmitenteSemEntidadeNaoGrava)
 TEST_F(GravacaoV2Demo, CTe200DaPastaVaiParaOBackupQuandoGravado)
 {
     const QString chave = QStringLiteral("35261266999222000102570010000047111000047112");
-    // The backup edit holds 44 characters: the folder is a short one.
-    QTemporaryDir pasta, backup(QStringLiteral("/tmp/bk-XXXXXX"));
-    ASSERT_LE(backup.path().size(), 44);
+    // The backup edit limits typing to 44 characters; a longer folder chosen through the picker is
+    // kept whole and the file goes there, not into a cut folder.
+    QTemporaryDir pasta, raiz;
+    const QDir backup(raiz.filePath(QStringLiteral("xml_importados_do_fornecedor/cte_recebidos_em_dezembro")));
+    ASSERT_GT(backup.path().size(), 44);
     const QString nome = QStringLiteral("cte_") + chave + QStringLiteral(".xml");
     {
         QFile out(pasta.filePath(nome));
@@ -751,7 +753,9 @@ TEST_F(GravacaoV2Demo, CTe200DaPastaVaiParaOBackupQuandoGravado)
         d.RGPTIPO->ItemIndex(1);
         d.RGTipoImportacao->ItemIndex(1);
         d.edt_ChaveAcesso->Caption(pasta.path());
-        d.edtCaminhoBackup->Caption(backup.path());
+        dialogs.ExpectFolder(backup.path());
+        d.btnCaminhoBackup->Click();
+        EXPECT_EQ(d.edtCaminhoBackup->Caption(), backup.path());
         d.edtChaveAcesso->Caption(chave);
         d.B_Importa->Click();
         return mrCancel;

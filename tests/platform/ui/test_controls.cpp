@@ -344,3 +344,62 @@ TEST(Controls, HintShownAtAScreenPosition)
     EXPECT_EQ(LastHint().Pos, QPoint(120, 340));
     EXPECT_EQ(LastHint().Text, QStringLiteral("Pedido bloqueado"));
 }
+
+#include "platform/ui/Editors.h"
+#include <QtGui/QClipboard>
+#include <QtWidgets/QLineEdit>
+
+// The edit's maximum length binds what the user types or pastes; text the program puts in (a
+// folder chosen through a picker) stays whole, as in the Windows edit.
+TEST(Controls, MaxLengthLimitsTypingAndPastingNotTheTextSetByCode)
+{
+    TForm f;
+    auto* ed = new TEdit(&f);
+    ed->Parent(&f);
+    auto* cx = new TcxTextEdit(&f);
+    cx->Parent(&f);
+    ed->MaxLength(5);
+    cx->MaxLength(5);
+    EXPECT_EQ(ed->MaxLength(), 5);
+    f.Show();
+    struct Case {
+        TWinControl* edit;
+        std::function<QString()> text;
+        std::function<void(const QString&)> set;
+    };
+    const Case cases[] = {
+        {ed, [ed] { return ed->Text(); }, [ed](const QString& s) { ed->Text(s); }},
+        {cx, [cx] { return cx->Text(); }, [cx](const QString& s) { cx->Text(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit->ClassName().toStdString());
+        c.set(QString());
+        c.edit->SetFocus();
+        SendText(c.edit, QStringLiteral("abcdefg"));
+        EXPECT_EQ(c.text(), QStringLiteral("abcde")) << "typing stops at the limit";
+        // Pasting is cut to what still fits, where the cursor is.
+        c.set(QStringLiteral("ab"));
+        QApplication::clipboard()->setText(QStringLiteral("XYZW"));
+        SendKey(c.edit, 'V', ssCtrl);
+        EXPECT_EQ(c.text(), QStringLiteral("abXYZ"));
+        // Set by code, a longer text stays whole; typing cannot grow it, deleting shortens it.
+        const QString pasta = QStringLiteral("/mnt/backup/importacao/xml/2026/dezembro/cte/recebidos");
+        c.set(pasta);
+        EXPECT_EQ(c.text(), pasta);
+        SendText(c.edit, QStringLiteral("x"));
+        EXPECT_EQ(c.text(), pasta);
+        SendKey(c.edit, VK_BACK);
+        EXPECT_EQ(c.text(), pasta.chopped(1));
+        // Replacing a selection counts only what is left of the text.
+        c.set(QStringLiteral("abcde"));
+        static_cast<QLineEdit*>(c.edit->Widget())->setSelection(1, 3); // "bcd"
+        SendText(c.edit, QStringLiteral("1234"));
+        EXPECT_EQ(c.text(), QStringLiteral("a123e"));
+    }
+    // No limit again: typing goes on past the old one.
+    ed->MaxLength(0);
+    ed->SetFocus();
+    ed->Text(QStringLiteral("abcde"));
+    SendText(ed, QStringLiteral("fg"));
+    EXPECT_EQ(ed->Text(), QStringLiteral("abcdefg"));
+}

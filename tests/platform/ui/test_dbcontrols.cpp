@@ -328,3 +328,23 @@ TEST(Localizer, ReadsTheSectionOfTheLanguageAndAMissingFileIsNoError)
     EXPECT_EQ(none.Count(), 0);
     QFile::remove(path);
 }
+
+// The data-aware edit limits typing to the string field's size, but a longer text set by code in
+// the edit stays whole on screen.
+TEST_F(TestScreen, DataAwareEditLimitsTypingToTheFieldSizeAndKeepsALongerValue)
+{
+    ASSERT_EQ(Q().FieldByName("NOME").Size(), 30);
+    const QString longo = QStringLiteral("CARGA NORTE DO FRIGORIFICO CENTRAL DE ABATE");
+    ASSERT_GT(longo.size(), 30);
+    f->edtNome->SetFocus();
+    f->edtNome->Text(longo);
+    EXPECT_EQ(f->edtNome->Text(), longo) << "set by code: shown whole";
+    EXPECT_EQ(Q().State(), dsEdit);
+    SendText(f->edtNome, QStringLiteral("x"));
+    EXPECT_EQ(f->edtNome->Text(), longo) << "typing cannot grow it";
+    f->edtNome->SelectAll();
+    SendText(f->edtNome, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
+    EXPECT_EQ(f->edtNome->Text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123")) << "typed: cut at the field's size";
+    SendKey(f->edtNome, VK_TAB);
+    EXPECT_EQ(Q().FieldByName("NOME").AsString(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"));
+}
