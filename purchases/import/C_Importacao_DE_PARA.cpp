@@ -172,6 +172,16 @@ TPoliticaImportacaoDePara PoliticaImportacaoV1()
     return p;
 }
 
+void TF_Importacao_DE_PARA::EscreveValoresIcmsIpiDocumento()
+{
+    const std::pair<const char*, const QString*> valores[] = {
+        {"AliquotaIcms", &AliquotaICMS},   {"AliquotaIcmsST", &AliquotaICMSST}, {"AliquotaIPI", &AliquotaIPI},
+        {"BaseCalculoIcms", &BaseICMS},    {"BaseCalculoIcmsST", &BaseICMSST},  {"BaseCalculoIPI", &BaseIPI},
+        {"ValorIcms", &ValorICMS},         {"ValorIcmsST", &ValorICMSST},       {"ValorIPI", &ValorIPI}};
+    for (const auto& [campo, texto] : valores)
+        if (!texto->isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(*texto));
+}
+
 void TF_Importacao_DE_PARA::Recusa(const QString& texto, const QString& titulo)
 {
     if (ImportacaoAutomatica) throw Exception(texto);

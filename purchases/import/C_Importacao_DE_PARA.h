@@ -195,6 +195,9 @@ public:
     void retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base);
     void retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base);
     void retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base);
+    // The ICMS and IPI rates, bases and values last read from the document onto the current
+    // line of RxMemoryData; one the document leaves out keeps the line's value.
+    void EscreveValoresIcmsIpiDocumento();
     // The same readers under the names the item mapping gives them.
     void LeIcmsItemNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST, QString& aliquotaReducao,
                        QString& valorST, QString& valor, QString& baseST, QString& base, QString& aliquotaST)

@@ -360,15 +360,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
                                   {{"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
         campo("CofinsPara").AsString(ValorPara(*pc, "CODIGO_ST_PIS_COFINS_PARA"));
         // 9. The document's own rates, bases and values.
-        presente("AliquotaIcms", AliquotaICMS);
-        presente("AliquotaIcmsST", AliquotaICMSST);
-        presente("AliquotaIPI", AliquotaIPI);
-        presente("BaseCalculoIcms", BaseICMS);
-        presente("BaseCalculoIcmsST", BaseICMSST);
-        presente("BaseCalculoIPI", BaseIPI);
-        presente("ValorIcms", ValorICMS);
-        presente("ValorIcmsST", ValorICMSST);
-        presente("ValorIPI", ValorIPI);
+        EscreveValoresIcmsIpiDocumento();
     }
     // 10.
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
@@ -379,9 +371,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
                                                               const Variant& categoria)
 {
     auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
-    auto presente = [&](const char* n, const QString& t) {
-        if (!t.isEmpty()) campo(n).AsFloat(ValorDocumentoExigido(t));
-    };
     // 1. A component line, or the single line of the whole service.
     RxMemoryData.Append();
     campo("ProdutoDe").AsString(QString());
@@ -405,17 +394,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
     };
     auto situacaoIcms = [&] {
         return ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-    };
-    auto textosIcmsIpi = [&] {
-        presente("AliquotaIcms", AliquotaICMS);
-        presente("AliquotaIcmsST", AliquotaICMSST);
-        presente("AliquotaIPI", AliquotaIPI);
-        presente("BaseCalculoIcms", BaseICMS);
-        presente("BaseCalculoIcmsST", BaseICMSST);
-        presente("BaseCalculoIPI", BaseIPI);
-        presente("ValorIcms", ValorICMS);
-        presente("ValorIcmsST", ValorICMSST);
-        presente("ValorIPI", ValorIPI);
     };
     if (!param->IsEmpty()) {
         // 3.1
@@ -485,7 +463,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
             campo("CofinsPara").AsString(QString());
             for (const char* c : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
                 campo(c).AsFloat(0);
-            textosIcmsIpi();
+            EscreveValoresIcmsIpiDocumento();
         }
         // 4.6
         for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(c).AsFloat(0);

@@ -544,18 +544,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
         RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(QString());
         for (const char* c : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
             RxMemoryData.FieldByName(QString::fromLatin1(c)).AsFloat(0);
-        auto presente = [this](const char* campo, const QString& t) {
-            if (!t.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(t));
-        };
-        presente("AliquotaIcms", AliquotaICMS);
-        presente("AliquotaIcmsST", AliquotaICMSST);
-        presente("AliquotaIPI", AliquotaIPI);
-        presente("BaseCalculoIcms", BaseICMS);
-        presente("BaseCalculoIcmsST", BaseICMSST);
-        presente("BaseCalculoIPI", BaseIPI);
-        presente("ValorIcms", ValorICMS);
-        presente("ValorIcmsST", ValorICMSST);
-        presente("ValorIPI", ValorIPI);
+        EscreveValoresIcmsIpiDocumento();
         btnVisualizaRegrasImpostos->Visible(false);
     }
     for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).AsFloat(0);
