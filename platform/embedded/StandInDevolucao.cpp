@@ -51,7 +51,7 @@ void RegisterReturnProcedures()
         c.Exec(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_DEVOLVIDA = NVL(QUANTIDADE_DEVOLVIDA, 0) + :Q,\n"
                               "  DESCONTO = NVL(DESCONTO, 0) + :D WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_PRODUTO = :PR"),
                {{QStringLiteral("Q"), c.args[6]}, {QStringLiteral("D"), c.args[5]}, {QStringLiteral("P"), c.args[1]}, {QStringLiteral("PR"), c.args[3]}});
-        c.Exec(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_DEVOLVIDA,\n"
+        c.Exec(QStringLiteral("INSERT INTO NF_ITEM_DEVOLUCAO_PEDIDO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_DEVOLVIDA,\n"
                               "  DESCONTO, TIPO_DEVOLUCAO, SEQUENCIAL_PEDIDO_ABATIMENTO) VALUES (:I, :PR, :Q, :D, :T, :A)"),
                {{QStringLiteral("I"), c.args[0]}, {QStringLiteral("PR"), c.args[3]}, {QStringLiteral("Q"), c.args[6]},
                 {QStringLiteral("D"), c.args[5]}, {QStringLiteral("T"), c.args[4]}, {QStringLiteral("A"), c.args[7]}});

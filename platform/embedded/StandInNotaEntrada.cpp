@@ -183,7 +183,7 @@ void RegisterPurchaseInvoiceProcedures()
     // last row.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA"), [](ProcedureCall& c) {
         if (c.args.size() != 4) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'INCLUIR_DISTRIBUICAO_ENTRADA'"));
-        const auto linhas = c.Query(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL FROM NORVA_GER.TABELA_RATEIO_ITEM "
+        const auto linhas = c.Query(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL FROM NF_TABELA_RATEIO_ITEM "
                                                    "WHERE ID_TABELA_RATEIO = :T ORDER BY ROWID"),
                                     {{QStringLiteral("T"), c.args[0]}});
         if (linhas.empty()) throw EDatabaseError(QStringLiteral("ORA-20001: Tabela de rateio não cadastrada."));
@@ -221,7 +221,7 @@ void RegisterPurchaseInvoiceProcedures()
             throw EDatabaseError(QStringLiteral("ORA-20001: Tabela de rateio não cadastrada."));
         c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ORIGEM) "
                               "SELECT NORVA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, N.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_OBJETO_CUSTO, I.CODIGO_EMPENHO, "
-                              "ROUND(N.VALOR_TOTAL * I.PERCENTUAL / 100, 2), 'M' FROM NORVA_GER.TABELA_RATEIO_ITEM I, NORVA_MAT.NOTA_ENTRADA N "
+                              "ROUND(N.VALOR_TOTAL * I.PERCENTUAL / 100, 2), 'M' FROM NF_TABELA_RATEIO_ITEM I, NORVA_MAT.NOTA_ENTRADA N "
                               "WHERE I.ID_TABELA_RATEIO = :T AND N.SEQUENCIAL_NOTA_ENTRADA = :N"),
                {{QStringLiteral("T"), c.args[0]}, {QStringLiteral("N"), c.args[1]}});
     });

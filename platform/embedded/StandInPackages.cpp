@@ -728,7 +728,7 @@ std::vector<std::vector<Variant>> SaldoProdutosDoMaterial(sqlite3* h, const Vari
     std::vector<std::vector<Variant>> linhas;
     for (const Row& r : Q(h,
                           QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
-                                         "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
+                                         "FROM NORVA_VEN.PRODUTO P, NF_SALDO_DISPONIVEL_PRODUTO S "
                                          "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
                                          "AND S.CODIGO_ALMOXARIFADO(+) = :A ") +
                               (porEmpresa ? QStringLiteral("AND S.CODIGO_EMPRESA(+) = :E ") : QString()) +
@@ -742,7 +742,7 @@ void RegisterOrderLineRoutines(sqlite3* db)
 {
     // ppl_tabela_preco(tabela, produto, empresa, cliente, condição, data, linha, região,
     // representante, espécie, seção, peso, quantidade prevista, item, campanha): one band row.
-    // The demo's bands are rows of NORVA_VEN.FAIXA_PRECO_ITEM; a product the table prices only
+    // The demo's bands are rows of NF_FAIXA_PRECO_ITEM; a product the table prices only
     // in NORVA_VEN.ITEM_PRECO is sold at that price with no other price; a product the table
     // does not price is not sold from it. A band without a maximum sets no ceiling.
     EmbeddedSql::RegisterTableFunction(
@@ -760,7 +760,7 @@ void RegisterOrderLineRoutines(sqlite3* db)
                                  {{QStringLiteral("C"), a[14]}, {QStringLiteral("P"), a[1]}});
                 fifo = Num(c.front(), "P");
             }
-            const auto faixa = Q(h, QStringLiteral("SELECT * FROM NORVA_VEN.FAIXA_PRECO_ITEM WHERE SEQUENCIAL_TABELA_PRECO = :T "
+            const auto faixa = Q(h, QStringLiteral("SELECT * FROM NF_FAIXA_PRECO_ITEM WHERE SEQUENCIAL_TABELA_PRECO = :T "
                                                    "AND SEQUENCIAL_PRODUTO = :P"),
                                  {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}});
             if (!faixa.empty()) {
@@ -933,7 +933,7 @@ void RegisterPackageFunctions(sqlite3* db)
     // of validities; NULL when the note is not known there (never in force). The demo
     // records MDF-e notes only, so no rule of an NF-e note applies there.
     RegisterRoutine(db, QStringLiteral("NORVA_PDV.DATAVIGENCIANOTATECNICA"), 5, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-        const auto r = Q(h, QStringLiteral("SELECT DATA_VIGENCIA FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA WHERE CODIGO = :C "
+        const auto r = Q(h, QStringLiteral("SELECT DATA_VIGENCIA FROM NF_VIGENCIA_NOTA_TECNICA WHERE CODIGO = :C "
                                            "AND CODIGO_EMPRESA = :E AND MODELO = :M AND VERSAO = :V AND AMBIENTE = :A"),
                          {{QStringLiteral("C"), a[0]}, {QStringLiteral("E"), a[1]}, {QStringLiteral("M"), a[2]},
                           {QStringLiteral("V"), a[3]}, {QStringLiteral("A"), a[4]}});
@@ -1072,7 +1072,7 @@ void RegisterPackageFunctions(sqlite3* db)
     // before that day; null when the index has none.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_INDICE"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
-        return Q1(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND DATA <= :D "
+        return Q1(h, QStringLiteral("SELECT VALOR FROM NF_INDICE_VALOR WHERE CODIGO_INDICE = :I AND DATA <= :D "
                                               "ORDER BY DATA DESC"),
                             {{QStringLiteral("I"), a[0]}, {QStringLiteral("D"), a[1]}}, Variant(Null));
     });
@@ -1341,7 +1341,7 @@ void IncluirCustoTituloPagar(ProcedureCall& c)
 {
     ArgCount(c, 2, 2, "INCLUIR_CUSTO_TITULO_PAGAR");
     const auto itens = c.Query(QStringLiteral("SELECT I.CODIGO_EMPENHO, I.CODIGO_OBJETO_CUSTO, I.PERCENTUAL * T.VALOR / 100 VALOR "
-                                              "FROM NORVA_GER.TABELA_RATEIO_ITEM I, NORVA_FIN.TITULO_PAGAR T "
+                                              "FROM NF_TABELA_RATEIO_ITEM I, NORVA_FIN.TITULO_PAGAR T "
                                               "WHERE I.ID_TABELA_RATEIO = :TABELA AND T.SEQUENCIAL_TITULO_PAGAR = :TITULO ORDER BY I.CODIGO_EMPENHO"),
                                {{QStringLiteral("TABELA"), c.args[0]}, {QStringLiteral("TITULO"), c.args[1]}});
     if (itens.empty()) throw EDatabaseError(QStringLiteral("ORA-20001: Tabela de rateio sem itens."));
@@ -1857,7 +1857,7 @@ void RegisterPlugBoletoProcedures()
 {
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG"), [](ProcedureCall& c) {
         ArgCount(c, 5, 5, "INSERIR_LOG");
-        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_PLUGBOLETO (SEQUENCIAL_TITULO_RECEBER, JSON, JSON_RETORNO, RESULTADO, MENSAGEM, "
+        X(c.db, QStringLiteral("INSERT INTO NF_HISTORICO_PLUGBOLETO (SEQUENCIAL_TITULO_RECEBER, JSON, JSON_RETORNO, RESULTADO, MENSAGEM, "
                                "USUARIO, DATA) VALUES (:T, :J, :R, :RES, :M, USER, SYSDATE)"),
           {{QStringLiteral("T"), Arg(c, 0)}, {QStringLiteral("J"), Arg(c, 1)}, {QStringLiteral("R"), Arg(c, 2)},
            {QStringLiteral("RES"), Arg(c, 3)}, {QStringLiteral("M"), Arg(c, 4)}});

@@ -138,7 +138,7 @@ TEST_F(CortesEmbutidos, TheListShowsTheCutInWeightAndUnitsAndReclaimsWhatTheStoc
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
                                 "VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, QUANTIDADE_CORTE, PESO_MEDIO_ESTOQUE, MODO_EMBARQUE) "
                                 "VALUES (3901, 2000, 1, 0, 10, 'U', 5, 12, 'B')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.SALDO_DISPONIVEL_PRODUTO (CODIGO_EMPRESA, CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) "
+    demo.Executa(QStringLiteral("INSERT INTO NF_SALDO_DISPONIVEL_PRODUTO (CODIGO_EMPRESA, CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) "
                                 "VALUES (1, 0, 1, 2, 24)"));
     TF_DigitacaoPedidoListaCortesProdutos lista(nullptr, pedido);
     lista.FormShow(&lista);

@@ -203,7 +203,7 @@ TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorUmaVezCada)
 TEST_F(ImportacaoPaineis, ValoresDaOrdemPeloIndiceNaDataDeEntrada)
 {
     for (const char* s : {"INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (9901, 'DOLAR')",
-                          "INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (9901, TO_DATE('2026-12-01', 'YYYY-MM-DD'), 5.5)",
+                          "INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (9901, TO_DATE('2026-12-01', 'YYYY-MM-DD'), 5.5)",
                           "UPDATE NORVA_MAT.ORDEM_COMPRA SET CODIGO_INDICE = 9901 WHERE NUMERO_ORDEM_COMPRA = 501",
                           "UPDATE NORVA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 4 WHERE ID_ITEM_COMPRA = 90501"})
         demo.Executa(QString::fromUtf8(s));

@@ -365,7 +365,7 @@ TEST_F(ImportacaoV2Ordens, PesquisaDeOrdensDaFamiliaDoFornecedor)
     Ordem(12, "OC-12", 505);                // a branch of the same head office
     Ordem(13, "OC-13", 506);                // the head office, in dollars at 5.00 on the entry date
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (2, 'DOLAR', '0.00')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, SYSDATE - 20, 5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, SYSDATE - 20, 5)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ORDEM_COMPRA SET CODIGO_INDICE = 2 WHERE NUMERO_ORDEM_COMPRA = 13"));
     Ordem(14, "OC-14", 507);                // another branch of the head office
     Ordem(15, "OC-15", 508);                // no relation

@@ -324,8 +324,8 @@ protected:
         // The order's index 5 is worth 2 on the invoice's emission; index 6 is worth 0.
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (5, 'DOLAR', '0.00')"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (6, 'INDICE ZERO', '0.00')"));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (5, TO_DATE('2020-01-01', 'YYYY-MM-DD'), 2)"));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (6, TO_DATE('2020-01-01', 'YYYY-MM-DD'), 0)"));
+        demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (5, TO_DATE('2020-01-01', 'YYYY-MM-DD'), 2)"));
+        demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (6, TO_DATE('2020-01-01', 'YYYY-MM-DD'), 0)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, CONSIDERA_DESC_OC_NE) VALUES (1, 1)"));
         struct Ordem {
             int numero;

@@ -298,7 +298,7 @@ TEST_F(AssistenteDevolucaoEmbutido, TheUpdateRecordsTheReturnAndEachItemOnce)
                                           "FROM NORVA_VEN.DEVOLUCAO_PEDIDO")),
               QStringList{"501/99001/5000/11/D/-1"});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '=' || QUANTIDADE_DEVOLVIDA || '/' || DESCONTO || '/' || "
-                                          "NVL(SEQUENCIAL_PEDIDO_ABATIMENTO, -1) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO ORDER BY 1")),
+                                          "NVL(SEQUENCIAL_PEDIDO_ABATIMENTO, -1) FROM NF_ITEM_DEVOLUCAO_PEDIDO ORDER BY 1")),
               (QStringList{"9901=1/0/-1", "9902=2/3/-1"}));
     EXPECT_FALSE(B("B_GerarPedido")->Enabled());
     EXPECT_TRUE(B("SpeedButton2")->Enabled());
@@ -352,7 +352,7 @@ TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
     EXPECT_FALSE(a.atualiza_item);
     EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 0.0);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"0"});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(QUANTIDADE_DEVOLVIDA, 0) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 990011")),
               QStringList{"0"});
     EXPECT_TRUE(B("B_GerarPedido")->Enabled());
@@ -365,7 +365,7 @@ TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     B("B_GerarPedido")->Click();
     EXPECT_TRUE(a.atualiza_item);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO")), QStringList{"1"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"1"});
 }
 
 TEST_F(AssistenteDevolucaoEmbutido, EveryStatementOfTheWizardPreparesOnTheStandIn)

@@ -150,7 +150,7 @@ TEST_F(DigitacaoDaDevolucao, AddingCopiesTheMissingProductsOnce)
 TEST_F(DigitacaoDaDevolucao, AnItemPassesTheStoringRulesInOrder)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_TABELA_PRECO = 1, LIMITE_ITENS_PEDIDO = 0"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.FAIXA_PRECO_ITEM (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, VENDA_LIBERADA, PRECO_TABELA, "
+    demo.Executa(QStringLiteral("INSERT INTO NF_FAIXA_PRECO_ITEM (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, VENDA_LIBERADA, PRECO_TABELA, "
                                 "PRECO_MINIMO, TABELA_PRECO_BASE, PESO_MINIMO_NEGOCIADO) VALUES (1, 2, 1, 60, 58, 0, 12)"));
     Pedido();
     d->FormShow(nullptr);

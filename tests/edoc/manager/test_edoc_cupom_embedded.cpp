@@ -97,7 +97,7 @@ TEST_F(CupomEmbedded, EveryCouponQueryPreparesOnTheStandIn)
 // brand 06, with its entity's document.
 TEST_F(CupomEmbedded, ThePaymentGroupsOfACoupon)
 {
-    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA)"
+    Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA)"
                            " VALUES ('2020.006', 1, '65', 1.10, 'P', TO_DATE('01/04/2021', 'DD/MM/YYYY'))"));
     TF_eDoc f(Application);
     f.setarParametrosEDocNFCe(1, tcDBE, 3, oePDV);

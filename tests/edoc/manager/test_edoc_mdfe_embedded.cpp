@@ -83,7 +83,7 @@ TEST_F(MDFeEmbedded, TheTX2OfAManifest)
     DialogScript dialogs;
     ModalScript modal;
     Manifesto();
-    Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA"));  // no note in force
+    Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));  // no note in force
     // The times carry the database session's time zone, not the emitter state's.
     Executa(QStringLiteral("UPDATE NORVA_MAT.ESTADO SET FUSO_HORARIO = '-05:00' WHERE UF = 'SP'"));
     TF_eDoc f(Application);
@@ -168,8 +168,8 @@ TEST_F(MDFeEmbedded, TheSwitchesOfTheTX2)
     ModalScript modal;
     Manifesto();
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_CIOT VALUES (1, 81, '123456789012', '11444777000161')"));
-    Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA"));
-    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA VALUES ('2021.001', 1, '58', 1.01, 'P', TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
+    Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));
+    Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA VALUES ('2021.001', 1, '58', 1.01, 'P', TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
     TF_eDoc f(Application);
     AbreParametros(f);
     TMDFe mdfe;

@@ -527,7 +527,7 @@ TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     f.lblAmbiente->Caption(QStringLiteral("Homologação"));
     // Technical note 2023.004 1.11 is in force for the demo company in homologation.
-    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
+    Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
                            "VALUES ('2023.004', 1, '55', 1.11, 'H', TO_DATE('01/04/2024', 'DD/MM/YYYY'))"));
     auto item = [&f] {
         TNFe nfe;

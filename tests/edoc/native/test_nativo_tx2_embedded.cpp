@@ -73,7 +73,7 @@ TEST_F(TX2MDFeNativoEmbutido, TheManifestsTextFieldByField)
     DialogScript dialogs;
     ModalScript modal;
     Manifesto();
-    Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA"));
+    Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));
     const QStringList nativo = TextoNativo(91);
     EXPECT_EQ(nativo, TextoGerenciador(91)) << nativo.join("\n").toStdString();
     const QStringList l = Maiusculas(nativo);
@@ -104,15 +104,15 @@ TEST_F(TX2MDFeNativoEmbutido, ThePixKeyComesWithTheNoteAndDropsTheBankData)
     DialogScript dialogs;
     ModalScript modal;
     Manifesto();
-    Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA"));
-    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA VALUES ('2021.001', 1, '58', 1.01, 'P', TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
+    Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));
+    Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA VALUES ('2021.001', 1, '58', 1.01, 'P', TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
     QStringList pag = Grupo(Maiusculas(TextoNativo(92)), "INCLUIRINFPAG", "SALVARINFPAG");
     EXPECT_TRUE(pag.contains("PIX_215=PIX@DEMO.COM")) << pag.join("\n").toStdString();
     for (const char* banco : {"CODBANCO_191", "CODAGENCIA_192", "CNPJIPEF_193"}) EXPECT_FALSE(pag.join("\n").contains(QString::fromLatin1(banco))) << banco;
     const int pixDepois = pag.indexOf("PIX_215=PIX@DEMO.COM");
     EXPECT_GT(pixDepois, pag.indexOf("INDPAG_190=1")) << "the key follows the payment kind";
 
-    Executa(QStringLiteral("UPDATE NORVA_PDV.VIGENCIA_NOTA_TECNICA SET DATA_VIGENCIA = TO_DATE('01/01/2021', 'DD/MM/YYYY')"));
+    Executa(QStringLiteral("UPDATE NF_VIGENCIA_NOTA_TECNICA SET DATA_VIGENCIA = TO_DATE('01/01/2021', 'DD/MM/YYYY')"));
     pag = Grupo(Maiusculas(TextoNativo(93)), "INCLUIRINFPAG", "SALVARINFPAG");
     EXPECT_FALSE(pag.join("\n").contains("PIX_215")) << "a note in force from 01/01/2021 counts as not in force";
     EXPECT_TRUE(pag.contains("CODBANCO_191=001"));

@@ -290,7 +290,7 @@ TEST_F(TX2NFeNativoEmbutido, TheManagersTextOfTheSameInvoiceHasTheSameTotalsAndC
 // product and the invoice's place of departure, the same in both screens' texts.
 TEST_F(TX2NFeNativoEmbutido, PresumedCreditFuelOriginsAndDepartureComeFromTheirRowsOnBothScreens)
 {
-    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
+    Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
                            "VALUES ('2019.001', 1, '55', 1.62, 'H', TO_DATE('01/04/2019', 'DD/MM/YYYY'))"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET CODIGO_CREDITO_PRESUMIDO = 'SP000201', PERC_CREDITO_PRESUMIDO = 2.5,"
                            " VALOR_CREDITO_PRESUMIDO = 12.75 WHERE ID_ITEM_NOTA = 7101"));
@@ -314,7 +314,7 @@ TEST_F(TX2NFeNativoEmbutido, PresumedCreditFuelOriginsAndDepartureComeFromTheirR
         EXPECT_EQ(Linha(*l, QStringLiteral("xLocExporta_ZA03")), "PORTO DE SANTOS");
     }
     // Before the note the group is not written.
-    Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA WHERE CODIGO = '2019.001'"));
+    Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA WHERE CODIGO = '2019.001'"));
     EXPECT_EQ(Linha(Texto(), QStringLiteral("cCredPresumido_I05h")), "<none>");
 }
 

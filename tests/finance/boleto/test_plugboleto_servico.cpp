@@ -71,7 +71,7 @@ protected:
     }
     QStringList Historico(const char* coluna)
     {
-        return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_FIN.HISTORICO_PLUGBOLETO ORDER BY ROWID").arg(QLatin1String(coluna)));
+        return demo.Valores(QStringLiteral("SELECT %1 FROM NF_HISTORICO_PLUGBOLETO ORDER BY ROWID").arg(QLatin1String(coluna)));
     }
     void SucessoRegistro(const QByteArray& id)
     {
@@ -172,7 +172,7 @@ TEST_F(PlugBoletoDemo, RefusalsByStatusAndReply)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = NULL");
-        demo.Executa("DELETE FROM NORVA_FIN.HISTORICO_PLUGBOLETO");
+        demo.Executa("DELETE FROM NF_HISTORICO_PLUGBOLETO");
         log->Clear();
         dados.EmptyTable();
         Titulo(kTitulo);
@@ -317,7 +317,7 @@ TEST_F(PlugBoletoDemo, ConsultationReplies)
     EXPECT_TRUE(demo.Valores("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO").isEmpty());
 
     RespostasPdf(R"({"_dados":{"situacao":"PROCESSANDO","protocolo":"P-77"}})");
-    demo.Executa("DELETE FROM NORVA_FIN.HISTORICO_PLUGBOLETO");
+    demo.Executa("DELETE FROM NF_HISTORICO_PLUGBOLETO");
     consultarBoletosPlugBoleto(nullptr, dados, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
     consultarBoletosPlugBoleto(nullptr, dados, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
     EXPECT_EQ(demo.Valores("SELECT ORIGEM FROM NORVA_FIN.TITULO_RECEBER_BOLETO"), QStringList{QStringLiteral("A")});
@@ -327,7 +327,7 @@ TEST_F(PlugBoletoDemo, ConsultationReplies)
     EXPECT_THROW(consultarBoletosPlugBoleto(nullptr, dados, QString(), QStringLiteral("TITULOS_RECEBER"), QString()), Exception);
 
     demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = 'Xyz1'");
-    demo.Executa("DELETE FROM NORVA_FIN.HISTORICO_PLUGBOLETO");
+    demo.Executa("DELETE FROM NF_HISTORICO_PLUGBOLETO");
     RespostasPdf(R"({"_dados":{"situacao":"FALHA","mensagem":"convenio"}})");
     servico.Responde("POST /hom/api/v1/boletos/descarta/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":["Xyz1"]}})"));
     dialogs.Expect(QStringLiteral("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título."));

@@ -165,8 +165,8 @@ TEST_F(DetalheTituloPagarEmbutido, TheDueDatesOfAPurchaseInvoiceListEachTitleOnc
 TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (4, 'RATEIO PADRAO')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 15, 60)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 16, 40)"));
+    demo.Executa(QStringLiteral("INSERT INTO NF_TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 15, 60)"));
+    demo.Executa(QStringLiteral("INSERT INTO NF_TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 16, 40)"));
     AbreTitulo(8400);
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
         d().Edit2->Caption(QStringLiteral("4"));
@@ -243,7 +243,7 @@ TEST_F(DetalheTituloPagarEmbutido, TheTitleRowCarriesTheSuppliersCgcAndItsForeig
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 9"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA, CIFRA) VALUES (2, 'DOLAR', ',0.00', 'US$')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 1, 5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 1, 5)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CGC = '11222333000181' WHERE CODIGO_FORNECEDOR = 501"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2, VALOR = 100, VALOR_PAGO = 20 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, SEQUENCIAL_TITULO_PAGAR, VALOR_CAMBIO) VALUES (1, 8400, 4.5)"));

@@ -237,7 +237,7 @@ TEST_F(BoletoTituloDemo, ViewOfARegisteredBoletoTitle)
               QStringList{QStringLiteral("Demo-8000|PM")});
     EXPECT_EQ(demo.Valores("SELECT ORIGEM || '|' || JUSTIFICATIVA FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
               QStringList{QStringLiteral("M|segunda via pedida pelo cliente")});
-    EXPECT_EQ(demo.Valores("SELECT RESULTADO FROM NORVA_FIN.HISTORICO_PLUGBOLETO ORDER BY ROWID"),
+    EXPECT_EQ(demo.Valores("SELECT RESULTADO FROM NF_HISTORICO_PLUGBOLETO ORDER BY ROWID"),
               (QStringList{QStringLiteral("Sucesso"), QStringLiteral("Sucesso")}));
     ASSERT_EQ(shell->Comandos.size(), 1u);
     EXPECT_EQ(shell->Comandos[0].Program, QStringLiteral("xdg-open"));

@@ -198,7 +198,7 @@ TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
     TitulosDemo(demo);
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_LUCRO_PERDA = 1"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (20, 'DOLAR', ',0.00')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (20, TRUNC(SYSDATE) - 60, 5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (20, TRUNC(SYSDATE) - 60, 5)"));
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
     tela.cbAbertos->Checked(true);
@@ -234,7 +234,7 @@ TEST_F(TituloReceberEmbutido, AForeignTitleIsConvertedByTheLatestRateUpToItsIssu
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (20, 'DOLAR', ',0.00')"));
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 1"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 20 WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) SELECT 20, TRUNC(DATA_EMISSAO) - 3, 5"
+    demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) SELECT 20, TRUNC(DATA_EMISSAO) - 3, 5"
                                 " FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
