@@ -18,7 +18,7 @@ QString SqlNotaFiscalLayout()
         "       NORVA.EXTENSO_INGLES(NF.VALOR_TOTAL, D.CODIGO_INDICE) valor_total_extenso_ingles,\n"
         "       'EMBARQUE No.: ' || NF.SEQUENCIAL_ROMANEIO || ' Pedido: ' || NF.SEQUENCIAL_PEDIDO || ' NF: ' || NF.NUMERO_DOCUMENTO rodape,\n"
         "       TO_CHAR(SYSDATE, 'HH24:MI:SS') hora_emissao,\n"
-        "       NF.CPF_CNPJ_EMIT cnpj_emit, NF.MUNICIPIO_DEST municipio_dest, NF.ENDERECO_DEST || ', ' || NF.NUMERO_DEST endereco_dest,\n"
+        "       REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '') cnpj_emit, NF.MUNICIPIO_DEST municipio_dest, NF.ENDERECO_DEST || ', ' || NF.NUMERO_DEST endereco_dest,\n"
         "       TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999990D00') total_produtos, TO_CHAR(NF.BASE_ICMS, 'FM999999990D00') base_calculo_icms,\n"
         "       TO_CHAR(NF.VALOR_ICMS, 'FM999999990D00') valor_icms, TO_CHAR(NF.VALOR_FRETE, 'FM999999990D00') valor_frete,\n"
         "       TO_CHAR(NF.VALOR_OUTRAS_DESPESAS, 'FM999999990D00') despesas_acessorias, TO_CHAR(NF.VALOR_SEGURO, 'FM999999990D00') valor_seguro,\n"
@@ -36,7 +36,7 @@ QString SqlNotaFiscalLayout()
         "       T.RAZAO_SOCIAL razao_social_transp, T.CGC cnpj_transp, T.ENDERECO endereco_transp, T.CIDADE cidade_transp, T.UF uf_transp,\n"
         "       T.INSCRICAO_ESTADUAL inscricao_estadual_transp, T.CGC cnpj_cpf_transp,\n"
         "       NVL(M.NOME, R.NOME_MOTORISTA) nome_motorista, ME.RG_INSCRICAO rg_motorista, ME.ENDERECO endereco_motorista,\n"
-        "       NF.ENDERECO_EMIT || ', ' || NF.NUMERO_ENDERECO_EMIT || ' - ' || NF.CIDADE_EMIT ponto_partida,\n"
+        "       EMP.ENDERECO || ', ' || EMP.NUMERO || ' - ' || EMP.CIDADE ponto_partida,\n"
         "       NF.ENDERECO_DEST || ', ' || NF.NUMERO_DEST || ' - ' || NF.MUNICIPIO_DEST ponto_chegada,\n"
         "       NF.VALOR_TOTAL - NVL(OV.VALOR_ADIANTAMENTO, 0) valor_liquido,\n"
         "       OV.NUMERO_REFERENCIA_FRIGORIFICO numero_referencia_frigorifico, OV.DESCRICAO desc_ordem_venda,\n"
@@ -63,7 +63,7 @@ QString SqlNotaFiscalLayout()
         "           AND NSD.SEQUENCIAL_NOTA_SAIDA(+) = NE.SEQUENCIAL_NOTA_SAIDA) D,\n"
         "       NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO P, NORVA_VEN.CONDICAO_PAGAMENTO CPG, NORVA_VEN.ROMANEIO R,\n"
         "       NORVA_VEN.TRANSPORTADORA T, NORVA_RH.FUNCIONARIO M, NORVA_VEN.ENTIDADE ME, NORVA_VEN.CONTAINER CT, NORVA_VEN.INVOICE INV,\n"
-        "       NORVA_VEN.ORDEM_VENDA OV, NORVA_VEN.INCOTERMS INC\n"
+        "       NORVA_VEN.ORDEM_VENDA OV, NORVA_VEN.INCOTERMS INC, NORVA_FIS.EMPRESA EMP\n"
         " WHERE NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL\n"
         "   AND P.SEQUENCIAL_PEDIDO(+) = D.SEQUENCIAL_PEDIDO\n"
         "   AND CPG.CODIGO_CONDICAO_PAGAMENTO(+) = NF.CODIGO_CONDICAO_PAGAMENTO\n"
@@ -74,7 +74,8 @@ QString SqlNotaFiscalLayout()
         "   AND CT.ID_CONTAINER(+) = (SELECT MIN(C.ID_CONTAINER) FROM NORVA_VEN.CONTAINER C WHERE C.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO)\n"
         "   AND INV.ID_INVOICE(+) = CT.ID_INVOICE\n"
         "   AND OV.ID_ORDEM_VENDA(+) = INV.ID_ORDEM_VENDA\n"
-        "   AND INC.ID_INCOTERMS(+) = OV.ID_INCOTERMS");
+        "   AND INC.ID_INCOTERMS(+) = OV.ID_INCOTERMS\n"
+        "   AND EMP.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA");
 }
 
 // The item with its shipped-product or service item: quantity and weight swap for items

@@ -410,8 +410,8 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
 {
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, VALOR_TOTAL, "
                            "BASE_ICMS, VALOR_IVA_5, VALOR_IVA_10, CNPJ_CPF_DEST, CATEGORIA, CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_ROMANEIO, "
-                           "SEQUENCIAL_PEDIDO, CIDADE_EMIT, MUNICIPIO_DEST, ENDERECO_EMIT, NUMERO_ENDERECO_EMIT) VALUES (860001, 1, 1, 321, 1234.5, 1000, "
-                           "10, 20, '33666999000127', NULL, NULL, 7, 8, 'ASUNCION', 'LUQUE', 'MCAL. LOPEZ', '1500')"));
+                           "SEQUENCIAL_PEDIDO, MUNICIPIO_DEST, ENDERECO_DEST, NUMERO_DEST) VALUES (860001, 2, 1, 321, 1234.5, 1000, "
+                           "10, 20, '33666999000127', NULL, NULL, 7, 8, 'LUQUE', 'MCAL. LOPEZ', '1500')"));
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, DESCRICAO, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
                            "VALUES (860011, 860001, 3, 'COSTELA', 12.5, 10, 30)"));
     TQuery q(QStringLiteral("Data_Base"));
@@ -424,7 +424,11 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
               QStringLiteral("ONE THOUSAND TWO HUNDRED THIRTY-FOUR AND 50/100"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QStringLiteral("3366699900012-7"));
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_IVA")).AsFloat(), 30);
-    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("MCAL. LOPEZ, 1500 - ASUNCION"));
+    // The issuer is the invoice's company: its document in digits and its address where the
+    // goods leave from; the recipient's address is where they arrive.
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_EMIT")).AsString(), QStringLiteral("22555888000104"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("AVENIDA DOS ANDRADAS, 1500 - BELO HORIZONTE"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_CHEGADA")).AsString(), QStringLiteral("MCAL. LOPEZ, 1500 - LUQUE"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("RODAPE")).AsString(), QStringLiteral("EMBARQUE No.: 7 Pedido: 8 NF: 321"));
     q.Close();
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NUMERO_PROTOCOLO = '135260000000001', DATA_AUTORIZACAO = TO_DATE('16/12/2026 09:15:02', "
