@@ -40,8 +40,13 @@ const TCampoTX2MDFe kCamposMDFe[] = {
     {"tpEmis_15", "M.FORMA_EMISSAO"},
     {"procEmi_16", "M.PROCESSO_EMISSAO"},
     {"verProc_17", "M.PROCESSO_EMISSAO_VERSAO"},
-    {"UFIni_18", "V.UF_CARREGAMENTO"},
-    {"UFFim_19", "V.UF_DESCARREGAMENTO"},
+    // The states where the trip starts and ends are those of the loading and unloading
+    // municipalities: the tax office refuses a manifest whose loading municipalities lie
+    // outside its starting state or whose unloading ones lie outside its final state.
+    {"UFIni_18", "(SELECT MIN(CI.UF) FROM NORVA_FIS.MDFE_LOCAL_CARREGAMENTO LC, NORVA_FIN.CIDADE CI"
+                 " WHERE LC.ID_MDFE = M.ID_MDFE AND CI.ID_CIDADE = LC.MUNICIPIO_ID)"},
+    {"UFFim_19", "(SELECT MAX(CI.UF) FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"
+                 " WHERE D.ID_MDFE = M.ID_MDFE AND CI.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID)"},
     {"CNPJ_26", "M.EMITENTE_CNPJ"},
     {"IE_27", "M.EMITENTE_INSCRICAO_ESTADUAL"},
     {"xNome_28", "M.EMITENTE_RAZAO_SOCIAL"},

@@ -468,12 +468,11 @@ void FaturarMdfeRomaneio(ProcedureCall& c)
     const Company company = LoadCompany(c.db, Num(ro[0], "CODIGO_EMPRESA"));
     X(c.db, QStringLiteral("INSERT INTO NORVA_FIS.V_MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO_MDFE, SITUACAO_FECHAMENTO, "
                            "EMITENTE, VALOR_TOTAL, PESO_TOTAL, MODELO, SERIE, NUMERO_MDFE, DATA_EMISSAO, DATA_CRIACAO, USUARIO_CRIACAO, "
-                           "FORMA_EMISSAO, UF_CARREGAMENTO, UF_DESCARREGAMENTO, PLACA_VEICULO_1, TIPO_TRANSPORTADOR) "
-                           "VALUES (:ID, :E, :R, 'D', 'A', 0, :VALOR, :PESO, '58', 1, :NUMERO, SYSDATE, SYSDATE, USER, 1, :UF_C, :UF_D, :PLACA, 'NS')"),
+                           "FORMA_EMISSAO, PLACA_VEICULO_1, TIPO_TRANSPORTADOR) "
+                           "VALUES (:ID, :E, :R, 'D', 'A', 0, :VALOR, :PESO, '58', 1, :NUMERO, SYSDATE, SYSDATE, USER, 1, :PLACA, 'NS')"),
       {{QStringLiteral("ID"), Variant(NextVal(c.db, "NORVA_FIS.SQ_MDFE"))}, {QStringLiteral("E"), Variant(company.code)},
        {QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("VALOR"), notas[0].value(QStringLiteral("VALOR"))},
        {QStringLiteral("PESO"), notas[0].value(QStringLiteral("PESO"))}, {QStringLiteral("NUMERO"), Variant(NextVal(c.db, "NORVA_FIS.SQ_NUMERO_MDFE"))},
-       {QStringLiteral("UF_C"), Variant(company.uf)}, {QStringLiteral("UF_D"), notas[0].value(QStringLiteral("UF"))},
        {QStringLiteral("PLACA"), ro[0].value(QStringLiteral("PLACA"))}});
 }
 

@@ -411,8 +411,6 @@ const std::vector<std::pair<Col, Variant>>& FaturamentoScript::ColunasMDFe()
             {Col("USUARIO_CRIACAO", ftString, 30), Nulo()},
             {Col("FORMA_EMISSAO", ftFloat), Nulo()},
             {Col("CHAVE_ACESSO", ftString, 44), Nulo()},
-            {Col("UF_CARREGAMENTO", ftString, 2), Nulo()},
-            {Col("UF_DESCARREGAMENTO", ftString, 2), Nulo()},
         };
         for (int i = 1; i <= 4; ++i) {
             const QString n = QString::number(i);

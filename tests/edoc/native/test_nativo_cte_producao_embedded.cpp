@@ -208,8 +208,8 @@ protected:
                     .arg(ChaveMDFe(id))
                     .arg(ChaveMDFe(id).right(1))
                     .arg(id - 9400));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_MDFE (ID_MDFE, CODIGO_EMPRESA, UF_CARREGAMENTO, UF_DESCARREGAMENTO, TIPO_CARGA, PRODUTO_PREDOMINANTE,"
-                               " RNTRC, CEP_INICIAL, CEP_FINAL) VALUES (%1, 1, 'SP', 'RJ', '5', 'CARNE BOVINA CONGELADA', '12345678', '01001-000', '21012-000')")
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_MDFE (ID_MDFE, CODIGO_EMPRESA, TIPO_CARGA, PRODUTO_PREDOMINANTE,"
+                               " RNTRC, CEP_INICIAL, CEP_FINAL) VALUES (%1, 1, '5', 'CARNE BOVINA CONGELADA', '12345678', '01001-000', '21012-000')")
                     .arg(id));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LOCAL_CARREGAMENTO (ID_MDFE, MUNICIPIO_ID) VALUES (%1, 99501)").arg(id));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, MUNICIPIO_DESCARREGAMENTO_ID)"
@@ -409,6 +409,9 @@ TEST_F(ProducaoNativoEmbutido, MDFeSentFromTheScreenAreAuthorisedThenOneClosedAn
         EXPECT_EQ(CampoMDFe(id, "SITUACAO_MDFE"), QStringLiteral("A")) << log.toStdString() << sefaz_->Problemas().join('\n').toStdString();
         EXPECT_EQ(CampoMDFe(id, "NUMERO_PROTOCOLO").size(), 15);
         EXPECT_TRUE(CampoMDFe(id, "ARQUIVO_MDFE").contains(QStringLiteral("<mdfeProc")));
+        // Loaded in São Paulo, unloaded in Rio: the trip's states follow the municipalities.
+        EXPECT_TRUE(CampoMDFe(id, "ARQUIVO_MDFE").contains(QStringLiteral("<UFIni>SP</UFIni>"))) << CampoMDFe(id, "ARQUIVO_MDFE").left(2000).toStdString();
+        EXPECT_TRUE(CampoMDFe(id, "ARQUIVO_MDFE").contains(QStringLiteral("<UFFim>RJ</UFFim>")));
     }
     // "Imprime" prints the DAMDFE of both from their stored XML.
     std::vector<QString> impressos;
