@@ -22,6 +22,36 @@ TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_li
     return NovaConsultaEdoc(dono, nome, sql);
 }
 
+TQuery* NovaConsultaFaturaConferenciaEdoc(TComponent* dono)
+{
+    return NovaConsultaEdoc(dono, "Q_DanfeConferenciaFatura",
+                            {"SELECT F.NDUP, F.VDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DATA_VENCIMENTO",
+                             "  FROM NORVA_NFE.VW_FATURA2 F",
+                             " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
+                             " ORDER BY F.NDUP"});
+}
+
+TQuery* NovaConsultaItemConferenciaEdoc(TComponent* dono, bool comoTextoNFe)
+{
+    QStringList sql;
+    if (comoTextoNFe)
+        // A value-only return ('V') carries no quantity; the ICMS rate and value are printed
+        // less their poverty-fund parts, as the invoice's text carries them.
+        sql << QStringLiteral("SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04 || ' ' || I.INFADPROD_V01 XPROD_I04, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08,")
+            << QStringLiteral("       I.UCOM_I09, DECODE(NF.TIPO_DEVOLUCAO, 'V', '0', I.QCOM_I10) QCOM_I10, I.VUNCOM_I10A, I.VOLUMES, I.VPROD_I11, I.VBC_N15,")
+            << QStringLiteral("       TO_CHAR(I.ALIQUOTA_ICMS - NVL(I.PERC_FCP, 0), 'FM99990.0000') PICMS_N16,")
+            << QStringLiteral("       TO_CHAR(I.VALOR_ICMS - NVL(I.VALOR_FCP, 0), 'FM999999999999990.00') VICMS_N17,");
+    else
+        sql << QStringLiteral("SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04, I.INFADPROD_V01, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08, I.UCOM_I09,")
+            << QStringLiteral("       I.QCOM_I10, I.VUNCOM_I10A, I.VPROD_I11, I.VBC_N15, I.PICMS_N16, I.VICMS_N17, I.PFCP_N17B, I.VFCP_N17C,");
+    sql << QStringLiteral("       I.PIPI_O13, I.VIPI_O14, NVL(P.CASA_DECIMAL_QUANTIDADE_NFE, 4) CASA_DECIMAL_QUANTIDADE_NFE")
+        << QStringLiteral("  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P")
+        << QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL")
+        << QStringLiteral("   AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA")
+        << QStringLiteral(" ORDER BY I.NITEM_H02");
+    return NovaConsultaEdoc(dono, "Q_DanfeConferenciaItem", sql);
+}
+
 TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono)
 {
     // Entry invoices come from the settlement's invoice list (producer invoices, their

@@ -18,6 +18,14 @@ TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_li
 // (:id_ordem_compra_gado) through its settlements, each only while the settlement is closed
 // or the invoice is authorised, cancelled or denied; ordered by type and invoice id.
 TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono);
+// "Q_DanfeConferenciaFatura" of both conference forms: the instalments of one invoice
+// (:ID_NOTA_FISCAL) with a positive value, by number.
+TQuery* NovaConsultaFaturaConferenciaEdoc(TComponent* dono);
+// "Q_DanfeConferenciaItem" of both conference forms: the items of one invoice
+// (:ID_NOTA_FISCAL), quantities with the company's decimal places (4 by default). With
+// `comoTextoNFe` (the native screen) the values are the ones the invoice's text carries;
+// otherwise the item view's columns as they stand.
+TQuery* NovaConsultaItemConferenciaEdoc(TComponent* dono, bool comoTextoNFe);
 
 // The selection buttons' walk: every data row of the grid, in the grid's order with its
 // groups expanded, is located in its query by the key column `chave` and its SEL set to

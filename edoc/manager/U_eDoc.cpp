@@ -207,19 +207,8 @@ void TF_eDoc::CriaConsultas()
               " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_FATURAMENTO = :DATA_FATURAMENTO"});
     consulta(Q_PlugBoleto, "Q_PlugBoleto",
              {"SELECT CI.NUMERO SEQUENCIAL_ROMANEIO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 13"});
-    consulta(Q_DanfeConferenciaItem, "Q_DanfeConferenciaItem",
-             {"SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04, I.INFADPROD_V01, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08, I.UCOM_I09,",
-              "       I.QCOM_I10, I.VUNCOM_I10A, I.VPROD_I11, I.VBC_N15, I.PICMS_N16, I.VICMS_N17, I.PFCP_N17B, I.VFCP_N17C,",
-              "       I.PIPI_O13, I.VIPI_O14, NVL(P.CASA_DECIMAL_QUANTIDADE_NFE, 4) CASA_DECIMAL_QUANTIDADE_NFE",
-              "  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P",
-              " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
-              "   AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
-              " ORDER BY I.NITEM_H02"});
-    consulta(Q_DanfeConferenciaFatura, "Q_DanfeConferenciaFatura",
-             {"SELECT F.NDUP, F.VDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DATA_VENCIMENTO",
-              "  FROM NORVA_NFE.VW_FATURA2 F",
-              " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
-              " ORDER BY F.NDUP"});
+    Q_DanfeConferenciaItem = NovaConsultaItemConferenciaEdoc(this, false);
+    Q_DanfeConferenciaFatura = NovaConsultaFaturaConferenciaEdoc(this);
     for (TQuery* q : {Q_NFe, Q_OrdemCompra, Q_Romaneio, Q_NFSe})
         q->AfterOpen = [](TDataSet* ds) {
             if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));

@@ -66,29 +66,6 @@ const QStringList kSqlDanfeConferenciaNativo{
     QStringLiteral(" ORDER BY NF.NUMERO_DOCUMENTO"),
 };
 
-// The items of one invoice, quantities with the company's decimal places (4 by default).
-const QStringList kSqlDanfeConferenciaItemNativo{
-    // A value-only return ('V') carries no quantity; the ICMS rate and value are printed
-    // less their poverty-fund parts, as the invoice's text carries them.
-    QStringLiteral("SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04 || ' ' || I.INFADPROD_V01 XPROD_I04, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08,"),
-    QStringLiteral("       I.UCOM_I09, DECODE(NF.TIPO_DEVOLUCAO, 'V', '0', I.QCOM_I10) QCOM_I10, I.VUNCOM_I10A, I.VOLUMES, I.VPROD_I11, I.VBC_N15,"),
-    QStringLiteral("       TO_CHAR(I.ALIQUOTA_ICMS - NVL(I.PERC_FCP, 0), 'FM99990.0000') PICMS_N16,"),
-    QStringLiteral("       TO_CHAR(I.VALOR_ICMS - NVL(I.VALOR_FCP, 0), 'FM999999999999990.00') VICMS_N17,"),
-    QStringLiteral("       I.PIPI_O13, I.VIPI_O14, NVL(P.CASA_DECIMAL_QUANTIDADE_NFE, 4) CASA_DECIMAL_QUANTIDADE_NFE"),
-    QStringLiteral("  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P"),
-    QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
-    QStringLiteral("   AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA"),
-    QStringLiteral(" ORDER BY I.NITEM_H02"),
-};
-
-// The instalments of one invoice with a positive value.
-const QStringList kSqlDanfeConferenciaFaturaNativo{
-    QStringLiteral("SELECT F.NDUP, F.VDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DATA_VENCIMENTO"),
-    QStringLiteral("  FROM NORVA_NFE.VW_FATURA2 F"),
-    QStringLiteral(" WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0"),
-    QStringLiteral(" ORDER BY F.NDUP"),
-};
-
 // The stored XML of a received document.
 const QStringList kSqlXmlDFeNativo{
     QStringLiteral("SELECT X.CHAVE, X.ARQUIVO_ZIP_NOME, X.ARQUIVO_XML FROM NORVA_FIS.MDE_XMLNFE X"),
@@ -127,8 +104,8 @@ void TF_eDoc_Nativo::criarConsultasSaida()
     Q_email = NovaConsultaEdoc(this, "Q_email", kSqlEmailNativo);
     Q_DanfeConferencia = NovaConsultaEdoc(this, "Q_DanfeConferencia", kSqlDanfeConferenciaNativo);
     Q_DanfeConferenciaNFSe = NovaConsultaEdoc(this, "Q_DanfeConferenciaNFSe", kSqlDanfeConferenciaNativo);
-    Q_DanfeConferenciaItem = NovaConsultaEdoc(this, "Q_DanfeConferenciaItem", kSqlDanfeConferenciaItemNativo);
-    Q_DanfeConferenciaFatura = NovaConsultaEdoc(this, "Q_DanfeConferenciaFatura", kSqlDanfeConferenciaFaturaNativo);
+    Q_DanfeConferenciaItem = NovaConsultaItemConferenciaEdoc(this, true);
+    Q_DanfeConferenciaFatura = NovaConsultaFaturaConferenciaEdoc(this);
     Q_XmlDFe = NovaConsultaEdoc(this, "Q_XmlDFe", kSqlXmlDFeNativo);
     Relatorio = montarRelatorioConferencia(QStringLiteral("Relatorio"), Q_DanfeConferencia, false);
     RelatorioNFSe = montarRelatorioConferencia(QStringLiteral("RelatorioNFSe"), Q_DanfeConferenciaNFSe, true);
