@@ -119,6 +119,50 @@ int PecasBens27Faixa(qsizetype tamanho)
     return tamanho > 27 ? (static_cast<int>(std::min<qsizetype>(tamanho, 219)) - 27 + 31) / 32 : 0;
 }
 
+TFaixasNotaAvulsa FaixasComp12(TRDprint& rd, const TRegrasFaixas& regras, TFaixasNotaAvulsa::TTroca troca)
+{
+    return TFaixasNotaAvulsa(
+        regras, [&rd](int linha, int coluna, const QString& t) { rd.Imp(linha, coluna, t); }, FatiaComp12Faixa(rd), RetidoComp12Faixa(rd),
+        std::move(troca));
+}
+
+QString DescricaoBem27Faixa(const TQuery& bens, int& linhasAVir)
+{
+    const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(bens, QStringLiteral("DESCRICAO"))));
+    linhasAVir += 1 + PecasDescricaoFaixa(static_cast<int>(d.size()), 27, 4);
+    return d;
+}
+
+TBemFaixa Bem27Faixa(const QString& descricao, double total, const QString& codigo, std::vector<std::pair<int, QString>> celulas,
+                     int colunaCodigo, int colunaDescricao, TFaixasNotaAvulsa::TImprime imprime)
+{
+    TBemFaixa b;
+    b.total = total;
+    b.pecas = PecasBens27Faixa(descricao.size());
+    b.imprime = [descricao, codigo, celulas = std::move(celulas), colunaCodigo, colunaDescricao, imprime = std::move(imprime)](int peca,
+                                                                                                                           int linha) {
+        if (peca > 0) {
+            imprime(linha, colunaDescricao, descricao.mid(27 + (peca - 1) * 32, 32));
+            return;
+        }
+        if (!codigo.isEmpty()) imprime(linha, colunaCodigo, DireitaFaixa(codigo, 5));
+        for (const auto& [coluna, texto] : celulas) imprime(linha, coluna, texto);
+        imprime(linha, colunaDescricao, descricao.left(27));
+    };
+    return b;
+}
+
+std::vector<TServicoFaixa> ServicosFaixa(TQuery& servicos, int& linhasAVir)
+{
+    std::vector<TServicoFaixa> linhas;
+    for (servicos.First(); !servicos.Eof(); servicos.Next()) {
+        TServicoFaixa s = ServicoFaixa(servicos);
+        linhasAVir += PecasDescricaoFaixa(static_cast<int>(s.descricao.size()), 27);
+        linhas.push_back(std::move(s));
+    }
+    return linhas;
+}
+
 void ParcelasPorLinhaFaixa(TEdicaoNotaAvulsa& e, int linha, const std::vector<int>& datas, const std::vector<int>& valores)
 {
     auto q = Consulta(e.SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", e.Valor("SEQUENCIAL_NOTA_SAIDA")}});
@@ -129,4 +173,45 @@ void ParcelasPorLinhaFaixa(TEdicaoNotaAvulsa& e, int linha, const std::vector<in
         e.rd.Imp(linha + n / porLinha, datas[i], TextoCampo(*q, QStringLiteral("data_vencimento")));
         e.rd.Imp(linha + n / porLinha, valores[i], AlinhaDireita(ValorFaixa(NumeroCampo(*q, QStringLiteral("valor"))), 10));
     }
+}
+
+void TransporteFaixa(TEdicaoNotaAvulsa& e, const TTransporteFaixa& p)
+{
+    e.Em(p.razao, e.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    e.Em(p.tipoFrete, e.Texto("TIPO_FRETE"));
+    e.Em(p.placa, e.Texto("PLACA_VEICULO"), p.fontePlaca);
+    const QString cnpj = e.Texto("CGC_TRANSPORTADORA");
+    if (!cnpj.isEmpty()) e.Em(p.cnpj, DocumentoTransportadoraFaixa(cnpj));
+    e.Em(p.endereco, e.Texto("ENDERECO_TRANSPORTADORA"));
+    e.Em(p.cidade, e.Texto("CIDADE_TRANSPORTADORA"));
+    e.Em(p.uf, e.Texto("UF_TRANSPORTADORA"));
+    e.Em(p.inscricao, e.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    e.Em(p.volumes, e.Texto("QUANTIDADE_VOLUMES"));
+    e.Em(p.especie, e.Texto("ESPECIE_VOLUMES"));
+    e.Em(p.marca, e.Texto("MARCA"));
+}
+
+TEdicaoComp12Faixa::TEdicaoComp12Faixa(TComponent* owner, TRDprint* impressora, const TLayoutNotaAvulsa& layout, const TRegrasFaixas& regras)
+    : e(owner, impressora, layout), faixas(FaixasComp12(e.rd, regras, [this] { ImprimeServicosNota(); }))
+{
+}
+
+TEdicaoComp12Faixa::~TEdicaoComp12Faixa() = default;
+
+void TEdicaoComp12Faixa::Executa()
+{
+    e.Executa([this] { Formulario(); });
+}
+
+void TEdicaoComp12Faixa::Itens(TQuery& bens, TQuery& servicos,
+                               const std::function<TBemFaixa(const TQuery& bens, const QString& descricao, double total)>& bem)
+{
+    std::vector<TBemFaixa> linhasBens;
+    int linhasAVir = 0;
+    for (bens.First(); !bens.Eof(); bens.Next()) {
+        const QString d = DescricaoBem27Faixa(bens, linhasAVir);
+        linhasBens.push_back(bem(bens, d, NumeroCampo(bens, QStringLiteral("VALOR_TOTAL"))));
+    }
+    const std::vector<TServicoFaixa> linhasServicos = ServicosFaixa(servicos, linhasAVir);
+    faixas.Imprime(linhasBens, linhasServicos, linhasAVir);
 }

@@ -67,24 +67,15 @@ QString SqlBensTorvisca(const QString& remarks)
            observacoes + QStringLiteral(") R");
 }
 
-class TEdicaoTorvisca {
+class TEdicaoTorvisca : public TEdicaoComp12Faixa {
 public:
     TEdicaoTorvisca(TComponent* owner, TRDprint* impressora, const TLayoutNotaAvulsa& layout)
-        : e(owner, impressora, layout),
-          faixas(
-              FaixasTorvisca(), [this](int linha, int coluna, const QString& t) { e.rd.Imp(linha, coluna, t); },
-              FatiaComp12Faixa(e.rd), RetidoComp12Faixa(e.rd),
-              [this] { ImprimeServicosNota(); })
+        : TEdicaoComp12Faixa(owner, impressora, layout, FaixasTorvisca())
     {
-    }
-
-    void Executa()
-    {
-        e.Executa([this] { Formulario(); });
     }
 
 private:
-    void Formulario()
+    void Formulario() override
     {
         e.rd.OpcoesPreview.BotaoImprimir = Ativo;
         const double seq = e.Valor("SEQUENCIAL_NOTA_SAIDA");
@@ -103,48 +94,25 @@ private:
 
     void Itens(TQuery& bens, TQuery& servicos)
     {
-        std::vector<TBemFaixa> linhasBens;
-        int linhasAVir = 0;
-        for (bens.First(); !bens.Eof(); bens.Next()) {
-            const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(bens, QStringLiteral("DESCRICAO"))));
-            linhasAVir += 1 + PecasDescricaoFaixa(static_cast<int>(d.size()), 27, 4);
-            TBemFaixa b;
-            b.total = NumeroCampo(bens, QStringLiteral("VALOR_TOTAL"));
+        TEdicaoComp12Faixa::Itens(bens, servicos, [this](const TQuery& bens, const QString& d, double total) {
             if (TextoCampo(bens, QStringLiteral("TIPO")) != QLatin1String("I")) {
                 // a remark row keeps its line, prints nothing and is not a goods line
+                TBemFaixa b;
+                b.total = total;
                 b.conta = false;
-                linhasBens.push_back(std::move(b));
-                continue;
+                return b;
             }
-            b.pecas = PecasBens27Faixa(d.size());
-            const QString codigo = TextoCampo(bens, QStringLiteral("CODIGO_PRODUTO"));
-            const std::vector<std::pair<int, QString>> celulas = {
-                {87, TextoCampo(bens, QStringLiteral("CODIGO_CLASSIFICACAO")).left(4)},
-                {93, TextoCampo(bens, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))},
-                {100, TextoCampo(bens, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3)},
-                {69, DireitaFaixa(FormatFloat(QStringLiteral("##,###.000"), NumeroCampo(bens, QStringLiteral("PESO"))), 12)},
-                {103, DireitaFaixa(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(bens, QStringLiteral("QUANTIDADE"))), 7)},
-                {122, DireitaFaixa(ValorFaixa(NumeroCampo(bens, QStringLiteral("VALOR_UNITARIO"))), 9)},
-                {145, DireitaFaixa(ValorFaixa(b.total), 10)},
-                {160, FormatFloat(QStringLiteral("#0"), NumeroCampo(bens, QStringLiteral("ICMS")))}};
-            b.imprime = [this, d, codigo, celulas](int peca, int linha) {
-                if (peca > 0) {
-                    e.rd.Imp(linha, 11, d.mid(27 + (peca - 1) * 32, 32));
-                    return;
-                }
-                if (!codigo.isEmpty()) e.rd.Imp(linha, 1, DireitaFaixa(codigo, 5));
-                for (const auto& [coluna, texto] : celulas) e.rd.Imp(linha, coluna, texto);
-                e.rd.Imp(linha, 11, d.left(27));
-            };
-            linhasBens.push_back(std::move(b));
-        }
-        std::vector<TServicoFaixa> linhasServicos;
-        for (servicos.First(); !servicos.Eof(); servicos.Next()) {
-            TServicoFaixa s = ServicoFaixa(servicos);
-            linhasAVir += PecasDescricaoFaixa(static_cast<int>(s.descricao.size()), 27);
-            linhasServicos.push_back(std::move(s));
-        }
-        faixas.Imprime(linhasBens, linhasServicos, linhasAVir);
+            return Bem27Faixa(d, total, TextoCampo(bens, QStringLiteral("CODIGO_PRODUTO")),
+                              {{87, TextoCampo(bens, QStringLiteral("CODIGO_CLASSIFICACAO")).left(4)},
+                               {93, TextoCampo(bens, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))},
+                               {100, TextoCampo(bens, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3)},
+                               {69, DireitaFaixa(FormatFloat(QStringLiteral("##,###.000"), NumeroCampo(bens, QStringLiteral("PESO"))), 12)},
+                               {103, DireitaFaixa(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(bens, QStringLiteral("QUANTIDADE"))), 7)},
+                               {122, DireitaFaixa(ValorFaixa(NumeroCampo(bens, QStringLiteral("VALOR_UNITARIO"))), 9)},
+                               {145, DireitaFaixa(ValorFaixa(total), 10)},
+                               {160, FormatFloat(QStringLiteral("#0"), NumeroCampo(bens, QStringLiteral("ICMS")))}},
+                              1, 11, [this](int linha, int coluna, const QString& t) { e.rd.Imp(linha, coluna, t); });
+        });
     }
 
     // The body remarks in lines of 150 and each ICMS remark in lines of 145, from the
@@ -174,18 +142,7 @@ private:
         e.rd.Imp(63, 60, v(e.Valor("DESPESAS_ACESSORIAS")));
         e.rd.Imp(63, 110, v(e.Valor("VALOR_TOTAL_IPI")));
         e.rd.Imp(63, 145, v(e.Valor("VALOR_TOTAL")));
-        e.rd.Imp(67, 2, e.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        e.rd.Imp(67, 89, e.Texto("TIPO_FRETE"));
-        e.rd.Imp(67, 105, e.Texto("PLACA_VEICULO"));
-        const QString cnpj = e.Texto("CGC_TRANSPORTADORA");
-        if (!cnpj.isEmpty()) e.rd.Imp(67, 135, DocumentoTransportadoraFaixa(cnpj));
-        e.rd.Imp(69, 2, e.Texto("ENDERECO_TRANSPORTADORA"));
-        e.rd.Imp(69, 75, e.Texto("CIDADE_TRANSPORTADORA"));
-        e.rd.Imp(69, 124, e.Texto("UF_TRANSPORTADORA"));
-        e.rd.Imp(69, 135, e.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-        e.rd.Imp(72, 6, e.Texto("QUANTIDADE_VOLUMES"));
-        e.rd.Imp(72, 30, e.Texto("ESPECIE_VOLUMES"));
-        e.rd.Imp(72, 50, e.Texto("MARCA"));
+        TransporteFaixa(e, {{67, 2}, {67, 89}, {67, 105}, {67, 135}, {69, 2}, {69, 75}, {69, 124}, {69, 135}, {72, 6}, {72, 30}, {72, 50}});
         e.rd.Imp(72, 90, FormatFloat(QStringLiteral("###.00"), e.Valor("PESO_BRUTO")));
         e.rd.Imp(72, 150, FormatFloat(QStringLiteral("###.00"), e.Valor("PESO_LIQUIDO")));
         if (!e.Cabecalho().FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).IsNull()) {
@@ -212,7 +169,7 @@ private:
 
     // The page is left (the bands' engine filled the services and carried the totals):
     // its boxes voided, its foot, the next page and the head again.
-    void ImprimeServicosNota()
+    void ImprimeServicosNota() override
     {
         AnulaCaixasFaixa(e.rd, faixas, CaixasTorvisca());
         Rodape();
@@ -221,8 +178,6 @@ private:
         e.rd.Imp(20, 152, FormatDateTime(QStringLiteral("hh:nn:ss"), DataServidor()));
     }
 
-    TEdicaoNotaAvulsa e;
-    TFaixasNotaAvulsa faixas;
 };
 
 } // namespace

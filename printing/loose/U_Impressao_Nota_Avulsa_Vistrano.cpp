@@ -103,24 +103,15 @@ QString SqlItensProdutoVistrano()
                           "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE");
 }
 
-class TEdicaoVistrano {
+class TEdicaoVistrano : public TEdicaoComp12Faixa {
 public:
     TEdicaoVistrano(TComponent* owner, TRDprint* impressora, const TLayoutNotaAvulsa& layout)
-        : e(owner, impressora, layout),
-          faixas(
-              FaixasVistrano(), [this](int linha, int coluna, const QString& t) { e.rd.Imp(linha, coluna, t); },
-              FatiaComp12Faixa(e.rd), RetidoComp12Faixa(e.rd),
-              [this] { ImprimeServicosNota(); })
+        : TEdicaoComp12Faixa(owner, impressora, layout, FaixasVistrano())
     {
-    }
-
-    void Executa()
-    {
-        e.Executa([this] { Formulario(); });
     }
 
 private:
-    void Formulario()
+    void Formulario() override
     {
         // The preview cannot print: a previewed invoice is never marked.
         e.rd.OpcoesPreview.BotaoImprimir = e.rd.OpcoesPreview.Preview ? Inativo : Ativo;
@@ -163,43 +154,18 @@ private:
 
     void Itens(TQuery& bens, TQuery& servicos)
     {
-        std::vector<TBemFaixa> linhasBens;
-        int linhasAVir = 0;
-        for (bens.First(); !bens.Eof(); bens.Next()) {
-            const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(bens, QStringLiteral("DESCRICAO"))));
-            linhasAVir += 1 + PecasDescricaoFaixa(static_cast<int>(d.size()), 27, 4);
-            TBemFaixa b;
-            b.total = NumeroCampo(bens, QStringLiteral("VALOR_TOTAL"));
-            // 27 characters, then pieces of 32 up to character 219
-            b.pecas = PecasBens27Faixa(d.size());
-            const QString codigo = TextoCampo(bens, QStringLiteral("CODIGO_PRODUTO"));
-            const std::vector<std::pair<int, QString>> celulas = {
-                {31, TextoCampo(bens, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).left(25)},
-                {36, TextoCampo(bens, QStringLiteral("Codigo_Classificacao")).left(4)},
-                {40, TextoCampo(bens, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))},
-                {44, TextoCampo(bens, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3)},
-                {46, DireitaFaixa(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(bens, QStringLiteral("QUANTIDADE"))), 7)},
-                {55, DireitaFaixa(ValorFaixa(NumeroCampo(bens, QStringLiteral("VALOR_UNITARIO"))), 9)},
-                {65, DireitaFaixa(ValorFaixa(b.total), 10)},
-                {76, FormatFloat(QStringLiteral("#0"), NumeroCampo(bens, QStringLiteral("ICMS")))}};
-            b.imprime = [this, d, codigo, celulas](int peca, int linha) {
-                if (peca > 0) {
-                    e.rd.ImpF(linha, 8, d.mid(27 + (peca - 1) * 32, 32), comp12);
-                    return;
-                }
-                if (!codigo.isEmpty()) e.rd.ImpF(linha, 2, DireitaFaixa(codigo, 5), comp12);
-                for (const auto& [coluna, texto] : celulas) e.rd.ImpF(linha, coluna, texto, comp12);
-                e.rd.ImpF(linha, 8, d.left(27), comp12);
-            };
-            linhasBens.push_back(std::move(b));
-        }
-        std::vector<TServicoFaixa> linhasServicos;
-        for (servicos.First(); !servicos.Eof(); servicos.Next()) {
-            TServicoFaixa s = ServicoFaixa(servicos);
-            linhasAVir += PecasDescricaoFaixa(static_cast<int>(s.descricao.size()), 27);
-            linhasServicos.push_back(std::move(s));
-        }
-        faixas.Imprime(linhasBens, linhasServicos, linhasAVir);
+        TEdicaoComp12Faixa::Itens(bens, servicos, [this](const TQuery& bens, const QString& d, double total) {
+            return Bem27Faixa(d, total, TextoCampo(bens, QStringLiteral("CODIGO_PRODUTO")),
+                              {{31, TextoCampo(bens, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).left(25)},
+                               {36, TextoCampo(bens, QStringLiteral("Codigo_Classificacao")).left(4)},
+                               {40, TextoCampo(bens, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"))},
+                               {44, TextoCampo(bens, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3)},
+                               {46, DireitaFaixa(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(bens, QStringLiteral("QUANTIDADE"))), 7)},
+                               {55, DireitaFaixa(ValorFaixa(NumeroCampo(bens, QStringLiteral("VALOR_UNITARIO"))), 9)},
+                               {65, DireitaFaixa(ValorFaixa(total), 10)},
+                               {76, FormatFloat(QStringLiteral("#0"), NumeroCampo(bens, QStringLiteral("ICMS")))}},
+                              2, 8, [this](int linha, int coluna, const QString& t) { e.rd.ImpF(linha, coluna, t, comp12); });
+        });
     }
 
     void Observacoes()
@@ -247,18 +213,8 @@ private:
         e.rd.Imp(49, 36, v(e.Valor("DESPESAS_ACESSORIAS")));
         e.rd.Imp(49, 50, v(e.Valor("VALOR_TOTAL_IPI")));
         e.rd.Imp(49, 70, v(e.Valor("VALOR_TOTAL")));
-        e.rd.Imp(52, 2, e.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-        e.rd.Imp(52, 50, e.Texto("TIPO_FRETE"));
-        e.rd.ImpF(52, 53, e.Texto("PLACA_VEICULO"), comp12);
-        const QString cnpj = e.Texto("CGC_TRANSPORTADORA");
-        if (!cnpj.isEmpty()) e.rd.Imp(52, 65, DocumentoTransportadoraFaixa(cnpj));
-        e.rd.Imp(54, 2, e.Texto("ENDERECO_TRANSPORTADORA"));
-        e.rd.Imp(54, 44, e.Texto("CIDADE_TRANSPORTADORA"));
-        e.rd.Imp(54, 62, e.Texto("UF_TRANSPORTADORA"));
-        e.rd.Imp(54, 66, e.Texto("INSCRICAO_ESTADUAL_TRANSP"));
-        e.rd.Imp(56, 6, e.Texto("QUANTIDADE_VOLUMES"));
-        e.rd.Imp(56, 19, e.Texto("ESPECIE_VOLUMES"));
-        e.rd.Imp(56, 33, e.Texto("MARCA"));
+        TransporteFaixa(
+            e, {{52, 2}, {52, 50}, {52, 53}, {52, 65}, {54, 2}, {54, 44}, {54, 62}, {54, 66}, {56, 6}, {56, 19}, {56, 33}, comp12});
         e.rd.Imp(56, 56, DireitaFaixa(FormatFloat(QStringLiteral("###.00"), e.Valor("PESO_BRUTO")), 10));
         e.rd.Imp(56, 70, DireitaFaixa(FormatFloat(QStringLiteral("###.00"), e.Valor("PESO_LIQUIDO")), 10));
         e.rd.ImpF(69, 24, e.Texto("NOME_CLIENTE").left(60), comp17);
@@ -268,7 +224,7 @@ private:
 
     // The page is left (the bands' engine filled the services and carried the totals):
     // its boxes voided, its foot, the next page and the head again.
-    void ImprimeServicosNota()
+    void ImprimeServicosNota() override
     {
         if (temServicos_)
             for (int linha : {42, 44})
@@ -279,8 +235,6 @@ private:
         Cabecalho(true);
     }
 
-    TEdicaoNotaAvulsa e;
-    TFaixasNotaAvulsa faixas;
     bool temServicos_ = false;
 };
 
