@@ -94,7 +94,12 @@ public:
 
     _xmlDoc* Doc = nullptr;
     _xmlNode* Informacoes = nullptr;
-    std::unordered_map<const _xmlNode*, TOrigemTx2> Origens;
+
+private:
+    std::pmr::monotonic_buffer_resource memoriaOrigens_;
+
+public:
+    TOrigensTx2 Origens{&memoriaOrigens_};
     std::map<QString, QString> Diretivas;  // lower-case names
 
     QString Xml() const;

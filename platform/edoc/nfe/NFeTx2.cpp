@@ -6,6 +6,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <libxml/dict.h>
 #include <libxml/tree.h>
 
 namespace {
@@ -127,14 +128,22 @@ const TRegraTx2NFe* RegraTx2NFeLida(const QString& identificador);
 
 // The rule of a field's identifier depends on the identifier alone, and a note repeats
 // the same few dozen of them on every item: each is read once per thread.
-const TRegraTx2NFe* RegraTx2NFe(const QString& identificador)
+// Looked up by the identifier where it stands in its line, copied only when first seen.
+struct TChaveRegraTx2NFe {
+    using is_transparent = void;
+    size_t operator()(QStringView s) const { return qHash(s); }
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+};
+
+const TRegraTx2NFe* RegraTx2NFe(QStringView identificador)
 {
-    thread_local QHash<QString, const TRegraTx2NFe*> lidas;
-    const auto it = lidas.constFind(identificador);
-    if (it != lidas.constEnd()) return it.value();
-    const TRegraTx2NFe* regra = RegraTx2NFeLida(identificador);
+    thread_local std::unordered_map<QString, const TRegraTx2NFe*, TChaveRegraTx2NFe, TChaveRegraTx2NFe> lidas;
+    const auto it = lidas.find(identificador);
+    if (it != lidas.end()) return it->second;
+    const QString copia = identificador.toString();
+    const TRegraTx2NFe* regra = RegraTx2NFeLida(copia);
     if (lidas.size() >= 4096) lidas.clear();
-    lidas.insert(identificador, regra);
+    lidas.emplace(copia, regra);
     return regra;
 }
 
@@ -165,7 +174,8 @@ struct TNoTx2NFe {
     TOrigemTx2 origem;
     std::vector<std::unique_ptr<TNoTx2NFe>> filhos;
 
-    TNoTx2NFe* Ultimo(QStringView n) const
+    template <class Nome>
+    TNoTx2NFe* Ultimo(Nome n) const
     {
         for (auto i = filhos.rbegin(); i != filhos.rend(); ++i)
             if (!(*i)->folha && (*i)->nome == n) return i->get();
@@ -194,6 +204,17 @@ struct TNoTx2NFe {
         for (const QStringView passo : QStringView(caminho).tokenize(u'/')) {
             TNoTx2NFe* proximo = no->Ultimo(passo);
             no = proximo ? proximo : no->Novo(passo.toString(), linha);
+        }
+        return no;
+    }
+    // The same for a path of the rules' table, read where it stands.
+    TNoTx2NFe* Caminho(QLatin1StringView caminho, int linha)
+    {
+        TNoTx2NFe* no = this;
+        if (caminho.isEmpty()) return no;
+        for (const QLatin1StringView passo : caminho.tokenize(QLatin1Char('/'))) {
+            TNoTx2NFe* proximo = no->Ultimo(passo);
+            no = proximo ? proximo : no->Novo(QString(passo), linha);
         }
         return no;
     }
@@ -428,14 +449,45 @@ QString ConfereChaveNFe(TNoTx2NFe& raiz, int linha)
 
 // ---- the document ----------------------------------------------------------------------
 
+// The UTF-8 of a text into a buffer kept from call to call: a note of a thousand items
+// writes tens of thousands of names and values, nearly all of them ASCII, and a byte
+// array made for each of them was a good part of the writing.
+const char* Utf8Tx2NFe(const QString& texto, QByteArray& buffer)
+{
+    const qsizetype n = texto.size();
+    buffer.resize(n);
+    char* b = buffer.data();
+    const QChar* c = texto.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80) {
+            buffer = texto.toUtf8();
+            return buffer.constData();
+        }
+        b[i] = char(u);
+    }
+    return buffer.constData();
+}
+
+// The elements of the tree below a node, for the room of their origins.
+size_t ElementosTx2NFe(const TNoTx2NFe& no)
+{
+    size_t n = 1;
+    for (const auto& f : no.filhos) n += f->atributo ? 0 : f->folha ? 1 : ElementosTx2NFe(*f);
+    return n;
+}
+
 class TEmissorNFeTx2 {
 public:
     TEmissorNFeTx2(TDocumentoNFeTx2& documento) : d_(documento) {}
 
-    void Emite(const TNoTx2NFe& no, const TElementoEsquemaNFe& declaracao, xmlNodePtr destino, xmlNsPtr ns)
+    // The tree is the emitter's to use up: each origin moves to its element once the
+    // node's children have passed their checks (errors name children not yet emitted).
+    void Emite(TNoTx2NFe& no, const TElementoEsquemaNFe& declaracao, xmlNodePtr destino, xmlNsPtr ns)
     {
-        d_.Origens[destino] = no.origem;
-        std::vector<std::pair<int, const TNoTx2NFe*>> filhos;
+        d_.Origens[destino] = std::move(no.origem);
+        std::vector<std::pair<int, TNoTx2NFe*>> filhos;
+        filhos.reserve(no.filhos.size());
         for (const auto& f : no.filhos) {
             if (f->atributo) {
                 const QString nome = declaracao.AtributoSemCaixa(f->nome);
@@ -476,12 +528,12 @@ public:
         std::stable_sort(filhos.begin(), filhos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [posicao, f] : filhos) {
             const TElementoEsquemaNFe& decl = *declaracao.Filhos[size_t(posicao)];
-            const QByteArray nome = decl.Nome.toUtf8();
+            const char* nome = Utf8Tx2NFe(decl.Nome, nome_);
             if (f->folha) {
-                xmlNodePtr c = xmlNewTextChild(destino, ns, BAD_CAST nome.constData(), BAD_CAST f->valor.toUtf8().constData());
-                d_.Origens[c] = f->origem;
+                xmlNodePtr c = xmlNewTextChild(destino, ns, BAD_CAST nome, BAD_CAST Utf8Tx2NFe(f->valor, valor_));
+                d_.Origens[c] = std::move(f->origem);
             } else {
-                xmlNodePtr c = xmlNewChild(destino, ns, BAD_CAST nome.constData(), nullptr);
+                xmlNodePtr c = xmlNewChild(destino, ns, BAD_CAST nome, nullptr);
                 Emite(*f, decl, c, ns);
             }
         }
@@ -489,16 +541,21 @@ public:
 
 private:
     TDocumentoNFeTx2& d_;
+    QByteArray nome_, valor_;
 };
 
-void MontaDocumentoNFe(TDocumentoNFeTx2& documento, const TNoTx2NFe& raiz, const TEsquemasNFe& esquemas)
+void MontaDocumentoNFe(TDocumentoNFeTx2& documento, TNoTx2NFe& raiz, const TEsquemasNFe& esquemas)
 {
     documento.Doc = xmlNewDoc(BAD_CAST "1.0");
-    xmlNodePtr nfe = xmlNewNode(nullptr, BAD_CAST "NFe");
+    // The element names come from a few hundred of the layout: one copy of each in the
+    // document's dictionary, as a parsed document keeps them, not one per element.
+    documento.Doc->dict = xmlDictCreate();
+    xmlNodePtr nfe = xmlNewDocNode(documento.Doc, nullptr, BAD_CAST "NFe", nullptr);
     xmlDocSetRootElement(documento.Doc, nfe);
     xmlNsPtr ns = xmlNewNs(nfe, BAD_CAST kTx2NFeNamespace, nullptr);
     xmlSetNs(nfe, ns);
     xmlNodePtr inf = xmlNewChild(nfe, ns, BAD_CAST "infNFe", nullptr);
+    documento.Origens.reserve(ElementosTx2NFe(raiz) + 1);
     TEmissorNFeTx2(documento).Emite(raiz, *esquemas.NFe().Filho(QStringLiteral("infNFe")), inf, ns);
 }
 
@@ -512,25 +569,32 @@ public:
     {
         // Lines end in LF or CR LF: split at LF and the CR before it goes, without a copy
         // of the whole text with its CR LF replaced first.
-        QStringList linhas = tx2.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
-            if (linhas[i].endsWith(QLatin1Char('\r'))) linhas[i].chop(1);
-        for (int i = 0; i < linhas.size(); ++i) Linha(linhas[i], i + 1);
+        // Each line is read where it stands in the text.
+        const QStringView texto(tx2);
+        int numero = 0;
+        for (qsizetype inicio = 0;;) {
+            const qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
+            QStringView linha = texto.mid(inicio, fim < 0 ? texto.size() - inicio : fim - inicio);
+            if (fim >= 0 && linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
+            Linha(linha, ++numero);
+            if (fim < 0) break;
+            inicio = fim + 1;
+        }
         if (raiz_) RecusaLinhaTx2NFe(inicio_, QStringLiteral("a nota aberta por INCLUIR não foi fechada por SALVAR"));
         if (documentos_.empty()) RecusaLinhaTx2NFe(1, QStringLiteral("o texto não tem nenhuma nota entre INCLUIR e SALVAR"));
         return std::move(documentos_);
     }
 
 private:
-    void Linha(const QString& texto, int linha)
+    void Linha(QStringView texto, int linha)
     {
-        const QString l = texto.trimmed();
+        const QStringView l = texto.trimmed();
         if (l.isEmpty()) return;
         // Most lines are fields: a word of ASCII letters that is no command is known as one
         // without making its capitals (the same answer the capitals give, since no other
         // character has ASCII capitals among them); a word of another length is none.
         const qsizetype igualEm = l.indexOf(QLatin1Char('='));
-        const QStringView antes = QStringView(l).left(igualEm < 0 ? l.size() : igualEm).trimmed();
+        const QStringView antes = l.left(igualEm < 0 ? l.size() : igualEm).trimmed();
         bool ascii = true;
         for (const QChar c : antes)
             if (c.unicode() >= 0x80) {
@@ -543,8 +607,8 @@ private:
                 if (antes.size() == qsizetype(qstrlen(c)) && antes.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) comando = true;
             if (!comando) return CampoDaLinha(texto, l, linha);
         }
-        const QString palavra = l.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
-        const QString resto = l.section(QLatin1Char('='), 1).trimmed();
+        const QString palavra = l.toString().section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+        const QString resto = l.toString().section(QLatin1Char('='), 1).trimmed();
         if (palavra == QLatin1String("INCLUIR")) return AbreNota(linha);
         if (palavra == QLatin1String("SALVAR")) return FechaNota(linha);
         if (palavra == QLatin1String("INCLUIRITEM")) return AbreItem(linha);
@@ -556,11 +620,11 @@ private:
         CampoDaLinha(texto, l, linha);
     }
 
-    void CampoDaLinha(const QString& texto, const QString& l, int linha)
+    void CampoDaLinha(QStringView texto, QStringView l, int linha)
     {
-        const int igual = texto.indexOf(QLatin1Char('='));
+        const qsizetype igual = texto.indexOf(QLatin1Char('='));
         if (igual < 0) RecusaLinhaTx2NFe(linha, QStringLiteral("linha sem \"=\": \"%1\"").arg(l));
-        Campo(texto.left(igual).trimmed(), texto.mid(igual + 1), linha);
+        Campo(texto.left(igual).trimmed().toString(), texto.mid(igual + 1), linha);
     }
 
     void AbreNota(int linha)
@@ -648,7 +712,7 @@ private:
         partes_.pop_back();
     }
 
-    void Campo(const QString& nomeCampo, const QString& valor, int linha)
+    void Campo(const QString& nomeCampo, QStringView valor, int linha)
     {
         // The directives' names are ASCII: an ASCII name is compared without case as it
         // stands; another is put in small letters first, as before.
@@ -662,29 +726,30 @@ private:
         for (const char* d : kDiretivasTx2NFe)
             if (ascii ? nomeCampo.size() == qsizetype(qstrlen(d)) && nomeCampo.compare(QLatin1String(d), Qt::CaseInsensitive) == 0
                       : minusculo == QLatin1String(d)) {
-                Diretiva(ascii ? nomeCampo.toLower() : minusculo, valor.trimmed());
+                Diretiva(ascii ? nomeCampo.toLower() : minusculo, valor.trimmed().toString());
                 return;
             }
         const TOrigemTx2 origem{nomeCampo, QString(), linha};
         const int sublinhado = nomeCampo.lastIndexOf(QLatin1Char('_'));
-        const TRegraTx2NFe* regra = sublinhado > 0 ? RegraTx2NFe(nomeCampo.mid(sublinhado + 1)) : nullptr;
+        const TRegraTx2NFe* regra = sublinhado > 0 ? RegraTx2NFe(QStringView(nomeCampo).mid(sublinhado + 1)) : nullptr;
         if (!regra) RecusaTx2NFe(origem, QStringLiteral("campo desconhecido"));
         if (!raiz_) RecusaTx2NFe(origem, QStringLiteral("campo fora de uma nota (INCLUIR ... SALVAR)"));
         if (regra->item && !item_) RecusaTx2NFe(origem, QStringLiteral("campo de item fora de INCLUIRITEM ... SALVARITEM"));
         if (!regra->item && item_) RecusaTx2NFe(origem, QStringLiteral("campo da nota dentro do item aberto na linha %1").arg(item_->origem.linha));
-        const QString grupo = QString::fromLatin1(regra->grupo);
+        const QLatin1StringView grupo(regra->grupo);
         if (!partes_.empty()) {
             const QString& ancora = partes_.back().ancora;
             if (grupo != ancora && !grupo.startsWith(ancora + QLatin1Char('/')))
                 RecusaTx2NFe(origem, QStringLiteral("o campo não pertence ao grupo %1").arg(partes_.back().nome));
         } else if (cobranca_) {
             if (!grupo.startsWith(QLatin1String("cobr/"))) RecusaTx2NFe(origem, QStringLiteral("o campo não pertence à cobrança"));
-            if (blocoNovo_ && grupo == QLatin1String("cobr/dup")) Base()->NovaInstancia(grupo, linha);
+            if (blocoNovo_ && grupo == QLatin1String("cobr/dup")) Base()->NovaInstancia(QString(grupo), linha);
             blocoNovo_ = false;
         }
         const QString tag = nomeCampo.left(sublinhado);
-        const QString v = valor.trimmed();
-        if (v.isEmpty()) return;  // an empty value leaves the element out
+        const QStringView aparado = valor.trimmed();
+        if (aparado.isEmpty()) return;  // an empty value leaves the element out
+        const QString v = aparado.toString();
         TNoTx2NFe* destino = Base()->Caminho(grupo, linha);
         destino->filhos.push_back(std::make_unique<TNoTx2NFe>());
         TNoTx2NFe* f = destino->filhos.back().get();
@@ -749,7 +814,7 @@ std::vector<std::unique_ptr<TDocumentoNFeTx2>> ConverteTx2NFe(const QString& tx2
     return TLeitorTx2NFe(esquemas, opcoes).Le(tx2);
 }
 
-QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::unordered_map<const _xmlNode*, TOrigemTx2>& origens)
+QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const TOrigensTx2& origens)
 {
     QString mensagem = erro.mensagem;
     mensagem.replace(QStringLiteral("{") + QString::fromLatin1(kTx2NFeNamespace) + QStringLiteral("}"), QString());

@@ -18,8 +18,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 struct _xmlDoc;
@@ -39,6 +40,11 @@ struct TOrigemTx2 {
     int linha = 0;  // 1-based line of the TX2 text
 };
 
+// Each element's origin, by element. A note of a thousand items has tens of thousands
+// of them, all made together and freed together with their document: they are taken
+// from one growing block of the document instead of one allocation each.
+using TOrigensTx2 = std::pmr::unordered_map<const _xmlNode*, TOrigemTx2>;
+
 // One NF-e built from its TX2 lines; owns its libxml2 document.
 class TDocumentoNFeTx2 {
 public:
@@ -50,7 +56,12 @@ public:
     _xmlDoc* Doc = nullptr;
     QString Chave;
     int LinhaInicio = 0;
-    std::unordered_map<const _xmlNode*, TOrigemTx2> Origens;
+
+private:
+    std::pmr::monotonic_buffer_resource memoriaOrigens_;
+
+public:
+    TOrigensTx2 Origens{&memoriaOrigens_};
     // The component's own lines of the note ("impressora", "EmailDestinatario", ...),
     // names in lower case.
     std::map<QString, QString> Diretivas;
@@ -77,4 +88,4 @@ std::vector<std::unique_ptr<TDocumentoNFeTx2>> ConverteTx2NFe(const QString& tx2
 void ValidaDocumentoNFeTx2(const TDocumentoNFeTx2& documento, const TEsquemasNFe& esquemas);
 
 // The schema's errors in the words of the TX2 (field and line where known).
-QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::unordered_map<const _xmlNode*, TOrigemTx2>& origens);
+QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const TOrigensTx2& origens);
