@@ -538,6 +538,7 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     std::vector<QString> anterioresT(std::size(kSegmentoTRetorno240)), anterioresU(std::size(kSegmentoURetorno240));
     std::vector<Lido> lidos;
     std::vector<std::unique_ptr<TgbTitulo>> titulos;
+    titulos.reserve(static_cast<size_t>(n / 2));
     for (int i = 2; i < n - 2; i += 2) {
         if (Posicao(Retorno.at(i), 14) != QLatin1Char('T'))
             RecusarLinha(i + 1, QStringLiteral("segmento \"%1\" onde se espera o segmento T").arg(Posicao(Retorno.at(i), 14)));

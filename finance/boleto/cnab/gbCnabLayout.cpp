@@ -163,7 +163,8 @@ bool CnabSoZeros(QStringView s, int tamanho)
 Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha, QString* anterior = nullptr)
 {
     const QStringView texto = QStringView(linha).mid(campo.inicio - 1, campo.tamanho);
-    Lido r{TextoLido(texto, anterior)};
+    Lido r;
+    r.texto = TextoLido(texto, anterior);
     const auto invalido = [&](const char* esperado) { CnabCampoInvalido(campo, numeroLinha, texto.toString(), esperado); };
     const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
                      || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
@@ -248,9 +249,9 @@ void ConferirELerRegistro(std::span<const CampoRetorno> Layout, int Comprimento,
     if (Linha.size() != Comprimento)
         RecusarLinha(NumeroLinha, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linha.size()).arg(Comprimento));
     const bool partilhar = Anteriores.size() == Layout.size();
-    Lidos.clear();
+    Lidos.resize(Layout.size());
     for (size_t i = 0; i < Layout.size(); ++i)
-        Lidos.push_back(CnabConverter(Layout[i], Linha, NumeroLinha, partilhar ? &Anteriores[i] : nullptr));
+        Lidos[i] = CnabConverter(Layout[i], Linha, NumeroLinha, partilhar ? &Anteriores[i] : nullptr);
     for (size_t i = 0; i < Layout.size(); ++i)
         if (Layout[i].destino) Layout[i].destino(Contexto, Lidos[i]);
 }
@@ -314,6 +315,7 @@ void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span
     std::vector<QString> anteriores(Detalhe.size());
     std::vector<Lido> lidos;
     std::vector<std::unique_ptr<TgbTitulo>> titulos;
+    titulos.reserve(static_cast<size_t>(Retorno.size()));
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!detalhe(i)) continue;
         auto titulo = std::make_unique<TgbTitulo>(Modelo);

@@ -65,26 +65,20 @@ enum class TipoLido { Numero, NumeroOuBrancos, Inteiro, Texto, Data, Valor, Valo
 
 // A field's characters where they stand in their line. A return of 100,000 titles has
 // millions of fields and most destinations take a number, an amount or a date: the text
-// is copied out of the line only when a destination takes it, and once per field. Many
-// texts are the same on every title of a file (the payee's account, branch and wallet):
-// given the text the same field took on the line before, an equal text shares it
-// instead of making a copy of its own.
+// is copied out of the line only when a destination takes it. Many texts are the same on
+// every title of a file (the payee's account, branch and wallet): given the text the
+// same field took on the line before, an equal text shares it instead of making a copy
+// of its own. The text goes to its destination as a value of its own, moved in, so that
+// a field's text costs no more than the one copy the title keeps.
 class TextoLido {
 public:
     TextoLido() = default;
     explicit TextoLido(QStringView vista, QString* anterior = nullptr) : vista_(vista), anterior_(anterior) {}
-    operator const QString&() const
+    operator QString() const
     {
-        if (!copiado_) {
-            if (anterior_ && *anterior_ == vista_) {
-                copia_ = *anterior_;
-            } else {
-                copia_ = vista_.toString();
-                if (anterior_) *anterior_ = copia_;
-            }
-            copiado_ = true;
-        }
-        return copia_;
+        if (!anterior_) return vista_.toString();
+        if (*anterior_ != vista_) *anterior_ = vista_.toString();
+        return *anterior_;
     }
     QString trimmed() const { return vista_.trimmed().toString(); }
     QStringView vista() const { return vista_; }
@@ -92,8 +86,6 @@ public:
 private:
     QStringView vista_;
     QString* anterior_ = nullptr;
-    mutable QString copia_;
-    mutable bool copiado_ = false;
 };
 
 struct Lido {
