@@ -1,7 +1,6 @@
 #include "platform/edoc/cte/CTeDacte.h"
 
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
-#include "platform/report/BarCode.h"
 
 namespace {
 
@@ -58,42 +57,19 @@ void CabecalhoDacte(TRpReport& r, const TCTeDacte& c, const QString& logotipo)
     const QString chave = c.Chave();
     EmitenteDocumentoAuxiliar(b, c, logotipo);
     // DACTE box
-    b->Create<TRpShape>(65, 0, 34, 36);
-    auto* dacte = b->Create<TRpMemo>(66, 1, 32, 34);
-    dacte->Lines << QStringLiteral("DACTE") << QStringLiteral("Documento Auxiliar do") << QStringLiteral("Conhecimento de Transporte")
-                 << QStringLiteral("Eletrônico") << QStringLiteral("MODAL ") + QString(c(QStringLiteral("ide/modal")) == QLatin1String("01") ? QStringLiteral("RODOVIÁRIO") : c(QStringLiteral("ide/modal")))
-                 << QStringLiteral("MODELO ") + c(QStringLiteral("ide/mod")) + QStringLiteral("  SÉRIE ") + c(QStringLiteral("ide/serie"))
-                 << QStringLiteral("Nº ") + c(QStringLiteral("ide/nCT"));
-    dacte->Font.Size = 7;
-    dacte->Alignment = taCenter;
-    // Key, bar code, QR code
-    const double xQr = w - 32;
-    b->Create<TRpShape>(100, 0, xQr - 101, 36);
-    auto* barras = b->Create<TRpBarCode>(101, 2, xQr - 103, 13);
-    barras->Data = chave;
-    CampoDocumentoAuxiliar(b, 100, 16, xQr - 101, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 6);
-    auto* consulta = b->Create<TRpMemo>(101, 25, xQr - 103, 10);
-    consulta->Lines << QStringLiteral("Consulta em www.cte.fazenda.gov.br/portal") << QStringLiteral("ou na SEFAZ autorizadora");
-    consulta->Font.Size = 6;
-    consulta->Alignment = taCenter;
-    b->Create<TRpShape>(xQr, 0, 32, 36);
-    const QString qr = c.Fora("qrCodCTe");
-    if (!qr.isEmpty()) {
-        auto* codigo = b->Create<TRpBarCode>(xQr + 1, 2, 30, 30);
-        codigo->BarCodeType = bcQRCode;
-        codigo->QuietZone = 4;
-        codigo->Alignment = taCenter;
-        codigo->Data = qr;
-    }
+    IdentificacaoDocumentoAuxiliar(
+        b, {QStringLiteral("DACTE"), QStringLiteral("Documento Auxiliar do"), QStringLiteral("Conhecimento de Transporte"), QStringLiteral("Eletrônico"),
+            QStringLiteral("MODAL ") + QString(c(QStringLiteral("ide/modal")) == QLatin1String("01") ? QStringLiteral("RODOVIÁRIO") : c(QStringLiteral("ide/modal"))),
+            QStringLiteral("MODELO ") + c(QStringLiteral("ide/mod")) + QStringLiteral("  SÉRIE ") + c(QStringLiteral("ide/serie")),
+            QStringLiteral("Nº ") + c(QStringLiteral("ide/nCT"))});
+    ChaveQrCodeDocumentoAuxiliar(b, w, chave, {QStringLiteral("Consulta em www.cte.fazenda.gov.br/portal"), QStringLiteral("ou na SEFAZ autorizadora")},
+                                 c.Fora("qrCodCTe"));
     // The CT-e's kind, the protocol, the route
     CampoDocumentoAuxiliar(b, 0, 37, 40, 8, QStringLiteral("TIPO DO CT-E"), TipoDacte(c(QStringLiteral("ide/tpCTe")), {"NORMAL", "COMPLEMENTO", "ANULAÇÃO", "SUBSTITUTO"}));
     CampoDocumentoAuxiliar(b, 40, 37, 45, 8, QStringLiteral("TIPO DO SERVIÇO"),
                            TipoDacte(c(QStringLiteral("ide/tpServ")), {"NORMAL", "SUBCONTRATAÇÃO", "REDESPACHO", "REDESP. INTERMEDIÁRIO", "MULTIMODAL"}));
     CampoDocumentoAuxiliar(b, 85, 37, 45, 8, QStringLiteral("DATA E HORA DE EMISSÃO"), DataHoraDocumentoAuxiliar(c(QStringLiteral("ide/dhEmi"))));
-    const QString protocolo = c.Protocolo("nProt").isEmpty()
-                                  ? QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")
-                                  : c.Protocolo("nProt") + QStringLiteral(" - ") + DataHoraDocumentoAuxiliar(c.Protocolo("dhRecbto"));
-    CampoDocumentoAuxiliar(b, 130, 37, w - 130, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolo, taCenter);
+    CampoDocumentoAuxiliar(b, 130, 37, w - 130, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), ProtocoloDocumentoAuxiliar(c), taCenter);
     CampoDocumentoAuxiliar(b, 0, 45, w, 8, QStringLiteral("CFOP - NATUREZA DA PRESTAÇÃO"),
                            c(QStringLiteral("ide/CFOP")) + QStringLiteral(" - ") + c(QStringLiteral("ide/natOp")));
     CampoDocumentoAuxiliar(b, 0, 53, w / 2, 8, QStringLiteral("INÍCIO DA PRESTAÇÃO"),
@@ -178,14 +154,8 @@ std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logo
     r->SetDataSource(DocumentosDacte(cte));
     TRpBand* det = DetalheDocumentoAuxiliar(*r);
     const double w = r->UsableWidth();
-    auto* tipo = det->Create<TRpDBText>(1, 0.5, 28, 3.5);
-    tipo->AutoSize = false;
-    tipo->DataField = QStringLiteral("tipo");
-    tipo->Font.Size = 6.5;
-    auto* documento = det->Create<TRpDBText>(31, 0.5, w - 32, 3.5);
-    documento->AutoSize = false;
-    documento->DataField = QStringLiteral("documento");
-    documento->Font.Size = 6.5;
+    ColunaDetalheDocumentoAuxiliar(det, 1, 28, QStringLiteral("tipo"));
+    ColunaDetalheDocumentoAuxiliar(det, 31, w - 32, QStringLiteral("documento"));
     TRpMemo* obs = QuadroFinalDocumentoAuxiliar(*r, QStringLiteral("OBSERVAÇÕES"));
     obs->Lines << cte(QStringLiteral("compl/xObs"));
     for (xmlNode* o : cte.Todos(QStringLiteral("compl"), "ObsCont")) {

@@ -1,7 +1,6 @@
 #include "platform/edoc/mdfe/MDFeDamdfe.h"
 
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
-#include "platform/report/BarCode.h"
 
 namespace {
 
@@ -21,40 +20,16 @@ void CabecalhoDamdfe(TRpReport& r, const TMDFeDamdfe& m, const QString& logotipo
     const QString chave = m.Chave();
     EmitenteDocumentoAuxiliar(b, m, logotipo);
     // DAMDFE box
-    b->Create<TRpShape>(65, 0, 34, 36);
-    auto* damdfe = b->Create<TRpMemo>(66, 1, 32, 34);
-    damdfe->Lines << QStringLiteral("DAMDFE") << QStringLiteral("Documento Auxiliar do") << QStringLiteral("Manifesto Eletrônico de")
-                  << QStringLiteral("Documentos Fiscais")
-                  << QStringLiteral("MODAL ") + QString(m(QStringLiteral("ide/modal")) == QLatin1String("1") ? QStringLiteral("RODOVIÁRIO") : m(QStringLiteral("ide/modal")))
-                  << QStringLiteral("MODELO ") + m(QStringLiteral("ide/mod")) + QStringLiteral("  SÉRIE ") + m(QStringLiteral("ide/serie"))
-                  << QStringLiteral("Nº ") + m(QStringLiteral("ide/nMDF"));
-    damdfe->Font.Size = 7;
-    damdfe->Alignment = taCenter;
-    // Key, bar code, QR code
-    const double xQr = w - 32;
-    b->Create<TRpShape>(100, 0, xQr - 101, 36);
-    auto* barras = b->Create<TRpBarCode>(101, 2, xQr - 103, 13);
-    barras->Data = chave;
-    CampoDocumentoAuxiliar(b, 100, 16, xQr - 101, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 6);
-    auto* consulta = b->Create<TRpMemo>(101, 25, xQr - 103, 10);
-    consulta->Lines << QStringLiteral("Consulta em dfe-portal.svrs.rs.gov.br/mdfe");
-    consulta->Font.Size = 6;
-    consulta->Alignment = taCenter;
-    b->Create<TRpShape>(xQr, 0, 32, 36);
-    const QString qr = m.Fora("qrCodMDFe");
-    if (!qr.isEmpty()) {
-        auto* codigo = b->Create<TRpBarCode>(xQr + 1, 2, 30, 30);
-        codigo->BarCodeType = bcQRCode;
-        codigo->QuietZone = 4;
-        codigo->Alignment = taCenter;
-        codigo->Data = qr;
-    }
+    IdentificacaoDocumentoAuxiliar(
+        b, {QStringLiteral("DAMDFE"), QStringLiteral("Documento Auxiliar do"), QStringLiteral("Manifesto Eletrônico de"),
+            QStringLiteral("Documentos Fiscais"),
+            QStringLiteral("MODAL ") + QString(m(QStringLiteral("ide/modal")) == QLatin1String("1") ? QStringLiteral("RODOVIÁRIO") : m(QStringLiteral("ide/modal"))),
+            QStringLiteral("MODELO ") + m(QStringLiteral("ide/mod")) + QStringLiteral("  SÉRIE ") + m(QStringLiteral("ide/serie")),
+            QStringLiteral("Nº ") + m(QStringLiteral("ide/nMDF"))});
+    ChaveQrCodeDocumentoAuxiliar(b, w, chave, {QStringLiteral("Consulta em dfe-portal.svrs.rs.gov.br/mdfe")}, m.Fora("qrCodMDFe"));
     // Protocol and trip
     CampoDocumentoAuxiliar(b, 0, 37, 60, 8, QStringLiteral("DATA E HORA DE EMISSÃO"), DataHoraDocumentoAuxiliar(m(QStringLiteral("ide/dhEmi"))));
-    const QString protocolo = m.Protocolo("nProt").isEmpty()
-                                  ? QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")
-                                  : m.Protocolo("nProt") + QStringLiteral(" - ") + DataHoraDocumentoAuxiliar(m.Protocolo("dhRecbto"));
-    CampoDocumentoAuxiliar(b, 60, 37, w - 60, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolo, taCenter);
+    CampoDocumentoAuxiliar(b, 60, 37, w - 60, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), ProtocoloDocumentoAuxiliar(m), taCenter);
     CampoDocumentoAuxiliar(b, 0, 45, 30, 8, QStringLiteral("UF INÍCIO"), m(QStringLiteral("ide/UFIni")));
     CampoDocumentoAuxiliar(b, 30, 45, 30, 8, QStringLiteral("UF FIM"), m(QStringLiteral("ide/UFFim")));
     CampoDocumentoAuxiliar(b, 60, 45, 50, 8, QStringLiteral("UF DE PERCURSO"),
@@ -134,12 +109,8 @@ std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& lo
     const double w = r->UsableWidth();
     const double colunas[] = {0, 50, 70, w};
     const char* const campos[] = {"municipio", "tipo", "chave"};
-    for (int i = 0; i < 3; ++i) {
-        auto* t = det->Create<TRpDBText>(colunas[i] + 1, 0.5, colunas[i + 1] - colunas[i] - 2, 3.5);
-        t->AutoSize = false;
-        t->DataField = QString::fromLatin1(campos[i]);
-        t->Font.Size = 6.5;
-    }
+    for (int i = 0; i < 3; ++i)
+        ColunaDetalheDocumentoAuxiliar(det, colunas[i] + 1, colunas[i + 1] - colunas[i] - 2, QString::fromLatin1(campos[i]));
     TRpMemo* info = QuadroFinalDocumentoAuxiliar(*r, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
     info->Lines << mdfe(QStringLiteral("infAdic/infCpl")) << mdfe(QStringLiteral("infAdic/infAdFisco"));
     const QStringList lacres = TodosTextosDamdfe(mdfe, QString(), "lacres", QStringLiteral("nLacre"));

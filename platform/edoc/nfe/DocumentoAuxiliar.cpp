@@ -1,6 +1,7 @@
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
 
 #include "platform/os/Printers.h"
+#include "platform/report/BarCode.h"
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QStringList>
@@ -250,4 +251,47 @@ void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, c
                     << QStringLiteral("CNPJ ") + CnpjCpfDocumentoAuxiliar(cnpj.isEmpty() ? d(QStringLiteral("emit/CPF")) : cnpj)
                     << QStringLiteral("IE ") + d(QStringLiteral("emit/IE"));
     emitente->Font.Size = 7;
+}
+
+void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas)
+{
+    b->Create<TRpShape>(65, 0, 34, 36);
+    auto* memo = b->Create<TRpMemo>(66, 1, 32, 34);
+    memo->Lines << linhas;
+    memo->Font.Size = 7;
+    memo->Alignment = taCenter;
+}
+
+void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode)
+{
+    const double xQr = w - 32;
+    b->Create<TRpShape>(100, 0, xQr - 101, 36);
+    auto* barras = b->Create<TRpBarCode>(101, 2, xQr - 103, 13);
+    barras->Data = chave;
+    CampoDocumentoAuxiliar(b, 100, 16, xQr - 101, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 6);
+    auto* onde = b->Create<TRpMemo>(101, 25, xQr - 103, 10);
+    onde->Lines << consulta;
+    onde->Font.Size = 6;
+    onde->Alignment = taCenter;
+    b->Create<TRpShape>(xQr, 0, 32, 36);
+    if (qrCode.isEmpty()) return;
+    auto* codigo = b->Create<TRpBarCode>(xQr + 1, 2, 30, 30);
+    codigo->BarCodeType = bcQRCode;
+    codigo->QuietZone = 4;
+    codigo->Alignment = taCenter;
+    codigo->Data = qrCode;
+}
+
+QString ProtocoloDocumentoAuxiliar(const TLeituraDocumentoAuxiliar& d)
+{
+    return d.Protocolo("nProt").isEmpty() ? QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")
+                                          : d.Protocolo("nProt") + QStringLiteral(" - ") + DataHoraDocumentoAuxiliar(d.Protocolo("dhRecbto"));
+}
+
+void ColunaDetalheDocumentoAuxiliar(TRpBand* det, double x, double largura, const QString& campo)
+{
+    auto* t = det->Create<TRpDBText>(x, 0.5, largura, 3.5);
+    t->AutoSize = false;
+    t->DataField = campo;
+    t->Font.Size = 6.5;
 }

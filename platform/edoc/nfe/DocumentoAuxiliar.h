@@ -59,6 +59,15 @@ void RodapePaginaDocumentoAuxiliar(TRpReport& r);
 // The issuer's framed box at the top left of the DACTE and the DAMDFE: the logo when its
 // file exists, then name, address, CNPJ/CPF and IE.
 void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo);
+// Beside the issuer, the document's own box: its name, model, series and number (7 pt).
+void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas);
+// From 100 mm to the page's width `w`: the key's bar code, the key in groups, where it is
+// consulted, and at the right the QR code (its box stays empty without one).
+void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode);
+// The authorisation protocol with its date and time, or that the document has none.
+QString ProtocoloDocumentoAuxiliar(const TLeituraDocumentoAuxiliar& d);
+// A column of the detail band: the row's field `campo` (6.5 pt) from `x`, `largura` wide.
+void ColunaDetalheDocumentoAuxiliar(TRpBand* det, double x, double largura, const QString& campo);
 // The report's title names the document in the messages ("DACTE <key>").
 void ExportaPdfDocumentoAuxiliar(TRpReport& r, const QString& arquivoPdf);
 // Printed on the installed printer the name stands for (empty: the printer chosen for
