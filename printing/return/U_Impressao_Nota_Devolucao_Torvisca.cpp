@@ -6,8 +6,7 @@
 // one repeats the head and opens with "DE TRANSPORTE". A discount lowers the carried total.
 #include "platform/core/Format.h"
 #include "printing/outgoing/EdicaoNotaSaida.h"
-#include "printing/outgoing/FolhasContinuadas.h"
-#include "printing/return/EdicaoNotaDevolucao.h"
+#include "printing/return/DevolucaoPedidoFolhas.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -25,28 +24,13 @@ TLayoutNotaDevolucao LayoutTorvisca()
     return l;
 }
 
-TRegrasFolhas FolhasTorvisca()
-{
-    TRegrasFolhas r;
-    r.capacidade = 15;
-    r.reducaoTransporte = 0;
-    r.linhaInicial = 31;
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')), 8, QStringLiteral("##,###,##0.00"), 66, 9};
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')), 8, QStringLiteral("###,###,##0.00"), 65, 10};
-    return r;
-}
-
 // The voided boxes of a closed form: row, column, stars.
 std::vector<std::tuple<int, int, int>> AnuladasTorvisca()
 {
-    std::vector<std::tuple<int, int, int>> r;
-    for (int linha : {60, 63})
-        for (int coluna : {3, 40, 77, 115, 145}) r.emplace_back(linha, coluna, 10);
-    const std::tuple<int, int, int> outras[] = {{67, 3, 20},  {67, 89, 2},  {67, 105, 10}, {67, 124, 2},  {67, 135, 10}, {69, 3, 20},
-                                                {69, 75, 20}, {69, 124, 2}, {69, 135, 10}, {72, 3, 2},    {72, 30, 10},  {72, 45, 10},
-                                                {72, 75, 10}, {72, 105, 10}, {72, 150, 10}};
-    r.insert(r.end(), std::begin(outras), std::end(outras));
-    return r;
+    return TDevolucaoPedidoFolhas::Caixas({60, 63}, {3, 40, 77, 115, 145}, 10,
+                                          {{67, 3, 20}, {67, 89, 2}, {67, 105, 10}, {67, 124, 2}, {67, 135, 10}, {69, 3, 20}, {69, 75, 20},
+                                           {69, 124, 2}, {69, 135, 10}, {72, 3, 2}, {72, 30, 10}, {72, 45, 10}, {72, 75, 10}, {72, 105, 10},
+                                           {72, 150, 10}});
 }
 
 QString FolioTorvisca(int folha, int folhas)
@@ -54,59 +38,27 @@ QString FolioTorvisca(int folha, int folhas)
     return FormatFloat(QStringLiteral("00"), folha) + QStringLiteral(" / ") + FormatFloat(QStringLiteral("00"), folhas);
 }
 
-class TDevolucaoTorvisca {
+class TDevolucaoTorvisca : public TDevolucaoPedidoFolhas {
 public:
-    explicit TDevolucaoTorvisca(TEdicaoNotaDevolucao& e)
-        : e_(e),
-          folhas_(
-              FolhasTorvisca(), [this](int linha, int coluna, const QString& texto, TFonte) { e_.rd.Imp(linha, coluna, texto); },
-              [this](int folha, int folhas) {
-                  static const auto anuladas = AnuladasTorvisca();
-                  for (const auto& [linha, coluna, n] : anuladas) e_.rd.Imp(linha, coluna, RepeteCaractere(QLatin1Char('*'), n));
-                  e_.rd.Imp(89, 153, FolioTorvisca(folha, folhas));
-                  e_.rd.Imp(90, 151, Numero());
-                  e_.rd.Novapagina();
-                  Cabecalho();
-              })
-    {
-    }
-
-    void Imprime()
-    {
-        Cabecalho();
-        TQuery& q = e_.Itens();
-        std::vector<double> totais;
-        for (q.First(); !q.Eof(); q.Next()) totais.push_back(Transportado(q));
-        folhas_.Inicia(totais);
-        for (q.First(); !q.Eof(); q.Next()) {
-            folhas_.AntesDaLinha();
-            Linha(q, folhas_.linha);
-            folhas_.DepoisDaLinha(Transportado(q));
-        }
-        UltimaFolha();
-    }
+    explicit TDevolucaoTorvisca(TEdicaoNotaDevolucao& e) : TDevolucaoPedidoFolhas(e, Regras(15, 0, 31)) {}
 
 private:
-    QString Numero() const { return FormatFloat(QStringLiteral("000000"), e_.Numero()); }
-    bool Estrangeiro() const { return e_.Texto("TIPO_PESSOA") == QLatin1String("E"); }
-
-    // What a row carries: a product its total; a discount line lowers the total by its
-    // value; the SUFRAMA line nothing.
-    static double Transportado(const TQuery& q)
+    void FechaFolha(int folha, int folhas) override
     {
-        const double v = NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"));
-        return TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")).isEmpty() ? -v : v;
+        static const auto anuladas = AnuladasTorvisca();
+        Anula(anuladas);
+        e_.rd.Imp(89, 153, FolioTorvisca(folha, folhas));
+        e_.rd.Imp(90, 151, Numero());
     }
 
-    void Cabecalho()
+    void Cabecalho() override
     {
         e_.rd.Imp(4, 125, QStringLiteral("XX"));
         e_.rd.Imp(4, 155, Numero());
         e_.rd.Imp(11, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
         e_.rd.Imp(11, 62, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
         e_.rd.Imp(15, 2, e_.Texto("RAZAO_SOCIAL_CLIENTE"));
-        e_.rd.Imp(15, 110, Estrangeiro() ? QStringLiteral("00.000.000/0000-00")
-                                         : TEdicaoNotaDevolucao::MascaraDocumento(e_.Texto("CGC_CLIENTE"), e_.Texto("TIPO_PESSOA")));
+        e_.rd.Imp(15, 110, DocumentoCliente());
         e_.rd.Imp(15, 151, e_.Texto("DATA_EMISSAO"));
         e_.rd.Imp(17, 2, e_.Texto("ENDERECO_CLIENTE"));
         e_.rd.Imp(17, 90, e_.Texto("BAIRRO_CLIENTE"));
@@ -115,10 +67,10 @@ private:
         e_.rd.Imp(20, 2, e_.Texto("CIDADE_CLIENTE"));
         e_.rd.Imp(20, 75, e_.Texto("FONE_CLIENTE"));
         e_.rd.Imp(20, 103, e_.Texto("UF_CLIENTE"));
-        e_.rd.Imp(20, 115, Estrangeiro() ? QStringLiteral("ISENTO") : e_.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+        e_.rd.Imp(20, 115, InscricaoCliente());
     }
 
-    void Linha(const TQuery& q, int r)
+    void Linha(const TQuery& q, int r) override
     {
         auto texto = [&q](const char* c) { return TextoCampo(q, QString::fromLatin1(c)); };
         auto valor = [&q](const char* c) { return NumeroCampo(q, QString::fromLatin1(c)); };
@@ -138,7 +90,7 @@ private:
         if (produto && e_.Texto("SUFRAMA").isEmpty()) e_.rd.Imp(r, 160, FormatFloat(QStringLiteral("#0"), valor("ALIQUOTA_ICMS")));
     }
 
-    void UltimaFolha()
+    void UltimaFolha() override
     {
         const struct {
             int linha, coluna;
@@ -161,8 +113,6 @@ private:
         e_.rd.Imp(90, 151, Numero());
     }
 
-    TEdicaoNotaDevolucao& e_;
-    TFolhasContinuadas folhas_;
 };
 
 } // namespace
@@ -171,12 +121,6 @@ void ImpressaoNotaDevolucaoTorvisca(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaDevolucao layout = LayoutTorvisca();
     TEdicaoNotaDevolucao e(owner, impressora, layout);
-    TColunasDevolucao colunas;
-    colunas.horaEntrada = colunas.tipoNota = colunas.substituicao = false;
-    colunas.observacaoDevolucao = colunas.validadeSuframa = true;
-    e.colunas = colunas;
-    e.sqlItensProprio = TEdicaoNotaDevolucao::SqlItensDoPedido(QString());
-    e.ordemItens.clear();
-    e.campoMarca = "SITUACAO";
+    TDevolucaoPedidoFolhas::Configura(e, QString());
     e.Executa([&e] { TDevolucaoTorvisca(e).Imprime(); });
 }

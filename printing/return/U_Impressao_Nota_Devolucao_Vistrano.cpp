@@ -7,8 +7,7 @@
 // returned invoice's fiscal observations.
 #include "platform/core/Format.h"
 #include "printing/outgoing/EdicaoNotaSaida.h"
-#include "printing/outgoing/FolhasContinuadas.h"
-#include "printing/return/EdicaoNotaDevolucao.h"
+#include "printing/return/DevolucaoPedidoFolhas.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -43,26 +42,12 @@ TLayoutNotaDevolucao LayoutVistrano()
     return l;
 }
 
-TRegrasFolhas FolhasVistrano()
-{
-    TRegrasFolhas r;
-    r.capacidade = 11;
-    r.reducaoTransporte = 1;
-    r.linhaInicial = 24;
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')), 8, QStringLiteral("##,###,##0.00"), 66, 9};
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')), 8, QStringLiteral("###,###,##0.00"), 65, 10};
-    return r;
-}
-
+// The voided boxes of a closed form: row, column, stars.
 std::vector<std::tuple<int, int, int>> AnuladasVistrano()
 {
-    std::vector<std::tuple<int, int, int>> r;
-    for (int linha : {47, 49})
-        for (int coluna : {2, 20, 36, 50, 67}) r.emplace_back(linha, coluna, 10);
-    const std::tuple<int, int, int> outras[] = {{52, 2, 20}, {52, 53, 10}, {52, 63, 2},  {52, 67, 10}, {54, 2, 20},  {54, 44, 20}, {54, 63, 2},
-                                                {54, 67, 10}, {56, 2, 2},  {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}};
-    r.insert(r.end(), std::begin(outras), std::end(outras));
-    return r;
+    return TDevolucaoPedidoFolhas::Caixas({47, 49}, {2, 20, 36, 50, 67}, 10,
+                                          {{52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10}, {54, 2, 20}, {54, 44, 20}, {54, 63, 2},
+                                           {54, 67, 10}, {56, 2, 2}, {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}});
 }
 
 QString FolioVistrano(int folha, int folhas)
@@ -70,62 +55,35 @@ QString FolioVistrano(int folha, int folhas)
     return QStringLiteral("Folha ") + FormatFloat(QStringLiteral("00"), folha) + QStringLiteral(" / ") + FormatFloat(QStringLiteral("00"), folhas);
 }
 
-class TDevolucaoVistrano {
+class TDevolucaoVistrano : public TDevolucaoPedidoFolhas {
 public:
-    explicit TDevolucaoVistrano(TEdicaoNotaDevolucao& e)
-        : e_(e),
-          folhas_(
-              FolhasVistrano(), [this](int linha, int coluna, const QString& texto, TFonte) { e_.rd.Imp(linha, coluna, texto); },
-              [this](int folha, int folhas) {
-                  static const auto anuladas = AnuladasVistrano();
-                  e_.rd.Imp(37, 8, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
-                  for (const auto& [linha, coluna, n] : anuladas) e_.rd.Imp(linha, coluna, RepeteCaractere(QLatin1Char('*'), n));
-                  e_.rd.Imp(65, 13, FolioVistrano(folha, folhas) + QStringLiteral(" - Continua..."));
-                  Canhoto();
-                  e_.rd.Novapagina();
-                  Cabecalho();
-              })
-    {
-    }
-
-    void Imprime()
-    {
-        Cabecalho();
-        TQuery& q = e_.Itens();
-        std::vector<double> totais;
-        for (q.First(); !q.Eof(); q.Next()) totais.push_back(Transportado(q));
-        q.First();
-        const double notaSaida = q.Eof() ? 0 : NumeroCampo(q, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-        folhas_.Inicia(totais);
-        for (q.First(); !q.Eof(); q.Next()) {
-            folhas_.AntesDaLinha();
-            Linha(q, folhas_.linha);
-            folhas_.DepoisDaLinha(Transportado(q));
-        }
-        UltimaFolha(notaSaida);
-    }
+    explicit TDevolucaoVistrano(TEdicaoNotaDevolucao& e) : TDevolucaoPedidoFolhas(e, Regras(11, 1, 24)) {}
 
 private:
-    QString Numero() const { return FormatFloat(QStringLiteral("000000"), e_.Numero()); }
-    bool Estrangeiro() const { return e_.Texto("TIPO_PESSOA") == QLatin1String("E"); }
-
-    // What a row carries: a product its total; a discount line lowers the total by its
-    // value; the SUFRAMA line nothing.
-    static double Transportado(const TQuery& q)
+    void FechaFolha(int folha, int folhas) override
     {
-        const double v = NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"));
-        return TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")).isEmpty() ? -v : v;
+        static const auto anuladas = AnuladasVistrano();
+        e_.rd.Imp(37, 8, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
+        Anula(anuladas);
+        e_.rd.Imp(65, 13, FolioVistrano(folha, folhas) + QStringLiteral(" - Continua..."));
+        Canhoto();
     }
 
-    void Cabecalho()
+    // The returned invoice the fiscal observations are read for: the first row's.
+    void AntesDasLinhas(TQuery& q) override
+    {
+        q.First();
+        notaSaida_ = q.Eof() ? 0 : NumeroCampo(q, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    }
+
+    void Cabecalho() override
     {
         e_.rd.Imp(6, 61, QStringLiteral("XX"));
         e_.rd.ImpF(6, 70, Numero(), expandido);
         e_.rd.ImpF(11, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
         e_.rd.ImpF(11, 28, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")), comp20);
         e_.rd.ImpF(14, 2, e_.Texto("RAZAO_SOCIAL_CLIENTE").left(94), comp17);
-        e_.rd.Imp(14, 53, Estrangeiro() ? QStringLiteral("00.000.000/0000-00")
-                                        : TEdicaoNotaDevolucao::MascaraDocumento(e_.Texto("CGC_CLIENTE"), e_.Texto("TIPO_PESSOA")));
+        e_.rd.Imp(14, 53, DocumentoCliente());
         e_.rd.Imp(14, 73, e_.Texto("DATA_EMISSAO"));
         e_.rd.ImpF(16, 2, e_.Texto("ENDERECO_CLIENTE").left(77), comp17);
         e_.rd.ImpF(16, 49, e_.Texto("BAIRRO_CLIENTE").left(23), comp17);
@@ -134,10 +92,10 @@ private:
         e_.rd.Imp(18, 2, e_.Texto("CIDADE_CLIENTE"));
         e_.rd.ImpF(18, 38, e_.Texto("FONE_CLIENTE"), comp17);
         e_.rd.Imp(18, 49, e_.Texto("UF_CLIENTE"));
-        e_.rd.Imp(18, 53, Estrangeiro() ? QStringLiteral("ISENTO") : e_.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+        e_.rd.Imp(18, 53, InscricaoCliente());
     }
 
-    void Linha(const TQuery& q, int r)
+    void Linha(const TQuery& q, int r) override
     {
         auto texto = [&q](const char* c) { return TextoCampo(q, QString::fromLatin1(c)); };
         auto valor = [&q](const char* c) { return NumeroCampo(q, QString::fromLatin1(c)); };
@@ -172,7 +130,7 @@ private:
         e_.rd.ImpF(69, 71, Numero(), expandido);
     }
 
-    void UltimaFolha(double notaSaida)
+    void UltimaFolha() override
     {
         auto ce10 = [](double v) { return TEdicaoNotaDevolucao::CompletaEspacos(TEdicaoNotaDevolucao::Valor2(v), 10); };
         e_.rd.Imp(47, 3, ce10(e_.Valor("BASE_ICMS")));
@@ -203,7 +161,7 @@ private:
         for (notas->First(); !notas->Eof() && listadas < 3; notas->Next()) ++listadas;
         int linha = listadas == 0 ? 60 : 61 + listadas;
         if (e_.Valor("TOTAL_PRODUTOS") != e_.Valor("BASE_ICMS")) {
-            auto q = Consulta(kObservacoesFiscais, {{"SEQUENCIAL_NOTA_SAIDA", notaSaida}});
+            auto q = Consulta(kObservacoesFiscais, {{"SEQUENCIAL_NOTA_SAIDA", notaSaida_}});
             for (q->First(); !q->Eof(); q->Next()) {
                 // ImprimeObservacoes: slices of 70, three at most; nothing past the page.
                 const QString t = JuntaLinhas(TextoCampo(*q, QStringLiteral("OBSERVACAO")));
@@ -214,8 +172,7 @@ private:
         Canhoto();
     }
 
-    TEdicaoNotaDevolucao& e_;
-    TFolhasContinuadas folhas_;
+    double notaSaida_ = 0;
 };
 
 } // namespace
@@ -226,12 +183,6 @@ void ImpressaoNotaDevolucaoVistrano(TComponent* owner, TRDprint* impressora)
     TEdicaoNotaDevolucao e(owner, impressora, layout);
     // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
     if (!TTrabalhoEdicao::ConfirmaDialogo(owner)) return;
-    TColunasDevolucao colunas;
-    colunas.horaEntrada = colunas.tipoNota = colunas.substituicao = false;
-    colunas.observacaoDevolucao = colunas.validadeSuframa = true;
-    e.colunas = colunas;
-    e.sqlItensProprio = TEdicaoNotaDevolucao::SqlItensDoPedido(QStringLiteral("\nORDER BY 11 NULLS LAST, 1 "));
-    e.ordemItens.clear();
-    e.campoMarca = "SITUACAO";
+    TDevolucaoPedidoFolhas::Configura(e, QStringLiteral("\nORDER BY 11 NULLS LAST, 1 "));
     e.Executa([&e] { TDevolucaoVistrano(e).Imprime(); });
 }
