@@ -147,6 +147,55 @@ const TRegraTx2NFe* RegraTx2NFe(QStringView identificador)
     return regra;
 }
 
+// What a field's name tells, the same on every item of every note: whether it is one of
+// the component's own lines (its name in small letters), the rule of its identifier and
+// the element's tag. Each name is read once per thread; its texts are shared by every
+// line that writes it.
+struct TNomeCampoTx2NFe {
+    QString campo;     // the name as written ("vProd_I11")
+    QString diretiva;  // for the component's own lines, the name in small letters
+    const TRegraTx2NFe* regra = nullptr;
+    QString tag;       // the name before its identifier ("vProd")
+};
+
+TNomeCampoTx2NFe NomeCampoTx2NFeLido(QStringView nome)
+{
+    TNomeCampoTx2NFe r;
+    r.campo = nome.toString();
+    // The directives' names are ASCII: an ASCII name is compared without case as it
+    // stands; another is put in small letters first, as before.
+    bool ascii = true;
+    for (const QChar c : nome)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    const QString minusculo = ascii ? QString() : r.campo.toLower();
+    for (const char* d : kDiretivasTx2NFe)
+        if (ascii ? nome.size() == qsizetype(qstrlen(d)) && nome.compare(QLatin1String(d), Qt::CaseInsensitive) == 0
+                  : minusculo == QLatin1String(d)) {
+            r.diretiva = ascii ? r.campo.toLower() : minusculo;
+            return r;
+        }
+    const qsizetype sublinhado = r.campo.lastIndexOf(QLatin1Char('_'));
+    if (sublinhado > 0) {
+        r.regra = RegraTx2NFe(nome.mid(sublinhado + 1));
+        r.tag = r.campo.left(sublinhado);
+    }
+    return r;
+}
+
+const TNomeCampoTx2NFe& NomeCampoTx2NFe(QStringView nome)
+{
+    thread_local std::unordered_map<QString, TNomeCampoTx2NFe, TChaveRegraTx2NFe, TChaveRegraTx2NFe> lidos;
+    const auto it = lidos.find(nome);
+    if (it != lidos.end()) return it->second;
+    TNomeCampoTx2NFe lido = NomeCampoTx2NFeLido(nome);
+    if (lidos.size() >= 4096) lidos.clear();
+    QString chave = lido.campo;
+    return lidos.emplace(std::move(chave), std::move(lido)).first->second;
+}
+
 const TRegraTx2NFe* RegraTx2NFeLida(const QString& identificador)
 {
     static const QRegularExpression forma(QStringLiteral("^([A-Z]{1,2})([0-9]{1,3})([A-Z0-9]*)$"));
@@ -469,6 +518,24 @@ const char* Utf8Tx2NFe(const QString& texto, QByteArray& buffer)
     return buffer.constData();
 }
 
+// Names equal without case, as QString::compare reads them; ASCII letters (all the
+// layout's names) are folded in place, anything else is left to Qt.
+bool MesmoNomeSemCaixaTx2NFe(const QString& a, const QString& b)
+{
+    if (a.size() != b.size()) return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t c = x[i].unicode(), d = y[i].unicode();
+        if (c == d) continue;
+        if (c >= 0x80 || d >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (c >= u'A' && c <= u'Z') c += 32;
+        if (d >= u'A' && d <= u'Z') d += 32;
+        if (c != d) return false;
+    }
+    return true;
+}
+
 // The elements of the tree below a node, for the room of their origins.
 size_t ElementosTx2NFe(const TNoTx2NFe& no)
 {
@@ -486,8 +553,9 @@ public:
     void Emite(TNoTx2NFe& no, const TElementoEsquemaNFe& declaracao, xmlNodePtr destino, xmlNsPtr ns)
     {
         d_.Origens[destino] = std::move(no.origem);
-        std::vector<std::pair<int, TNoTx2NFe*>> filhos;
-        filhos.reserve(no.filhos.size());
+        // The node's children in the layout's order, on top of the stack of the groups
+        // being written (one buffer for the whole note, not one per group).
+        const size_t base = pilha_.size();
         for (const auto& f : no.filhos) {
             if (f->atributo) {
                 const QString nome = declaracao.AtributoSemCaixa(f->nome);
@@ -501,8 +569,7 @@ public:
             // its exact name (an earlier one of that name would have been found first).
             int posicao = -1;
             for (size_t i = 0; i < declaracao.Filhos.size(); ++i) {
-                const QString& n = declaracao.Filhos[i]->Nome;
-                if (n.size() == f->nome.size() && n.compare(f->nome, Qt::CaseInsensitive) == 0) {
+                if (MesmoNomeSemCaixaTx2NFe(declaracao.Filhos[i]->Nome, f->nome)) {
                     posicao = int(i);
                     break;
                 }
@@ -523,10 +590,18 @@ public:
                 RecusaTx2NFe(f->folha ? f->origem : *f->PrimeiroCampo(),
                              f->folha ? QStringLiteral("%1 é um grupo do leiaute, não um campo").arg(filho->Nome)
                                       : QStringLiteral("%1 é um campo do leiaute, não um grupo").arg(filho->Nome));
-            filhos.emplace_back(posicao, f.get());
+            pilha_.emplace_back(posicao, f.get());
         }
-        std::stable_sort(filhos.begin(), filhos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [posicao, f] : filhos) {
+        // Stable, and the lines nearly always come in the layout's order already: each
+        // child moves back past the ones that belong after it.
+        for (size_t i = base + 1; i < pilha_.size(); ++i) {
+            const auto atual = pilha_[i];
+            size_t j = i;
+            for (; j > base && pilha_[j - 1].first > atual.first; --j) pilha_[j] = pilha_[j - 1];
+            pilha_[j] = atual;
+        }
+        for (size_t i = base; i < pilha_.size(); ++i) {
+            const auto [posicao, f] = pilha_[i];
             const TElementoEsquemaNFe& decl = *declaracao.Filhos[size_t(posicao)];
             const char* nome = Utf8Tx2NFe(decl.Nome, nome_);
             if (f->folha) {
@@ -537,11 +612,13 @@ public:
                 Emite(*f, decl, c, ns);
             }
         }
+        pilha_.resize(base);
     }
 
 private:
     TDocumentoNFeTx2& d_;
     QByteArray nome_, valor_;
+    std::vector<std::pair<int, TNoTx2NFe*>> pilha_;
 };
 
 void MontaDocumentoNFe(TDocumentoNFeTx2& documento, TNoTx2NFe& raiz, const TEsquemasNFe& esquemas)
@@ -624,7 +701,7 @@ private:
     {
         const qsizetype igual = texto.indexOf(QLatin1Char('='));
         if (igual < 0) RecusaLinhaTx2NFe(linha, QStringLiteral("linha sem \"=\": \"%1\"").arg(l));
-        Campo(texto.left(igual).trimmed().toString(), texto.mid(igual + 1), linha);
+        Campo(NomeCampoTx2NFe(texto.left(igual).trimmed()), texto.mid(igual + 1), linha);
     }
 
     void AbreNota(int linha)
@@ -712,26 +789,14 @@ private:
         partes_.pop_back();
     }
 
-    void Campo(const QString& nomeCampo, QStringView valor, int linha)
+    void Campo(const TNomeCampoTx2NFe& nome, QStringView valor, int linha)
     {
-        // The directives' names are ASCII: an ASCII name is compared without case as it
-        // stands; another is put in small letters first, as before.
-        bool ascii = true;
-        for (const QChar c : nomeCampo)
-            if (c.unicode() >= 0x80) {
-                ascii = false;
-                break;
-            }
-        const QString minusculo = ascii ? QString() : nomeCampo.toLower();
-        for (const char* d : kDiretivasTx2NFe)
-            if (ascii ? nomeCampo.size() == qsizetype(qstrlen(d)) && nomeCampo.compare(QLatin1String(d), Qt::CaseInsensitive) == 0
-                      : minusculo == QLatin1String(d)) {
-                Diretiva(ascii ? nomeCampo.toLower() : minusculo, valor.trimmed().toString());
-                return;
-            }
-        const TOrigemTx2 origem{nomeCampo, QString(), linha};
-        const int sublinhado = nomeCampo.lastIndexOf(QLatin1Char('_'));
-        const TRegraTx2NFe* regra = sublinhado > 0 ? RegraTx2NFe(QStringView(nomeCampo).mid(sublinhado + 1)) : nullptr;
+        if (!nome.diretiva.isEmpty()) {
+            Diretiva(nome.diretiva, valor.trimmed().toString());
+            return;
+        }
+        const TOrigemTx2 origem{nome.campo, QString(), linha};
+        const TRegraTx2NFe* regra = nome.regra;
         if (!regra) RecusaTx2NFe(origem, QStringLiteral("campo desconhecido"));
         if (!raiz_) RecusaTx2NFe(origem, QStringLiteral("campo fora de uma nota (INCLUIR ... SALVAR)"));
         if (regra->item && !item_) RecusaTx2NFe(origem, QStringLiteral("campo de item fora de INCLUIRITEM ... SALVARITEM"));
@@ -746,7 +811,7 @@ private:
             if (blocoNovo_ && grupo == QLatin1String("cobr/dup")) Base()->NovaInstancia(QString(grupo), linha);
             blocoNovo_ = false;
         }
-        const QString tag = nomeCampo.left(sublinhado);
+        const QString& tag = nome.tag;
         const QStringView aparado = valor.trimmed();
         if (aparado.isEmpty()) return;  // an empty value leaves the element out
         const QString v = aparado.toString();
