@@ -107,6 +107,25 @@ qint64 CnabDigitos(QStringView s)
     return static_cast<qint64>(n);
 }
 
+// Whether the text is digits only and, when it is, its number as CnabDigitos reads it: a
+// return's amounts are checked and read in one pass over their digits.
+bool CnabLerDigitos(QStringView s, qint64& n)
+{
+    if (s.size() > 18) {
+        if (!CnabSoDigitos(s)) return false;
+        n = CnabDigitos(s);
+        return true;
+    }
+    quint64 v = 0;
+    for (QChar ch : s) {
+        const auto d = static_cast<quint64>(ch.unicode()) - u'0';
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    n = static_cast<qint64>(v);
+    return true;
+}
+
 // The same as an int, as QString::toInt reads it (0 when it does not fit).
 int CnabInteiro(QStringView s)
 {
@@ -182,8 +201,8 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
         if (aparado.isEmpty()) { r.numero = -1; break; }
         [[fallthrough]];
     case TipoLido::Numero:
-        if (!CnabSoDigitos(texto)) invalido("um número");
-        r.numero = CnabInteiro(texto);
+        if (qint64 n = 0; CnabLerDigitos(texto, n)) r.numero = n > std::numeric_limits<int>::max() ? 0 : static_cast<int>(n);
+        else invalido("um número");
         break;
     case TipoLido::Inteiro:
         if (aparado.isEmpty() || aparado.size() > 9 || !CnabSoDigitos(aparado)) invalido("um número");
@@ -191,12 +210,12 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
         break;
     case TipoLido::ValorOuBrancos:
         if (aparado.isEmpty()) break;
-        if (!CnabSoDigitos(aparado)) invalido("um valor em centavos");
-        r.valor = Currency::FromRaw(CnabDigitos(aparado) * 100);
+        if (qint64 n = 0; CnabLerDigitos(aparado, n)) r.valor = Currency::FromRaw(n * 100);
+        else invalido("um valor em centavos");
         break;
     case TipoLido::Valor:
-        if (!CnabSoDigitos(texto)) invalido("um valor em centavos");
-        r.valor = Currency::FromRaw(CnabDigitos(texto) * 100);
+        if (qint64 n = 0; CnabLerDigitos(texto, n)) r.valor = Currency::FromRaw(n * 100);
+        else invalido("um valor em centavos");
         break;
     case TipoLido::Data:
         if (aparado.isEmpty() || CnabSoZeros(texto, campo.tamanho)) break;
