@@ -5,6 +5,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QCommandLineOption>
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QList>
 #include <QtCore/QSaveFile>
 #include <QtCore/QString>
 #include <QtCore/QTextStream>
@@ -42,3 +44,57 @@ inline bool GravaArquivoProgramaLocal(const QString& caminho, const QByteArray& 
     }
     return true;
 }
+
+// The run every stand-in program makes: its command line read (the server's pair, its
+// own options and the port; all but the port required), then its server opened on
+// loopback, the file the demo's script waits for written, the base address printed and
+// the requests served until the program is ended. Exit codes: 2 for a command line
+// refused, 1 for a server or file that failed.
+class TProgramaLocal {
+public:
+    TProgramaLocal(int& argc, char** argv, const char* programa) : app_(argc, argv), programa_(programa), err_(stderr) {}
+
+    // false when --cert, --key or one of `proprias` is missing (told as "<programa>:
+    // <faltam> are required") or the port is not one.
+    bool Le(const QList<QCommandLineOption>& proprias, const char* faltam)
+    {
+        cl_.addHelpOption();
+        QList<QCommandLineOption> todas{opcoes_.cert, opcoes_.key};
+        todas << proprias << opcoes_.port;
+        cl_.addOptions(todas);
+        cl_.process(app_);
+        for (const QCommandLineOption& o : todas)
+            if (o.names() != opcoes_.port.names() && !cl_.isSet(o)) {
+                err_ << programa_ << ": " << faltam << " are required\n";
+                return false;
+            }
+        return PortaProgramaLocal(cl_, opcoes_.port, programa_, err_, porta_);
+    }
+
+    QString Valor(const QCommandLineOption& o) const { return cl_.value(o); }
+    QString Certificado() const { return cl_.value(opcoes_.cert); }
+    QString Chave() const { return cl_.value(opcoes_.key); }
+    QTextStream& Erro() { return err_; }
+
+    // `texto()` is what goes into `arquivo` once the server listens (`oque` names the file
+    // in the message when it cannot be written).
+    template <class Servidor, class Texto>
+    int Serve(Servidor& servidor, const QString& arquivo, Texto texto, const char* oque)
+    {
+        if (!servidor.Abre(porta_)) {
+            err_ << programa_ << ": " << servidor.ErroAbertura() << "\n";
+            return 1;
+        }
+        if (!GravaArquivoProgramaLocal(arquivo, texto(), programa_, oque, err_)) return 1;
+        QTextStream(stdout) << servidor.Base() << Qt::endl;
+        return app_.exec();
+    }
+
+private:
+    QCoreApplication app_;
+    const char* programa_;
+    QTextStream err_;
+    QCommandLineParser cl_;
+    const TOpcoesProgramaLocal opcoes_;
+    quint16 porta_ = 0;
+};
