@@ -3,6 +3,7 @@
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QHash>
+#include <unordered_map>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <algorithm>
@@ -126,15 +127,16 @@ const char* const kDiretivasTx2NFe[] = {"impressora", "emaildestinatario", "emai
 
 const TRegraTx2NFe* RegraTx2NFeLida(const QString& identificador);
 
-// The rule of a field's identifier depends on the identifier alone, and a note repeats
-// the same few dozen of them on every item: each is read once per thread.
-// Looked up by the identifier where it stands in its line, copied only when first seen.
+// The caches below are looked up by a text where it stands in its line; the text is
+// copied only when first seen.
 struct TChaveRegraTx2NFe {
     using is_transparent = void;
     size_t operator()(QStringView s) const { return qHash(s); }
     bool operator()(QStringView a, QStringView b) const { return a == b; }
 };
 
+// The rule of a field's identifier depends on the identifier alone, and a note repeats
+// the same few dozen of them on every item: each is read once per thread.
 const TRegraTx2NFe* RegraTx2NFe(QStringView identificador)
 {
     thread_local std::unordered_map<QString, const TRegraTx2NFe*, TChaveRegraTx2NFe, TChaveRegraTx2NFe> lidas;

@@ -201,3 +201,26 @@ TEST(NFeTx2, TotalDesoneradoAusenteEASomaDosItens)
     EXPECT_TRUE(docs[0]->Xml().contains(QStringLiteral("<vICMSDeson>24.68</vICMSDeson>")));
     EXPECT_TRUE(docs[0]->Xml().contains(QStringLiteral("<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>12.34</vICMSDeson>")));
 }
+
+// Accented values reach the document as UTF-8 (through the same buffer as the ASCII
+// ones before and after them), and a field written in other capitals finds the
+// layout's element, its own group's children still in the layout's order.
+TEST(NFeTx2, ValoresAcentuadosENomesEmOutraCaixa)
+{
+    QStringList linhas = TExemploTx2NFe().Linhas();
+    linhas = SubstituiLinhaTx2(linhas, QStringLiteral("xNome_C03"), QStringLiteral("xNome_C03=FRIGORÍFICO SÃO JOÃO S/A"));
+    linhas = SubstituiLinhaTx2(linhas, QStringLiteral("xFant_C04"), QStringLiteral("XFANT_C04=AÇOUGUE ÚNICO"));
+    const int linhaProduto = LinhaDoCampoTx2(linhas, QStringLiteral("xProd_I04="));
+    ASSERT_GT(linhaProduto, 0);
+    linhas[linhaProduto - 1] = QStringLiteral("xprod_I04=CARNE BOVINA RESFRIADA CORTE 1");
+    auto docs = ConverteTx2Teste(linhas.join(QStringLiteral("\r\n")));
+    ASSERT_EQ(docs.size(), 1u);
+    ASSERT_NO_THROW(ValidaDocumentoNFeTx2(*docs[0], EsquemasTx2Teste()));
+    const QString xml = docs[0]->Xml();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xNome>FRIGORÍFICO SÃO JOÃO S/A</xNome><xFant>AÇOUGUE ÚNICO</xFant>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xProd>CARNE BOVINA RESFRIADA CORTE 1</xProd>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("XFANT")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<xprod>")));
+    // The element after the accented one keeps its own text whole.
+    EXPECT_TRUE(xml.contains(QStringLiteral("</xFant><enderEmit>")));
+}
