@@ -507,7 +507,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  FROM NORVA_FIS.EMPRESA E",
         " WHERE E.CODIGO_EMPRESA = :codigo_empresa"});
     NomeiaConsultaNotaFaturada(Q_VerificaPauta, "Q_VerificaPauta", {
-        "SELECT T.PRECO FROM NORVA_VEN.ITEM_TABELA_PRECO T",
+        "SELECT T.PRECO FROM NORVA_VEN.ITEM_PRECO T",
         " WHERE T.SEQUENCIAL_PRODUTO = :sequencial_produto AND T.SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco",
         "   AND T.PRECO > 0"});
     NomeiaConsultaNotaFaturada(Q_VerificaReducao, "Q_VerificaReducao", {

@@ -165,8 +165,8 @@ void RegisterNFeTxtRoutines(sqlite3* db)
                                  static_cast<qint64>(NFeTxtNumero(r.front(), "NUMERO")), 1, static_cast<qint64>(a[0].ToDouble())));
     });
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.CONCATENA_CFOP_SAIDA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-        // Billed items carry their CFOP under CFOP, loose invoices' under the nature code.
-        return NFeTxtCfops(h, QStringLiteral("SELECT NVL(CODIGO_NATUREZA_OPERACAO, CFOP) CFOP FROM NORVA_VEN.ITEM_SAIDA_PRODUTO "
+        // An invoice item carries its CFOP as its nature-of-operation code.
+        return NFeTxtCfops(h, QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO CFOP FROM NORVA_VEN.ITEM_SAIDA_PRODUTO "
                                              "WHERE SEQUENCIAL_NOTA_SAIDA = :N ORDER BY ID_ITEM_SAIDA_PRODUTO"), a[0]);
     });
     RegisterRoutine(db, QStringLiteral("NORVA_MAT.CONCATENA_CFOP_ENTRADA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {

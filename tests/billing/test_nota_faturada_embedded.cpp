@@ -521,3 +521,26 @@ TEST_F(EmbeddedNotaFaturada, UndoBillingAndCancellationPackagesOnTheStandIn)
     EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "C");
     EXPECT_THROW(executa(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(2000, 5000, 0); END;")), EDatabaseError);
 }
+
+// The tax-guideline price a print compares an item with: the product's positive price in
+// the table asked for, no other table's and never a zero one.
+TEST_F(EmbeddedNotaFaturada, GuidelinePriceIsTheProductsPositivePriceInTheTableAskedFor)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (98901, 1, 17.5)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (98902, 1, 99)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (98901, 2, 0)"));
+    TF_Nota_Faturada n(nullptr);
+    const struct {
+        int produto, tabela;
+        const char* preco;
+    } casos[] = {{1, 98901, "17.5"}, {1, 98902, "99"}, {2, 98901, ""}, {3, 98901, ""}};
+    for (const auto& c : casos) {
+        TQuery& q = n.Q_VerificaPauta;
+        q.Close();
+        q.ParamByName(QStringLiteral("sequencial_produto")).AsInteger(c.produto);
+        q.ParamByName(QStringLiteral("sequencial_tabela_preco")).AsInteger(c.tabela);
+        q.Open();
+        EXPECT_EQ(q.Eof() ? QString() : QString::number(q.FieldByName(QStringLiteral("PRECO")).AsFloat()), QString::fromUtf8(c.preco))
+            << c.produto << " " << c.tabela;
+    }
+}

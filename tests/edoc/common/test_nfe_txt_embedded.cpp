@@ -137,12 +137,18 @@ TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
                             "TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('17/12/2026', 'DD/MM/YYYY'), 120, 118.5, 1.5, 0, 'C', 3, 'CAIXA', "
                             "'NORVA', 27.5, 29.25, 'Manter refrigerado', 'Entrega pela manha')"),
              QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
-                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE, CFOP, CST_ICMS, MODALIDADE_BC, BASE_ICMS, REDUCAO_BASE, "
-                            "ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, CST_PIS, CST_COFINS) "
-                            "VALUES (900111, 900101, 1, 10, 25.5, 4, 'P', '5101', '020', 3, 61.2, 40, 12, 7.34, '07', '07')"),
+                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, MODALIDADE_BC, "
+                            "BASE_CALCULO, ALIQUOTA_REDUCAO, ALIQUOTA_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) "
+                            "VALUES (900111, 900101, 1, 10, 25.5, 4, 'P', '5.101', '020', 3, 61.2, 40, 12, 7.34, '07', '07')"),
              QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
-                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE, UNIDADE, CFOP, CST_ICMS, CST_PIS, CST_COFINS) "
-                            "VALUES (900112, 900101, 1, 2, 1, 9, 'U', 'UN', '5101', '041', '07', '07')"),
+                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, CODIGO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, "
+                            "CODIGO_SITUACAO_TRIBUTARIA, CST_PIS, CST_COFINS) "
+                            "VALUES (900112, 900101, 1, 2, 1, 9, 'U', 'UN', '5.101', '041', '07', '07')"),
+             // The tax-guideline table of the configuration prices the product at 5,50: above the
+             // first item's 4,00, below the second's 9,00; another table's higher price is not read.
+             QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET TABELA_PAUTA = 900901"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (900901, 1, 5.5)"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (900902, 1, 50)"),
              QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
                             "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) "
                             "VALUES (900101, 1, 1, 5101, 61.2, 12, 7.34)"),
@@ -175,6 +181,8 @@ TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900101|5101|0|55|1|4400|2026-12-16|2026-12-17|1|3543402|"))) << l[2].toStdString();
     EXPECT_EQ(l.value(6), QStringLiteral("E|SUPERMERCADO BOA COMPRA LTDA|110111222113| |"));
     // By weight the quantity is the weight; by unit the count, with the item's own unit.
+    EXPECT_EQ(l.value(9).toStdString(), "H|1|Pauta Fiscal: Prod.: 10010 Valor Pauta: 5,50.|");
+    EXPECT_EQ(l.value(18).toStdString(), "H|2| |");
     EXPECT_EQ(l.value(10), QStringLiteral("I|10010| |PICANHA (10)|02013000| | |5101|KG|25.5000|4.0000|102.00| |KG|25.5000|4.0000| | | |"));
     EXPECT_EQ(l.value(13), QStringLiteral("N04|0|20|3|40.00|61.20|12.00|7.34|"));
     EXPECT_EQ(l.value(19), QStringLiteral("I|10010| |PICANHA (2)|02013000| | |5101|UN|2.0000|9.0000|18.00| |UN|2.0000|9.0000| | | |"));
