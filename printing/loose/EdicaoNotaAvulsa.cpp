@@ -593,14 +593,7 @@ void TEdicaoNotaAvulsa::TotaisTransporteVolumes()
 
 void TEdicaoNotaAvulsa::TransporteVolumes()
 {
-    Em(l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    Em(l.tipoFrete, Texto("TIPO_FRETE"));
-    Em(l.placa, Texto("PLACA_VEICULO"), comp12);
-    Em(l.cnpjTransportadora, Texto("CGC_TRANSPORTADORA"));
-    Em(l.enderecoTransportadora, Texto("ENDERECO_TRANSPORTADORA"));
-    Em(l.cidadeTransportadora, Texto("CIDADE_TRANSPORTADORA"));
-    Em(l.ufTransportadora, Texto("UF_TRANSPORTADORA"));
-    Em(l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    TransportadoraEdicao(*this, l);
     Em(l.volumes, Texto("QUANTIDADE_VOLUMES"));
     Em(l.especie, Texto("ESPECIE_VOLUMES"));
 }

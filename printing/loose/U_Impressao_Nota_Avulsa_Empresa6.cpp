@@ -54,8 +54,7 @@ TFormaContinuada FormaEmpresa6()
 
     f.folhas.capacidade = 13;
     f.folhas.linhaInicial = 19;
-    f.folhas.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
-    f.folhas.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
+    TransportePontilhado(f.folhas, 28, 10);
     f.cCodigo = 6, f.cDescricao = 22, f.cClassificacao = 63, f.cSituacao = 67, f.cUnidade = 75, f.cQuantidade = 82, f.cUnitario = 97;
     f.cTotal = 112, f.cIcms = 135, f.cIpi = 142, f.cValorIpi = 150;
     f.anuladas = CaixasAnuladas(44, 4, 100, 104, 84, 122, 22, 118, 144);

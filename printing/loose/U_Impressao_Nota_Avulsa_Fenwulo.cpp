@@ -67,8 +67,7 @@ public:
         r.capacidade = f.capacidade;
         r.linhaInicial = f.primeiraLinha - 1;
         r.reducaoTransporte = 1;
-        r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
-        r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
+        TransportePontilhado(r, 28, 10);
         // A form changes when it is full and the invoice has more lines than one form
         // holds, while forms remain, after the last line too. The forms are counted at the
         // capacity of a continued form, so the count never runs out before the lines.

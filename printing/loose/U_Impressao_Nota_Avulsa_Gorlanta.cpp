@@ -57,8 +57,7 @@ TRegrasFolhas FolhasGorlanta()
     r.capacidade = 17;
     r.reducaoTransporte = 1;
     r.linhaInicial = 18;
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
+    TransportePontilhado(r, 28, 10);
     return r;
 }
 

@@ -45,11 +45,7 @@ QString SqlCabecalhoKabreno()
       << QStringLiteral("       TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,")
       << QStringLiteral("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,")
       << QStringLiteral("       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,")
-      << QStringLiteral("       NORVA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,")
-      << QStringLiteral("       NORVA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,")
-      << QStringLiteral("       NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,")
-      << QStringLiteral("       NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,")
-      << QStringLiteral("       NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,")
+      << TTrabalhoEdicao::ColunasNaturezaIcms()
       << QStringLiteral("       NORVA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI")
       << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NOTA_SAIDA, NORVA_FIN.CLIENTE CLIENTE, NORVA_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO,")
       << QStringLiteral("       NORVA_VEN.TRANSPORTADORA TRANSPORTADORA, NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE")
@@ -156,8 +152,7 @@ public:
         r.linhaInicialSeguinte = 19;
         r.linhasAteTransportar = 2;
         r.reducaoTransporte = 1;
-        r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
-        r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
+        TransportePontilhado(r, 28, 10);
         r.trocaPorRestantes = true;
         r.trocaComMaisDe = 14;
         r.linhasPorFolhaContada = 13;

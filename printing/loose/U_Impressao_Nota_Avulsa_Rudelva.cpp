@@ -53,8 +53,7 @@ TRegrasFolhas FolhasRudelva()
     r.linhaInicial = 18;
     r.linhaInicialSeguinte = 17;
     r.linhasAteTransportar = 2;
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 32, QStringLiteral("##,###,##0.00")};
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 32, QStringLiteral("###,###,##0.00")};
+    TransportePontilhado(r, 32, 32);
     return r;
 }
 

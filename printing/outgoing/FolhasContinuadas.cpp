@@ -119,3 +119,9 @@ void TFolhasContinuadas::FechaFolha()
     linha = regras_.linhaInicialSeguinte > 0 ? regras_.linhaInicialSeguinte : regras_.linhaInicial;
     naFolha_ = 0;
 }
+
+void TransportePontilhado(TRegrasFolhas& r, int colunaA, int colunaDe)
+{
+    r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), colunaA, QStringLiteral("##,###,##0.00")};
+    r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), colunaDe, QStringLiteral("###,###,##0.00")};
+}

@@ -52,6 +52,11 @@ struct TRegrasFolhas {
     int umaFolhaAte = 0;
 };
 
+// The carry lines of the dot-matrix forms that write "A TRANSPORTAR....    " (the total
+// in "##,###,##0.00") at `colunaA` and "DE TRANSPORTE .....  " (in "###,###,##0.00") at
+// `colunaDe`, each total right after its text.
+void TransportePontilhado(TRegrasFolhas& r, int colunaA, int colunaDe);
+
 class TFolhasContinuadas {
 public:
     using TImprime = std::function<void(int linha, int coluna, const QString& texto, TFonte fonte)>;

@@ -50,6 +50,15 @@ QString TTrabalhoEdicao::ColunasTransportadora()
                           "       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,");
 }
 
+QString TTrabalhoEdicao::ColunasNaturezaIcms()
+{
+    return QStringLiteral("       NORVA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
+                          "       NORVA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
+                          "       NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,\n"
+                          "       NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,\n"
+                          "       NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,");
+}
+
 std::unique_ptr<TQuery> TTrabalhoEdicao::NovaConsulta(const QString& texto)
 {
     auto q = std::make_unique<TQuery>(kDataBase);

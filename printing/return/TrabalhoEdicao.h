@@ -79,6 +79,9 @@ public:
     // The carrier's address, city, postal code, state, CNPJ, registration, phone and fax as
     // the head queries select them (alias TRANSPORTADORA), lines ending in a comma.
     static QString ColunasTransportadora();
+    // The head's operation nature (code and description) and ICMS (rate, base and value)
+    // through the database's functions of the invoice, as statement lines.
+    static QString ColunasNaturezaIcms();
     // A query on "Data_Base" holding the text line by line, not yet opened.
     static std::unique_ptr<TQuery> NovaConsulta(const QString& texto);
     // A selection whose documents would print on different forms is refused, naming their
@@ -113,3 +116,19 @@ private:
     bool temPagina_ = false;
     bool setupRecusado_ = false;
 };
+
+// The carrier's cells of a form at its layout's places (the plate in comp12): name,
+// freight kind, plate, CNPJ as the head gives it, address, city, state and registration.
+// The loose and the return editions' layouts name these places alike.
+template <class Edicao, class Layout>
+void TransportadoraEdicao(Edicao& e, const Layout& l)
+{
+    e.Em(l.transportadora, e.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    e.Em(l.tipoFrete, e.Texto("TIPO_FRETE"));
+    e.Em(l.placa, e.Texto("PLACA_VEICULO"), comp12);
+    e.Em(l.cnpjTransportadora, e.Texto("CGC_TRANSPORTADORA"));
+    e.Em(l.enderecoTransportadora, e.Texto("ENDERECO_TRANSPORTADORA"));
+    e.Em(l.cidadeTransportadora, e.Texto("CIDADE_TRANSPORTADORA"));
+    e.Em(l.ufTransportadora, e.Texto("UF_TRANSPORTADORA"));
+    e.Em(l.inscricaoTransportadora, e.Texto("INSCRICAO_ESTADUAL_TRANSP"));
+}
