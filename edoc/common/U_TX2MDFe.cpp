@@ -135,7 +135,7 @@ QStringList SqlRodoviarioMDFe()
 {
     QStringList l{QStringLiteral("SELECT LPAD(V.RNTRC, 8, '0') RNTRC_rodo_2,")};
     l << SqlVeiculoMDFe(1, kNomesTracaoMDFe, true)
-      << QStringLiteral("       CASE WHEN :NT_2021_001 = 1 THEN (SELECT LPAD(MAX(VP.CATEGORIA_COMBINACAO_VEICULAR), 2, '0')")
+      << QStringLiteral("       CASE WHEN :NT_2021_001 = 1 THEN (SELECT LPAD(MAX(VP.COMBINACAO_VEICULAR), 2, '0')")
       << QStringLiteral("         FROM NORVA_FIS.MDFE_VALE_PEDAGIO VP WHERE VP.ID_MDFE = M.ID_MDFE) END CATEGCOMBVEIC_RODO_213, M.ID_MDFE")
       << QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_FIS.V_MDFE V") << QStringLiteral(" WHERE M.ID_MDFE = :id_mdfe AND V.ID_MDFE(+) = M.ID_MDFE");
     return l;
@@ -209,12 +209,12 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral("       D.EMITENTE_PIN_SUFRAMA PIN_67, D.ID_MDFE_DOCUMENTO"), QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"),
               FiltroDocumentoMDFe(4), QStringLiteral("   AND CI.ID_CIDADE(+) = D.MUNICIPIO_DESCARREGAMENTO_ID ORDER BY D.ID_MDFE_DOCUMENTO")});
     consulta("Q_TagsMDFeLacre",
-             {QStringLiteral("SELECT L.NUMERO_LACRE nLacre_77, L.ID_MDFE_LACRE FROM NORVA_FIS.MDFE_LACRE L"),
-              QStringLiteral(" WHERE L.ID_MDFE = :id_mdfe ORDER BY L.ID_MDFE_LACRE")});
+             {QStringLiteral("SELECT L.NUMERO_LACRE nLacre_77, 0 chave FROM NORVA_FIS.MDFE_LACRE L"),
+              QStringLiteral(" WHERE L.ID_MDFE = :id_mdfe ORDER BY L.NUMERO_LACRE")});
     consulta("Q_TagsMDFeModalRodoviario", SqlRodoviarioMDFe());
     consulta("Q_TagsMDFeCiotRodoviario",
-             {QStringLiteral("SELECT LPAD(C.CIOT, 12, '0') CIOT_rodo_3, C.CNPJ_RESPONSAVEL CNPJ_rodo_161, C.ID_MDFE_CIOT FROM NORVA_FIS.MDFE_CIOT C"),
-              QStringLiteral(" WHERE C.ID_MDFE = :id_mdfe AND C.CIOT IS NOT NULL AND C.CNPJ_RESPONSAVEL IS NOT NULL ORDER BY C.ID_MDFE_CIOT")});
+             {QStringLiteral("SELECT LPAD(C.CIOT, 12, '0') CIOT_rodo_3, C.CNPJ_RESPONSAVEL CNPJ_rodo_161, 0 chave FROM NORVA_FIS.MDFE_CIOT C"),
+              QStringLiteral(" WHERE C.ID_MDFE = :id_mdfe AND C.CIOT IS NOT NULL AND C.CNPJ_RESPONSAVEL IS NOT NULL ORDER BY C.CIOT")});
     consulta("Q_TagsMDFeCondutor",
              {QStringLiteral("SELECT MO.NOME xNome_rodo_13, LPAD(NORVA.SO_NUMERO(MO.CPF), 11, '0') CPF_rodo_14, MO.ID_MDFE_MOTORISTA"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_MOTORISTA MO WHERE MO.ID_MDFE = :id_mdfe ORDER BY MO.ID_MDFE_MOTORISTA")});
@@ -223,8 +223,8 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
              {QStringLiteral("SELECT LPAD(NORVA.SO_NUMERO(VP.CNPJ_FORNECEDOR), 14, '0') CNPJForn_rodo_25,"),
               QStringLiteral("       LPAD(NORVA.SO_NUMERO(VP.CNPJ_PAGADOR), 14, '0') CNPJPg_rodo_26, VP.NUMERO_COMPRA nCompra_rodo_27,"),
               QStringLiteral("       TO_CHAR(VP.VALOR, ") + decimal + QStringLiteral(") vValePed_rodo_71,"),
-              QStringLiteral("       CASE WHEN :NT_2021_001 = 1 THEN VP.TIPO_VALE_PEDAGIO END tpValePed_rodo_212, VP.ID_MDFE_VALE_PEDAGIO"),
-              QStringLiteral("  FROM NORVA_FIS.MDFE_VALE_PEDAGIO VP WHERE VP.ID_MDFE = :id_mdfe ORDER BY VP.ID_MDFE_VALE_PEDAGIO")});
+              QStringLiteral("       CASE WHEN :NT_2021_001 = 1 THEN VP.TIPO END tpValePed_rodo_212, 0 chave"),
+              QStringLiteral("  FROM NORVA_FIS.MDFE_VALE_PEDAGIO VP WHERE VP.ID_MDFE = :id_mdfe ORDER BY VP.NUMERO_COMPRA")});
     // A contracting party is written only without a complete CIOT and without toll vouchers.
     consulta("Q_TagsMDFeContratante",
              {QStringLiteral("SELECT CASE WHEN C.TIPO_PESSOA = 'F' THEN LPAD(NORVA.SO_NUMERO(C.CPF_CNPJ), 11, '0') END CPF_rodo_172,"),
@@ -232,11 +232,11 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral("       C.NOME xNome_210, C.ID_ESTRANGEIRO idEstrangeiro_211,"),
               QStringLiteral("       CASE WHEN :NT_2022_001 = 1 THEN C.NUMERO_CONTRATO END NroContrato_219,"),
               QStringLiteral("       CASE WHEN :NT_2022_001 = 1 THEN TO_CHAR(C.VALOR_CONTRATO_GLOBAL, ") + decimal + QStringLiteral(") END vContratoGlobal_220,"),
-              QStringLiteral("       C.ID_MDFE_CONTRATANTE"), QStringLiteral("  FROM NORVA_FIS.MDFE_CONTRATANTE C"), QStringLiteral(" WHERE C.ID_MDFE = :id_mdfe"),
+              QStringLiteral("       0 chave"), QStringLiteral("  FROM NORVA_FIS.MDFE_CONTRATANTE C"), QStringLiteral(" WHERE C.ID_MDFE = :id_mdfe"),
               QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.MDFE_CIOT CI WHERE CI.ID_MDFE = C.ID_MDFE"),
               QStringLiteral("                      AND CI.CIOT IS NOT NULL AND CI.CNPJ_RESPONSAVEL IS NOT NULL)"),
               QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.MDFE_VALE_PEDAGIO VP WHERE VP.ID_MDFE = C.ID_MDFE)"),
-              QStringLiteral(" ORDER BY C.ID_MDFE_CONTRATANTE")});
+              QStringLiteral(" ORDER BY C.NOME")});
     consulta("Q_TagsMDFeSeguro",
              {QStringLiteral("SELECT DECODE(S.RESPONSAVEL_SEGURO, 4, 1, 5, 2, S.RESPONSAVEL_SEGURO) respSeg_153, S.CNPJ_RESPONSAVEL CNPJ_154,"),
               QStringLiteral("       S.NOME_SEGURADORA xSeg_156, S.CNPJ_SEGURADORA CNPJ_157, S.NUMERO_APOLICE nApol_158, S.ID_MDFE_SEGURO"),
@@ -251,12 +251,12 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral("       CASE WHEN E.TIPO_ENTIDADE = 'J' THEN LPAD(NORVA.SO_NUMERO(E.CPF_CNPJ), 14, '0') END CNPJ_187,"),
               QStringLiteral("       CASE WHEN E.TIPO_ENTIDADE = 'E' THEN PF.ID_ESTRANGEIRO END idEstrangeiro_188,"),
               QStringLiteral("       TO_CHAR(NVL(PF.VALOR_CONTRATO, 0), ") + decimal + QStringLiteral(") vContrato_189,"),
-              QStringLiteral("       CASE WHEN :NT_2021_001 = 1 AND PF.ALTO_DESEMPENHO = 1 THEN 1 END indAltoDesemp_214, PF.INDICADOR_PAGAMENTO indPag_190,"),
+              QStringLiteral("       CASE WHEN :NT_2021_001 = 1 AND PF.ALTO_DESEMPENHO = 1 THEN 1 END indAltoDesemp_214, PF.TIPO_PAGAMENTO indPag_190,"),
               QStringLiteral("       CASE WHEN :NT_2021_001 = 1 THEN PF.CHAVE_PIX END PIX_215,"),
               QStringLiteral("       CASE WHEN ") + semPix + QStringLiteral(" THEN LPAD(PF.CODIGO_BANCO, 3, '0') END codBanco_191,"),
               QStringLiteral("       CASE WHEN ") + semPix + QStringLiteral(" THEN PF.AGENCIA || PF.AGENCIA_DIGITO END codAgencia_192,"),
               QStringLiteral("       CASE WHEN ") + semPix + QStringLiteral(" THEN PF.CNPJ_IPEF END CNPJIPEF_193,"),
-              QStringLiteral("       CASE WHEN :NT_2021_002 = 1 AND PF.INDICADOR_PAGAMENTO = 1 THEN TO_CHAR(PF.VALOR_ADIANTAMENTO, ") + decimal
+              QStringLiteral("       CASE WHEN :NT_2021_002 = 1 AND PF.TIPO_PAGAMENTO = 1 THEN TO_CHAR(PF.VALOR_ADIANTAMENTO, ") + decimal
                   + QStringLiteral(") END vAdiant_216,"),
               QStringLiteral("       CASE WHEN :NT_2022_001 = 1 AND NVL(PF.ANTECIPA_ADIANTAMENTO, 0) > 0 THEN PF.ANTECIPA_ADIANTAMENTO END indAntecipaAdiant_217,"),
               QStringLiteral("       CASE WHEN :NT_2022_001 = 1 THEN NVL(PF.TIPO_ANTECIPACAO, 0) END tpAntecip_218, PF.ID_MDFE_PAGAMENTO_FRETE"),
@@ -264,19 +264,19 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral(" WHERE PF.ID_MDFE = :id_mdfe AND E.ID_ENTIDADE(+) = PF.ID_ENTIDADE ORDER BY PF.ID_MDFE_PAGAMENTO_FRETE")});
     consulta("Q_TagsMDFeComp",
              {QStringLiteral("SELECT LPAD(C.TIPO_COMPONENTE, 2, '0') tpComp_194, TO_CHAR(C.VALOR, ") + decimal + QStringLiteral(") vComp_195,"),
-              QStringLiteral("       SUBSTR(NVL(C.DESCRICAO, T.DESCRICAO), 1, 60) xComp_196, C.ID_MDFE_COMPONENTES_PAG_FRETE"),
+              QStringLiteral("       SUBSTR(NVL(C.DESCRICAO, T.DESCRICAO), 1, 60) xComp_196, 0 chave"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE C, NORVA_FIS.MDFE_PAGAMENTO_FRETE PF, NORVA_FIS.V_TIPO_COMPONENTE_FRETE T"),
               QStringLiteral(" WHERE PF.ID_MDFE = :id_mdfe AND C.ID_MDFE_PAGAMENTO_FRETE = PF.ID_MDFE_PAGAMENTO_FRETE"),
               // Only components of a type the database knows.
-              QStringLiteral("   AND T.CODIGO = LPAD(C.TIPO_COMPONENTE, 2, '0') ORDER BY C.ID_MDFE_COMPONENTES_PAG_FRETE")});
+              QStringLiteral("   AND T.CODIGO = LPAD(C.TIPO_COMPONENTE, 2, '0') ORDER BY PF.ID_MDFE_PAGAMENTO_FRETE, C.TIPO_COMPONENTE")});
     // Instalments only for a payment in instalments, numbered in due-date order.
     consulta("Q_TagsMDFeInfPrazo",
-             {QStringLiteral("SELECT LPAD(ROWNUM, 3, '0') nParcela_197, X.dVenc_198, X.vParcela_199, X.ID_MDFE_PAGAMENTO_PRAZO FROM ("),
+             {QStringLiteral("SELECT LPAD(ROWNUM, 3, '0') nParcela_197, X.dVenc_198, X.vParcela_199, 0 chave FROM ("),
               QStringLiteral("SELECT TO_CHAR(PP.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_198, TO_CHAR(PP.VALOR, ") + decimal
-                  + QStringLiteral(") vParcela_199, PP.ID_MDFE_PAGAMENTO_PRAZO"),
+                  + QStringLiteral(") vParcela_199"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_PAGAMENTO_PRAZO PP, NORVA_FIS.MDFE_PAGAMENTO_FRETE PF"),
-              QStringLiteral(" WHERE PF.ID_MDFE = :id_mdfe AND PF.INDICADOR_PAGAMENTO = 1 AND PP.ID_MDFE_PAGAMENTO_FRETE = PF.ID_MDFE_PAGAMENTO_FRETE"),
-              QStringLiteral(" ORDER BY PP.DATA_VENCIMENTO, PP.ID_MDFE_PAGAMENTO_PRAZO) X")});
+              QStringLiteral(" WHERE PF.ID_MDFE = :id_mdfe AND PF.TIPO_PAGAMENTO = 1 AND PP.ID_MDFE_PAGAMENTO_FRETE = PF.ID_MDFE_PAGAMENTO_FRETE"),
+              QStringLiteral(" ORDER BY PP.DATA_VENCIMENTO) X")});
     return m;
 }
 

@@ -41,20 +41,20 @@ protected:
             Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, "
                                    "MUNICIPIO_DESCARREGAMENTO_ID) VALUES ")
                     + QString::fromLatin1(v));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LACRE VALUES (1, 81, 'L-77')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LACRE VALUES (81, 'L-77')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA VALUES (100, 81, 700, 'JOSE MOTORISTA', '987.654.321-00')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_CONTRATANTE (ID_MDFE_CONTRATANTE, ID_MDFE, TIPO_PESSOA, CPF_CNPJ, NOME, NUMERO_CONTRATO)"
-                               " VALUES (1, 81, 'J', '11.444.777/0001-61', 'CONTRATANTE SA', 'CT-9')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_CONTRATANTE (ID_MDFE, TIPO_PESSOA, CPF_CNPJ, NOME, NUMERO_CONTRATO)"
+                               " VALUES (81, 'J', '11.444.777/0001-61', 'CONTRATANTE SA', 'CT-9')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO VALUES (1, 81, 4, '11444777000161', 'SEGURADORA X', '22333444000155', 'AP-1')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (1, 1, 'AV-1')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (2, 1, '   ')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, INDICADOR_PAGAMENTO,"
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, TIPO_PAGAMENTO,"
                                " CHAVE_PIX, CODIGO_BANCO, AGENCIA, AGENCIA_DIGITO) VALUES (1, 81, 3000, 1, 'pix@demo.com', '1', '1234', '5')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (1, 1, 1, 150, NULL)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (1, 1, 150, NULL)"));
         // A component of a type the database does not know is no component of the text.
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (2, 1, 7, 40, 'AVULSO')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_PRAZO VALUES (1, 1, TO_DATE('10/02/2027', 'DD/MM/YYYY'), 1000)"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_PRAZO VALUES (2, 1, TO_DATE('10/01/2027', 'DD/MM/YYYY'), 2000)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (1, 7, 40, 'AVULSO')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_PRAZO VALUES (1, TO_DATE('10/02/2027', 'DD/MM/YYYY'), 1000)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_PRAZO VALUES (1, TO_DATE('10/01/2027', 'DD/MM/YYYY'), 2000)"));
     }
     static void AbreParametros(TF_eDoc& f)
     {
@@ -169,7 +169,7 @@ TEST_F(MDFeEmbedded, TheSwitchesOfTheTX2)
     DialogScript dialogs;
     ModalScript modal;
     Manifesto();
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_CIOT VALUES (1, 81, '123456789012', '11444777000161')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_CIOT VALUES (81, '123456789012', '11444777000161')"));
     Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));
     Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA VALUES ('2021.001', 1, '58', 1.01, 'P', TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
     TF_eDoc f(Application);
@@ -185,7 +185,7 @@ TEST_F(MDFeEmbedded, TheSwitchesOfTheTX2)
     EXPECT_FALSE(pag.join("\n").contains("CODBANCO_191"));
 
     Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDFE_CIOT"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_VALE_PEDAGIO VALUES (1, 81, '22333444000155', '11444777000161', 'C-1', 35.5, '01', 7)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_VALE_PEDAGIO VALUES (81, '22333444000155', '11444777000161', 'C-1', 35.5, '01', 7)"));
     f.gerarMDFe(mdfe, 90);
     EXPECT_EQ(Maiusculas(mdfe.MDFe).count("INCLUIRINFCONTRATANTE"), 0) << "A TOLL VOUCHER LEAVES THE CONTRACTING PARTY OUT";
     const QStringList disp = Grupo(Maiusculas(mdfe.MDFe), "INCLUIRDISP", "SALVARDISP");
