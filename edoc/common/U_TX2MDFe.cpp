@@ -191,23 +191,23 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral("       D.MUNICIPIO_DESCARREGAMENTO_ID"), QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"),
               QStringLiteral(" WHERE D.ID_MDFE = :id_mdfe AND CI.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID"), QStringLiteral(" ORDER BY cMunDescarga_46")});
     consulta("Q_TagsMDFeCTe",
-             {QStringLiteral("SELECT NVL(C.CHAVE_ACESSO, D.CHAVE_ACESSO) chCTe_49, D.ID_MDFE_DOCUMENTO"),
+             {QStringLiteral("SELECT NVL(C.CHAVE_ACESSO, D.CHAVE_ACESSO) chCTe_49, 0 chave"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C"), FiltroDocumentoMDFe(1),
-              QStringLiteral("   AND C.ID_CTE(+) = D.ID_CTE ORDER BY D.ID_MDFE_DOCUMENTO")});
+              QStringLiteral("   AND C.ID_CTE(+) = D.ID_CTE ORDER BY chCTe_49")});
     consulta("Q_TagsMDFeCT",
              {QStringLiteral("SELECT D.NUMERO_DOCUMENTO nCT_52, D.SERIE serie_53, TO_CHAR(D.DATA_EMISSAO, 'YYYY-MM-DD') dEmi_55,"),
-              QStringLiteral("       TO_CHAR(D.VALOR_TOTAL_CARGA, ") + decimal + QStringLiteral(") vCarga_56, D.ID_MDFE_DOCUMENTO"),
-              QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D"), FiltroDocumentoMDFe(2), QStringLiteral(" ORDER BY D.ID_MDFE_DOCUMENTO")});
+              QStringLiteral("       TO_CHAR(D.VALOR_TOTAL_CARGA, ") + decimal + QStringLiteral(") vCarga_56, 0 chave"),
+              QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D"), FiltroDocumentoMDFe(2), QStringLiteral(" ORDER BY D.SERIE, D.NUMERO_DOCUMENTO")});
     consulta("Q_TagsMDFeNFe",
              {QStringLiteral("SELECT NVL(NF.CHAVE_ACESSO, D.CHAVE_ACESSO) chNFe_58,"),
-              QStringLiteral("       CASE WHEN NF.FORMA_EMISSAO = 5 THEN NF.CHAVE_ACESSO_CONTINGENCIA END SegCodBarra_59, D.ID_MDFE_DOCUMENTO"),
+              QStringLiteral("       CASE WHEN NF.FORMA_EMISSAO = 5 THEN NF.CHAVE_ACESSO_CONTINGENCIA END SegCodBarra_59, 0 chave"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF"), FiltroDocumentoMDFe(3),
-              QStringLiteral("   AND NF.ID_NOTA_FISCAL(+) = D.ID_NOTA_FISCAL ORDER BY D.ID_MDFE_DOCUMENTO")});
+              QStringLiteral("   AND NF.ID_NOTA_FISCAL(+) = D.ID_NOTA_FISCAL ORDER BY chNFe_58")});
     consulta("Q_TagsMDFeNF",
              {QStringLiteral("SELECT D.EMITENTE_CNPJ CNPJ_61, CI.UF UF_62, D.NUMERO_DOCUMENTO nNF_63, D.SERIE serie_64,"),
               QStringLiteral("       TO_CHAR(D.DATA_EMISSAO, 'YYYY-MM-DD') dEmi_65, TO_CHAR(D.VALOR_TOTAL_CARGA, ") + decimal + QStringLiteral(") vNF_66,"),
-              QStringLiteral("       D.EMITENTE_PIN_SUFRAMA PIN_67, D.ID_MDFE_DOCUMENTO"), QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"),
-              FiltroDocumentoMDFe(4), QStringLiteral("   AND CI.ID_CIDADE(+) = D.MUNICIPIO_DESCARREGAMENTO_ID ORDER BY D.ID_MDFE_DOCUMENTO")});
+              QStringLiteral("       D.EMITENTE_PIN_SUFRAMA PIN_67, 0 chave"), QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"),
+              FiltroDocumentoMDFe(4), QStringLiteral("   AND CI.ID_CIDADE(+) = D.MUNICIPIO_DESCARREGAMENTO_ID ORDER BY D.EMITENTE_CNPJ, D.SERIE, D.NUMERO_DOCUMENTO")});
     consulta("Q_TagsMDFeLacre",
              {QStringLiteral("SELECT L.NUMERO_LACRE nLacre_77, 0 chave FROM NORVA_FIS.MDFE_LACRE L"),
               QStringLiteral(" WHERE L.ID_MDFE = :id_mdfe ORDER BY L.NUMERO_LACRE")});

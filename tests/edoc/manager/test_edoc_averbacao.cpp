@@ -186,7 +186,7 @@ TEST_F(AverbacaoEmbedded, AnEndorsementStoresAWithTheTripOrderAndOneMDFeLine)
     CTe(501, 321, "A");
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO VALUES (60, 7, NULL)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO VALUES (60, 9, NULL)"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 90, 501)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE, ID_CTE) VALUES (90, 501)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (11, 90)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (12, 90)"));
     TF_eDoc f(Application);
@@ -225,7 +225,7 @@ TEST_F(AverbacaoEmbedded, AWithdrawalStoresCAndDeletesTheMDFeRow)
     DialogScript dialogs;
     ModalScript modal;
     CTe(502, 321, "C", "A", 7, "<r/>");
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 90, 502)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE, ID_CTE) VALUES (90, 502)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (11, 90)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (5, 11, 'PROT-1')"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (6, 11, 'OUTRA')"));

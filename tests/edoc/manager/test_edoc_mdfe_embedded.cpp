@@ -35,10 +35,10 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LOCAL_CARREGAMENTO VALUES (81, 2)"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_UF_PERCURSO VALUES (1, 81, 'MG')"));
         // Two NF-e unloaded in Sertãozinho (3), one in Ribeirão Preto (2).
-        for (const char* v : {"(1, 81, 3, '35261211444777000161550010000000011000000011', 3)",
-                              "(2, 81, 3, '35261211444777000161550010000000021000000021', 2)",
-                              "(3, 81, 3, '35261211444777000161550010000000031000000031', 3)"})
-            Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, "
+        for (const char* v : {"(81, 3, '35261211444777000161550010000000011000000011', 3)",
+                              "(81, 3, '35261211444777000161550010000000021000000021', 2)",
+                              "(81, 3, '35261211444777000161550010000000031000000031', 3)"})
+            Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, "
                                    "MUNICIPIO_DESCARREGAMENTO_ID) VALUES ")
                     + QString::fromLatin1(v));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LACRE VALUES (81, 'L-77')"));

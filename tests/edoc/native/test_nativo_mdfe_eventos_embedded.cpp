@@ -473,7 +473,7 @@ TEST_F(AverbacaoNativoEmbutido, AManifestListsTheProtocolOnceAndLosesItOnWithdra
     DialogScript dialogs;
     ModalScript modal;
     CTe(701, 321, "A");
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 90, 701)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE, ID_CTE) VALUES (90, 701)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (11, 90)"));
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     TXMLAverbacao r;

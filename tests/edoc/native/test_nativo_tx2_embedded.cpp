@@ -32,10 +32,10 @@ protected:
                                " TIPO_CARGA, PRODUTO_PREDOMINANTE, CEP_INICIAL, CEP_FINAL) VALUES (82, 1, 'ETC', '1234567', 5,"
                                " 'CARNE BOVINA', '14000-000', '14160-000')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LOCAL_CARREGAMENTO VALUES (82, 2)"));
-        for (const char* v : {"(11, 82, 3, '35261211444777000161550010000000011000000011', 3)",
-                              "(12, 82, 3, '35261211444777000161550010000000021000000021', 2)",
-                              "(13, 82, 3, '35261211444777000161550010000000031000000031', 3)"})
-            Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, "
+        for (const char* v : {"(82, 3, '35261211444777000161550010000000011000000011', 3)",
+                              "(82, 3, '35261211444777000161550010000000021000000021', 2)",
+                              "(82, 3, '35261211444777000161550010000000031000000031', 3)"})
+            Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, "
                                    "MUNICIPIO_DESCARREGAMENTO_ID) VALUES ")
                     + QString::fromLatin1(v));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA VALUES (110, 82, 700, 'JOSE MOTORISTA', '987.654.321-00')"));
