@@ -100,9 +100,10 @@ QStringList SqlCartaFreteCTe()
 
 // The fuelling orders of the trips of the CT-e under key 5 that are still to be bought:
 // not of a manual CT-e, not cancelled, not on a purchase invoice; the quantity reads
-// "COMPLETAR O TANQUE" for an order to fill the tank, else the litres.
+// "COMPLETAR O TANQUE" for an order to fill the tank, else the litres. The filling
+// station is the order's supplier, named and placed by its entity.
 const QStringList kSqlViagemAbastecimentoCTe{
-    QStringLiteral("SELECT A.CODIGO_ORDEM_ABASTECIMENTO, A.DATA_ABASTECIMENTO, A.QUANTIDADE, A.VALOR_UNITARIO, A.VALOR_TOTAL, A.COMBUSTIVEL,"),
+    QStringLiteral("SELECT A.CODIGO_ORDEM_ABASTECIMENTO, A.QUANTIDADE, A.VALOR_UNITARIO, A.VALOR_TOTAL,"),
     QStringLiteral("       A.COMPLETAR_TANQUE,"),
     QStringLiteral("       CASE WHEN A.COMPLETAR_TANQUE = 1 THEN 'COMPLETAR O TANQUE' ELSE A.QUANTIDADE || ' LITROS' END QUANTIDADE_ABASTECIMENTO,"),
     QStringLiteral("       MA.DESCRICAO MATERIAL_COMBUSTIVEL,"),
@@ -114,13 +115,14 @@ const QStringList kSqlViagemAbastecimentoCTe{
     QStringLiteral("       MO.NOME MOTORISTA, NORVA.FORMATA_CPF(MO.CPF) MOTORISTA_CPF, GE.NOME GERENTE, SYSDATE DATA_HORA,"),
     QStringLiteral("       MOD(ROW_NUMBER() OVER (ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO), 2) PAG_PAR_IMPAR"),
     QStringLiteral("  FROM NORVA_FIS.CTE_VIAGEM V, NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A, NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC,"),
-    QStringLiteral("       NORVA_VEN.ENTIDADE EM, NORVA_VEN.ENTIDADE FO, NORVA_FRO.EQUIPAMENTO EQ, NORVA_MAT.MATERIAL MA, NORVA_RH.FUNCIONARIO GE,"),
+    QStringLiteral("       NORVA_VEN.ENTIDADE EM, NORVA_MAT.FORNECEDOR F, NORVA_VEN.ENTIDADE FO, NORVA_FRO.EQUIPAMENTO EQ, NORVA_MAT.MATERIAL MA, NORVA_RH.FUNCIONARIO GE,"),
     QStringLiteral("       NORVA_FIS.CTE_MOTORISTA MO"),
     QStringLiteral(" WHERE V.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 5)"),
     QStringLiteral("   AND A.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM AND C.ID_CTE = V.ID_CTE"),
     QStringLiteral("   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0"),
     QStringLiteral("   AND A.DATA_CANCELAMENTO IS NULL AND A.USUARIO_CANCELAMENTO IS NULL AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL"),
-    QStringLiteral("   AND EM.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE AND FO.ID_ENTIDADE(+) = A.FORNECEDOR_ID_ENTIDADE"),
+    QStringLiteral("   AND EM.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE "),
+    QStringLiteral("   AND F.CODIGO_FORNECEDOR(+) = A.CODIGO_FORNECEDOR AND FO.ID_ENTIDADE(+) = F.ID_ENTIDADE"),
     QStringLiteral("   AND EQ.CODIGO_EQUIPAMENTO(+) = A.CODIGO_VEICULO AND MA.CODIGO_MATERIAL(+) = A.CODIGO_MATERIAL"),
     QStringLiteral("   AND GE.CODIGO_FUNCIONARIO(+) = A.CODIGO_GERENTE"),
     QStringLiteral("   AND MO.ID_CTE(+) = C.ID_CTE"),
@@ -332,7 +334,7 @@ void TCartaFreteCTe::MontaAbastecimentoViagem()
         double largura;
         bool valor;
     };
-    const TColunaAbastecimento colunas[] = {{"Ordem", "CODIGO_ORDEM_ABASTECIMENTO", 14, false}, {"Data", "DATA_ABASTECIMENTO", 18, false},
+    const TColunaAbastecimento colunas[] = {{"Ordem", "CODIGO_ORDEM_ABASTECIMENTO", 14, false},
                                             {"CT-e", "NUMERO_DOCUMENTO", 14, false},            {"Posto", "FORNECEDOR_NOME", 40, false},
                                             {"Veículo", "VEICULO", 28, false},                  {"Placa", "PLACA", 14, false},
                                             {"Motorista", "MOTORISTA", 32, false},              {"Quantidade", "QUANTIDADE_ABASTECIMENTO", 16, false},

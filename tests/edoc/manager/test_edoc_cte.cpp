@@ -1236,7 +1236,7 @@ TEST_F(AcoesCTe, TheFuellingOrdersOfTheTrips)
     db_->OnDataSet("Q_CTE_Viagem_Abastecimento").Do([&ordens](const ExecutedStatement&) {
         std::vector<Col> colunas{Col("CODIGO_ORDEM_ABASTECIMENTO", ftInteger), Col("FORNECEDOR_NOME", ftString, 60), Col("VALOR_TOTAL", ftFloat),
                                  Col("PAG_PAR_IMPAR", ftInteger)};
-        for (const char* c : {"DATA_ABASTECIMENTO", "NUMERO_DOCUMENTO", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE_ABASTECIMENTO",
+        for (const char* c : {"NUMERO_DOCUMENTO", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE_ABASTECIMENTO",
                               "MATERIAL_COMBUSTIVEL", "MOTORISTA_CPF", "GERENTE", "DATA_HORA", "EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE",
                               "EMITENTE_ENDERECO", "EMITENTE_NUMERO", "EMITENTE_CIDADE", "EMITENTE_UF", "EMITENTE_TELEFONE"})
             colunas.push_back(Col(c, ftString, 30));

@@ -156,6 +156,8 @@ TEST_F(CartaFreteEmbedded, TheFuellingQuantityFillsTheTankOrGivesItsLitres)
     Cartas();
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (98101, 'OLEO DIESEL S10')"));
     Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (5601, 'MARIA GERENTE')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CIDADE, UF) VALUES (5701, 'POSTO DA SERRA', 'CAMPINAS', 'SP')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, ID_ENTIDADE) VALUES (5702, 'POSTO DA SERRA LTDA', 'SP', 5701)"));
     struct Caso {
         int completar;
         double quantidade;
@@ -168,8 +170,8 @@ TEST_F(CartaFreteEmbedded, TheFuellingQuantityFillsTheTankOrGivesItsLitres)
         Executa(QStringLiteral("DELETE FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO"));
         TQuery ins(QStringLiteral("Data_Base"));
         ins.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM,"
-                                   " CODIGO_ORDEM_ABASTECIMENTO, QUANTIDADE, COMPLETAR_TANQUE, CODIGO_MATERIAL, CODIGO_GERENTE)"
-                                   " VALUES (:ID, 7701, :ORDEM, :QUANTIDADE, :COMPLETAR, 98101, 5601)"));
+                                   " CODIGO_ORDEM_ABASTECIMENTO, QUANTIDADE, COMPLETAR_TANQUE, CODIGO_MATERIAL, CODIGO_GERENTE, CODIGO_FORNECEDOR)"
+                                   " VALUES (:ID, 7701, :ORDEM, :QUANTIDADE, :COMPLETAR, 98101, 5601, 5702)"));
         ins.ParamByName(QStringLiteral("ID")).AsInteger(ordem);
         ins.ParamByName(QStringLiteral("ORDEM")).AsInteger(ordem);
         ins.ParamByName(QStringLiteral("QUANTIDADE")).AsFloat(c.quantidade);
@@ -185,6 +187,9 @@ TEST_F(CartaFreteEmbedded, TheFuellingQuantityFillsTheTankOrGivesItsLitres)
         EXPECT_EQ(q.FieldByName(QStringLiteral("QUANTIDADE_ABASTECIMENTO")).AsString(), QString::fromUtf8(c.texto));
         EXPECT_EQ(q.FieldByName(QStringLiteral("MATERIAL_COMBUSTIVEL")).AsString(), QStringLiteral("OLEO DIESEL S10"));
         EXPECT_EQ(q.FieldByName(QStringLiteral("GERENTE")).AsString(), QStringLiteral("MARIA GERENTE"));
+        // The filling station is the order's supplier, by the supplier's entity.
+        EXPECT_EQ(q.FieldByName(QStringLiteral("FORNECEDOR_NOME")).AsString(), QStringLiteral("POSTO DA SERRA"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("FORNECEDOR_CIDADE")).AsString(), QStringLiteral("CAMPINAS"));
         EXPECT_EQ(q.FieldByName(QStringLiteral("MOTORISTA")).AsString(), QStringLiteral("JOSE"));
         EXPECT_EQ(q.FieldByName(QStringLiteral("MOTORISTA_CPF")).AsString(), QStringLiteral("987.654.321-00"));
         EXPECT_EQ(q.FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsString(), QStringLiteral("11.444.777/0001-61"));
