@@ -205,10 +205,12 @@ TEST_F(CartaFreteEmbedded, TheConferenceReportShowsRouteTaxInsuranceAndCargo)
     DialogScript dialogs;
     ModalScript modal;
     Cartas();
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF) VALUES (99001, 'JABOTICABAL', 'SP'), (99002, 'UBERLANDIA', 'MG')"));
+    // The service starts at the dispatcher and ends at the consignee.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CIDADE, UF) VALUES (99001, 'EXPEDIDOR', 'JABOTICABAL', 'SP'),"
+                           " (99002, 'DESTINATARIO', 'UBERLANDIA', 'MG')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO) VALUES (99353, 'PRESTACAO DE SERVICO DE TRANSPORTE')"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('Z90', 'TRIBUTADA INTEGRALMENTE')"));
-    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', CODIGO_CIDADE_INICIO = 99001, CODIGO_CIDADE_FIM = 99002,"
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', EXPEDIDOR_ID_ENTIDADE = 99001, DESTINATARIO_ID_ENTIDADE = 99002,"
                            " CODIGO_NATUREZA_OPERACAO = 99353, CODIGO_SITUACAO_TRIBUTARIA = 'Z90' WHERE ID_CTE = 9001"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NOME_SEGURADORA, NUMERO_APOLICE)"
                            " VALUES (99701, 9001, '4', 'SEGURADORA PRIMEIRA', 'AP-1'), (99702, 9001, '0', 'SEGURADORA SEGUNDA', 'AP-2')"));
@@ -223,6 +225,8 @@ TEST_F(CartaFreteEmbedded, TheConferenceReportShowsRouteTaxInsuranceAndCargo)
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 4321);
     EXPECT_EQ(q.FieldByName(QStringLiteral("CFOP")).AsInteger(), 99353);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CIDADE_INICIO")).AsString() + "/" + q.FieldByName(QStringLiteral("UF_INICIO")).AsString(), QStringLiteral("JABOTICABAL/SP"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CIDADE_FIM")).AsString() + "/" + q.FieldByName(QStringLiteral("UF_FIM")).AsString(), QStringLiteral("UBERLANDIA/MG"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("ICMS_SITUACAO_TRIBUTARIA")).AsString(), QStringLiteral("Z90"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_SEGURADORA")).AsString(), QStringLiteral("SEGURADORA PRIMEIRA"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("CARGA_TIPO_MEDIDA")).AsString(), QStringLiteral("PESO BRUTO"));
@@ -247,6 +251,12 @@ TEST_F(CartaFreteEmbedded, TheConferenceReportShowsRouteTaxInsuranceAndCargo)
         ReabreConsulta(q, {{"manual", Variant(0)}});
         EXPECT_EQ(q.FieldByName(QStringLiteral("RESPONSAVEL_SEGURO_DESCRICAO")).AsString(), QString::fromUtf8(r.texto)) << r.codigo;
     }
+    // Without a dispatcher the service starts at the sender; a receiver ends it before the consignee.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CIDADE, UF) VALUES (99003, 'RECEBEDOR', 'CUIABA', 'MT')"));
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET EXPEDIDOR_ID_ENTIDADE = NULL, RECEBEDOR_ID_ENTIDADE = 99003 WHERE ID_CTE = 9001"));
+    ReabreConsulta(q, {{"manual", Variant(0)}});
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CIDADE_INICIO")).AsString(), QStringLiteral("RIBEIRAO PRETO"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CIDADE_FIM")).AsString() + "/" + q.FieldByName(QStringLiteral("UF_FIM")).AsString(), QStringLiteral("CUIABA/MT"));
 }
 
 // The previous documents of a CT-e without a trip order and without a role: the issuer is
