@@ -7,10 +7,13 @@
 // (its invoice, ship, incoterms and advance) and the payment condition.
 QString SqlNotaFiscalLayout()
 {
-    // The formatted recipient document comes before the invoice's own columns: it carries
-    // the column's own name, and the first of two equal names is the one the print reads.
+    // The formatted values come before the invoice's own columns: each carries its column's
+    // own name, and the first of two equal names is the one the print reads.
     return QStringLiteral(
         "SELECT SUBSTR(NF.CNPJ_CPF_DEST, 1, LENGTH(NF.CNPJ_CPF_DEST) - 1) || '-' || SUBSTR(NF.CNPJ_CPF_DEST, -1) cnpj_cpf_dest,\n"
+        "       TO_CHAR(NF.VALOR_ICMS, 'FM999999990D00') valor_icms, TO_CHAR(NF.VALOR_FRETE, 'FM999999990D00') valor_frete,\n"
+        "       TO_CHAR(NF.DESPESAS_ACESSORIAS, 'FM999999990D00') despesas_acessorias, TO_CHAR(NF.VALOR_SEGURO, 'FM999999990D00') valor_seguro,\n"
+        "       TO_CHAR(NF.PESO_BRUTO, 'FM999990D00') PESO_BRUTO, TO_CHAR(NF.PESO_LIQUIDO, 'FM999990D00') PESO_LIQUIDO,\n"
         "       NF.*, D.TIPO tipo, NF.SITUACAO Situacao_nota, NF.FORMA_EMISSAO Modo,\n"
         "       D.ID_LAYOUT_NOTA_FISCAL id_layout_nota_fiscal, D.DESC_CATEGORIA desc_categoria, D.ENTRADA entrada, D.SAIDA saida,\n"
         "       TO_CHAR(NF.VALOR_TOTAL, 'FM999G999G990D00') valor_total_formatado,\n"
@@ -20,12 +23,9 @@ QString SqlNotaFiscalLayout()
         "       TO_CHAR(SYSDATE, 'HH24:MI:SS') hora_emissao,\n"
         "       REPLACE(REPLACE(REPLACE(EMP.CGC, '.', ''), '/', ''), '-', '') cnpj_emit, NF.MUNICIPIO_DEST municipio_dest, NF.ENDERECO_DEST || ', ' || NF.NUMERO_DEST endereco_dest,\n"
         "       TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999990D00') total_produtos, TO_CHAR(NF.BASE_ICMS, 'FM999999990D00') base_calculo_icms,\n"
-        "       TO_CHAR(NF.VALOR_ICMS, 'FM999999990D00') valor_icms, TO_CHAR(NF.VALOR_FRETE, 'FM999999990D00') valor_frete,\n"
-        "       TO_CHAR(NF.VALOR_OUTRAS_DESPESAS, 'FM999999990D00') despesas_acessorias, TO_CHAR(NF.VALOR_SEGURO, 'FM999999990D00') valor_seguro,\n"
         "       TO_CHAR(P.FRETE_BASE_ICMS_RETENCAO, 'FM999999990D00') TRANSP_BASE_ICMS_RETENCAO,\n"
         "       TO_CHAR(P.FRETE_VALOR_ICMS_RETENCAO, 'FM999999990D00') TRANSP_VALOR_ICMS_RETENCAO,\n"
         "       TO_CHAR(P.FRETE_ALIQUOTA_ICMS_RETENCAO, 'FM990D00') TRANSP_ALIQUOTA_ICMS_RETENCAO,\n"
-        "       TO_CHAR(NF.PESO_BRUTO, 'FM999990D00') PESO_BRUTO, TO_CHAR(NF.PESO_LIQUIDO, 'FM999990D00') PESO_LIQUIDO,\n"
         "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') protocolo,\n"
         "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') protocolo_cancelamento,\n"
         "       CPG.DESCRICAO forma_pagamento, DECODE(CPG.TIPO_CONDICAO, 0, 'CONTADO', 'CREDITO') condicao_venda,\n"

@@ -17,9 +17,9 @@ void CaixasDestinatarioConferenciaNFe(TRpBand* grupo, bool servico)
     RpCaixa(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
     RpRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
     const std::pair<const char*, const char*> totais[] = {
-        {"Base ICMS", "VALOR_BASE_ICMS"}, {"Valor ICMS", "VALOR_ICMS"},  {"ICMS ST", "VALOR_ICMS_ST"}, {"Produtos", "VALOR_PRODUTOS"},
+        {"Base ICMS", "BASE_ICMS"}, {"Valor ICMS", "VALOR_ICMS"},  {"ICMS ST", "VALOR_ICMS_ST"}, {"Produtos", "VALOR_PRODUTOS"},
         {"Frete", "VALOR_FRETE"},         {"Seguro", "VALOR_SEGURO"},   {"Desconto", "VALOR_DESCONTO"}, {"IPI", "VALOR_IPI"},
-        {"Outras", "VALOR_OUTRAS_DESPESAS"}, {"Total da Nota", "VALOR_TOTAL"}};
+        {"Outras", "DESPESAS_ACESSORIAS"}, {"Total da Nota", "VALOR_TOTAL"}};
     double x = 0;
     for (const auto& [titulo, coluna] : totais) {
         RpCaixa(grupo, QString::fromUtf8(titulo), coluna, x, 55, 19.4, kRpFormatoValor);

@@ -418,8 +418,9 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
 {
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, VALOR_TOTAL, "
                            "BASE_ICMS, VALOR_IVA_5, VALOR_IVA_10, CNPJ_CPF_DEST, CATEGORIA, CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_ROMANEIO, "
-                           "SEQUENCIAL_PEDIDO, MUNICIPIO_DEST, ENDERECO_DEST, NUMERO_DEST) VALUES (860001, 2, 1, 321, 1234.5, 1000, "
-                           "10, 20, '33666999000127', NULL, NULL, 7, 8, 'LUQUE', 'MCAL. LOPEZ', '1500')"));
+                           "SEQUENCIAL_PEDIDO, MUNICIPIO_DEST, ENDERECO_DEST, NUMERO_DEST, VALOR_FRETE, DESPESAS_ACESSORIAS, PESO_BRUTO) "
+                           "VALUES (860001, 2, 1, 321, 1234.5, 1000, 10, 20, '33666999000127', NULL, NULL, 7, 8, 'LUQUE', 'MCAL. LOPEZ', '1500', "
+                           "12.5, 7.25, 1500.5)"));
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, DESCRICAO, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
                            "VALUES (860011, 860001, 3, 'COSTELA', 12.5, 10, 30)"));
     TQuery q(QStringLiteral("Data_Base"));
@@ -432,6 +433,10 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
               QStringLiteral("ONE THOUSAND TWO HUNDRED THIRTY-FOUR AND 50/100"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QStringLiteral("3366699900012-7"));
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_IVA")).AsFloat(), 30);
+    // The formatted amounts carry their columns' names and are what a layout reads by them.
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_FRETE")).AsString(), QStringLiteral("12,50"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESPESAS_ACESSORIAS")).AsString(), QStringLiteral("7,25"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PESO_BRUTO")).AsString(), QStringLiteral("1500,50"));
     // The issuer is the invoice's company: its document in digits and its address where the
     // goods leave from; the recipient's address is where they arrive.
     EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_EMIT")).AsString(), QStringLiteral("22555888000104"));

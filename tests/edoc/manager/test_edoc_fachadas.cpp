@@ -221,8 +221,8 @@ void ConferenciaScript(ScriptedDatabase& db, const QString& conjunto, const Scri
                              Col("NOME_DEST", ftString, 60), Col("VALOR_TOTAL", ftFloat), Col("OBSERVACOES", ftString, 400)};
     for (const char* c : {"SERIE", "TIPO_DOCUMENTO", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "CHAVE_ACESSO", "NATUREZA_OPERACAO", "CNPJ_EMITENTE",
                           "CNPJ_DEST", "ENDERECO_DEST", "BAIRRO_DEST", "CIDADE_DEST", "UF_DEST", "CEP_DEST", "INSCRICAO_ESTADUAL_DEST",
-                          "VALOR_BASE_ICMS", "VALOR_ICMS", "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_FRETE", "VALOR_SEGURO", "VALOR_DESCONTO",
-                          "VALOR_IPI", "VALOR_OUTRAS_DESPESAS", "FRETE", "TRANSPORTADORA", "PLACA", "UF_PLACA", "PESO_BRUTO"})
+                          "BASE_ICMS", "VALOR_ICMS", "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_FRETE", "VALOR_SEGURO", "VALOR_DESCONTO",
+                          "VALOR_IPI", "DESPESAS_ACESSORIAS", "FRETE", "TRANSPORTADORA", "PLACA", "UF_PLACA", "PESO_BRUTO"})
         colunas.push_back(Col(c, ftString, 20));
     ScriptRows linhas;
     for (std::vector<Variant> d : documentos) {

@@ -159,7 +159,8 @@ protected:
         sqlite3_finalize(st);
         original_ = sql;
         for (const auto& [coluna, valor] : colunas) {
-            const QRegularExpression nulo(QStringLiteral("\\bNULL %1\\b").arg(QLatin1String(coluna)));
+            // An empty column, or one the stand-in's view looks up (the places of the service).
+            const QRegularExpression nulo(QStringLiteral("(?:\\bNULL|\\(SELECT [^\\n]*\\)) %1\\b").arg(QLatin1String(coluna)));
             ASSERT_TRUE(sql.contains(nulo)) << coluna;
             sql.replace(nulo, (valor.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + valor + QLatin1Char('\'')) + QLatin1Char(' ') + QLatin1String(coluna));
         }

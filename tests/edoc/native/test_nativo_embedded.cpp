@@ -421,7 +421,8 @@ TEST_F(NativoEmbutido, TheConferenceGivesTheTaxesLessTheFundTheCarrierAndTheVolu
 {
     for (const char* sql : {
              "UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', VALOR_ICMS = 100, VALOR_FCP = 10, VALOR_ICMS_ST = 50, VALOR_FCPST = 5, "
-             "VALOR_FCPSTRET = 2, FONE_DEST = '1633221100', PESO_LIQUIDO = 480.5, SEQUENCIAL_TRANSPORTADORA = 1, TIPO_DEVOLUCAO = 'V' "
+             "VALOR_FCPSTRET = 2, FONE_DEST = '1633221100', PESO_LIQUIDO = 480.5, SEQUENCIAL_TRANSPORTADORA = 1, TIPO_DEVOLUCAO = 'V', "
+             "BASE_ICMS = 1000, DESPESAS_ACESSORIAS = 15.5, CODIGO_MODALIDADE_FRETE = 2 "
              "WHERE ID_NOTA_FISCAL = 7000",
              "UPDATE NORVA_VEN.TRANSPORTADORA SET CIDADE = 'ARARAQUARA', ENDERECO = 'RUA DO FRIO', NUMERO = '80', INSCRICAO_ESTADUAL = '181222333110' "
              "WHERE SEQUENCIAL_TRANSPORTADORA = 1",
@@ -437,6 +438,9 @@ TEST_F(NativoEmbutido, TheConferenceGivesTheTaxesLessTheFundTheCarrierAndTheVolu
     const auto valor = [&](const char* c) { return q->FieldByName(QLatin1String(c)).AsFloat(); };
     EXPECT_EQ(valor("VALOR_ICMS"), 90);
     EXPECT_EQ(valor("VALOR_ICMS_ST"), 43);
+    EXPECT_EQ(valor("BASE_ICMS"), 1000);
+    EXPECT_EQ(valor("DESPESAS_ACESSORIAS"), 15.5);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("FRETE")).AsString(), QStringLiteral("2-Terceiros"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("TELEFONE_DEST")).AsString(), QStringLiteral("1633221100"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("HORA_SAIDA")).AsString(), QStringLiteral("14:35:00"));
     EXPECT_EQ(valor("VOLUMES"), 50);
