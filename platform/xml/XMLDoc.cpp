@@ -419,7 +419,9 @@ void TXMLNode::RegisterChildNode(const QString& tagName, TXMLNodeFactory factory
 }
 
 void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, const char* nsURI) {
-    // Generated code passes string literals: keep them without copying.
+    // Generated code passes string literals: keep them without copying. A binding class
+    // registers a few child classes on every object of it: room for them at once.
+    if (childClasses_.empty()) childClasses_.reserve(4);
     childClasses_.push_back({QByteArray::fromRawData(tagName, static_cast<int>(std::strlen(tagName))),
                              nsURI ? QByteArray::fromRawData(nsURI, static_cast<int>(std::strlen(nsURI))) : QByteArray(),
                              factory});
@@ -503,9 +505,9 @@ void TXMLNode::SetAttributeText(const char* name, const QString& text) {
 void TXMLNode::InitCollection(TXMLNodeCollection* list, const char* itemTag, TXMLItemCheck itemCheck) {
     CheckAlive();
     list->Attach(doc_, node_);   // a second view on this element, not its canonical object
-    list->itemTag_ = itemTag;
+    list->SetItemTag(itemTag);
     list->itemCheck_ = itemCheck;
-    list->SetItemNS(node_->ns ? QByteArray(reinterpret_cast<const char*>(node_->ns->href)) : QByteArray());
+    list->SetItemNS(node_->ns ? doc_->NamespaceBytes(node_->ns->href) : QByteArray());
 }
 
 // ---------------------------------------------------------------- TXMLNodeList
@@ -620,7 +622,7 @@ void TXMLNodeList::Clear() {
 // ---------------------------------------------------------------- TXMLNodeCollection
 
 void TXMLNodeCollection::AfterConstruction() {
-    if (!nsSet_) SetItemNS(Handle()->ns ? QByteArray(reinterpret_cast<const char*>(Handle()->ns->href)) : QByteArray());
+    if (!nsSet_) SetItemNS(Handle()->ns ? doc_->NamespaceBytes(Handle()->ns->href) : QByteArray());
     TXMLNode::AfterConstruction();
 }
 
@@ -860,6 +862,16 @@ xmlDocPtr TXMLDocument::Handle() {
 IXMLNodePtr TXMLDocument::NodeFor(xmlNodePtr node) {
     if (!node || !doc_ || node->doc != doc_) throw EXMLDocError(QStringLiteral("The node does not belong to this document"));
     return Wrap(node)->shared_from_this();
+}
+
+QByteArray TXMLDocument::NamespaceBytes(const unsigned char* href) {
+    const char* uri = reinterpret_cast<const char*>(href);
+    for (const QByteArray& n : namespaces_)
+        if (std::strcmp(n.constData(), uri) == 0) return n;
+    QByteArray bytes(uri);
+    // A document declares a handful of namespaces; past that each is copied as it comes.
+    if (namespaces_.size() < 16) namespaces_.push_back(bytes);
+    return bytes;
 }
 
 TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {

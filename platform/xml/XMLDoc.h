@@ -15,6 +15,7 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -203,7 +204,8 @@ protected:
     // register their child classes and create their collections here.
     virtual void AfterConstruction() {}
 
-    // Creates a collection object of class T over this element's children of itemTag.
+    // Creates a collection object of class T over this element's children of itemTag
+    // (a string literal: it is kept, not copied).
     template <class T>
     std::shared_ptr<T> CreateCollection(const char* itemTag, TXMLItemCheck itemCheck) {
         auto list = std::make_shared<T>();
@@ -256,7 +258,8 @@ public:
     QString ItemTag() const { return QString::fromUtf8(itemTag_); }
 
 protected:
-    void SetItemTag(const char* tag) { itemTag_ = tag; }
+    // tag must be a string literal (it is kept, not copied).
+    void SetItemTag(const char* tag) { itemTag_ = QByteArray::fromRawData(tag, static_cast<qsizetype>(std::strlen(tag))); }
     void SetItemInterface(TXMLItemCheck check) { itemCheck_ = check; }
     void SetItemNS(const QByteArray& ns) { itemNs_ = ns; nsSet_ = true; }
     void AfterConstruction() override;
@@ -337,6 +340,8 @@ private:
     void PlaceElement(xmlNodePtr parent, xmlNodePtr element, xmlNodePtr before);
     void Unlink(xmlNodePtr node);
     xmlNodePtr NewElement(xmlNodePtr parent, const QByteArray& qname, const QByteArray& ns);
+    // The namespace URI as bytes, one shared copy per namespace of the document.
+    QByteArray NamespaceBytes(const unsigned char* href);
 
     xmlDocPtr doc_ = nullptr;
     TXMLDocOptions options_ = doNodeAutoCreate;
@@ -348,6 +353,9 @@ private:
     TXMLNode* live_ = nullptr;                         // every node object of this document
     std::vector<xmlNodePtr> detached_;                 // removed subtrees, freed with the document
     uint64_t epoch_ = 1;                               // bumped when node objects are dropped
+    // Every item of a repeated member makes collections that keep their namespace: a
+    // document's few namespaces are kept here once and shared by all of them.
+    std::vector<QByteArray> namespaces_;
 };
 
 // Interface conversion of a node: "Interface not supported" when it does not implement I.

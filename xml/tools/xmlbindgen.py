@@ -404,7 +404,11 @@ def body(table, k, decl):
         ns = ", " + ns_ref(table, m.ns) if m.ns else ""
         return "return XMLCast<%s>(ChildNode(%s%s));" % (iface_of(table, m.cls), cstr(m.name), ns)
     if m.kind in ("list", "textlist"):
-        return "return %s;" % m.field
+        # The collection is made when it is first asked for: a repeated item of a large
+        # document (a note's items, a CT-e's notes) would otherwise make every collection
+        # of its class whether it is read or not.
+        check = "&XMLImplements<%s>" % table.by_name[table.by_name[m.cls].item_class].iface if m.kind == "list" else "nullptr"
+        return "if (!%s) %s = CreateCollection<%s>(%s, %s);\n    return %s;" % (m.field, m.field, m.cls, cstr(m.name), check, m.field)
     if m.kind == "items":
         if k.kind == "seq":
             return "return XMLCast<%s>(Nodes(Index));" % item_iface(table, k)
@@ -490,12 +494,6 @@ def gen_source(table, unit, src_name):
                     w("    RegisterChildNode(%s, &XMLNodeClass<%s>);" % (cstr(m.name), table.by_name[m.cls].item_class))
             if k.kind == "seq":
                 w("    RegisterChildNode(%s, &XMLNodeClass<%s>);" % (cstr(k.item_tag), k.item_class))
-            for m in k.members:
-                if m.kind == "list":
-                    it = table.by_name[table.by_name[m.cls].item_class].iface
-                    w("    %s = CreateCollection<%s>(%s, &XMLImplements<%s>);" % (m.field, m.cls, cstr(m.name), it))
-                elif m.kind == "textlist":
-                    w("    %s = CreateCollection<%s>(%s, nullptr);" % (m.field, m.cls, cstr(m.name)))
             if k.kind == "seq":
                 w("    SetItemTag(%s);" % cstr(k.item_tag))
                 w("    SetItemInterface(&XMLImplements<%s>);" % item_iface(table, k))
