@@ -682,6 +682,16 @@ void RegisterOracleFunctions(sqlite3* db)
         if (argc % 2 == 0) ResultOracle(ctx, v[argc - 1]);
         else sqlite3_result_null(ctx);
     });
+    // One search of a DECODE the translator wrote as a CASE: 1 when DECODE would take it.
+    DefineNative(db, "nf_decode_eq", 2, [](sqlite3_context* ctx, int argc, sqlite3_value** v) {
+        switch (SameOracleValue(v[0], v[1])) {
+        case Igualdade::Igual: sqlite3_result_int(ctx, 1); return;
+        case Igualdade::Diferente: sqlite3_result_int(ctx, 0); return;
+        case Igualdade::Incerta: break;
+        }
+        const std::vector<Variant> a = Args(argc, v);
+        sqlite3_result_int(ctx, OracleEquals(a[0], a[1]) ? 1 : 0);
+    });
     auto trunc = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
         const double x = Num(a[0], "TRUNC");

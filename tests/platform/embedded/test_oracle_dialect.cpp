@@ -69,7 +69,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Dialect, ::testing::Values(
     Case{"UPDATE NORVA_FIN.TITULO_RECEBER tr SET tr.A = tr.B + 1, tr.C = 'I' WHERE tr.D = 2",
          "UPDATE \"NORVA_FIN.TITULO_RECEBER\" AS tr SET A = tr.B + 1, C = 'I' WHERE tr.D = 2"},
     Case{"DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 7", "DELETE FROM \"NORVA.CLAUSULA_IN\" WHERE CHAVE = 7"},
-    Case{"SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'", "SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'"}));
+    Case{"SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'", "SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'"},
+    // A branch that runs a routine or a subquery runs only when it is the one returned.
+    Case{"SELECT NVL(A, NORVA.PKG_X.F(B)) V FROM T", "SELECT nullif(coalesce(nullif(A,''), NORVA__PKG_X__F(B)),'') V FROM T"},
+    Case{"SELECT DECODE(T.A, 1, (SELECT MAX(X) FROM U), 'n') V FROM T",
+         "SELECT nullif(CASE WHEN nf_decode_eq(T.A, 1) THEN (SELECT MAX(X) FROM U) ELSE 'n' END,'') V FROM T"},
+    Case{"SELECT DECODE(A, 1, 'um', 2, NORVA.F(A)) V FROM T",
+         "SELECT nullif(CASE WHEN nf_decode_eq(A, 1) THEN 'um' WHEN nf_decode_eq(A, 2) THEN NORVA__F(A) END,'') V FROM T"},
+    // Compared once per search, the value stays a function argument when it runs work;
+    // a sequence moves for every row whichever branch is returned.
+    Case{"SELECT DECODE((SELECT MAX(X) FROM U), 1, (SELECT MIN(X) FROM U)) V FROM T",
+         "SELECT DECODE((SELECT MAX(X) FROM U), 1, (SELECT MIN(X) FROM U)) V FROM T"},
+    Case{"SELECT DECODE(A, 1, NORVA_MAT.SQ_X.NEXTVAL, (SELECT 1 FROM U)) V FROM T",
+         "SELECT DECODE(A, 1, nf_nextval('NORVA_MAT.SQ_X'), (SELECT 1 FROM U)) V FROM T"}));
 
 TEST(DialectErrors, ConstructsWithoutAnExactMeaningAreRefusedByName)
 {
@@ -308,6 +320,73 @@ TEST_F(EmbeddedRun, RoutinesRegisteredByTheStandInAnswerFromSql)
     EXPECT_EQ(Rows("select norva.pkg_erro.mensagem_erro('x') mensagem from dual")[0][0], QStringLiteral("Traduzido: x"));
     QSqlQuery q(db_);
     EXPECT_FALSE(q.exec(OracleDialect::ToSqlite(QStringLiteral("select norva.pkg_erro.mensagem_erro('') from dual"))));
+}
+
+// Oracle works out only the branch of a DECODE or an NVL it returns: a routine in a
+// branch not taken is not called (nor can it fail the statement).
+TEST_F(EmbeddedRun, DecodeAndNvlCallARoutineOnlyForTheBranchReturned)
+{
+    sqlite3* h = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+    int chamadas = 0;
+    EmbeddedSql::RegisterRoutine(h, QStringLiteral("NORVA.PKG_TESTE.DEZ_VEZES"), 1, [&chamadas](sqlite3*, const std::vector<Variant>& a) {
+        ++chamadas;
+        return Variant(a[0].ToDouble() * 10);
+    });
+    EmbeddedSql::RegisterRoutine(h, QStringLiteral("NORVA.PKG_ERRO.MENSAGEM_ERRO"), 1, [](sqlite3*, const std::vector<Variant>&) -> Variant {
+        throw EDatabaseError(QStringLiteral("ORA-20001: chamada"));
+    });
+    const auto rows = Rows("SELECT P.SEQUENCIAL_PEDIDO, DECODE(P.CLIENTE, NULL, NORVA.PKG_TESTE.DEZ_VEZES(P.SEQUENCIAL_PEDIDO), 'sem conta') D, "
+                           "NVL(P.CLIENTE, NORVA.PKG_TESTE.DEZ_VEZES(100)) N, "
+                           "DECODE(P.SEQUENCIAL_PEDIDO, 1, 'um', 2, 'dois', NORVA.PKG_ERRO.MENSAGEM_ERRO('x')) E "
+                           "FROM NORVA_VEN.PEDIDO P ORDER BY 1");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{"1", "sem conta", "ANA", "um"}));
+    EXPECT_EQ(rows[1], (QStringList{"2", "20", "1000", "dois"}));
+    EXPECT_EQ(chamadas, 2); // the order without a client, once for each of its two columns
+}
+
+// Written so as to run one branch, DECODE compares and answers as the function does:
+// nulls alike, numbers by value, a text against a number as Oracle converts it, an
+// empty text returned as null, the default or null when no search matches.
+TEST_F(EmbeddedRun, DecodeAndNvlRunningOneBranchAnswerAsTheFunctions)
+{
+    Exec("INSERT INTO \"NORVA_VEN.PEDIDO\" VALUES (3, '', 46000), (4, '1', NULL), (5, 'A', NULL), (6, '2.0', NULL)");
+    Exec("INSERT INTO \"NORVA_VEN.ITEM\" VALUES (7, '', 1)");
+    for (const char* valor : {"P.CLIENTE", "P.SEQUENCIAL_PEDIDO", "P.DATA", "1.0", "'1'", "NULL"}) {
+        const QString uma = QStringLiteral("DECODE(%1, NULL, 'nulo', 1, 'um', 'A', 'letra', 2, (SELECT I.TIPO FROM NORVA_VEN.ITEM I WHERE I.SEQUENCIAL_PEDIDO = 7), %2)");
+        const QString nvl = QStringLiteral("NVL(%1, %2)");
+        const QString sql = QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, %1, %2, %3, %4 FROM NORVA_VEN.PEDIDO P ORDER BY 1")
+                                .arg(uma.arg(QLatin1String(valor), QStringLiteral("(SELECT 'outro' FROM DUAL)")),
+                                     uma.arg(QLatin1String(valor), QStringLiteral("'outro'")).replace(QStringLiteral("(SELECT I.TIPO FROM NORVA_VEN.ITEM I WHERE I.SEQUENCIAL_PEDIDO = 7)"), QStringLiteral("NULL")),
+                                     nvl.arg(QLatin1String(valor), QStringLiteral("(SELECT 'vazio' FROM DUAL)")),
+                                     nvl.arg(QLatin1String(valor), QStringLiteral("'vazio'")));
+        const QString traduzida = OracleDialect::ToSqlite(sql);
+        ASSERT_TRUE(traduzida.contains(QLatin1String("nf_decode_eq(")) && traduzida.contains(QLatin1String("coalesce(")) &&
+                    traduzida.contains(QLatin1String("DECODE(")) && traduzida.contains(QLatin1String("NVL(")))
+            << traduzida.toStdString();
+        const QByteArray texto = sql.toUtf8();
+        for (const QStringList& r : Rows(texto.constData())) {
+            ASSERT_EQ(r.size(), 5);
+            EXPECT_EQ(r[1], r[2]) << valor << " of order " << r[0].toStdString();
+            EXPECT_EQ(r[3], r[4]) << valor << " of order " << r[0].toStdString();
+        }
+    }
+}
+
+// A DECODE or NVL over a date written to run one branch is still typed as a date.
+TEST(DialectTypes, DecodeAndNvlRunningOneBranchKeepTheirDateType)
+{
+    const auto colunas = [](const QString& tabela) {
+        return tabela == QLatin1String("NORVA_VEN.PEDIDO")
+                   ? std::vector<OracleDialect::ColumnKind>{{QStringLiteral("DATA"), true}, {QStringLiteral("CLIENTE"), false}}
+                   : std::vector<OracleDialect::ColumnKind>{};
+    };
+    const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+        "SELECT NVL(P.DATA, (SELECT MAX(Q.DATA) FROM NORVA_VEN.PEDIDO Q)) D, "
+        "DECODE(P.CLIENTE, NULL, P.DATA, (SELECT MAX(Q.DATA) FROM NORVA_VEN.PEDIDO Q)) E, "
+        "NVL(P.CLIENTE, (SELECT MAX(Q.CLIENTE) FROM NORVA_VEN.PEDIDO Q)) C FROM NORVA_VEN.PEDIDO P"));
+    ASSERT_TRUE(sql.contains(QLatin1String("nf_decode_eq(")) && sql.contains(QLatin1String("coalesce("))) << sql.toStdString();
+    EXPECT_EQ(OracleDialect::DateColumns(sql, colunas), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(EmbeddedRun, ListaggJoinsInKeyOrderLeavingNullsOut)
