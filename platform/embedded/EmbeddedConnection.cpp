@@ -328,6 +328,11 @@ void TEmbeddedConnection::Connect(const TConnectParams& params)
         throw EDatabaseError(QStringLiteral("Embedded database: cannot open %1: %2").arg(file, m));
     }
     sqlite3_busy_timeout(db_, 5000);
+    // A company's year of titles is tens of megabytes, and a browser walks its titles in
+    // the order of an index, reading the table's pages out of order: with SQLite's
+    // default 2 MB of cache most of them would be read from the file again on every
+    // search. The cache grows only as far as the pages read.
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     userName_ = params.UserName.toUpper();
     if (file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:"))) {
         file_ = QFileInfo(file).canonicalFilePath();

@@ -30,6 +30,46 @@ Variant Q1(sqlite3* db, const QString& oracleSql, const BoundValues& values, con
     return EmbeddedSql::FirstValue(db, OracleDialect::ToSqlite(oracleSql), values, none);
 }
 
+// A routine that only reads, asked again with the same values: a search's columns ask
+// for what is open of its title and its index's rate several times for every title. The
+// last few answers are kept while the database is as they found it: not while this
+// connection writes (its changes are not committed yet and may be undone), and only as
+// long as the file's data version, which moves with every commit of any connection
+// (this one's included), stays the same.
+EmbeddedSql::Routine LembraLeituras(EmbeddedSql::Routine routine)
+{
+    struct Lembradas {
+        unsigned versao = 0;
+        std::vector<std::pair<std::vector<Variant>, Variant>> respostas;
+    };
+    auto lembradas = std::make_shared<Lembradas>();
+    return [routine = std::move(routine), lembradas](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        unsigned versao = 0;
+        if (sqlite3_txn_state(h, "main") == SQLITE_TXN_WRITE ||
+            sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &versao) != SQLITE_OK) {
+            lembradas->respostas.clear();
+            return routine(h, a);
+        }
+        if (versao != lembradas->versao) {
+            lembradas->respostas.clear();
+            lembradas->versao = versao;
+        }
+        const auto iguais = [&a](const std::vector<Variant>& b) {
+            if (a.size() != b.size()) return false;
+            for (size_t i = 0; i < a.size(); ++i)
+                if (a[i].VarType() != b[i].VarType() || !(a[i] == b[i])) return false;
+            return true;
+        };
+        for (const auto& [valores, resposta] : lembradas->respostas)
+            if (iguais(valores)) return resposta;
+        Variant resposta = routine(h, a);
+        constexpr size_t kUltimas = 4;
+        if (lembradas->respostas.size() >= kUltimas) lembradas->respostas.erase(lembradas->respostas.begin());
+        lembradas->respostas.emplace_back(a, resposta);
+        return resposta;
+    };
+}
+
 void X(sqlite3* db, const QString& oracleSql, const BoundValues& values = {})
 {
     EmbeddedSql::ExecSql(db, OracleDialect::ToSqlite(oracleSql), values);
@@ -1069,12 +1109,12 @@ void RegisterPackageFunctions(sqlite3* db)
     });
     // ---- duplicata editions: the value of an index on a date, its latest rate on or
     // before that day; null when the index has none.
-    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_INDICE"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_INDICE"), 2, LembraLeituras([](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
         return Q1(h, QStringLiteral("SELECT VALOR FROM NF_INDICE_VALOR WHERE CODIGO_INDICE = :I AND DATA <= :D "
                                               "ORDER BY DATA DESC"),
                             {{QStringLiteral("I"), a[0]}, {QStringLiteral("D"), a[1]}}, Variant(Null));
-    });
+    }));
     // ---- shipping and load-list assembly
     // The client's name as the company shows it: the legal name when its sales parameters
     // say 'R', else the trade name (the legal name when it has none).
@@ -1715,10 +1755,10 @@ void RegisterPayableTitleRoutines(sqlite3* db)
          "WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR AND T.SEQUENCIAL_TITULO_PAGAR = :N"}};
     for (const Lookup& l : lookups) {
         const QString sql = QString::fromUtf8(l.sql);
-        RegisterRoutine(db, QLatin1String(l.name), l.args, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        RegisterRoutine(db, QLatin1String(l.name), l.args, LembraLeituras([sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
             if (a[0].IsNullOrEmpty()) return Variant(Null);
             return Q1(h, sql, {{QStringLiteral("N"), a[0]}}, Variant(Null));
-        });
+        }));
     }
 }
 } // namespace

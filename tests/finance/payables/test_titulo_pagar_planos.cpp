@@ -71,3 +71,20 @@ TEST_F(PlanoPesquisaTituloPagar, SearchOfUnsettledTitlesReadsNoTableWholeButTheT
     const QStringList ruins = Varreduras(demo.Conexao->Handle(), sql, {"T", "TP", "NEI", "VN"});
     EXPECT_TRUE(ruins.isEmpty()) << ruins.join(QLatin1Char('\n')).toStdString();
 }
+
+// What the search reads of each title's approvals, electronic payments, modalities and
+// payments is held by the index that finds them: the table itself is not opened for
+// every title.
+TEST_F(PlanoPesquisaTituloPagar, EachTitlesRowsAreReadFromTheIndexThatFindsThem)
+{
+    const QStringList linhas = PlanoConsulta::Linhas(demo.Conexao->Handle(), PesquisaDeAbertura());
+    int porTitulo = 0;
+    for (const QString& l : linhas) {
+        for (const char* alias : {"A", "A2", "IPE", "M", "PT"}) {
+            if (!l.startsWith(QStringLiteral("SEARCH %1 USING ").arg(QLatin1String(alias)))) continue;
+            ++porTitulo;
+            EXPECT_TRUE(l.contains(QLatin1String("COVERING INDEX"))) << l.toStdString();
+        }
+    }
+    EXPECT_EQ(porTitulo, 14) << linhas.join(QLatin1Char('\n')).toStdString();
+}

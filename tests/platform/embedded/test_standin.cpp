@@ -252,6 +252,49 @@ TEST_F(StandInDatabase, SuiteFunctionsAnswerFromSql)
     }
 }
 
+// A search asks an index's rate and what is open of a title several times for every
+// title; asked again, each answers what the database holds at that moment: after this
+// connection's own change, committed or not, after its rollback, and after another
+// connection's commit.
+TEST_F(StandInDatabase, RoutinesAskedAgainAnswerTheDataAsItNowStands)
+{
+    const double titulo = Scalar(QStringLiteral("SELECT MIN(SEQUENCIAL_TITULO_PAGAR) FROM NORVA_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL")).ToDouble();
+    ASSERT_GT(titulo, 0);
+    Run(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (77, :D, 2)"), {{QStringLiteral("D"), Variant(kHoje - 1)}});
+    Run(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET VALOR = 100, VALOR_PAGO = 0 WHERE SEQUENCIAL_TITULO_PAGAR = :T"), {{QStringLiteral("T"), Variant(titulo)}});
+    const auto respostas = [&] {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT NORVA_FIN.VALOR_INDICE(77, SYSDATE) A, NORVA_FIN.VALOR_INDICE(77, SYSDATE) B, "
+                                 "NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:T, SYSDATE) C, NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(:T, SYSDATE) D "
+                                 "FROM DUAL"));
+        q.ParamByName(QStringLiteral("T")).AsFloat(titulo);
+        q.Open();
+        return std::vector<double>{q.Fields[0].AsFloat(), q.Fields[1].AsFloat(), q.Fields[2].AsFloat(), q.Fields[3].AsFloat()};
+    };
+    const auto muda = [&](TDatabase* banco, double taxa, double pago) {
+        TQuery q(banco->DatabaseName());
+        q.SQL.Add(QStringLiteral("UPDATE NF_INDICE_VALOR SET VALOR = :V WHERE CODIGO_INDICE = 77"));
+        q.ParamByName(QStringLiteral("V")).AsFloat(taxa);
+        q.ExecSQL();
+        TQuery p(banco->DatabaseName());
+        p.SQL.Add(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET VALOR_PAGO = :P WHERE SEQUENCIAL_TITULO_PAGAR = :T"));
+        p.ParamByName(QStringLiteral("P")).AsFloat(pago);
+        p.ParamByName(QStringLiteral("T")).AsFloat(titulo);
+        p.ExecSQL();
+    };
+    EXPECT_EQ(respostas(), (std::vector<double>{2, 2, 100, 100}));
+    muda(db_.get(), 3, 10);
+    EXPECT_EQ(respostas(), (std::vector<double>{3, 3, 90, 90}));
+    db_->StartTransaction();
+    muda(db_.get(), 4, 20);
+    EXPECT_EQ(respostas(), (std::vector<double>{4, 4, 80, 80}));
+    db_->Rollback();
+    EXPECT_EQ(respostas(), (std::vector<double>{3, 3, 90, 90}));
+    std::unique_ptr<TDatabase> outra = Open(QStringLiteral("NORVA"), QString(), QStringLiteral("Outra_Base"));
+    muda(outra.get(), 5, 30);
+    EXPECT_EQ(respostas(), (std::vector<double>{5, 5, 70, 70}));
+}
+
 TEST_F(StandInDatabase, CheckNamesWhatWouldNotRunWithoutRunningIt)
 {
     auto* conn = dynamic_cast<TEmbeddedConnection*>(db_->Handle().get());
