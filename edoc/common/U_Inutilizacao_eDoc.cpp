@@ -265,12 +265,11 @@ void TF_Inutilizacao_eDoc::gravarXMLInutilizacao(double idInutilizacao, const QS
     q.SQL.Add(QStringLiteral("UPDATE NORVA_MAT.INUTILIZACAO_NFE SET XML = :XML WHERE ID_INUTILIZACAO_NFE = :ID_INUTILIZACAO_NFE"));
     q.ParamByName(QStringLiteral("XML")).AsMemo(xml);
     q.ParamByName(QStringLiteral("ID_INUTILIZACAO_NFE")).AsFloat(idInutilizacao);
-    TOwnTransaction tx(q.Database());
     try {
-        q.ExecSQL();
-        tx.Commit();
+        ExecSQLOwnTransaction(q);
+    } catch (const EAbort&) {
+        throw;
     } catch (const std::exception& e) {
-        tx.Rollback();
         throw Exception(QStringLiteral("Problemas ao setar o XML da inutilizacao!\r") + ExceptionText(e));
     }
 }

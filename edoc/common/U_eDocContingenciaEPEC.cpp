@@ -186,16 +186,7 @@ void TF_eDocContingenciaEPEC::regerarNotaFiscal(double idNotaFiscal)
 {
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_RegerarNotaFiscal"));
-    q.SQL.Add(QString::fromUtf8(kSqlRegerar));
-    q.ParamByName(QStringLiteral("p_id_nota_fiscal")).AsFloat(idNotaFiscal);
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ExecSQL();
-        tx.Commit();
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        throw Exception(ExceptionText(e));
-    }
+    ExecBlock(q, QString::fromUtf8(kSqlRegerar), {{QStringLiteral("p_id_nota_fiscal"), Variant(idNotaFiscal)}}, QString());
 }
 
 void TF_eDocContingenciaEPEC::transmitirNotas(bool regerar)

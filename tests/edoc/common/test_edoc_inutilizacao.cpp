@@ -171,6 +171,29 @@ TEST_F(InutilizacaoTeste, EachKindGoesToItsPath)
     }
 }
 
+// The answer's XML goes onto its voiding record in a unit of its own; a database failure
+// is raised as the voiding's own problem with the database's text after it.
+TEST_F(InutilizacaoTeste, TheAnswersXmlIsWrittenOntoItsRecord)
+{
+    db_->OnContaining("UPDATE NORVA_MAT.INUTILIZACAO_NFE SET XML").Affects(1);
+    auto f = Form(0, {Variant("1"), Variant(10), Variant(12), Variant("Numeracao pulada no sistema")});
+    f->gravarXMLInutilizacao(41, QStringLiteral("<retInutNFe versao=\"4.00\"/>"));
+    const ExecutedStatement* u = db_->FindLast(QStringLiteral("UPDATE NORVA_MAT.INUTILIZACAO_NFE SET XML"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->Committed());
+    EXPECT_EQ(u->Param("XML").ToString(), QStringLiteral("<retInutNFe versao=\"4.00\"/>"));
+    EXPECT_EQ(u->Param("ID_INUTILIZACAO_NFE").ToDouble(), 41.0);
+
+    db_->OnContaining("UPDATE NORVA_MAT.INUTILIZACAO_NFE SET XML").Fails(QStringLiteral("ORA-00054: recurso ocupado"));
+    try {
+        f->gravarXMLInutilizacao(42, QStringLiteral("<retInutNFe/>"));
+        ADD_FAILURE() << "a failed write was taken as written";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao setar o XML da inutilizacao!\r"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ORA-00054"))) << e.Message().toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- CT-e
 
 class InutilizacaoCTeTeste : public InutilizacaoTeste {
