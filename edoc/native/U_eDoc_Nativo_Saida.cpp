@@ -97,6 +97,15 @@ QStringList NotasForaDeAutorizadasOuCanceladas(TQuery& selecao)
     }
     return numeros;
 }
+
+// The selection refused when it holds such invoices (their numbers between `antes` and
+// `depois`) or nothing at all.
+void RecusaNotasForaDeAutorizadasOuCanceladas(TQuery& selecao, const QString& antes, const QString& depois)
+{
+    const QStringList recusadas = NotasForaDeAutorizadasOuCanceladas(selecao);
+    if (!recusadas.isEmpty()) Recusa(antes + recusadas.join(QLatin1Char(',')) + depois, mtWarning);
+    if (selecao.IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning);
+}
 } // namespace
 
 void TF_eDoc_Nativo::criarConsultasSaida()
@@ -116,18 +125,9 @@ void TF_eDoc_Nativo::criarConsultasSaida()
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery* query, bool pEnviandoAposAutorizacao)
 {
     if (pEnviandoAposAutorizacao) return;
-    const QStringList recusadas = NotasForaDeAutorizadasOuCanceladas(*query);
-    if (!recusadas.isEmpty()) {
-        MessageDlg(QStringLiteral("Para a(s) nota(s) ") + recusadas.join(QLatin1Char(','))
-                       + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas "
-                                        "fiscais Autorizadas ou Canceladas! "),
-                   mtWarning, mbOK);
-        Abort();
-    }
-    if (query->IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
-        Abort();
-    }
+    RecusaNotasForaDeAutorizadasOuCanceladas(*query, QStringLiteral("Para a(s) nota(s) "),
+                                             QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas "
+                                                            "fiscais Autorizadas ou Canceladas! "));
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery* query, bool pEnviandoAposAutorizacao)
@@ -211,18 +211,9 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave, double id_nota_fiscal,
 
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery* query)
 {
-    const QStringList recusadas = NotasForaDeAutorizadasOuCanceladas(*query);
-    if (!recusadas.isEmpty()) {
-        MessageDlg(QStringLiteral("A(s) nota(s) ") + recusadas.join(QLatin1Char(','))
-                       + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
-                                        "Autorizadas ou Canceladas! "),
-                   mtWarning, mbOK);
-        Abort();
-    }
-    if (query->IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
-        Abort();
-    }
+    RecusaNotasForaDeAutorizadasOuCanceladas(*query, QStringLiteral("A(s) nota(s) "),
+                                             QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
+                                                            "Autorizadas ou Canceladas! "));
 }
 
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery* query, const QString& caminho)
