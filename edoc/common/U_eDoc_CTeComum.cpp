@@ -102,6 +102,17 @@ void GravaXmlTransporte(const QString& sql, const char* chave, double id, const 
     ExecutaComFalha(falha, [&] { ExecSQLOwnTransaction(*q); });
 }
 
+void GravaCancelamentoTransporte(const QString& sql, const char* chave, double id, const QString& protocolo, const QString& justificativa,
+                                 const std::optional<QString>& dataCancelamento)
+{
+    auto q = Prepara(sql);
+    q->ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
+    q->ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
+    if (dataCancelamento) q->ParamByName(QStringLiteral("data_cancelamento")).AsString(*dataCancelamento);
+    q->ParamByName(QString::fromLatin1(chave)).AsFloat(id);
+    q->ExecSQL();
+}
+
 void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransaction&)>& passos, const QString& aviso)
 {
     TOwnTransaction tx(db);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,12 @@ extern const QString kSqlGravaTX2MDFe;
 void GravaXmlTransporte(const QString& sql, const char* chave, double id, const QString& xml, const QString& falha);
 extern const QString kSqlGravaXmlCTe;
 extern const QString kSqlGravaXmlMDFe;
+
+// The cancellation SEFAZ accepted, written onto the transport document (`sql` binds
+// :protocolo, :justificativa, the key `chave` and, when one is given, :data_cancelamento).
+// It runs in whatever transaction is open; a failure raises as it comes.
+void GravaCancelamentoTransporte(const QString& sql, const char* chave, double id, const QString& protocolo, const QString& justificativa,
+                                 const std::optional<QString>& dataCancelamento = std::nullopt);
 
 // An event of a document sent inside a transaction of its own on `db`: `passos` commit it
 // when the event took; any failure rolls it back and, after `aviso` in an error dialog when

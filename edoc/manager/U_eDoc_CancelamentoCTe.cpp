@@ -154,13 +154,9 @@ void TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, QString& codi
     codigo = (p2 >= 0 ? resto.left(p2) : resto).trimmed();
     const QString mensagem = p2 >= 0 ? resto.mid(p2 + delimitador.size()).trimmed() : QString();
     if (codigo != QStringLiteral("101") && codigo != QStringLiteral("135")) throw Exception(mensagem.isEmpty() ? retorno.trimmed() : mensagem);
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
-                             " USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO = 'C' WHERE ID_CTE = :id_cte"));
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
-    q.ParamByName(QStringLiteral("justificativa")).AsString(FDadosCancelamento.justificativa);
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id);
-    q.ExecSQL();
+    GravaCancelamentoTransporte(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
+                                               " USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO = 'C' WHERE ID_CTE = :id_cte"),
+                                "id_cte", id, protocolo, FDadosCancelamento.justificativa);
     exibirLog(QString(), clGreen);
     exibirLog(mensagem, clGreen);
 }

@@ -3,6 +3,7 @@
 // remarks, and the MDF-e tab shown for the manifests of a load list or trip. Every value
 // of a posted form is a field of its own, encoded, so that a justification or a driver's
 // name cannot add fields to the request.
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
@@ -97,13 +98,9 @@ void TF_eDoc::validaRetornoCancelamentoMDFe(const QString& retorno, QString& cod
     const QString mensagem = campos.size() > 2 ? QStringList(campos.mid(2)).join(delimitador).trimmed() : QString();
     retornoCancelamentoMDFe = mensagem;
     if (codigo != QStringLiteral("135")) throw Exception(mensagem.isEmpty() ? retorno.trimmed() : mensagem);
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
-                             " USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"));
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
-    q.ParamByName(QStringLiteral("justificativa")).AsString(FDadosCancelamento.justificativa);
-    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id);
-    q.ExecSQL();
+    GravaCancelamentoTransporte(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
+                                               " USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"),
+                                "id_mdfe", id, protocolo, FDadosCancelamento.justificativa);
     exibirLog(QString(), clGreen);
     exibirLog(mensagem, clGreen);
 }

@@ -332,15 +332,10 @@ void TF_eDoc_Nativo::validaRetornoCancelamentoCTe(const QString& protocolo, cons
 {
     const QString c = codigo.trimmed();
     if (c != QStringLiteral("101") && c != QStringLiteral("135")) throw Exception(mensagem);
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
-                             " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss'),"
-                             " SITUACAO = 'C' WHERE ID_CTE = :id_cte"));
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
-    q.ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
-    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
-    q.ExecSQL();
+    GravaCancelamentoTransporte(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
+                                               " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss'),"
+                                               " SITUACAO = 'C' WHERE ID_CTE = :id_cte"),
+                                "id_cte", id_cte, protocolo, justificativa, dataCancelamento);
     exibirLog(QString(), clGreen);
     exibirLog(mensagem, clGreen);
 }

@@ -2,6 +2,7 @@
 // the MDF-e component, each inside a transaction of its own that a failure rolls back;
 // a new driver through the manager server; the XML export, the DAMDFE of the selection
 // and the complementary information of manifests in typing.
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/common/U_eDocObservacao.h"
 #include "edoc/common/U_eDoc_MDFeComum.h"
@@ -116,15 +117,10 @@ void TF_eDoc_Nativo::validaRetornoCancelamentoMDFe(const QString& protocolo, con
 {
     codigo = codigoSefaz.trimmed();
     if (codigo != QStringLiteral("135")) throw Exception(mensagem);
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
-                             " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'),"
-                             " SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"));
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
-    q.ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
-    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
-    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);
-    q.ExecSQL();
+    GravaCancelamentoTransporte(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
+                                               " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'),"
+                                               " SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"),
+                                "id_mdfe", id_mdfe, protocolo, justificativa, dataCancelamento);
     exibirLog(QString(), clGreen);
     exibirLog(mensagem, clGreen);
 }
