@@ -16,7 +16,7 @@ namespace {
 QString ItensGrupoIcmsNota(const char* juncao, const char* outras = "", const char* cliente = "N.CODIGO_CLIENTE",
                            const char* uf = "CL.UF")
 {
-    return QStringLiteral("  FROM NORVA_MAT.ITEM_NOTA_SAIDA I\n"
+    return QStringLiteral("  FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I\n"
                           "  JOIN NORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
                           "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
                           "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n") +
@@ -96,7 +96,7 @@ QString LinhasItensPedido()
         "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
     QStringList ramos;
     ramos << RamoLinhasNota(colunas, {}, {
-        {QStringLiteral("ORDEM"), QStringLiteral("1")}, {QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QStringLiteral("I.SEQUENCIAL_ITEM_NOTA_SAIDA")},
+        {QStringLiteral("ORDEM"), QStringLiteral("1")}, {QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QStringLiteral("I.ID_ITEM_SAIDA_PRODUTO")},
         {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("I.SEQUENCIAL_PRODUTO")}, {QStringLiteral("QUANTIDADE"), QStringLiteral("I.QUANTIDADE")},
         {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("I.VALOR_UNITARIO")}, {QStringLiteral("DESCONTO"), QStringLiteral("I.DESCONTO")},
         {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("P.CODIGO_PRODUTO")}, {QStringLiteral("NOME_PRODUTO"), QStringLiteral("P.DESCRICAO")},
@@ -106,7 +106,7 @@ QString LinhasItensPedido()
         {QStringLiteral("SEQUENCIAL_GRUPO_ICMS"), QStringLiteral("P.SEQUENCIAL_GRUPO_ICMS")},
         {QStringLiteral("ALIQUOTA_IPI"), QStringLiteral("NVL(I.ALIQUOTA_IPI, 0)")},
         {QStringLiteral("QUANTIDADE_CAIXA"), QStringLiteral("P.QUANTIDADE_CAIXA")}, {QStringLiteral("EMBALAGEM"), QStringLiteral("E.DESCRICAO")},
-        {QStringLiteral("OBSERVACAO_PRODUTO"), QStringLiteral("TRIM(P.OBSERVACAO || ' ' || I.LOTE_COMPRA)")},
+        {QStringLiteral("OBSERVACAO_PRODUTO"), QStringLiteral("TRIM(P.OBSERVACAO || ' ' || SUBSTR(NORVA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA(I.ID_ITEM_SAIDA_PRODUTO), 1, 100))")},
         {QStringLiteral("SUBSTITUICAO_TRIBUTARIA"), QStringLiteral("NVL(G.SUBSTITUICAO_TRIBUTARIA, 0)")},
         {QStringLiteral("CODIGO_ICMS"), QStringLiteral("G.CODIGO_ICMS")}, {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("NVL(G.ALIQUOTA_ICMS, 0)")},
         {QStringLiteral("MARGEM_LUCRO"), QStringLiteral("G.MARGEM_LUCRO")}, {QStringLiteral("REDUCAO_SUBSTITUICAO"), QStringLiteral("G.REDUCAO_SUBSTITUICAO")},
@@ -260,7 +260,7 @@ QString LinhasItensNota(TLinhasItensNota q)
         ramos << RamoLinhasItensNota(q, {
             {QStringLiteral("TIPO"), QStringLiteral("12")},
             {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 450)")}},
-            QStringLiteral("   FROM (SELECT DISTINCT G2.OBSERVACAO FROM NORVA_MAT.ITEM_NOTA_SAIDA I\n"
+            QStringLiteral("   FROM (SELECT DISTINCT G2.OBSERVACAO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I\n"
                            "           JOIN NORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
                            "           JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
                            "           JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
@@ -418,7 +418,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
     NomeiaConsultaNotaFaturada(Q_Nota_Farinha, "Q_Nota_Farinha", {
         "SELECT SUM(I.VALOR_UNITARIO * NVL(I.PESO, 0)) TOTAL, N.ALIQUOTA_FRETE ALIQUOTA, NVL(P.TIPO_FRETE, 'C') TIPO_FRETE,",
         "       COUNT(*) CONTADOR",
-        "  FROM NORVA_MAT.ITEM_NOTA_SAIDA I",
+        "  FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I",
         "  JOIN NORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
         "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
@@ -498,7 +498,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  FROM (SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,",
         "               (SELECT NVL(SUM(L.PESO), 0) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L",
         "                 WHERE L.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) PESO_ITEM",
-        "          FROM NORVA_MAT.ITEM_NOTA_SAIDA I WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) X",
+        "          FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) X",
         "  LEFT JOIN NORVA_VEN.EMBALAGEM E ON E.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO"});
     NomeiaConsultaNotaFaturada(Q_PesquisaEmpresa, "Q_PesquisaEmpresa", {
         "SELECT E.CODIGO_EMPRESA, E.UF UF_EMPRESA,",
@@ -619,7 +619,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
     // remarks of the items' ICMS groups, each once; text lines sort after the items.
     NomeiaConsultaNotaFaturada(Q_Item_Nota_Rudelva, "Q_Item_Nota_Rudelva", {
         "SELECT X.* FROM (",
-        " SELECT NULL OBSERVACAO, I.SEQUENCIAL_ITEM_NOTA_SAIDA ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,",
+        " SELECT NULL OBSERVACAO, I.ID_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,",
         "        I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100.0 VALOR_UNITARIO, I.DESCONTO, P.CODIGO_PRODUTO,",
         "        I.SEQUENCIAL_ITEM_PEDIDO,",
         "        CASE WHEN G.OBSERVACAO IS NOT NULL THEN '(' || GR.CODIGO_GRUPO || ')' END CODIGO_GRUPO,",
@@ -661,7 +661,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND N.OBSERVACOES IS NOT NULL",
         " UNION ALL",
         " SELECT '* Pis e Cofins recolhido antecipado conf. Lei 10.147/00'",
-        "   FROM NORVA_MAT.ITEM_NOTA_SAIDA I",
+        "   FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I",
         "   JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
         "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SUBSTITUICAO_PIS_COFINS = 1",
         " UNION ALL",

@@ -496,9 +496,9 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
     Q_Item.Name(QStringLiteral("Q_Item"));
     Q_Item.SQL.Add(QStringLiteral("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.QUANTIDADE, I.codigo_unidade_medida,"));
     Q_Item.SQL.Add(QStringLiteral("       DECODE(TRIM(I.CODIGO_UNIDADE_MEDIDA), 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) PESO,"));
-    Q_Item.SQL.Add(QStringLiteral("       I.valor_unitario, I.situacao_tributaria_icms, I.aliquota_icms_nfe,"));
+    Q_Item.SQL.Add(QStringLiteral("       I.valor_unitario, I.codigo_situacao_tributaria situacao_tributaria_icms, I.aliquota_icms aliquota_icms_nfe,"));
     Q_Item.SQL.Add(QStringLiteral("       DECODE(TRIM(I.CODIGO_UNIDADE_MEDIDA), 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) * I.VALOR_UNITARIO total_item"));
-    Q_Item.SQL.Add(QStringLiteral("  FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_VEN.PRODUTO P"));
+    Q_Item.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P"));
     Q_Item.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"));
     Q_Item.SQL.Add(QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"));
 

@@ -90,7 +90,7 @@ struct DemoNotas {
         AbreDemoEmbutida(conn, db, dir.filePath(QStringLiteral("demo.sqlite")));
         TOwnTransaction tx(db);
         CopiaLinhas(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QString(), kNotaDemo, kNotasCopiadas - 1);
-        CopiaLinhas(QStringLiteral("NORVA_MAT.ITEM_NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_ITEM_NOTA_SAIDA"), kNotaDemo, kNotasCopiadas - 1);
+        CopiaLinhas(QStringLiteral("NORVA_VEN.ITEM_SAIDA_PRODUTO"), QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), kNotaDemo, kNotasCopiadas - 1);
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA "
                                "WHERE SEQUENCIAL_NOTA_SAIDA = :demo OR SEQUENCIAL_NOTA_SAIDA > :copias"),

@@ -297,7 +297,7 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
         const auto produto = Q(db, QStringLiteral("SELECT UNIDADE FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P"),
                                {{QStringLiteral("P"), Variant(i.produto)}});
         const BoundValues v{{QStringLiteral("NITEM"), Variant(numeroItem)}, {QStringLiteral("CFOP"), cfop.isEmpty() ? Variant(Null) : Variant(cfop)},
-                            {QStringLiteral("UNIDADE"), produto.empty() ? Variant(Null) : produto[0].value(QStringLiteral("UNIDADE"))},{QStringLiteral("ITEM"), Variant(NextVal(db, "NORVA_MAT.SQ_ITEM_NOTA_SAIDA"))},
+                            {QStringLiteral("UNIDADE"), produto.empty() ? Variant(Null) : produto[0].value(QStringLiteral("UNIDADE"))},{QStringLiteral("ITEM"), Variant(NextVal(db, "NORVA_VEN.SQ_ITEM_SAIDA_PRODUTO"))},
                             {QStringLiteral("NF_ITEM"), Variant(NextVal(db, "NORVA_NFE.SQ_ITEM_NOTA"))},
                             {QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("ID"), Variant(idNf)},
                             {QStringLiteral("ITEM_PEDIDO"), num(i.itemPedido)}, {QStringLiteral("PRODUTO"), Variant(i.produto)},
@@ -307,9 +307,9 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                             {QStringLiteral("COFINS"), Variant(Round2(Round2(i.quantidade * i.unitario) * kAliquotaCofinsFaturamento / 100))},
                             {QStringLiteral("ALIQ_PIS"), Variant(kAliquotaPisFaturamento)},
                             {QStringLiteral("ALIQ_COFINS"), Variant(kAliquotaCofinsFaturamento)}};
-        X(db, QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
-                             "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
-                             "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :UNITARIO, :TOTAL)"), v);
+        X(db, QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+                             "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) "
+                             "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :UNITARIO, 'U')"), v);
         X(db, QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, "
                              "NUMERO_ITEM, CFOP, VALOR_UNITARIO, CST_ICMS, MODALIDADE_ICMS, UNIDADE_MEDIDA, SEQUENCIAL_ITEM_PEDIDO, "
                              "PIS_CST, BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, COFINS_CST, BASE_COFINS, ALIQUOTA_COFINS, VALOR_COFINS) "
@@ -657,6 +657,22 @@ void RegisterOrderFunctions(sqlite3* db)
                         auto n = [&](int i) { return a[i].IsNullOrEmpty() ? 0.0 : a[i].ToDouble(); };
                         const double base = n(0) == 1 && n(2) > 0 ? n(2) : n(5);
                         return Variant(base * n(3));
+                    });
+    // lote_compra(item): the purchase lots of an invoice item, the lots of its weighings in
+    // the order they were weighed, each once, separated by ", "; null for an item not weighed.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_SAIDA_PRODUTO.LOTE_COMPRA"), 1,
+                    [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+                        if (a[0].IsNullOrEmpty()) return Variant(Null);
+                        const auto lotes = Q(h, QStringLiteral("SELECT ID_LOTE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE "
+                                                               "WHERE ID_ITEM_SAIDA_PRODUTO = :I AND ID_LOTE IS NOT NULL "
+                                                               "ORDER BY ID_ITEM_SAIDA_PRODUTO_LOTE"),
+                                             {{QStringLiteral("I"), a[0]}});
+                        QStringList texto;
+                        for (const auto& l : lotes) {
+                            const QString lote = QString::number(static_cast<qint64>(Num(l, "ID_LOTE")));
+                            if (!texto.contains(lote)) texto << lote;
+                        }
+                        return texto.isEmpty() ? Variant(Null) : Variant(texto.join(QStringLiteral(", ")));
                     });
     // vencimento_prorrogado(empresa, data): a Saturday or Sunday moves to the Monday.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO"), 2,
@@ -1277,7 +1293,7 @@ void RemoveGeneratedInvoices(sqlite3* db, const BoundValues& v, const QString& i
                          "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
     X(db, QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS "
                          "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
-    X(db, QStringLiteral("DELETE FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
     X(db, QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
 }
 

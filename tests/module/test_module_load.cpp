@@ -122,8 +122,7 @@ TEST(ModuleLoad, TheHostPrintsTheDemoReturnOnItsFormToAFilePort)
         for (const char* sql : {"INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')",
                                 "INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
                                 "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 1, 'SE', '000', 12)",
-                                "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
-                                "QUANTIDADE, PESO, VALOR_UNITARIO, DESCONTO) VALUES (9000, 5000, 1, 50, 50, 62.9, 0)",
+                                "UPDATE NORVA_VEN.ITEM_SAIDA_PRODUTO SET PESO = 50, DESCONTO = 0 WHERE ID_ITEM_SAIDA_PRODUTO = 9000",
                                 "UPDATE NORVA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = DESCRICAO, CODIGO_UNIDADE_MEDIDA = UNIDADE"}) {
             TQuery q(QStringLiteral("Prep_Base"));
             q.SQL.Add(QString::fromLatin1(sql));

@@ -26,6 +26,8 @@ protected:
     // five free boxes of 10 kg (0.5 kg of packaging each).
     void SetUp() override
     {
+        // The items counted below are the ones this screen writes, not the demo's billed invoice's.
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ESPECIE_VOLUME = 'CX', MARCA = 'VALE'"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = NOME WHERE ID_ENTIDADE IN (101, 102)"));

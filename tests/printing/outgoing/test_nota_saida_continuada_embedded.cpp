@@ -133,10 +133,6 @@ TEST_F(EmbeddedNotaSaidaContinuada, Company6PrintsTheLegalRemarkOfEitherStatemen
                                  [](sqlite3*, const std::vector<Variant>&) { return Variant(QStringLiteral("CT-6")); });
     executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('EX', 'EXTERIOR', 'EX')"));
-    // The invoice's item as the fiscal item table holds it.
-    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) "
-                           "SELECT 99001, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO FROM NORVA_MAT.ITEM_NOTA_SAIDA "
-                           " WHERE SEQUENCIAL_NOTA_SAIDA = 5000 AND ROWNUM = 1"));
     executa(QStringLiteral(
         "INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO, "
         "REGIME_RICMS_DECRETO_49113) "

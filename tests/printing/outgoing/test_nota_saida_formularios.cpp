@@ -59,7 +59,7 @@ protected:
     {
         FormulariosNotaSaida::SetUp();
         fonte.Nota.SQL.Text(QStringLiteral("SELECT * FROM NORVA_MAT.NOTA_SAIDA WHERE ORIGEM = 'S'"));
-        fonte.Itens.SQL.Text(QStringLiteral("SELECT * FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
+        fonte.Itens.SQL.Text(QStringLiteral("SELECT * FROM NORVA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
         fonte.Impostos.SQL.Text(QStringLiteral("SELECT * FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
         db->OnDataSet(QStringLiteral("Nota")).Do([this](const ExecutedStatement&) {
             ScriptRows rows;
