@@ -44,6 +44,8 @@ EmbeddedSql::Routine LembraLeituras(EmbeddedSql::Routine routine)
     };
     auto lembradas = std::make_shared<Lembradas>();
     return [routine = std::move(routine), lembradas](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        // Without its key the routine answers null at once: nothing to keep.
+        if (a.empty() || a[0].IsNullOrEmpty()) return routine(h, a);
         unsigned versao = 0;
         if (sqlite3_txn_state(h, "main") == SQLITE_TXN_WRITE ||
             sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &versao) != SQLITE_OK) {
@@ -60,12 +62,18 @@ EmbeddedSql::Routine LembraLeituras(EmbeddedSql::Routine routine)
                 if (a[i].VarType() != b[i].VarType() || !(a[i] == b[i])) return false;
             return true;
         };
-        for (const auto& [valores, resposta] : lembradas->respostas)
-            if (iguais(valores)) return resposta;
+        // The answer asked last goes to the end, so that the day's rate asked for every
+        // title stays while each title's own values come and go.
+        auto& respostas = lembradas->respostas;
+        for (auto it = respostas.begin(); it != respostas.end(); ++it)
+            if (iguais(it->first)) {
+                std::rotate(it, it + 1, respostas.end());
+                return respostas.back().second;
+            }
         Variant resposta = routine(h, a);
-        constexpr size_t kUltimas = 4;
-        if (lembradas->respostas.size() >= kUltimas) lembradas->respostas.erase(lembradas->respostas.begin());
-        lembradas->respostas.emplace_back(a, resposta);
+        constexpr size_t kUltimas = 8;
+        if (respostas.size() >= kUltimas) respostas.erase(respostas.begin());
+        respostas.emplace_back(a, resposta);
         return resposta;
     };
 }

@@ -293,6 +293,22 @@ TEST_F(StandInDatabase, RoutinesAskedAgainAnswerTheDataAsItNowStands)
     std::unique_ptr<TDatabase> outra = Open(QStringLiteral("NORVA"), QString(), QStringLiteral("Outra_Base"));
     muda(outra.get(), 5, 30);
     EXPECT_EQ(respostas(), (std::vector<double>{5, 5, 70, 70}));
+    // Titles asked in turn, more of them than answers are kept: each gets its own.
+    for (int i = 1; i <= 10; ++i)
+        Run(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
+                           "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, ORIGEM, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_PAGO, "
+                           "SITUACAO_APROVACAO, USUARIO_CRIACAO) VALUES (:T, 1, 1, 501, 11, 9, 'M', 'D', :D, :D, :V, :P, 'N', 'NORVA')"),
+            {{QStringLiteral("T"), Variant(900000.0 + i)}, {QStringLiteral("D"), Variant(kHoje)}, {QStringLiteral("V"), Variant(10.0 * i)},
+             {QStringLiteral("P"), Variant(double(i))}});
+    ASSERT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")).ToInt(), 8);
+    EXPECT_EQ(Scalar(QStringLiteral(
+                  "SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR T, NORVA_FIN.TITULO_PAGAR U "
+                  "WHERE NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, SYSDATE) <> "
+                  "DECODE(T.DATA_BAIXA, NULL, T.VALOR - NVL(T.VALOR_PAGO, 0), 0) "
+                  "OR NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(U.SEQUENCIAL_TITULO_PAGAR, SYSDATE) <> "
+                  "DECODE(U.DATA_BAIXA, NULL, U.VALOR - NVL(U.VALOR_PAGO, 0), 0)"))
+                  .ToInt(),
+              0);
 }
 
 TEST_F(StandInDatabase, CheckNamesWhatWouldNotRunWithoutRunningIt)
