@@ -198,7 +198,7 @@ struct Company {
 
 Company LoadCompany(sqlite3* db, double code)
 {
-    const auto rows = Q(db, QStringLiteral("SELECT E.CGC, E.UF, E.CIDADE, EST.CODIGO_IBGE, P.SERIE_NOTA_SAIDA "
+    const auto rows = Q(db, QStringLiteral("SELECT E.CGC, E.UF, E.CIDADE, EST.CODIGO_IBGE, P.SERIE "
                                            "FROM NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO EST, NORVA_VEN.PARAMETROS P "
                                            "WHERE EST.UF(+) = E.UF AND P.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA "
                                            "AND E.CODIGO_EMPRESA = :E"),
@@ -210,7 +210,7 @@ Company LoadCompany(sqlite3* db, double code)
     c.uf = Txt(rows[0], "UF");
     c.cidade = Txt(rows[0], "CIDADE");
     c.ufCode = static_cast<int>(Num(rows[0], "CODIGO_IBGE"));
-    c.series = Num(rows[0], "SERIE_NOTA_SAIDA") > 0 ? static_cast<int>(Num(rows[0], "SERIE_NOTA_SAIDA")) : 1;
+    c.series = Num(rows[0], "SERIE") > 0 ? static_cast<int>(Num(rows[0], "SERIE")) : 1;
     return c;
 }
 

@@ -1935,8 +1935,6 @@ ALTER TABLE "NORVA_VEN.ORDEM_VENDA" ADD COLUMN NUMERO_ORDEM_VENDA NUMBER;
 ALTER TABLE "NORVA_VEN.ORDEM_VENDA" ADD COLUMN CODIGO_EMPRESA NUMBER(4);
 -- stand-in working object: the chart of accounts' parent, which the account package's stand-in counts a synthetic account's children by
 ALTER TABLE "NORVA_FIS.CONTA_CONTABIL" ADD COLUMN CODIGO_CONTA_CONTABIL_PAI NUMBER;
--- stand-in working object: the output-invoice series the billing package's stand-in numbers new invoices in (no module statement reads it)
-ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN SERIE_NOTA_SAIDA NUMBER(3);
 -- stand-in working object: what the billing package's stand-in records as billed of an order item (no module statement reads it)
 ALTER TABLE "NORVA_VEN.ITEM_PEDIDO" ADD COLUMN QUANTIDADE_FATURADA NUMBER(15,3);
 CREATE TABLE "NORVA_FIN.BORDERO" (SEQUENCIAL_BORDERO NUMBER PRIMARY KEY, DATA DATE, CODIGO_BANCO NUMBER, VALOR NUMBER(15,2));
