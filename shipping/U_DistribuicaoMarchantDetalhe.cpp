@@ -94,6 +94,22 @@ void TF_DistribuicaoMarchantDetalhe::b_produtoClick(TObject*)
     DBEdit1Exit(DBEdit1);
 }
 
+bool TF_DistribuicaoMarchantDetalhe::ProdutoADistribuir(TQuery& item, const QString& codigo, const std::function<void(const QString&)>& aviso)
+{
+    if (codigo.isEmpty()) {
+        item.Cancel();
+        ModalResult(mrCancel);
+        return false;
+    }
+    AbreDisponivel(codigo);
+    if (Q_Produto.IsEmpty()) {
+        aviso(QStringLiteral("Este produto não consta na lista de produtos ou já foi distribuído ! "));
+        if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+        return false;
+    }
+    return true;
+}
+
 void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*)
 {
     TQuery& item = janela_.Q_ItemDistribuicao;
@@ -104,17 +120,7 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*)
     // Another product: the item's old quantity no longer counts as available for it.
     if (codigo != produtoMostrado_) janela_.quantidade = 0;
     else produtoMostrado_ = codigo;
-    if (codigo.isEmpty()) {
-        item.Cancel();
-        ModalResult(mrCancel);
-        return;
-    }
-    AbreDisponivel(codigo);
-    if (Q_Produto.IsEmpty()) {
-        MessageDlg(QStringLiteral("Este produto não consta na lista de produtos ou já foi distribuído ! "), mtWarning, mbOK);
-        if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-        return;
-    }
+    if (!ProdutoADistribuir(item, codigo, [](const QString& m) { MessageDlg(m, mtWarning, mbOK); })) return;
     const double restante = NumeroCampo(Q_Produto, QStringLiteral("QUANTIDADE"));
     if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
     if (restante > 0) {

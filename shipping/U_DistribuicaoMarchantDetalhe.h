@@ -5,6 +5,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <functional>
 
 class TF_DistribuicaoMarchant;
 class TDBEdit;
@@ -36,6 +37,10 @@ protected:
     // The description and the availability statement of the dialog by weight.
     TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMarchant& janela, const char* descricao, const char* caminho, const QString& sqlDisponivel);
     void AbreDisponivel(const QString& codigo);
+    // The product keyed on the item: none cancels the item and closes the screen; one not
+    // among those still to distribute is told through `aviso` and the product takes the
+    // focus again. True when the product is there to distribute (Q_Produto on it).
+    bool ProdutoADistribuir(TQuery& item, const QString& codigo, const std::function<void(const QString&)>& aviso);
     // Caps the item's quantity at what is available (remaining plus the item's own).
     void LimitaQuantidade(bool caixaSimples);
     TF_DistribuicaoMarchant& janela_;

@@ -48,17 +48,7 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit1Exit(TObject*)
 {
     TQuery& item = janela_.Q_ItemDistribuicao;
     const QString codigo = TextoCampo(item, QStringLiteral("CODIGO_PRODUTO")).trimmed();
-    if (codigo.isEmpty()) {
-        item.Cancel();
-        ModalResult(mrCancel);
-        return;
-    }
-    AbreDisponivel(codigo);
-    if (Q_Produto.IsEmpty()) {
-        ShowMessage(QStringLiteral("Este produto não consta na lista de produtos ou já foi distribuído ! "));
-        if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-        return;
-    }
+    if (!ProdutoADistribuir(item, codigo, [](const QString& m) { ShowMessage(m); })) return;
     if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
     if (NumeroCampo(Q_Produto, QStringLiteral("QUANTIDADE")) > 0) {
         item.FieldValues(QStringLiteral("DESCRICAO"), Q_Produto.FieldValues(QStringLiteral("DESCRICAO")));

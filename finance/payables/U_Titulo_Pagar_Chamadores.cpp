@@ -19,8 +19,13 @@ bool Visivel(TF_Titulo_Pagar& b, double chave)
 
 void AbreParaNotaEntrada(TF_Titulo_Pagar& b, double chave)
 {
+    b.SQL_INICIAL_Filtro = b.Q_TituloPagar.SQL.Text();
+    AbreTitulosNotaEntrada(b, chave);
+}
+
+void AbreTitulosNotaEntrada(TF_Titulo_Pagar& b, double chave)
+{
     TQuery& t = b.Q_TituloPagar;
-    b.SQL_INICIAL_Filtro = t.SQL.Text();
     b.Q_Empresa.Close();
     b.Q_Empresa.Open();
     t.Close();

@@ -14,6 +14,8 @@ namespace ChamadaTituloPagar {
 // then the titles with key `chave` (1 for a near-empty list to insert into), every
 // company, every status.
 void AbreParaNotaEntrada(TF_Titulo_Pagar& browser, double chave);
+// The same without keeping the search: the companies, then the titles.
+void AbreTitulosNotaEntrada(TF_Titulo_Pagar& browser, double chave);
 
 // Adds a due date: a new title, filled by `preenche`. With insere_titulo_automatico_nf = 1
 // a title of value 0 or less is cancelled, any other is saved at once and reopened by its

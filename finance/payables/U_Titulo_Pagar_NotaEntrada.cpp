@@ -70,15 +70,7 @@ void RegistraTelaTitulosNotaEntrada()
         TTelaDoPasso passo;
         TF_Titulo_Pagar& b = *passo.tela;
         // The deletion skips the search the invoice's window holds.
-        b.Q_Empresa.Close();
-        b.Q_Empresa.Open();
-        TQuery& t = b.Q_TituloPagar;
-        t.Close();
-        t.ParamByName(QStringLiteral("chave")).AsFloat(chave);
-        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
-        t.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
-        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
-        t.Open();
+        ChamadaTituloPagar::AbreTitulosNotaEntrada(b, chave);
         if (!VisivelNaTela(b, chave)) {
             MessageDlg(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"), mtInformation, mbOK);
             return false;

@@ -12,6 +12,17 @@ class TEdit;
 class TForm;
 class TLabel;
 
+// The joins of a receipt row (alias WORK_RECEBIMENTO) to its title (T), the title's kind
+// (E) and the accounts of its two additions (CA1, CA2) and two discounts (CD1, CD2), as
+// statement lines; a literal, so that the statements built of literals take it in.
+#define SQL_JUNCOES_WORK_RECEBIMENTO                                                                                           \
+    "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER\n"      \
+    "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"               \
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_ACRESCIMO1\n"         \
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_ACRESCIMO2\n"         \
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_DESCONTO1\n"          \
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_DESCONTO2\n"
+
 namespace recebimento_titulo {
 
 // A message text of the screens (UTF-8 source).
