@@ -8,6 +8,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_SQL.h"
 #include <algorithm>
 
 namespace {
