@@ -398,7 +398,7 @@ void Faturamento(ProcedureCall& c)
             items.push_back({Num(i, "SEQUENCIAL_ITEM_PEDIDO"), Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE_FATURAR"), Num(i, "VALOR_UNITARIO")});
         CreateInvoice(c.db, company, romaneio, pedido, Num(p, "CODIGO_CLIENTE"), Num(p, "SEQUENCIAL_CATEGORIA_PEDIDO"),
                       Num(p, "ID_ESPECIE_COBRANCA"), Num(p, "CODIGO_BANCO"), Num(ro[0], "SEQUENCIAL_TRANSPORTADORA"), data, items);
-        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F', QUANTIDADE_FATURADA = QUANTIDADE_FATURAR "
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F' "
                                "WHERE SEQUENCIAL_PEDIDO = :P AND QUANTIDADE_FATURAR > 0"), pv);
         X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P"), pv);
     }
@@ -423,7 +423,7 @@ void FaturamentoAntecipado(ProcedureCall& c)
     X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NVL(SEQUENCIAL_ROMANEIO, :R), "
                            "SEQUENCIAL_PEDIDO_FATURADO = (") + QString(pedidos).replace(QLatin1String("SELECT P.SEQUENCIAL_PEDIDO"), QLatin1String("SELECT MIN(P.SEQUENCIAL_PEDIDO)")) +
                                QStringLiteral(") WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
-    X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F', QUANTIDADE_FATURADA = QUANTIDADE_FATURAR "
+    X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F' "
                            "WHERE SEQUENCIAL_PEDIDO IN (") + pedidos + QStringLiteral(")"), v);
     X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO IN (") + pedidos + QStringLiteral(")"), v);
 }
@@ -1328,7 +1328,7 @@ void DesfazerFaturamento(ProcedureCall& c)
     // Called with the list alone after its invoices were removed (the invoice generation
     // of a load list left none): the list's billed orders go back to approved.
     if (pedidos.empty() && c.args.size() == 1) {
-        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A', QUANTIDADE_FATURADA = 0 WHERE SITUACAO = 'F' "
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A' WHERE SITUACAO = 'F' "
                                "AND SEQUENCIAL_PEDIDO IN (SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :R)"), v);
         X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'F'"), v);
         return;
@@ -1337,7 +1337,7 @@ void DesfazerFaturamento(ProcedureCall& c)
     RemoveGeneratedInvoices(c.db, v, geradas);
     for (const Row& p : pedidos) {
         const BoundValues pv{{QStringLiteral("P"), p.value(QStringLiteral("SEQUENCIAL_PEDIDO"))}};
-        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A', QUANTIDADE_FATURADA = 0 "
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A' "
                                "WHERE SEQUENCIAL_PEDIDO = :P AND SITUACAO = 'F'"), pv);
         X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P"), pv);
     }
