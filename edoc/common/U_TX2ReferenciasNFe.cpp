@@ -1,9 +1,10 @@
-// The referenced documents of an NF-e. They are the rows of NORVA_NFE.NOTA_FISCAL_REFERENCIA
-// of the invoice, one per referenced document, told apart by their kind (TIPO_REFERENCIA):
-// CE the invoice an entry invoice complements, EI and DE the purchases of an indirect
-// export and of its return, DV a referenced document of a return (NF-e, model 1, producer,
-// CT-e, ECF, SAT or NFC-e coupon by its model), ED and SD the documents of an entry or
-// outgoing invoice, NP a rural producer's invoice.
+// The referenced documents of an NF-e, one query per kind of reference. The invoice an
+// entry invoice complements comes from the purchase invoices themselves, the outgoing
+// invoices an entry relates from its documents; the other kinds are the rows of
+// NORVA_NFE.NOTA_FISCAL_REFERENCIA of the invoice, told apart by their kind
+// (TIPO_REFERENCIA): EI and DE the purchases of an indirect export and of its return, DV a
+// referenced document of a return (NF-e, model 1, producer, CT-e, ECF, SAT or NFC-e coupon
+// by its model), SD the documents of an outgoing invoice, NP a rural producer's invoice.
 //
 // Where a document has two forms of the same field the layout 2.00 name (group B) is
 // filled for an invoice whose layout version begins with "2", the later name (group BA)
@@ -81,28 +82,93 @@ QStringList SoChave(const char* tipo, const QString& filtro = QString())
     return sql;
 }
 
+// The invoice an entry invoice complements: the entry invoice of the same company, number
+// (NOTA_COMPLEMENTO), series (SERIE_COMPLEMENTO) and partner. Its partner gives the
+// tax id, the state and the state registration; its model tells which form it takes.
+const QString kOrigemModelo = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO");
+const QString kOrigemEhNFe = QStringLiteral("NVL(O.CODIGO_MODELO_DOCUMENTO, '55') = '55' AND O.CHAVE_ACESSO_NFE IS NOT NULL");
+const QString kOrigemEhModelo1 = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO IN ('01', '1A')");
+const QString kOrigemEhProdutor = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO = '04'");
+const QString kOrigemEhCTe = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO = '57'");
+const QString kOrigemEhECF = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO IN ('2B', '2C', '2D')");
+const QString kParceiroDoc = QStringLiteral("NORVA.SO_NUMERO(NVL(F.CGC, C.CGC))");
+const QString kOrigemCNPJ = QStringLiteral("CASE WHEN LENGTH(") + kParceiroDoc + QStringLiteral(") = 14 THEN ") + kParceiroDoc + QStringLiteral(" END");
+const QString kOrigemCPF = QStringLiteral("CASE WHEN LENGTH(") + kParceiroDoc + QStringLiteral(") = 11 THEN ") + kParceiroDoc + QStringLiteral(" END");
+const QString kOrigemIE = QStringLiteral("NVL(NORVA.SO_NUMERO(NVL(F.INSCRICAO_ESTADUAL, C.INSCRICAO_ESTADUAL)), 'ISENTO')");
+const QString kOrigemAnoMes = QStringLiteral("TO_CHAR(O.DATA_EMISSAO, 'YYMM')");
+const QString kOrigemSerie = QStringLiteral("O.SERIE");
+const QString kOrigemNumero = QStringLiteral("O.NOTA_ENTRADA");
+
+// The tax authority's code of a state (the first two digits of its municipalities' codes).
+QString CodigoUF(const QString& uf)
+{
+    static const char* const ufs[][2] = {{"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
+                                         {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
+                                         {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
+                                         {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+    QString sql = QStringLiteral("DECODE(") + uf;
+    for (const auto& par : ufs) sql += QStringLiteral(", '") + QString::fromLatin1(par[0]) + QStringLiteral("', '") + QString::fromLatin1(par[1]) + QLatin1Char('\'');
+    return sql + QLatin1Char(')');
+}
+
 QStringList ComplementoEntrada()
 {
+    const QString uf = CodigoUF(QStringLiteral("NVL(F.UF, C.UF)"));
     QStringList sql;
-    sql << Quando(E(kVersao2, kEhNFe), kChave, QStringLiteral("refNFe_B13"))
-        << Quando(E(kVersao2, kEhModelo1), kUF, QStringLiteral("cUF_B15")) << Quando(E(kVersao2, kEhModelo1), kAnoMes, QStringLiteral("AAMM_B16"))
-        << Quando(E(kVersao2, kEhModelo1), kCNPJ, QStringLiteral("CNPJ_B17")) << Quando(E(kVersao2, kEhModelo1), kModelo, QStringLiteral("mod_B18"))
-        << Quando(E(kVersao2, kEhModelo1), kSerie, QStringLiteral("serie_B19")) << QStringLiteral("       NULL nNF_B20,")
-        << Quando(E(kOutraVersao, kEhNFe), kChave, QStringLiteral("refNFe_BA02"))
-        << Quando(E(kOutraVersao, kEhModelo1), kUF, QStringLiteral("cUF_BA04")) << Quando(E(kOutraVersao, kEhModelo1), kAnoMes, QStringLiteral("AAMM_BA05"))
-        << Quando(E(kOutraVersao, kEhModelo1), kCNPJ, QStringLiteral("CNPJ_BA06")) << Quando(E(kOutraVersao, kEhModelo1), kModelo, QStringLiteral("mod_BA07"))
-        << Quando(E(kOutraVersao, kEhModelo1), kSerie, QStringLiteral("serie_BA08")) << Quando(E(kOutraVersao, kEhModelo1), kNumero, QStringLiteral("nNF_BA09"))
-        << Quando(kEhProdutor, kUF, QStringLiteral("cUF_BA11")) << Quando(kEhProdutor, kAnoMes, QStringLiteral("AAMM_BA12"))
-        << Quando(kEhProdutor, kCNPJ, QStringLiteral("CNPJ_BA13")) << Quando(kEhProdutor, kCPF, QStringLiteral("CPF_BA14"))
-        << Quando(kEhProdutor, kIE, QStringLiteral("IE_BA15")) << Quando(kEhProdutor, kModelo, QStringLiteral("mod_BA16"))
-        << Quando(kEhProdutor, kSerie, QStringLiteral("serie_BA17")) << Quando(kEhProdutor, kNumero, QStringLiteral("nNF_BA18"))
-        << Quando(kEhCTe, kChave, QStringLiteral("refCTe_BA19")) << QStringLiteral("       NULL refECF_BA20,")
-        << Quando(kEhECF, kModelo, QStringLiteral("mod_BA21"))
-        << Quando(kEhECF, QStringLiteral("LPAD(TO_CHAR(R.SERIE), 3, '0')"), QStringLiteral("nECF_BA22"))
-        << Quando(kEhECF, kNumero, QStringLiteral("nCOO_BA23"));
+    sql << Quando(E(kVersao2, kOrigemEhNFe), QStringLiteral("O.CHAVE_ACESSO_NFE"), QStringLiteral("refNFe_B13"))
+        << Quando(E(kVersao2, kOrigemEhModelo1), uf, QStringLiteral("cUF_B15"))
+        << Quando(E(kVersao2, kOrigemEhModelo1), kOrigemAnoMes, QStringLiteral("AAMM_B16"))
+        << Quando(E(kVersao2, kOrigemEhModelo1), kOrigemCNPJ, QStringLiteral("CNPJ_B17"))
+        << Quando(E(kVersao2, kOrigemEhModelo1), kOrigemModelo, QStringLiteral("mod_B18"))
+        << Quando(E(kVersao2, kOrigemEhModelo1), kOrigemSerie, QStringLiteral("serie_B19")) << QStringLiteral("       NULL nNF_B20,")
+        << Quando(E(kOutraVersao, kOrigemEhNFe), QStringLiteral("O.CHAVE_ACESSO_NFE"), QStringLiteral("refNFe_BA02"))
+        << Quando(E(kOutraVersao, kOrigemEhModelo1), uf, QStringLiteral("cUF_BA04"))
+        << Quando(E(kOutraVersao, kOrigemEhModelo1), kOrigemAnoMes, QStringLiteral("AAMM_BA05"))
+        << Quando(E(kOutraVersao, kOrigemEhModelo1), kOrigemCNPJ, QStringLiteral("CNPJ_BA06"))
+        << Quando(E(kOutraVersao, kOrigemEhModelo1), kOrigemModelo, QStringLiteral("mod_BA07"))
+        << Quando(E(kOutraVersao, kOrigemEhModelo1), kOrigemSerie, QStringLiteral("serie_BA08"))
+        << Quando(E(kOutraVersao, kOrigemEhModelo1), kOrigemNumero, QStringLiteral("nNF_BA09"))
+        << Quando(kOrigemEhProdutor, uf, QStringLiteral("cUF_BA11")) << Quando(kOrigemEhProdutor, kOrigemAnoMes, QStringLiteral("AAMM_BA12"))
+        << Quando(kOrigemEhProdutor, kOrigemCNPJ, QStringLiteral("CNPJ_BA13")) << Quando(kOrigemEhProdutor, kOrigemCPF, QStringLiteral("CPF_BA14"))
+        << Quando(kOrigemEhProdutor, kOrigemIE, QStringLiteral("IE_BA15")) << Quando(kOrigemEhProdutor, kOrigemModelo, QStringLiteral("mod_BA16"))
+        << Quando(kOrigemEhProdutor, kOrigemSerie, QStringLiteral("serie_BA17"))
+        << Quando(kOrigemEhProdutor, kOrigemNumero, QStringLiteral("nNF_BA18"))
+        << Quando(kOrigemEhCTe, QStringLiteral("O.CHAVE_ACESSO_NFE"), QStringLiteral("refCTe_BA19")) << QStringLiteral("       NULL refECF_BA20,")
+        << Quando(kOrigemEhECF, kOrigemModelo, QStringLiteral("mod_BA21"))
+        << Quando(kOrigemEhECF, QStringLiteral("LPAD(O.SERIE, 3, '0')"), QStringLiteral("nECF_BA22"))
+        << Quando(kOrigemEhECF, kOrigemNumero, QStringLiteral("nCOO_BA23"));
     sql = Selecione(sql);
-    Fim(sql, "CE");
+    sql << QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna")
+        << QStringLiteral("       O.SEQUENCIAL_NOTA_ENTRADA chave")
+        << QStringLiteral("  FROM NORVA_MAT.NOTA_ENTRADA NE")
+        << QStringLiteral("  JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL")
+        << QStringLiteral("  JOIN NORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA")
+        << QStringLiteral("  JOIN NORVA_MAT.NOTA_ENTRADA O ON O.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND O.NOTA_ENTRADA = NE.NOTA_COMPLEMENTO")
+        << QStringLiteral("   AND O.SERIE = NE.SERIE_COMPLEMENTO AND O.SEQUENCIAL_NOTA_ENTRADA <> NE.SEQUENCIAL_NOTA_ENTRADA")
+        << QStringLiteral("   AND NVL(O.CODIGO_FORNECEDOR, 0) = NVL(NE.CODIGO_FORNECEDOR, 0) AND NVL(O.CODIGO_CLIENTE, 0) = NVL(NE.CODIGO_CLIENTE, 0)")
+        << QStringLiteral("  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR")
+        << QStringLiteral("  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = O.CODIGO_CLIENTE")
+        << QStringLiteral(" WHERE NE.ID_NOTA_FISCAL = :id_nota")
+        << QStringLiteral(" ORDER BY O.SEQUENCIAL_NOTA_ENTRADA");
     return sql;
+}
+
+// The outgoing invoices an entry invoice's documents relate, by their NF-e's key: model 55,
+// neither cancelled nor rejected, and not already referenced as returned.
+QStringList EntradaDocumentos()
+{
+    return {QStringLiteral("SELECT RN.CHAVE_ACESSO refNFe_BA02,"),
+            QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna"),
+            QStringLiteral("       D.ID_NOTA_ENTRADA_DOCUMENTOS chave"),
+            QStringLiteral("  FROM NORVA_MAT.NOTA_ENTRADA NE"),
+            QStringLiteral("  JOIN NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA"),
+            QStringLiteral("  JOIN NORVA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA"),
+            QStringLiteral("  JOIN NORVA_NFE.NOTA_FISCAL RN ON RN.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL"),
+            QStringLiteral(" WHERE NE.ID_NOTA_FISCAL = :id_nota AND RN.MODELO = '55' AND RN.CHAVE_ACESSO IS NOT NULL"),
+            QStringLiteral("   AND NVL(RN.SITUACAO, ' ') NOT IN ('C', 'R')"),
+            QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R2 WHERE R2.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+            QStringLiteral("                      AND R2.TIPO_REFERENCIA = 'DV' AND R2.CHAVE_ACESSO = RN.CHAVE_ACESSO)"),
+            QStringLiteral(" ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS")};
 }
 
 // A return's referenced documents: an NF-e by its key; for a complement or an adjustment
@@ -171,10 +237,7 @@ const std::vector<TReferenciaNFeTX2>& ReferenciasNFeTX2()
                                                           kNaoCanceladaNemRejeitada))},
         {"Q_TagsNFeRefDevolucao", Devolucao()},
         // An entry's documents leave out what the invoice already references as returned.
-        {"Q_TagsNFeRefEntradaDocumentos",
-         SoChave("ED", E(E(kEhNFe, kNaoCanceladaNemRejeitada),
-                         QStringLiteral("NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R2 WHERE R2.ID_NOTA_FISCAL = "
-                                        "R.ID_NOTA_FISCAL AND R2.TIPO_REFERENCIA = 'DV' AND R2.CHAVE_ACESSO = R.CHAVE_ACESSO)")))},
+        {"Q_TagsNFeRefEntradaDocumentos", EntradaDocumentos()},
         {"Q_TagsNFeRefSaidaDocumentos", SoChave("SD")},
         {"Q_TagsNFeRefECF", ECF()},
         {"Q_TagsNFeRefCupom", SoChave("DV", QStringLiteral("R.MODELO IN ('59', '65')"))},

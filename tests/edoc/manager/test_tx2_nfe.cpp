@@ -119,10 +119,11 @@ TEST_F(EnvioNFeTeste, TheInvoiceTextInTheGroupOrder)
     ASSERT_NE(gravado, nullptr);
     EXPECT_EQ(gravado->Param("ARQUIVO_TX2").ToString(), esperado.join("\r\n"));
     EXPECT_EQ(gravado->Param("ID_NOTA_FISCAL").ToDouble(), 10.0);
-    // Nine reference queries, each with the invoice.
+    // Nine reference queries (each gives a referenced NF-e's key or an ECF coupon's model),
+    // each with the invoice.
     int referencias = 0;
     for (const ExecutedStatement& st : db_->Executed())
-        if (st.Normalized.toLower().contains("from norva_nfe.nota_fiscal_referencia r")) {
+        if (st.Normalized.toLower().contains("refnfe_ba02,") || st.Normalized.toLower().contains("mod_ba21,")) {
             ++referencias;
             EXPECT_EQ(st.Param("id_nota").ToDouble(), 10.0);
         }

@@ -452,6 +452,37 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
                 + colunas + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000, '") + QString::fromLatin1(tipo)
                 + QStringLiteral("'") + valores + QStringLiteral(")"));
     };
+    // The entry invoice of the demo invoice (99000) and the one it complements (99001),
+    // of the supplier 99100 unless told otherwise.
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, CGC) VALUES (99100, 'FRIGORIFICO', 'SP', "
+                           "'11.444.777/0001-61')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, CGC) VALUES (99101, 'OUTRO', 'PR', "
+                           "'22.333.444/0001-55')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC) VALUES (99200, 'PRODUTOR', 'MG', '123.456.789-09')"));
+    auto entrada = [] {
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
+                               " CODIGO_FORNECEDOR, CODIGO_CLIENTE, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO) VALUES (99000, 7000, 1, 500, '1', "
+                               "99100, NULL, 400, '1')"));
+    };
+    auto complementada = [](const char* modelo, const char* parceiro, const QString& chaveNFe) {
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
+                               " CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO_NFE, DATA_EMISSAO) VALUES (99001, 1, 400, '1', ")
+                + QString::fromLatin1(parceiro) + QStringLiteral(", '") + QString::fromLatin1(modelo) + QStringLiteral("', ")
+                + (chaveNFe.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + chaveNFe + QLatin1Char('\''))
+                + QStringLiteral(", TO_DATE('2026-11-05', 'YYYY-MM-DD'))"));
+    };
+    // An outgoing invoice 99500 + n with its NF-e 7990 + n, related to the entry invoice.
+    auto documentoSaida = [](int n, const char* situacao, const QString& chaveNFe) {
+        const QString id = QString::number(7990 + n);
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SITUACAO, CHAVE_ACESSO) VALUES (")
+                + id + QStringLiteral(", 1, '55', '") + QString::fromLatin1(situacao) + QStringLiteral("', '") + chaveNFe + QStringLiteral("')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (")
+                + QString::number(99500 + n) + QStringLiteral(", 1, ") + id + QStringLiteral(")"));
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,"
+                               " NOTA_SAIDA_RELACIONADA) VALUES (")
+                + QString::number(99600 + n) + QStringLiteral(", 99000, 'S', ") + QString::number(99500 + n) + QStringLiteral(")"));
+    };
+    const QString chaveSaida = QStringLiteral("35261111444777000161550010000015001100015002");
     struct Caso {
         const char* nome;
         int finalidade;
@@ -492,17 +523,60 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
           QStringLiteral("REFNFE_BA02=") + chave}},
         // An entry's document already referenced as returned is not referenced twice;
         // the outgoing documents come after the returns.
+        // An entry's outgoing invoice that is cancelled is left out as well.
         {"entry and outgoing documents", 4,
          [&] {
              referencia(1, "SD", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada.left(43) + QStringLiteral("9'"));
-             referencia(2, "ED", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+             entrada();
+             documentoSaida(1, "A", chave);
+             documentoSaida(2, "A", chaveSaida);
+             documentoSaida(3, "C", chaveCancelada.left(43) + QStringLiteral("8"));
              referencia(3, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
          },
-         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveCancelada.left(43) + QStringLiteral("9")}},
+         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveSaida,
+          QStringLiteral("refNFe_BA02=") + chaveCancelada.left(43) + QStringLiteral("9")}},
+        // The invoice an entry complements, by its model; it comes before every other reference.
+        {"the NF-e an entry complements", 2,
+         [&] {
+             referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveSaida + QStringLiteral("'"));
+             entrada();
+             complementada("55", "99100, NULL", chave);
+         },
+         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveSaida}},
+        {"a model-1 invoice an entry complements", 2,
+         [&] {
+             entrada();
+             complementada("01", "99100, NULL", QString());
+         },
+         {QStringLiteral("cUF_BA04=35 AAMM_BA05=2611 CNPJ_BA06=11444777000161 mod_BA07=01 serie_BA08=1 nNF_BA09=400")}},
+        {"a producer's invoice a return entry complements", 2,
+         [&] {
+             Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
+                                    " CODIGO_CLIENTE, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO) VALUES (99000, 7000, 1, 500, '1', 99200, 400, '1')"));
+             complementada("04", "NULL, 99200", QString());
+         },
+         {QStringLiteral("cUF_BA11=31 AAMM_BA12=2611 CPF_BA14=12345678909 IE_BA15=ISENTO mod_BA16=04 serie_BA17=1 nNF_BA18=400")}},
+        {"a CT-e an entry complements", 2,
+         [&] {
+             entrada();
+             complementada("57", "99100, NULL", chave);
+         },
+         {QStringLiteral("refCTe_BA19=") + chave}},
+        // The same number and series of another supplier is not the invoice complemented.
+        {"another supplier's invoice of the same number", 2,
+         [&] {
+             entrada();
+             complementada("55", "99101, NULL", chave);
+         },
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+        Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN (99000, 99001)"));
+        Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 99000"));
+        Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 99500 AND 99509"));
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL BETWEEN 7991 AND 7999"));
         Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = ") + QString::number(c.finalidade)
                 + QStringLiteral(" WHERE ID_NOTA_FISCAL = 7000"));
         c.prepara();
