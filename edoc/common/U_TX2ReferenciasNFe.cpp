@@ -1,10 +1,11 @@
 // The referenced documents of an NF-e, one query per kind of reference. The invoice an
 // entry invoice complements comes from the purchase invoices themselves, the outgoing
-// invoices an entry relates from its documents; the other kinds are the rows of
+// invoices an entry relates from its documents, the documents a return references (NF-e,
+// model 1, producer, CT-e, ECF, SAT or NFC-e coupon by its model) from
+// NORVA_NFE.NOTA_FISCAL_DEVOLUCAO; the other kinds are the rows of
 // NORVA_NFE.NOTA_FISCAL_REFERENCIA of the invoice, told apart by their kind
-// (TIPO_REFERENCIA): EI and DE the purchases of an indirect export and of its return, DV a
-// referenced document of a return (NF-e, model 1, producer, CT-e, ECF, SAT or NFC-e coupon
-// by its model), SD the documents of an outgoing invoice, NP a rural producer's invoice.
+// (TIPO_REFERENCIA): EI and DE the purchases of an indirect export and of its return, SD
+// the documents of an outgoing invoice, NP a rural producer's invoice.
 //
 // Where a document has two forms of the same field the layout 2.00 name (group B) is
 // filled for an invoice whose layout version begins with "2", the later name (group BA)
@@ -57,18 +58,32 @@ QStringList Selecione(QStringList colunas)
     return colunas;
 }
 
-// The common end: the key column, the reference rows of the invoice of one kind and the
-// invoice's company parameters (the layout version).
+// The common end: the key column, the rows of the invoice in the table of its referenced
+// documents and the invoice's company parameters (the layout version).
+void De(QStringList& sql, const char* tabela, const char* chave, const QString& filtro = QString())
+{
+    const QString coluna = QStringLiteral("R.") + QString::fromLatin1(chave);
+    sql << QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna")
+        << QStringLiteral("       ") + coluna + QStringLiteral(" chave")
+        << QStringLiteral("  FROM ") + QString::fromLatin1(tabela) + QStringLiteral(" R, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P")
+        << QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL")
+        << QStringLiteral("   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA");
+    if (!filtro.isEmpty()) sql << QStringLiteral("   AND ") + filtro;
+    sql << QStringLiteral(" ORDER BY ") + coluna;
+}
+
+// The documents a return invoice references, one row each.
+void DaDevolucao(QStringList& sql, const QString& filtro)
+{
+    De(sql, "NORVA_NFE.NOTA_FISCAL_DEVOLUCAO", "ID_NOTA_FISCAL_DEVOLUCAO", filtro);
+}
+
+// The other referenced documents, told apart by their kind.
 void Fim(QStringList& sql, const char* tipo, const QString& filtro = QString())
 {
-    sql << QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna")
-        << QStringLiteral("       R.ID_NOTA_FISCAL_REFERENCIA chave")
-        << QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P")
-        << QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL")
-        << QStringLiteral("   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA")
-        << QStringLiteral("   AND R.TIPO_REFERENCIA = '") + QString::fromLatin1(tipo) + QLatin1Char('\'');
-    if (!filtro.isEmpty()) sql << QStringLiteral("   AND ") + filtro;
-    sql << QStringLiteral(" ORDER BY R.ID_NOTA_FISCAL_REFERENCIA");
+    QString condicao = QStringLiteral("R.TIPO_REFERENCIA = '") + QString::fromLatin1(tipo) + QLatin1Char('\'');
+    if (!filtro.isEmpty()) condicao += QStringLiteral(" AND ") + filtro;
+    De(sql, "NORVA_NFE.NOTA_FISCAL_REFERENCIA", "ID_NOTA_FISCAL_REFERENCIA", condicao);
 }
 
 // A referenced NF-e that is not cancelled or rejected in this database.
@@ -166,8 +181,8 @@ QStringList EntradaDocumentos()
             QStringLiteral("  JOIN NORVA_NFE.NOTA_FISCAL RN ON RN.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL"),
             QStringLiteral(" WHERE NE.ID_NOTA_FISCAL = :id_nota AND RN.MODELO = '55' AND RN.CHAVE_ACESSO IS NOT NULL"),
             QStringLiteral("   AND NVL(RN.SITUACAO, ' ') NOT IN ('C', 'R')"),
-            QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R2 WHERE R2.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
-            QStringLiteral("                      AND R2.TIPO_REFERENCIA = 'DV' AND R2.CHAVE_ACESSO = RN.CHAVE_ACESSO)"),
+            QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO R2 WHERE R2.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL"),
+            QStringLiteral("                      AND R2.CHAVE_ACESSO = RN.CHAVE_ACESSO)"),
             QStringLiteral(" ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS")};
 }
 
@@ -196,14 +211,22 @@ QStringList Devolucao()
     Par(sql, produtor, kNumero, "nNF_B20ha", "nNF_BA18");
     sql << Quando(E(kEhCTe, QStringLiteral("NF.FINALIDADE_EMISSAO = 4")), kChave, QStringLiteral("refCTe_BA19"));
     sql = Selecione(sql);
-    Fim(sql, "DV", E(QStringLiteral("NVL(R.MODELO, '55') NOT IN ('2B', '2C', '2D', '59', '65')"), kNaoCanceladaNemRejeitada));
+    DaDevolucao(sql, E(QStringLiteral("NVL(R.MODELO, '55') NOT IN ('2B', '2C', '2D', '59', '65')"), kNaoCanceladaNemRejeitada));
     return sql;
 }
 
 QStringList ECF()
 {
     QStringList sql{QStringLiteral("SELECT R.MODELO mod_BA21, LPAD(TO_CHAR(R.SERIE), 3, '0') nECF_BA22, R.NUMERO nCOO_BA23,")};
-    Fim(sql, "DV", QStringLiteral("R.MODELO IN ('2B', '2D')"));
+    DaDevolucao(sql, QStringLiteral("R.MODELO IN ('2B', '2D')"));
+    return sql;
+}
+
+// The SAT and NFC-e coupons a return references, by their key.
+QStringList Cupom()
+{
+    QStringList sql{QStringLiteral("SELECT R.CHAVE_ACESSO refNFe_BA02,")};
+    DaDevolucao(sql, QStringLiteral("R.MODELO IN ('59', '65')"));
     return sql;
 }
 
@@ -240,7 +263,7 @@ const std::vector<TReferenciaNFeTX2>& ReferenciasNFeTX2()
         {"Q_TagsNFeRefEntradaDocumentos", EntradaDocumentos()},
         {"Q_TagsNFeRefSaidaDocumentos", SoChave("SD")},
         {"Q_TagsNFeRefECF", ECF()},
-        {"Q_TagsNFeRefCupom", SoChave("DV", QStringLiteral("R.MODELO IN ('59', '65')"))},
+        {"Q_TagsNFeRefCupom", Cupom()},
         {"Q_TagsNFeRefNotasProdutor", NotasProdutor()},
         {"Q_TagsNFeRefDevolucaoExportIndireta", SoChave("DE")},
     };

@@ -447,7 +447,13 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
         for (QString& s : l) s = s.toUpper();
         return l;
     };
+    // A return's referenced documents have a table of their own.
     auto referencia = [](int id, const char* tipo, const QString& colunas, const QString& valores) {
+        if (qstrcmp(tipo, "DV") == 0) {
+            Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL_DEVOLUCAO, ID_NOTA_FISCAL") + colunas
+                    + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000") + valores + QStringLiteral(")"));
+            return;
+        }
         Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL_REFERENCIA, ID_NOTA_FISCAL, TIPO_REFERENCIA")
                 + colunas + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000, '") + QString::fromLatin1(tipo)
                 + QStringLiteral("'") + valores + QStringLiteral(")"));
@@ -573,6 +579,7 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN (99000, 99001)"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 99000"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 99500 AND 99509"));
@@ -585,6 +592,7 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
 
     // Layout 2.00 writes the earlier names.
     Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+    Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '2.00' WHERE CODIGO_EMPRESA = 1"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 2 WHERE ID_NOTA_FISCAL = 7000"));
     referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
