@@ -3,9 +3,11 @@
 // invoices an entry relates from its documents, the documents a return references (NF-e,
 // model 1, producer, CT-e, ECF, SAT or NFC-e coupon by its model) from
 // NORVA_NFE.NOTA_FISCAL_DEVOLUCAO; the other kinds are the rows of
-// NORVA_NFE.NOTA_FISCAL_REFERENCIA of the invoice, told apart by their kind
-// (TIPO_REFERENCIA): EI and DE the purchases of an indirect export and of its return, SD
-// the documents of an outgoing invoice, NP a rural producer's invoice.
+// NORVA_NFE.NOTA_FISCAL_DEVOLUCAO, the outgoing invoice's documents from
+// NORVA_MAT.NOTA_SAIDA_DOCUMENTOS, the rural producers' invoices from
+// NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2; the purchases of an indirect export and of its
+// return are the rows of NORVA_NFE.NOTA_FISCAL_REFERENCIA of the invoice, told apart by
+// their kind (TIPO_REFERENCIA EI and DE).
 //
 // Where a document has two forms of the same field the layout 2.00 name (group B) is
 // filled for an invoice whose layout version begins with "2", the later name (group BA)
@@ -230,6 +232,21 @@ QStringList Cupom()
     return sql;
 }
 
+// The documents of the outgoing invoice of this NF-e: the key listed, or the key of the
+// NF-e the document points to.
+QStringList SaidaDocumentos()
+{
+    return {QStringLiteral("SELECT NVL(D.CHAVE_ACESSO, RN.CHAVE_ACESSO) refNFe_BA02,"),
+            QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna"),
+            QStringLiteral("       D.ID_NOTA_SAIDA_DOCUMENTOS chave"),
+            QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS"),
+            QStringLiteral("  JOIN NORVA_MAT.NOTA_SAIDA_DOCUMENTOS D ON D.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+            QStringLiteral("  LEFT JOIN NORVA_NFE.NOTA_FISCAL RN ON RN.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL"),
+            QStringLiteral(" WHERE NS.ID_NOTA_FISCAL = :id_nota AND NVL(D.CHAVE_ACESSO, RN.CHAVE_ACESSO) IS NOT NULL"),
+            QStringLiteral(" ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS")};
+}
+
+// A rural producer's invoice from the suite's view of an invoice's producer invoices.
 // A producer's invoice with a key is referenced by the key alone.
 QStringList NotasProdutor()
 {
@@ -245,7 +262,7 @@ QStringList NotasProdutor()
     Par(sql, semChave, kNumero, "nNF_B20ha", "nNF_BA18");
     sql << QStringLiteral("       R.CHAVE_ACESSO REFNFE_BA02,");
     sql = Selecione(sql);
-    Fim(sql, "NP");
+    De(sql, "NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2", "ID_NOTA_FISCAL_PRODUTOR");
     return sql;
 }
 
@@ -261,7 +278,7 @@ const std::vector<TReferenciaNFeTX2>& ReferenciasNFeTX2()
         {"Q_TagsNFeRefDevolucao", Devolucao()},
         // An entry's documents leave out what the invoice already references as returned.
         {"Q_TagsNFeRefEntradaDocumentos", EntradaDocumentos()},
-        {"Q_TagsNFeRefSaidaDocumentos", SoChave("SD")},
+        {"Q_TagsNFeRefSaidaDocumentos", SaidaDocumentos()},
         {"Q_TagsNFeRefECF", ECF()},
         {"Q_TagsNFeRefCupom", Cupom()},
         {"Q_TagsNFeRefNotasProdutor", NotasProdutor()},

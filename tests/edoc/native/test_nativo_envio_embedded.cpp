@@ -449,6 +449,11 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     };
     // A return's referenced documents have a table of their own.
     auto referencia = [](int id, const char* tipo, const QString& colunas, const QString& valores) {
+        if (qstrcmp(tipo, "NP") == 0) {
+            Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2 (ID_NOTA_FISCAL_PRODUTOR, ID_NOTA_FISCAL") + colunas
+                    + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000") + valores + QStringLiteral(")"));
+            return;
+        }
         if (qstrcmp(tipo, "DV") == 0) {
             Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL_DEVOLUCAO, ID_NOTA_FISCAL") + colunas
                     + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000") + valores + QStringLiteral(")"));
@@ -487,6 +492,13 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
         Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO,"
                                " NOTA_SAIDA_RELACIONADA) VALUES (")
                 + QString::number(99600 + n) + QStringLiteral(", 99000, 'S', ") + QString::number(99500 + n) + QStringLiteral(")"));
+    };
+    // A document of the outgoing invoice of the demo invoice: a key listed, or the NF-e it points to.
+    auto documentoDaSaida = [](int id, const QString& chaveListada, const QString& nota) {
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA, CHAVE_ACESSO,"
+                               " ID_NOTA_FISCAL) VALUES (")
+                + QString::number(id) + QStringLiteral(", (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000), ")
+                + chaveListada + QStringLiteral(", ") + nota + QStringLiteral(")"));
     };
     const QString chaveSaida = QStringLiteral("35261111444777000161550010000015001100015002");
     struct Caso {
@@ -532,7 +544,7 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
         // An entry's outgoing invoice that is cancelled is left out as well.
         {"entry and outgoing documents", 4,
          [&] {
-             referencia(1, "SD", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada.left(43) + QStringLiteral("9'"));
+             documentoDaSaida(1, QStringLiteral("'") + chaveCancelada.left(43) + QStringLiteral("9'"), QStringLiteral("NULL"));
              entrada();
              documentoSaida(1, "A", chave);
              documentoSaida(2, "A", chaveSaida);
@@ -541,6 +553,14 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
          },
          {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveSaida,
           QStringLiteral("refNFe_BA02=") + chaveCancelada.left(43) + QStringLiteral("9")}},
+        // An outgoing document that points to an invoice gives that invoice's key; one with
+        // neither a key nor an invoice gives nothing.
+        {"outgoing documents by the invoice they point to", 1,
+         [&] {
+             documentoDaSaida(1, QStringLiteral("NULL"), QStringLiteral("7990"));
+             documentoDaSaida(2, QStringLiteral("NULL"), QStringLiteral("NULL"));
+         },
+         {QStringLiteral("refNFe_BA02=") + chaveCancelada}},
         // The invoice an entry complements, by its model; it comes before every other reference.
         {"the NF-e an entry complements", 2,
          [&] {
@@ -580,6 +600,8 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
         SCOPED_TRACE(c.nome);
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO"));
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2"));
+        Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_DOCUMENTOS"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN (99000, 99001)"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 99000"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 99500 AND 99509"));
