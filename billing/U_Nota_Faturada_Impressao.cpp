@@ -85,10 +85,11 @@ QString LinhasItensPedido()
         QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("SUBSTITUICAO_PIS_COFINS"), QStringLiteral("DESCONTA_DIFERENCA_ICMS"),
         QStringLiteral("VALOR_TOTAL_PRODUTO"), QStringLiteral("NOME_GRUPO"), QStringLiteral("NOME_LINHA")};
     const QString liquido = QStringLiteral("(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100.0)");
-    // The ICMS row of the product for the order's category and the state of the rural
-    // property the goods go to, else the client's.
-    const QString itens = ItensGrupoIcmsNota("LEFT JOIN", "  LEFT JOIN NORVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n",
-                                             "N.CODIGO_CLIENTE", "NVL(PE.UF_PROPRIEDADE_RURAL, CL.UF)") + QStringLiteral(
+    // The ICMS row of the product for the order's category and the state of the invoice's
+    // rural property the goods go to, else the client's.
+    const QString itens = ItensGrupoIcmsNota("LEFT JOIN",
+                                             "  LEFT JOIN NORVA_AGR.PROPRIEDADE_RURAL PRU ON PRU.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n",
+                                             "N.CODIGO_CLIENTE", "NVL(PRU.UF, CL.UF)") + QStringLiteral(
         "\n"
         "   LEFT JOIN NORVA_VEN.GRUPO_ICMS GR ON GR.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
         "   LEFT JOIN NORVA_VEN.EMBALAGEM E ON E.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"

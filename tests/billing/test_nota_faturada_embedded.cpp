@@ -547,6 +547,37 @@ TEST_F(EmbeddedNotaFaturada, GuidelinePriceIsTheProductsPositivePriceInTheTableA
 
 // The agricultural print's product remark: the product's remark, then the purchase lots of
 // the item's weighings (each lot once); an item not weighed shows the remark alone.
+// The agricultural item's ICMS row is the one for the state of the invoice's rural
+// property; an invoice without a property takes the client's state.
+TEST_F(EmbeddedNotaFaturada, AgriculturalItemsTaxRowFollowsTheInvoicesRuralPropertyState)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_LINHA) VALUES (95005, '401', 'SEMENTE', 97001, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) VALUES (97001, 97101, 'CO', 7)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS) VALUES (97001, 97101, 'SE', 12)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF) VALUES (98206, 'GO')"));
+    executa(QStringLiteral("INSERT INTO NORVA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, UF) VALUES (98701, 'FAZENDA BOA VISTA', 'SP')"));
+    const struct { int nota; const char* propriedade; double aliquota; } casos[] = {
+        {98404, "98701", 12},  // the property is in SP (region SE)
+        {98405, "NULL", 7},    // no property: the client's GO (region CO)
+    };
+    for (const auto& c : casos) {
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_PROPRIEDADE_RURAL) VALUES (%1, 98206, 97101, %2)")
+                    .arg(c.nota).arg(QString::fromUtf8(c.propriedade)));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (%1, %2, 95005, 2, 10)")
+                    .arg(c.nota + 100).arg(c.nota));
+        TF_Nota_Faturada n(nullptr);
+        n.Q_Item_Pedido.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(c.nota);
+        n.Q_Item_Pedido.Open();
+        int itens = 0;
+        for (; !n.Q_Item_Pedido.Eof(); n.Q_Item_Pedido.Next())
+            if (n.Q_Item_Pedido.FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsInteger() == c.nota + 100) {
+                ++itens;
+                EXPECT_DOUBLE_EQ(n.Q_Item_Pedido.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).AsFloat(), c.aliquota) << c.nota;
+            }
+        EXPECT_EQ(itens, 1) << c.nota;
+    }
+}
+
 TEST_F(EmbeddedNotaFaturada, ProductRemarkCarriesTheItemsPurchaseLots)
 {
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, OBSERVACAO, SEQUENCIAL_LINHA) VALUES (95004, '400', 'ADUBO', 'MANTER SECO', 1)"));
