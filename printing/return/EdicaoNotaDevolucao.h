@@ -186,6 +186,11 @@ public:
     // SUFRAMA line of a customer whose code the order category validates on the invoice's
     // date; then `ordem`.
     static QString SqlItensDoPedido(const QString& ordem);
+    // The WHERE of the returned items: each item of a returned invoice of the return
+    // (:ID_DEVOLUCAO_CLIENTE) with its product, its outgoing invoice's item, the customer and
+    // the customer's state (aliases as the item statements join them), lines ending in a
+    // line break.
+    static QString CondicoesItensDevolvidos();
     // The returned items without discount lines: every column of the item, the total as
     // quantity times unit value (weight times unit value for a product sold by 'KG' when
     // totalPorPeso), the product, its ICMS rule and the returned invoice, with
