@@ -1846,9 +1846,9 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
         if (chave.IsNullOrEmpty()) return Variant(Null);
         return Q1(h, QString::fromLatin1(sql), {{QStringLiteral("T"), chave}}, Variant(0.0));
     };
-    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"), 2, LembraLeituras([coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
-    });
+    }));
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
@@ -1864,9 +1864,9 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
                                               "WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
                             {{QStringLiteral("T"), a[0]}}, Variant(Null));
     });
-    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, LembraLeituras([coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR + NVL(VALOR_LUCRO_PERDA, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
-    });
+    }));
     // The settlement transaction of a title for a kind of settlement type: the latest
     // transaction of that kind under which one of the title's invoice receipts was settled.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO"), 2, [](sqlite3* h, const std::vector<Variant>& a) {

@@ -294,6 +294,15 @@ TEST_F(StandInDatabase, RoutinesAskedAgainAnswerTheDataAsItNowStands)
     std::unique_ptr<TDatabase> outra = Open(QStringLiteral("NORVA"), QString(), QStringLiteral("Outra_Base"));
     muda(outra.get(), 5, 30);
     EXPECT_EQ(respostas(), (std::vector<double>{5, 5, 70, 70}));
+    // What a receivable title has received, asked again after each receipt.
+    const double receber = Scalar(QStringLiteral("SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.TITULO_RECEBER")).ToDouble();
+    for (const double recebido : {5.0, 7.0}) {
+        Run(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = :V WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+            {{QStringLiteral("V"), Variant(recebido)}, {QStringLiteral("T"), Variant(receber)}});
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(SEQUENCIAL_TITULO_RECEBER, SYSDATE) "
+                                        "FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(receber, 0, 'f', 0)).ToDouble(),
+                  recebido);
+    }
     // Titles asked in turn, more of them than answers are kept: each gets its own.
     for (int i = 1; i <= 10; ++i)
         Run(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
