@@ -342,7 +342,8 @@ TEST_F(CartaFreteEmbedded, PayerChangeOfASubstituteAndThePickUpPlace)
                            " (9403, 1, 0, '2.00', 0, NULL, NULL, 'K3'), (9404, 1, 0, '3.00', 0, NULL, NULL, 'K4')"));
     for (int id : {9403, 9404})
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, NUMERO_DOCUMENTO, RETIRADA_DIFERENTE,"
-                               " RETIRADA_CNPJ, RETIRADA_CIDADE, RETIRADA_UF) VALUES (%1, %1, 1, 77, 1, '11444777000161', 'FRANCA', 'SP')")
+                               " RETIRADA_CNPJ, RETIRADA_CIDADE, RETIRADA_UF, BASE_CALCULO_ICMS, VALOR_ICMS, BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST)"
+                               " VALUES (%1, %1, 1, 77, 1, '11444777000161', 'FRANCA', 'SP', 1000, 120, 300, 54)")
                     .arg(id));
     TF_eDoc f(Application);
     const auto campo = [&f](TQuery* q, int id, const char* nome) {
@@ -362,6 +363,12 @@ TEST_F(CartaFreteEmbedded, PayerChangeOfASubstituteAndThePickUpPlace)
         return v;
     };
     EXPECT_EQ(retirada(9403), QStringLiteral("11444777000161/FRANCA"));
+    // A paper invoice gives its ICMS and ST bases and values.
+    ReabreConsulta(*f.Q_TagsCTeInfNFe, {{"id_cte", Variant(9404)}});
+    QStringList impostos;
+    for (const char* c : {"vBC_135", "vICMS_136", "vBCST_137", "vST_138"}) impostos << f.Q_TagsCTeInfNFe->FieldByName(QLatin1String(c)).AsString();
+    f.Q_TagsCTeInfNFe->Close();
+    EXPECT_EQ(impostos, (QStringList{"1000.00", "120.00", "300.00", "54.00"}));
     EXPECT_EQ(retirada(9404), QStringLiteral("/"));
 }
 
