@@ -362,7 +362,7 @@ QHash<QString, QStringList> ConsultasTX2CTePorNome()
               QStringLiteral(" ORDER BY S.ID_CTE_SEGURO")});
     consulta("Q_TagsCTeValePedagio",
              {QStringLiteral("SELECT LPAD(NORVA.SO_NUMERO(VP.CNPJ_FORNECEDOR), 14, '0') CNPJForn_1002, VP.NUMERO_COMPROVANTE nCompra_1003,"),
-              QStringLiteral("       LPAD(NORVA.SO_NUMERO(VP.CNPJ_PAGADOR), 14, '0') CNPJPg_1004, VP.ID_CTE_VALE_PEDAGIO"),
+              QStringLiteral("       LPAD(NORVA.SO_NUMERO(VP.RESPONSAVEL_CNPJ), 14, '0') CNPJPg_1004, VP.ID_CTE_VALE_PEDAGIO"),
               QStringLiteral("  FROM NORVA_FIS.CTE_VALE_PEDAGIO VP, NORVA_FIS.CTE C"),
               QStringLiteral(" WHERE VP.ID_CTE = :id_cte AND C.ID_CTE = VP.ID_CTE AND C.TIPO_CTE IN (0, 3)"),
               QStringLiteral("   AND NVL(C.VERSAO_MODAL, ' ') NOT IN ('3.00', '4.00')"),

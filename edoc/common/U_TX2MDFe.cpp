@@ -220,11 +220,11 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral("  FROM NORVA_FIS.MDFE_MOTORISTA MO WHERE MO.ID_MDFE = :id_mdfe ORDER BY MO.ID_MDFE_MOTORISTA")});
     consulta("Q_TagsMDFeReboque", SqlReboqueMDFe());
     consulta("Q_TagsMDFeValePedagio",
-             {QStringLiteral("SELECT LPAD(NORVA.SO_NUMERO(VP.CNPJ_FORNECEDOR), 14, '0') CNPJForn_rodo_25,"),
-              QStringLiteral("       LPAD(NORVA.SO_NUMERO(VP.CNPJ_PAGADOR), 14, '0') CNPJPg_rodo_26, VP.NUMERO_COMPRA nCompra_rodo_27,"),
+             {QStringLiteral("SELECT LPAD(NORVA.SO_NUMERO(VP.FORNECEDOR_CNPJ), 14, '0') CNPJForn_rodo_25,"),
+              QStringLiteral("       LPAD(NORVA.SO_NUMERO(VP.RESPONSAVEL_CNPJ), 14, '0') CNPJPg_rodo_26, VP.NUM_COMPROVANTE nCompra_rodo_27,"),
               QStringLiteral("       TO_CHAR(VP.VALOR, ") + decimal + QStringLiteral(") vValePed_rodo_71,"),
               QStringLiteral("       CASE WHEN :NT_2021_001 = 1 THEN VP.TIPO END tpValePed_rodo_212, 0 chave"),
-              QStringLiteral("  FROM NORVA_FIS.MDFE_VALE_PEDAGIO VP WHERE VP.ID_MDFE = :id_mdfe ORDER BY VP.NUMERO_COMPRA")});
+              QStringLiteral("  FROM NORVA_FIS.MDFE_VALE_PEDAGIO VP WHERE VP.ID_MDFE = :id_mdfe ORDER BY VP.NUM_COMPROVANTE")});
     // A contracting party is written only without a complete CIOT and without toll vouchers.
     consulta("Q_TagsMDFeContratante",
              {QStringLiteral("SELECT CASE WHEN C.TIPO_PESSOA = 'F' THEN LPAD(NORVA.SO_NUMERO(C.CPF_CNPJ), 11, '0') END CPF_rodo_172,"),

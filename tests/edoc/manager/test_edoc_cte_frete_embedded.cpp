@@ -369,6 +369,21 @@ TEST_F(CartaFreteEmbedded, PayerChangeOfASubstituteAndThePickUpPlace)
     for (const char* c : {"vBC_135", "vICMS_136", "vBCST_137", "vST_138"}) impostos << f.Q_TagsCTeInfNFe->FieldByName(QLatin1String(c)).AsString();
     f.Q_TagsCTeInfNFe->Close();
     EXPECT_EQ(impostos, (QStringList{"1000.00", "120.00", "300.00", "54.00"}));
+    // An older layout's toll voucher: the digits of its supplier and payer, its number;
+    // the newer layouts leave the group out.
+    for (int id : {9403, 9404})
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VALE_PEDAGIO (ID_CTE_VALE_PEDAGIO, ID_CTE, CNPJ_FORNECEDOR, NUMERO_COMPROVANTE, RESPONSAVEL_CNPJ)"
+                               " VALUES (%1, %1, '22.333.444/0001-55', 'VP-9', '11.444.777/0001-61')")
+                    .arg(id));
+    for (int id : {9403, 9404}) {
+        ReabreConsulta(*f.Q_TagsCTeValePedagio, {{"id_cte", Variant(id)}});
+        const QString v = f.Q_TagsCTeValePedagio->IsEmpty() ? QStringLiteral("<none>")
+                                                              : f.Q_TagsCTeValePedagio->FieldByName(QStringLiteral("CNPJForn_1002")).AsString() + "/"
+                                                                    + f.Q_TagsCTeValePedagio->FieldByName(QStringLiteral("nCompra_1003")).AsString() + "/"
+                                                                    + f.Q_TagsCTeValePedagio->FieldByName(QStringLiteral("CNPJPg_1004")).AsString();
+        f.Q_TagsCTeValePedagio->Close();
+        EXPECT_EQ(v, id == 9403 ? QStringLiteral("22333444000155/VP-9/11444777000161") : QStringLiteral("<none>")) << id;
+    }
     EXPECT_EQ(retirada(9404), QStringLiteral("/"));
 }
 

@@ -191,6 +191,9 @@ TEST_F(MDFeEmbedded, TheSwitchesOfTheTX2)
     const QStringList disp = Grupo(Maiusculas(mdfe.MDFe), "INCLUIRDISP", "SALVARDISP");
     EXPECT_TRUE(disp.contains("VVALEPED_RODO_71=35.50"));
     EXPECT_TRUE(disp.contains("TPVALEPED_RODO_212=01"));
+    EXPECT_TRUE(disp.contains("CNPJFORN_RODO_25=22333444000155"));
+    EXPECT_TRUE(disp.contains("CNPJPG_RODO_26=11444777000161"));
+    EXPECT_TRUE(disp.contains("NCOMPRA_RODO_27=C-1"));
     EXPECT_TRUE(Grupo(Maiusculas(mdfe.MDFe), "INCLUIRRODO", "SALVARRODO").contains("CATEGCOMBVEIC_RODO_213=07"));
 
     Executa(QStringLiteral("UPDATE NORVA_FIS.MDFE SET CHAVE_ACESSO = NULL WHERE ID_MDFE = 81"));
