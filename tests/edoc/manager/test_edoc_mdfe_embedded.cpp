@@ -49,7 +49,7 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (1, 1, 'AV-1')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (2, 1, '   ')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, TIPO_PAGAMENTO,"
-                               " CHAVE_PIX, CODIGO_BANCO, AGENCIA, AGENCIA_DIGITO) VALUES (1, 81, 3000, 1, 'pix@demo.com', '1', '1234', '5')"));
+                               " CHAVE_PIX, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CNPJ_EPEF) VALUES (1, 81, 3000, 1, 'pix@demo.com', '1', '1234', '5', '55666777000188')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (1, 1, 150, NULL)"));
         // A component of a type the database does not know is no component of the text.
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (1, 7, 40, 'AVULSO')"));
@@ -146,6 +146,8 @@ TEST_F(MDFeEmbedded, TheTX2OfAManifest)
     const QStringList pag = Grupo(l, "INCLUIRINFPAG", "SALVARINFPAG");
     EXPECT_TRUE(pag.contains("CODBANCO_191=001"));
     EXPECT_TRUE(pag.contains("CODAGENCIA_192=12345"));
+    EXPECT_TRUE(pag.contains("CNPJIPEF_193=55666777000188"));
+    EXPECT_FALSE(pag.join("\n").contains("INDALTODESEMP_214")) << "THE 2021.001 NOTE IS NOT IN FORCE";
     EXPECT_FALSE(pag.join("\n").contains("PIX_215"));
     EXPECT_TRUE(pag.contains("VCONTRATO_189=3000.00"));
     EXPECT_EQ(Grupo(l, "INCLUIRCOMP", "SALVARCOMP"), (QStringList{"TPCOMP_194=01", "VCOMP_195=150.00", "XCOMP_196=VALE PEDÁGIO"}));
@@ -172,6 +174,10 @@ TEST_F(MDFeEmbedded, TheSwitchesOfTheTX2)
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_CIOT VALUES (81, '123456789012', '11444777000161')"));
     Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));
     Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA VALUES ('2021.001', 1, '58', 1.01, 'P', TO_DATE('01/06/2021', 'DD/MM/YYYY'))"));
+    Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA VALUES ('2022.001', 1, '58', 1, 'P', TO_DATE('01/06/2022', 'DD/MM/YYYY'))"));
+    // A high-performance transport whose hirer allows the advance and the instalments ahead.
+    Executa(QStringLiteral("UPDATE NORVA_FIS.MDFE_PAGAMENTO_FRETE SET TRANSPORTE_ALTO_DESEMPENHO = 1, PERMITE_ANTECIPAR_ADIANTAMENTO = 1,"
+                           " ANTECIPACAO_PARCELA = 2 WHERE ID_MDFE = 81"));
     TF_eDoc f(Application);
     AbreParametros(f);
     TMDFe mdfe;
@@ -183,6 +189,10 @@ TEST_F(MDFeEmbedded, TheSwitchesOfTheTX2)
     const QStringList pag = Grupo(l, "INCLUIRINFPAG", "SALVARINFPAG");
     EXPECT_TRUE(pag.contains("PIX_215=PIX@DEMO.COM")) << pag.join("\n").toStdString();
     EXPECT_FALSE(pag.join("\n").contains("CODBANCO_191"));
+    EXPECT_FALSE(pag.join("\n").contains("CNPJIPEF_193")) << "A PIX KEY DROPS THE BANK DATA";
+    EXPECT_TRUE(pag.contains("INDALTODESEMP_214=1"));
+    EXPECT_TRUE(pag.contains("INDANTECIPAADIANT_217=1"));
+    EXPECT_TRUE(pag.contains("TPANTECIP_218=2"));
 
     Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDFE_CIOT"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_VALE_PEDAGIO VALUES (81, '22333444000155', '11444777000161', 'C-1', 35.5, '01', 7)"));

@@ -40,7 +40,7 @@ protected:
                     + QString::fromLatin1(v));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA VALUES (110, 82, 700, 'JOSE MOTORISTA', '987.654.321-00')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, TIPO_PAGAMENTO,"
-                               " CHAVE_PIX, CODIGO_BANCO, AGENCIA, AGENCIA_DIGITO) VALUES (11, 82, 3000, 1, 'pix@demo.com', '1', '1234', '5')"));
+                               " CHAVE_PIX, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA) VALUES (11, 82, 3000, 1, 'pix@demo.com', '1', '1234', '5')"));
     }
     QStringList TextoNativo(double lote)
     {
