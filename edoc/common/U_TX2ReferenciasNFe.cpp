@@ -5,9 +5,8 @@
 // NORVA_NFE.NOTA_FISCAL_DEVOLUCAO; the other kinds are the rows of
 // NORVA_NFE.NOTA_FISCAL_DEVOLUCAO, the outgoing invoice's documents from
 // NORVA_MAT.NOTA_SAIDA_DOCUMENTOS, the rural producers' invoices from
-// NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2; the purchases of an indirect export and of its
-// return are the rows of NORVA_NFE.NOTA_FISCAL_REFERENCIA of the invoice, told apart by
-// their kind (TIPO_REFERENCIA EI and DE).
+// NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2; the purchases of an indirect export, and of the
+// export a return gives back, from the export rows of the items.
 //
 // Where a document has two forms of the same field the layout 2.00 name (group B) is
 // filled for an invoice whose layout version begins with "2", the later name (group BA)
@@ -80,24 +79,9 @@ void DaDevolucao(QStringList& sql, const QString& filtro)
     De(sql, "NORVA_NFE.NOTA_FISCAL_DEVOLUCAO", "ID_NOTA_FISCAL_DEVOLUCAO", filtro);
 }
 
-// The other referenced documents, told apart by their kind.
-void Fim(QStringList& sql, const char* tipo, const QString& filtro = QString())
-{
-    QString condicao = QStringLiteral("R.TIPO_REFERENCIA = '") + QString::fromLatin1(tipo) + QLatin1Char('\'');
-    if (!filtro.isEmpty()) condicao += QStringLiteral(" AND ") + filtro;
-    De(sql, "NORVA_NFE.NOTA_FISCAL_REFERENCIA", "ID_NOTA_FISCAL_REFERENCIA", condicao);
-}
-
 // A referenced NF-e that is not cancelled or rejected in this database.
 const QString kNaoCanceladaNemRejeitada =
     QStringLiteral("NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL RN WHERE RN.CHAVE_ACESSO = R.CHAVE_ACESSO AND RN.SITUACAO IN ('C', 'R'))");
-
-QStringList SoChave(const char* tipo, const QString& filtro = QString())
-{
-    QStringList sql{QStringLiteral("SELECT R.CHAVE_ACESSO refNFe_BA02,")};
-    Fim(sql, tipo, filtro);
-    return sql;
-}
 
 // The invoice an entry invoice complements: the entry invoice of the same company, number
 // (NOTA_COMPLEMENTO), series (SERIE_COMPLEMENTO) and partner. Its partner gives the
@@ -247,6 +231,41 @@ QStringList SaidaDocumentos()
 }
 
 // A rural producer's invoice from the suite's view of an invoice's producer invoices.
+// The purchases whose goods an outgoing sale (purpose 1) exports indirectly, by the keys
+// its items' export rows give; a purchase counts once its entry is closed or its NF-e is
+// authorised.
+QStringList ExportacaoIndireta()
+{
+    return {QStringLiteral("SELECT X.CHAVE_NFE refNFe_BA02,"),
+            QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna"),
+            QStringLiteral("       MIN(X.ID_ITEM_NOTA) chave"),
+            QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF"),
+            QStringLiteral("  JOIN NORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"),
+            QStringLiteral("  JOIN NORVA_NFE.ITEM_NOTA_EXPORTACAO X ON X.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND X.INDIRETA = 1"),
+            QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND NF.TIPO_DOCUMENTO = 1 AND NF.FINALIDADE_EMISSAO = 1"),
+            QStringLiteral("   AND X.CHAVE_NFE IS NOT NULL"),
+            QStringLiteral("   AND (EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA NE WHERE NE.CHAVE_ACESSO_NFE = X.CHAVE_NFE AND NE.SITUACAO = 'F')"),
+            QStringLiteral("        OR EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL RN WHERE RN.CHAVE_ACESSO = X.CHAVE_NFE AND RN.SITUACAO = 'A'))"),
+            QStringLiteral(" GROUP BY X.CHAVE_NFE"),
+            QStringLiteral(" ORDER BY MIN(X.ID_ITEM_NOTA), X.CHAVE_NFE")};
+}
+
+// A return of goods exported indirectly references the purchases of the export it
+// returns: the keys its items' indirect export rows give.
+QStringList DevolucaoExportacaoIndireta()
+{
+    return {QStringLiteral("SELECT X.CHAVE_NFE refNFe_BA02,"),
+            QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna"),
+            QStringLiteral("       MIN(X.ID_ITEM_NOTA) chave"),
+            QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO R"),
+            QStringLiteral("  JOIN NORVA_NFE.NOTA_FISCAL EX ON EX.CHAVE_ACESSO = R.CHAVE_ACESSO"),
+            QStringLiteral("  JOIN NORVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = EX.ID_NOTA_FISCAL"),
+            QStringLiteral("  JOIN NORVA_NFE.ITEM_NOTA_EXPORTACAO X ON X.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND X.INDIRETA = 1"),
+            QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND X.CHAVE_NFE IS NOT NULL"),
+            QStringLiteral(" GROUP BY X.CHAVE_NFE"),
+            QStringLiteral(" ORDER BY MIN(X.ID_ITEM_NOTA), X.CHAVE_NFE")};
+}
+
 // A producer's invoice with a key is referenced by the key alone.
 QStringList NotasProdutor()
 {
@@ -272,9 +291,7 @@ const std::vector<TReferenciaNFeTX2>& ReferenciasNFeTX2()
 {
     static const std::vector<TReferenciaNFeTX2> consultas{
         {"Q_TagsNFeRefComplementoEntrada", ComplementoEntrada()},
-        // Only an outgoing sale (purpose 1) names the purchases of what it exports.
-        {"Q_nfRef_Exportacao_indireta", SoChave("EI", E(QStringLiteral("NF.TIPO_DOCUMENTO = 1 AND NF.FINALIDADE_EMISSAO = 1"),
-                                                          kNaoCanceladaNemRejeitada))},
+        {"Q_nfRef_Exportacao_indireta", ExportacaoIndireta()},
         {"Q_TagsNFeRefDevolucao", Devolucao()},
         // An entry's documents leave out what the invoice already references as returned.
         {"Q_TagsNFeRefEntradaDocumentos", EntradaDocumentos()},
@@ -282,7 +299,7 @@ const std::vector<TReferenciaNFeTX2>& ReferenciasNFeTX2()
         {"Q_TagsNFeRefECF", ECF()},
         {"Q_TagsNFeRefCupom", Cupom()},
         {"Q_TagsNFeRefNotasProdutor", NotasProdutor()},
-        {"Q_TagsNFeRefDevolucaoExportIndireta", SoChave("DE")},
+        {"Q_TagsNFeRefDevolucaoExportIndireta", DevolucaoExportacaoIndireta()},
     };
     return consultas;
 }

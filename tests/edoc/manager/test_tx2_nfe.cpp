@@ -187,7 +187,7 @@ TEST_F(EnvioNFeTeste, AnIncomingInvoiceWithoutTheReversalMovementIsRefusedBefore
         EXPECT_EQ(e.Message(), "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
                                "Categoria da Nota!\rCategoria de Entrada: 12-COMPRA DE GADO");
     }
-    EXPECT_EQ(Ultimo("FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"), nullptr);
+    EXPECT_EQ(Ultimo("FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO R"), nullptr);
     EXPECT_EQ(Ultimo("SET ARQUIVO_TX2"), nullptr);
     EXPECT_TRUE(Log(*f).contains("Validando Categoria da Nota de Entrada"));
 }

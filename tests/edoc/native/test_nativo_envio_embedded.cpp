@@ -447,21 +447,15 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
         for (QString& s : l) s = s.toUpper();
         return l;
     };
-    // A return's referenced documents have a table of their own.
+    // A return's referenced documents (DV) and the producers' invoices (NP) each have their own source.
     auto referencia = [](int id, const char* tipo, const QString& colunas, const QString& valores) {
         if (qstrcmp(tipo, "NP") == 0) {
             Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2 (ID_NOTA_FISCAL_PRODUTOR, ID_NOTA_FISCAL") + colunas
                     + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000") + valores + QStringLiteral(")"));
             return;
         }
-        if (qstrcmp(tipo, "DV") == 0) {
-            Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL_DEVOLUCAO, ID_NOTA_FISCAL") + colunas
-                    + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000") + valores + QStringLiteral(")"));
-            return;
-        }
-        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL_REFERENCIA, ID_NOTA_FISCAL, TIPO_REFERENCIA")
-                + colunas + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000, '") + QString::fromLatin1(tipo)
-                + QStringLiteral("'") + valores + QStringLiteral(")"));
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL_DEVOLUCAO, ID_NOTA_FISCAL") + colunas
+                + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000") + valores + QStringLiteral(")"));
     };
     // The entry invoice of the demo invoice (99000) and the one it complements (99001),
     // of the supplier 99100 unless told otherwise.
@@ -499,6 +493,11 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
                                " ID_NOTA_FISCAL) VALUES (")
                 + QString::number(id) + QStringLiteral(", (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000), ")
                 + chaveListada + QStringLiteral(", ") + nota + QStringLiteral(")"));
+    };
+    // An export row of an item: the purchase's key, direct (0) or indirect (1).
+    auto exportacao = [](int item, const QString& chaveCompra, int indireta) {
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA_EXPORTACAO (ID_ITEM_NOTA, CHAVE_NFE, INDIRETA) VALUES (") + QString::number(item)
+                + QStringLiteral(", '") + chaveCompra + QStringLiteral("', ") + QString::number(indireta) + QStringLiteral(")"));
     };
     const QString chaveSaida = QStringLiteral("35261111444777000161550010000015001100015002");
     struct Caso {
@@ -588,6 +587,39 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
              complementada("57", "99100, NULL", chave);
          },
          {QStringLiteral("refCTe_BA19=") + chave}},
+        // An indirect export's purchases: authorised or closed ones once each, in the order of
+        // the items; an unauthorised one and a direct export's row are left out.
+        {"the purchases an indirect export names", 1,
+         [&] {
+             exportacao(6999, chave, 1);
+             exportacao(6999, chaveSaida, 1);
+             exportacao(6999, chave, 1);
+             exportacao(6999, chaveCancelada, 1);
+             exportacao(6999, chaveCancelada.left(43) + QStringLiteral("7"), 0);
+             Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SITUACAO, CHAVE_ACESSO) VALUES "
+                                    "(7995, 1, '55', 'A', '") + chave + QStringLiteral("')"));
+             Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO_NFE) VALUES "
+                                    "(99001, 1, 'F', '") + chaveSaida + QStringLiteral("')"));
+         },
+         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveSaida}},
+        // Only a sale names them.
+        {"a return names no indirect export's purchases of its own", 4,
+         [&] {
+             exportacao(6999, chave, 1);
+             Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SITUACAO, CHAVE_ACESSO) VALUES "
+                                    "(7995, 1, '55', 'A', '") + chave + QStringLiteral("')"));
+         },
+         {}},
+        // A return of an indirect export references the export, then the purchases it named.
+        {"the return of an indirect export", 4,
+         [&] {
+             Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SITUACAO, CHAVE_ACESSO) VALUES "
+                                    "(7996, 1, '55', 'A', '") + chaveSaida + QStringLiteral("')"));
+             Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL) VALUES (99700, 7996)"));
+             exportacao(99700, chave, 1);
+             referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveSaida + QStringLiteral("'"));
+         },
+         {QStringLiteral("refNFe_BA02=") + chaveSaida, QStringLiteral("refNFe_BA02=") + chave}},
         // The same number and series of another supplier is not the invoice complemented.
         {"another supplier's invoice of the same number", 2,
          [&] {
@@ -598,10 +630,12 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO"));
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.VW_NOTA_FISCAL_PRODUTOR2"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_DOCUMENTOS"));
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO WHERE ID_ITEM_NOTA IN (6999, 99700)"));
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = 99700"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1 WHERE ID_NOTA_FISCAL = 7000"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN (99000, 99001)"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 99000"));
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 99500 AND 99509"));
@@ -613,7 +647,6 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     }
 
     // Layout 2.00 writes the earlier names.
-    Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
     Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_DEVOLUCAO"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '2.00' WHERE CODIGO_EMPRESA = 1"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 2 WHERE ID_NOTA_FISCAL = 7000"));
