@@ -293,6 +293,10 @@ TEST_F(EmbeddedNotaFaturada, PrintHeadOfTheDemoInvoice)
         {"CIF freight", "UPDATE NORVA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 5000", "TIPO_FRETE", "1"},
         {"no carrier", "UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
          "RAZAO_SOCIAL_TRANSPORTADORA", "O PROPRIO"},
+        {"client without a type", "INSERT INTO NORVA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (95, 'ATACADO')",
+         "RAMO_ATIVIDADE", ""},
+        {"client's type as line of business", "UPDATE NORVA_FIN.CLIENTE SET SEQUENCIAL_TIPO_CLIENTE = 95 WHERE CODIGO_CLIENTE = 101",
+         "RAMO_ATIVIDADE", "ATACADO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -54,7 +54,7 @@ protected:
                      {QStringLiteral("cancelarRota"), QStringLiteral("/roteiros/:roteiro_integracao_ravex/cancelar")},
                      {QStringLiteral("cancelarPedido"), QStringLiteral("/roteiros/:roteiro_integracao_ravex/pedidos/cancelar")}});
         // One order of a new client type and client, a unit-counted and a weighed item.
-        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CLIENTE (ID_TIPO_CLIENTE, SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (90, 90, 'Varejo')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (90, 'Varejo')"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TELEFONE) VALUES (93001, 'Mercado São Jorge', '(67) 3333-4444')"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, "
                                "ID_ENTIDADE, SEQUENCIAL_TIPO_CLIENTE, E_MAIL, CONTATO, LATITUDE, LONGITUDE) VALUES (3001, 'Mercado São Jorge', "
