@@ -47,6 +47,11 @@ void ExecutaCancelamentoNFeBanco(double id_nota_fiscal, const TDateTime& dataCan
             p.AsInteger(valor.ToInt());
         }
     }
+    ExecutaCancelamentoBanco(q);
+}
+
+void ExecutaCancelamentoBanco(TQuery& q)
+{
     try {
         q.ExecSQL();
     } catch (const EAbort&) {

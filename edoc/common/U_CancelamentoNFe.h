@@ -31,6 +31,10 @@ void ExecutaCancelamentoNFeBanco(double id_nota_fiscal, const TDateTime& dataCan
 
 // The MDF-e that list a document (an invoice when the CT-e id is 0, a CT-e when the
 // invoice id is 0): ID_MDFE, SITUACAO_MDFE, DESCRICAO_SITUACAO.
+// A cancellation's statement on the database run; a failure is raised with the
+// database's message put in the user's words, an abort passes untouched.
+void ExecutaCancelamentoBanco(TQuery& q);
+
 void PreparaConsultaMDFeVinculado(TQuery& q);
 // Opens that query for the document; true when it lies in an MDF-e neither in typing nor
 // cancelled (the query's row then says which).

@@ -1,6 +1,7 @@
 // Cancelling CT-e: the selection check, the guards of one CT-e (a manifest carrying it, a
 // receivable title already received), the database side in a transaction kept only when
 // the manager answers 101 or 135, and the recording of the cancellation.
+#include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
@@ -136,13 +137,7 @@ void TF_eDoc::cancelarCTeBanco(double id, const QString& dataCancelamento)
     q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(USER); NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, :data_cancelamento, 'C'); END;"));
     q.ParamByName(QStringLiteral("id_cte")).AsFloat(id);
     q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
-    try {
-        q.ExecSQL();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(TraduzMensagemErro(ExceptionText(e)));
-    }
+    ExecutaCancelamentoBanco(q);
 }
 
 void TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, QString& codigo, double id)
