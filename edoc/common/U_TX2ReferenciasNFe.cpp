@@ -85,13 +85,14 @@ const QString kNaoCanceladaNemRejeitada =
 
 // The invoice an entry invoice complements: the entry invoice of the same company, number
 // (NOTA_COMPLEMENTO), series (SERIE_COMPLEMENTO) and partner. Its partner gives the
-// tax id, the state and the state registration; its model tells which form it takes.
-const QString kOrigemModelo = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO");
-const QString kOrigemEhNFe = QStringLiteral("NVL(O.CODIGO_MODELO_DOCUMENTO, '55') = '55' AND O.CHAVE_ACESSO_NFE IS NOT NULL");
-const QString kOrigemEhModelo1 = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO IN ('01', '1A')");
-const QString kOrigemEhProdutor = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO = '04'");
-const QString kOrigemEhCTe = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO = '57'");
-const QString kOrigemEhECF = QStringLiteral("O.CODIGO_MODELO_DOCUMENTO IN ('2B', '2C', '2D')");
+// tax id, the state and the state registration; its model (the code of its fiscal document
+// model, OM) tells which form it takes.
+const QString kOrigemModelo = QStringLiteral("OM.CODIGO");
+const QString kOrigemEhNFe = QStringLiteral("NVL(OM.CODIGO, '55') = '55' AND O.CHAVE_ACESSO_NFE IS NOT NULL");
+const QString kOrigemEhModelo1 = QStringLiteral("OM.CODIGO IN ('01', '1A')");
+const QString kOrigemEhProdutor = QStringLiteral("OM.CODIGO = '04'");
+const QString kOrigemEhCTe = QStringLiteral("OM.CODIGO = '57'");
+const QString kOrigemEhECF = QStringLiteral("OM.CODIGO IN ('2B', '2C', '2D')");
 const QString kParceiroDoc = QStringLiteral("NORVA.SO_NUMERO(NVL(F.CGC, C.CGC))");
 const QString kOrigemCNPJ = QStringLiteral("CASE WHEN LENGTH(") + kParceiroDoc + QStringLiteral(") = 14 THEN ") + kParceiroDoc + QStringLiteral(" END");
 const QString kOrigemCPF = QStringLiteral("CASE WHEN LENGTH(") + kParceiroDoc + QStringLiteral(") = 11 THEN ") + kParceiroDoc + QStringLiteral(" END");
@@ -147,6 +148,7 @@ QStringList ComplementoEntrada()
         << QStringLiteral("  JOIN NORVA_MAT.NOTA_ENTRADA O ON O.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND O.NOTA_ENTRADA = NE.NOTA_COMPLEMENTO")
         << QStringLiteral("   AND O.SERIE = NE.SERIE_COMPLEMENTO AND O.SEQUENCIAL_NOTA_ENTRADA <> NE.SEQUENCIAL_NOTA_ENTRADA")
         << QStringLiteral("   AND NVL(O.CODIGO_FORNECEDOR, 0) = NVL(NE.CODIGO_FORNECEDOR, 0) AND NVL(O.CODIGO_CLIENTE, 0) = NVL(NE.CODIGO_CLIENTE, 0)")
+        << QStringLiteral("  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD OM ON OM.ID_MODELO_DOCUMENTO_EFD = O.ID_MODELO_DOCUMENTO_EFD")
         << QStringLiteral("  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR")
         << QStringLiteral("  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = O.CODIGO_CLIENTE")
         << QStringLiteral(" WHERE NE.ID_NOTA_FISCAL = :id_nota")

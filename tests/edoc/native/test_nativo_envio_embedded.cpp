@@ -464,6 +464,8 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, CGC) VALUES (99101, 'OUTRO', 'PR', "
                            "'22.333.444/0001-55')"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC) VALUES (99200, 'PRODUTOR', 'MG', '123.456.789-09')"));
+    // The producer's invoice model, which the demo's models do not carry.
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES (99004, '04', 'NOTA FISCAL DE PRODUTOR')"));
     auto entrada = [] {
         Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
                                " CODIGO_FORNECEDOR, CODIGO_CLIENTE, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO) VALUES (99000, 7000, 1, 500, '1', "
@@ -471,8 +473,10 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     };
     auto complementada = [](const char* modelo, const char* parceiro, const QString& chaveNFe) {
         Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
-                               " CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO_NFE, DATA_EMISSAO) VALUES (99001, 1, 400, '1', ")
-                + QString::fromLatin1(parceiro) + QStringLiteral(", '") + QString::fromLatin1(modelo) + QStringLiteral("', ")
+                               " CODIGO_FORNECEDOR, CODIGO_CLIENTE, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE, DATA_EMISSAO) VALUES (99001, 1, 400, '1', ")
+                + QString::fromLatin1(parceiro)
+                + QStringLiteral(", (SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM NORVA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '")
+                + QString::fromLatin1(modelo) + QStringLiteral("'), ")
                 + (chaveNFe.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + chaveNFe + QLatin1Char('\''))
                 + QStringLiteral(", TO_DATE('2026-11-05', 'YYYY-MM-DD'))"));
     };
