@@ -352,13 +352,15 @@ void RewriteListagg(Nodes& v)
     }
 }
 
-// ---------------------------------------------------------------- DECODE and NVL
+// ---------------------------------------------------------------- DECODE
 
-// Oracle works out only the branch of a DECODE or an NVL it returns; as SQLite
-// functions every argument runs first. A search's columns look up what is open of each
-// title and an index's rate on the day in branches most titles never take, so where a
-// branch runs a routine or a subquery the call becomes an expression that runs only the
-// branch chosen, with the same comparison and the same result (an empty text as null).
+// Oracle works out only the branch of a DECODE it returns; as an SQLite function every
+// argument runs first. A search's columns look up what is open of each title and an
+// index's rate on the day in branches most titles never take, so where a branch runs a
+// routine or a subquery the call becomes a CASE that runs only the branch chosen, with
+// DECODE's own comparison and the same result (an empty text as null). NVL stays a
+// function: Oracle works out both of its arguments, so a routine that fails in its
+// second one fails the statement even where the first is not null.
 
 bool IsRoutineCall(const Nodes& v, size_t i)
 {
@@ -405,12 +407,11 @@ bool IsNullLiteral(const Nodes& v, Range r)
     return IsKw(v[i], "NULL") || (v[i].k == K::Raw && v[i].text == QLatin1String("NULL"));
 }
 
-void RewriteLazyBranches(Nodes& v)
+void RewriteLazyDecode(Nodes& v)
 {
     const Node comma{K::Comma, QStringLiteral(","), {}};
     for (size_t i = 0; i < v.size(); ++i) {
-        const bool nvl = IsKw(v[i], "NVL"), decode = IsKw(v[i], "DECODE");
-        if (!nvl && !decode) continue;
+        if (!IsKw(v[i], "DECODE")) continue;
         if (i > 0 && PrevSig(v, static_cast<long>(i) - 1) >= 0 && v[static_cast<size_t>(PrevSig(v, static_cast<long>(i) - 1))].k == K::Dot)
             continue;
         const size_t g = NextSig(v, i + 1);
@@ -420,47 +421,29 @@ void RewriteLazyBranches(Nodes& v)
         if (ReadsSessionState(a, 0, a.size())) continue;
         Node call;
         call.k = K::Group;
-        if (nvl) {
-            // nullif(coalesce(nullif(a, ''), b), ''): b runs only when a is null or empty.
-            if (args.size() != 2 || !RunsWork(a, args[1].from, args[1].to)) continue;
-            Node inner;
-            inner.k = K::Group;
-            Append(inner.kids, a, args[0]);
-            inner.kids.push_back(comma);
-            inner.kids.push_back(Raw(QStringLiteral("''")));
-            Node coalesce;
-            coalesce.k = K::Group;
-            coalesce.kids.push_back(Ident(QStringLiteral("nullif")));
-            coalesce.kids.push_back(std::move(inner));
-            coalesce.kids.push_back(comma);
-            Append(coalesce.kids, a, args[1]);
-            call.kids.push_back(Ident(QStringLiteral("coalesce")));
-            call.kids.push_back(std::move(coalesce));
-        } else {
-            // CASE WHEN nf_decode_eq(x, s1) THEN r1 ... ELSE d END: the compared value is
-            // written once per search, so it must be one that reading twice gives alike.
-            if (args.size() < 3 || IsNullLiteral(a, args[2]) || RunsWork(a, args[0].from, args[0].to)) continue;
-            if (!RunsWork(a, args[1].from, a.size())) continue;
-            call.kids.push_back(Ident(QStringLiteral("CASE")));
-            size_t k = 1;
-            for (; k + 1 < args.size(); k += 2) {
-                call.kids.push_back(Raw(QStringLiteral(" WHEN ")));
-                call.kids.push_back(Ident(QStringLiteral("nf_decode_eq")));
-                Node cmp;
-                cmp.k = K::Group;
-                Append(cmp.kids, a, args[0]);
-                cmp.kids.push_back(comma);
-                Append(cmp.kids, a, args[k]);
-                call.kids.push_back(std::move(cmp));
-                call.kids.push_back(Raw(QStringLiteral(" THEN ")));
-                Append(call.kids, a, args[k + 1]);
-            }
-            if (k < args.size()) {
-                call.kids.push_back(Raw(QStringLiteral(" ELSE ")));
-                Append(call.kids, a, args[k]);
-            }
-            call.kids.push_back(Raw(QStringLiteral(" END")));
+        // CASE WHEN nf_decode_eq(x, s1) THEN r1 ... ELSE d END: the compared value is
+        // written once per search, so it must be one that reading twice gives alike.
+        if (args.size() < 3 || IsNullLiteral(a, args[2]) || RunsWork(a, args[0].from, args[0].to)) continue;
+        if (!RunsWork(a, args[1].from, a.size())) continue;
+        call.kids.push_back(Ident(QStringLiteral("CASE")));
+        size_t k = 1;
+        for (; k + 1 < args.size(); k += 2) {
+            call.kids.push_back(Raw(QStringLiteral(" WHEN ")));
+            call.kids.push_back(Ident(QStringLiteral("nf_decode_eq")));
+            Node cmp;
+            cmp.k = K::Group;
+            Append(cmp.kids, a, args[0]);
+            cmp.kids.push_back(comma);
+            Append(cmp.kids, a, args[k]);
+            call.kids.push_back(std::move(cmp));
+            call.kids.push_back(Raw(QStringLiteral(" THEN ")));
+            Append(call.kids, a, args[k + 1]);
         }
+        if (k < args.size()) {
+            call.kids.push_back(Raw(QStringLiteral(" ELSE ")));
+            Append(call.kids, a, args[k]);
+        }
+        call.kids.push_back(Raw(QStringLiteral(" END")));
         call.kids.push_back(comma);
         call.kids.push_back(Raw(QStringLiteral("''")));
         v[i] = Ident(QStringLiteral("nullif"));
@@ -1007,7 +990,7 @@ void ProcessLevel(Nodes& v)
     RewriteNames(v);
     RewriteTableFunctions(v);
     RewriteListagg(v);
-    RewriteLazyBranches(v);
+    RewriteLazyDecode(v);
     RewriteConcat(v);
     ProcessQueries(v);
 }

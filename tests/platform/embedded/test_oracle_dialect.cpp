@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Dialect, ::testing::Values(
          "UPDATE \"NORVA_FIN.TITULO_RECEBER\" AS tr SET A = tr.B + 1, C = 'I' WHERE tr.D = 2"},
     Case{"DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 7", "DELETE FROM \"NORVA.CLAUSULA_IN\" WHERE CHAVE = 7"},
     Case{"SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'", "SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'"},
-    // A branch that runs a routine or a subquery runs only when it is the one returned.
-    Case{"SELECT NVL(A, NORVA.PKG_X.F(B)) V FROM T", "SELECT nullif(coalesce(nullif(A,''), NORVA__PKG_X__F(B)),'') V FROM T"},
+    // A DECODE branch that runs a routine or a subquery runs only when it is the one
+    // returned; NVL works out both of its arguments, so it stays the function.
+    Case{"SELECT NVL(A, NORVA.PKG_X.F(B)) V FROM T", "SELECT NVL(A, NORVA__PKG_X__F(B)) V FROM T"},
     Case{"SELECT DECODE(T.A, 1, (SELECT MAX(X) FROM U), 'n') V FROM T",
          "SELECT nullif(CASE WHEN nf_decode_eq(T.A, 1) THEN (SELECT MAX(X) FROM U) ELSE 'n' END,'') V FROM T"},
     Case{"SELECT DECODE(A, 1, 'um', 2, NORVA.F(A)) V FROM T",
@@ -322,9 +323,10 @@ TEST_F(EmbeddedRun, RoutinesRegisteredByTheStandInAnswerFromSql)
     EXPECT_FALSE(q.exec(OracleDialect::ToSqlite(QStringLiteral("select norva.pkg_erro.mensagem_erro('') from dual"))));
 }
 
-// Oracle works out only the branch of a DECODE or an NVL it returns: a routine in a
-// branch not taken is not called (nor can it fail the statement).
-TEST_F(EmbeddedRun, DecodeAndNvlCallARoutineOnlyForTheBranchReturned)
+// Oracle works out only the branch of a DECODE it returns: a routine in a branch not
+// taken is not called (nor can it fail the statement). NVL works out both arguments:
+// its second runs for every row, and a routine failing there fails the statement.
+TEST_F(EmbeddedRun, DecodeCallsARoutineOnlyForTheBranchReturnedNvlForEveryRow)
 {
     sqlite3* h = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
     int chamadas = 0;
@@ -336,19 +338,28 @@ TEST_F(EmbeddedRun, DecodeAndNvlCallARoutineOnlyForTheBranchReturned)
         throw EDatabaseError(QStringLiteral("ORA-20001: chamada"));
     });
     const auto rows = Rows("SELECT P.SEQUENCIAL_PEDIDO, DECODE(P.CLIENTE, NULL, NORVA.PKG_TESTE.DEZ_VEZES(P.SEQUENCIAL_PEDIDO), 'sem conta') D, "
-                           "NVL(P.CLIENTE, NORVA.PKG_TESTE.DEZ_VEZES(100)) N, "
+                           "NVL(P.CLIENTE, NORVA.PKG_TESTE.DEZ_VEZES(P.SEQUENCIAL_PEDIDO)) N, "
                            "DECODE(P.SEQUENCIAL_PEDIDO, 1, 'um', 2, 'dois', NORVA.PKG_ERRO.MENSAGEM_ERRO('x')) E "
                            "FROM NORVA_VEN.PEDIDO P ORDER BY 1");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (QStringList{"1", "sem conta", "ANA", "um"}));
-    EXPECT_EQ(rows[1], (QStringList{"2", "20", "1000", "dois"}));
-    EXPECT_EQ(chamadas, 2); // the order without a client, once for each of its two columns
+    EXPECT_EQ(rows[1], (QStringList{"2", "20", "20", "dois"}));
+    EXPECT_EQ(chamadas, 3); // the order without a client for its DECODE, both orders for their NVL
+    for (const char* sql : {"SELECT NVL(P.SEQUENCIAL_PEDIDO, NORVA.PKG_ERRO.MENSAGEM_ERRO('x')) FROM NORVA_VEN.PEDIDO P",
+                            "SELECT NVL(P.CLIENTE, NORVA.PKG_ERRO.MENSAGEM_ERRO(P.CLIENTE)) FROM NORVA_VEN.PEDIDO P "
+                            "WHERE P.SEQUENCIAL_PEDIDO = 1"}) {
+        QSqlQuery q(db_);
+        const bool foi = q.exec(OracleDialect::ToSqlite(QLatin1String(sql))) && q.next();
+        EXPECT_FALSE(foi) << sql;
+        EXPECT_TRUE(q.lastError().text().contains(QLatin1String("ORA-20001"))) << sql << ": " << q.lastError().text().toStdString();
+    }
 }
 
 // Written so as to run one branch, DECODE compares and answers as the function does:
 // nulls alike, numbers by value, a text against a number as Oracle converts it, an
-// empty text returned as null, the default or null when no search matches.
-TEST_F(EmbeddedRun, DecodeAndNvlRunningOneBranchAnswerAsTheFunctions)
+// empty text returned as null, the default or null when no search matches. NVL, left
+// the function, answers alike whether its second argument is a subquery or a text.
+TEST_F(EmbeddedRun, DecodeRunningOneBranchAndNvlAnswerAsTheFunctions)
 {
     Exec("INSERT INTO \"NORVA_VEN.PEDIDO\" VALUES (3, '', 46000), (4, '1', NULL), (5, 'A', NULL), (6, '2.0', NULL)");
     Exec("INSERT INTO \"NORVA_VEN.ITEM\" VALUES (7, '', 1)");
@@ -361,8 +372,8 @@ TEST_F(EmbeddedRun, DecodeAndNvlRunningOneBranchAnswerAsTheFunctions)
                                      nvl.arg(QLatin1String(valor), QStringLiteral("(SELECT 'vazio' FROM DUAL)")),
                                      nvl.arg(QLatin1String(valor), QStringLiteral("'vazio'")));
         const QString traduzida = OracleDialect::ToSqlite(sql);
-        ASSERT_TRUE(traduzida.contains(QLatin1String("nf_decode_eq(")) && traduzida.contains(QLatin1String("coalesce(")) &&
-                    traduzida.contains(QLatin1String("DECODE(")) && traduzida.contains(QLatin1String("NVL(")))
+        ASSERT_TRUE(traduzida.contains(QLatin1String("nf_decode_eq(")) && !traduzida.contains(QLatin1String("coalesce(")) &&
+                    traduzida.contains(QLatin1String("DECODE(")) && traduzida.count(QLatin1String("NVL(")) == 2)
             << traduzida.toStdString();
         const QByteArray texto = sql.toUtf8();
         for (const QStringList& r : Rows(texto.constData())) {
@@ -373,8 +384,9 @@ TEST_F(EmbeddedRun, DecodeAndNvlRunningOneBranchAnswerAsTheFunctions)
     }
 }
 
-// A DECODE or NVL over a date written to run one branch is still typed as a date.
-TEST(DialectTypes, DecodeAndNvlRunningOneBranchKeepTheirDateType)
+// A DECODE over a date written to run one branch is still typed as a date, as is an NVL
+// beside it with a subquery in its second argument.
+TEST(DialectTypes, DecodeRunningOneBranchAndNvlKeepTheirDateType)
 {
     const auto colunas = [](const QString& tabela) {
         return tabela == QLatin1String("NORVA_VEN.PEDIDO")
@@ -385,7 +397,7 @@ TEST(DialectTypes, DecodeAndNvlRunningOneBranchKeepTheirDateType)
         "SELECT NVL(P.DATA, (SELECT MAX(Q.DATA) FROM NORVA_VEN.PEDIDO Q)) D, "
         "DECODE(P.CLIENTE, NULL, P.DATA, (SELECT MAX(Q.DATA) FROM NORVA_VEN.PEDIDO Q)) E, "
         "NVL(P.CLIENTE, (SELECT MAX(Q.CLIENTE) FROM NORVA_VEN.PEDIDO Q)) C FROM NORVA_VEN.PEDIDO P"));
-    ASSERT_TRUE(sql.contains(QLatin1String("nf_decode_eq(")) && sql.contains(QLatin1String("coalesce("))) << sql.toStdString();
+    ASSERT_TRUE(sql.contains(QLatin1String("nf_decode_eq(")) && sql.count(QLatin1String("NVL(")) == 2) << sql.toStdString();
     EXPECT_EQ(OracleDialect::DateColumns(sql, colunas), (std::vector<bool>{true, true, false}));
 }
 
