@@ -9,9 +9,12 @@ stand-in (platform/embedded/standin/schema.sql) is one of:
     line in schema.sql follows a comment starting "-- stand-in working object";
   - an entry of "Names chosen where the suite gives none" in docs/architecture.md (name, statement,
     reason); an entry ending in "*" holds every column whose name starts so (a family the
-    documents name by its prefix);
+    documents name by its prefix). Only the table under that heading is read; a row that also
+    names controls, routines, texts or settings holds its qualified database names alone;
   - a leftover of today's, listed in scripts/schema_drift_baseline.txt, which only shrinks.
 Anything else fails the check (exit 1), naming it and the module files that use it.
+A list entry the stand-in no longer has (no table, column, view, trigger or routine of that
+name) is noted, so the list is mended when a name is renamed or dropped.
 Baseline entries that no longer need to be there are reported (--strict fails on them);
 --prune-baseline drops them; --start-baseline writes one only where none exists yet.
 
@@ -86,17 +89,79 @@ def schema_objects(sql):
     return out
 
 
-def listed_names(markdown):
-    """The names of the architecture page's list, with their statement and reason."""
+# A database name as the list spells it: upper case, a schema and table, maybe a column, maybe a
+# family ("*"); or, in a row of its own, a bare column every table shares.
+DB_NAME = re.compile(r'^[A-Z][A-Z0-9_$]*(?:\.[A-Z0-9_$\u00C0-\u00DD]+)*(?:\.\*|\*)?$')
+CONTINUATION = re.compile(r'^\.[A-Z][A-Z0-9_$\u00C0-\u00DD]*$')
+
+
+def names_of_cell(cell):
+    """The database names a row's first cell gives.
+
+    A cell of one name gives it as written (a bare column, a family, a table or a column). A
+    cell that also names controls, routines, texts or settings gives only its qualified database
+    names ("SCHEMA.TABLE", "SCHEMA.TABLE.COLUMN"); ".COLUMN" continues the table named before it."""
+    tokens = re.findall(r'`([^`]+)`', cell)
+    if len(tokens) == 1 and cell.strip() == f'`{tokens[0]}`':
+        return [tokens[0].upper()] if DB_NAME.match(tokens[0]) else []
+    out, table = [], None
+    for t in tokens:
+        if CONTINUATION.match(t) and table:
+            out.append(table + t)
+        elif '.' in t and DB_NAME.match(t):
+            out.append(t)
+            parts = t.split('.')
+            table = '.'.join(parts[:2]) if len(parts) >= 3 else t
+    return out
+
+
+def list_rows(markdown):
+    """The rows of the list's table: (first cell, statement, reason). Only the table that follows
+    the section's heading is read, from its header row to the first line that is not a row."""
     m = re.search(r'^##+\s*' + re.escape(SECTION) + r'\s*$(.*?)(?=^##\s|\Z)', markdown, re.M | re.S)
     if not m:
         return None
-    entries = {}
+    rows, in_table = [], False
     for row in m.group(1).split('\n'):
-        cells = [c.strip() for c in row.strip().strip('|').split('|')] if row.strip().startswith('|') else []
-        if len(cells) < 3 or set(cells[0]) <= set('-: ') or cells[0].lower() == 'name':
+        if not row.strip().startswith('|'):
+            if in_table:
+                break
             continue
-        entries[cells[0].strip('`').upper()] = (cells[1], cells[2])
+        cells = [c.strip() for c in row.strip().strip('|').split('|')]
+        if not in_table:
+            in_table = cells[0].lower() == 'name'
+            continue
+        if set(cells[0]) <= set('-: '):
+            continue
+        rows.append((cells[0], cells[1] if len(cells) > 1 else '', cells[2] if len(cells) > 2 else ''))
+    return rows
+
+
+def other_objects(root, sql):
+    """The stand-in's views (with the words of their statements as their columns), triggers and
+    routines: a list entry naming one of them is still there."""
+    stripped_sql = re.sub(r'--[^\n]*', ' ', sql)
+    out = set()
+    for m in re.finditer(r'CREATE\s+VIEW\s+"?([A-Za-z0-9_.]+)"?\s+AS\b(.*?);', stripped_sql, re.S | re.I):
+        view = m.group(1).upper()
+        out.add(view)
+        out.update(f'{view}.{w.upper()}' for w in re.findall(r'[A-Za-z_][A-Za-z0-9_]*', m.group(2)))
+    out.update(m.group(1).upper() for m in re.finditer(r'CREATE\s+TRIGGER\s+"?([A-Za-z0-9_.]+)', stripped_sql, re.I))
+    for f in glob.glob(os.path.join(root, os.path.dirname(os.path.dirname(SCHEMA)), '*.cpp')):
+        text = open(f, encoding='utf-8', errors='replace').read()
+        out.update(n.upper() for n in re.findall(r'"([A-Za-z][A-Za-z0-9_]*(?:\.[A-Za-z0-9_]+){2})"', text))
+    return out
+
+
+def listed_names(markdown):
+    """The database names of the architecture page's list, with their statement and reason."""
+    rows = list_rows(markdown)
+    if rows is None:
+        return None
+    entries = {}
+    for cell, statement, reason in rows:
+        for name in names_of_cell(cell):
+            entries[name] = (statement, reason)
     return entries
 
 
@@ -122,14 +187,15 @@ def check(root, words, prune=False, strict=False, start_baseline=False, out=sys.
         print(f'{ARCHITECTURE} has no section "{SECTION}"', file=out)
         return 1
     failures = 0
-    for name, (statement, reason) in sorted(listed.items()):
+    for cell, statement, reason in list_rows(open(os.path.join(root, ARCHITECTURE), encoding='utf-8').read()):
         if not reason or not statement:
-            print(f'list entry {name} gives no statement or no reason', file=out)
+            print(f'list entry {cell} gives no statement or no reason', file=out)
             failures += 1
     objects = schema_objects(sql)
     # An entry without a schema holds a column of that name in every table (a key the tables share).
     bare = {e for e in listed if '.' not in e and not e.endswith('*')}
-    present = {n for _, n, _ in objects} | {n.split('.')[-1] for k, n, _ in objects if k == 'column'}
+    present = ({n for _, n, _ in objects} | {n.split('.')[-1] for k, n, _ in objects if k == 'column'}
+               | other_objects(root, sql))
     tables = columns = 0
     unexplained = []
     for kind, name, working in objects:
@@ -225,6 +291,23 @@ def self_test():
         write(ARCHITECTURE, arch.replace('\n\n## Next', '\n| `ID_COR` | `U_X.cpp` | a key every table names so |\n\n## Next'))
         rc, text = run()
         results.append(('an entry without a table holds the column in every table', rc == 0 and 'ID_COR' not in text))
+        write(SCHEMA, schema.replace('COR VARCHAR2(1)', 'COR VARCHAR2(1), TOM NUMBER, BRILHO NUMBER')
+              .replace('ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN VELHO NUMBER;\n', '')
+              + 'CREATE VIEW "NORVA_VEN.V_PEDIDO" AS SELECT SEQUENCIAL_PEDIDO, COR MATIZ FROM "NORVA_VEN.PEDIDO";\n')
+        rows = ('\n| the shade `NORVA_VEN.PEDIDO.TOM`, `.BRILHO`; `btnCor` "Cor" | `U_X.cpp` | a row of names and a control |'
+                '\n| `pnlCores`; "Escolha a cor." | `U_X.cpp` | a control and a text, no database name |'
+                '\n| `NORVA_VEN.V_PEDIDO.MATIZ` | `U_X.cpp` | a view\'s column |')
+        write(ARCHITECTURE, arch.replace('\n\n## Next', rows + '\n\n| Other | Table | Here |\n|---|---|---|\n'
+                                         '| `NORVA_VEN.OUTRA.COLUNA` | not | a list row |\n\n## Next'))
+        rc, text = run()
+        results.append(('a row of several names holds each, and only the list is read',
+                        rc == 0 and 'note:' not in text and 'TOM' not in text and 'BRILHO' not in text))
+        write(SCHEMA, schema.replace('COR VARCHAR2(1)', 'COR VARCHAR2(1), TOM NUMBER')
+              .replace('ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN VELHO NUMBER;\n', ''))
+        rc, text = run()
+        results.append(('a name of a row the stand-in no longer has is noted by its name',
+                        rc == 0 and 'note: list entry NORVA_VEN.PEDIDO.BRILHO is no longer' in text
+                        and 'note: list entry NORVA_VEN.V_PEDIDO.MATIZ is no longer' in text and text.count('note:') == 2))
         write(SCHEMA, schema)
         write(ARCHITECTURE, arch.replace(' no name given ', ' '))
         results.append(('an entry without a reason fails', run()[0] == 1))
