@@ -448,6 +448,54 @@ QString TF_Importacao_DE_PARA::PesquisaCampo(int indice)
     }
 }
 
+void TF_Importacao_DE_PARA::DefineCamposItens(TRxMemoryData& t, int tamanhoDescricao)
+{
+    auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
+    auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
+    auto i = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftInteger); };
+    s("ProdutoDe");
+    s("ProdutoPara");
+    s("ProdutoDescricao", tamanhoDescricao);
+    f("ProdutoQtde");
+    f("ProdutoUnitario");
+    f("ProdutoValor");
+    f("ProdutoValorLiquido");
+    for (const char* n : {"CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara", "CofinsDe", "CofinsPara"}) s(n);
+    for (const char* n : kCamposValoresImpostoItem)
+        f(n);
+    s("UnidadeMedida");
+    s("DescricaoProdutoPara", 60);
+    s("UnidadeMaterial");
+    f("FatorConversao");
+    f("QuantidadeCompra");
+    s("UnidadeEstoque");
+    f("QuantidadeConvertida");
+    f("CodigoAlmoxarifado");
+    i("AplicacaoDireta");
+    s("AgruparMaterial", 5);
+    i("id_item");
+    f("id_parametro_imp_ent_ICMS");
+    f("id_parametro_imp_ent_IPI");
+    f("id_parametro_imp_ent_PISCOFINS");
+}
+
+void TF_Importacao_DE_PARA::CriaDistribuicaoCusto()
+{
+    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
+        t->FieldDefs.Add(QStringLiteral("CodigoContaContabil"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("ContaContabil"), ftString, 100);
+        t->FieldDefs.Add(QStringLiteral("CodigoObjetoCusto"), ftString, 7);
+        t->FieldDefs.Add(QStringLiteral("ObjetoCusto"), ftString, 19);
+        t->FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("ProdutoPara"), ftString, 20);
+        t->FieldDefs.Add(QStringLiteral("CodigoAlmoxarifado"), ftFloat);
+        t->FieldDefs.Add(QStringLiteral("id_item"), ftInteger);
+        t->CreateDataSet();
+    }
+    RxMDistribuicaoCusto.Name(QStringLiteral("RxMDistribuicaoCusto"));
+    RxMDistribuicaoCustoAux.Name(QStringLiteral("RxMDistribuicaoCustoAux"));
+}
+
 void TF_Importacao_DE_PARA::CriaTitulosEDocumentos()
 {
     RxMTitulos.Name(QStringLiteral("RxMTitulos"));

@@ -222,6 +222,12 @@ public:
     // sources, and the category's and the company's material parameters' statements: what the
     // first and second forms create alike.
     void CriaTitulosEDocumentos();
+    // The item lines' fields of the second and third forms, up to the item's tax parameters
+    // (ProdutoDescricao of tamanhoDescricao); the caller adds its own and creates the table.
+    static void DefineCamposItens(TRxMemoryData& t, int tamanhoDescricao);
+    // The cost distribution's table and its copy, created (RxMDistribuicaoCusto,
+    // RxMDistribuicaoCustoAux): the second and third forms' alike.
+    void CriaDistribuicaoCusto();
 
     // ---- the item grid's searches ----
     // The keys ("year/number") of the purchase orders listed on the import, one per line as

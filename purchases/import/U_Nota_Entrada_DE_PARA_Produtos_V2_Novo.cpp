@@ -135,33 +135,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(TObject* Sender)
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
 {
     auto itens = [](TRxMemoryData& t) {
-        auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
-        auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
-        auto i = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftInteger); };
-        s("ProdutoDe");
-        s("ProdutoPara");
-        s("ProdutoDescricao", 40);
-        f("ProdutoQtde");
-        f("ProdutoUnitario");
-        f("ProdutoValor");
-        f("ProdutoValorLiquido");
-        for (const char* n : {"CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara", "CofinsDe", "CofinsPara"}) s(n);
-        for (const char* n : kCamposValoresImpostoItem)
-            f(n);
-        s("UnidadeMedida");
-        s("DescricaoProdutoPara", 60);
-        s("UnidadeMaterial");
-        f("FatorConversao");
-        f("QuantidadeCompra");
-        s("UnidadeEstoque");
-        f("QuantidadeConvertida");
-        f("CodigoAlmoxarifado");
-        i("AplicacaoDireta");
-        s("AgruparMaterial", 5);
-        i("id_item");
-        f("id_parametro_imp_ent_ICMS");
-        f("id_parametro_imp_ent_IPI");
-        f("id_parametro_imp_ent_PISCOFINS");
+        DefineCamposItens(t, 40);
         t.CreateDataSet();
     };
     RxMemoryData.Name(QStringLiteral("RxMemoryData"));
@@ -171,20 +145,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
 
     CriaTitulosEDocumentos();
 
-    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
-        t->FieldDefs.Add(QStringLiteral("CodigoContaContabil"), ftFloat);
-        t->FieldDefs.Add(QStringLiteral("ContaContabil"), ftString, 100);
-        t->FieldDefs.Add(QStringLiteral("CodigoObjetoCusto"), ftString, 7);
-        t->FieldDefs.Add(QStringLiteral("ObjetoCusto"), ftString, 19);
-        t->FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
-        t->FieldDefs.Add(QStringLiteral("ProdutoPara"), ftString, 20);
-        t->FieldDefs.Add(QStringLiteral("CodigoAlmoxarifado"), ftFloat);
-        t->FieldDefs.Add(QStringLiteral("id_item"), ftInteger);
-        t->CreateDataSet();
+    CriaDistribuicaoCusto();
+    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
         t->FieldByName(QStringLiteral("Valor")).DisplayFormat(QStringLiteral(",0.00"));
-    }
-    RxMDistribuicaoCusto.Name(QStringLiteral("RxMDistribuicaoCusto"));
-    RxMDistribuicaoCustoAux.Name(QStringLiteral("RxMDistribuicaoCustoAux"));
 
     RxMemoryOrdemCompra.Name(QStringLiteral("RxMemoryOrdemCompra"));
     RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("NUMERO_ORDEM_COMPRA"), ftString, 15);

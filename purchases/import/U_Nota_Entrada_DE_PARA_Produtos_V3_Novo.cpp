@@ -176,40 +176,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
 {
     auto itens = [](TRxMemoryData& t) {
-        auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
         auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
         auto i = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftInteger); };
-        s("ProdutoDe");
-        s("ProdutoPara");
-        s("ProdutoDescricao", 60);
-        f("ProdutoQtde");
-        f("ProdutoUnitario");
-        f("ProdutoValor");
-        f("ProdutoValorLiquido");
-        s("CfopDe");
-        s("CfopPara");
-        s("IcmsDe");
-        s("IcmsPara");
-        s("IpiDe");
-        s("IpiPara");
-        s("CofinsDe");
-        s("CofinsPara");
-        for (const char* n : kCamposValoresImpostoItem)
-            f(n);
-        s("UnidadeMedida");
-        s("DescricaoProdutoPara", 60);
-        s("UnidadeMaterial");
-        f("FatorConversao");
-        f("QuantidadeCompra");
-        s("UnidadeEstoque");
-        f("QuantidadeConvertida");
-        f("CodigoAlmoxarifado");
-        i("AplicacaoDireta");
-        s("AgruparMaterial", 5);
-        i("id_item");
-        f("id_parametro_imp_ent_ICMS");
-        f("id_parametro_imp_ent_IPI");
-        f("id_parametro_imp_ent_PISCOFINS");
+        DefineCamposItens(t, 60);
         i("NotaRemessa");
         i("SequencialNotaSaida");
         i("QtdeCxPc");
@@ -237,19 +206,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
     RxMTitulos.FieldDefs.Add(QStringLiteral("AdiantamentoDescricao"), ftString, 40);
     RxMTitulos.CreateDataSet();
 
-    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
-        t->FieldDefs.Add(QStringLiteral("CodigoContaContabil"), ftFloat);
-        t->FieldDefs.Add(QStringLiteral("ContaContabil"), ftString, 100);
-        t->FieldDefs.Add(QStringLiteral("CodigoObjetoCusto"), ftString, 7);
-        t->FieldDefs.Add(QStringLiteral("ObjetoCusto"), ftString, 19);
-        t->FieldDefs.Add(QStringLiteral("Valor"), ftFloat);
-        t->FieldDefs.Add(QStringLiteral("ProdutoPara"), ftString, 20);
-        t->FieldDefs.Add(QStringLiteral("CodigoAlmoxarifado"), ftFloat);
-        t->FieldDefs.Add(QStringLiteral("id_item"), ftInteger);
-        t->CreateDataSet();
-    }
-    RxMDistribuicaoCusto.Name(QStringLiteral("RxMDistribuicaoCusto"));
-    RxMDistribuicaoCustoAux.Name(QStringLiteral("RxMDistribuicaoCustoAux"));
+    CriaDistribuicaoCusto();
 
     RxMemoryDocRelacionados.Name(QStringLiteral("RxMemoryDocRelacionados"));
     for (auto [n, t, s] : std::initializer_list<std::tuple<const char*, TFieldType, int>>{
