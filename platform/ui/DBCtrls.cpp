@@ -47,17 +47,42 @@ bool WriteChoice(TControlFieldLink& b, const std::function<void()>& reload, cons
     return true;
 }
 
+// A control showing its field as text: shown again whenever the record moves or changes,
+// written back as text before the record is posted.
+void ShowsFieldAsText(TControlFieldLink& b, std::function<void()> load, std::function<QString()> text)
+{
+    b.link.OnDataChange = std::move(load);
+    b.link.OnUpdateData = [&b, text = std::move(text)] {
+        if (TField* f = b.Field()) f->Text(text());
+    };
+}
+
+// A text changed while the record is browsed (by code) enters edit state without losing
+// the new text: entering edit shows the field again, so `putBack` shows the typed text
+// once more. False when the record cannot be edited: the control shows the field again and
+// the change goes no further.
+bool TextChangeEdits(TControlFieldLink& b, const QString& typed, const std::function<void()>& reload,
+                     const std::function<void(const QString&)>& putBack)
+{
+    if (!b.link.Editing()) {
+        if (!CanEditField(b) || !b.link.Edit()) {
+            reload();
+            return false;
+        }
+        putBack(typed);
+    }
+    b.link.Modified(true);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TDBEdit
 
 TDBEdit::TDBEdit(TComponent* owner) : TDataAware(owner)
 {
-    b_.link.OnDataChange = [this] { Load(); };
+    ShowsFieldAsText(b_, [this] { Load(); }, [this] { return Caption(); });
     b_.link.OnEditingChange = [this] { Load(); };
-    b_.link.OnUpdateData = [this] {
-        if (TField* f = Field()) f->Text(Caption());
-    };
 }
 
 
@@ -98,22 +123,14 @@ void TDBEdit::KeyPress(QChar& key)
 
 void TDBEdit::Change()
 {
-    if (!loading_ && Field()) {
-        if (!b_.link.Editing()) {
-            // A change by code: enter edit state without losing the new text.
-            const QString typed = Caption();
-            if (!CanEditField(b_) || !b_.link.Edit()) {
-                Load();
-                return;
-            }
+    if (!loading_ && Field() && !TextChangeEdits(b_, Caption(), [this] { Load(); }, [this](const QString& typed) {
             if (Caption() != typed) {
                 loading_ = true;
                 if (QLineEdit* le = lineEdit()) le->setText(typed);
                 loading_ = false;
             }
-        }
-        b_.link.Modified(true);
-    }
+        }))
+        return;
     TCustomMaskEdit::Change();
 }
 
@@ -188,21 +205,14 @@ void TDBMemo::KeyPress(QChar& key)
 
 void TDBMemo::Change()
 {
-    if (!loading_ && Field()) {
-        if (!b_.link.Editing()) {
-            const QString typed = Caption();
-            if (!CanEditField(b_) || !b_.link.Edit()) {
-                Load();
-                return;
-            }
+    if (!loading_ && Field() && !TextChangeEdits(b_, Caption(), [this] { Load(); }, [this](const QString& typed) {
             if (Caption() != typed) {
                 loading_ = true;
                 TCustomMemo::Caption(typed);
                 loading_ = false;
             }
-        }
-        b_.link.Modified(true);
-    }
+        }))
+        return;
     TCustomMemo::Change();
 }
 
@@ -260,10 +270,7 @@ void TDBCheckBox::StateChanged()
 
 TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TDataAware(owner)
 {
-    b_.link.OnDataChange = [this] { Load(); };
-    b_.link.OnUpdateData = [this] {
-        if (TField* f = Field()) f->Text(Value());
-    };
+    ShowsFieldAsText(b_, [this] { Load(); }, [this] { return Value(); });
     values_.OnChange = [this] { Load(); };
 }
 
@@ -301,10 +308,7 @@ void TDBRadioGroup::Changed()
 
 TDBComboBox::TDBComboBox(TComponent* owner) : TDataAware(owner)
 {
-    b_.link.OnDataChange = [this] { Load(); };
-    b_.link.OnUpdateData = [this] {
-        if (TField* f = Field()) f->Text(Caption());
-    };
+    ShowsFieldAsText(b_, [this] { Load(); }, [this] { return Caption(); });
 }
 
 
@@ -375,19 +379,12 @@ void TDBDateEdit::KeyPress(QChar& key)
 
 void TDBDateEdit::Change()
 {
-    if (!loading_ && Field()) {
-        if (!b_.link.Editing()) {
-            const QString typed = Caption();
-            if (!CanEditField(b_) || !b_.link.Edit()) {
-                Load();
-                return;
-            }
+    if (!loading_ && Field() && !TextChangeEdits(b_, Caption(), [this] { Load(); }, [this](const QString& typed) {
             loading_ = true;
             lineEdit()->setText(typed);
             loading_ = false;
-        }
-        b_.link.Modified(true);
-    }
+        }))
+        return;
     TCustomDateEdit::Change();
 }
 
