@@ -39,6 +39,37 @@ void Linhas(TQuery& q, std::initializer_list<const char*> linhas)
     for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
 }
 
+// A statement put together from pieces, the pieces one after the other.
+void Linhas(TQuery& q, std::initializer_list<std::initializer_list<const char*>> partes)
+{
+    q.Close();
+    q.SQL.Clear();
+    for (const std::initializer_list<const char*>& parte : partes)
+        for (const char* l : parte) q.SQL.Add(QString::fromUtf8(l));
+}
+
+// The receivable titles of an invoice, each with the number it takes from the invoice (an
+// ICMS paid in advance says so first); the statement adds which titles are the invoice's.
+const std::initializer_list<const char*> kTitulosReceberDaNota = {
+    "    FOR TIT IN (SELECT T.SEQUENCIAL_TITULO_RECEBER,",
+    "                       T.NUMERO_TITULO,",
+    "                       CASE WHEN VALOR = VALOR_ICMSST_ANTECIPADO THEN 'ICMS Antecipado / ' END ||",
+    "                       TO_CHAR(REG.NOTA_SAIDA)||SUBSTR(T.NUMERO_TITULO,NORVA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NOVO_NUMERO",
+    "                  FROM NORVA_FIN.TITULO_RECEBER T,",
+    "                       NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
+    "                 WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
+};
+
+// A receivable title is written only when its number changes.
+const std::initializer_list<const char*> kNumeroTituloReceber = {
+    "      IF NVL(TIT.NUMERO_TITULO, ' ') <> NVL(TIT.NOVO_NUMERO, ' ') THEN",
+    "        UPDATE NORVA_FIN.TITULO_RECEBER",
+    "           SET NUMERO_TITULO = TIT.NOVO_NUMERO",
+    "         WHERE SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER;",
+    "      END IF;",
+    "    END LOOP;",
+};
+
 } // namespace
 
 void TF_Faturamento::CriaConsultasPosFaturar()
@@ -81,7 +112,7 @@ void TF_Faturamento::CriaConsultasPosFaturar()
     // invoices not yet printed, of a company in production, of a category with fiscal
     // value, and without an NF-e text file yet; a title is written only when its number
     // changes.
-    Linhas(Q_Atualiza_Nr_Titulo, {
+    Linhas(Q_Atualiza_Nr_Titulo, {{
         "BEGIN",
         "  FOR REG IN (SELECT NS.SEQUENCIAL_NOTA_SAIDA,",
         "                     NS.NOTA_SAIDA,",
@@ -103,28 +134,17 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "                 AND NOT EXISTS (SELECT 1",
         "                                   FROM NORVA_MAT.ARQUIVO_TEXTO_NFE AT",
         "                                  WHERE AT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) LOOP",
-        "    FOR TIT IN (SELECT T.SEQUENCIAL_TITULO_RECEBER,",
-        "                       T.NUMERO_TITULO,",
-        "                       CASE WHEN VALOR = VALOR_ICMSST_ANTECIPADO THEN 'ICMS Antecipado / ' END ||",
-        "                       TO_CHAR(REG.NOTA_SAIDA)||SUBSTR(T.NUMERO_TITULO,NORVA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NOVO_NUMERO",
-        "                  FROM NORVA_FIN.TITULO_RECEBER T,",
-        "                       NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
-        "                 WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
+    }, kTitulosReceberDaNota, {
         "                   AND RT.SEQUENCIAL_PEDIDO = REG.SEQUENCIAL_PEDIDO",
         "                   AND RT.SEQUENCIAL_NOTA_SAIDA = REG.SEQUENCIAL_NOTA_SAIDA) LOOP",
-        "      IF NVL(TIT.NUMERO_TITULO, ' ') <> NVL(TIT.NOVO_NUMERO, ' ') THEN",
-        "        UPDATE NORVA_FIN.TITULO_RECEBER",
-        "           SET NUMERO_TITULO = TIT.NOVO_NUMERO",
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER;",
-        "      END IF;",
-        "    END LOOP;",
+    }, kNumeroTituloReceber, {
         "  END LOOP;",
         "END;",
-    });
+    }});
     // After an automatic butcher distribution: one invoice of the load list's own
     // orders (the first row found, before the ordering) renumbers the receivable titles
     // of its order and the payable titles of the invoice.
-    Linhas(Q_Atualiza_Nr_Titulo_Marchant, {
+    Linhas(Q_Atualiza_Nr_Titulo_Marchant, {{
         "BEGIN",
         "  FOR REG IN (SELECT NS.SEQUENCIAL_NOTA_SAIDA,",
         "                     NS.NOTA_SAIDA,",
@@ -145,20 +165,9 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "                                  WHERE AT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)",
         "                 AND ROWNUM = 1",
         "               ORDER BY NS.NOTA_SAIDA) LOOP",
-        "    FOR TIT IN (SELECT T.SEQUENCIAL_TITULO_RECEBER,",
-        "                       T.NUMERO_TITULO,",
-        "                       CASE WHEN VALOR = VALOR_ICMSST_ANTECIPADO THEN 'ICMS Antecipado / ' END ||",
-        "                       TO_CHAR(REG.NOTA_SAIDA)||SUBSTR(T.NUMERO_TITULO,NORVA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)) NOVO_NUMERO",
-        "                  FROM NORVA_FIN.TITULO_RECEBER T,",
-        "                       NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
-        "                 WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER",
+    }, kTitulosReceberDaNota, {
         "                   AND RT.SEQUENCIAL_PEDIDO = REG.SEQUENCIAL_PEDIDO) LOOP",
-        "      IF NVL(TIT.NUMERO_TITULO, ' ') <> NVL(TIT.NOVO_NUMERO, ' ') THEN",
-        "        UPDATE NORVA_FIN.TITULO_RECEBER",
-        "           SET NUMERO_TITULO = TIT.NOVO_NUMERO",
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER;",
-        "      END IF;",
-        "    END LOOP;",
+    }, kNumeroTituloReceber, {
         "    FOR TIT IN (SELECT T.SEQUENCIAL_TITULO_PAGAR,",
         "                       T.NUMERO_TITULO,",
         "                       TRIM(REPLACE(NORVA.SO_CARACTER(T.NUMERO_TITULO),'-','')) || TO_CHAR(REG.NOTA_SAIDA) ||",
@@ -175,7 +184,7 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "    END LOOP;",
         "  END LOOP;",
         "END;",
-    });
+    }});
     Linhas(Q_ValidaRomaneio, {
         "select /*PRG# 4405*/ distribuir",
         "from norva_ven.romaneio",
