@@ -1,4 +1,5 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
@@ -29,39 +30,21 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
     : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV1()), DadosXML(dadosXml)
 {
     CriaTabelas();
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV1), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm"),
+    LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV1), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm"),
                  {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
                   {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
                   {QStringLiteral("dsItensCompra"), &dsItensCompra},
-                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}})
+                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}}),
+                                  *this)
         .BIND_MEMBER(Panel_Dados)
-        .BIND_MEMBER(L_Documento)
-        .BIND_MEMBER(L_Remetente)
-        .BIND_MEMBER(L_Valor)
-        .BIND_MEMBER(edt_DataEmi)
-        .BIND_MEMBER(edt_Data)
-        .BIND_MEMBER(edt_CategoriaEntrada)
-        .BIND_MEMBER(b_Pesquisa)
-        .BIND_MEMBER(lblCategoria)
         .BIND_MEMBER(Label2)
-        .BIND_MEMBER(Memo_OrdemCompra)
         .BIND_MEMBER(B_OrdemCompra)
         .BIND_MEMBER(B_LimpaOC)
-        .BIND_MEMBER(btnPreview)
         .BIND_MEMBER(pgcItens)
         .BIND_MEMBER(tabItensNota)
         .BIND_MEMBER(tabItensCompra)
-        .BIND_MEMBER(cxGrid1)
-        .BIND_MEMBER(cxGrid1DBBandedTableView1)
         .BIND_MEMBER(grdItensCompra)
         .BIND_MEMBER(grdItensCompraDBTableView1)
-        .BIND_MEMBER(cxGrid2)
-        .BIND_MEMBER(cxGrid2DBTableView1)
-        .BIND_MEMBER(pTituloPagar)
-        .BIND_MEMBER(sbInserirTitulo)
-        .BIND_MEMBER(sbExcluirTitulo)
-        .BIND_MEMBER(grpDocReferenciados)
-        .BIND_MEMBER(cxGrid3)
         .BIND_MEMBER(cxGrid3DBTableView1);
     Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"));
     Caption(Politica.Caption);

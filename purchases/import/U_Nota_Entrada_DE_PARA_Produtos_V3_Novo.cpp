@@ -1,4 +1,5 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -55,27 +56,18 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV3())
 {
     CriaTabelas();
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV3), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.dfm"),
+    LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV3), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.dfm"),
                  {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
                   {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
                   {QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
                   {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados},
                   {QStringLiteral("DS_RxMemoryOrdemCompra"), &DS_RxMemoryOrdemCompra},
                   {QStringLiteral("DS_RxMemoryBO"), &DS_RxMemoryBO},
-                  {QStringLiteral("DS_RxMemoryOcAnimais"), &DS_RxMemoryOcAnimais}})
-        .BIND_MEMBER(L_Documento)
-        .BIND_MEMBER(L_Remetente)
-        .BIND_MEMBER(L_Valor)
-        .BIND_MEMBER(edt_DataEmi)
-        .BIND_MEMBER(edt_Data)
-        .BIND_MEMBER(edt_CategoriaEntrada)
-        .BIND_MEMBER(b_Pesquisa)
-        .BIND_MEMBER(lblCategoria)
-        .BIND_MEMBER(btnPreview)
+                  {QStringLiteral("DS_RxMemoryOcAnimais"), &DS_RxMemoryOcAnimais}}),
+                                  *this)
         .BIND_MEMBER(lbPreenchimento)
         .BIND_MEMBER(pnTopoDireito)
         .BIND_MEMBER(gbOrdemCompra)
-        .BIND_MEMBER(Memo_OrdemCompra)
         .BIND_MEMBER(gbBoletimOcorrencia)
         .BIND_MEMBER(GRB_RegraFinanceira)
         .BIND_MEMBER(cxDB_RegraFinanceira)
@@ -86,20 +78,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         .BIND_MEMBER(edtParcela)
         .BIND_MEMBER(txtValor)
         .BIND_MEMBER(edtDataVencimento)
-        .BIND_MEMBER(cxGrid1)
-        .BIND_MEMBER(cxGrid1DBBandedTableView1)
         .BIND_MEMBER(btnVisualizaRegrasImpostos)
-        .BIND_MEMBER(cxGrid2)
-        .BIND_MEMBER(cxGrid2DBTableView1)
-        .BIND_MEMBER(pTituloPagar)
-        .BIND_MEMBER(sbInserirTitulo)
-        .BIND_MEMBER(sbExcluirTitulo)
         .BIND_MEMBER(lbDocRefNaoEncontrado)
         .BIND_MEMBER(GBDistribuicao)
         .BIND_MEMBER(cxGrid5)
         .BIND_MEMBER(cxGridDBDistribuicaoFinanceira)
-        .BIND_MEMBER(grpDocReferenciados)
-        .BIND_MEMBER(cxGrid3)
         .BIND_MEMBER(cxGridDBTableView1)
         .BIND_MEMBER(pnlDocRefNaoEncontrado)
         .BIND_MEMBER(pnlDocRefNaoEncontradoSaida)

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/ui/FormReader.h"
+
+// The controls every import form's description holds under the same names: the document's
+// header, the entry category and the purchase orders, the items' and the payable titles'
+// grids, and the referenced documents' box. Each form binds the rest of its own.
+template <class F> TFormBuilder& LigaControlesComunsImportacao(TFormBuilder&& b, F& f)
+{
+    return b.Bind(QStringLiteral("L_Documento"), f.L_Documento)
+        .Bind(QStringLiteral("L_Remetente"), f.L_Remetente)
+        .Bind(QStringLiteral("L_Valor"), f.L_Valor)
+        .Bind(QStringLiteral("edt_DataEmi"), f.edt_DataEmi)
+        .Bind(QStringLiteral("edt_Data"), f.edt_Data)
+        .Bind(QStringLiteral("edt_CategoriaEntrada"), f.edt_CategoriaEntrada)
+        .Bind(QStringLiteral("b_Pesquisa"), f.b_Pesquisa)
+        .Bind(QStringLiteral("lblCategoria"), f.lblCategoria)
+        .Bind(QStringLiteral("Memo_OrdemCompra"), f.Memo_OrdemCompra)
+        .Bind(QStringLiteral("btnPreview"), f.btnPreview)
+        .Bind(QStringLiteral("cxGrid1"), f.cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBBandedTableView1"), f.cxGrid1DBBandedTableView1)
+        .Bind(QStringLiteral("cxGrid2"), f.cxGrid2)
+        .Bind(QStringLiteral("cxGrid2DBTableView1"), f.cxGrid2DBTableView1)
+        .Bind(QStringLiteral("pTituloPagar"), f.pTituloPagar)
+        .Bind(QStringLiteral("sbInserirTitulo"), f.sbInserirTitulo)
+        .Bind(QStringLiteral("sbExcluirTitulo"), f.sbExcluirTitulo)
+        .Bind(QStringLiteral("grpDocReferenciados"), f.grpDocReferenciados)
+        .Bind(QStringLiteral("cxGrid3"), f.cxGrid3);
+}
