@@ -26,3 +26,14 @@ template <class F> TFormBuilder& LigaControlesComunsImportacao(TFormBuilder&& b,
         .Bind(QStringLiteral("grpDocReferenciados"), f.grpDocReferenciados)
         .Bind(QStringLiteral("cxGrid3"), f.cxGrid3);
 }
+
+// The payable titles keyed by hand or not: the insert and delete buttons and the grid's
+// editing, all at once.
+template <class F> void TitulosEditaveis(F& f, bool sim)
+{
+    f.sbInserirTitulo->Enabled(sim);
+    f.sbExcluirTitulo->Enabled(sim);
+    f.cxGrid2DBTableView1->OptionsData.Inserting = sim;
+    f.cxGrid2DBTableView1->OptionsData.Editing = sim;
+    f.cxGrid2DBTableView1->OptionsData.Deleting = sim;
+}

@@ -2,6 +2,7 @@
 // checks of the company's codes (the CFOP's nature fills the standard IPI situation), the item's
 // material and quantity, the purchase orders with their items, the entry category and the
 // mapping of the document's items.
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
@@ -250,14 +251,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
     // 1. The carrier's rule, by the issuer's supplier code.
     ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)},
                                               {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
-    auto editaveis = [this](bool sim) {
-        sbInserirTitulo->Enabled(sim);
-        sbExcluirTitulo->Enabled(sim);
-        cxGrid2DBTableView1->OptionsData.Inserting = sim;
-        cxGrid2DBTableView1->OptionsData.Editing = sim;
-        cxGrid2DBTableView1->OptionsData.Deleting = sim;
-    };
-    editaveis(true);
+    TitulosEditaveis(*this, true);
     RxMTitulos.EmptyTable();
     const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
     const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
@@ -287,7 +281,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
         return;
     }
     // The carrier's rule: nobody changes these titles.
-    editaveis(false);
+    TitulosEditaveis(*this, false);
     for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
         titulo(p.Valor, NumeroNota, emissao.addDays(p.DiasVencimento), p.Aprovado ? 1 : 0);
     RxMTitulos.First();

@@ -2,6 +2,7 @@
 // category, from the carrier's instalment rule when the category bills the freight by it
 // (then nobody changes them), otherwise from the CT-e's billing group; the user may add,
 // change and delete the latter. An NF-e keeps the titles its loader read.
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "platform/core/Exceptions.h"
@@ -25,14 +26,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
     ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
                                               {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
     // 2.
-    auto editaveis = [this](bool sim) {
-        sbInserirTitulo->Enabled(sim);
-        sbExcluirTitulo->Enabled(sim);
-        cxGrid2DBTableView1->OptionsData.Inserting = sim;
-        cxGrid2DBTableView1->OptionsData.Editing = sim;
-        cxGrid2DBTableView1->OptionsData.Deleting = sim;
-    };
-    editaveis(true);
+    TitulosEditaveis(*this, true);
     // 3. Emptied in place: closing the table would drop its fields and their checks with them.
     RxMTitulos.EmptyTable();
     const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
@@ -83,7 +77,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
         return;
     }
     // 5. The carrier's rule: nobody changes these titles.
-    editaveis(false);
+    TitulosEditaveis(*this, false);
     for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
         titulo(Variant(p.Valor), NumeroNota, emissao.addDays(p.DiasVencimento), p.Aprovado ? 1 : 0);
     RxMTitulos.First();
