@@ -139,28 +139,19 @@ void TcxGridColumn::SortOrder(TcxDataSortOrder s)
         sortIndex_ = n;
     }
     if (s == soNone) sortIndex_ = -1;
-    if (view_) {
-        view_->dirty_ = true;
-        view_->Invalidate();
-    }
+    if (view_) view_->Refresh();
 }
 
 void TcxGridColumn::GroupIndex(int i)
 {
     groupIndex_ = i;
-    if (view_) {
-        view_->dirty_ = true;
-        view_->Invalidate();
-    }
+    if (view_) view_->Refresh();
 }
 
 void TcxGridColumn::SortIndex(int i)
 {
     sortIndex_ = i;
-    if (view_) {
-        view_->dirty_ = true;
-        view_->Invalidate();
-    }
+    if (view_) view_->Refresh();
 }
 
 TField* TcxGridColumn::Field() const
@@ -274,19 +265,13 @@ QString TcxDataSummary::GroupSummaryTexts(const TcxGridRecord* groupRow, int i) 
 void TcxDataFilter::AddItem(TcxGridColumn* column, TcxFilterOperator op, const Variant& value, const Variant& value2)
 {
     items_.push_back(Item{column, op, value, value2});
-    if (view_) {
-        view_->dirty_ = true;
-        view_->Invalidate();
-    }
+    if (view_) view_->Refresh();
 }
 
 void TcxDataFilter::Clear()
 {
     items_.clear();
-    if (view_) {
-        view_->dirty_ = true;
-        view_->Invalidate();
-    }
+    if (view_) view_->Refresh();
 }
 
 void TcxDataFilter::Active(bool a)
