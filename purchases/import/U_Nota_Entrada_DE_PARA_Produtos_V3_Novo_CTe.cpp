@@ -6,6 +6,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
@@ -165,11 +166,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
     ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
                                               {"sequencial_categoria_entrada", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
     const bool porRegra = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) == 1;
-    sbInserirTitulo->Enabled(!porRegra);
-    sbExcluirTitulo->Enabled(!porRegra);
-    cxGrid2DBTableView1->OptionsData.Inserting = !porRegra;
-    cxGrid2DBTableView1->OptionsData.Editing = !porRegra;
-    cxGrid2DBTableView1->OptionsData.Deleting = !porRegra;
+    TitulosEditaveis(*this, !porRegra);
     const QString razao = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
     const QString nome = razao.isEmpty() ? NomeEntidade : razao;
     const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
