@@ -981,7 +981,8 @@ TEST_F(DevolucaoEmbutida, KabrenoeCarriesItsLinesOverFurtherForms)
         std::vector<ItemDevolucao> itens = Itens(c.itens);
         if (c.zero)
             for (ItemDevolucao& i : itens) i.unitario = 0;
-        Devolucao(++id, 1000 + id, 1, itens);
+        ++id;
+        Devolucao(id, 1000 + id, 1, itens);
         Imprime("ex_impressao_nota_devolucao_kabrenoe");
         ASSERT_EQ(gravador->Paginas(), c.folhas);
         EXPECT_FALSE(Em(1, c.ultimaLinhaPrimeira, c.observacao ? 15 : 10).isEmpty());
@@ -1240,7 +1241,8 @@ TEST_F(DevolucaoEmbutida, RudelvaCarriesMoreThanTwentyLinesOver)
         SCOPED_TRACE(std::to_string(c.itens) + (c.observacao ? " with remarks" : ""));
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = %1").arg(c.observacao ? QStringLiteral("'REGRA DO ICMS'") : QStringLiteral("NULL")));
-        Devolucao(++id, 1000 + id, 1, Itens(c.itens));
+        ++id;
+        Devolucao(id, 1000 + id, 1, Itens(c.itens));
         Imprime("ex_impressao_nota_devolucao_rudelva");
         ASSERT_EQ(gravador->Paginas(), c.folhas);
         EXPECT_EQ(Em(1, 19, 24), QStringLiteral("   1001"));
@@ -1265,7 +1267,8 @@ TEST_F(DevolucaoEmbutida, RudelvaCarriesMoreThanTwentyLinesOver)
     }
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
-    Devolucao(++id, 1000 + id, 1, Itens(2));
+    ++id;
+    Devolucao(id, 1000 + id, 1, Itens(2));
     executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 2.5 WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(9100 + id * 100));
     Imprime("ex_ImpressaoNotaDevolucaoRudelvaNovo");
     EXPECT_EQ(Em(1, 19, 123), QStringLiteral("12%"));
@@ -1743,7 +1746,8 @@ TEST_F(DevolucaoLisquena, CarriesTheLinesOverFifteenAForm)
         SCOPED_TRACE(c.itens);
         Limpa();
         executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1234566 WHERE CODIGO_EMPRESA = 1"));
-        DevolucaoL(++id, 1000 + id, Itens(c.itens));
+        ++id;
+        DevolucaoL(id, 1000 + id, Itens(c.itens));
         Imprime();
         ASSERT_EQ(gravador->Paginas(), c.folhas);
         if (c.folhas == 1) {
