@@ -172,6 +172,24 @@ TPoliticaImportacaoDePara PoliticaImportacaoV1()
     return p;
 }
 
+void TF_Importacao_DE_PARA::LeCabecalhoTotaisNFe(const IXMLNodePtr& infNFe, const char* tagEmissao)
+{
+    const IXMLNodePtr ide = FilhoDocumento(infNFe, "ide");
+    const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(infNFe, "total"), "ICMSTot");
+    ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
+    DataEmissao = DataDocumento(TextoFilhoDocumento(ide, tagEmissao));
+    NumeroNota = TextoFilhoDocumento(ide, "nNF");
+    Serie = TextoFilhoDocumento(ide, "serie");
+    Especie = TextoFilhoDocumento(ide, "mod");
+    DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
+    ValorTotal = TextoFilhoDocumento(tot, "vNF");
+    Descontos = TextoFilhoDocumento(tot, "vDesc");
+    TotalProdutos = TextoFilhoDocumento(tot, "vProd");
+    ValorIPINota = TextoFilhoDocumento(tot, "vIPI");
+    ValorFrete = TextoFilhoDocumento(tot, "vFrete");
+    SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
+}
+
 void TF_Importacao_DE_PARA::EscreveValoresIcmsIpiDocumento()
 {
     const std::pair<const char*, const QString*> valores[] = {

@@ -198,6 +198,9 @@ public:
     // The ICMS and IPI rates, bases and values last read from the document onto the current
     // line of RxMemoryData; one the document leaves out keeps the line's value.
     void EscreveValoresIcmsIpiDocumento();
+    // An NF-e's key, number, series, model and totals from its infNFe; the date from
+    // the tag its layout writes it in (dEmi in 2.00, dhEmi after).
+    void LeCabecalhoTotaisNFe(const IXMLNodePtr& infNFe, const char* tagEmissao);
     // The same readers under the names the item mapping gives them.
     void LeIcmsItemNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST, QString& aliquotaReducao,
                        QString& valorST, QString& valor, QString& baseST, QString& base, QString& aliquotaST)

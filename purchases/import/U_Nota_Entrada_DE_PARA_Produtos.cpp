@@ -252,25 +252,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
         for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
             *zero = QStringLiteral("0");
     } else {
-        const IXMLNodePtr ide = FilhoDocumento(infNFe, "ide");
         cMunicipioOrigem.clear();
         cMunicipioDestino.clear();
-        const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(infNFe, "total"), "ICMSTot");
-        ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
         // Layout 2.00 writes the day only.
-        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dEmi"));
-        NumeroNota = TextoFilhoDocumento(ide, "nNF");
-        Serie = TextoFilhoDocumento(ide, "serie");
-        Especie = TextoFilhoDocumento(ide, "mod");
-        DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
-        ValorTotal = TextoFilhoDocumento(tot, "vNF");
-        Descontos = TextoFilhoDocumento(tot, "vDesc");
-        TotalProdutos = TextoFilhoDocumento(tot, "vProd");
-        ValorIPI = TextoFilhoDocumento(tot, "vIPI");
+        LeCabecalhoTotaisNFe(infNFe, "dEmi");
         // The item readers of the mapping reuse ValorIPI: the header keeps the total apart.
-        ValorIPINota = ValorIPI;
-        ValorFrete = TextoFilhoDocumento(tot, "vFrete");
-        SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
+        ValorIPI = ValorIPINota;
     }
     for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
     grpDocReferenciados->Visible(cte);

@@ -324,20 +324,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
         cMunicipioOrigem = TextoFilhoDocumento(ide, "cMunIni");
         cMunicipioDestino = TextoFilhoDocumento(ide, "cMunFim");
     } else {
-        const IXMLNodePtr ide = FilhoDocumento(infNFe, "ide");
-        const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(infNFe, "total"), "ICMSTot");
-        ChaveAcessoNFe = infNFe ? infNFe->Attributes(QStringLiteral("Id")) : QString();
-        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
-        NumeroNota = TextoFilhoDocumento(ide, "nNF");
-        Serie = TextoFilhoDocumento(ide, "serie");
-        Especie = TextoFilhoDocumento(ide, "mod");
-        DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
-        ValorTotal = TextoFilhoDocumento(tot, "vNF");
-        Descontos = TextoFilhoDocumento(tot, "vDesc");
-        TotalProdutos = TextoFilhoDocumento(tot, "vProd");
-        ValorIPINota = TextoFilhoDocumento(tot, "vIPI");
-        ValorFrete = TextoFilhoDocumento(tot, "vFrete");
-        SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
+        LeCabecalhoTotaisNFe(infNFe, "dhEmi");
     }
     for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
     grpDocReferenciados->Visible(cte);
