@@ -14,8 +14,8 @@ public:
     // True once the typed credentials opened a connection.
     bool Conectou = false;
 
-    void B_OKClick(TObject*) { Confirma(); }
-    void B_CancelaClick(TObject*) { Cancela(); }
+    void B_OKClick(TObject*) override { Confirma(); }
+    void B_CancelaClick(TObject*) override { Cancela(); }
 
 protected:
     void Confirma() override;

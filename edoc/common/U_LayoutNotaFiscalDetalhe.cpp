@@ -23,7 +23,7 @@ TF_LayoutNotaFiscalDetalhe::TMostraDesigner& TF_LayoutNotaFiscalDetalhe::MostraD
         TRpDesignerWindow janela(*f.CurrentReport);
         janela.setWindowTitle(QStringLiteral("Gerador de Relatórios"));
         janela.Description = f.MainTable->FieldByName(QStringLiteral("DESCRICAO")).AsString();
-        janela.Designer().OnSave = [&f](TRpReport& r, const QString& nome) { TRpTemplateStore::LayoutNotaFiscal().Save(r, nome); };
+        janela.Designer().OnSave = [](TRpReport& r, const QString& nome) { TRpTemplateStore::LayoutNotaFiscal().Save(r, nome); };
         janela.showMaximized();
         janela.exec();
     };

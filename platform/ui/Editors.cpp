@@ -44,10 +44,6 @@ bool BlankDate(const QString& t)
     return true;
 }
 
-TDateTime ParseDateText(const QString& t)
-{
-    return StrToDate(t.trimmed());
-}
 } // namespace
 
 bool ParseDisplayNumber(const QString& text, double& value)

@@ -20,7 +20,6 @@ bool TipoTextoConversor(TFieldType t)
 bool TipoInteiroConversor(TFieldType t) { return t == ftSmallint || t == ftInteger || t == ftWord || t == ftAutoInc; }
 bool TipoBlobConversor(TFieldType t) { return t == ftBlob || t == ftGraphic || t == ftOraBlob; }
 
-QString DoisDigitos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 QJsonValue ValorDoCampo(const TField& f)
 {

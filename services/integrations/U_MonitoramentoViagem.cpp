@@ -172,8 +172,6 @@ QString monitoramentoFaltaParametro(const TParametrosMonitoramento& p)
     return QString();
 }
 
-QString monitoramentoCampo(const TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed(); }
-
 using namespace U_SiviraFullWebService;
 
 const QString kUmBranco = QStringLiteral(" ");
@@ -491,29 +489,6 @@ void monitoramentoExecutaGravacao(TQuery& q)
     TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
     q.ExecSQL();
     tx.Commit();
-}
-
-QString monitoramentoPost(const QString& url, const QString& usuario, const QString& senha, const QString& corpo,
-                          bool respostaDeErroConta = true)
-{
-    TIdHTTP http;
-    AplicaConfiancaIntegracoes(http.SSLOptions);
-    http.ConnectTimeout = MonitoramentoViagem::kTempoConexao;
-    http.ReadTimeout = MonitoramentoViagem::kTempoResposta;
-    http.Request.ContentType = QStringLiteral("application/xml; charset=utf-8");
-    http.Request.Accept = QStringLiteral("application/xml");
-    if (!usuario.isEmpty()) {
-        http.Request.BasicAuthentication = true;
-        http.Request.Username = usuario;
-        http.Request.Password = senha;
-    }
-    try {
-        return http.Post(url, corpo.toUtf8());
-    } catch (const EIdHTTPProtocolException& e) {
-        // The service's own answer to a refused trip is still its answer.
-        if (respostaDeErroConta && !e.ErrorMessage().trimmed().isEmpty()) return e.ErrorMessage();
-        throw;
-    }
 }
 
 }  // namespace
