@@ -96,17 +96,7 @@ void TNotaContinuada::Cabecalho(bool primeira)
     e_.NumeroFormulario(l_.numero, expandido);
     e_.ImpF(l_.natureza.linha, l_.natureza.coluna, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
     Em(l_.cfop, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
-    Em(l_.cliente, e_.Texto("NOME_CLIENTE"));
-    Em(l_.documento, e_.DocumentoDestinatario());
-    Em(l_.emissao, e_.TextoData("DATA_EMISSAO"));
-    Em(l_.endereco, e_.Texto("ENDERECO_CLIENTE"));
-    Em(l_.bairro, e_.Texto("BAIRRO_CLIENTE"));
-    Em(l_.cep, e_.Texto("CEP_CLIENTE"));
-    Em(l_.saida, e_.TextoData("DATA_SAIDA"));
-    Em(l_.cidade, e_.Texto("CIDADE_CLIENTE"));
-    Em(l_.fone, e_.Texto("FONE_CLIENTE"));
-    Em(l_.uf, e_.Texto("UF_CLIENTE"));
-    Em(l_.inscricao, e_.InscricaoDestinatario());
+    e_.Destinatario(l_.destinatario);
     if (primeira && l_.selo.Usada() && NumeroCampo(e_.m.Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1)
         Em(l_.selo, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + e_.Texto("SELO_FISCAL"));
 }

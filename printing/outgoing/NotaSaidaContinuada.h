@@ -30,8 +30,9 @@ struct TLayoutContinuada {
     bool setupPorNota = false;
 
     // A. head
-    TPosicao marca, numero, natureza, cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
-        inscricao, selo;
+    TPosicao marca, numero, natureza, cfop;
+    TLayoutDestinatario destinatario;
+    TPosicao selo;
 
     // B. items
     TRegrasFolhas folhas;

@@ -13,9 +13,10 @@ const TLayoutContinuada& LayoutAmbreth()
     static const TLayoutContinuada l = [] {
         TLayoutContinuada r{.etiqueta = QStringLiteral("6197"), .colunas = 96, .gerenciador = false,
             .portaPorFaturamento = true, .marca = {4, 106}, .numero = {4, 144}, .natureza = {9, 2}, .cfop = {9, 49},
-            .cliente = {12, 2}, .documento = {12, 104}, .emissao = {12, 148}, .endereco = {14, 4}, .bairro = {14, 90},
-            .cep = {14, 124}, .saida = {14, 148}, .cidade = {16, 4}, .fone = {16, 66}, .uf = {16, 95},
-            .inscricao = {16, 106}, .selo = {17, 10},
+            .destinatario = {.nome = {12, 2}, .documento = {12, 104}, .emissao = {12, 148}, .endereco = {14, 4},
+                .bairro = {14, 90}, .cep = {14, 124}, .saida = {14, 148}, .cidade = {16, 4}, .fone = {16, 66},
+                .uf = {16, 95}, .inscricao = {16, 106}},
+            .selo = {17, 10},
             .folhas = TRegrasFolhas{14, 19, 1,
                 {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
                 {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}},

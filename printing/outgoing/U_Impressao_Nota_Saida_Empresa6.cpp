@@ -10,9 +10,10 @@ const TLayoutContinuada& LayoutEmpresa6()
 {
     static const TLayoutContinuada l = [] {
         TLayoutContinuada r{.etiqueta = QStringLiteral("6811"), .colunas = 166, .gerenciador = true, .dialogo = true,
-            .marca = {4, 108}, .numero = {4, 144}, .natureza = {9, 5}, .cfop = {9, 50}, .cliente = {12, 5},
-            .documento = {12, 105}, .emissao = {12, 148}, .endereco = {14, 5}, .bairro = {14, 90}, .cep = {14, 124},
-            .saida = {14, 148}, .cidade = {16, 5}, .fone = {16, 66}, .uf = {16, 96}, .inscricao = {16, 106},
+            .marca = {4, 108}, .numero = {4, 144}, .natureza = {9, 5}, .cfop = {9, 50},
+            .destinatario = {.nome = {12, 5}, .documento = {12, 105}, .emissao = {12, 148}, .endereco = {14, 5},
+                .bairro = {14, 90}, .cep = {14, 124}, .saida = {14, 148}, .cidade = {16, 5}, .fone = {16, 66},
+                .uf = {16, 96}, .inscricao = {16, 106}},
             .folhas = TRegrasFolhas{15, 19, 1,
                 {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
                 {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}}};

@@ -8,7 +8,7 @@ namespace {
 
 struct TFormularioHalderimPemblo {
     TPosicao marca, numero, natureza, codigoNatureza;
-    TPosicao nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao;
+    TLayoutDestinatario destinatario;
     TLayoutParcelas parcelas;
     TLayoutItens itens;
     TLayoutTotais totais;
@@ -21,9 +21,10 @@ struct TFormularioHalderimPemblo {
 TFormularioHalderimPemblo FormularioHalderim()
 {
     TFormularioHalderimPemblo f{.marca = {6, 108}, .numero = {4, 106}, .natureza = {14, 12}, .codigoNatureza = {14, 58},
-        .nome = {18, 12}, .documento = {18, 110}, .emissao = {18, 149}, .endereco = {21, 12}, .bairro = {21, 86},
-        .cep = {21, 120}, .saida = {20, 149}, .cidade = {23, 12}, .fone = {23, 66}, .uf = {23, 97},
-        .inscricao = {23, 104}, .parcelas = {.linhaNumero = 26, .deslocVencimento = 2, .deslocValor = 3},
+        .destinatario = {.nome = {18, 12}, .documento = {18, 110}, .emissao = {18, 149}, .endereco = {21, 12},
+            .bairro = {21, 86}, .cep = {21, 120}, .saida = {20, 149}, .cidade = {23, 12}, .fone = {23, 66},
+            .uf = {23, 97}, .inscricao = {23, 104}},
+        .parcelas = {.linhaNumero = 26, .deslocVencimento = 2, .deslocValor = 3},
         .itens = {.primeiraLinha = 35}, .totais = {.linha1 = 61, .linha2 = 64},
         .transporte = {{68, 12}, {68, 99}, {68, 104}, {68, 133}, {71, 12}, {71, 87}, {71, 127}, {71, 133}},
         .volumes = {.quantidade = {73, 15}, .especie = {73, 28}, .marca = {73, 59}, .bruto = {73, 120},
@@ -35,9 +36,10 @@ TFormularioHalderimPemblo FormularioHalderim()
 
 TFormularioHalderimPemblo FormularioPemblo()
 {
-    TFormularioHalderimPemblo f{.numero = {1, 127}, .natureza = {11, 12}, .codigoNatureza = {11, 58}, .nome = {15, 12},
-        .documento = {15, 110}, .emissao = {15, 149}, .endereco = {18, 12}, .bairro = {18, 86}, .cep = {18, 120},
-        .saida = {18, 149}, .cidade = {20, 12}, .fone = {20, 66}, .uf = {20, 97}, .inscricao = {20, 104},
+    TFormularioHalderimPemblo f{.numero = {1, 127}, .natureza = {11, 12}, .codigoNatureza = {11, 58},
+        .destinatario = {.nome = {15, 12}, .documento = {15, 110}, .emissao = {15, 149}, .endereco = {18, 12},
+            .bairro = {18, 86}, .cep = {18, 120}, .saida = {18, 149}, .cidade = {20, 12}, .fone = {20, 66},
+            .uf = {20, 97}, .inscricao = {20, 104}},
         .parcelas = {.linhaNumero = 23, .deslocVencimento = 1, .deslocValor = 3}, .itens = {.primeiraLinha = 32},
         .totais = {.linha1 = 58, .linha2 = 61},
         .transporte = {{65, 12}, {65, 102}, {65, 107}, {65, 133}, {67, 12}, {67, 87}, {67, 127}, {67, 133}},
@@ -58,17 +60,7 @@ void ImprimeHalderimPemblo(TF_Nota_Faturada*& tela, const TFormularioHalderimPem
         if (f.marca.Usada()) e.Imp(f.marca.linha, f.marca.coluna, QStringLiteral("XX"));
         e.NumeroFormulario(f.numero, expandido);
         e.NaturezaOperacao(f.natureza, 40, f.codigoNatureza);
-        e.Imp(f.nome.linha, f.nome.coluna, e.Texto("NOME_CLIENTE"));
-        e.Imp(f.documento.linha, f.documento.coluna, e.DocumentoDestinatario());
-        e.Imp(f.emissao.linha, f.emissao.coluna, e.TextoData("DATA_EMISSAO"));
-        e.Imp(f.endereco.linha, f.endereco.coluna, e.Texto("ENDERECO_CLIENTE"));
-        e.Imp(f.bairro.linha, f.bairro.coluna, e.Texto("BAIRRO_CLIENTE"));
-        e.Imp(f.cep.linha, f.cep.coluna, e.Texto("CEP_CLIENTE"));
-        e.Imp(f.saida.linha, f.saida.coluna, e.TextoData("DATA_SAIDA"));
-        e.Imp(f.cidade.linha, f.cidade.coluna, e.Texto("CIDADE_CLIENTE"));
-        e.Imp(f.fone.linha, f.fone.coluna, e.Texto("FONE_CLIENTE"));
-        e.Imp(f.uf.linha, f.uf.coluna, e.Texto("UF_CLIENTE"));
-        e.Imp(f.inscricao.linha, f.inscricao.coluna, e.InscricaoDestinatario());
+        e.Destinatario(f.destinatario);
         e.RenumeraEConfereLimite(kLimiteItensHalderimPemblo);
         e.ImprimeParcelas(f.parcelas);
         e.AreaItens(f.itens);

@@ -25,7 +25,7 @@ struct TFormularioContinuo {
     int capacidade;
     TPosicao marca, numero1, numero2, natureza, cfop;
     TFonte fonteNatureza;
-    TPosicao nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
+    TLayoutDestinatario destinatario;
     // Body columns: code, description, quantity, classification, tax situation, unit,
     // weight, unit price, total, rate, other line's value.
     int cCodigo, cDescricao, cQuantidade, cClassificacao, cSituacao, cUnidade, cPeso, cUnitario, cTotal, cAliquota,
@@ -68,10 +68,11 @@ const TFormularioContinuo& FormularioContinuo()
 {
     static const TFormularioContinuo f = [] {
         TFormularioContinuo x{.continuo = true, .capacidade = 25, .marca = {3, 102}, .numero1 = {4, 147},
-            .numero2 = {85, 147}, .natureza = {10, 3}, .cfop = {10, 55}, .fonteNatureza = comp17, .nome = {13, 3},
-            .documento = {13, 104}, .emissao = {13, 150}, .endereco = {15, 3}, .bairro = {15, 90}, .cep = {15, 119},
-            .saida = {15, 150}, .cidade = {17, 3}, .fone = {17, 64}, .uf = {17, 93}, .inscricao = {17, 103},
-            .hora = {17, 150}, .cCodigo = 2, .cDescricao = 14, .cQuantidade = 61, .cClassificacao = 71, .cSituacao = 79,
+            .numero2 = {85, 147}, .natureza = {10, 3}, .cfop = {10, 55}, .fonteNatureza = comp17,
+            .destinatario = {.nome = {13, 3}, .documento = {13, 104}, .emissao = {13, 150}, .endereco = {15, 3},
+                .bairro = {15, 90}, .cep = {15, 119}, .saida = {15, 150}, .cidade = {17, 3}, .fone = {17, 64},
+                .uf = {17, 93}, .inscricao = {17, 103}, .hora = {17, 150}},
+            .cCodigo = 2, .cDescricao = 14, .cQuantidade = 61, .cClassificacao = 71, .cSituacao = 79,
             .cUnidade = 89, .cPeso = 100, .cUnitario = 120, .cTotal = 140, .cAliquota = 153, .cValorOutra = 140,
             .cObservacao = 11, .linhaTotais1 = 57, .linhaTotais2 = 59};
         const int t[5] = {19, 50, 85, 115, 145};
@@ -100,10 +101,11 @@ const TFormularioContinuo& FormularioWendaro()
 {
     static const TFormularioContinuo f = [] {
         TFormularioContinuo x{.continuo = false, .capacidade = 24, .marca = {3, 104}, .numero1 = {1, 147},
-            .numero2 = {81, 147}, .natureza = {9, 2}, .cfop = {9, 48}, .fonteNatureza = comp20, .nome = {13, 3},
-            .documento = {13, 104}, .emissao = {13, 150}, .endereco = {16, 3}, .bairro = {16, 90}, .cep = {16, 119},
-            .saida = {16, 150}, .cidade = {19, 3}, .fone = {19, 66}, .uf = {19, 95}, .inscricao = {19, 103},
-            .hora = {19, 150}, .cCodigo = 1, .cDescricao = 10, .cQuantidade = 53, .cClassificacao = 64, .cSituacao = 70,
+            .numero2 = {81, 147}, .natureza = {9, 2}, .cfop = {9, 48}, .fonteNatureza = comp20,
+            .destinatario = {.nome = {13, 3}, .documento = {13, 104}, .emissao = {13, 150}, .endereco = {16, 3},
+                .bairro = {16, 90}, .cep = {16, 119}, .saida = {16, 150}, .cidade = {19, 3}, .fone = {19, 66},
+                .uf = {19, 95}, .inscricao = {19, 103}, .hora = {19, 150}},
+            .cCodigo = 1, .cDescricao = 10, .cQuantidade = 53, .cClassificacao = 64, .cSituacao = 70,
             .cUnidade = 75, .cPeso = 79, .cUnitario = 88, .cTotal = 110, .cAliquota = 132, .cValorOutra = 140,
             .cObservacao = 11, .linhaTotais1 = 53, .linhaTotais2 = 56};
         const int t[5] = {18, 45, 80, 110, 145};
@@ -162,19 +164,7 @@ private:
         e_.NumeroFormulario(f_.numero2, expandido);
         e_.ImpF(f_.natureza.linha, f_.natureza.coluna, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), f_.fonteNatureza);
         e_.Imp(f_.cfop.linha, f_.cfop.coluna, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
-        auto imp = [this](TPosicao p, const QString& t) { e_.Imp(p.linha, p.coluna, t); };
-        imp(f_.nome, e_.Texto("NOME_CLIENTE"));
-        imp(f_.documento, e_.DocumentoDestinatario());
-        imp(f_.emissao, e_.TextoData("DATA_EMISSAO"));
-        imp(f_.endereco, e_.Texto("ENDERECO_CLIENTE"));
-        imp(f_.bairro, e_.Texto("BAIRRO_CLIENTE"));
-        imp(f_.cep, e_.Texto("CEP_CLIENTE"));
-        imp(f_.saida, e_.TextoData("DATA_SAIDA"));
-        imp(f_.cidade, e_.Texto("CIDADE_CLIENTE"));
-        imp(f_.fone, e_.Texto("FONE_CLIENTE"));
-        imp(f_.uf, e_.Texto("UF_CLIENTE"));
-        imp(f_.inscricao, e_.InscricaoDestinatario());
-        imp(f_.hora, e_.Texto("HORA_SAIDA"));
+        e_.Destinatario(f_.destinatario);
         pagina_.Cabecalho(27);
     }
 
