@@ -605,8 +605,6 @@ public:
     // The dispatcher the e-document actions get their screen from (obterGerenciadorEdoc;
     // tests hand in a screen of their own).
     std::function<void(uint8_t, IImplementsEdoc*&, double)> ObtemGerenciadorEdoc;
-    // A warning followed by the silent abort.
-    static void Recusa(const QString& texto);
     // The records of a view that pass its filter and whose selection cell reads "1", in view order.
     static std::vector<int> RegistrosMarcados(TcxGridDBTableView& view, TcxGridColumn& selecao);
 

@@ -60,7 +60,7 @@ QString TextoAgrupamento(const TDataSet& ds, const char* campo)
 
 void TF_Faturamento::b_AgruparClick(TObject*)
 {
-    if (QtdRomaneiosSelecionados() == 0) Recusa(QStringLiteral("Selecione um romaneio para continuar."));
+    if (QtdRomaneiosSelecionados() == 0) ::Recusa(QStringLiteral("Selecione um romaneio para continuar."), mtWarning);
     if (MessageDlg(QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito."), mtConfirmation, mbYesNo) != mrYes)
         return;
 
@@ -94,15 +94,15 @@ void TF_Faturamento::VerificaAgrupamento(const std::vector<QString>& referencia)
 {
     for (size_t i = 0; i < std::size(kCamposAgrupamento); ++i)
         if (TextoAgrupamento(Q_Romaneio, kCamposAgrupamento[i].campo) != referencia[i])
-            Recusa(QString::fromUtf8(kCamposAgrupamento[i].aviso));
+            ::Recusa(QString::fromUtf8(kCamposAgrupamento[i].aviso), mtWarning);
     if (TextoCampo(Q_Romaneio, QStringLiteral("TIPO_ROMANEIO")) != QLatin1String("I"))
-        Recusa(QStringLiteral("Para continuar todos os romaneios selecionados devem estar \"Faturados\" e \"Autorizados\"."));
+        ::Recusa(QStringLiteral("Para continuar todos os romaneios selecionados devem estar \"Faturados\" e \"Autorizados\"."), mtWarning);
     if (!TextoCampo(Q_Romaneio, QStringLiteral("ID_MDFE")).trimmed().isEmpty())
-        Recusa(QStringLiteral("Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado."));
+        ::Recusa(QStringLiteral("Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado."), mtWarning);
     if (!TextoCampo(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE")).trimmed().isEmpty())
-        Recusa(QStringLiteral("Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\"."));
+        ::Recusa(QStringLiteral("Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\"."), mtWarning);
     if (TextoCampo(Q_Romaneio, QStringLiteral("RM")).trimmed() == QLatin1String("1"))
-        Recusa(QStringLiteral("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\"."));
+        ::Recusa(QStringLiteral("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\"."), mtWarning);
 }
 
 // ---------------------------------------------------------------- distribution
@@ -150,8 +150,8 @@ void TF_Faturamento::DistribuirClick(TObject* Sender)
 void TF_Faturamento::b_PedidosClick(TObject*)
 {
     const int n = QtdRomaneiosSelecionados();
-    if (n == 0) Recusa(QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."));
-    if (n > 1) Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."));
+    if (n == 0) ::Recusa(QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), mtWarning);
+    if (n > 1) ::Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), mtWarning);
     Timer1.Enabled(false);
     const double numero = RomaneioSelecionado();
     {
@@ -169,11 +169,11 @@ void TF_Faturamento::b_PedidosClick(TObject*)
 void TF_Faturamento::b_MonitoramentoClick(TObject*)
 {
     const std::vector<int> marcados = RegistrosMarcados(*cxGrid1DBTableView1, *cxRomaneio);
-    if (marcados.empty()) Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."));
+    if (marcados.empty()) ::Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), mtWarning);
     TcxGridDataController& dc = cxGrid1DBTableView1->DataController;
     for (int rec : marcados)
         if (dc.Values(rec, TIPO_ROMANEIO->Index()).ToString().trimmed() != QLatin1String("I"))
-            Recusa(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."));
+            ::Recusa(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."), mtWarning);
     if (!b_Monitoramento->Enabled()) return;
 
     const double numero = dc.Values(marcados.back(), Romaneio->Index()).ToDouble();
@@ -204,12 +204,12 @@ void TF_Faturamento::b_MonitoramentoClick(TObject*)
 void TF_Faturamento::b_MultiCTeClick(TObject*)
 {
     const int n = QtdRomaneiosSelecionados();
-    if (n == 0) Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."));
-    if (n > 1) Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."));
+    if (n == 0) ::Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."), mtWarning);
+    if (n > 1) ::Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."), mtWarning);
     const std::vector<int> marcados = RegistrosMarcados(*cxGrid1DBTableView1, *cxRomaneio);
     TcxGridDataController& dc = cxGrid1DBTableView1->DataController;
     if (dc.Values(marcados.front(), TIPO_ROMANEIO->Index()).ToString().trimmed() != QLatin1String("I"))
-        Recusa(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."));
+        ::Recusa(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."), mtWarning);
     if (!b_MultiCTe->Enabled()) return;
     std::unique_ptr<TF_MultiCTe> tela = std::make_unique<TF_MultiCTe>(this);
     tela->FSequencialRomaneio = dc.Values(marcados.front(), Romaneio->Index()).ToDouble();

@@ -31,11 +31,6 @@ void TF_Faturamento::CriaEdoc()
     cxButton7->OnClick = [this](TObject* s) { cxButton7Click(s); };
 }
 
-void TF_Faturamento::Recusa(const QString& texto)
-{
-    ::Recusa(texto, mtWarning);
-}
-
 std::vector<int> TF_Faturamento::RegistrosMarcados(TcxGridDBTableView& view, TcxGridColumn& selecao)
 {
     // The records that pass the view's filter, in view order; a row counts as selected
@@ -54,7 +49,7 @@ std::vector<int> TF_Faturamento::RegistrosMarcados(TcxGridDBTableView& view, Tcx
 
 void TF_Faturamento::b_eDocClick(TObject*)
 {
-    if (QtdRomaneiosSelecionados() == 0) Recusa(QStringLiteral("Selecione um romaneio para continuar."));
+    if (QtdRomaneiosSelecionados() == 0) ::Recusa(QStringLiteral("Selecione um romaneio para continuar."), mtWarning);
     ColocaRomaneiosSelecionadosChave14();
 
     // The screen belongs to the application and is never freed here: the reference
@@ -82,7 +77,7 @@ void TF_Faturamento::ColocaRomaneiosSelecionadosChave14()
         const QString tipo = dc.Values(rec, TIPO_ROMANEIO->Index()).ToString().trimmed();
         // The rows put in before a refusal stay under the key until its next use.
         if (tipo != QLatin1String("F") && tipo != QLatin1String("I"))
-            Recusa(QStringLiteral("Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou \"Autorizado\"."));
+            ::Recusa(QStringLiteral("Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou \"Autorizado\"."), mtWarning);
         InsereClausulaIn(14, Variant(dc.Values(rec, Romaneio->Index()).ToDouble()));
     }
     // The load lists under a selected master go along with it.
@@ -120,13 +115,13 @@ int TF_Faturamento::QtdMDFeSelecionados()
 
 void TF_Faturamento::b_eDocMDFeClick(TObject*)
 {
-    if (QtdMDFeSelecionados() == 0) Recusa(QStringLiteral("Selecione um romaneio para continuar!"));
+    if (QtdMDFeSelecionados() == 0) ::Recusa(QStringLiteral("Selecione um romaneio para continuar!"), mtWarning);
     LimpaClausulaIn(16);
     TcxGridDataController& dc = grdMDFeDBTableView1->DataController;
     for (int rec : RegistrosMarcados(*grdMDFeDBTableView1, *DBTVSelecao)) {
         const Variant chave = dc.Values(rec, DBTVChave->Index());
         if (chave.IsNullOrEmpty() || chave.ToString().trimmed().isEmpty())
-            Recusa(QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\"."));
+            ::Recusa(QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\"."), mtWarning);
         InsereClausulaIn(16, Variant(chave.ToDouble()));
     }
 
@@ -144,8 +139,8 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*)
 void TF_Faturamento::btnGerarMDFeClick(TObject* Sender)
 {
     const int n = QtdMDFeSelecionados();
-    if (n == 0) Recusa(QStringLiteral("Não foi selecionado um Romaneio para gerar o MDFe."));
-    if (n > 1) Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar o MDFe."));
+    if (n == 0) ::Recusa(QStringLiteral("Não foi selecionado um Romaneio para gerar o MDFe."), mtWarning);
+    if (n > 1) ::Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar o MDFe."), mtWarning);
     if (!Q_MDFe.Active() || Q_MDFe.IsEmpty()) return;
 
     // The one selected row may be hidden by the view's filter: nothing is generated then.
@@ -167,7 +162,7 @@ void TF_Faturamento::btnGerarMDFeClick(TObject* Sender)
 void TF_Faturamento::GeraMDFeRomaneio()
 {
     if (!Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).IsNull())
-        Recusa(QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."));
+        ::Recusa(QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."), mtWarning);
 
     // A carrier that issues no transport documents itself has the MDF-e issued in the
     // company's name, which needs a carrier registered with the company's own CNPJ.
@@ -185,11 +180,12 @@ void TF_Faturamento::GeraMDFeRomaneio()
         q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
         q.Open();
         if (q.IsEmpty())
-            Recusa(QStringLiteral("Não é possível gerar o MDFe porque a transportadora ") + QLatin1Char('"') +
-                   TextoCampo(Q_MDFe, QStringLiteral("CODIGO_TRANSPORTADORA")) + QStringLiteral(" - ") +
-                   TextoCampo(Q_MDFe, QStringLiteral("NOME_TRANSPORTADORA")) + QLatin1Char('"') +
-                   QStringLiteral(" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada uma "
-                                  "transportadora com o mesmo CNPJ cadastrado."));
+            ::Recusa(QStringLiteral("Não é possível gerar o MDFe porque a transportadora ") + QLatin1Char('"') +
+                         TextoCampo(Q_MDFe, QStringLiteral("CODIGO_TRANSPORTADORA")) + QStringLiteral(" - ") +
+                         TextoCampo(Q_MDFe, QStringLiteral("NOME_TRANSPORTADORA")) + QLatin1Char('"') +
+                         QStringLiteral(" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada uma "
+                                        "transportadora com o mesmo CNPJ cadastrado."),
+                     mtWarning);
     }
 
     TQuery pacote(kDataBase);
@@ -237,7 +233,7 @@ struct DocumentoExportado {
 
 void TF_Faturamento::ExportaDocumentosConsulta(int modo)
 {
-    if (ContaNotasSelecionadas() == 0) Recusa(QStringLiteral("Selecione ao menos uma nota para continuar."));
+    if (ContaNotasSelecionadas() == 0) ::Recusa(QStringLiteral("Selecione ao menos uma nota para continuar."), mtWarning);
 
     LimpaClausulaIn(22);
     TcxGridDataController& dc = cxDBTConsulta->DataController;

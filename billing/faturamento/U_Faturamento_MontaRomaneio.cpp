@@ -596,7 +596,7 @@ void TF_Faturamento::btnOrdemDownClick(TObject*)
 void TF_Faturamento::btnAdicionarClick(TObject*)
 {
     const int n = ContaPedidosSelecionados();
-    if (n == 0) Recusa(QStringLiteral("Não foi selecionado nenhum pedido para adicionar o Romaneio."));
+    if (n == 0) ::Recusa(QStringLiteral("Não foi selecionado nenhum pedido para adicionar o Romaneio."), mtWarning);
     if (qtde_marchant > 0 && (qtde_marchant != n || n > 1) &&
         MessageDlg(QStringLiteral("É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant. Ao continuar, os pedidos ") +
                        pedidoMarchant + QStringLiteral(" não serão incluidos no romaneio. Deseja Continuar?"),
@@ -688,7 +688,7 @@ void TF_Faturamento::btnAdicionarClick(TObject*)
 
 void TF_Faturamento::btnRemoverClick(TObject*)
 {
-    if (ContaPedidosSelecionadosRomaneio() == 0) Recusa(QStringLiteral("Não foi selecionado um pedido para remover do Romaneio."));
+    if (ContaPedidosSelecionadosRomaneio() == 0) ::Recusa(QStringLiteral("Não foi selecionado um pedido para remover do Romaneio."), mtWarning);
     TcxGridDataController& dc = viewRomaneio->DataController;
     std::vector<int> marcados = RegistrosMarcados(*viewRomaneio, *viewRomaneioSELECIONA);
     std::vector<Variant> pedidos;
@@ -766,7 +766,7 @@ void TF_Faturamento::btnCancelaRomaneioClick(TObject*)
 
 void TF_Faturamento::btnGravaRomaneioClick(TObject*)
 {
-    if (!RomaneioTemPedidos()) Recusa(QStringLiteral("Não há pedidos selecionados."));
+    if (!RomaneioTemPedidos()) ::Recusa(QStringLiteral("Não há pedidos selecionados."), mtWarning);
     if (MessageDlg(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), mtConfirmation, mbYesNo) != mrYes) return;
 
     Q_Pedido_RomaneioTMP.DisableControls();
@@ -868,8 +868,9 @@ void TF_Faturamento::InverteOrdemCarregamento()
     q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(EmpresaSelecionada());
     q.Open();
     if (q.IsEmpty())
-        Recusa(QStringLiteral("É necessário configurar o tipo da ordem do romaneio ") + QChar(u'\r') +
-               QStringLiteral("no programa de parâmetros de vendas. "));
+        ::Recusa(QStringLiteral("É necessário configurar o tipo da ordem do romaneio ") + QChar(u'\r') +
+                     QStringLiteral("no programa de parâmetros de vendas. "),
+                 mtWarning);
     if (q.FieldByName(QStringLiteral("utiliza_ordem_entrega")).AsFloat() != 1) return;
     Q_Inverte_Ordem.ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(sequencial_romaneio.toDouble());
     Q_Inverte_Ordem.ExecSQL();
