@@ -16,7 +16,44 @@
 
 namespace {
 
-using NFeTxtEmbutido = EdocStandInTest;
+class NFeTxtEmbutido : public EdocStandInTest {
+protected:
+    // The TXT the run writes for the invoice `nota` of origin `tpnf` (the run saying it was
+    // generated), read back line by line, with the file's name and each line's record tag.
+    struct TextoNFe {
+        QString arquivo;
+        QStringList linhas;
+        QStringList tags;
+    };
+    // The company writes its text files, version 4.00 in homologation, to the test's own
+    // folder; the postal code of the demo's address is known.
+    void EscreveNaPasta()
+    {
+        ASSERT_TRUE(pasta_.isValid());
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
+                               "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta_.path()));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"));
+    }
+    // Its records, by their tags, are `registros` (the file shown when not).
+    static void GeraTexto(int nota, const char* tpnf, TextoNFe& t, const char* registros)
+    {
+        DialogScript dialogos;
+        dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+        TNronf notas{};
+        notas[0] = nota;
+        auto f = std::make_unique<TF_NFe>(nullptr);
+        f->gerarNFe(notas, 1, QString::fromLatin1(tpnf), -1, 0);
+        t.arquivo = f->ArquivoGerado();
+        ASSERT_FALSE(t.arquivo.isEmpty());
+        QFile arquivo(QString(t.arquivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        t.linhas = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        for (const QString& x : t.linhas) t.tags << x.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(t.tags.join(QLatin1Char(',')).toStdString(), std::string(registros)) << t.linhas.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(t.linhas.size(), t.tags.size());
+    }
+    QTemporaryDir pasta_;
+};
 
 TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
 {
@@ -66,11 +103,7 @@ TEST_F(NFeTxtEmbutido, EveryOriginsStatementsPrepareOnTheStandIn)
 // invoice gets an empty Y02.
 TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
 {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
-                           "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"));
+    ASSERT_NO_FATAL_FAILURE(EscreveNaPasta());
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                            "DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL) "
                            "VALUES (900000, 4320, 1, 1, 101, TO_DATE('10/12/2026', 'DD/MM/YYYY'), TO_DATE('10/12/2026', 'DD/MM/YYYY'), 100, 100)"));
@@ -81,21 +114,11 @@ TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, "
                            "CST_PIS, CST_COFINS) VALUES (1, 900001, 1, 1, 1, 12.5, 'U', '5.101', '041', '07', '07')"));
-    DialogScript dialogos;
-    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
-    TNronf notas{};
-    notas[0] = 900001;
-    auto f = std::make_unique<TF_NFe>(nullptr);
-    f->gerarNFe(notas, 1, QStringLiteral("A"), -1, 0);
-    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
-    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-    QStringList tags;
-    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
-    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,B14,C,C02,C05,E,E02,E05,H,I,M,N,N06,Q,Q04,S,S04,"
-                                                          "W,W02,X,X03,X05,X18,X26,Y,Y02,Z")) << l.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(l.size(), tags.size());
+    TextoNFe t;
+    ASSERT_NO_FATAL_FAILURE(GeraTexto(900001, "A", t,
+                                      "NOTA FISCAL,A,B,B14,C,C02,C05,E,E02,E05,H,I,M,N,N06,Q,Q04,S,S04,"
+                                      "W,W02,X,X03,X05,X18,X26,Y,Y02,Z"));
+    const QStringList& l = t.linhas;
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe3526121144477700016155001000004321"))) << l[1].toStdString();
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900001|5101|0|55|1|4321|2026-12-16|2026-12-16|1|3543402|"))) << l[2].toStdString();
     EXPECT_EQ(l[3], QStringLiteral("B14|35|2612|11444777000161|01|1|4320|"));
@@ -116,12 +139,8 @@ TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
 // file is named after the load list.
 TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
 {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
+    ASSERT_NO_FATAL_FAILURE(EscreveNaPasta());
     for (const QString& sql : {
-             QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
-                            "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()),
-             QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"),
              QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (900301, 'JOAO DA SILVA')"),
              QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET SIF = '1234' WHERE CODIGO_EMPRESA = 1"),
              QStringLiteral("INSERT INTO NORVA_MAT.NFE_PLANTA_PRODUTORA (CNPJ, NOME_PRODUTOR) VALUES ('11.444.777/0001-61', 'PLANTA CAPIM')"),
@@ -160,23 +179,12 @@ TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
              QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
                             "VALUES (900401, 900101)")})
         Executa(sql);
-    DialogScript dialogos;
-    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
-    TNronf notas{};
-    notas[0] = 900101;
-    auto f = std::make_unique<TF_NFe>(nullptr);
-    f->gerarNFe(notas, 1, QStringLiteral("F"), -1, 0);
-    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
-    EXPECT_TRUE(f->ArquivoGerado().endsWith(QStringLiteral("(Romaneio_900201).txt"))) << f->ArquivoGerado().toStdString();
-    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-    QStringList tags;
-    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
-    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N04,Q,Q04,S,S04,"
-                                                          "H,I,M,N,N06,Q,Q04,S,S04,W,W02,X,X03,X05,X18,X26,X33,Y,Y02,Y07,Z"))
-        << l.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(l.size(), tags.size());
+    TextoNFe t;
+    ASSERT_NO_FATAL_FAILURE(GeraTexto(900101, "F", t,
+                                      "NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N04,Q,Q04,S,S04,"
+                                      "H,I,M,N,N06,Q,Q04,S,S04,W,W02,X,X03,X05,X18,X26,X33,Y,Y02,Y07,Z"));
+    EXPECT_TRUE(t.arquivo.endsWith(QStringLiteral("(Romaneio_900201).txt"))) << t.arquivo.toStdString();
+    const QStringList& l = t.linhas;
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe352612114447770001615500100000440"))) << l[1].toStdString();
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900101|5101|0|55|1|4400|2026-12-16|2026-12-17|1|3543402|"))) << l[2].toStdString();
     EXPECT_EQ(l.value(6), QStringLiteral("E|SUPERMERCADO BOA COMPRA LTDA|110111222113| |"));
@@ -206,12 +214,8 @@ TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
 // close record Z; an entry has no Y records and no seal.
 TEST_F(NFeTxtEmbutido, ASupplyPurchaseRunsThroughTheStandIn)
 {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
+    ASSERT_NO_FATAL_FAILURE(EscreveNaPasta());
     for (const QString& sql : {
-             QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
-                            "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()),
-             QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"),
              QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ENDERECO = 'RUA DOS TIMBIRAS', NUMERO = '100', BAIRRO = 'FUNCIONARIOS', "
                             "CEP = '30140-060', TELEFONE = '(31) 3333-4444', INSCRICAO_ESTADUAL = '062.307.904.0081' WHERE CODIGO_FORNECEDOR = 502"),
              QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, CODIGO_MODELO) VALUES (900701, '55', '55')"),
@@ -232,23 +236,12 @@ TEST_F(NFeTxtEmbutido, ASupplyPurchaseRunsThroughTheStandIn)
                             "ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS) "
                             "VALUES (900511, 900501, 2, '1101', 'KG', 50, 2, 100, '000', 3, 100, 12, 12, '07', '07')")})
         Executa(sql);
-    DialogScript dialogos;
-    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
-    TNronf notas{};
-    notas[0] = 900501;
-    auto f = std::make_unique<TF_NFe>(nullptr);
-    f->gerarNFe(notas, 1, QStringLiteral("ES"), -1, 0);
-    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
-    EXPECT_FALSE(f->ArquivoGerado().contains(QStringLiteral("Romaneio"))) << f->ArquivoGerado().toStdString();
-    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-    QStringList tags;
-    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
-    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N02,Q,Q04,S,S04,"
-                                                          "W,W02,X,X03,X04,X18,X26,Z"))
-        << l.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(l.size(), tags.size());
+    TextoNFe t;
+    ASSERT_NO_FATAL_FAILURE(GeraTexto(900501, "ES", t,
+                                      "NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N02,Q,Q04,S,S04,"
+                                      "W,W02,X,X03,X04,X18,X26,Z"));
+    EXPECT_FALSE(t.arquivo.contains(QStringLiteral("Romaneio"))) << t.arquivo.toStdString();
+    const QStringList& l = t.linhas;
     EXPECT_TRUE(l.value(2).startsWith(QStringLiteral("B|35|000900501|1101|0|55|1|7001|2026-12-15|2026-12-16|0|3543402|"))) << l.value(2).toStdString();
     EXPECT_EQ(l.value(6), QStringLiteral("E|EMBALAGENS SERRA AZUL LTDA|0623079040081| |"));
     EXPECT_EQ(l.value(7), QStringLiteral("E02|22333444000105|"));

@@ -37,8 +37,46 @@
 #include "tests/edoc/EdocStandInFixture.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 
 namespace {
+
+// The load list `romaneio` handed to the native screen through the dispatcher; `acao` runs
+// while the screen is shown, the screen goes when it returns. The screen's log as `acao`
+// left it; a picture of the screen when imagem is given.
+QString NaTelaDoRomaneio(int romaneio, const std::function<void(TF_eDoc_Nativo&)>& acao, const QString& imagem = QString())
+{
+    ModalScript modal;
+    SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, %1)").arg(romaneio));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(0, tela, 1);
+    EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
+    if (!F_eDoc_Nativo.get()) return QString();
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    QString log;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        acao(f);
+        log = f.RichProgresso->Lines().Text();
+        Application->ProcessMessages();
+        if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    FreeAndNil(F_eDoc_Nativo);
+    return log;
+}
+
+// `acao` with every invoice of the load list ticked and no wait between the consultations
+// of SEFAZ.
+std::function<void(TF_eDoc_Nativo&)> ComTodasMarcadas(std::function<void(TF_eDoc_Nativo&)> acao)
+{
+    return [acao = std::move(acao)](TF_eDoc_Nativo& f) {
+        f.FIntervaloConsultaSefaz = 0;
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        acao(f);
+    };
+}
 
 class EnvioNativoEmbutido : public EdocStandInNaPastaTest {
 protected:
@@ -51,34 +89,23 @@ protected:
     }
     static Variant Valor(const QString& sql) { return SqlTeste::Valor(sql); }
 
-    // The demo invoice's TX2 text as the screen builds it, and one field of it.
-    static QStringList TextoDemo(TF_eDoc_Nativo& f)
+    // The demo invoice as the screen builds it, its TX2 text, and one field of it.
+    static TNFe NotaDemo(TF_eDoc_Nativo& f)
     {
         TNFe nfe;
         nfe.id_nota = 7000;
         f.gerarTX2NFe(nfe);
-        return nfe.NFe;
+        return nfe;
     }
+    static QStringList TextoDemo(TF_eDoc_Nativo& f) { return NotaDemo(f).NFe; }
     static QString Campo(const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); }
     // The billed demo load list opened on the screen through the dispatcher; `acao` runs
     // while the screen is shown, the screen goes when it returns.
     static void NaTelaDoRomaneioDemo(DialogScript& dialogs, const std::function<void(TF_eDoc_Nativo&)>& acao)
     {
-        ModalScript modal;
         dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
         dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
-        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
-        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
-        IImplementsEdoc* tela = nullptr;
-        obterGerenciadorEdoc(0, tela, 1);
-        ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
-        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
-        modal.On("TF_eDoc_Nativo", [&](TForm&) {
-            acao(f);
-            return mrCancel;
-        });
-        tela->gerenciarRomaneio();
-        FreeAndNil(F_eDoc_Nativo);
+        NaTelaDoRomaneio(1000, acao);
     }
 
     ScopedPrinterService impressoras_;
@@ -92,9 +119,7 @@ TEST_F(EnvioNativoEmbutido, TheDemoInvoiceGivesItsTextLineForLine)
     DialogScript dialogs;
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     f.lblAmbiente->Caption(QStringLiteral("Homologação"));
-    TNFe nfe;
-    nfe.id_nota = 7000;
-    f.gerarTX2NFe(nfe);
+    const TNFe nfe = NotaDemo(f);
     QFile arquivo(SourcePath(QStringLiteral("tests/edoc/native/data/nfe_demo_nativo.tx2")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QStringList esperado = QString::fromUtf8(arquivo.readAll()).trimmed().split(QLatin1Char('\n'));
@@ -286,33 +311,16 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
 {
     auto envia = [](const QString& imagem) {
         DialogScript dialogs;
-        ModalScript modal;
         dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
         dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
-        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
-        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
-        IImplementsEdoc* tela = nullptr;
-        obterGerenciadorEdoc(0, tela, 1);
-        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
-        if (!F_eDoc_Nativo.get()) return QString();
-        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
-        QString log;
-        modal.On("TF_eDoc_Nativo", [&](TForm&) {
-            f.FIntervaloConsultaSefaz = 0;
-            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
-            f.btnEnvia->Click();
-            log = f.RichProgresso->Lines().Text();
-            const TRtfText linhas = f.RichProgresso->Content();
-            for (int i = 0; i < f.RichProgresso->Lines().Count() && size_t(i) < linhas.size(); ++i)
-                if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
-                    EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
-            Application->ProcessMessages();
-            if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
-            return mrCancel;
-        });
-        tela->gerenciarRomaneio();
-        FreeAndNil(F_eDoc_Nativo);
-        return log;
+        return NaTelaDoRomaneio(1000, ComTodasMarcadas([](TF_eDoc_Nativo& f) {
+                                    f.btnEnvia->Click();
+                                    const TRtfText linhas = f.RichProgresso->Content();
+                                    for (int i = 0; i < f.RichProgresso->Lines().Count() && size_t(i) < linhas.size(); ++i)
+                                        if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
+                                            EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
+                                }),
+                                imagem);
     };
     auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
 
@@ -429,13 +437,10 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7990, 1, 'C', '")
             + chaveCancelada + QStringLiteral("')"));
     auto partesNref = [&f] {
-        TNFe nfe;
-        nfe.id_nota = 7000;
-        f.gerarTX2NFe(nfe);
         QStringList partes;
         QStringList atual;
         bool dentro = false;
-        for (const QString& linha : nfe.NFe) {
+        for (const QString& linha : TextoDemo(f)) {
             if (linha == QStringLiteral("INCLUIRPARTE=Nref")) { dentro = true; atual.clear(); }
             else if (linha == QStringLiteral("SALVARPARTE=Nref")) { dentro = false; partes << atual.join(QLatin1Char(' ')); }
             else if (dentro) atual << linha;
@@ -671,11 +676,9 @@ TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
     Executa(QStringLiteral("INSERT INTO NF_VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
                            "VALUES ('2023.004', 1, '55', 1.11, 'H', TO_DATE('01/04/2024', 'DD/MM/YYYY'))"));
     auto item = [&f] {
-        TNFe nfe;
-        nfe.id_nota = 7000;
-        f.gerarTX2NFe(nfe);
-        const int de = nfe.NFe.indexOf(QStringLiteral("INCLUIRITEM")), ate = nfe.NFe.indexOf(QStringLiteral("SALVARITEM"));
-        return nfe.NFe.mid(de + 1, ate - de - 1);
+        const QStringList l = TextoDemo(f);
+        const int de = l.indexOf(QStringLiteral("INCLUIRITEM")), ate = l.indexOf(QStringLiteral("SALVARITEM"));
+        return l.mid(de + 1, ate - de - 1);
     };
     struct Caso {
         const char* nome;
@@ -910,9 +913,7 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     DialogScript dialogs;
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     f.lblAmbiente->Caption(QStringLiteral("Homologação"));
-    TNFe nfe;
-    nfe.id_nota = 7000;
-    f.gerarTX2NFe(nfe);
+    const TNFe nfe = NotaDemo(f);
     ASSERT_EQ(nfe.NFe.count(QStringLiteral("INCLUIRITEM")), kItens);
 
     QString recusa;
@@ -954,7 +955,20 @@ struct SefazDoDemo {
                     .arg(dir.filePath(QStringLiteral("a1.pfx"))));
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
     }
-    ~SefazDoDemo() { qunsetenv("NF_EDOC_CONFIG_DIR"); }
+    ~SefazDoDemo()
+    {
+        relogio_.reset();
+        producao_.reset();
+        qunsetenv("NF_EDOC_CONFIG_DIR");
+    }
+    // The load list 1001 billed on the stand-in, to be sent with the production component
+    // at a fixed clock for the rest of the test.
+    void FaturaRomaneio1001()
+    {
+        Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+        producao_.emplace(ImplementacaoEdocProducao());
+        relogio_.emplace(std::make_shared<FakeClock>(TDateTime(46372.5)));
+    }
     static void Executa(const QString& sql) { SqlTeste::Executa(sql); }
     // The billed load list 1001 sent from the native screen (all its invoices ticked);
     // the screen's log. A picture of the screen when imagem is given.
@@ -967,29 +981,9 @@ struct SefazDoDemo {
     QString NaTelaDoRomaneio1001(const std::function<void(TF_eDoc_Nativo&)>& acao, const QString& imagem = QString()) const
     {
         DialogScript dialogs;
-        ModalScript modal;
         dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
         dialogs.Allow(QStringLiteral("Documentos impressos na impressora padrão!"));
-        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
-        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1001)"));
-        IImplementsEdoc* tela = nullptr;
-        obterGerenciadorEdoc(0, tela, 1);
-        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
-        if (!F_eDoc_Nativo.get()) return QString();
-        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
-        QString log;
-        modal.On("TF_eDoc_Nativo", [&](TForm&) {
-            f.FIntervaloConsultaSefaz = 0;
-            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
-            acao(f);
-            log = f.RichProgresso->Lines().Text();
-            Application->ProcessMessages();
-            if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
-            return mrCancel;
-        });
-        tela->gerenciarRomaneio();
-        FreeAndNil(F_eDoc_Nativo);
-        return log;
+        return NaTelaDoRomaneio(1001, ComTodasMarcadas(acao), imagem);
     }
     // Situation and protocol of each invoice of the load list, in number order.
     static std::vector<std::pair<QString, QString>> Notas1001()
@@ -1006,6 +1000,8 @@ struct SefazDoDemo {
     SefazDemoTeste demo_;
     QString erro;
     TSefazHomologacao* sefaz = nullptr;
+    std::optional<ScopedImplementacaoEdoc> producao_;
+    std::optional<ScopedClock> relogio_;
 };
 
 // The demo's road from billing to authorisation: the load list with two orders billed on
@@ -1016,10 +1012,7 @@ TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
 {
     SefazDoDemo demo(dir_);
     if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
-    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
-    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
-    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
-    ScopedClock fixo(relogio);
+    demo.FaturaRomaneio1001();
     const QString log = demo.EnviaRomaneio1001(QStringLiteral("edoc_nativo_demo_autorizado.png"));
     EXPECT_TRUE(demo.sefaz->Problemas().isEmpty()) << demo.sefaz->Problemas().join('\n').toStdString();
     const auto notas = SefazDoDemo::Notas1001();
@@ -1051,10 +1044,7 @@ TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
 {
     SefazDoDemo demo(dir_);
     if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
-    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
-    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
-    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
-    ScopedClock fixo(relogio);
+    demo.FaturaRomaneio1001();
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET VALOR_TOTAL = VALOR_TOTAL + 1 WHERE ID_NOTA_FISCAL = (SELECT MAX(ID_NOTA_FISCAL) "
                            "FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001)"));
     const QString log = demo.EnviaRomaneio1001();
