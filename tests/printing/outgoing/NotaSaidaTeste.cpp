@@ -265,3 +265,36 @@ void NotaSaidaTeste::ComparaComOuro(const QString& nome, const QStringList& pagi
 {
     ComparaPaginaComOuro(QStringLiteral("tests/printing/outgoing/golden"), nome, pagina);
 }
+
+void NotaSaidaPedidoTeste::RespondePedidos(const std::vector<Col>& colunasItem)
+{
+    db->OnDataSet(QStringLiteral("Q_Item_Pedido")).Do([this, colunasItem](const ExecutedStatement& st) {
+        return ScriptAnswer::MakeRows(colunasItem, Pedido[st.Param(QStringLiteral("seq_nota")).ToDouble()]);
+    });
+    db->OnDataSet(QStringLiteral("Q_TituloNota")).Do([this](const ExecutedStatement& st) {
+        return ScriptAnswer::MakeRows({Col("NUMERO_TITULO", ftString, 20), Col("VALOR_PARCELA", ftFloat), Col("VENCIMENTO", ftString, 10)},
+                                      ParcelasNota[st.Param(QStringLiteral("Sequencial_Nota_Saida")).ToDouble()]);
+    });
+}
+
+void NotaSaidaPedidoTeste::ParcelasDe(double seq, int n, double valor)
+{
+    ParcelasNota[seq].clear();
+    for (int i = 1; i <= n; ++i)
+        ParcelasNota[seq].push_back({QStringLiteral("%1-%2").arg(99 + seq).arg(i), valor, QStringLiteral("15/0%1/2027").arg(i)});
+}
+
+void NotaSaidaPedidoTeste::NotasDosPedidos(std::vector<ScriptRows> pedidos, double valor, const std::map<QString, Variant>& campos)
+{
+    Notas.clear();
+    QStringList chaves;
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        const double seq = double(i + 1);
+        Notas.push_back(NotaTeste{seq, 100 + seq});
+        Notas.back().campos = campos;
+        Pedido[seq] = pedidos[i];
+        ParcelasDe(seq, 1, valor);
+        chaves << QString::number(seq);
+    }
+    tela->clausula_in = chaves.join(QLatin1Char(','));
+}

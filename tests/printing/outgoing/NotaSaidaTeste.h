@@ -77,3 +77,21 @@ protected:
     std::map<QString, Variant> Parametros;  // Q_Parametros columns
     double TipoFreteTabela = 1;
 };
+
+// The forms that print the order's rows (Q_Item_Pedido) and the invoice's titles
+// (Q_TituloNota): both answered by the invoice's key from Pedido and ParcelasNota, the
+// rows with the form's own columns.
+class NotaSaidaPedidoTeste : public NotaSaidaTeste {
+protected:
+    void RespondePedidos(const std::vector<Col>& colunasItem);
+    // `n` titles of invoice `seq` of `valor` each, numbered 100-1, 100-2... (99 + seq) and
+    // due on the 15th of months 1, 2...
+    void ParcelasDe(double seq, int n, double valor);
+    // Invoices 1, 2... with these order rows and one title each of `valor`, numbered 101,
+    // 102...; `campos` overrides each one's print columns.
+    void NotasDosPedidos(std::vector<ScriptRows> pedidos, double valor, const std::map<QString, Variant>& campos = {});
+    // Pages of the last job.
+    int Paginas() const { return gravador->trabalhos.empty() ? 0 : int(gravador->Ultimo().paginas.size()); }
+
+    std::map<double, ScriptRows> Pedido, ParcelasNota;
+};

@@ -33,11 +33,11 @@ ScriptRows::value_type Observacao(const QString& texto)
             Variant(Null), Variant(Null), texto};
 }
 
-class NotaSaidaKabreno : public NotaSaidaTeste {
+class NotaSaidaKabreno : public NotaSaidaPedidoTeste {
 protected:
     void SetUp() override
     {
-        NotaSaidaTeste::SetUp();
+        NotaSaidaPedidoTeste::SetUp();
         tela->RDprint2.SetSaida(gravador);
         tela->RDprint2.SetupHook = [this](TRDprint&) { return Confirma; };
         Notas = {NotaTeste{1, 100}};
@@ -45,13 +45,7 @@ protected:
         Pedido[1] = {Produto(1234, 500.0), Desconto(), Observacao(QStringLiteral("LOTE 77\nVALIDADE 30 DIAS")), Produto(77, 250.0, Variant(Null))};
         Parcelas(1, 3);
         tela->clausula_in = QStringLiteral("1");
-        db->OnDataSet(QStringLiteral("Q_Item_Pedido")).Do([this](const ExecutedStatement& st) {
-            return ScriptAnswer::MakeRows(ColunasItemPedido(), Pedido[st.Param(QStringLiteral("seq_nota")).ToDouble()]);
-        });
-        db->OnDataSet(QStringLiteral("Q_TituloNota")).Do([this](const ExecutedStatement& st) {
-            return ScriptAnswer::MakeRows({Col("NUMERO_TITULO", ftString, 20), Col("VALOR_PARCELA", ftFloat), Col("VENCIMENTO", ftString, 10)},
-                                          ParcelasNota[st.Param(QStringLiteral("Sequencial_Nota_Saida")).ToDouble()]);
-        });
+        RespondePedidos(ColunasItemPedido());
         db->OnDataSet(QStringLiteral("Q_EntidadeTransportadora")).Do([this](const ExecutedStatement&) {
             ScriptRows r;
             if (!EntidadeTipo.isEmpty()) r.push_back({EntidadeTipo, EntidadeDocumento});
@@ -60,26 +54,9 @@ protected:
         db->OnDataSet(QStringLiteral("Q_MarcaNotaKabreno")).Affects(1);
     }
 
-    void Parcelas(double seq, int n)
-    {
-        ParcelasNota[seq].clear();
-        for (int i = 1; i <= n; ++i)
-            ParcelasNota[seq].push_back({QStringLiteral("%1-%2").arg(99 + seq).arg(i), 350.0, QStringLiteral("15/0%1/2027").arg(i)});
-    }
+    void Parcelas(double seq, int n) { ParcelasDe(seq, n, 350.0); }
     // Invoices 1, 2... with these rows, numbered 101, 102...
-    void NotasComPedido(std::vector<ScriptRows> pedidos)
-    {
-        Notas.clear();
-        QStringList chaves;
-        for (size_t i = 0; i < pedidos.size(); ++i) {
-            const double seq = double(i + 1);
-            Notas.push_back(NotaTeste{seq, 100 + seq});
-            Pedido[seq] = pedidos[i];
-            Parcelas(seq, 1);
-            chaves << QString::number(seq);
-        }
-        tela->clausula_in = chaves.join(QLatin1Char(','));
-    }
+    void NotasComPedido(std::vector<ScriptRows> pedidos) { NotasDosPedidos(std::move(pedidos), 350.0); }
     static ScriptRows Produtos(int n)
     {
         ScriptRows r;
@@ -87,10 +64,8 @@ protected:
         return r;
     }
     std::vector<const ExecutedStatement*> Marcas() const { return Atualizacoes("Q_MarcaNotaKabreno"); }
-    int Paginas() const { return gravador->trabalhos.empty() ? 0 : int(gravador->Ultimo().paginas.size()); }
 
     ScopedClock relogio{std::make_shared<FakeClock>(EncodeDate(2026, 12, 16) + EncodeTime(10, 45, 30, 0).Days())};
-    std::map<double, ScriptRows> Pedido, ParcelasNota;
     QString EntidadeTipo = QStringLiteral("J"), EntidadeDocumento = QStringLiteral("11222333000181");
     bool Confirma = true;
 };

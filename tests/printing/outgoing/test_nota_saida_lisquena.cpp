@@ -34,11 +34,11 @@ ScriptRows ProdutosLisquena(int n)
     return r;
 }
 
-class NotaSaidaLisquena : public NotaSaidaTeste {
+class NotaSaidaLisquena : public NotaSaidaPedidoTeste {
 protected:
     void SetUp() override
     {
-        NotaSaidaTeste::SetUp();
+        NotaSaidaPedidoTeste::SetUp();
         tela->RDprint3.SetSaida(gravador);
         tela->RDprint3.SetupHook = [this](TRDprint&) { return Confirma; };
         qputenv("NORVA_LISQUENA_REGISTRO", "REG. MAPA SP-00123");
@@ -50,13 +50,7 @@ protected:
         Pedido[1] = {ProdutoLisquena(11, QStringLiteral("APLICAR COM EPI")), DescontoLisquena(), ProdutoLisquena(12, QString(), Variant(Null))};
         Titulos(1, 3);
         tela->clausula_in = QStringLiteral("1");
-        db->OnDataSet(QStringLiteral("Q_Item_Pedido")).Do([this](const ExecutedStatement& st) {
-            return ScriptAnswer::MakeRows(ColunasItemPedidoLisquena(), Pedido[st.Param(QStringLiteral("seq_nota")).ToDouble()]);
-        });
-        db->OnDataSet(QStringLiteral("Q_TituloNota")).Do([this](const ExecutedStatement& st) {
-            return ScriptAnswer::MakeRows({Col("NUMERO_TITULO", ftString, 20), Col("VALOR_PARCELA", ftFloat), Col("VENCIMENTO", ftString, 10)},
-                                          ParcelasNota[st.Param(QStringLiteral("Sequencial_Nota_Saida")).ToDouble()]);
-        });
+        RespondePedidos(ColunasItemPedidoLisquena());
         db->OnDataSet(QStringLiteral("Q_IndiceTitulos")).Do([this](const ExecutedStatement&) {
             ScriptRows r;
             if (!Indice.isEmpty()) r.push_back({ValorIndice, Indice});
@@ -74,32 +68,15 @@ protected:
     {
         qunsetenv("NORVA_LISQUENA_REGISTRO");
         qunsetenv("NORVA_LISQUENA_DEVOLUCAO_EMBALAGEM");
-        NotaSaidaTeste::TearDown();
+        NotaSaidaPedidoTeste::TearDown();
     }
-    void Titulos(double seq, int n)
-    {
-        ParcelasNota[seq].clear();
-        for (int i = 1; i <= n; ++i)
-            ParcelasNota[seq].push_back({QStringLiteral("%1-%2").arg(99 + seq).arg(i), 100.0, QStringLiteral("15/0%1/2027").arg(i)});
-    }
+    void Titulos(double seq, int n) { ParcelasDe(seq, n, 100.0); }
     void NotasComPedido(std::vector<ScriptRows> pedidos)
     {
-        Notas.clear();
-        QStringList chaves;
-        for (size_t i = 0; i < pedidos.size(); ++i) {
-            const double seq = double(i + 1);
-            Notas.push_back(NotaTeste{seq, 100 + seq});
-            Notas.back().campos = {{"SEQUENCIAL_TRANSPORTADORA", Variant(Null)}};
-            Pedido[seq] = pedidos[i];
-            Titulos(seq, 1);
-            chaves << QString::number(seq);
-        }
-        tela->clausula_in = chaves.join(QLatin1Char(','));
+        NotasDosPedidos(std::move(pedidos), 100.0, {{QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), Variant(Null)}});
     }
-    int Paginas() const { return gravador->trabalhos.empty() ? 0 : int(gravador->Ultimo().paginas.size()); }
     std::vector<const ExecutedStatement*> Blocos() const { return Atualizacoes("Q_AposImpressaoLisquena"); }
 
-    std::map<double, ScriptRows> Pedido, ParcelasNota;
     QStringList Observacoes = {QStringLiteral("(12) DIFERIMENTO DO ICMS")};
     QString Indice = QStringLiteral("REAL");
     double ValorIndice = 1;
