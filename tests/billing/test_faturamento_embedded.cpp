@@ -117,6 +117,15 @@ protected:
         TF_Faturamento& f = Tela();
         return f.Q_Romaneio.Active() && f.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio));
     }
+    // The screen shown and searched for the load lists apt to bill; whether the demo's load
+    // list 1001 is among them, made the current one.
+    bool BuscaAptosEVaiPara1001(TF_Faturamento& f)
+    {
+        f.Show();
+        f.cbAptosFaturar->Checked(true);
+        f.b_executaClick(nullptr);
+        return VaiPara(1001);
+    }
 
     QTemporaryDir dir_;
     TDateTime agora_;
@@ -203,10 +212,7 @@ TEST_F(EmbeddedBilling, BillsTheDemoLoadListIntoInvoicesAndTitles)
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
-    f.Show();
-    f.cbAptosFaturar->Checked(true);
-    f.b_executaClick(nullptr);
-    ASSERT_TRUE(VaiPara(1001));
+    ASSERT_TRUE(BuscaAptosEVaiPara1001(f));
     f.Q_Romaneio.Edit();
     f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
     f.Q_Romaneio.Post();
@@ -278,10 +284,7 @@ TEST_F(EmbeddedBilling, FollowUpStatementsReadTheBilledInvoicesAsWritten)
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
-    f.Show();
-    f.cbAptosFaturar->Checked(true);
-    f.b_executaClick(nullptr);
-    ASSERT_TRUE(VaiPara(1001));
+    ASSERT_TRUE(BuscaAptosEVaiPara1001(f));
     FaturaRomaneioCorrenteDemo(f, dialogs);
     ASSERT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
 

@@ -46,6 +46,15 @@ const char* const kSqlDuplicataTela =
     "   and cli.codigo_cliente = nf.codigo_cliente\n"
     "   and cid.codigo_cidade (+) = cli.codigo_cidade";
 
+// Each slip sent to the printer is counted instead of printed, while this lives.
+struct ContaImpressos {
+    ContaImpressos() { TRpReport::SetPrintHook([this](TRpReport&) { ++impressos; }); }
+    ~ContaImpressos() { TRpReport::SetPrintHook(nullptr); }
+    ContaImpressos(const ContaImpressos&) = delete;
+    ContaImpressos& operator=(const ContaImpressos&) = delete;
+    int impressos = 0;
+};
+
 class EmbeddedImpressao : public ::testing::Test {
 protected:
     void SetUp() override
@@ -86,6 +95,16 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QStringList Valores(const QString& sql) { return demo_.Valores(sql); }
+    // The billed-invoice screen of the demo load list shown on its invoice 5000; false when
+    // the invoice is not found there.
+    bool AbreNotaDemo()
+    {
+        TF_Faturamento& f = Tela();
+        f.Show();
+        SelecionaRomaneioDemo(f);
+        F_Nota_Faturada->Ativa_Query(1000);
+        return F_Nota_Faturada->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0));
+    }
     // The billed-invoice screen of the demo load list on its invoice 5000, with the
     // chosen printer of the screen recorded.
     TF_Nota_Faturada& NotaDemoGravada(TRDprint TF_Nota_Faturada::*impressora, const std::shared_ptr<TRDGravador>& gravador)
@@ -115,12 +134,17 @@ protected:
         });
     }
 
+    // The demo order and its title collected by boleto at bank 1.
+    void DemoPorBoleto()
+    {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    }
     // The demo title collected by boleto at bank 1, through account 1 of agency 3345,
     // whose nosso-numero range ends at fim with numero already used.
     void ContaBoletoLaser(int fim, int numero, const char* observacao)
     {
-        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
-        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+        DemoPorBoleto();
         demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
         demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
                                      "NOSSO_NUMERO_FIM = %1, NUMERO_BOLETO = %2, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321', "
@@ -188,11 +212,7 @@ TEST_F(EmbeddedImpressao, TheBoletoWindowGetsTheLoadListsInvoicesAllSelectedWith
     demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
     DialogScript dialogs;
     ModalScript modal;
-    TF_Faturamento& f = Tela();
-    f.Show();
-    SelecionaRomaneioDemo(f);
-    F_Nota_Faturada->Ativa_Query(1000);
-    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    ASSERT_TRUE(AbreNotaDemo());
     bool mostrou = false;
     modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
         mostrou = true;
@@ -293,9 +313,7 @@ TEST_F(EmbeddedImpressao, TheBillingScreensRangePrintsTheDuplicatasOfItsLoadList
 
 TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndTakeTheirBankNumbers)
 {
-    // The demo order and its title collected by boleto at bank 1.
-    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    DemoPorBoleto();
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
@@ -337,10 +355,7 @@ TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndT
 TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneSlipEach)
 {
     ContaBoletoLaser(1000, 10, "");
-    // Each slip sent to the printer is counted instead of printed.
-    int impressos = 0;
-    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
-    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    ContaImpressos slips;
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
@@ -355,7 +370,7 @@ TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneS
     EXPECT_EQ(f.gbBoleto->NumeroDocumento, "1500-1");
     EXPECT_EQ(f.gbBoleto->Sacado.Nome, "SUPERMERCADO BOA COMPRA LTDA");
     EXPECT_EQ(f.sequencial_conta, 1.0);
-    EXPECT_EQ(impressos, 1) << "one slip per title";
+    EXPECT_EQ(slips.impressos, 1) << "one slip per title";
 }
 
 // The range's last number is taken first and the guard then tells that the range is
@@ -363,9 +378,7 @@ TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneS
 TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipStillPrints)
 {
     ContaBoletoLaser(100, 99, "PEDIDO <numero pedido> NF <numero nota>");
-    int impressos = 0;
-    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
-    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    ContaImpressos slips;
     DialogScript dialogs;
     ModalScript modal;
     QString aviso;
@@ -383,7 +396,7 @@ TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipS
     EXPECT_TRUE(aviso.contains(QStringLiteral("acabou!"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Atual  -> 101 Limite -> 100"))) << "the guard reads the range after the number is taken: "
                                                                                << aviso.toStdString();
-    EXPECT_EQ(impressos, 1) << "the guard's answer does not stop the slip";
+    EXPECT_EQ(slips.impressos, 1) << "the guard's answer does not stop the slip";
     EXPECT_TRUE(f.gbBoleto->Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("PEDIDO 48210 NF"))) << f.gbBoleto->Instrucoes.join('|').toStdString();
 }
 
@@ -546,15 +559,10 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
 // selected invoices through the worker (one slip per title, a nosso número each).
 TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
 {
-    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    DemoPorBoleto();
     DialogScript dialogs;
     ModalScript modal;
-    TF_Faturamento& f = Tela();
-    f.Show();
-    SelecionaRomaneioDemo(f);
-    F_Nota_Faturada->Ativa_Query(1000);
-    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    ASSERT_TRUE(AbreNotaDemo());
     auto rec = std::make_shared<TRDGravador>();
     bool mostrou = false;
     modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
@@ -595,9 +603,7 @@ TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
     // The company prints by laser: the window offers only that button.
     demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
     demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_BOLETO_LASER) VALUES (1, 1)"));
-    int impressos = 0;
-    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
-    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    ContaImpressos slips;
     mostrou = false;
     modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
         mostrou = true;
@@ -618,7 +624,7 @@ TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
     });
     F_Nota_Faturada->b_imprime_boleto->Click();
     ASSERT_TRUE(mostrou);
-    EXPECT_EQ(impressos, 1) << "one slip per title";
+    EXPECT_EQ(slips.impressos, 1) << "one slip per title";
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
               QStringList{"12345600001"}) << "the account's first nosso número, committed";
     EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9")), QStringList{"0"});

@@ -1007,6 +1007,16 @@ void MostraComFreteNotaFaturada(ScopedScriptedDatabase& db, TF_Nota_Faturada* n,
     else db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
     n->Show();
 }
+// The same show with only its current invoice selected, the freight not calculated by
+// itself, the invoice of one kilo in one item and no sender found.
+void MostraComFreteDaNotaCorrente(ScopedScriptedDatabase& db, TF_Nota_Faturada* n)
+{
+    MostraComFreteNotaFaturada(db, n, true);
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
+    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{1.0, 1.0}});
+    db->OnDataSet(QStringLiteral("Q_Remetente")).ReturnsNothing({Col("ID_ENTIDADE", ftFloat)});
+}
 } // namespace
 
 TEST_F(NotaFaturada, TheFreightBillButtonWantsASelectionThenOpensTheOptionsAndSetsTheCaptionAgain)
@@ -1154,11 +1164,7 @@ TEST_F(NotaFaturada, AutomaticFreightGenerationSendsTheOrdersWeightAndFreightSum
 TEST_F(NotaFaturada, ANonNumericCarrierIsRefusedBeforeAnyKeyRowOrPackageCall)
 {
     RoteiroDaAbertura();
-    MostraComFreteNotaFaturada(db, n, true);
-    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
-    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
-    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{1.0, 1.0}});
-    db->OnDataSet(QStringLiteral("Q_Remetente")).ReturnsNothing({Col("ID_ENTIDADE", ftFloat)});
+    MostraComFreteDaNotaCorrente(db, n);
     modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
         auto& g = static_cast<TF_GerarFrete&>(form);
         g.ed_Transportadora->Text(QStringLiteral("TRANSP"));
@@ -1176,11 +1182,7 @@ TEST_F(NotaFaturada, ANonNumericCarrierIsRefusedBeforeAnyKeyRowOrPackageCall)
 TEST_F(NotaFaturada, AFailingFreightGenerationKeepsTheWindowOpenAndCommitsNothing)
 {
     RoteiroDaAbertura();
-    MostraComFreteNotaFaturada(db, n, true);
-    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
-    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
-    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{1.0, 1.0}});
-    db->OnDataSet(QStringLiteral("Q_Remetente")).ReturnsNothing({Col("ID_ENTIDADE", ftFloat)});
+    MostraComFreteDaNotaCorrente(db, n);
     db->OnContaining(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE")).Fails(QStringLiteral("ORA-20010: Sem tabela de frete"));
     modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
         auto& g = static_cast<TF_GerarFrete&>(form);
