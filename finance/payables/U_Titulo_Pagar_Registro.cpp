@@ -16,15 +16,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QStringList& linhas, std::initializer_list<std::pair<const char*, Variant>> params)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Assign(linhas);
-    for (const auto& [nome, valor] : params) q->ParamByName(QLatin1String(nome)).Value(valor);
-    q->Open();
-    return q;
-}
-
 QString TextoSituacao(const QString& s)
 {
     if (s == QLatin1String("N")) return QStringLiteral("Pendente");
@@ -46,7 +37,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
     TQuery& t = Q_TituloPagar;
     const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
     // 1. The key is taken at insert: a cancelled insert consumes a number.
-    campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(Consulta({QStringLiteral("SELECT /*PRG #4043*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL")}, {})
+    campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(Consulta(QStringLiteral("SELECT /*PRG #4043*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL"), {})
                                                  ->FieldByName(QStringLiteral("SEQUENCIAL"))
                                                  .AsFloat());
     // 2. The company of the company choice, else the current one.
@@ -81,23 +72,23 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
     // 6. Species: DUP, then TIT, then any other of the user's species.
     const QString usuario = UsuarioAtual().trimmed().toUpper();
     auto especie = Consulta(
-        {QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO FROM ("),
-         QStringLiteral("SELECT 1 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU"),
-         QStringLiteral(" WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE = 'DUP'"),
-         QStringLiteral("UNION"),
-         QStringLiteral("SELECT 2 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU"),
-         QStringLiteral(" WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE = 'TIT'"),
-         QStringLiteral("UNION"),
-         QStringLiteral("SELECT 3 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU"),
-         QStringLiteral(" WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE NOT IN ('DUP', 'TIT')"),
-         QStringLiteral(") ORDER BY ORDEM, CODIGO_ESPECIE")},
+        QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO FROM (\n"
+                       "SELECT 1 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU\n"
+                       " WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE = 'DUP'\n"
+                       "UNION\n"
+                       "SELECT 2 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU\n"
+                       " WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE = 'TIT'\n"
+                       "UNION\n"
+                       "SELECT 3 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU\n"
+                       " WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE NOT IN ('DUP', 'TIT')\n"
+                       ") ORDER BY ORDEM, CODIGO_ESPECIE"),
         {{"USUARIO", Variant(usuario)}});
     campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie->IsEmpty() ? 0 : especie->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).AsFloat());
     campo("CODIGO_ESPECIE").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString());
     campo("DESCRICAO_ESPECIE_TITULO").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("DESCRICAO")).AsString());
     // 7. The company's currency index.
-    auto indice = Consulta({QStringLiteral("SELECT /*PRG #4043*/ P.CODIGO_INDICE, I.DESCRICAO FROM NORVA_FIS.EMPRESA P, NORVA_FIN.INDICE I"),
-                            QStringLiteral(" WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+    auto indice = Consulta(QStringLiteral("SELECT /*PRG #4043*/ P.CODIGO_INDICE, I.DESCRICAO FROM NORVA_FIS.EMPRESA P, NORVA_FIN.INDICE I\n"
+                                          " WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                            {{"CODIGO_EMPRESA", Variant(empresa)}});
     if (!indice->IsEmpty()) {
         campo("CODIGO_INDICE").AsFloat(indice->FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat());
@@ -127,14 +118,14 @@ void TF_Titulo_Pagar::DefaultsNotaEntrada()
     campo("NUMERO_TITULO_BANCO").AsString(nota.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString());
     // The invoice's category, else the company's default species, else its species code.
     const QStringList colunas = {QStringLiteral("SELECT /*PRG #4043*/ E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO")};
-    auto especie = Consulta({colunas[0], QStringLiteral("  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C, NORVA_FIN.ESPECIE_TITULO E"),
-                             QStringLiteral(" WHERE C.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
-                             QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA")},
+    auto especie = Consulta(colunas[0] + QStringLiteral("\n  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C, NORVA_FIN.ESPECIE_TITULO E\n"
+                                                        " WHERE C.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO\n"
+                                                        "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
                             {{"SEQUENCIAL_CATEGORIA_ENTRADA", daNota("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     if (especie->IsEmpty())
-        especie = Consulta({colunas[0], QStringLiteral("  FROM NORVA_MAT.PARAMETRO_MATERIAIS M, NORVA_FIN.ESPECIE_TITULO E"),
-                            QStringLiteral(" WHERE M.SEQUENCIAL_ESPECIE_DEFAULT = E.SEQUENCIAL_ESPECIE_TITULO"),
-                            QStringLiteral("   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+        especie = Consulta(colunas[0] + QStringLiteral("\n  FROM NORVA_MAT.PARAMETRO_MATERIAIS M, NORVA_FIN.ESPECIE_TITULO E\n"
+                                                       " WHERE M.SEQUENCIAL_ESPECIE_DEFAULT = E.SEQUENCIAL_ESPECIE_TITULO\n"
+                                                       "   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                            {{"CODIGO_EMPRESA", daNota("CODIGO_EMPRESA")}});
     if (!especie->IsEmpty()) {
         campo("SEQUENCIAL_ESPECIE_TITULO").Value(especie->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value());
@@ -166,7 +157,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
         Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, detalhe->DBEdit15);
     campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie.ToDouble());
     // 4.
-    campo("FAVORECIDO").AsString(Consulta({QStringLiteral("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL")},
+    campo("FAVORECIDO").AsString(Consulta(QStringLiteral("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL"),
                                           {{"SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value()}})
                                      ->FieldByName(QStringLiteral("favorecido"))
                                      .AsString());
@@ -177,18 +168,18 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
         const qlonglong matricula = documento.toLongLong(&inteiro);
         const QString recusa = QStringLiteral("A matrícula informada não pertence a mesma empresa do título!");
         if (!inteiro) Recusa(recusa, mtError);
-        auto m = Consulta({QStringLiteral("SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante"),
-                           QStringLiteral("  FROM NORVA_ACAD.matricula M, NORVA_ACAD.serie S, NORVA_ACAD.curso C"),
-                           QStringLiteral(" WHERE M.Id_Serie = S.Id_Serie AND S.ID_CURSO = C.Id_Curso"),
-                           QStringLiteral("   AND C.Codigo_Empresa = :codigo_empresa AND M.id_matricula = :id_matricula")},
+        auto m = Consulta(QStringLiteral("SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante\n"
+                                         "  FROM NORVA_ACAD.matricula M, NORVA_ACAD.serie S, NORVA_ACAD.curso C\n"
+                                         " WHERE M.Id_Serie = S.Id_Serie AND S.ID_CURSO = C.Id_Curso\n"
+                                         "   AND C.Codigo_Empresa = :codigo_empresa AND M.id_matricula = :id_matricula"),
                           {{"codigo_empresa", campo("CODIGO_EMPRESA").Value()}, {"id_matricula", Variant(double(matricula))}});
         if (m->IsEmpty() || m->FieldByName(QStringLiteral("Contratante")).IsNull()) Recusa(recusa, mtError);
     }
     // 6. The due term of a title with cost allocation.
     if (detalhe->QuantidadeRateios() > 0) {
-        auto p = Consulta({QStringLiteral("SELECT /*PRG #4043*/ dias_vencimento_futuro_pagar,"),
-                           QStringLiteral("       TRUNC(:data_vencimento) - TRUNC(:data_emissao) dias"),
-                           QStringLiteral("  FROM NORVA_FIN.parametros WHERE codigo_empresa = :codigo_empresa_local")},
+        auto p = Consulta(QStringLiteral("SELECT /*PRG #4043*/ dias_vencimento_futuro_pagar,\n"
+                                         "       TRUNC(:data_vencimento) - TRUNC(:data_emissao) dias\n"
+                                         "  FROM NORVA_FIN.parametros WHERE codigo_empresa = :codigo_empresa_local"),
                           {{"data_vencimento", campo("DATA_VENCIMENTO").Value()},
                            {"data_emissao", campo("DATA_EMISSAO").Value()},
                            {"codigo_empresa_local", campo("CODIGO_EMPRESA_LOCAL").Value()}});
@@ -199,7 +190,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
         }
     }
     // 7. The supplier and its entity are active.
-    auto f = Consulta({QStringLiteral("SELECT /*PRG #4043*/ situacao, id_entidade FROM NORVA_MAT.fornecedor WHERE codigo_fornecedor = :codigo_fornecedor")},
+    auto f = Consulta(QStringLiteral("SELECT /*PRG #4043*/ situacao, id_entidade FROM NORVA_MAT.fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
                       {{"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
     if (!f->IsEmpty()) {
         if (f->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("I"))
@@ -212,9 +203,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
     if (campo("ORIGEM").AsString() == QLatin1String("T") && Numero(campo("CONTRATO_CAMBIO").Value()) == 0 &&
         Numero(campo("ID_CONTRATO_CAMBIO").Value()) == 0) {
         if (Numero(campo("ID_CONTRATO").Value()) == 0) Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
-        auto c = Consulta({QStringLiteral("SELECT /*PRG #4043*/ id_contrato FROM NORVA_FIN.contrato C, NORVA_FIN.tipo_contrato T"),
-                           QStringLiteral(" WHERE C.id_tipo_contrato = T.id_tipo_contrato AND T.tipo in ('FO', 'DP','CG')"),
-                           QStringLiteral("   AND C.id_contrato = :id_contrato AND nvl(C.codigo_fornecedor, :codigo_fornecedor) = :codigo_fornecedor")},
+        auto c = Consulta(QStringLiteral("SELECT /*PRG #4043*/ id_contrato FROM NORVA_FIN.contrato C, NORVA_FIN.tipo_contrato T\n"
+                                         " WHERE C.id_tipo_contrato = T.id_tipo_contrato AND T.tipo in ('FO', 'DP','CG')\n"
+                                         "   AND C.id_contrato = :id_contrato AND nvl(C.codigo_fornecedor, :codigo_fornecedor) = :codigo_fornecedor"),
                           {{"id_contrato", campo("ID_CONTRATO").Value()}, {"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
         if (c->IsEmpty()) Recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
     }
@@ -239,8 +230,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
         Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!"),
                mtError, detalhe->DBDateEdit4);
     // 12. The species is the user's.
-    auto eu = Consulta({QStringLiteral("SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO"),
-                        QStringLiteral("   AND EU.USUARIO = :USUARIO")},
+    auto eu = Consulta(QStringLiteral("SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO\n"
+                                      "   AND EU.USUARIO = :USUARIO"),
                        {{"SEQUENCIAL_ESPECIE_TITULO", campo("SEQUENCIAL_ESPECIE_TITULO").Value()},
                         {"USUARIO", Variant(UsuarioAtual().trimmed().toUpper())}});
     if (eu->IsEmpty())
@@ -253,11 +244,11 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
     if (Numero(campo("CODIGO_FAVORECIDO").Value()) <= 0) {
         campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
     } else {
-        auto cce = Consulta({QStringLiteral("SELECT /*PRG #4043*/ CCE.ID_CONTA_CORRENTE_ENTIDADE"),
-                             QStringLiteral("  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR FAV"),
-                             QStringLiteral(" WHERE CCE.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
-                             QStringLiteral("   AND CCE.ID_ENTIDADE_FAVORECIDO = FAV.ID_ENTIDADE AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO"),
-                             QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE")},
+        auto cce = Consulta(QStringLiteral("SELECT /*PRG #4043*/ CCE.ID_CONTA_CORRENTE_ENTIDADE\n"
+                                           "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR FAV\n"
+                                           " WHERE CCE.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                                           "   AND CCE.ID_ENTIDADE_FAVORECIDO = FAV.ID_ENTIDADE AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO\n"
+                                           " ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
                             {{"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR").Value()},
                              {"CODIGO_FAVORECIDO", campo("CODIGO_FAVORECIDO").Value()}});
         if (cce->IsEmpty()) campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
@@ -346,8 +337,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TDataSet*)
 {
     Q_TituloPagar.FieldByName(QStringLiteral("VALOR_LIQUIDO")).DisplayFormat(QStringLiteral("##,###,##0.00"));
     AjustaOrigens();
-    auto gravado = Consulta({QStringLiteral("SELECT /*PRG #4043*/ situacao_aprovacao, data_vencimento FROM NORVA_FIN.titulo_pagar"),
-                             QStringLiteral(" WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar")},
+    auto gravado = Consulta(QStringLiteral("SELECT /*PRG #4043*/ situacao_aprovacao, data_vencimento FROM NORVA_FIN.titulo_pagar\n"
+                                           " WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar"),
                             {{"sequencial_titulo_pagar", Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
     if (gravado->IsEmpty()) return;
     const QString situacao = gravado->FieldByName(QStringLiteral("situacao_aprovacao")).AsString();
@@ -367,9 +358,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TDataSet*)
         Recusa(QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!"),
                mtInformation);
     if (LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).ToString() != QLatin1String("1")) return;
-    auto a = Consulta({QStringLiteral("SELECT /*PRG #4043*/ SUM(DECODE(tipo, 'A', 1, 0)) aprovado, SUM(DECODE(tipo, 'V', 1, 0)) vistado,"),
-                       QStringLiteral("       SUM(DECODE(tipo, 'R', 1, 0)) reprovado"),
-                       QStringLiteral("  FROM NORVA_FIN.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar")},
+    auto a = Consulta(QStringLiteral("SELECT /*PRG #4043*/ SUM(DECODE(tipo, 'A', 1, 0)) aprovado, SUM(DECODE(tipo, 'V', 1, 0)) vistado,\n"
+                                     "       SUM(DECODE(tipo, 'R', 1, 0)) reprovado\n"
+                                     "  FROM NORVA_FIN.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar"),
                       {{"sequencial_titulo_pagar", Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
     static const std::pair<const char*, const char*> recusas[] = {
         {"aprovado", "Atenção! Não é permitido excluir um título já aprovado!"},
