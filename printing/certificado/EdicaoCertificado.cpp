@@ -38,15 +38,21 @@ void TPaginasProdutoCertificado::ImprimeProdutos(int colunaContinua)
         ImprimeTextoCertificado(f.RDprint1, L, s + colunas_.natureza, q.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString(), fonte);
         somaQuantidade += quantidade;
         somaPeso += peso;
-        q.Next();
         ultimaLinhaProduto = L;
         ++L;
-        f.Consignatario_Ini = consignatario;
-        f.Destino_Ini = destino;
-        f.Total_Quantidade = somaQuantidade;
-        f.Total_Peso = somaPeso;
-        f.VerificaDiversos();
+        ProdutoImpressoCertificado(f, consignatario, destino, somaQuantidade, somaPeso);
     }
+}
+
+void ProdutoImpressoCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const QString& consignatario, const QString& destino,
+                                double somaQuantidade, double somaPeso)
+{
+    f.Q_Relatorio.Next();
+    f.Consignatario_Ini = consignatario;
+    f.Destino_Ini = destino;
+    f.Total_Quantidade = somaQuantidade;
+    f.Total_Peso = somaPeso;
+    f.VerificaDiversos();
 }
 
 void TPaginasProdutoCertificado::FechaPagina(std::optional<int> colunaContinua, TBlocoCertificado bloco)

@@ -26,6 +26,12 @@ struct TFormatoLinhasCertificado {
 // A text in a set of styles; the empty set is the printer's default font (Imp).
 void ImprimeTextoCertificado(TRDprint& rd, int linha, int coluna, const QString& texto, TFonte fonte);
 
+// What follows a product line printed: the report's next row, then the form holds the
+// first row's consignee and destination and the page's sums, and checks its mixed
+// consignees against the row reached.
+void ProdutoImpressoCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const QString& consignatario, const QString& destino,
+                                double somaQuantidade, double somaPeso);
+
 // The product area of the pages of one run: the current line L, the last product line,
 // the page sums, and the closing of a page.
 class TPaginasProdutoCertificado {

@@ -1,5 +1,6 @@
 #include "printing/certificado/EdicaoRodapeProprio.h"
 #include "platform/core/Clock.h"
+#include "printing/certificado/EdicaoCertificado.h"
 #include "printing/certificado/EdicaoComestivel.h"
 #include "printing/certificado/RegrasCertificado.h"
 #include "printing/certificado/ValoresCertificado.h"
@@ -43,14 +44,9 @@ void TImpressaoRodapeProprio::Imprime()
         Imp(linhaAtual, e.natureza + deslocamento, q.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString());
         somaQuantidade += quantidade;
         somaPeso += peso;
-        q.Next();
         ultimaLinhaProduto = linhaAtual;
         ++linhaAtual;
-        f.Consignatario_Ini = consignatario;
-        f.Destino_Ini = destino;
-        f.Total_Quantidade = somaQuantidade;
-        f.Total_Peso = somaPeso;
-        f.VerificaDiversos();
+        ProdutoImpressoCertificado(f, consignatario, destino, somaQuantidade, somaPeso);
     }
 
     const int largura = e.larguraObservacao;
