@@ -372,10 +372,7 @@ private:
 
 void ImpressaoNotaAvulsaDremoca(TComponent* owner, TRDprint* impressora)
 {
-    TEdicaoDremoca edicao(owner, impressora);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoDremoca>(owner, impressora);
 }
 
 QStringList SqlNotaAvulsaDremoca()

@@ -274,10 +274,7 @@ private:
 
 void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
 {
-    TEdicaoContinuada edicao(owner, impressora, forma);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoContinuada>(owner, impressora, forma);
 }
 
 void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora)

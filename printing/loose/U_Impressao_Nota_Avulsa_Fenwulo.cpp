@@ -276,10 +276,7 @@ TLayoutNotaAvulsa LayoutFenwulo(int colunas)
 
 void ImprimeFormaFenwulo(TComponent* owner, TRDprint* impressora, const TFormaFenwulo& forma)
 {
-    TEdicaoFenwulo edicao(owner, impressora, forma);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoFenwulo>(owner, impressora, forma);
 }
 
 void ImpressaoNotaAvulsaFenwulo(TComponent* owner, TRDprint* impressora)

@@ -241,8 +241,5 @@ private:
 void ImpressaoNotaAvulsaGorlanta(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaAvulsa layout = LayoutGorlanta();
-    TEdicaoGorlanta edicao(owner, impressora, layout);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoGorlanta>(owner, impressora, layout);
 }

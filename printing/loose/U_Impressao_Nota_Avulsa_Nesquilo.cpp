@@ -221,8 +221,5 @@ private:
 void ImpressaoNotaAvulsaNesquilo(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaAvulsa layout = LayoutNesquilo();
-    TEdicaoNesquilo edicao(owner, impressora, layout);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoNesquilo>(owner, impressora, layout);
 }

@@ -381,8 +381,5 @@ private:
 void ImpressaoNotaAvulsaSkelpo(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaAvulsa layout = LayoutSkelpo();
-    TEdicaoSkelpo edicao(owner, impressora, layout);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoSkelpo>(owner, impressora, layout);
 }

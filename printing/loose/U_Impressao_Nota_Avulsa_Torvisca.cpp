@@ -185,8 +185,5 @@ private:
 void ImpressaoNotaAvulsaTorvisca(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaAvulsa layout = LayoutTorvisca();
-    TEdicaoTorvisca edicao(owner, impressora, layout);
-    // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
-    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
-    edicao.Executa();
+    ExecutaAposDialogo<TEdicaoTorvisca>(owner, impressora, layout);
 }

@@ -6,6 +6,8 @@
 // fill it). Without a screen's dialog there the edition shows a print dialog of its own,
 // so the user still confirms once; without a chosen property it gives the key no
 // property has.
+#include <utility>
+
 class TComponent;
 class TContextoImpressao;
 
@@ -32,3 +34,14 @@ private:
 
 // The screen as the caller's owner lends it; never a null one.
 TF_Nota_Avulsa F_Nota_Avulsa(TComponent* owner);
+
+// An edition built over the caller's owner, run once the user confirms the screen's print
+// dialog: the user confirms once, before the job opens; a cancelled dialog prints and
+// writes nothing.
+template <class Edicao, class... Argumentos>
+void ExecutaAposDialogo(TComponent* owner, Argumentos&&... argumentos)
+{
+    Edicao edicao(owner, std::forward<Argumentos>(argumentos)...);
+    if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
+    edicao.Executa();
+}
