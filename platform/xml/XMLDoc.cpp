@@ -32,7 +32,8 @@ const xmlChar* NsOf(xmlNodePtr n) { return n->ns ? n->ns->href : nullptr; }
 // Qualified or local name equals name, case-exact.
 bool NameMatches(xmlNodePtr n, const char* name) {
     const char* local = reinterpret_cast<const char*>(n->name);
-    if (std::strcmp(local, name) == 0) return true;
+    // Most siblings differ in their first letter: no call for them.
+    if (local[0] == name[0] && std::strcmp(local, name) == 0) return true;
     if (n->ns && n->ns->prefix) {
         const char* prefix = reinterpret_cast<const char*>(n->ns->prefix);
         size_t pl = std::strlen(prefix);
@@ -66,6 +67,26 @@ xmlNodePtr FindElement(xmlNodePtr parent, const char* name, const xmlChar* ns) {
     for (xmlNodePtr c = parent->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && NameMatches(c, name) && NsMatches(c, ns)) return c;
     return nullptr;
+}
+
+// The values of fiscal documents are nearly all ASCII (keys, numbers, dates, codes): such
+// a text is taken as Latin-1, which is the same bytes widened; any other text goes
+// through the UTF-8 decoder.
+QString Utf8Text(const xmlChar* s) {
+    if (!s) return QString();
+    const char* bytes = reinterpret_cast<const char*>(s);
+    const size_t n = std::strlen(bytes);
+    if (n == 0) return QString(QLatin1String(""));
+    uint64_t high = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        high |= word;
+    }
+    for (; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
+    if (high & 0x8080808080808080ull) return QString::fromUtf8(bytes, static_cast<qsizetype>(n));
+    return QString::fromLatin1(bytes, static_cast<qsizetype>(n));
 }
 
 bool IsTextLike(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE; }
@@ -280,7 +301,7 @@ IXMLNodePtr TXMLNode::SelectNode(const QString& xpath, const TXPathNamespaces& n
 static QString ElementText(xmlNodePtr e) {
     xmlNodePtr c = e->children;
     if (!c) return QString(QLatin1String(""));
-    if (c == e->last && IsTextLike(c)) return S(c->content);
+    if (c == e->last && IsTextLike(c)) return Utf8Text(c->content);
     throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(e)));
 }
 
@@ -427,8 +448,23 @@ void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, c
                              factory});
 }
 
+void TXMLNode::RegisterChildNodes(const TXMLChildClass* table, size_t count) {
+    if (!childTable_ && childClasses_.empty()) {
+        childTable_ = table;
+        childTableSize_ = count;
+        return;
+    }
+    // Registrations keep their order: a second table goes after what is there.
+    for (size_t i = 0; i < count; ++i) RegisterChildNode(table[i].tag, table[i].factory, table[i].nsURI);
+}
+
 std::shared_ptr<TXMLNode> TXMLNode::MakeChildObject(xmlNodePtr child) const {
     const xmlChar* own = NsOf(node_);
+    for (size_t i = 0; i < childTableSize_; ++i) {
+        const TXMLChildClass& reg = childTable_[i];
+        if (!NameMatches(child, reg.tag)) continue;
+        if (NsMatches(child, reg.nsURI ? X(reg.nsURI) : own)) return reg.factory();
+    }
     for (const auto& reg : childClasses_) {
         if (!NameMatches(child, reg.tag.constData())) continue;
         const xmlChar* ns = reg.ns.isEmpty() ? own : X(reg.ns);

@@ -14,9 +14,11 @@
 #include "platform/core/Exceptions.h"
 
 #include <QtCore/QString>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 struct _xmlDoc;
@@ -87,10 +89,19 @@ using TXMLNodeFactory = std::shared_ptr<TXMLNode> (*)();
 // Tells whether a node object implements a collection's item interface.
 using TXMLItemCheck = bool (*)(const TXMLNode*);
 
+// One child class of a binding class: the tag, the factory and the namespace (nullptr:
+// the element's own). Generated code keeps these in constant tables, one per class.
+struct TXMLChildClass {
+    const char* tag;
+    TXMLNodeFactory factory;
+    const char* nsURI;
+};
+
 template <class T>
 std::shared_ptr<TXMLNode> XMLNodeClass() { return std::make_shared<T>(); }
+
 template <class I>
-bool XMLImplements(const TXMLNode* node) { return dynamic_cast<const I*>(node) != nullptr; }
+bool XMLImplements(const TXMLNode* node);
 
 // The child or attribute list of one node. Obtained from ChildNodes() or
 // AttributeNodes(); lives as long as its node.
@@ -198,6 +209,9 @@ public:
     void SetAttributeText(const char* name, const QString& text);
     // tagName and nsURI must be string literals (they are kept, not copied).
     void RegisterChildNode(const char* tagName, TXMLNodeFactory factory, const char* nsURI = nullptr);
+    // The child classes of a whole table at once, in its order; the table must outlive
+    // the node (generated code passes a constant one: nothing is copied).
+    void RegisterChildNodes(const TXMLChildClass* table, size_t count);
 
 protected:
     // Runs once, right after the DOM made the object for its node: binding classes
@@ -236,6 +250,8 @@ private:
     xmlNodePtr node_ = nullptr;
     TXMLNode* prevLive_ = nullptr;   // every object of a document, for marking them dead
     TXMLNode* nextLive_ = nullptr;
+    const TXMLChildClass* childTable_ = nullptr;   // registered before childClasses_
+    size_t childTableSize_ = 0;
     std::vector<ChildClass> childClasses_;
     std::unique_ptr<TXMLNodeList> childList_;
     std::unique_ptr<TXMLNodeList> attrList_;
@@ -358,12 +374,36 @@ private:
     std::vector<QByteArray> namespaces_;
 };
 
+// The class of the last node found to implement I. Every item of a large document's
+// list is of one class: after the first, the check is a comparison of class identities
+// instead of a walk of the class hierarchy. Any class once seen implementing I always
+// does, so a stale value between threads is still a right answer.
+template <class I>
+inline std::atomic<const std::type_info*> XMLKnownImplementation{nullptr};
+
+template <class I>
+bool XMLImplements(const TXMLNode* node) {
+    if (!node) return false;
+    const std::type_info& type = typeid(*node);
+    if (XMLKnownImplementation<I>.load(std::memory_order_relaxed) == &type) return true;
+    if (!dynamic_cast<const I*>(node)) return false;
+    XMLKnownImplementation<I>.store(&type, std::memory_order_relaxed);
+    return true;
+}
+
 // Interface conversion of a node: "Interface not supported" when it does not implement I.
 template <class I>
 std::shared_ptr<I> XMLCast(const IXMLNodePtr& node) {
-    auto result = std::dynamic_pointer_cast<I>(node);
-    if (!result) throw EIntfCastError();
-    return result;
+    // An interface that is a plain base of the node classes converts without a walk of
+    // the hierarchy once the node's class is known to implement it.
+    if constexpr (requires(TXMLNode* n) { static_cast<I*>(n); }) {
+        if (XMLImplements<I>(node.get())) return std::static_pointer_cast<I>(node);
+        throw EIntfCastError();
+    } else {
+        auto result = std::dynamic_pointer_cast<I>(node);
+        if (!result) throw EIntfCastError();
+        return result;
+    }
 }
 template <class I>
 bool XMLSupports(const IXMLNodePtr& node, std::shared_ptr<I>& out) {

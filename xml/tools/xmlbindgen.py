@@ -486,14 +486,22 @@ def gen_source(table, unit, src_name):
         needs_ctor = k.kind in ("seq", "seqtext") or any(m.kind in ("child", "list", "textlist") for m in k.members)
         if needs_ctor:
             w("void %s::AfterConstruction() {" % k.name)
+            # One constant table per class: every object of the class points at it, so a
+            # document of many items registers nothing per item.
+            rows = []
             for m in k.members:
                 if m.kind == "child":
-                    ns = ", " + ns_ref(table, m.ns) if m.ns else ""
-                    w("    RegisterChildNode(%s, &XMLNodeClass<%s>%s);" % (cstr(m.name), m.cls, ns))
+                    rows.append((cstr(m.name), m.cls, ns_ref(table, m.ns) if m.ns else "nullptr"))
                 elif m.kind == "list":
-                    w("    RegisterChildNode(%s, &XMLNodeClass<%s>);" % (cstr(m.name), table.by_name[m.cls].item_class))
+                    rows.append((cstr(m.name), table.by_name[m.cls].item_class, "nullptr"))
             if k.kind == "seq":
-                w("    RegisterChildNode(%s, &XMLNodeClass<%s>);" % (cstr(k.item_tag), k.item_class))
+                rows.append((cstr(k.item_tag), k.item_class, "nullptr"))
+            if rows:
+                w("    static constexpr TXMLChildClass kChildClasses[] = {")
+                for tag, cls, ns in rows:
+                    w("        {%s, &XMLNodeClass<%s>, %s}," % (tag, cls, ns))
+                w("    };")
+                w("    RegisterChildNodes(kChildClasses, %d);" % len(rows))
             if k.kind == "seq":
                 w("    SetItemTag(%s);" % cstr(k.item_tag))
                 w("    SetItemInterface(&XMLImplements<%s>);" % item_iface(table, k))

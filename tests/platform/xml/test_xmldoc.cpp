@@ -375,3 +375,98 @@ TEST(XMLXPath, PrefixedPathsOverDefaultAndPrefixedNamespaces) {
     EXPECT_THROW(root->SelectNodes("count(//nfe:docZip)", nfe), EXMLDocError);
     EXPECT_THROW(root->SelectNodes("//a", {{"", "urn:y"}}), EXMLDocError);
 }
+
+namespace {
+
+class IMarked : public TXMLNode {};
+class TMarkedA final : public IMarked {
+public:
+    const char* ClassName() const override { return "TMarkedA"; }
+};
+class TMarkedB final : public IMarked {
+public:
+    const char* ClassName() const override { return "TMarkedB"; }
+};
+class TPlain final : public TXMLNode {
+public:
+    const char* ClassName() const override { return "TPlain"; }
+};
+
+// The table comes first, then what is registered after it; a second table is appended.
+class TTableFirst final : public TXMLNode {
+protected:
+    void AfterConstruction() override {
+        static constexpr TXMLChildClass kTable[] = {{"a", &XMLNodeClass<TMarkedA>, nullptr},
+                                                    {"b", &XMLNodeClass<TMarkedB>, nullptr}};
+        RegisterChildNodes(kTable, 2);
+        RegisterChildNode("a", &XMLNodeClass<TPlain>);
+        RegisterChildNode("p", &XMLNodeClass<TPlain>);
+    }
+};
+class TTableLater final : public TXMLNode {
+protected:
+    void AfterConstruction() override {
+        static constexpr TXMLChildClass kTable[] = {{"a", &XMLNodeClass<TMarkedA>, nullptr},
+                                                    {"b", &XMLNodeClass<TMarkedB>, nullptr}};
+        RegisterChildNode("a", &XMLNodeClass<TPlain>);
+        RegisterChildNodes(kTable, 2);
+    }
+};
+
+template <class Root>
+QStringList ClassesOfChildren(const QString& text) {
+    TXMLDocument doc;
+    doc.LoadFromXML(text);
+    auto root = doc.GetDocBinding(QStringLiteral("r"), &XMLNodeClass<Root>, QString());
+    QStringList names;
+    for (const char* tag : {"a", "b", "p", "z"}) names << QString::fromLatin1(root->ChildNode(tag)->ClassName());
+    return names;
+}
+
+}  // namespace
+
+TEST(XMLDoc, ChildClassTablesKeepTheOrderOfRegistration) {
+    const QString text = QStringLiteral("<r><a/><b/><p/><z/></r>");
+    EXPECT_EQ(ClassesOfChildren<TTableFirst>(text),
+              QStringList({QStringLiteral("TMarkedA"), QStringLiteral("TMarkedB"), QStringLiteral("TPlain"), QStringLiteral("TXMLNode")}));
+    EXPECT_EQ(ClassesOfChildren<TTableLater>(text),
+              QStringList({QStringLiteral("TPlain"), QStringLiteral("TMarkedB"), QStringLiteral("TXMLNode"), QStringLiteral("TXMLNode")}));
+}
+
+// The conversion remembers the last class that implemented an interface; a class that
+// does not implement it is still refused, whichever came before.
+TEST(XMLDoc, InterfaceConversionRefusesOtherClassesAfterASuccess) {
+    TXMLDocument doc;
+    doc.LoadFromXML(QStringLiteral("<r><a/><b/><p/></r>"));
+    auto root = doc.GetDocBinding(QStringLiteral("r"), &XMLNodeClass<TTableFirst>, QString());
+    const IXMLNodePtr a = root->ChildNode("a"), b = root->ChildNode("b"), p = root->ChildNode("p");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(XMLCast<IMarked>(a).get(), a.get());
+        EXPECT_THROW(XMLCast<IMarked>(p), EIntfCastError);
+        EXPECT_FALSE(XMLImplements<IMarked>(p.get()));
+        EXPECT_EQ(XMLCast<IMarked>(b).get(), b.get());
+        EXPECT_TRUE(XMLImplements<IMarked>(a.get()));
+        EXPECT_THROW(XMLCast<TMarkedB>(a), EIntfCastError);
+        EXPECT_FALSE(XMLImplements<IMarked>(nullptr));
+    }
+}
+
+// Texts of every length around the word size, ASCII or not anywhere in them, read back
+// as written, from the parsed document and after a write.
+TEST(XMLDoc, TextsReadBackAsWrittenWhateverTheirLengthAndCharacters) {
+    const QString cases[] = {
+        QStringLiteral("x"), QStringLiteral("1234567"), QStringLiteral("12345678"), QStringLiteral("123456789"),
+        QStringLiteral("35190901234567000189570010000012341000012346"), QStringLiteral("ÇARNE"),
+        QStringLiteral("CARNE BOVINA Ç"), QStringLiteral("12345678é"), QStringLiteral("preço € 10"),
+        QString::fromUtf8("\xF0\x9F\x90\x82 boi"),
+    };
+    for (const QString& value : cases) {
+        TXMLDocument doc;
+        doc.LoadFromXML(QStringLiteral("<r><t>%1</t><u/></r>").arg(value));
+        auto root = doc.DocumentElement();
+        EXPECT_EQ(root->ChildText("t"), value);
+        root->SetChildText("u", value);
+        EXPECT_EQ(root->ChildText("u"), value);
+        EXPECT_EQ(root->ChildNode("u")->Text(), value);
+    }
+}
