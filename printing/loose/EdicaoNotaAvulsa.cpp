@@ -423,13 +423,18 @@ void TEdicaoNotaAvulsa::LeParcelasCorridas()
     corridas_ = PosicoesCorridas(textos, l.linhaParcelas, l.margemParcelas);
 }
 
+QStringList FatiasDescricaoItem(const QString& descricao, int largura, int maximo)
+{
+    const QString t = JuntaLinhas(ConverteTextoASCII(descricao));
+    QStringList r{t.left(largura)};
+    for (int i = 1; i < maximo && t.size() > i * largura; ++i) r << t.mid(i * largura, largura);
+    return r;
+}
+
 QStringList TEdicaoNotaAvulsa::FatiasDescricao(const QString& descricao) const
 {
     if (l.descricaoInteira) return {descricao};
-    const QString t = JuntaLinhas(ConverteTextoASCII(descricao));
-    QStringList r{t.left(l.larguraDescricao)};
-    for (int i = 1; i < l.fatiasDescricao && t.size() > i * l.larguraDescricao; ++i) r << t.mid(i * l.larguraDescricao, l.larguraDescricao);
-    return r;
+    return FatiasDescricaoItem(descricao, l.larguraDescricao, l.fatiasDescricao);
 }
 
 QStringList TEdicaoNotaAvulsa::FatiasCorpo() const { return Fatias(Texto("OBSERVACOES_CORPO"), l.larguraObservacao, 2); }

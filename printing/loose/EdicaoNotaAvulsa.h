@@ -122,6 +122,11 @@ struct TLayoutNotaAvulsa {
     int colunasClassificacao[4] = {54, 70, 86, 102};
 };
 
+// An item's description on one line in ASCII, in slices of `largura`: the first always
+// (an empty description too), the next ones while the text reaches them, `maximo` at the
+// most.
+QStringList FatiasDescricaoItem(const QString& descricao, int largura, int maximo);
+
 class TEdicaoNotaAvulsa : public TTrabalhoEdicao {
 public:
     // propria: the invoice's own number; sequencia: the company's next number under

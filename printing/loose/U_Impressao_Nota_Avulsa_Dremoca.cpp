@@ -123,13 +123,7 @@ QString SqlApuracaoDremoca()
 QString CompletaEspacosDremoca(const QString& t, int n) { return t.size() >= n ? t : QString(n - t.size(), QLatin1Char(' ')) + t; }
 
 // The description in slices of 53, at most four.
-QStringList FatiasDremoca(const QString& descricao)
-{
-    const QString t = JuntaLinhas(ConverteTextoASCII(descricao));
-    QStringList r{t.left(53)};
-    for (int i = 1; i < 4 && t.size() > i * 53; ++i) r << t.mid(i * 53, 53);
-    return r;
-}
+QStringList FatiasDremoca(const QString& descricao) { return FatiasDescricaoItem(descricao, 53, 4); }
 
 class TEdicaoDremoca {
 public:

@@ -33,13 +33,7 @@ QString SqlItensFenwulo()
 QString CompletaEspacosFenwulo(const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); }
 
 // The description in slices of 40, at most five.
-QStringList FatiasFenwulo(const QString& descricao)
-{
-    const QString t = JuntaLinhas(ConverteTextoASCII(descricao));
-    QStringList r{t.left(40)};
-    for (int i = 1; i < 5 && t.size() > i * 40; ++i) r << t.mid(i * 40, 40);
-    return r;
-}
+QStringList FatiasFenwulo(const QString& descricao) { return FatiasDescricaoItem(descricao, 40, 5); }
 
 class TEdicaoFenwulo {
 public:

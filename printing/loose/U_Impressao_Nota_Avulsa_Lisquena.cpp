@@ -258,10 +258,7 @@ private:
 
     QStringList PedacosDescricao(const TQuery& q) const
     {
-        const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
-        QStringList r{d.left(f_.larguraDescricao)};
-        for (int i = 1; i < 5 && d.size() > i * f_.larguraDescricao; ++i) r << d.mid(i * f_.larguraDescricao, f_.larguraDescricao);
-        return r;
+        return FatiasDescricaoItem(TextoCampo(q, QStringLiteral("DESCRICAO")), f_.larguraDescricao, 5);
     }
 
     // A product's remark, each piece on a line of its own: 55 characters, then up to 100.

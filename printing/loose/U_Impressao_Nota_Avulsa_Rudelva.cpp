@@ -226,13 +226,8 @@ private:
     // An item's description in slices of 40 (five at most); a remark in 55 and then 100.
     static QStringList Pedacos(const TQuery& q)
     {
+        if (Item(q)) return FatiasDescricaoItem(TextoCampo(q, QStringLiteral("NOME_PRODUTO")), 40, 5);
         QStringList r;
-        if (Item(q)) {
-            const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("NOME_PRODUTO"))));
-            r << d.left(40);
-            for (int i = 1; i < 5 && d.size() > i * 40; ++i) r << d.mid(i * 40, 40);
-            return r;
-        }
         const QString o = TextoCampo(q, QStringLiteral("OBSERVACAO"));
         r << o.left(55);
         if (o.size() > 55) r << o.mid(55, 100);
