@@ -423,12 +423,16 @@ void TEdicaoNotaAvulsa::LeParcelasCorridas()
     corridas_ = PosicoesCorridas(textos, l.linhaParcelas, l.margemParcelas);
 }
 
+QStringList FatiasTexto(const QString& texto, int largura, int maximo)
+{
+    QStringList r{texto.left(largura)};
+    for (int i = 1; i < maximo && texto.size() > i * largura; ++i) r << texto.mid(i * largura, largura);
+    return r;
+}
+
 QStringList FatiasDescricaoItem(const QString& descricao, int largura, int maximo)
 {
-    const QString t = JuntaLinhas(ConverteTextoASCII(descricao));
-    QStringList r{t.left(largura)};
-    for (int i = 1; i < maximo && t.size() > i * largura; ++i) r << t.mid(i * largura, largura);
-    return r;
+    return FatiasTexto(JuntaLinhas(ConverteTextoASCII(descricao)), largura, maximo);
 }
 
 QStringList TEdicaoNotaAvulsa::FatiasDescricao(const QString& descricao) const

@@ -122,9 +122,10 @@ struct TLayoutNotaAvulsa {
     int colunasClassificacao[4] = {54, 70, 86, 102};
 };
 
-// An item's description on one line in ASCII, in slices of `largura`: the first always
-// (an empty description too), the next ones while the text reaches them, `maximo` at the
-// most.
+// A text in slices of `largura`: the first always (an empty text too), the next ones while
+// the text reaches them, `maximo` at the most.
+QStringList FatiasTexto(const QString& texto, int largura, int maximo);
+// The same of an item's description put on one line in ASCII.
 QStringList FatiasDescricaoItem(const QString& descricao, int largura, int maximo);
 
 class TEdicaoNotaAvulsa : public TTrabalhoEdicao {

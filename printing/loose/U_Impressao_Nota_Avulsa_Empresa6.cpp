@@ -76,13 +76,6 @@ const QString kVencimentosEmpresa6 = QStringLiteral("SELECT tr.Data_Vencimento, 
                                                     " GROUP BY tr.Data_Vencimento\n"
                                                     " ORDER BY tr.Data_Vencimento");
 
-QStringList FatiasDe(const QString& texto, int largura, int maximo)
-{
-    QStringList r{texto.left(largura)};
-    for (int i = 1; i < maximo && texto.size() > i * largura; ++i) r << texto.mid(i * largura, largura);
-    return r;
-}
-
 class TEdicaoContinuada {
 public:
     TEdicaoContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
@@ -132,7 +125,7 @@ private:
     QStringList Descricao(TQuery& q) const
     {
         const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
-        return LinhaDeProduto(q, d) ? FatiasDe(d, 40, 5) : FatiasDe(d, 140, 10);
+        return LinhaDeProduto(q, d) ? FatiasTexto(d, 40, 5) : FatiasTexto(d, 140, 10);
     }
 
     void Valores(TQuery& q, int r)
