@@ -190,6 +190,24 @@ void TF_Importacao_DE_PARA::LeCabecalhoTotaisNFe(const IXMLNodePtr& infNFe, cons
     SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
 }
 
+void TF_Importacao_DE_PARA::LeCabecalhoCTe(const IXMLNodePtr& infCte)
+{
+    const IXMLNodePtr ide = FilhoDocumento(infCte, "ide");
+    const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
+    ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
+    DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
+    NumeroNota = TextoFilhoDocumento(ide, "nCT");
+    Serie = TextoFilhoDocumento(ide, "serie");
+    Especie = QStringLiteral("57");
+    const QString prestacao = TextoFilhoDocumento(FilhoDocumento(infCte, "vPrest"), "vTPrest");
+    ValorTotal = prestacao;
+    valorServico = prestacao;
+    for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
+        *zero = QStringLiteral("0");
+    cMunicipioOrigem = TextoFilhoDocumento(ide, "cMunIni");
+    cMunicipioDestino = TextoFilhoDocumento(ide, "cMunFim");
+}
+
 void TF_Importacao_DE_PARA::EscreveValoresIcmsIpiDocumento()
 {
     const std::pair<const char*, const QString*> valores[] = {

@@ -201,6 +201,10 @@ public:
     // An NF-e's key, number, series, model and totals from its infNFe; the issue's date from
     // the tag its layout writes it in (dEmi in 2.00, dhEmi after).
     void LeCabecalhoTotaisNFe(const IXMLNodePtr& infNFe, const char* tagEmissao);
+    // A CT-e's key, issue date, number, series and model 57 from its infCte, the service's
+    // total as the invoice's and the service's value, the other totals zero, and the freight's
+    // start and end municipalities, which the invoice of a CT-e must carry.
+    void LeCabecalhoCTe(const IXMLNodePtr& infCte);
     // The same readers under the names the item mapping gives them.
     void LeIcmsItemNFe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST, QString& aliquotaReducao,
                        QString& valorST, QString& valor, QString& baseST, QString& base, QString& aliquotaST)

@@ -236,21 +236,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
     const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
     if (cte) {
-        const IXMLNodePtr ide = FilhoDocumento(infCte, "ide");
-        const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
-        ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
-        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
-        NumeroNota = TextoFilhoDocumento(ide, "nCT");
-        // The freight's start and end municipalities, which the invoice of a CT-e must carry.
-        cMunicipioOrigem = TextoFilhoDocumento(ide, "cMunIni");
-        cMunicipioDestino = TextoFilhoDocumento(ide, "cMunFim");
-        Serie = TextoFilhoDocumento(ide, "serie");
-        Especie = QStringLiteral("57");
-        const QString prestacao = TextoFilhoDocumento(FilhoDocumento(infCte, "vPrest"), "vTPrest");
-        ValorTotal = prestacao;
-        valorServico = prestacao;
-        for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
-            *zero = QStringLiteral("0");
+        LeCabecalhoCTe(infCte);
     } else {
         cMunicipioOrigem.clear();
         cMunicipioDestino.clear();

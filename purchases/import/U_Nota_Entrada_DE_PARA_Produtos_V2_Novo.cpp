@@ -309,20 +309,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
     const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
     const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
     if (cte) {
-        const IXMLNodePtr ide = FilhoDocumento(infCte, "ide");
-        const QString id = infCte ? infCte->Attributes(QStringLiteral("Id")) : QString();
-        ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
-        DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
-        NumeroNota = TextoFilhoDocumento(ide, "nCT");
-        Serie = TextoFilhoDocumento(ide, "serie");
-        Especie = QStringLiteral("57");
-        const QString prestacao = TextoFilhoDocumento(FilhoDocumento(infCte, "vPrest"), "vTPrest");
-        ValorTotal = prestacao;
-        valorServico = prestacao;
-        for (QString* zero : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorIPI, &ValorIPINota, &ValorFrete, &SubstituicaoICMS})
-            *zero = QStringLiteral("0");
-        cMunicipioOrigem = TextoFilhoDocumento(ide, "cMunIni");
-        cMunicipioDestino = TextoFilhoDocumento(ide, "cMunFim");
+        LeCabecalhoCTe(infCte);
     } else {
         LeCabecalhoTotaisNFe(infNFe, "dhEmi");
     }

@@ -42,16 +42,6 @@ TPoliticaImportacaoDePara PoliticaImportacaoV3()
     return p;
 }
 
-namespace {
-// A child element by name, created never (the typed accessors would add an empty one).
-IXMLNodePtr Filho(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoFilho(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = Filho(no, nome);
-    return f ? f->Text() : QString();
-}
-} // namespace
-
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner)
     : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV3())
 {
@@ -369,22 +359,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
 
     // 2. Header.
     const bool cte = TipoDocumentoXML == QLatin1String("CTe");
-    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
-    const IXMLNodePtr ide = Filho(inf, "ide");
-    const IXMLNodePtr tot = Filho(Filho(inf, "total"), "ICMSTot");
-    const IXMLNodePtr transp = Filho(inf, "transp");
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    const IXMLNodePtr ide = FilhoDocumento(inf, "ide");
+    const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(inf, "total"), "ICMSTot");
+    const IXMLNodePtr transp = FilhoDocumento(inf, "transp");
     ChaveAcessoNFe = inf ? inf->Attributes(QStringLiteral("Id")) : QString();
-    DataEmissao = DataDocumento(TextoFilho(ide, "dhEmi"));
-    NumeroNota = TextoFilho(ide, "nNF");
-    Serie = TextoFilho(ide, "serie");
-    Especie = TextoFilho(ide, "mod");
-    DespesasAcessorias = TextoFilho(tot, "vOutro");
-    ValorTotal = TextoFilho(tot, "vNF");
-    Descontos = TextoFilho(tot, "vDesc");
-    TotalProdutos = TextoFilho(tot, "vProd");
-    ValorIPINota = TextoFilho(tot, "vIPI");
-    ValorFrete = TextoFilho(tot, "vFrete");
-    SubstituicaoICMS = TextoFilho(tot, "vST");
+    DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
+    NumeroNota = TextoFilhoDocumento(ide, "nNF");
+    Serie = TextoFilhoDocumento(ide, "serie");
+    Especie = TextoFilhoDocumento(ide, "mod");
+    DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
+    ValorTotal = TextoFilhoDocumento(tot, "vNF");
+    Descontos = TextoFilhoDocumento(tot, "vDesc");
+    TotalProdutos = TextoFilhoDocumento(tot, "vProd");
+    ValorIPINota = TextoFilhoDocumento(tot, "vIPI");
+    ValorFrete = TextoFilhoDocumento(tot, "vFrete");
+    SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
     btnPreview->Visible(true);
     grpDocReferenciados->Visible(false);
     if (cte) CarregaDadosCTe(contador);
@@ -442,13 +432,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     // 6. Volumes and vehicle: the last volume's values remain.
     if (transp)
         for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
-            PesoBruto = TextoFilho(vol, "pesoB");
-            EspVol = TextoFilho(vol, "esp");
-            PesoLiquido = TextoFilho(vol, "pesoL");
+            PesoBruto = TextoFilhoDocumento(vol, "pesoB");
+            EspVol = TextoFilhoDocumento(vol, "esp");
+            PesoLiquido = TextoFilhoDocumento(vol, "pesoL");
         }
     if (!cte) {
-        PlacaTransporte = TextoFilho(Filho(transp, "veicTransp"), "placa");
-        UFTransportadora = TextoFilho(Filho(transp, "transporta"), "UF");
+        PlacaTransporte = TextoFilhoDocumento(FilhoDocumento(transp, "veicTransp"), "placa");
+        UFTransportadora = TextoFilhoDocumento(FilhoDocumento(transp, "transporta"), "UF");
     }
 
     // 7. Payable titles: the document's instalments, less the advance titles already chosen.
@@ -498,14 +488,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     if (cte && (nValotTotalNF == 0 || nValotTotalNF > soma)) {
         CarregaTitulosCTe(soma, contador);
     } else if (nValotTotalNF == 0 || nValotTotalNF > soma) {
-        const IXMLNodePtr cobr = Filho(inf, "cobr");
+        const IXMLNodePtr cobr = FilhoDocumento(inf, "cobr");
         if (cobr) {
             const auto dups = cobr->SelectNodes(QStringLiteral("*[local-name()='dup']"));
             // The advances come off the instalments in due order until they are used up; an
             // instalment they cover whole is not a title.
             double restante = soma;
             for (const IXMLNodePtr& dup : dups) {
-                const QString vDup = TextoFilho(dup, "vDup");
+                const QString vDup = TextoFilhoDocumento(dup, "vDup");
                 double valor = vDup.isEmpty() ? 0 : ValorDocumentoExigido(vDup);
                 if (!vDup.isEmpty() && restante > 0) {
                     const double usado = std::min(valor, restante);
@@ -515,8 +505,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
                 }
                 RxMTitulos.Append();
                 if (!vDup.isEmpty()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
-                RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(TextoFilho(dup, "nDup"));
-                const QDate venc = QDate::fromString(DataDocumento(TextoFilho(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
+                RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(TextoFilhoDocumento(dup, "nDup"));
+                const QDate venc = QDate::fromString(DataDocumento(TextoFilhoDocumento(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
                 if (venc.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(venc));
                 if (codFornec == 0) {
                     RxMTitulos.Cancel();

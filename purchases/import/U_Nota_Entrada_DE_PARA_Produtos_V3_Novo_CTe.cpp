@@ -24,12 +24,6 @@
 #include <cmath>
 
 namespace {
-IXMLNodePtr Filho(const IXMLNodePtr& no, const char* nome) { return no ? no->FindChild(nome) : nullptr; }
-QString TextoFilho(const IXMLNodePtr& no, const char* nome)
-{
-    const IXMLNodePtr f = Filho(no, nome);
-    return f ? f->Text() : QString();
-}
 // The elements of one name under a node, in document order.
 std::vector<IXMLNodePtr> Filhos(const IXMLNodePtr& no, const char* nome)
 {
@@ -137,23 +131,12 @@ namespace SQL = ImportacaoCTeSQL;
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosCTe(int&)
 {
-    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
-    const IXMLNodePtr ide = Filho(inf, "ide");
-    const IXMLNodePtr prest = Filho(inf, "vPrest");
-    const QString id = inf ? inf->Attributes(QStringLiteral("Id")) : QString();
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    DataEmissao = DataDocumento(TextoFilho(ide, "dhEmi"));
-    NumeroNota = TextoFilho(ide, "nCT");
-    Serie = TextoFilho(ide, "serie");
-    Especie = QStringLiteral("57");
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    const IXMLNodePtr ide = FilhoDocumento(inf, "ide");
+    LeCabecalhoCTe(inf);
     const QString zero = QStringLiteral("0");
-    DespesasAcessorias = Descontos = TotalProdutos = ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = zero;
-    ValorTotal = TextoFilho(prest, "vTPrest");
-    valorServico = ValorTotal;
-    cMunicipioOrigem = TextoFilho(ide, "cMunIni");
-    cMunicipioDestino = TextoFilho(ide, "cMunFim");
-    UFIni = TextoFilho(ide, "UFIni");
-    UFFim = TextoFilho(ide, "UFFim");
+    UFIni = TextoFilhoDocumento(ide, "UFIni");
+    UFFim = TextoFilhoDocumento(ide, "UFFim");
     PesoBruto = PesoLiquido = EspVol = zero;
     PlacaTransporte.clear();
     UFTransportadora.clear();
@@ -188,8 +171,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
         RxMTitulos.Post();
     };
     if (!porRegra) {
-        const IXMLNodePtr cobr = Filho(Filho(Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
-        const IXMLNodePtr fat = Filho(cobr, "fat");
+        const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
+        const IXMLNodePtr fat = FilhoDocumento(cobr, "fat");
         if (!fat) return;
         const std::vector<IXMLNodePtr> dups = Filhos(cobr, "dup");
         // The advances come off the instalments in due order until they are used up.
@@ -200,13 +183,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
             return v - usado;
         };
         if (dups.empty()) {
-            QString texto = TextoFilho(fat, "vOrig");
+            QString texto = TextoFilhoDocumento(fat, "vOrig");
             if (texto.isEmpty()) {
-                const IXMLNodePtr comp = Filho(Filho(Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "vPrest"), "Comp");
+                const IXMLNodePtr comp = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "vPrest"), "Comp");
                 if (!comp)
                     throw Exception(QStringLiteral("O CT-e ") + NumeroNota
                                     + QStringLiteral(" não informa o valor da fatura (vOrig) nem componentes do valor da prestação (Comp)."));
-                texto = TextoFilho(comp, "vComp");
+                texto = TextoFilhoDocumento(comp, "vComp");
             }
             Variant valor;
             if (!texto.isEmpty()) valor = Variant(ValorDocumentoExigido(texto) - soma);
@@ -216,10 +199,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
         }
         // A billing group with instalments: one title per instalment, its own value and due date.
         for (const IXMLNodePtr& dup : dups) {
-            const double v = desconta(ValorDocumentoExigido(TextoFilho(dup, "vDup")));
+            const double v = desconta(ValorDocumentoExigido(TextoFilhoDocumento(dup, "vDup")));
             if (!(v > 0)) continue;
-            const QDate venc = QDate::fromString(DataDocumento(TextoFilho(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
-            const QString n = TextoFilho(dup, "nDup");
+            const QDate venc = QDate::fromString(DataDocumento(TextoFilhoDocumento(dup, "dVenc")), QStringLiteral("dd/MM/yyyy"));
+            const QString n = TextoFilhoDocumento(dup, "nDup");
             titulo(Variant(Centavo(v)), n.isEmpty() ? NumeroNota : n, venc.isValid() ? venc : emissao, 0);
         }
         return;
@@ -250,7 +233,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosCTe()
 {
     RxMemoryDocRelacionados.EmptyTable();
-    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
     auto linha = [this](const QString& chave, const QString& especieNaoAchada) {
         ReabreConsulta(Q_BuscaNotaEntradaSaida, {{"chave_acesso", Variant(chave)}, {"codigo_empresa", Variant(CodigoEmpresa)},
                                                  {"chave_acesso2", Variant(chave)}, {"codigo_empresa2", Variant(CodigoEmpresa)}});
@@ -281,8 +264,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosCTe()
         RxMemoryDocRelacionados.Post();
     };
     // Paper invoices a CT-e transports are not listed.
-    for (const IXMLNodePtr& nfe : Filhos(Filho(Filho(inf, "infCTeNorm"), "infDoc"), "infNFe")) linha(TextoFilho(nfe, "chave"), QStringLiteral("NFe"));
-    if (const IXMLNodePtr comp = Filho(inf, "infCteComp"))
+    for (const IXMLNodePtr& nfe : Filhos(FilhoDocumento(FilhoDocumento(inf, "infCTeNorm"), "infDoc"), "infNFe")) linha(TextoFilhoDocumento(nfe, "chave"), QStringLiteral("NFe"));
+    if (const IXMLNodePtr comp = FilhoDocumento(inf, "infCteComp"))
         for (const IXMLNodePtr& ch : Filhos(comp, "chCTe")) linha(ch->Text(), QStringLiteral("CTe"));
     RxMemoryDocRelacionados.First();
 }
@@ -436,23 +419,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSCTe(const IXMLN
     if (!icms) return;
     // The CT-e carries one ICMS group; the first one present is read.
     for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
-        const IXMLNodePtr n = Filho(icms, g);
+        const IXMLNodePtr n = FilhoDocumento(icms, g);
         if (!n) continue;
-        cst = TextoFilho(n, "CST");
+        cst = TextoFilhoDocumento(n, "CST");
         if (cst.isEmpty() && QLatin1String(g) == QLatin1String("ICMSSN")) cst = QStringLiteral("90");
-        aliquota = TextoFilho(n, "pICMS");
-        valor = TextoFilho(n, "vICMS");
-        base = TextoFilho(n, "vBC");
-        aliquotaReducao = TextoFilho(n, "pRedBC");
+        aliquota = TextoFilhoDocumento(n, "pICMS");
+        valor = TextoFilhoDocumento(n, "vICMS");
+        base = TextoFilhoDocumento(n, "vBC");
+        aliquotaReducao = TextoFilhoDocumento(n, "pRedBC");
         if (QLatin1String(g) == QLatin1String("ICMS60")) {
-            baseST = TextoFilho(n, "vBCSTRet");
-            valorST = TextoFilho(n, "vICMSSTRet");
-            aliquotaST = TextoFilho(n, "pICMSSTRet");
+            baseST = TextoFilhoDocumento(n, "vBCSTRet");
+            valorST = TextoFilhoDocumento(n, "vICMSSTRet");
+            aliquotaST = TextoFilhoDocumento(n, "pICMSSTRet");
         } else if (QLatin1String(g) == QLatin1String("ICMSOutraUF")) {
-            aliquota = TextoFilho(n, "pICMSOutraUF");
-            valor = TextoFilho(n, "vICMSOutraUF");
-            base = TextoFilho(n, "vBCOutraUF");
-            aliquotaReducao = TextoFilho(n, "pRedBCOutraUF");
+            aliquota = TextoFilhoDocumento(n, "pICMSOutraUF");
+            valor = TextoFilhoDocumento(n, "vICMSOutraUF");
+            base = TextoFilhoDocumento(n, "vBCOutraUF");
+            aliquotaReducao = TextoFilhoDocumento(n, "pRedBCOutraUF");
         }
         return;
     }
@@ -461,10 +444,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSCTe(const IXMLN
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double categoria, const QString& descricaoCategoria)
 {
     const Variant cat(categoria);
-    const IXMLNodePtr inf = Filho(Filho(XMLDocument1.DocumentElement(), "CTe"), "infCte");
-    const IXMLNodePtr ide = Filho(inf, "ide");
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    const IXMLNodePtr ide = FilhoDocumento(inf, "ide");
     // 1.
-    const double prestacao = ValorDocumentoExigido(TextoFilho(Filho(inf, "vPrest"), "vTPrest"));
+    const double prestacao = ValorDocumentoExigido(TextoFilhoDocumento(FilhoDocumento(inf, "vPrest"), "vTPrest"));
     RxMemoryData.Append();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(QString());
     RxMemoryData.FieldByName(QStringLiteral("id_item")).AsInteger(0);
@@ -475,11 +458,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     // 2.
     auto param = ConsultaNomeada(QStringLiteral("Q_ParametroCTe"), SQL::ParametroCTe(),
                                  {{"SEQUENCIAL_CATEGORIA_ENTRADA", cat}, {"MATERIAL_DESCRICAO_DE", Variant(QStringLiteral("FRETE"))}});
-    const QString cfopDe = TextoFilho(ide, "CFOP");
+    const QString cfopDe = TextoFilhoDocumento(ide, "CFOP");
     auto cfopEicms = [&]() {
         RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(cfopDe);
         auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(), {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfopDe)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        retornaImpostoICMSCTe(Filho(Filho(inf, "imp"), "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST,
+        retornaImpostoICMSCTe(FilhoDocumento(FilhoDocumento(inf, "imp"), "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST,
                               ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
         RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
         auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
