@@ -15,6 +15,9 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace {
 QString Primeira(const QString& s) { return s.left(1).toUpper(); }
@@ -24,12 +27,6 @@ double Configuracao(const char* coluna)
 {
     const Variant v = LeConfiguracao(QLatin1String(coluna));
     return v.IsNullOrEmpty() ? 0 : v.ToDouble();
-}
-
-void Pinta(TWinControl* c, bool habilitado)
-{
-    c->Enabled(habilitado);
-    c->Color(habilitado ? clWindow : clMenu);
 }
 } // namespace
 
@@ -153,12 +150,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     DBEdit1->Enabled(true);
     // 16.
     if (detalhe.solicita_boletim_ocorrencia == 0) {
-        Pinta(DBEdit11, inserindo);
+        PintaEdicao(DBEdit11, inserindo);
         b_almoxarifado->Enabled(inserindo);
     }
     // 17. Without stock, order or bulletin the item is keyed by its goods value alone.
     const bool soValor = detalhe.Estoque == 0 && detalhe.Q_Ordem_Compra_Entregue.IsEmpty() && (!detalhe.Q_BO.Active() || detalhe.Q_BO.IsEmpty());
-    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) Pinta(c, !soValor);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) PintaEdicao(c, !soValor);
     if (soValor && ItemEmEdicao())
         for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM",
                               "VALOR_DESCONTO_ITEM"})
@@ -188,7 +185,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         b_fornecedor->Enabled(true);
         FocaSeVisivel(DBEdit1);
     } else {
-        Pinta(DBEdit1, false);
+        PintaEdicao(DBEdit1, false);
         b_fornecedor->Enabled(false);
         FocaSeVisivel(DBEdit11->Enabled() ? DBEdit11 : DBEdit13);
     }
@@ -247,7 +244,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     // 30.
     if (editando) {
         auto m = Consulta(TipoMaterial(), {{"CODIGO_MATERIAL", Item("CODIGO_MATERIAL").Value()}});
-        Pinta(DBMemo1, TextoCampo(*m, QStringLiteral("TIPO_MATERIAL")) == QLatin1String("S"));
+        PintaEdicao(DBMemo1, TextoCampo(*m, QStringLiteral("TIPO_MATERIAL")) == QLatin1String("S"));
     }
     // 31.
     PosicionaPaineisCodigo();

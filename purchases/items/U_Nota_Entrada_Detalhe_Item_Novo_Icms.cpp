@@ -17,17 +17,11 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <tuple>
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 using namespace TributosItem;
-
-namespace {
-void PintaIcms(TWinControl* c, bool habilitado, TColor desligado = clMenu)
-{
-    if (!c) return;
-    c->Enabled(habilitado);
-    c->Color(habilitado ? clWindow : desligado);
-}
-} // namespace
 
 // ---- the controls of the tax tabs -------------------------------------------------------------
 
@@ -368,8 +362,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
     if ((transferencia == 1 || regime == 1) && cst == QLatin1String("090")) {
         if (!vImpostoEntradaAutomatico) {
             vHabilitaCheck = true;
-            PintaIcms(DBEdit4, true);
-            PintaIcms(DBEdit43, true);
+            PintaEdicao(DBEdit4, true);
+            PintaEdicao(DBEdit43, true);
         }
     } else {
         vHabilitaCheck = false;
@@ -453,38 +447,38 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraGruposIcmsST(bool substituicao)
     gbAproveitamentoCredito->Enabled(substituicao);
     gbSemAproveitamentoCredito->Enabled(!substituicao);
     if (substituicao) {
-        PintaIcms(DbEdtBaseCalculoAproveitamentoICMSST, true, clInactiveBorder);
-        PintaIcms(DbEdtValorAproveitamentoICMSST, true, clInactiveBorder);
+        PintaEdicao(DbEdtBaseCalculoAproveitamentoICMSST, true, clInactiveBorder);
+        PintaEdicao(DbEdtValorAproveitamentoICMSST, true, clInactiveBorder);
         if (!vImpostoEntradaAutomatico) {
-            PintaIcms(DbEdtAliquotaAproveitamentoICMSST, true, clInactiveBorder);
-            PintaIcms(DbEdtAliquotaRedAproveitamentoICMSST, true, clInactiveBorder);
+            PintaEdicao(DbEdtAliquotaAproveitamentoICMSST, true, clInactiveBorder);
+            PintaEdicao(DbEdtAliquotaRedAproveitamentoICMSST, true, clInactiveBorder);
         }
         for (TWinControl* c : std::initializer_list<TWinControl*>{DBLCBFormatoICMSST, DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
                                                                   DbEdtReducaoSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
-            PintaIcms(c, false, clInactiveBorder);
+            PintaEdicao(c, false, clInactiveBorder);
         // The earlier retention's figures go; its value stays as keyed.
         if (emEdicao) Item("FORMATO_ICMS_ST_RETIDO").Clear();
         for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) poe(c, 0);
         return;
     }
-    PintaIcms(DbEdtBaseCalculoAproveitamentoICMSST, false, clInactiveBorder);
-    PintaIcms(DbEdtValorAproveitamentoICMSST, false, clInactiveBorder);
+    PintaEdicao(DbEdtBaseCalculoAproveitamentoICMSST, false, clInactiveBorder);
+    PintaEdicao(DbEdtValorAproveitamentoICMSST, false, clInactiveBorder);
     if (!vImpostoEntradaAutomatico) {
-        PintaIcms(DbEdtAliquotaAproveitamentoICMSST, false, clInactiveBorder);
-        PintaIcms(DbEdtAliquotaRedAproveitamentoICMSST, false, clInactiveBorder);
+        PintaEdicao(DbEdtAliquotaAproveitamentoICMSST, false, clInactiveBorder);
+        PintaEdicao(DbEdtAliquotaRedAproveitamentoICMSST, false, clInactiveBorder);
     }
     for (const char* c : {"base_calculo_icms_st", "aliquota_icms_st", "aliquota_Reducao_icms_st"}) poe(c, 0);
-    PintaIcms(DBLCBFormatoICMSST, true, clInactiveBorder);
-    PintaIcms(DbEdtValorSAproveitamentoICMSST, true, clInactiveBorder);
+    PintaEdicao(DBLCBFormatoICMSST, true, clInactiveBorder);
+    PintaEdicao(DbEdtValorSAproveitamentoICMSST, true, clInactiveBorder);
     const double formato = NumeroItem("FORMATO_ICMS_ST_RETIDO");
     const bool retido = formato == 1 || formato == 2;
     for (TWinControl* c : std::initializer_list<TWinControl*>{DbEdtBaseSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
                                                               DbEdtReducaoSAproveitamentoICMSST})
-        PintaIcms(c, retido, clInactiveBorder);
+        PintaEdicao(c, retido, clInactiveBorder);
     if (retido) {
         if (NumeroItem("VALOR_ICMS_ST_RETIDO") == 0) poe("VALOR_ICMS_ST", 0);
     } else {
-        PintaIcms(DbEdtValorSAproveitamentoICMSST, false, clInactiveBorder);
+        PintaEdicao(DbEdtValorSAproveitamentoICMSST, false, clInactiveBorder);
     }
 }
 

@@ -13,6 +13,9 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace NotaEntradaItemSQL {
 
@@ -71,11 +74,6 @@ QString PesquisaFuncionario() { return QStringLiteral("SELECT CODIGO_FUNCIONARIO
 } // namespace NotaEntradaItemSQL
 
 namespace {
-void PintaLocalizacao(TWinControl* c, bool habilitado)
-{
-    c->Enabled(habilitado);
-    c->Color(habilitado ? clWindow : clMenu);
-}
 // The active cost object's description; Null when inactive or unknown.
 Variant DescricaoObjetoCustoAtivo(const Variant& codigo)
 {
@@ -200,8 +198,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TObject*)
         Item("taxa_depreciacao_bem").AsFloat(taxa);
         Item("vida_util_bem").AsFloat((Decimal::FromDouble(100) / Decimal::FromDouble(taxa)).ToDouble());
     }
-    PintaLocalizacao(DBEdit27, taxa == 0);
-    PintaLocalizacao(DBEdit31, taxa == 0);
+    PintaEdicao(DBEdit27, taxa == 0);
+    PintaEdicao(DBEdit31, taxa == 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit25Exit(TObject*)

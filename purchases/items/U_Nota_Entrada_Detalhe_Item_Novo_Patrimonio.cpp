@@ -15,6 +15,9 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace NotaEntradaItemSQL {
 
@@ -138,11 +141,6 @@ QString GerarParcelaCiap()
 } // namespace NotaEntradaItemSQL
 
 namespace {
-void PintaPatrimonio(TWinControl* c, bool habilitado)
-{
-    c->Enabled(habilitado);
-    c->Color(habilitado ? clWindow : clMenu);
-}
 bool NuloPatrimonio(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 // Amounts in the CIAP messages: thousands separated, two places, eight significant digits.
 QString ValorCiap(double v) { return FloatToStrF(v, ffNumber, 8, 2); }
@@ -212,12 +210,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaPatrimonio()
         if (aOuT || op == QLatin1String("R")) {
             const bool r = op == QLatin1String("R");
             DBEdit34->Visible(!r);
-            if (!r) PintaPatrimonio(DBEdit34, NuloPatrimonio(Item("CODIGO_BEM_INICIAL")));
+            if (!r) PintaEdicao(DBEdit34, NuloPatrimonio(Item("CODIGO_BEM_INICIAL")));
             DBEdit29->Visible(r);
             SpeedButton8->Visible(r);
             if (r) {
                 const bool livre = NuloPatrimonio(Item("CODIGO_BEM"));
-                PintaPatrimonio(DBEdit29, livre);
+                PintaEdicao(DBEdit29, livre);
                 SpeedButton8->Enabled(livre);
             }
             DBEdit21->ReadOnly(r);
@@ -243,8 +241,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaPatrimonio()
                 TabSheet4->TabVisible(true);
                 auto cat = Consulta(NotaEntradaItemSQL::DepreciacaoCategoria(), {{"id_categoria", Item("ID_CATEGORIA_BEM").Value()}});
                 const bool fixa = NumeroCampo(*cat, QStringLiteral("taxa_depreciacao")) != 0;
-                PintaPatrimonio(DBEdit27, !fixa);
-                PintaPatrimonio(DBEdit31, !fixa);
+                PintaEdicao(DBEdit27, !fixa);
+                PintaEdicao(DBEdit31, !fixa);
             } else {
                 TabSheet4->TabVisible(false);
                 PnlPatrimonioDepreciacao->Visible(false);
@@ -524,10 +522,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*)
     if (!ItemEmEdicao()) return;
     const double credito = NumeroItem("VALOR_BASE_CIAP_BEM");
     if (std::max(cbNumeroParcela->ItemIndex(), 0) != 48) {
-        PintaPatrimonio(dbeValorOriginalCiap, true);
+        PintaEdicao(dbeValorOriginalCiap, true);
         if (NumeroItem("VALOR_ORIGINAL_CIAP_BEM") == credito) Item("VALOR_ORIGINAL_CIAP_BEM").AsFloat(0);
     } else {
-        PintaPatrimonio(dbeValorOriginalCiap, false);
+        PintaEdicao(dbeValorOriginalCiap, false);
         Item("VALOR_ORIGINAL_CIAP_BEM").AsFloat(credito);
     }
 }

@@ -20,16 +20,13 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shell/routines/U_NORVA_Tributos.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 using namespace TributosItem;
 
 namespace {
-void Pinta(TWinControl* c, bool habilitado, TColor desligado = clMenu)
-{
-    if (!c) return;
-    c->Enabled(habilitado);
-    c->Color(habilitado ? clWindow : desligado);
-}
 // Sets a box and runs its click handler also when the box already was so.
 void Marca(TDBCheckBox* caixa, bool marcado)
 {
@@ -278,28 +275,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     // 6.
     const bool difal = (tipoNatureza == QLatin1String("FE") && !V_TributacaoMonofasica) || V_CteDifal;
     if (!vImpostoEntradaAutomatico) {
-        Pinta(DBEdit45, false, clInactiveBorder);
+        PintaEdicao(DBEdit45, false, clInactiveBorder);
         if (difal) {
             for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit37, DBEditBASEDIFERENCIAL, CKLIBERABASEDIF,
                                                                       Edt_AliquotaEstadoOrigem})
-                Pinta(c, true);
+                PintaEdicao(c, true);
         } else {
-            Pinta(DBEdit37, false, clInactiveBorder);
-            Pinta(Edt_AliquotaEstadoOrigem, false, clInactiveBorder);
+            PintaEdicao(DBEdit37, false, clInactiveBorder);
+            PintaEdicao(Edt_AliquotaEstadoOrigem, false, clInactiveBorder);
         }
     }
-    Pinta(DBEditBASEDIFERENCIAL, difal, clInactiveBorder);
-    Pinta(CKLIBERABASEDIF, difal, clInactiveBorder);
+    PintaEdicao(DBEditBASEDIFERENCIAL, difal, clInactiveBorder);
+    PintaEdicao(CKLIBERABASEDIF, difal, clInactiveBorder);
     // 7.
     if (!vImpostoEntradaAutomatico) {
         if (tipoIcms != 1) {
-            Pinta(DBEdit16, false, clInactiveBorder);
+            PintaEdicao(DBEdit16, false, clInactiveBorder);
             poe("ICMS", aliquotaInicial);
             poe("REDUCAO_ICMS", 0);
         } else if (tipoReducao != 0) {
-            Pinta(DBEdit16, true);
+            PintaEdicao(DBEdit16, true);
         } else {
-            Pinta(DBEdit16, false, clInactiveBorder);
+            PintaEdicao(DBEdit16, false, clInactiveBorder);
             poe("REDUCAO_ICMS", 0);
         }
     }
@@ -656,8 +653,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao(TDBEdit* aliquota, T
     const int boletim = F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia : 0;
     const bool motivo = !TextoCampo(*MainTable, QStringLiteral("MOTIVO_DESONERACAO_ICMS")).trimmed().isEmpty();
     const bool habilita = boletim == 1 && (motivo || EmpresaExigeBeneficioFiscal(NumeroNota("CODIGO_EMPRESA")) == 1) ? true : regimeEspecial == 1;
-    Pinta(aliquota, habilita);
-    Pinta(valor, liberado->Checked());
+    PintaEdicao(aliquota, habilita);
+    PintaEdicao(valor, liberado->Checked());
     liberado->Enabled(habilita);
     if (boletim == 0 && !motivo && regimeEspecial == 0 && ItemEmEdicao()) {
         Item("ALIQUOTA_DESONERACAO").AsFloat(0);
@@ -863,8 +860,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TObject*)
     const double regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
     if ((NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS")) == 1 || regime == 1) &&
         TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")) == QLatin1String("090")) {
-        if (!vImpostoEntradaAutomatico) Pinta(DBEdit4, true);
-        Pinta(DBEdit43, true);
+        if (!vImpostoEntradaAutomatico) PintaEdicao(DBEdit4, true);
+        PintaEdicao(DBEdit43, true);
         chkLiberadoICMS->Enabled(true);
     }
     HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao, regime);
@@ -975,7 +972,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtIcmsDiferidoExit(TObject*)
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoCst(bool habilita)
 {
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEditCSTOBS, dbCheckObsAliquota, dbCheckObsReducao, dbCheckObsBase, dbCheckObsValor})
-        Pinta(c, habilita);
+        PintaEdicao(c, habilita);
     b_cst_obsicms->Enabled(habilita);
     if (habilita) return;
     DBTextCSTOBS->Caption(QString());

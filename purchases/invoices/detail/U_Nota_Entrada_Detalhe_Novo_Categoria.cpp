@@ -15,18 +15,15 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace {
 double NumeroCategoria(const TQuery& q, const char* coluna)
 {
     const TField* f = q.FindField(QLatin1String(coluna));
     return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-void HabilitaCor(TWinControl* c, bool sim)
-{
-    c->Enabled(sim);
-    c->Color(sim ? clWindow : clMenu);
 }
 } // namespace
 
@@ -129,7 +126,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
         const bool credito = v_credito_icms_ativo_permanente == 1;
         if (credito)
             for (const char* t : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) Campo(t).AsFloat(0);
-        for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) HabilitaCor(e, !credito);
+        for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) PintaEdicao(e, !credito);
         for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(!credito);
         for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(!credito);
         view_Titulo_Pagar->Enabled(true);

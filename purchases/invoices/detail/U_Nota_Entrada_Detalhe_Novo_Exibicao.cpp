@@ -14,6 +14,9 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+
+using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace {
 bool SituacaoTravada(const QString& s)
@@ -26,11 +29,6 @@ double NumeroDe(const Variant& v)
     return v.IsNullOrEmpty() ? 0 : v.ToDouble();
 }
 
-void Habilita(TWinControl* c, bool sim)
-{
-    c->Enabled(sim);
-    c->Color(sim ? clWindow : clMenu);
-}
 
 // The configured cost-distribution start: set, and not after the invoice's entry date.
 bool CustoVigente(const Variant& dataSistema, const TField& entrada)
@@ -139,7 +137,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     // 11.
     DBEdit28Exit(this);
     if (Inserindo()) {
-        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) Habilita(c, true);
+        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) PintaEdicao(c, true);
         b_categoria->Enabled(true);
         b_moeda->Enabled(true);
         for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
@@ -148,7 +146,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
                 break;
             }
     } else {
-        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) Habilita(c, false);
+        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) PintaEdicao(c, false);
         b_categoria->Enabled(false);
         b_moeda->Enabled(false);
         FocaSeVisivel(DBEdit4->CanFocus() ? static_cast<TWinControl*>(DBEdit4) : TabSheetItens);

@@ -148,6 +148,13 @@ void F3(Word& key, TControl* botao)
     if (botao && botao->Enabled()) PressionaBotaoPesquisaF3(key, botao);
 }
 
+void PintaEdicao(TWinControl* c, bool habilitado, TColor desligado)
+{
+    if (!c) return;
+    c->Enabled(habilitado);
+    c->Color(habilitado ? clWindow : desligado);
+}
+
 Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador, const std::vector<std::pair<QString, Variant>>& valores)
 {
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);

@@ -1,8 +1,8 @@
 #pragma once
 // What the detail window's order, tax, freight and cost dialogs share: the invoice they work
 // for (the detail window's row, the browser's current invoice), a number read from a column
-// (null or empty as 0) and the shared look-up of the second generation on a statement with its
-// bound values.
+// (null or empty as 0), the shared look-up of the second generation on a statement with its
+// bound values, and the colour an editable control takes.
 #include "platform/core/Variant.h"
 #include "platform/ui/Types.h"
 #include <QtCore/QString>
@@ -11,6 +11,7 @@
 
 class TField;
 class TControl;
+class TWinControl;
 class TDataSet;
 
 namespace NotaEntradaSubDialogos {
@@ -21,6 +22,8 @@ double Numero(const Variant& v);
 double NumeroCampo(const TDataSet* d, const char* campo);
 // F3 presses a field's look-up button while it is enabled.
 void F3(Word& key, TControl* botao);
+// A control enabled in the window's colour, or disabled in `desligado`; no control, nothing.
+void PintaEdicao(TWinControl* c, bool habilitado, TColor desligado = clMenu);
 // TF_PesquisaGlobal2 in word-search style: the chosen row's column `resultado`, Null when cancelled.
 Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador,
                   const std::vector<std::pair<QString, Variant>>& valores = {});
