@@ -122,19 +122,28 @@ QString TF_Dados_XML_Novo::MontaServerURL(const QString& hostGravado, const QStr
     return base;
 }
 
+bool ParametrosXmlCompletos(const TDataSet& parametros, const std::function<void(const QString&)>& falta)
+{
+    static const std::pair<const char*, const char*> exigidos[] = {
+        {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
+        {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+        {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
+    bool completo = true;
+    for (const auto& [campo, aviso] : exigidos)
+        if (parametros.IsEmpty() || parametros.FieldByName(QString::fromLatin1(campo)).IsNull()) {
+            falta(QString::fromUtf8(aviso));
+            completo = false;
+        }
+    return completo;
+}
+
 void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa)
 {
     // 1.
     codEmpresa = CodigoEmpresa;
     ReabreConsulta(Q_ParametrosEDoc, {{"codigo_empresa", CodigoEmpresa}});
     // 2. The first missing setting is named.
-    const std::pair<const char*, const char*> exigidos[] = {
-        {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
-        {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-        {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
-    for (const auto& [campo, aviso] : exigidos)
-        if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(QString::fromLatin1(campo)).IsNull())
-            throw Exception(QString::fromUtf8(aviso));
+    ParametrosXmlCompletos(Q_ParametrosEDoc, [](const QString& aviso) { throw Exception(aviso); });
     // 3.
     delimitador = Campo(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
     IdentificacaoAmbienteNFe = Campo(Q_ParametrosEDoc, "IDENTIFICACAO_AMBIENTE_NFE");

@@ -13,6 +13,7 @@
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QStringList>
+#include <functional>
 #include <memory>
 
 class TRadioGroup;
@@ -97,5 +98,10 @@ private:
     template <class F> void inicializaDeParaNoFormulario(const QStringList& sXML, const QString& sEspecie);
     bool pastaSelecionada_ = false;
 };
+
+// The e-document server's settings every connection needs (host, port, group, user, password,
+// delimiter), in that order: `falta` is told the warning of each one missing (all of them when
+// the company has no row); true when none is.
+bool ParametrosXmlCompletos(const TDataSet& parametros, const std::function<void(const QString&)>& falta);
 
 extern TFormSlot<TF_Dados_XML_Novo> F_Dados_XML_Novo;

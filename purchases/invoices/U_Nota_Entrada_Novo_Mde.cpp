@@ -3,6 +3,7 @@
 // CT-e component; each accepted event is kept in the key's manifestation history.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Notas_Destinadas_Mde.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
@@ -31,16 +32,7 @@ void TF_Nota_Entrada_Novo::ConectarServicoXml()
     double empresa = EmpresaSelecionada();
     if (empresa <= 0) empresa = NumeroOuZero(EmpresaAtual());
     ReabreConsulta(Q_ParametrosEDoc, {{"CODIGO_EMPRESA", Variant(empresa)}});
-    const std::pair<const char*, const char*> exigidos[] = {
-        {"XML_HOST", "Atenção! Host não configurado!"},       {"XML_PORTA", "Atenção! Porta não configurada!"},
-        {"XML_GRUPO", "Atenção! Grupo não configurado!"},     {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-        {"XML_SENHA", "Atenção! Senha não configurada!"},     {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
-    bool completo = true;
-    for (const auto& [campo, aviso] : exigidos)
-        if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(QLatin1String(campo)).IsNull()) {
-            ExibirResultado(QString::fromUtf8(aviso), clRed);
-            completo = false;
-        }
+    const bool completo = ParametrosXmlCompletos(Q_ParametrosEDoc, [this](const QString& aviso) { ExibirResultado(aviso, clRed); });
     const QString delimitador = Q_ParametrosEDoc.IsEmpty() ? QString() : Texto(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
     e_delimitador = delimitador.isEmpty() ? QStringLiteral("|") : delimitador;
     const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : Texto(Q_ParametrosEDoc, "CNPJ");

@@ -4,6 +4,7 @@
 // outcome is shown beside the key and kept in ErroChaveAcessoSefaz, which the browser's
 // save reads.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Timer.h"
 #include "platform/net/Http.h"
@@ -118,16 +119,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaParametrosXml()
     Q_ParametrosEDoc.Close();
     Q_ParametrosEDoc.Open();
     // 2. Each missing parameter is named in turn; the label keeps the last one.
-    const std::pair<const char*, const char*> exigidos[] = {
-        {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
-        {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-        {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
-    bool completo = true;
-    for (const auto& [campo, aviso] : exigidos)
-        if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(QLatin1String(campo)).IsNull()) {
-            ResultadoSefaz(QString::fromUtf8(aviso), clRed, false);
-            completo = false;
-        }
+    const bool completo =
+        ParametrosXmlCompletos(Q_ParametrosEDoc, [this](const QString& aviso) { ResultadoSefaz(aviso, clRed, false); });
     const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoEDoc(Q_ParametrosEDoc, "CNPJ");
     // 4.
     if (!completo) throw Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpj);
