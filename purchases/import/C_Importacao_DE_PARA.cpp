@@ -218,6 +218,15 @@ void TF_Importacao_DE_PARA::EscreveValoresIcmsIpiDocumento()
         if (!texto->isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(*texto));
 }
 
+void TF_Importacao_DE_PARA::EscreveValoresPisCofinsDocumento()
+{
+    const std::pair<const char*, const QString*> valores[] = {
+        {"AliquotaCofins", &AliquotaCOFINS}, {"BaseCalculoCofins", &BaseCOFINS}, {"ValorCofins", &ValorCOFINS},
+        {"AliquotaPis", &AliquotaPIS},       {"BaseCalculoPIS", &BasePIS},       {"ValorPIS", &ValorPIS}};
+    for (const auto& [campo, texto] : valores)
+        if (!texto->isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(*texto));
+}
+
 void TF_Importacao_DE_PARA::Recusa(const QString& texto, const QString& titulo)
 {
     if (ImportacaoAutomatica) throw Exception(texto);
@@ -677,6 +686,23 @@ void TF_Importacao_DE_PARA::sbExcluirTituloClick(TObject*)
 {
     if (TipoDocumento != QLatin1String("CTe")) return;
     if (!RxMTitulos.IsEmpty()) RxMTitulos.Delete();
+}
+
+void TF_Importacao_DE_PARA::InsereTituloCTe(double fornecedor, const QString& razaoSocial)
+{
+    RxMTitulos.Append();
+    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(0);
+    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(QStringLiteral("0"));
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    if (emissao.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(emissao));
+    try {
+        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(fornecedor);
+    } catch (...) {
+        RxMTitulos.Cancel();
+        throw;
+    }
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(razaoSocial);
+    RxMTitulos.Post();
 }
 
 // ---- the cost distribution from the purchase orders ---------------------------------------

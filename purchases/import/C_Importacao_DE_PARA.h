@@ -198,6 +198,8 @@ public:
     // The ICMS and IPI rates, bases and values last read from the document onto the current
     // line of RxMemoryData; one the document leaves out keeps the line's value.
     void EscreveValoresIcmsIpiDocumento();
+    // The same for the COFINS and PIS rates, bases and values.
+    void EscreveValoresPisCofinsDocumento();
     // An NF-e's key, number, series, model and totals from its infNFe; the date from
     // the tag its layout writes it in (dEmi in 2.00, dhEmi after).
     void LeCabecalhoTotaisNFe(const IXMLNodePtr& infNFe, const char* tagEmissao);
@@ -283,6 +285,9 @@ public:
     void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     // A CT-e's title removed (an NF-e's titles are the document's).
     void sbExcluirTituloClick(TObject* Sender);
+    // A blank title added to a CT-e: no value, number "0", due on the day, of the
+    // supplier and name given; a supplier the check refuses takes the new row back.
+    void InsereTituloCTe(double fornecedor, const QString& razaoSocial);
 
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.

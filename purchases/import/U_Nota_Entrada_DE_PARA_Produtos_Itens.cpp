@@ -290,19 +290,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
 void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*)
 {
     if (TipoDocumento != QLatin1String("CTe")) return;
-    RxMTitulos.Append();
-    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(0);
-    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(QStringLiteral("0"));
-    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
-    if (emissao.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(emissao));
-    try {
-        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(FornecedorEmitente);
-    } catch (...) {
-        RxMTitulos.Cancel();
-        throw;
-    }
-    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(L_Remetente->Caption());
-    RxMTitulos.Post();
+    InsereTituloCTe(FornecedorEmitente, L_Remetente->Caption());
 }
 
 // ---- the mapping ------------------------------------------------------------------------------------

@@ -350,12 +350,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     if (vImpostoEntradaAutomatico) {
         AplicaRegraPISCOFINS();
     } else {
-        presente("AliquotaCofins", AliquotaCOFINS);
-        presente("BaseCalculoCofins", BaseCOFINS);
-        presente("ValorCofins", ValorCOFINS);
-        presente("AliquotaPis", AliquotaPIS);
-        presente("BaseCalculoPIS", BasePIS);
-        presente("ValorPIS", ValorPIS);
+        EscreveValoresPisCofinsDocumento();
         auto pc = ConsultaNomeada("Q_PISCofinsPara", ImportacaoV2SQL::PISCofinsPara(),
                                   {{"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
         campo("CofinsPara").AsString(ValorPara(*pc, "CODIGO_ST_PIS_COFINS_PARA"));

@@ -86,19 +86,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(TObject*)
 {
     if (!EhCTe()) return;
-    RxMTitulos.Append();
-    RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(0);
-    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(QStringLiteral("0"));
-    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
-    if (emissao.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(emissao));
-    try {
-        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
-    } catch (...) {
-        RxMTitulos.Cancel();
-        throw;
-    }
-    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(L_Remetente->Caption());
-    RxMTitulos.Post();
+    InsereTituloCTe(codFornec, L_Remetente->Caption());
     if (Widget()->isVisible() && cxGrid2->CanFocus()) cxGrid2->SetFocus();
     cxGrid2DBTableView1->Controller.FocusedColumn(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
 }

@@ -343,6 +343,9 @@ private:
     void EditaAliquota(const char* campo, bool edita);
     // The material's name and units for the current row (none when it is missing or blocked).
     std::unique_ptr<TQuery> ConsultaMaterialGrade(bool maiuscula, bool restringeBoletim);
+    // The row's material from its grid look-up: its description, stock and purchase units, the
+    // purchase unit's conversion factor, then the check of the direct orders.
+    void EscreveMaterialLinha(const TQuery& material, const QString& produto);
     // The material's warehouse and flag by the listed orders (the refresh: with a company).
     std::unique_ptr<TQuery> ConsultaAlmoxarifadoMaterial(double material, bool atualizacao);
     bool devolucaoCategoria() const;

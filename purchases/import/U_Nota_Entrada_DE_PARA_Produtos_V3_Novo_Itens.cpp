@@ -137,6 +137,17 @@ std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConsultaAlmoxa
     return Consulta(ImportacaoXmlSQL::AlmoxarifadoMaterial(situacao, atualizacao, ordens.size()), v);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::EscreveMaterialLinha(const TQuery& material, const QString& produto)
+{
+    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(material, QStringLiteral("NOME")));
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(TextoCampo(material, QStringLiteral("UNIDADE_MEDIDA_PRINCIPAL")));
+    const QString unidadeCompra = TextoCampo(material, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(unidadeCompra);
+    if (!unidadeCompra.isEmpty()) AtualizaFatorConversao(produto, unidadeCompra);
+    verificaOrdemCompraDireta();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Sender)
 {
     const QString produto = Sender->AsString();
@@ -149,15 +160,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Send
         RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).Clear();
         throw Exception(QString::fromUtf8(kMaterialBloqueado));
     }
-    // 3.
-    if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
-    RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*m, QStringLiteral("NOME")));
-    RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(TextoCampo(*m, QStringLiteral("UNIDADE_MEDIDA_PRINCIPAL")));
-    const QString unidadeCompra = TextoCampo(*m, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-    RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(unidadeCompra);
-    if (!unidadeCompra.isEmpty()) AtualizaFatorConversao(produto, unidadeCompra);
-    // 4.
-    verificaOrdemCompraDireta();
+    // 3. and 4.
+    EscreveMaterialLinha(*m, produto);
     // 5.
     auto a = ConsultaAlmoxarifadoMaterial(ValorDocumento(produto, 0), false);
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
@@ -189,13 +193,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMateriaisGrade()
             cxGrid1DBBandedTableView1->Refresh();
             continue;
         }
-        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
-        RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*m, QStringLiteral("NOME")));
-        RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(TextoCampo(*m, QStringLiteral("UNIDADE_MEDIDA_PRINCIPAL")));
-        const QString unidadeCompra = TextoCampo(*m, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-        RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(unidadeCompra);
-        if (!unidadeCompra.isEmpty()) AtualizaFatorConversao(produto, unidadeCompra);
-        verificaOrdemCompraDireta();
+        EscreveMaterialLinha(*m, produto);
         auto a = ConsultaAlmoxarifadoMaterial(ValorDocumento(produto, 0), true);
         if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
         RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*a, QStringLiteral("APLICACAO_DIRETA"))));

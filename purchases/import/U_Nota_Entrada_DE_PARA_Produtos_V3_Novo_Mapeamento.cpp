@@ -371,12 +371,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         if (vImpostoEntradaAutomatico) {
             AplicaRegraPISCOFINS(categoria, descricaoCategoria);
         } else {
-            presente("AliquotaCofins", AliquotaCOFINS);
-            presente("BaseCalculoCofins", BaseCOFINS);
-            presente("ValorCofins", ValorCOFINS);
-            presente("AliquotaPis", AliquotaPIS);
-            presente("BaseCalculoPIS", BasePIS);
-            presente("ValorPIS", ValorPIS);
+            EscreveValoresPisCofinsDocumento();
             auto pc = ConsultaNomeada(QStringLiteral("Q_PISCofinsPara"), ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
                                       {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
                                       {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
