@@ -257,20 +257,5 @@ void TF_Recebimento_Titulo_Cheque::Cancelar_Operacao()
 {
     TQuery& w = tela_.Q_Recebimento_Titulo;
     w.CancelUpdates();
-    TQuery& c = tela_.Q_Cheque_Pre;
-    if (!c.Active()) return;
-    TOwnTransaction tx(c.Database());
-    try {
-        while (!c.IsEmpty()) {
-            c.First();
-            c.Delete();
-        }
-        c.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        c.CancelUpdates();
-        throw;
-    }
-    c.CommitUpdates();
+    ExcluiTodosEmTransacao(tela_.Q_Cheque_Pre);
 }

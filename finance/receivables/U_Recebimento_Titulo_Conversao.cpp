@@ -496,20 +496,5 @@ void TF_Recebimento_Titulo_Conversao::B_CancelaClick(TObject*)
 void TF_Recebimento_Titulo_Conversao::Cancelar_Operacao()
 {
     tela_.Q_Recebimento_Titulo.CancelUpdates();
-    TQuery& d = Q_Titulo_Destino;
-    if (!d.Active()) return;
-    TOwnTransaction tx(d.Database());
-    try {
-        while (!d.IsEmpty()) {
-            d.First();
-            d.Delete();
-        }
-        d.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        d.CancelUpdates();
-        throw;
-    }
-    d.CommitUpdates();
+    ExcluiTodosEmTransacao(Q_Titulo_Destino);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -575,6 +576,25 @@ void ExecutaSQL(const QString& sql, const TValores& parametros)
     auto q = Prepara(sql);
     Liga(*q, parametros);
     q->ExecSQL();
+}
+
+void ExcluiTodosEmTransacao(TQuery& q)
+{
+    if (!q.Active()) return;
+    TOwnTransaction tx(q.Database());
+    try {
+        while (!q.IsEmpty()) {
+            q.First();
+            q.Delete();
+        }
+        q.ApplyUpdates();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        q.CancelUpdates();
+        throw;
+    }
+    q.CommitUpdates();
 }
 
 Variant PesquisaContaBaixa(const char* sql, double empresaLocal, double tipoBaixa)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TDataSet;
+class TQuery;
 class TEdit;
 class TForm;
 class TLabel;
@@ -143,6 +144,10 @@ using titulo_receber::ValorSQL;
 using titulo_receber::Numero;
 // Runs a statement with bound parameters.
 void ExecutaSQL(const QString& sql, const TValores& parametros);
+// Removes every row of a cached query and writes the removal in a transaction of its own;
+// a failure rolls back, drops the pending removals and raises. A closed query is left as
+// it is.
+void ExcluiTodosEmTransacao(TQuery& q);
 // The accounts look-up of a settlement prompt over its statement: the accounts of the local
 // company (when the configuration keeps local companies) that the settlement type allows.
 Variant PesquisaContaBaixa(const char* sql, double empresaLocal, double tipoBaixa);
