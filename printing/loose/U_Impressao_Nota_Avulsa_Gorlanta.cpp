@@ -150,9 +150,9 @@ private:
             for (const QString& p : partes) r.push_back({1, p, 0, false});
             return r;
         }
-        const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
-        r.push_back({14, d.left(40), NumeroCampo(q, QStringLiteral("VALOR_TOTAL")), true});
-        for (int i = 1; i < 5 && d.size() > i * 40; ++i) r.push_back({14, d.mid(i * 40, 40), 0, false});
+        const QStringList fatias = FatiasDescricaoItem(TextoCampo(q, QStringLiteral("DESCRICAO")), 40, 5);
+        r.push_back({14, fatias.first(), NumeroCampo(q, QStringLiteral("VALOR_TOTAL")), true});
+        for (qsizetype i = 1; i < fatias.size(); ++i) r.push_back({14, fatias[i], 0, false});
         return r;
     }
 

@@ -109,9 +109,9 @@ std::vector<TLinhaKabreno> LinhasKabreno(const TQuery& q)
 {
     std::vector<TLinhaKabreno> r;
     if (NumeroCampo(q, QStringLiteral("ID_ITEM_SAIDA_PRODUTO")) != 0) {
-        const QString nome = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("NOME_PRODUTO"))));
-        r.push_back({TLinhaKabreno::item, nome.left(50), NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"))});
-        for (int i = 1; i < 4 && nome.size() > i * 50; ++i) r.push_back({TLinhaKabreno::peca, nome.mid(i * 50, 50)});
+        const QStringList fatias = FatiasDescricaoItem(TextoCampo(q, QStringLiteral("NOME_PRODUTO")), 50, 4);
+        r.push_back({TLinhaKabreno::item, fatias.first(), NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"))});
+        for (qsizetype i = 1; i < fatias.size(); ++i) r.push_back({TLinhaKabreno::peca, fatias[i]});
     }
     const QString obs = TextoCampo(q, QStringLiteral("OBSERVACAO"));
     if (q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull()) return r;
