@@ -140,6 +140,49 @@ public:
     std::map<std::pair<QByteArray, QByteArray>, std::vector<std::pair<int, QByteArray>>> respostas;
 };
 
+// The columns of the NFC-e parameters (Q_Parametros_NFCe_DBE) and the test store's row:
+// its manager at `porta`, printing as `forma`.
+inline std::vector<Col> ColunasParametrosNFCe()
+{
+    return {Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
+            Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
+            Col("CNPJ", ftString, 14), Col("FORMA_IMPRESSAO", ftString, 1), Col("NFCE_IMPRESSORA", ftString, 60),
+            Col("VERSAO_XML_NFCE", ftString, 10), Col("VERSAO_XML", ftString, 10), Col("EDOC_MOTIVOS_CONTINGENCIA", ftString, 200)};
+}
+inline ScriptRows ParametrosNFCeDaLoja(int porta, const QString& forma)
+{
+    return {{"127.0.0.1", QString::number(porta), "LOJA", "pdv", "s3&nha;", "|", "12345678000199", forma, "Caixa 1", "4.00", "4.00",
+             "Sem internet; ;Queda de energia"}};
+}
+
+// The coupon's situation follows the writes (each "SET SITUACAO = 'X'"), as the screens
+// read it again.
+inline void SituacaoDoCupomSegueAsEscritas(ScopedScriptedDatabase& db, QString& situacao)
+{
+    for (const char* letra : {"P", "A", "D", "G", "C", "B"})
+        db->OnContaining(QStringLiteral("SET SITUACAO = '%1'").arg(QLatin1String(letra))).Affects(1).OnCall([&situacao, letra](const ExecutedStatement&) {
+            situacao = QString::fromLatin1(letra);
+        });
+}
+
+// The coupon's tag queries of the TX2 text, each with one field, the queries the text
+// reads besides, and the manager's configuration, send and status: a send that reaches
+// the manager.
+inline void ScriptTextoCupom(ScopedScriptedDatabase& db, FakeManagerNFe& manager)
+{
+    db->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
+    for (const char* q : {"Q_TagsNFCe", "Q_TagsNFCe_Soma_Totais", "Q_TagsNFCeItem", "Q_ParteNFCe", "Q_Parte_YB"})
+        db->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("ID_CUPOM", ftFloat)}, {{"x", 77.0}});
+    db->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+    db->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2020, 6, 1))}});
+    db->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {});
+    db->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 10)}, {});
+    db->OnContaining("SELECT EMAIL FROM NORVA_PDV.CUPOM").Returns({Col("EMAIL", ftString, 10)}, {{Variant(Null)}});
+    manager.Responde("GET", "/ManagerAPIWeb/nfce/modo?GetConfig=1", "NumeroAutomatico=0");
+    manager.Responde("POST", "/ManagerAPIWeb/nfce/envia", "OK");
+    manager.Responde("GET", "/ManagerAPIWeb/nfce/status", "AMBIENTE=Homologação|MODOATUAL=Normal|SCAN=...");
+}
+
 // A selected invoice as the selection query delivers it.
 struct NotaSelecionada {
     double id;

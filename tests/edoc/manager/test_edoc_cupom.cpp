@@ -40,17 +40,8 @@ protected:
         sat_.Reinicia();
         db_->AllowUnmatched(false);
         db_->OnDataSet("Q_Parametros_NFCe_DBE")
-            .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
-                      Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
-                      Col("CNPJ", ftString, 14), Col("FORMA_IMPRESSAO", ftString, 1), Col("NFCE_IMPRESSORA", ftString, 60),
-                      Col("VERSAO_XML_NFCE", ftString, 10), Col("VERSAO_XML", ftString, 10), Col("EDOC_MOTIVOS_CONTINGENCIA", ftString, 200)},
-                     {{"127.0.0.1", QString::number(manager_.server.Port()), "LOJA", "pdv", "s3&nha;", "|", "12345678000199", "E",
-                       "Caixa 1", "4.00", "4.00", "Sem internet; ;Queda de energia"}});
-        // The coupon's situation follows the writes, as the send reads it again.
-        for (const char* letra : {"P", "A", "D", "G", "C", "B"})
-            db_->OnContaining(QStringLiteral("SET SITUACAO = '%1'").arg(QLatin1String(letra))).Affects(1).OnCall([this, letra](const ExecutedStatement&) {
-                situacao_ = QString::fromLatin1(letra);
-            });
+            .Returns(ColunasParametrosNFCe(), ParametrosNFCeDaLoja(manager_.server.Port(), QStringLiteral("E")));
+        SituacaoDoCupomSegueAsEscritas(db_, situacao_);
         db_->OnDataSet("Q_NFCe").Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44), Col("TIPO_EMISSAO_NFCE", ftInteger),
                                            Col("SITUACAO_CUPOM_IGNORADO", ftString, 1)},
@@ -373,18 +364,8 @@ TEST_F(CupomEDoc, TheCouponLogWriteRule)
 // with 999 counts as sent and printed, and is written back as typed.
 TEST_F(CupomEDoc, SendingAnNfceByItsOutcome)
 {
-    db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
-    for (const char* q : {"Q_TagsNFCe", "Q_TagsNFCe_Soma_Totais", "Q_TagsNFCeItem", "Q_ParteNFCe", "Q_Parte_YB"})
-        db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("ID_CUPOM", ftFloat)}, {{"x", 77.0}});
-    db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
-    db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2020, 6, 1))}});
-    db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {});
-    db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 10)}, {});
-    db_->OnContaining("SELECT EMAIL FROM NORVA_PDV.CUPOM").Returns({Col("EMAIL", ftString, 10)}, {{Variant(Null)}});
+    ScriptTextoCupom(db_, manager_);
     db_->OnContaining("SET TIPO_EMISSAO_NFCE").Affects(1);
-    manager_.Responde("GET", "/ManagerAPIWeb/nfce/modo?GetConfig=1", "NumeroAutomatico=0");
-    manager_.Responde("POST", "/ManagerAPIWeb/nfce/envia", "OK");
-    manager_.Responde("GET", "/ManagerAPIWeb/nfce/status", "AMBIENTE=Homologação|MODOATUAL=Normal|SCAN=...");
     const QString consulta = QStringLiteral(
         "/ManagerAPIWeb/nfce/consulta?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,"
         "serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=") + kChaveCupom + "&Ordem=handle%20desc";

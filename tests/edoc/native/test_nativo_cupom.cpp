@@ -28,19 +28,10 @@ protected:
         manager_.cookie = kCookieCupomNativo;
         manager_.Reinicia();
         db_->OnDataSet("Q_Parametros_NFCe_DBE").Do([this](const ExecutedStatement&) {
-            return ScriptAnswer::MakeRows(
-                {Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
-                 Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
-                 Col("CNPJ", ftString, 14), Col("FORMA_IMPRESSAO", ftString, 1), Col("NFCE_IMPRESSORA", ftString, 60),
-                 Col("VERSAO_XML_NFCE", ftString, 10), Col("VERSAO_XML", ftString, 10), Col("EDOC_MOTIVOS_CONTINGENCIA", ftString, 200)},
-                {{"127.0.0.1", QString::number(manager_.server.Port()), "LOJA", "pdv", "s3&nha;", "|", "12345678000199", formaImpressao_,
-                  "Caixa 1", "4.00", "4.00", "Sem internet; ;Queda de energia"}});
+            return ScriptAnswer::MakeRows(envio_nfe_teste::ColunasParametrosNFCe(),
+                                          envio_nfe_teste::ParametrosNFCeDaLoja(manager_.server.Port(), formaImpressao_));
         });
-        // The coupon's situation follows the writes, as the operations read it again.
-        for (const char* letra : {"P", "A", "D", "G", "C", "B"})
-            db_->OnContaining(QStringLiteral("SET SITUACAO = '%1'").arg(QLatin1String(letra))).Affects(1).OnCall([this, letra](const ExecutedStatement&) {
-                situacao_ = QString::fromLatin1(letra);
-            });
+        envio_nfe_teste::SituacaoDoCupomSegueAsEscritas(db_, situacao_);
         db_->OnDataSet("Q_NFCe").Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44), Col("TIPO_EMISSAO_NFCE", ftInteger),
                                            Col("SITUACAO_CUPOM_IGNORADO", ftString, 1)},
@@ -63,20 +54,7 @@ protected:
         return f;
     }
     // The tag queries of the TX2 text, each with one field, for a send that reaches the manager.
-    void ScriptTextoCupom()
-    {
-        db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
-        for (const char* q : {"Q_TagsNFCe", "Q_TagsNFCe_Soma_Totais", "Q_TagsNFCeItem", "Q_ParteNFCe", "Q_Parte_YB"})
-            db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("ID_CUPOM", ftFloat)}, {{"x", 77.0}});
-        db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
-        db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2020, 6, 1))}});
-        db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {});
-        db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 10)}, {});
-        db_->OnContaining("SELECT EMAIL FROM NORVA_PDV.CUPOM").Returns({Col("EMAIL", ftString, 10)}, {{Variant(Null)}});
-        manager_.Responde("GET", "/ManagerAPIWeb/nfce/modo?GetConfig=1", "NumeroAutomatico=0");
-        manager_.Responde("POST", "/ManagerAPIWeb/nfce/envia", "OK");
-        manager_.Responde("GET", "/ManagerAPIWeb/nfce/status", "AMBIENTE=Homologação|MODOATUAL=Normal|SCAN=...");
-    }
+    void ScriptTextoCupom() { envio_nfe_teste::ScriptTextoCupom(db_, manager_); }
     bool Escreveu(const QString& trecho, size_t desde)
     {
         for (size_t i = desde; i < db_->Executed().size(); ++i)
