@@ -52,6 +52,19 @@ public:
         const int j = l.indexOf(fecha, i);
         return j < 0 ? QStringList() : l.mid(i + 1, j - i - 1);
     }
+    // The CT-e `ids` (a list of ids) open: id, number and situation, in id order.
+    static std::unique_ptr<TQuery> CTes(const QString& ids)
+    {
+        auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+        q->SQL.Add(QStringLiteral("SELECT ID_CTE, NUMERO_DOCUMENTO, SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE IN (%1) ORDER BY ID_CTE").arg(ids));
+        q->Open();
+        return q;
+    }
+    // A column (or an expression of its columns) of the insurance line of CT-e `id`.
+    static QString SeguroDoCTe(int id, const char* coluna)
+    {
+        return Valor(QStringLiteral("SELECT %1 FROM NORVA_FIS.CTE_SEGURO WHERE ID_CTE = %2").arg(QLatin1String(coluna)).arg(id));
+    }
     // The demo company 1 asks the test's manager.
     static void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
     {

@@ -149,17 +149,6 @@ protected:
                     .arg(situacaoAverbacao ? QStringLiteral("'%1'").arg(QLatin1String(situacaoAverbacao)) : QStringLiteral("NULL"))
                     .arg(xmlRetorno ? QStringLiteral("'%1'").arg(QLatin1String(xmlRetorno)) : QStringLiteral("NULL")));
     }
-    static std::unique_ptr<TQuery> Consulta(const QString& ids)
-    {
-        auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
-        q->SQL.Add(QStringLiteral("SELECT ID_CTE, NUMERO_DOCUMENTO, SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE IN (%1) ORDER BY ID_CTE").arg(ids));
-        q->Open();
-        return q;
-    }
-    static QString Linha(int id, const char* coluna)
-    {
-        return Valor(QStringLiteral("SELECT %1 FROM NORVA_FIS.CTE_SEGURO WHERE ID_CTE = %2").arg(QLatin1String(coluna)).arg(id));
-    }
     static QString Log(TF_eDoc& f) { return f.RichProgresso->Text(); }
 
     SoapLoopback seguradora_;
@@ -190,7 +179,7 @@ TEST_F(AverbacaoEmbedded, AnEndorsementStoresAWithTheTripOrderAndOneMDFeLine)
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (11, 90)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (12, 90)"));
     TF_eDoc f(Application);
-    auto q = Consulta(QStringLiteral("501"));
+    auto q = CTes(QStringLiteral("501"));
     f.averbarSeguroCTe(q.get());
 
     ASSERT_EQ(seguradora_.Requests().size(), 1) << seguradora_.Problems.join(QLatin1Char('\n')).toStdString();
@@ -201,11 +190,11 @@ TEST_F(AverbacaoEmbedded, AnEndorsementStoresAWithTheTripOrderAndOneMDFeLine)
     EXPECT_EQ(XPathTexts(corpo, "//codatm"), QStringList{QStringLiteral("ATM-55")});
     EXPECT_EQ(XPathTexts(corpo, "//xmlCTe"), QStringList{QStringLiteral("<cteProc>321</cteProc>")});
 
-    EXPECT_EQ(Linha(501, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
-    EXPECT_EQ(Linha(501, "ORIGEM_AVERBACAO"), QStringLiteral("A"));
-    EXPECT_EQ(Linha(501, "NUMERO_AVERBACAO"), QStringLiteral("PROT-1"));
-    EXPECT_EQ(Linha(501, "USUARIO_AVERBACAO"), QStringLiteral("NORVA"));
-    EXPECT_TRUE(Linha(501, "XML_RETORNO_AVERBACAO").contains(QStringLiteral("<PROTOCOLONUMERO>PROT-1")));
+    EXPECT_EQ(SeguroDoCTe(501, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
+    EXPECT_EQ(SeguroDoCTe(501, "ORIGEM_AVERBACAO"), QStringLiteral("A"));
+    EXPECT_EQ(SeguroDoCTe(501, "NUMERO_AVERBACAO"), QStringLiteral("PROT-1"));
+    EXPECT_EQ(SeguroDoCTe(501, "USUARIO_AVERBACAO"), QStringLiteral("NORVA"));
+    EXPECT_TRUE(SeguroDoCTe(501, "XML_RETORNO_AVERBACAO").contains(QStringLiteral("<PROTOCOLONUMERO>PROT-1")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI:SS') FROM NORVA_FIS.CTE_SEGURO WHERE ID_CTE = 501")),
               QStringLiteral("16/12/2026 11:05:00"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(NUMERO_AVERBACAO, '-') FROM NORVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO WHERE ID_SEGURADORA = 7")),
@@ -230,14 +219,14 @@ TEST_F(AverbacaoEmbedded, AWithdrawalStoresCAndDeletesTheMDFeRow)
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (5, 11, 'PROT-1')"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (6, 11, 'OUTRA')"));
     TF_eDoc f(Application);
-    auto q = Consulta(QStringLiteral("502"));
+    auto q = CTes(QStringLiteral("502"));
     f.averbarSeguroCTe(q.get());
     ASSERT_EQ(seguradora_.Requests().size(), 1);
     EXPECT_EQ(XPathTexts(seguradora_.LastBody(), "//xmlCTe"), QStringList{QStringLiteral("<procEventoCTe>321</procEventoCTe>")});
-    EXPECT_EQ(Linha(502, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
-    EXPECT_EQ(Linha(502, "USUARIO_CANCELAMENTO"), QStringLiteral("NORVA"));
-    EXPECT_TRUE(Linha(502, "XML_RETORNO_CANCELAMENTO").contains(QStringLiteral("PROT-1")));
-    EXPECT_EQ(Linha(502, "XML_RETORNO_AVERBACAO"), QStringLiteral("<r/>")) << "the endorsement's reply stays";
+    EXPECT_EQ(SeguroDoCTe(502, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
+    EXPECT_EQ(SeguroDoCTe(502, "USUARIO_CANCELAMENTO"), QStringLiteral("NORVA"));
+    EXPECT_TRUE(SeguroDoCTe(502, "XML_RETORNO_CANCELAMENTO").contains(QStringLiteral("PROT-1")));
+    EXPECT_EQ(SeguroDoCTe(502, "XML_RETORNO_AVERBACAO"), QStringLiteral("<r/>")) << "the endorsement's reply stays";
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) || '/' || MIN(ID_MDFE_SEGURO_AVERBACAO) FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("1/6"));
     EXPECT_TRUE(Log(f).contains(QStringLiteral("Averbação Seguro. CTe 321 Cancelamento Averbação com Sucesso! Protocolo Averbação: PROT-1")));
 }
@@ -270,10 +259,10 @@ TEST_F(AverbacaoEmbedded, ErrorsStayPendingAndTestAnswersCountAsDone)
         CTe(++id, 321, c.situacaoCTe, "A", 7, "<r/>");
         Responde(c.corpo);
         TF_eDoc f(Application);
-        auto q = Consulta(QString::number(id));
+        auto q = CTes(QString::number(id));
         f.averbarSeguroCTe(q.get());
-        EXPECT_EQ(Linha(id, "SITUACAO_AVERBACAO"), QString::fromUtf8(c.situacao));
-        EXPECT_EQ(Linha(id, "NVL(NUMERO_AVERBACAO, '-')"), QString::fromUtf8(c.numero));
+        EXPECT_EQ(SeguroDoCTe(id, "SITUACAO_AVERBACAO"), QString::fromUtf8(c.situacao));
+        EXPECT_EQ(SeguroDoCTe(id, "NVL(NUMERO_AVERBACAO, '-')"), QString::fromUtf8(c.numero));
         EXPECT_TRUE(Log(f).contains(QString::fromUtf8(c.log))) << Log(f).toStdString();
     }
 }
@@ -291,7 +280,7 @@ TEST_F(AverbacaoEmbedded, CTeWithoutAQualifyingInsurerSendNothing)
     EXPECT_EQ(averbarCTeATM(false, 701).tipoRetorno, trNaoUtilizaWebService);
     for (double id : {702.0, 703.0, 704.0, 799.0}) EXPECT_EQ(averbarCTeATM(false, id).tipoRetorno, trNaoPossuiSeguradora) << id;
     TF_eDoc f(Application);
-    auto q = Consulta(QStringLiteral("701, 702, 703, 704"));
+    auto q = CTes(QStringLiteral("701, 702, 703, 704"));
     f.averbarSeguroCTe(q.get());
     EXPECT_TRUE(seguradora_.Requests().isEmpty());
     EXPECT_TRUE(Log(f).trimmed().isEmpty()) << Log(f).toStdString();
@@ -328,7 +317,7 @@ TEST_F(AverbacaoEmbedded, AFailingInsurerCallStopsTheRunAtThatCTe)
     seguradora_.Answer.status = 500;
     seguradora_.Answer.body = Envelope11("<s:Fault><faultcode>s:Server</faultcode><faultstring>Usuário inválido</faultstring></s:Fault>");
     TF_eDoc f(Application);
-    auto q = Consulta(QStringLiteral("901, 902"));
+    auto q = CTes(QStringLiteral("901, 902"));
     f.processarAverbacaoSeguro(q.get(), false);
     EXPECT_EQ(seguradora_.Requests().size(), 1);
     EXPECT_TRUE(Log(f).contains(QStringLiteral("Usuário inválido"))) << Log(f).toStdString();

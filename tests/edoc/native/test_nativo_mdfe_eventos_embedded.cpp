@@ -30,6 +30,15 @@ QString ChaveMDFeEventos(int id)
 
 class MDFeEventosEmbutido : public EdocStandInTest {
 protected:
+    // The test's manager answers every request with `corpo`.
+    static void RespondeSempre(HttpTestServer& manager, const QByteArray& corpo)
+    {
+        manager.Handler = [corpo](const HttpTestRequest&) {
+            HttpTestResponse r;
+            r.body = corpo;
+            return r;
+        };
+    }
     void SetUp() override
     {
         EdocStandInTest::SetUp();
@@ -259,11 +268,7 @@ TEST_F(MDFeEventosEmbutido, ADriverIsAddedToEachAuthorisedManifestThroughTheMana
     ModalScript modal;
     HttpTestServer manager;
     ASSERT_TRUE(manager.Listen());
-    manager.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = "OK";
-        return r;
-    };
+    RespondeSempre(manager, "OK");
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (9901, 'JOSE MOTORISTA', '01234567890')"));
     Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (901, 'JOSE MOTORISTA', 9901)"));
     MDFe(821);
@@ -295,11 +300,7 @@ TEST_F(MDFeEventosEmbutido, AnUnknownDriverOrARefusingManagerAddsNoRow)
     ModalScript modal;
     HttpTestServer manager;
     ASSERT_TRUE(manager.Listen());
-    manager.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = "EXCEPTION|EspdManMDFeException|Rejeicao: condutor ja informado";
-        return r;
-    };
+    RespondeSempre(manager, "EXCEPTION|EspdManMDFeException|Rejeicao: condutor ja informado");
     MDFe(824);
     auto f = Tela({824});
     f->ServerURL = manager.BaseUrl();
@@ -389,17 +390,6 @@ protected:
                     .arg(id)
                     .arg(situacaoAverbacao ? QStringLiteral("'%1'").arg(QLatin1String(situacaoAverbacao)) : QStringLiteral("NULL")));
     }
-    static std::unique_ptr<TQuery> CTes(const QString& ids)
-    {
-        auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
-        q->SQL.Add(QStringLiteral("SELECT ID_CTE, NUMERO_DOCUMENTO, SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE IN (%1) ORDER BY ID_CTE").arg(ids));
-        q->Open();
-        return q;
-    }
-    static QString Linha(int id, const char* coluna)
-    {
-        return Valor(QStringLiteral("SELECT %1 FROM NORVA_FIS.CTE_SEGURO WHERE ID_CTE = %2").arg(QLatin1String(coluna)).arg(id));
-    }
 
     SoapLoopback seguradora_;
     QByteArray antes_;
@@ -425,10 +415,10 @@ TEST_F(AverbacaoNativoEmbutido, OnlyAuthorisedUndeclaredAndCancelledCTeReachTheI
     ASSERT_EQ(seguradora_.Requests().size(), 2) << seguradora_.Problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(XPathTexts(seguradora_.Requests()[0].body, "//xmlCTe"), QStringList{QStringLiteral("<cteProc>321</cteProc>")});
     EXPECT_EQ(XPathTexts(seguradora_.Requests()[1].body, "//xmlCTe"), QStringList{QStringLiteral("<procEventoCTe>326</procEventoCTe>")});
-    EXPECT_EQ(Linha(501, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
-    EXPECT_EQ(Linha(506, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
-    for (int id : {502, 503, 504}) EXPECT_EQ(Linha(id, "NVL(SITUACAO_AVERBACAO, '-')"), QStringLiteral("-")) << id;
-    EXPECT_EQ(Linha(505, "NVL(NUMERO_AVERBACAO, '-')"), QStringLiteral("-")) << "a declared CT-e is not declared twice";
+    EXPECT_EQ(SeguroDoCTe(501, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
+    EXPECT_EQ(SeguroDoCTe(506, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
+    for (int id : {502, 503, 504}) EXPECT_EQ(SeguroDoCTe(id, "NVL(SITUACAO_AVERBACAO, '-')"), QStringLiteral("-")) << id;
+    EXPECT_EQ(SeguroDoCTe(505, "NVL(NUMERO_AVERBACAO, '-')"), QStringLiteral("-")) << "a declared CT-e is not declared twice";
     EXPECT_FALSE(f.RichProgresso->Text().contains(QStringLiteral("s3gr3do")));
 }
 
@@ -458,10 +448,10 @@ TEST_F(AverbacaoNativoEmbutido, EachAnswerKindRecordsAsItsRuleSays)
         TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
         auto q = CTes(QString::number(id));
         f.averbarCTes(q.get());
-        EXPECT_EQ(Linha(id, "NVL(SITUACAO_AVERBACAO, '-')"), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(SeguroDoCTe(id, "NVL(SITUACAO_AVERBACAO, '-')"), QString::fromLatin1(c.situacao));
         EXPECT_TRUE(f.RichProgresso->Text().contains(QString::fromUtf8(c.log))) << f.RichProgresso->Text().toStdString();
     }
-    EXPECT_EQ(Linha(601, "NUMERO_AVERBACAO"), QStringLiteral("T-1"));
+    EXPECT_EQ(SeguroDoCTe(601, "NUMERO_AVERBACAO"), QStringLiteral("T-1"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI:SS') FROM NORVA_FIS.CTE_SEGURO WHERE ID_CTE = 601")),
               QStringLiteral("15/12/2026 09:00:00"));
 }
@@ -485,7 +475,7 @@ TEST_F(AverbacaoNativoEmbutido, AManifestListsTheProtocolOnceAndLosesItOnWithdra
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO WHERE NUMERO_AVERBACAO = 'PROT-1'")), QStringLiteral("1"));
     f.gravarRetornoAverbacao(r, true, 701);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("0"));
-    EXPECT_EQ(Linha(701, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
+    EXPECT_EQ(SeguroDoCTe(701, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
 }
 
 // The run after a send retries the pending withdrawal of an older cancelled CT-e.
@@ -500,8 +490,8 @@ TEST_F(AverbacaoNativoEmbutido, ThePendingWithdrawalIsRetriedAfterTheSelection)
     f.gerenciaAverbacaoCTe(q.get());
     ASSERT_EQ(seguradora_.Requests().size(), 2) << f.RichProgresso->Text().toStdString();
     EXPECT_EQ(XPathTexts(seguradora_.Requests()[1].body, "//xmlCTe"), QStringList{QStringLiteral("<procEventoCTe>2</procEventoCTe>")});
-    EXPECT_EQ(Linha(801, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
-    EXPECT_EQ(Linha(802, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
+    EXPECT_EQ(SeguroDoCTe(801, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
+    EXPECT_EQ(SeguroDoCTe(802, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
 }
 
 // ---------------------------------------------------------------- trip tab
