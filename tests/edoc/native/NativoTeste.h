@@ -129,6 +129,19 @@ protected:
         f->Q_Viagem->Open();
         return f;
     }
+    // The trips' grid (Q_Viagem): one row a CT-e of `ctes` as they are when the grid opens,
+    // ticked as the CT-e says, of trip 40 and company 1, numbered its id + `numero`.
+    template <class CTe>
+    void ViagensDosCTes(const std::vector<CTe>& ctes, double numero)
+    {
+        db_->OnDataSet(QStringLiteral("Q_Viagem")).Do([&ctes, numero](const ExecutedStatement&) {
+            ScriptRows l;
+            for (const CTe& c : ctes) l.push_back({c.sel, c.id, 40.0, c.id + numero, 1.0});
+            return ScriptAnswer::MakeRows({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("ID_CTE_VIAGEM", ftFloat),
+                                           Col("NUMERO_DOCUMENTO", ftFloat), Col("CODIGO_EMPRESA", ftFloat)},
+                                          l);
+        });
+    }
     void RomaneioCom(ScriptRows linhas)
     {
         db_->OnContaining(kSqlRomaneioNativo).Returns(kColunasRomaneioNativo, std::move(linhas));

@@ -35,13 +35,7 @@ protected:
         NativoTeste::SetUp();
         if (HasFatalFailure()) return;
         db_->AllowUnmatched(true);
-        db_->OnDataSet(QStringLiteral("Q_Viagem")).Do([this](const ExecutedStatement&) {
-            ScriptRows l;
-            for (const TCTeFreteNativo& c : ctes_) l.push_back({c.sel, c.id, 40.0, c.id + 100, 1.0});
-            return ScriptAnswer::MakeRows({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("ID_CTE_VIAGEM", ftFloat),
-                                           Col("NUMERO_DOCUMENTO", ftFloat), Col("CODIGO_EMPRESA", ftFloat)},
-                                          l);
-        });
+        ViagensDosCTes(ctes_, 100);
         db_->OnDataSet(QStringLiteral("Q_CTeSelecionado")).Do([this](const ExecutedStatement&) {
             ScriptRows l;
             for (const TCTeFreteNativo& c : ctes_)
