@@ -27,6 +27,21 @@ using CadastroEmbedded = EdocStandInTest;
 // The cookie the screen sends for the demo company 1 (settings "DEMO", "demo", "demo").
 const QByteArray kCookieDemoCadastro = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
 
+// The demo company's manager: `corpo` to the requests with the demo's cookie whose target
+// is `alvo` (or, with `prefixo`, starts with it); 404 to any other.
+void ManagerDoDemo(HttpTestServer& server, const QByteArray& alvo, bool prefixo, const QByteArray& corpo)
+{
+    server.Handler = [alvo, prefixo, corpo](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        const bool pedido = prefixo ? r.target.startsWith(alvo) : r.target == alvo;
+        if (!pedido || r.Header("cookie") != kCookieDemoCadastro)
+            resp.status = 404;
+        else
+            resp.body = corpo;
+        return resp;
+    };
+}
+
 // The screen over the demo load list 1000 (key 14), its manager settings read.
 void PreparaTelaDemoCadastro(TF_eDoc& f)
 {
@@ -181,16 +196,7 @@ TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
     ModalScript modal;
     HttpTestServer server;
     ASSERT_TRUE(server.Listen());
-    server.Handler = [](const HttpTestRequest& r) {
-        HttpTestResponse resp;
-        if (r.target != "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161"
-            || r.Header("cookie") != kCookieDemoCadastro) {
-            resp.status = 404;
-            return resp;
-        }
-        resp.body = "15/01/2027 23:59:00";
-        return resp;
-    };
+    ManagerDoDemo(server, "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161", false, "15/01/2027 23:59:00");
     ManagerDaEmpresa(server.Port());
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO) VALUES (5, 1, 'D', 'F')"));
@@ -549,15 +555,7 @@ TEST_F(CadastroEmbedded, TheManagerIsToldWhetherToPrintTheTaxableUnit)
     ModalScript modal;
     HttpTestServer server;
     ASSERT_TRUE(server.Listen());
-    server.Handler = [](const HttpTestRequest& r) {
-        HttpTestResponse resp;
-        if (!r.target.startsWith("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
-            || r.Header("cookie") != kCookieDemoCadastro)
-            resp.status = 404;
-        else
-            resp.body = "OK";
-        return resp;
-    };
+    ManagerDoDemo(server, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=", true, "OK");
     ManagerDaEmpresa(server.Port());
     Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7000)"));
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (1, 7000, 'KG', 'KG')"));

@@ -334,6 +334,23 @@ protected:
                       Col("CNPJ", ftString, 14), Col("CODIGO_EMPRESA", ftInteger)},
                      {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", 1}});
     }
+    // The user's saved row, the manager's printing with "HP Financeiro", and the company's
+    // printer list as its parameter holds it.
+    void HPFinanceiroEntreAsImpressoras(const char* lista)
+    {
+        linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
+        ParametrosDaEmpresa();
+        db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS").Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{lista}});
+    }
+    // The user's new row as written: numbered 500 by the sequence, without the manager's
+    // printing and without a printer, of the user's entity 77.
+    static void ConfereLinhaSemImpressora(const ExecutedStatement& ins)
+    {
+        EXPECT_EQ(ins.Param(QStringLiteral("ID_USUARIO_PREFERENCIAS")).ToInt(), 500);
+        EXPECT_EQ(ins.Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 0);
+        EXPECT_TRUE(ins.Param(QStringLiteral("IMPRESSORA")).ToString().isEmpty());
+        EXPECT_EQ(ins.Param(QStringLiteral("ID_ENTIDADE")).ToInt(), 77);
+    }
     ScriptRows linha_;
 };
 
@@ -346,19 +363,13 @@ TEST_F(PreferenciaImpressao, ANewUserGetsARowWithoutPrinter)
     f->gravaPreferenciasImpressao();
     const ExecutedStatement* ins = Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS");
     ASSERT_NE(ins, nullptr);
-    EXPECT_EQ(ins->Param(QStringLiteral("ID_USUARIO_PREFERENCIAS")).ToInt(), 500);
-    EXPECT_EQ(ins->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 0);
-    EXPECT_TRUE(ins->Param(QStringLiteral("IMPRESSORA")).ToString().isEmpty());
-    EXPECT_EQ(ins->Param(QStringLiteral("ID_ENTIDADE")).ToInt(), 77);
+    ConfereLinhaSemImpressora(*ins);
     EXPECT_TRUE(ins->Committed());
 }
 
 TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
 {
-    linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
-    ParametrosDaEmpresa();
-    db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
-        .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{" Padrao ; HP Financeiro;;Epson Expedicao ; "}});
+    HPFinanceiroEntreAsImpressoras(" Padrao ; HP Financeiro;;Epson Expedicao ; ");
     auto f = Tela({{10, kChaveA, "D"}});
     f->carregaPreferenciasImpressao();
     EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
@@ -390,10 +401,7 @@ TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
 // Showing the screen loads the row; closing it writes the row once and empties the log.
 TEST_F(PreferenciaImpressao, ShowingLoadsTheRowAndClosingWritesItOnce)
 {
-    linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
-    ParametrosDaEmpresa();
-    db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
-        .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{"Padrao;HP Financeiro;Epson Expedicao"}});
+    HPFinanceiroEntreAsImpressoras("Padrao;HP Financeiro;Epson Expedicao");
     auto f = Tela({{10, kChaveA, "D"}});
     f->Show();
     EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
@@ -434,10 +442,7 @@ TEST_F(PreferenciaImpressao, AUserWithoutARowGetsOneWhenTheScreenCloses)
     f->Close();
     const ExecutedStatement* ins = Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS");
     ASSERT_NE(ins, nullptr);
-    EXPECT_EQ(ins->Param(QStringLiteral("ID_USUARIO_PREFERENCIAS")).ToInt(), 500);
-    EXPECT_EQ(ins->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 0);
-    EXPECT_TRUE(ins->Param(QStringLiteral("IMPRESSORA")).ToString().isEmpty());
-    EXPECT_EQ(ins->Param(QStringLiteral("ID_ENTIDADE")).ToInt(), 77);
+    ConfereLinhaSemImpressora(*ins);
     EXPECT_EQ(Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS"), nullptr);
 }
 
@@ -514,6 +519,15 @@ protected:
     }
     void TearDown() override { TRpReport::SetPrintHook(nullptr); }
     void Escolhe(bool comprovante, bool canhotos) { EscolheComprovantes(modal_, comprovante, canhotos); }
+    // Invoice 10 authorised on the screen, and its delivery receipt alone printed from the
+    // button.
+    std::unique_ptr<TF_eDoc> ComprovanteDaNota10()
+    {
+        auto f = Tela({{10, kChaveA, "A"}});
+        Escolhe(true, false);
+        f->btnComprovanteClick(f.get());
+        return f;
+    }
     // The printed pages' texts, one list per page, of the last report printed.
     QList<QStringList> Paginas()
     {
@@ -532,9 +546,7 @@ protected:
 TEST_F(ComprovantesEntrega, FourteenItemsMakeTwoReceiptsTheFirstWithTheContinuationLine)
 {
     itens_[10] = 14;
-    auto f = Tela({{10, kChaveA, "A"}});
-    Escolhe(true, false);
-    f->btnComprovanteClick(f.get());
+    auto f = ComprovanteDaNota10();
     ASSERT_EQ(impressos_.size(), 1);
     const QStringList& t = impressos_[0];
     EXPECT_TRUE(t.contains(QStringLiteral("Pag. 1/2")));
@@ -558,9 +570,7 @@ TEST_F(ComprovantesEntrega, FourteenItemsMakeTwoReceiptsTheFirstWithTheContinuat
 TEST_F(ComprovantesEntrega, EveryReceiptPageEndsWithThePaymentReceipt)
 {
     itens_[10] = 40;
-    auto f = Tela({{10, kChaveA, "A"}});
-    Escolhe(true, false);
-    f->btnComprovanteClick(f.get());
+    auto f = ComprovanteDaNota10();
     ASSERT_EQ(impressos_.size(), 1);
     const QList<QStringList> paginas = Paginas();
     ASSERT_EQ(paginas.size(), 2) << "four receipts, two a page";
@@ -590,9 +600,7 @@ TEST_F(ComprovantesEntrega, TheSlaughterBehindTheLotsGetsAPageWithoutTheReceipt)
     buffer.open(QIODevice::WriteOnly);
     marca.save(&buffer, "PNG");
     db_->OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {{Variant::Blob(png)}});
-    auto f = Tela({{10, kChaveA, "A"}});
-    Escolhe(true, false);
-    f->btnComprovanteClick(f.get());
+    auto f = ComprovanteDaNota10();
     ASSERT_EQ(impressos_.size(), 1);
     const QList<QStringList> paginas = Paginas();
     ASSERT_EQ(paginas.size(), 2);
@@ -627,9 +635,7 @@ TEST_F(ComprovantesEntrega, TheLastPageKeepsTheReceiptOnlyWhenTheCompanyAsks)
     itens_[10] = 40;
     rastreabilidade_ = 1;
     reciboNoFim_ = 0;
-    auto f = Tela({{10, kChaveA, "A"}});
-    Escolhe(true, false);
-    f->btnComprovanteClick(f.get());
+    auto f = ComprovanteDaNota10();
     ASSERT_EQ(impressos_.size(), 1);
     const QList<QStringList> paginas = Paginas();
     ASSERT_EQ(paginas.size(), 2);

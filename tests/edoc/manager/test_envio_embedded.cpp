@@ -36,6 +36,25 @@ protected:
         q.Open();
         return q.Fields[0].AsVariant();
     }
+    // The screen reads the load list handed over and its manager settings.
+    static void LeDemo(TF_eDoc& f)
+    {
+        f.Q_Romaneio->Open();
+        f.setarParametrosEDoc();
+    }
+    // The manager of the demo company (its certificate valid, the normal mode) authorises
+    // the demo invoice in whichever of the first three lots it goes; the authorised XML.
+    static QString AutorizaODemo(FakeManagerNFe& manager)
+    {
+        manager.cookie = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
+        manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161", "31/12/2030 23:59:59");
+        manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
+        const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(kChaveDemoEnvio);
+        for (int lote = 1; lote <= 3; ++lote)
+            manager.Responde("GET", kCamposLote + QString::number(lote),
+                             LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
+        return xml;
+    }
     // The demo invoice back in typing, under the e-document manager, handed over by the
     // billing screen under key 14.
     static void DemoParaEnvio(const QString& host, int porta)
@@ -75,8 +94,7 @@ TEST_F(EnvioEmbedded, TheDemoInvoiceBuildsItsText)
     ModalScript modal;
     DemoParaEnvio(QStringLiteral("127.0.0.1"), 9);
     TF_eDoc f(Application);
-    f.Q_Romaneio->Open();
-    f.setarParametrosEDoc();
+    LeDemo(f);
     TNFe nfe;
     nfe.id_nota = 7000;
     f.gerarTX2NFe(nfe);
@@ -103,13 +121,7 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
     DialogScript dialogs;
     ModalScript modal;
     FakeManagerNFe manager;
-    manager.cookie = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
-    manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161", "31/12/2030 23:59:59");
-    manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
-    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(kChaveDemoEnvio);
-    for (int lote = 1; lote <= 3; ++lote)
-        manager.Responde("GET", kCamposLote + QString::number(lote),
-                         LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
+    const QString xml = AutorizaODemo(manager);
     DemoParaEnvio(QStringLiteral("127.0.0.1"), manager.server.Port());
     // The order is under pallet control with three: the voucher follows the send.
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_PALLET (SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) VALUES (2000, 3)"));
@@ -214,8 +226,7 @@ TEST_F(EnvioEmbedded, TheOtherStepsRunOnTheStandIn)
     ModalScript modal;
     DemoParaEnvio(QStringLiteral("127.0.0.1"), 9);
     TF_eDoc f(Application);
-    f.Q_Romaneio->Open();
-    f.setarParametrosEDoc();
+    LeDemo(f);
     auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
     f.setarSituacaoNFeDenegada(7000);
     EXPECT_EQ(situacao(), "G");
@@ -280,13 +291,7 @@ TEST_F(EnvioEmbedded, TheLoadListsSendBillsSupplierPayAndSendsTheTripToMonitorin
     DialogScript dialogs;
     ModalScript modal;
     FakeManagerNFe manager;
-    manager.cookie = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
-    manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161", "31/12/2030 23:59:59");
-    manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
-    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(kChaveDemoEnvio);
-    for (int lote = 1; lote <= 3; ++lote)
-        manager.Responde("GET", kCamposLote + QString::number(lote),
-                         LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
+    AutorizaODemo(manager);
     // The fleet-tracking service over HTTPS, trusted through the integrations' authority file.
     QTemporaryDir certificados;
     ASSERT_TRUE(certificados.isValid());
