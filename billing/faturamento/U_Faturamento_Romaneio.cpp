@@ -155,15 +155,13 @@ void TF_Faturamento::ConfereGravacaoDetalhe(TDataSet& r, TF_Faturamento_Detalhe_
     const bool porTransportadora = FretePorTransportadora(r);
     // a. No seal while orders of the load list are still open at shipping.
     if (TextoVazio(lacreAntes) && !TextoVazio(lacre)) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT COUNT(1) QTD_PEDIDOS"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P"));
-        q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        q.SQL.Add(QStringLiteral("   AND P.EXPEDIDO = 0"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-        q.Open();
-        const double abertos = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QTD_PEDIDOS")).AsFloat();
-        q.Close();
+        auto q = Consulta(QStringLiteral("SELECT COUNT(1) QTD_PEDIDOS\n"
+                                         "  FROM NORVA_VEN.PEDIDO P\n"
+                                         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                         "   AND P.EXPEDIDO = 0"),
+                          {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+        const double abertos = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("QTD_PEDIDOS")).AsFloat();
+        q->Close();
         if (abertos >= 1) {
             MessageBox(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que "
                                       "não foram encerrados na Expedição. Por favor, verifique!"),
@@ -179,41 +177,39 @@ void TF_Faturamento::ConfereGravacaoDetalhe(TDataSet& r, TF_Faturamento_Detalhe_
     // c. Hooks only for bone-in meat, and not more than was loaded.
     const double ganchos = NumeroCampo(r, "QUANTIDADE_GANCHO");
     if (ganchos != 0) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR"));
-        q.SQL.Add(QStringLiteral(" WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        q.SQL.Add(QStringLiteral("   AND PD.EXPEDIDO = 1"));
-        q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
-        q.SQL.Add(QStringLiteral("   AND IP.EXPEDIDO = 1"));
-        q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-        q.SQL.Add(QStringLiteral("   AND PR.TIPO_CLASSIFICACAO = 'CCO'"));
-        q.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL"));
-        q.SQL.Add(QStringLiteral("                    WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)"));
-        q.SQL.Add(QStringLiteral("HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0"));
-        q.SQL.Add(QStringLiteral("UNION ALL"));
-        q.SQL.Add(QStringLiteral("SELECT COUNT(1) QUANTIDADE"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,"));
-        q.SQL.Add(QStringLiteral("       NORVA_VEN.ITEM_PEDIDO_LOTE IL"));
-        q.SQL.Add(QStringLiteral(" WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        q.SQL.Add(QStringLiteral("   AND PD.EXPEDIDO = 1"));
-        q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
-        q.SQL.Add(QStringLiteral("   AND IP.EXPEDIDO = 1"));
-        q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-        q.SQL.Add(QStringLiteral("   AND PR.TIPO_CLASSIFICACAO = 'CCO'"));
-        q.SQL.Add(QStringLiteral("   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"));
-        q.SQL.Add(QStringLiteral("HAVING COUNT(1) > 0"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-        q.Open();
-        if (q.IsEmpty()) {
-            q.Close();
+        auto q = Consulta(QStringLiteral("SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE\n"
+                                         "  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR\n"
+                                         " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                         "   AND PD.EXPEDIDO = 1\n"
+                                         "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+                                         "   AND IP.EXPEDIDO = 1\n"
+                                         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                                         "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n"
+                                         "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL\n"
+                                         "                    WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
+                                         "HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0\n"
+                                         "UNION ALL\n"
+                                         "SELECT COUNT(1) QUANTIDADE\n"
+                                         "  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,\n"
+                                         "       NORVA_VEN.ITEM_PEDIDO_LOTE IL\n"
+                                         " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                         "   AND PD.EXPEDIDO = 1\n"
+                                         "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+                                         "   AND IP.EXPEDIDO = 1\n"
+                                         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                                         "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n"
+                                         "   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+                                         "HAVING COUNT(1) > 0"),
+                          {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+        if (q->IsEmpty()) {
+            q->Close();
             ::Recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
                                   "possui carregamento de carne com osso!"),
                    mtError);
         }
-        q.First();
-        const double carga = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        q.Close();
+        q->First();
+        const double carga = q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        q->Close();
         if (std::fabs(ganchos) > carga) {
             ::Recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
                                   "osso (") +
@@ -266,34 +262,32 @@ void TF_Faturamento::ConferePedidoCTe(TDataSet& r, TF_Faturamento_Detalhe_Romane
 {
     const bool porTransportadora = FretePorTransportadora(r);
     if (porTransportadora && !Nulo(r, "ID_CTE_PEDIDO")) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("select cp.situacao, "));
-        q.SQL.Add(QStringLiteral("t.sequencial_transportadora, "));
-        q.SQL.Add(QStringLiteral("norva_fis.pkg_cte_pedido.saldo_pedido_cte(cp.id_cte_pedido) saldo "));
-        q.SQL.Add(QStringLiteral("from norva_fis.cte_pedido cp, norva_ven.transportadora t"));
-        q.SQL.Add(QStringLiteral(" where cp.id_emitente = t.id_entidade "));
-        q.SQL.Add(QStringLiteral("   and cp.id_cte_pedido = :id_cte_pedido "));
-        q.ParamByName(QStringLiteral("id_cte_pedido")).AsFloat(NumeroCampo(r, "ID_CTE_PEDIDO"));
-        q.Open();
+        auto q = Consulta(QStringLiteral("select cp.situacao, \n"
+                                         "t.sequencial_transportadora, \n"
+                                         "norva_fis.pkg_cte_pedido.saldo_pedido_cte(cp.id_cte_pedido) saldo \n"
+                                         "from norva_fis.cte_pedido cp, norva_ven.transportadora t\n"
+                                         " where cp.id_emitente = t.id_entidade \n"
+                                         "   and cp.id_cte_pedido = :id_cte_pedido "),
+                          {{"id_cte_pedido", Variant(NumeroCampo(r, "ID_CTE_PEDIDO"))}});
         auto recusa = [&](const QString& mensagem, TMsgDlgType tipo) {
-            q.Close();
+            q->Close();
             MessageDlg(mensagem, tipo, mbOK);
             Foca(editor.edtPedidoCTe);
             Abort();
         };
-        if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtInformation);
-        q.First();
-        if (q.FieldByName(QStringLiteral("sequencial_transportadora")).AsFloat() != NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA"))
+        if (q->IsEmpty()) recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtInformation);
+        q->First();
+        if (q->FieldByName(QStringLiteral("sequencial_transportadora")).AsFloat() != NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA"))
             recusa(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."),
                    mtConfirmation);
-        const QString situacao = q.FieldByName(QStringLiteral("situacao")).AsString().trimmed();
+        const QString situacao = q->FieldByName(QStringLiteral("situacao")).AsString().trimmed();
         if (situacao == QLatin1String("F"))
             recusa(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), mtConfirmation);
         if (situacao == QLatin1String("C"))
             recusa(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), mtConfirmation);
-        if (!(q.FieldByName(QStringLiteral("saldo")).AsFloat() > 0))
+        if (!(q->FieldByName(QStringLiteral("saldo")).AsFloat() > 0))
             recusa(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), mtInformation);
-        q.Close();
+        q->Close();
     }
 }
 
@@ -302,24 +296,22 @@ void TF_Faturamento::ConfereNotaRetornoArmazem(TDataSet& r)
 {
     const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
     if (TextoCampo(r, "LOCAL_EXPEDICAO").trimmed() == QLatin1String("A") && !Nulo(r, "SEQUENCIAL_NOTA_ENTRADA")) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT NE.SEQUENCIAL_NOTA_ENTRADA"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.FORNECEDOR FO, NORVA_VEN.ENTIDADE EN,"));
-        q.SQL.Add(QStringLiteral("       NORVA_VEN.ARMAZEM_EXPORTACAO AE, NORVA_VEN.ROMANEIO RO"));
-        q.SQL.Add(QStringLiteral(" WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
-        q.SQL.Add(QStringLiteral("   AND FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR"));
-        q.SQL.Add(QStringLiteral("   AND EN.ID_ENTIDADE = FO.ID_ENTIDADE"));
-        q.SQL.Add(QStringLiteral("   AND AE.ID_ENTIDADE = EN.ID_ENTIDADE"));
-        q.SQL.Add(QStringLiteral("   AND RO.ID_ARMAZEM_EXPORTACAO = AE.ID_ARMAZEM_EXPORTACAO"));
-        q.SQL.Add(QStringLiteral("   AND RO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        q.SQL.Add(QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM norva_ven.romaneio r  "));
-        q.SQL.Add(QStringLiteral("                  WHERE r.sequencial_nota_entrada = NE.SEQUENCIAL_NOTA_ENTRADA"));
-        q.SQL.Add(QStringLiteral("                    AND r.sequencial_romaneio <> :SEQUENCIAL_ROMANEIO)"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(NumeroCampo(r, "SEQUENCIAL_NOTA_ENTRADA"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-        q.Open();
-        const bool pertence = !q.IsEmpty();
-        q.Close();
+        auto q = Consulta(QStringLiteral("SELECT NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                                         "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.FORNECEDOR FO, NORVA_VEN.ENTIDADE EN,\n"
+                                         "       NORVA_VEN.ARMAZEM_EXPORTACAO AE, NORVA_VEN.ROMANEIO RO\n"
+                                         " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                                         "   AND FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
+                                         "   AND EN.ID_ENTIDADE = FO.ID_ENTIDADE\n"
+                                         "   AND AE.ID_ENTIDADE = EN.ID_ENTIDADE\n"
+                                         "   AND RO.ID_ARMAZEM_EXPORTACAO = AE.ID_ARMAZEM_EXPORTACAO\n"
+                                         "   AND RO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                         " AND NOT EXISTS (SELECT 1 FROM norva_ven.romaneio r  \n"
+                                         "                  WHERE r.sequencial_nota_entrada = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+                                         "                    AND r.sequencial_romaneio <> :SEQUENCIAL_ROMANEIO)"),
+                          {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NumeroCampo(r, "SEQUENCIAL_NOTA_ENTRADA"))},
+                           {"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+        const bool pertence = !q->IsEmpty();
+        q->Close();
         if (!pertence) {
             ::Recusa(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
                                   "Romaneio! "),
@@ -372,19 +364,17 @@ void TF_Faturamento::ConfereEntidadesAtivas(TDataSet& r)
 void TF_Faturamento::ConfereVeiculo(TDataSet& r)
 {
     if (!Nulo(r, "CODIGO_VEICULO")) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT substr(norva_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, "
-                                 "e.ativo_inativo "));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_FRO.EQUIPAMENTO E"));
-        q.SQL.Add(QStringLiteral(" WHERE E.CODIGO_EQUIPAMENTO = :codigo"));
-        q.ParamByName(QStringLiteral("codigo")).AsInteger(static_cast<int>(NumeroCampo(r, "CODIGO_VEICULO")));
-        q.Open();
-        if (q.IsEmpty()) {
-            q.Close();
+        auto q = Consulta(QStringLiteral("SELECT substr(norva_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, "
+                                         "e.ativo_inativo \n"
+                                         "  FROM NORVA_FRO.EQUIPAMENTO E\n"
+                                         " WHERE E.CODIGO_EQUIPAMENTO = :codigo"),
+                          {{"codigo", Variant(static_cast<int>(NumeroCampo(r, "CODIGO_VEICULO")))}});
+        if (q->IsEmpty()) {
+            q->Close();
             ::Recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
         }
-        const QString situacao = q.FieldByName(QStringLiteral("ativo_inativo")).AsString().trimmed();
-        q.Close();
+        const QString situacao = q->FieldByName(QStringLiteral("ativo_inativo")).AsString().trimmed();
+        q->Close();
         if (situacao != QLatin1String("A")) {
             ::Recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
         }
@@ -396,27 +386,25 @@ void TF_Faturamento::ConferePallets(TDataSet& r)
 {
     const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
     if (NumeroCampo(r, "ATIVAR_CONTROLE_PALLET") == 1) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO,"));
-        q.SQL.Add(QStringLiteral("       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CSO', LE.ID_PALLET_EXPEDICAO)) PALLETS,"));
-        q.SQL.Add(QStringLiteral("       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CSO', IP.SEQUENCIAL_ITEM_PEDIDO)) QTDE_CSO,"));
-        q.SQL.Add(QStringLiteral("       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CCO', IP.SEQUENCIAL_ITEM_PEDIDO)) QTDE_CCO,"));
-        q.SQL.Add(QStringLiteral("       NVL(P.QUANTIDADE_PALLET, 0) QUANTIDADE_PALLET"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,"));
-        q.SQL.Add(QStringLiteral("       NORVA_VEN.ITEM_PEDIDO_LOTE IL, NORVA_PCP.LOTE_ENTRADA LE"));
-        q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"));
-        q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-        q.SQL.Add(QStringLiteral("   AND IL.SEQUENCIAL_ITEM_PEDIDO (+) = IP.SEQUENCIAL_ITEM_PEDIDO"));
-        q.SQL.Add(QStringLiteral("   AND LE.ID_LOTE_ENTRADA (+) = IL.ID_LOTE_ENTRADA"));
-        q.SQL.Add(QStringLiteral(" GROUP BY P.SEQUENCIAL_PEDIDO, NVL(P.QUANTIDADE_PALLET, 0)"));
-        q.SQL.Add(QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-        q.Open();
+        auto q = Consulta(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO,\n"
+                                         "       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CSO', LE.ID_PALLET_EXPEDICAO)) PALLETS,\n"
+                                         "       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CSO', IP.SEQUENCIAL_ITEM_PEDIDO)) QTDE_CSO,\n"
+                                         "       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CCO', IP.SEQUENCIAL_ITEM_PEDIDO)) QTDE_CCO,\n"
+                                         "       NVL(P.QUANTIDADE_PALLET, 0) QUANTIDADE_PALLET\n"
+                                         "  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,\n"
+                                         "       NORVA_VEN.ITEM_PEDIDO_LOTE IL, NORVA_PCP.LOTE_ENTRADA LE\n"
+                                         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                         "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                                         "   AND IL.SEQUENCIAL_ITEM_PEDIDO (+) = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+                                         "   AND LE.ID_LOTE_ENTRADA (+) = IL.ID_LOTE_ENTRADA\n"
+                                         " GROUP BY P.SEQUENCIAL_PEDIDO, NVL(P.QUANTIDADE_PALLET, 0)\n"
+                                         " ORDER BY P.SEQUENCIAL_PEDIDO"),
+                          {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
         bool faltaPallet = false;
-        for (q.First(); !q.Eof() && !faltaPallet; q.Next())
-            faltaPallet = NumeroCampo(q, "PALLETS") > 0 && NumeroCampo(q, "QTDE_CSO") > 0 && NumeroCampo(q, "QUANTIDADE_PALLET") == 0;
-        q.Close();
+        for (q->First(); !q->Eof() && !faltaPallet; q->Next())
+            faltaPallet = NumeroCampo(*q, "PALLETS") > 0 && NumeroCampo(*q, "QTDE_CSO") > 0 && NumeroCampo(*q, "QUANTIDADE_PALLET") == 0;
+        q->Close();
         if (faltaPallet) {
             ::Recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation);
         }
@@ -471,25 +459,21 @@ void TF_Faturamento::cxRomaneioPropertiesEditValueChanged(TObject*)
 
 bool TF_Faturamento::TransportadoraTerceira(double transportadora)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT 1 "));
-    q.SQL.Add(QStringLiteral("  FROM norva_ven.transportadora t"));
-    q.SQL.Add(QStringLiteral(" WHERE t.sequencial_transportadora = :sequencial_transportadora"));
-    q.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.EMPRESA e"));
-    q.SQL.Add(QStringLiteral("                    WHERE norva.so_numero(t.cgc) = norva.so_numero(e.cgc))"));
-    q.ParamByName(QStringLiteral("sequencial_transportadora")).AsFloat(transportadora);
-    q.Open();
-    const bool terceira = !q.IsEmpty();
-    q.Close();
+    auto q = Consulta(QStringLiteral("SELECT 1 \n"
+                                     "  FROM norva_ven.transportadora t\n"
+                                     " WHERE t.sequencial_transportadora = :sequencial_transportadora\n"
+                                     "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.EMPRESA e\n"
+                                     "                    WHERE norva.so_numero(t.cgc) = norva.so_numero(e.cgc))"),
+                      {{"sequencial_transportadora", Variant(transportadora)}});
+    const bool terceira = !q->IsEmpty();
+    q->Close();
 
-    TQuery c(kDataBase);
-    c.SQL.Add(QStringLiteral("SELECT gerar_conhecimento_transporte "));
-    c.SQL.Add(QStringLiteral("  FROM norva_ven.transportadora"));
-    c.SQL.Add(QStringLiteral(" WHERE sequencial_transportadora = :sequencial_transportadora"));
-    c.ParamByName(QStringLiteral("sequencial_transportadora")).AsFloat(transportadora);
-    c.Open();
-    transp_conhecimento_tr = c.IsEmpty() ? 0 : c.Fields[0].AsFloat();
-    c.Close();
+    auto c = Consulta(QStringLiteral("SELECT gerar_conhecimento_transporte \n"
+                                     "  FROM norva_ven.transportadora\n"
+                                     " WHERE sequencial_transportadora = :sequencial_transportadora"),
+                      {{"sequencial_transportadora", Variant(transportadora)}});
+    transp_conhecimento_tr = c->IsEmpty() ? 0 : c->Fields[0].AsFloat();
+    c->Close();
     return terceira;
 }
 
