@@ -233,6 +233,12 @@ void TStringList::Text(const QString& text)
     qsizetype start = 0;
     qsizetype cr = text.indexOf(QLatin1Char('\r'));
     qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    // Room for the lines at once, guessed from the first one (the files read this way
+    // have lines of one length): a return of 100,000 lines would otherwise move the
+    // list some twenty times as it grows. A short first line guesses no more than one
+    // line per 64 characters.
+    if (const qsizetype primeira = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf); primeira >= 0 && !sorted_)
+        items_.reserve(static_cast<size_t>(std::min(n / (primeira + 1), n / 64) + 1));
     while (start < n) {
         if (cr >= 0 && cr < start) cr = text.indexOf(QLatin1Char('\r'), start);
         if (lf >= 0 && lf < start) lf = text.indexOf(QLatin1Char('\n'), start);

@@ -2,6 +2,9 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include <bit>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -107,6 +110,24 @@ qint64 CnabDigitos(QStringView s)
     return static_cast<qint64>(n);
 }
 
+// Four characters at p that are all digits, and their number; false when any is not a
+// digit. The four are checked and combined side by side in one 64-bit word: an amount of
+// fifteen digits costs four steps instead of a chain of fifteen multiplications.
+inline bool QuatroDigitos(const QChar* p, quint64& valor)
+{
+    static_assert(std::endian::native == std::endian::little, "the first character is the low lane");
+    quint64 x;
+    std::memcpy(&x, p, sizeof x);
+    const quint64 v = x - 0x0030003000300030ull;
+    // A digit leaves 0 to 9 in its 16 bits; anything else sets a bit from the eighth up in
+    // its own lane, either here or once 0x76 is added (a lane below '0' borrows from the
+    // next one, but is itself caught).
+    if ((v | (v + 0x0076007600760076ull)) & 0xFF80FF80FF80FF80ull) return false;
+    const quint64 pares = (v * 10 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    valor = (pares & 0xFFFF) * 100 + (pares >> 32);
+    return true;
+}
+
 // Whether the text is digits only and, when it is, its number as CnabDigitos reads it: a
 // return's amounts are checked and read in one pass over their digits.
 bool CnabLerDigitos(QStringView s, qint64& n)
@@ -117,7 +138,12 @@ bool CnabLerDigitos(QStringView s, qint64& n)
         return true;
     }
     quint64 v = 0;
-    for (QChar ch : s) {
+    qsizetype i = 0;
+    for (quint64 quatro = 0; i + 4 <= s.size(); i += 4) {
+        if (!QuatroDigitos(s.data() + i, quatro)) return false;
+        v = v * 10000 + quatro;
+    }
+    for (QChar ch : s.sliced(i)) {
         const auto d = static_cast<quint64>(ch.unicode()) - u'0';
         if (d > 9) return false;
         v = v * 10 + d;
@@ -148,14 +174,54 @@ bool IgualAoLiteral(QStringView texto, const char* literal)
     return i == texto.size();
 }
 
-// DataDoArquivo of a text of digits only, read where it stands.
-bool DataDosDigitos(QStringView d, TDateTime& data)
+// DataDoArquivo of a text of digits only, read where it stands. The dates of a return
+// repeat from title to title (one due date, one credit date for a whole file): each date
+// field keeps the last date it read with its digits, and the same digits give it again
+// without the calendar.
+bool DataDosDigitos(const CampoRetorno& campo, QStringView d, TDateTime& data)
 {
+    struct Ultima {
+        const CampoRetorno* campo = nullptr;
+        char16_t digitos[8];
+        qsizetype tamanho = 0;
+        bool valida = false;
+        TDateTime data;
+    };
+    thread_local Ultima ultimas[8];
+    Ultima& ultima = ultimas[(reinterpret_cast<uintptr_t>(&campo) / sizeof(CampoRetorno)) % std::size(ultimas)];
+    const qsizetype n = d.size();
+    const bool cabe = n <= qsizetype(std::size(ultima.digitos));
+    if (cabe && ultima.campo == &campo && n == ultima.tamanho
+        && std::memcmp(d.utf16(), ultima.digitos, size_t(n) * sizeof(char16_t)) == 0) {
+        if (ultima.valida) data = ultima.data;
+        return ultima.valida;
+    }
     const int dia = CnabInteiro(d.mid(0, 2));
     const int mes = CnabInteiro(d.mid(2, 2));
     int ano = CnabInteiro(d.mid(4));
-    if (d.size() == 6) ano += ano > 69 ? 1900 : 2000;
-    return TryEncodeDate(ano, mes, dia, data);
+    if (n == 6) ano += ano > 69 ? 1900 : 2000;
+    TDateTime lida;
+    const bool valida = TryEncodeDate(ano, mes, dia, lida);
+    if (valida) data = lida;
+    if (cabe) {
+        ultima.campo = &campo;
+        std::memcpy(ultima.digitos, d.utf16(), size_t(n) * sizeof(char16_t));
+        ultima.tamanho = n;
+        ultima.valida = valida;
+        ultima.data = lida;
+    }
+    return valida;
+}
+
+// The text without the white space at either end, as QStringView::trimmed gives it; a
+// field that starts and ends with a printable ASCII character (nearly every one) is
+// taken as it stands, without the call.
+QStringView Aparado(QStringView t)
+{
+    if (t.isEmpty()) return t;
+    const char16_t a = t.front().unicode(), z = t.back().unicode();
+    if (a > u' ' && a < 0x7f && z > u' ' && z < 0x7f) return t;
+    return t.trimmed();
 }
 
 bool CnabSoZeros(QStringView s, int tamanho)
@@ -187,7 +253,7 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
     const auto invalido = [&](const char* esperado) { CnabCampoInvalido(campo, numeroLinha, texto.toString(), esperado); };
     const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
                      || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
-    const QStringView aparado = aparar ? texto.trimmed() : QStringView();
+    const QStringView aparado = aparar ? Aparado(texto) : QStringView();
     switch (campo.tipo) {
     case TipoLido::Texto: break;
     case TipoLido::Literal:
@@ -219,7 +285,7 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
         break;
     case TipoLido::Data:
         if (aparado.isEmpty() || CnabSoZeros(texto, campo.tamanho)) break;
-        if (!CnabSoDigitos(texto) || !DataDosDigitos(texto, r.data)) invalido("uma data válida");
+        if (!CnabSoDigitos(texto) || !DataDosDigitos(campo, texto, r.data)) invalido("uma data válida");
         break;
     }
     return r;

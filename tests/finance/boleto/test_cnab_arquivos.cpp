@@ -337,6 +337,74 @@ TEST(CnabRetorno, AnoDeDoisDigitosViraEm69)
     }
 }
 
+// An amount's digits are checked four at a time: a character that is not a digit is
+// refused wherever it stands in the field (in each group of four and in the last ones),
+// whether it sits just below '0', just above '9', is a blank, a letter of Latin-1, a
+// digit of another script or a character above Latin-1; every digit reads its value.
+TEST(CnabRetorno, CadaCaractereDeUmValorEConferido)
+{
+    const QChar estranhos[] = {QLatin1Char('/'), QLatin1Char(':'), QLatin1Char(' '), QChar(0xE9), QChar(0x0663), QChar(0x0130),
+                               QChar(0x3030)};
+    for (const int deslocamento : {0, 3, 4, 7, 8, 11, 12}) {
+        for (const QChar c : estranhos) {
+            QString valor = QStringLiteral("0000000123457");
+            valor[deslocamento] = c;
+            QStringList linhas = cnabteste::Retorno341();
+            linhas[1] = Registro(400).Em(1, linhas[1]).Em(153, valor);
+            TgbCobranca c2;
+            const QString erro = Erro([&] { gbcnab::TgbBanco341().LerRetorno(c2, linhas); });
+            EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha 2 do retorno: campo valor do documento (posições 153 a 165)")))
+                << deslocamento << " U+" << std::hex << int(c.unicode()) << ": " << erro.toStdString();
+            EXPECT_EQ(c2.Titulos.Count(), 0);
+        }
+    }
+    const struct {
+        const char* texto;
+        int64_t centavos;
+    } valores[] = {{"9876543210123", 9876543210123}, {"0000000000000", 0}, {"1000000000001", 1000000000001},
+                   {"0123456789012", 123456789012}};
+    for (const auto& v : valores) {
+        QStringList linhas = cnabteste::Retorno341();
+        linhas[1] = Registro(400).Em(1, linhas[1]).Em(153, v.texto);
+        TgbCobranca c;
+        ASSERT_TRUE(gbcnab::TgbBanco341().LerRetorno(c, linhas)) << v.texto;
+        EXPECT_EQ(c.Titulos.Items(0).ValorDocumento, Currency::FromRaw(v.centavos * 100)) << v.texto;
+    }
+    // Fifteen digits of the CNAB240 segments: three groups and three single digits.
+    QStringList linhas = cnabteste::Retorno104_240();
+    linhas[2] = Registro(240).Em(1, linhas[2]).Em(82, "999999999999999");
+    TgbCobranca c;
+    ASSERT_TRUE(gbcnab::TgbBanco104().LerRetorno(c, linhas));
+    EXPECT_EQ(c.Titulos.Items(0).ValorDocumento, Currency::FromRaw(int64_t(999999999999999) * 100));
+}
+
+// Each date field remembers the last date it read: titles with the same digits, with
+// other digits, and a date field of another layout with the same digits each read their
+// own date, and a date refused once is refused again.
+TEST(CnabRetorno, DatasRepetidasLeemCadaUmaASua)
+{
+    QStringList linhas = cnabteste::Retorno341();
+    linhas[2] = Registro(400).Em(1, linhas[2]).Em(296, "050126");
+    TgbCobranca c;
+    ASSERT_TRUE(gbcnab::TgbBanco341().LerRetorno(c, linhas));
+    EXPECT_EQ(c.Titulos.Items(0).DataCredito, EncodeDate(2026, 1, 5));
+    EXPECT_EQ(c.Titulos.Items(1).DataCredito, EncodeDate(2026, 1, 5));
+    linhas[2] = Registro(400).Em(1, linhas[2]).Em(296, "060126");
+    ASSERT_TRUE(gbcnab::TgbBanco341().LerRetorno(c, linhas));
+    EXPECT_EQ(c.Titulos.Items(0).DataCredito, EncodeDate(2026, 1, 5));
+    EXPECT_EQ(c.Titulos.Items(1).DataCredito, EncodeDate(2026, 1, 6));
+    QStringList l104 = cnabteste::Retorno104_400();
+    l104[1] = Registro(400).Em(1, l104[1]).Em(294, "060126");
+    TgbCobranca c104;
+    ASSERT_TRUE(gbcnab::TgbBanco104().LerRetorno(c104, l104));
+    EXPECT_EQ(c104.Titulos.Items(0).DataCredito, EncodeDate(2026, 1, 6));
+    for (int vez = 0; vez < 2; ++vez) {
+        linhas[2] = Registro(400).Em(1, linhas[2]).Em(296, "300226");
+        TgbCobranca recusada;
+        EXPECT_TRUE(Erro([&] { gbcnab::TgbBanco341().LerRetorno(recusada, linhas); }).contains(QStringLiteral("não é uma data válida")));
+    }
+}
+
 TEST(CnabRetorno, CabecalhoETrailerSemDetalhes)
 {
     QStringList linhas = cnabteste::Retorno341();
