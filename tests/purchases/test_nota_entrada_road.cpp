@@ -39,6 +39,44 @@ QStringList Valores(const QString& sql) { return SqlTeste::Valores(sql); }
 
 void Executa(const QString& sql) { SqlTeste::Executa(sql); }
 
+// A value keyed into an edit as the user keys it: the edit entered, the value typed, left.
+void Digita(TDBEdit* e, const Variant& v)
+{
+    if (e->OnEnter) e->OnEnter(e);
+    e->Field()->Value(v);
+    if (e->OnExit) e->OnExit(e);
+}
+
+// A tab of the browser brought to the front as its page control does it.
+void MostraAba(TF_Nota_Entrada_Novo& f, TTabSheet* aba)
+{
+    f.pgPrincipal->ActivePage(aba);
+    f.pgPrincipalChange(f.pgPrincipal);
+}
+
+// The invoice tab searched for an access key with the "=" operator.
+void ProcuraPelaChave(TF_Nota_Entrada_Novo& f, const QString& chave)
+{
+    MostraAba(f, f.tsNotasEntrada);
+    f.ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
+    f.ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
+    f.Word_Search->Caption(chave);
+    f.btnLocalizaClick(f.btnLocaliza);
+}
+
+// SEFAZ (scripted) answers the NF-e's consultation with its authorisation and the recipient's
+// confirmation (210200) with its event protocol.
+void AutorizaEConfirma(ScopedEdocFake& sefaz, const QString& chave, const QString& protocolo, const QString& protocoloEvento,
+                       const QString& dataEvento)
+{
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.nProt = protocolo;
+    sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, chave, protocoloEvento, dataEvento, QStringLiteral("210200")));
+}
+
 // The host's start as the demo's script runs it: the demo database and the hand-over rows,
 // then the module's main block and DBSync; the clock at today noon.
 class NotaEntradaRoad : public ::testing::Test {
@@ -56,6 +94,15 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
     }
     void TearDown() override { EmbeddedSql::Session().sysdate = nullptr; }
+
+    // The browser as a screen of the host opens it: owned by that screen, the unit-wide form,
+    // shown.
+    static TF_Nota_Entrada_Novo& MostraNavegador(TForm& dono)
+    {
+        F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(&dono);
+        F_Nota_Entrada_Novo->Show();
+        return *F_Nota_Entrada_Novo;
+    }
 };
 
 } // namespace
@@ -167,9 +214,7 @@ TEST_F(NotaEntradaRoad, TheBrowserOpensANewAndADemoInvoiceChoosesACategorySavesS
     DialogScript dialogs;
     ModalScript modal;
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     TQuery& n = f.Q_Nota_Entrada;
     double primeira = 0, segunda = 0;
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
@@ -238,9 +283,7 @@ TEST_F(NotaEntradaRoad, ADemoInvoiceTakesChangesAndDeletesATitleOnThePayablesScr
     DialogScript dialogs;
     ModalScript modal;
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     ASSERT_TRUE(f.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
     const auto titulos = [] {
         return Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_PAGAR "
@@ -291,9 +334,7 @@ TEST_F(NotaEntradaRoad, AnItemIsKeyedInItsWindowFromTheItemsTabOfADemoInvoice)
     DialogScript dialogs;
     ModalScript modal;
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     TQuery& n = f.Q_Nota_Entrada;
     // The demo's category moves stock; invoice 7101 was typed by hand, and so are the item's
     // taxes (the entry-tax rules have a road of their own).
@@ -302,23 +343,18 @@ TEST_F(NotaEntradaRoad, AnItemIsKeyedInItsWindowFromTheItemsTabOfADemoInvoice)
     Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
     f.btnLocalizaClick(f.btnLocaliza);
     ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
-    auto digita = [](TDBEdit* e, const Variant& v) {
-        if (e->OnEnter) e->OnEnter(e);
-        e->Field()->Value(v);
-        if (e->OnExit) e->OnExit(e);
-    };
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
         auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& janela) {
             auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(janela);
             // The demo's screw, bought by the unit: twenty to the kilo.
-            digita(j.DBEdit1, Variant(9101.0));
+            Digita(j.DBEdit1, Variant(9101.0));
             EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(), QStringLiteral("PARAFUSO SEXTAVADO M8"));
             EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("NOME_ALMOXARIFADO")).AsString(), QStringLiteral("ALMOXARIFADO CENTRAL"));
             j.MainTable->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(QStringLiteral("UN"));
-            digita(j.DBEdit13, Variant(400.0));
-            digita(j.DBEdit3, Variant(0.35));
-            digita(j.DBEdit15, Variant(14.0));
+            Digita(j.DBEdit13, Variant(400.0));
+            Digita(j.DBEdit3, Variant(0.35));
+            Digita(j.DBEdit15, Variant(14.0));
             Application->ProcessMessages();
             EXPECT_TRUE(SalvaTela(janela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_modulo.png")));
             j.B_Grava->Click();
@@ -354,9 +390,7 @@ TEST_F(NotaEntradaRoad, AnItemKeyedOnADemoInvoiceWithAutomaticTaxesTakesTheDemos
     DialogScript dialogs;
     ModalScript modal;
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     TQuery& n = f.Q_Nota_Entrada;
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
     f.btnLocalizaClick(f.btnLocaliza);
@@ -367,9 +401,7 @@ TEST_F(NotaEntradaRoad, AnItemKeyedOnADemoInvoiceWithAutomaticTaxesTakesTheDemos
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& janela) {
             auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(janela);
             aberta = true;
-            if (j.DBEdit1->OnEnter) j.DBEdit1->OnEnter(j.DBEdit1);
-            j.DBEdit1->Field()->Value(Variant(9101.0));
-            if (j.DBEdit1->OnExit) j.DBEdit1->OnExit(j.DBEdit1);
+            Digita(j.DBEdit1, Variant(9101.0));
             TQuery& i = *j.MainTable;
             EXPECT_EQ(i.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger(), 9101);
             EXPECT_EQ(i.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsInteger(), 1101);
@@ -399,20 +431,13 @@ TEST_F(NotaEntradaRoad, ADemoInvoiceIsClosedThroughSefazAndReopenedFromTheBrowse
     Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"));
     Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND CHAVE_ACESSO = '%1'").arg(chave));
     ScopedEdocFake sefaz;
-    TProtocoloSefaz p;
-    p.chave = chave;
-    p.nProt = QStringLiteral("135260000000001");
-    sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
-    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("135260000000009"),
-                                                                                   QStringLiteral("2026-12-17T11:00:00-03:00"), QStringLiteral("210200")));
+    AutorizaEConfirma(sefaz, chave, QStringLiteral("135260000000001"), QStringLiteral("135260000000009"), QStringLiteral("2026-12-17T11:00:00-03:00"));
     DialogScript dialogs;
     ModalScript modal;
     // The imported invoice's taxes are generated at its close; the demo registers no CFOP.
     dialogs.Allow(QStringLiteral("CFOP inexistente !"));
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     ASSERT_TRUE(f.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
     const auto situacao = [] { return Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")); };
     bool fotografada = false;
@@ -450,23 +475,13 @@ TEST_F(NotaEntradaRoad, TheDemosDestinedNfeBecomesAPurchaseInvoiceListedInTheBro
     // items' fiscal classification, which the demo's materials do not carry.
     Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
     ScopedEdocFake sefaz;
-    TProtocoloSefaz p;
-    p.chave = chave;
-    p.cStat = QStringLiteral("100");
-    p.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
-    p.nProt = QStringLiteral("135260000012345");
-    sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
-    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("135260000099999"),
-                                                                                   QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    AutorizaEConfirma(sefaz, chave, QStringLiteral("135260000012345"), QStringLiteral("135260000099999"), QStringLiteral("2026-12-20T10:30:00-03:00"));
     DialogScript dialogs;
     ModalScript modal;
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     f.cxDataInicial->Date(TDateTime(hoje.value - 20));
-    f.pgPrincipal->ActivePage(f.tsImportacaoXML);
-    f.pgPrincipalChange(f.pgPrincipal);
+    MostraAba(f, f.tsImportacaoXML);
     TcxGridDBBandedTableView* v = f.view_ImportacaoXml;
     const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
     int linha = -1;
@@ -504,12 +519,7 @@ TEST_F(NotaEntradaRoad, TheDemosDestinedNfeBecomesAPurchaseInvoiceListedInTheBro
                           .arg(chave)),
               QStringList{"4521/NFe/504/600/1"});
     // Looked for by its key on the invoice tab, whatever its entry date and situation.
-    f.pgPrincipal->ActivePage(f.tsNotasEntrada);
-    f.pgPrincipalChange(f.pgPrincipal);
-    f.ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
-    f.ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
-    f.Word_Search->Caption(chave);
-    f.btnLocalizaClick(f.btnLocaliza);
+    ProcuraPelaChave(f, chave);
     ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1);
     EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(), chave);
     EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(), 4521);
@@ -528,13 +538,10 @@ TEST_F(NotaEntradaRoad, TheDemosShipperCteIsImportedUnattendedAndItsInvoiceIsLis
     DialogScript dialogs;
     ModalScript modal;
     auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
-    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
-    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
-    f.Show();
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
     ASSERT_TRUE(f.tsMultiCte->TabVisible());
     f.cxDataInicialMultiCTE->Date(TDateTime(hoje.value - 10));
-    f.pgPrincipal->ActivePage(f.tsMultiCte);
-    f.pgPrincipalChange(f.pgPrincipal);
+    MostraAba(f, f.tsMultiCte);
     ASSERT_TRUE(f.Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
     EXPECT_TRUE(f.Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull());
     f.btnImportarMultiCTE->Click();
@@ -554,12 +561,7 @@ TEST_F(NotaEntradaRoad, TheDemosShipperCteIsImportedUnattendedAndItsInvoiceIsLis
     // The list searched again shows the CT-e with its invoice; the invoice tab finds it by key.
     ASSERT_TRUE(f.Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
     EXPECT_EQ(f.Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota.front());
-    f.pgPrincipal->ActivePage(f.tsNotasEntrada);
-    f.pgPrincipalChange(f.pgPrincipal);
-    f.ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
-    f.ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
-    f.Word_Search->Caption(chave);
-    f.btnLocalizaClick(f.btnLocaliza);
+    ProcuraPelaChave(f, chave);
     ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1);
     EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota.front());
     Application->ProcessMessages();
