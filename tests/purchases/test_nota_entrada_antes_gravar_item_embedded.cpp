@@ -34,9 +34,7 @@ protected:
         ImportandoMultiCte = false;
         f->Show();
         NotaComItemParafuso();
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        ListaTodasEPosiciona(7101.0);
     }
     void TearDown() override
     {

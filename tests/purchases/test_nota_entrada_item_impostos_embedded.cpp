@@ -12,6 +12,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/JanelaItemEntrada.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
@@ -71,22 +72,14 @@ protected:
                  "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA) "
                  "VALUES (99811, 7101, 99801, 1, 1000, 1000, 1, 1000, 1000, 'KG')"})
             demo.Executa(QString::fromUtf8(s));
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        ListaTodasEPosiciona(7101.0);
     }
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     // The item window on item 99811 in edit, with the invoice's states and the category read.
     TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d, const char* ufEmpresa = "SP", const char* ufParceiro = "SP")
     {
-        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
-        j.MainTable = &d.Q_Item_Entrada;
-        j.DS_Item_Entrada.DataSet(&d.Q_Item_Entrada);
-        EXPECT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
-        d.Q_Item_Entrada.Edit();
-        j.Q_Categoria.Close();
-        j.Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(Variant(71.0));
-        j.Q_Categoria.Open();
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = JanelaNoItem(d, 99811);
+        LeCategoria(j, 71);
         j.Q_FormatoICMSSTRetido.Close();
         j.Q_FormatoICMSSTRetido.Open();
         j.executaVerificaSituacao = true;

@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/JanelaItemEntrada.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include "tests/support/DemoEmbutido.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -57,11 +58,7 @@ protected:
     // The item window on item 99811 in edit, its asset tab laid out for the category.
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d, const char* operacao = "T")
     {
-        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
-        j.MainTable = &d.Q_Item_Entrada;
-        j.DS_Item_Entrada.DataSet(&d.Q_Item_Entrada);
-        EXPECT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
-        d.Q_Item_Entrada.Edit();
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = JanelaNoItem(d, 99811);
         Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = :O WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"),
                 {{"O", Variant(QString::fromLatin1(operacao))}});
         j.Q_Categoria.Close();

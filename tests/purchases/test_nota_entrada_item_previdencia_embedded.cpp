@@ -14,6 +14,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/JanelaItemEntrada.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -52,9 +53,7 @@ protected:
                  "CODIGO_INDICATIVO_SUSPENSAO, DATA_DECISAO) VALUES (12, 2, '00000000000012', '01', TO_DATE('2026-03-10', 'YYYY-MM-DD'))",
              })
             demo.Executa(QString::fromUtf8(s));
-        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
-        f->btnLocalizaClick(f->btnLocaliza);
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        ListaTodasEPosiciona(7101.0);
     }
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
     {
@@ -67,11 +66,7 @@ protected:
     }
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)
     {
-        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
-        j.MainTable = &d.Q_Item_Entrada;
-        j.DS_Item_Entrada.DataSet(&d.Q_Item_Entrada);
-        EXPECT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99911.0), {}));
-        d.Q_Item_Entrada.Edit();
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = JanelaNoItem(d, 99911);
         return j;
     }
     static double V(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.MainTable->FieldByName(QLatin1String(c)).AsFloat(); }
