@@ -21,6 +21,7 @@
 #include "support/DemoEmbutido.h"
 #include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -82,6 +83,27 @@ protected:
     {
         tela.Edit3->Text(QString::fromLatin1(codigo));
         tela.Edit3Exit(tela.Edit3);
+    }
+    // Title 8602 keyed for a conversion (type 6) and "baixar" pressed: the conversion's
+    // destination form opened with its add button, `passos` run in it and the form left, then
+    // the conversion cancelled.
+    void NoDestinoDaConversao(const std::function<void(TF_Recebimento_Titulo_Conversao&, TF_Recebimento_Titulo_Conversao_Detalhe&)>& passos)
+    {
+        TF_Recebimento_Titulo tela(nullptr);
+        tela.Show();
+        Chaves(tela, {"8602"});
+        Tipo(tela, "6");
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+            auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+            modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
+                passos(c, static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g));
+                return mrCancel;
+            });
+            c.b_adiciona->Click();
+            c.B_Cancela->Click();
+            return mrNone;
+        });
+        tela.b_baixar->Click();
     }
 };
 
@@ -1022,25 +1044,12 @@ TEST_F(RecebimentoEmbutido, AConversionOfTwoCustomersIsRefusedAndAClosedWindowCa
 TEST_F(RecebimentoEmbutido, ANewTitleWithoutARevenueCommitmentIsRefused)
 {
     OrigensConversao(demo);
-    TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602"});
-    Tipo(tela, "6");
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
-        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
-        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
-            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
-            c.Q_Titulo_Destino.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);   // an expense group
-            dialogs.Expect(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
-            EXPECT_THROW(d.Grava(), EAbort);
-            c.Q_Titulo_Destino.Cancel();
-            return mrCancel;
-        });
-        c.b_adiciona->Click();
-        c.B_Cancela->Click();
-        return mrNone;
+    NoDestinoDaConversao([&](TF_Recebimento_Titulo_Conversao& c, TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+        c.Q_Titulo_Destino.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);   // an expense group
+        dialogs.Expect(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+        EXPECT_THROW(d.Grava(), EAbort);
+        c.Q_Titulo_Destino.Cancel();
     });
-    tela.b_baixar->Click();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND NUMERO_TITULO_BANCO = '.'")), QStringList{QStringLiteral("0")});
 }
 
@@ -1056,39 +1065,26 @@ TEST_F(RecebimentoEmbutido, TheDestinationFormNamesWhatIsKeyed)
     const QString codigoBanco = demo.Valores(QStringLiteral("SELECT CODIGO_BANCO FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(0);
     ASSERT_FALSE(empresa.isEmpty());
     ASSERT_FALSE(banco.isEmpty());
-    TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602"});
-    Tipo(tela, "6");
     bool visto = false;
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
-        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
-        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
-            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
-            TQuery& t = c.Q_Titulo_Destino;
-            visto = true;
-            t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).Clear();
-            d.DBEdit_Local->SetFocus();
-            d.DBEdit_Empresa->SetFocus();
-            EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).AsString(), empresa);
-            d.DBEdit_Agente->SetFocus();
-            EXPECT_EQ(d.Label_Empresa->Caption(), empresa);
-            t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(codigoBanco);
-            d.DBEdit_Banco->SetFocus();
-            d.DBEdit_Moeda->SetFocus();
-            EXPECT_EQ(d.Label_Banco->Caption(), banco);
-            t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat(21);
-            d.DBEdit_Valor->SetFocus();
-            EXPECT_EQ(t.FieldByName(QStringLiteral("DESCRICAO_INDICE")).AsString(), QStringLiteral("EURO"));
-            EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR")).DisplayFormat(), QStringLiteral("#,##0.000"));
-            t.Cancel();
-            return mrCancel;
-        });
-        c.b_adiciona->Click();
-        c.B_Cancela->Click();
-        return mrNone;
+    NoDestinoDaConversao([&](TF_Recebimento_Titulo_Conversao& c, TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+        TQuery& t = c.Q_Titulo_Destino;
+        visto = true;
+        t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).Clear();
+        d.DBEdit_Local->SetFocus();
+        d.DBEdit_Empresa->SetFocus();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).AsString(), empresa);
+        d.DBEdit_Agente->SetFocus();
+        EXPECT_EQ(d.Label_Empresa->Caption(), empresa);
+        t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(codigoBanco);
+        d.DBEdit_Banco->SetFocus();
+        d.DBEdit_Moeda->SetFocus();
+        EXPECT_EQ(d.Label_Banco->Caption(), banco);
+        t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat(21);
+        d.DBEdit_Valor->SetFocus();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("DESCRICAO_INDICE")).AsString(), QStringLiteral("EURO"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR")).DisplayFormat(), QStringLiteral("#,##0.000"));
+        t.Cancel();
     });
-    tela.b_baixar->Click();
     EXPECT_TRUE(visto);
 }
 
@@ -1103,50 +1099,37 @@ TEST_F(RecebimentoEmbutido, TheDestinationFormsLookUpsFillTheirFieldsAndNameThem
     const QString banco = demo.Valores(QStringLiteral("SELECT NOME FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(1);
     const QString empresa2 = demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")).value(0);
     ASSERT_FALSE(banco.isEmpty());
-    TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602"});
-    Tipo(tela, "6");
     QStringList consultas;
     bool visto = false;
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
-        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
-        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
-            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
-            TQuery& t = c.Q_Titulo_Destino;
-            visto = true;
-            EXPECT_EQ(d.rgOrigem->DataField(), QStringLiteral("ORIGEM"));
-            EXPECT_FALSE(d.rgOrigem->Enabled()) << "shown, never chosen";
-            const auto escolhe = [&](const char* coluna, const Variant& valor) {
-                modal.On(QStringLiteral("TF_PesquisaGlobal"), [&, coluna, valor](TForm& pf) {
-                    auto& p = static_cast<TF_PesquisaBase&>(pf);
-                    consultas << p.Query->SQL.Text();
-                    if (!p.Query->Active()) p.Query->Open();
-                    EXPECT_TRUE(p.Query->Locate(QString::fromUtf8(coluna), valor)) << coluna;
-                    return mrOk;
-                });
-            };
-            Word f3 = VK_F3;
-            escolhe("Código", Variant(codigoBanco.toDouble()));
-            d.DBEdit_Banco->OnKeyDown(d.DBEdit_Banco, f3, {});
-            EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(), codigoBanco);
-            EXPECT_EQ(d.Label_Banco->Caption(), banco);
-            escolhe("Código", Variant(2.0));
-            d.b_Empresa->Click();
-            EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2);
-            EXPECT_EQ(d.Label_Empresa->Caption(), empresa2);
-            // A disabled button is not pressed by F3.
-            d.b_Moeda->Enabled(false);
-            Word outra = VK_F3;
-            d.DBEdit_Moeda->OnKeyDown(d.DBEdit_Moeda, outra, {});
-            t.Cancel();
-            return mrCancel;
-        });
-        c.b_adiciona->Click();
-        c.B_Cancela->Click();
-        return mrNone;
+    NoDestinoDaConversao([&](TF_Recebimento_Titulo_Conversao& c, TF_Recebimento_Titulo_Conversao_Detalhe& d) {
+        TQuery& t = c.Q_Titulo_Destino;
+        visto = true;
+        EXPECT_EQ(d.rgOrigem->DataField(), QStringLiteral("ORIGEM"));
+        EXPECT_FALSE(d.rgOrigem->Enabled()) << "shown, never chosen";
+        const auto escolhe = [&](const char* coluna, const Variant& valor) {
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [&, coluna, valor](TForm& pf) {
+                auto& p = static_cast<TF_PesquisaBase&>(pf);
+                consultas << p.Query->SQL.Text();
+                if (!p.Query->Active()) p.Query->Open();
+                EXPECT_TRUE(p.Query->Locate(QString::fromUtf8(coluna), valor)) << coluna;
+                return mrOk;
+            });
+        };
+        Word f3 = VK_F3;
+        escolhe("Código", Variant(codigoBanco.toDouble()));
+        d.DBEdit_Banco->OnKeyDown(d.DBEdit_Banco, f3, {});
+        EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(), codigoBanco);
+        EXPECT_EQ(d.Label_Banco->Caption(), banco);
+        escolhe("Código", Variant(2.0));
+        d.b_Empresa->Click();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2);
+        EXPECT_EQ(d.Label_Empresa->Caption(), empresa2);
+        // A disabled button is not pressed by F3.
+        d.b_Moeda->Enabled(false);
+        Word outra = VK_F3;
+        d.DBEdit_Moeda->OnKeyDown(d.DBEdit_Moeda, outra, {});
+        t.Cancel();
     });
-    tela.b_baixar->Click();
     EXPECT_TRUE(visto);
     ASSERT_EQ(consultas.size(), 2) << "the disabled currency look-up stays shut";
     EXPECT_TRUE(consultas[0].contains(QStringLiteral("NORVA_FIN.BANCO")));

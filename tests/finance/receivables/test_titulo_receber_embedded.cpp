@@ -39,6 +39,15 @@ protected:
     {
         for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
     }
+    // Every status box ticked, the list searched and title `chave` made the current row.
+    static bool ListaTodosEPosiciona(TF_Titulo_Receber_Novo& tela, double chave)
+    {
+        tela.cbAbertos->Checked(true);
+        tela.cbLiquidados->Checked(true);
+        tela.cbVencidos->Checked(true);
+        tela.B_PesquisaClick(nullptr);
+        return tela.Q_Titulo_Receber.Locate(QStringLiteral("CHAVE"), chave);
+    }
 };
 
 } // namespace
@@ -169,11 +178,7 @@ TEST_F(TituloReceberEmbutido, AnEditedTitleSavesItsAssignorAndItsStoredApproval)
                                 " DATA_APROVACAO = SYSDATE - 1, SITUACAO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
-    tela.cbAbertos->Checked(true);
-    tela.cbLiquidados->Checked(true);
-    tela.cbVencidos->Checked(true);
-    tela.B_PesquisaClick(nullptr);
-    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    ASSERT_TRUE(ListaTodosEPosiciona(tela, 8502.0));
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
         auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
         if (t.State() == dsBrowse) t.Edit();
@@ -201,11 +206,7 @@ TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
     demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (20, TRUNC(SYSDATE) - 60, 5)"));
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
-    tela.cbAbertos->Checked(true);
-    tela.cbLiquidados->Checked(true);
-    tela.cbVencidos->Checked(true);
-    tela.B_PesquisaClick(nullptr);
-    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    ASSERT_TRUE(ListaTodosEPosiciona(tela, 8502.0));
     bool visto = false;
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) -> TModalResult {
         auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
@@ -238,11 +239,7 @@ TEST_F(TituloReceberEmbutido, AForeignTitleIsConvertedByTheLatestRateUpToItsIssu
                                 " FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
-    tela.cbAbertos->Checked(true);
-    tela.cbLiquidados->Checked(true);
-    tela.cbVencidos->Checked(true);
-    tela.B_PesquisaClick(nullptr);
-    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    ASSERT_TRUE(ListaTodosEPosiciona(tela, 8502.0));
     EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR_CAMBIO")).AsFloat(), 5.0);
     EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR_CONVERTIDO")).AsFloat(), t.FieldByName(QStringLiteral("VALOR")).AsFloat() * 5);
 }
@@ -258,11 +255,7 @@ TEST_F(TituloReceberEmbutido, TheShownDetailSummarisesItsCurrenciesAndTakesRowsI
                                 " VALUES (8502, 3, 150, 150, SYSDATE - 1)"));
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
-    tela.cbAbertos->Checked(true);
-    tela.cbLiquidados->Checked(true);
-    tela.cbVencidos->Checked(true);
-    tela.B_PesquisaClick(nullptr);
-    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    ASSERT_TRUE(ListaTodosEPosiciona(tela, 8502.0));
     bool visto = false;
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) -> TModalResult {
         auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
@@ -296,11 +289,7 @@ TEST_F(TituloReceberEmbutido, ShowingATitleRunsTheCommitmentExit)
     TitulosDemo(demo);
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
-    tela.cbAbertos->Checked(true);
-    tela.cbLiquidados->Checked(true);
-    tela.cbVencidos->Checked(true);
-    tela.B_PesquisaClick(nullptr);
-    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    ASSERT_TRUE(ListaTodosEPosiciona(tela, 8502.0));
     demo.Executa(QStringLiteral("UPDATE NORVA_GER.EMPENHO SET DESCRICAO = 'RECEITA RENOMEADA' WHERE CODIGO_EMPENHO = 15"));
     QString nome;
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm&) -> TModalResult {
