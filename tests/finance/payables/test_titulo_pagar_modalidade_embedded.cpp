@@ -213,46 +213,40 @@ TEST_F(ModalidadeEmbutido, TheBradescoTabFollowsTheLayoutAndABankWithoutElectron
 TEST_F(ModalidadeEmbutido, TheSuppliersAccountIsWrittenAsTypedAndAPixRowWritesOnlyTheKey)
 {
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
-            Mod("CONTA_CORRENTE_FORNECEDOR").AsString(QStringLiteral("00077X"));
-            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
-                           mrYes);
-            dialogs.Expect(QStringLiteral("Dados atualizados!"));
-            janela().B_AtualizaCadForn->Click();
-            EXPECT_EQ(dialogs.Calls().back().type, mtWarning);
-            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA || '|' || CONTA_CORRENTE_FORNECEDOR FROM NORVA_MAT.FORNECEDOR "
-                                                  "WHERE CODIGO_FORNECEDOR = 501")),
-                      QStringList{QStringLiteral("0042|00077X")});
-            // A PIX row of Itaú: the key is checked and put in capitals, then the key kind
-            // and the key are written, no notice.
-            const QString confirma =
-                QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
-            Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("45"));
-            Mod("TIPO_CHAVE").AsString(QStringLiteral("02"));
-            Mod("CHAVE_PIX").AsString(QStringLiteral("fulano@banco.com"));
+    NaModalidade([&] {
+        Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
+        Mod("CONTA_CORRENTE_FORNECEDOR").AsString(QStringLiteral("00077X"));
+        dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                       mrYes);
+        dialogs.Expect(QStringLiteral("Dados atualizados!"));
+        janela().B_AtualizaCadForn->Click();
+        EXPECT_EQ(dialogs.Calls().back().type, mtWarning);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA || '|' || CONTA_CORRENTE_FORNECEDOR FROM NORVA_MAT.FORNECEDOR "
+                                              "WHERE CODIGO_FORNECEDOR = 501")),
+                  QStringList{QStringLiteral("0042|00077X")});
+        // A PIX row of Itaú: the key is checked and put in capitals, then the key kind
+        // and the key are written, no notice.
+        const QString confirma =
+            QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
+        Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("45"));
+        Mod("TIPO_CHAVE").AsString(QStringLiteral("02"));
+        Mod("CHAVE_PIX").AsString(QStringLiteral("fulano@banco.com"));
+        dialogs.Expect(confirma, mrYes);
+        janela().B_AtualizaCadForn->Click();
+        const auto chaveFornecedor = [&] {
+            return demo.Valores(QStringLiteral("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501"));
+        };
+        EXPECT_EQ(chaveFornecedor(), QStringList{QStringLiteral("02|FULANO@BANCO.COM")});
+        // A key the check refuses never reaches the supplier, on any PIX bank.
+        for (double banco : {341.0, 637.0, 41.0}) {
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(banco);
+            Mod("CHAVE_PIX").AsString(QStringLiteral("outro.banco.com"));
             dialogs.Expect(confirma, mrYes);
-            janela().B_AtualizaCadForn->Click();
-            const auto chaveFornecedor = [&] {
-                return demo.Valores(QStringLiteral("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501"));
-            };
-            EXPECT_EQ(chaveFornecedor(), QStringList{QStringLiteral("02|FULANO@BANCO.COM")});
-            // A key the check refuses never reaches the supplier, on any PIX bank.
-            for (double banco : {341.0, 637.0, 41.0}) {
-                Mod("CODIGO_BANCO_MODALIDADE").AsFloat(banco);
-                Mod("CHAVE_PIX").AsString(QStringLiteral("outro.banco.com"));
-                dialogs.Expect(confirma, mrYes);
-                dialogs.Expect(QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\rFavor verificar."));
-                dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
-                EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort) << banco;
-                EXPECT_EQ(chaveFornecedor(), QStringList{QStringLiteral("02|FULANO@BANCO.COM")}) << banco;
-            }
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+            dialogs.Expect(QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\rFavor verificar."));
+            dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
+            EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort) << banco;
+            EXPECT_EQ(chaveFornecedor(), QStringList{QStringLiteral("02|FULANO@BANCO.COM")}) << banco;
+        }
     });
 }
 
@@ -1000,44 +994,38 @@ TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnce
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
                                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
                                 "VALUES (1, 8400, 33, '11', 'Pagamento de Contas e Tributos com Código de Barras', 100, 1)"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            const auto edit = [&](const char* n) -> TDBEdit& { return janela().Controle<TDBEdit>(QLatin1String(n)); };
-            auto& codigo = edit("edtCodBarraSantanderCtaTriComCodigoBarra");
-            TDBEdit* blocos[4] = {&edit("edtLinDig1SantanderCtaTriComCodigoBarra"), &edit("edtLinDig2SantanderCtaTriComCodigoBarra"),
-                                  &edit("edtLinDig3SantanderCtaTriComCodigoBarra"), &edit("edtLinDig4SantanderCtaTriComCodigoBarra")};
-            EXPECT_FALSE(codigo.ReadOnly()) << "the bar code is the first layout";
-            EXPECT_TRUE(blocos[0]->ReadOnly());
-            EXPECT_TRUE(edit("edtValorSantanderCtaTriComCodigoBarra").ReadOnly());
-            auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
-            layout.ItemIndex(1);
-            layout.OnClick(&layout);
-            EXPECT_TRUE(codigo.ReadOnly());
-            EXPECT_FALSE(blocos[0]->ReadOnly());
-            // (The refusals of a block are the rules' own tests: here they would move the focus.)
-            // The four blocks: the code, the typed line, the value and the due date.
-            const char* certos[4] = {"826600000010", "234500012039", "012311234566", "789012345672"};
-            for (int i = 0; i < 4; ++i) {
-                blocos[i]->Text(QLatin1String(certos[i]));
-                blocos[i]->OnExit(blocos[i]);
-                if (i < 3) EXPECT_NE(Mod("CODIGO_BARRA_BOLETO").AsString().size(), 44) << "not before the fourth block";
-            }
-            EXPECT_EQ(Mod("CODIGO_BARRA_BOLETO").AsString(), QStringLiteral("82660000001234500012030123112345678901234567"));
-            EXPECT_EQ(Mod("LINHA_DIGITAVEL_BOLETO").AsString(), QStringLiteral("826600000010234500012039012311234566789012345672"));
-            EXPECT_DOUBLE_EQ(Mod("VALOR").AsFloat(), 123.45);
-            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 123.45) << "Santander also takes the document's value";
-            EXPECT_EQ(Mod("DATA_VENCIMENTO_BOLETO").AsDateTime().value, EncodeDate(2030, 12, 31).value);
-            EXPECT_TRUE(edit("edtDataVencimentoSantanderCtaTriComCodigoBarra").ReadOnly()) << "the code carries its due date";
-            // The clear buttons.
-            janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton28")).Click();
-            EXPECT_TRUE(Mod("LINHA_DIGITAVEL_BOLETO").IsNull());
-            janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton24")).Click();
-            EXPECT_TRUE(Mod("CODIGO_BARRA_BOLETO").IsNull());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        const auto edit = [&](const char* n) -> TDBEdit& { return janela().Controle<TDBEdit>(QLatin1String(n)); };
+        auto& codigo = edit("edtCodBarraSantanderCtaTriComCodigoBarra");
+        TDBEdit* blocos[4] = {&edit("edtLinDig1SantanderCtaTriComCodigoBarra"), &edit("edtLinDig2SantanderCtaTriComCodigoBarra"),
+                              &edit("edtLinDig3SantanderCtaTriComCodigoBarra"), &edit("edtLinDig4SantanderCtaTriComCodigoBarra")};
+        EXPECT_FALSE(codigo.ReadOnly()) << "the bar code is the first layout";
+        EXPECT_TRUE(blocos[0]->ReadOnly());
+        EXPECT_TRUE(edit("edtValorSantanderCtaTriComCodigoBarra").ReadOnly());
+        auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
+        layout.ItemIndex(1);
+        layout.OnClick(&layout);
+        EXPECT_TRUE(codigo.ReadOnly());
+        EXPECT_FALSE(blocos[0]->ReadOnly());
+        // (The refusals of a block are the rules' own tests: here they would move the focus.)
+        // The four blocks: the code, the typed line, the value and the due date.
+        const char* certos[4] = {"826600000010", "234500012039", "012311234566", "789012345672"};
+        for (int i = 0; i < 4; ++i) {
+            blocos[i]->Text(QLatin1String(certos[i]));
+            blocos[i]->OnExit(blocos[i]);
+            if (i < 3) EXPECT_NE(Mod("CODIGO_BARRA_BOLETO").AsString().size(), 44) << "not before the fourth block";
+        }
+        EXPECT_EQ(Mod("CODIGO_BARRA_BOLETO").AsString(), QStringLiteral("82660000001234500012030123112345678901234567"));
+        EXPECT_EQ(Mod("LINHA_DIGITAVEL_BOLETO").AsString(), QStringLiteral("826600000010234500012039012311234566789012345672"));
+        EXPECT_DOUBLE_EQ(Mod("VALOR").AsFloat(), 123.45);
+        EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 123.45) << "Santander also takes the document's value";
+        EXPECT_EQ(Mod("DATA_VENCIMENTO_BOLETO").AsDateTime().value, EncodeDate(2030, 12, 31).value);
+        EXPECT_TRUE(edit("edtDataVencimentoSantanderCtaTriComCodigoBarra").ReadOnly()) << "the code carries its due date";
+        // The clear buttons.
+        janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton28")).Click();
+        EXPECT_TRUE(Mod("LINHA_DIGITAVEL_BOLETO").IsNull());
+        janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton24")).Click();
+        EXPECT_TRUE(Mod("CODIGO_BARRA_BOLETO").IsNull());
     });
 }
 
@@ -1136,34 +1124,28 @@ TEST_F(ModalidadeEmbutido, AKnownPaymentCodeFillsItsKeyAndDescriptionAndAnUnknow
 TEST_F(ModalidadeEmbutido, TheCitibankBranchLookUpWritesThePickedCodeAndTheExitShowsItsName)
 {
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            auto& campo = janela().Controle<TDBEdit>(QStringLiteral("dbeFilialCitiBank"));
-            auto& rotulo = janela().Controle<TLabel>(QStringLiteral("lblFilialCitiBank"));
-            // Cancelled: nothing written.
-            modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrCancel; });
-            janela().Controle<TSpeedButton>(QStringLiteral("psqFilialCitiBank")).Click();
-            EXPECT_TRUE(Mod("CODIGO_FILIAL").IsNull());
-            // F3 in the field opens the list over the fixed branch rows; the second is picked.
-            modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm& tela) {
-                TQuery& q = *static_cast<TF_PesquisaGlobal&>(tela).Query;
-                q.First();
-                q.Next();
-                return mrOk;
-            });
-            Word f3 = VK_F3;
-            campo.OnKeyDown(&campo, f3, TShiftState());
-            EXPECT_EQ(Mod("CODIGO_FILIAL").AsString(), QStringLiteral("003"));
-            campo.OnExit(&campo);
-            EXPECT_EQ(rotulo.Caption(), QStringLiteral("RIO DE JANEIRO"));
-            Mod("CODIGO_FILIAL").AsString(QStringLiteral("999"));
-            campo.OnExit(&campo);
-            EXPECT_EQ(rotulo.Caption(), QString());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
+    NaModalidade([&] {
+        auto& campo = janela().Controle<TDBEdit>(QStringLiteral("dbeFilialCitiBank"));
+        auto& rotulo = janela().Controle<TLabel>(QStringLiteral("lblFilialCitiBank"));
+        // Cancelled: nothing written.
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrCancel; });
+        janela().Controle<TSpeedButton>(QStringLiteral("psqFilialCitiBank")).Click();
+        EXPECT_TRUE(Mod("CODIGO_FILIAL").IsNull());
+        // F3 in the field opens the list over the fixed branch rows; the second is picked.
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm& tela) {
+            TQuery& q = *static_cast<TF_PesquisaGlobal&>(tela).Query;
+            q.First();
+            q.Next();
             return mrOk;
         });
-        d().SpeedButton2->Click();
+        Word f3 = VK_F3;
+        campo.OnKeyDown(&campo, f3, TShiftState());
+        EXPECT_EQ(Mod("CODIGO_FILIAL").AsString(), QStringLiteral("003"));
+        campo.OnExit(&campo);
+        EXPECT_EQ(rotulo.Caption(), QStringLiteral("RIO DE JANEIRO"));
+        Mod("CODIGO_FILIAL").AsString(QStringLiteral("999"));
+        campo.OnExit(&campo);
+        EXPECT_EQ(rotulo.Caption(), QString());
     });
 }
 
