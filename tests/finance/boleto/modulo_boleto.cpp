@@ -2,6 +2,7 @@
 // holds it: the test loads it and asks it for its bank classes and a bar code.
 #include "finance/boleto/gbBancoRegras.h"
 #include "finance/boleto/gbCobranca.h"
+#include "ExemploItau.h"
 #include <QtCore/QByteArray>
 
 extern "C" __attribute__((visibility("default"))) int boleto_classes_registradas()
@@ -12,14 +13,7 @@ extern "C" __attribute__((visibility("default"))) int boleto_classes_registradas
 extern "C" __attribute__((visibility("default"))) const char* boleto_linha_itau()
 {
     static QByteArray linha;
-    TgbTitulo t;
-    t.Cedente.ContaBancaria.Banco.Codigo("341");
-    t.Cedente.ContaBancaria.CodigoAgencia = "0057";
-    t.Cedente.ContaBancaria.NumeroConta = "12345";
-    t.Carteira = "110";
-    t.NossoNumero = "12345678";
-    t.DataVencimento = EncodeDate(2002, 5, 1);
-    t.ValorDocumento = Currency::FromDouble(123.45);
+    TgbTitulo t = TituloExemploItau();
     linha = t.CodigoBarra().LinhaDigitavel().toLatin1();
     return linha.constData();
 }

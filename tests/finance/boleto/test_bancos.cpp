@@ -3,6 +3,7 @@
 #include "finance/boleto/banks/gbCob399.h"
 #include "finance/boleto/gbBancoRegras.h"
 #include "finance/boleto/gbCobranca.h"
+#include "ExemploItau.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include <gtest/gtest.h>
@@ -159,15 +160,7 @@ TgbTitulo TituloBanco(const char* banco)
 
 TEST(ExemplosDosBancos, ItauAnexoDoManual)
 {
-    // Branch 0057, account 12345, portfolio 110, nosso número 12345678, due
-    // 2002-05-01, R$ 123,45.
-    TgbTitulo t = TituloBanco("341");
-    t.Cedente.ContaBancaria.CodigoAgencia = "0057";
-    t.Cedente.ContaBancaria.NumeroConta = "12345";
-    t.Carteira = "110";
-    t.NossoNumero = "12345678";
-    t.DataVencimento = EncodeDate(2002, 5, 1);
-    t.ValorDocumento = Currency::FromDouble(123.45);
+    TgbTitulo t = TituloExemploItau();
     EXPECT_EQ(t.DigitoNossoNumero(), "8");
     const TgbCobCodBar cb = t.CodigoBarra();
     EXPECT_EQ(cb.Codigo, "34196166700000123451101234567880057123457000");
