@@ -65,6 +65,23 @@ protected:
         ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
         ed_->PastaArquivosPeso = demo_.Caminho(QString());
     }
+    // The list searched again, load 1001 made current and a new detail window built on it.
+    void ReabreDetalhe()
+    {
+        tela_->b_executaClick(nullptr);
+        ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+        ed_.reset();
+        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+    }
+    // The billing screen in its freight mode; the weighing and CT-e warnings let through and
+    // the closing question answered no.
+    void ModoFrete()
+    {
+        tela_->frete = true;
+        dialogs.Allow(QStringLiteral("A Pesagem informada"));
+        dialogs.Allow(QStringLiteral("Pedido CT-e"));
+        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    }
     void TearDown() override
     {
         ed_.reset();
@@ -339,10 +356,7 @@ TEST_F(EmbeddedItensRomaneio, TheFreightPageShowsTheTableThatAppliesByItsKind)
         demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_DESTINO_FROTA"));
         demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_FAIXA_KM"));
         TabelaFreteVenda(demo_, c.tipo);
-        tela_->frete = true;
-        dialogs.Allow(QStringLiteral("A Pesagem informada"));
-        dialogs.Allow(QStringLiteral("Pedido CT-e"));
-        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ModoFrete();
         ed_.reset();
         ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
         TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
@@ -409,10 +423,7 @@ TEST_F(EmbeddedItensRomaneio, TheFreightTablesFollowTheTransshipmentAndTheClient
         {"a client's sector", 0, 0, 9, {QStringLiteral("77 - VENDA SUL")}},
         {"another sector", 0, 0, 7, {}},
     };
-    tela_->frete = true;
-    dialogs.Allow(QStringLiteral("A Pesagem informada"));
-    dialogs.Allow(QStringLiteral("Pedido CT-e"));
-    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    ModoFrete();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET TRANSBORDO_CARGA = %1, POSSUI_ROMANEIO_TRANSBORDO = %2 "
@@ -444,14 +455,8 @@ TEST_F(EmbeddedItensRomaneio, TheFreightTablesFollowTheTransshipmentAndTheClient
 TEST_F(EmbeddedItensRomaneio, TheFreightCommandsReopenOnlyWhatTheyShow)
 {
     TabelaFreteVenda(demo_, "F");
-    tela_->b_executaClick(nullptr);
-    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-    ed_.reset();
-    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
-    tela_->frete = true;
-    dialogs.Allow(QStringLiteral("A Pesagem informada"));
-    dialogs.Allow(QStringLiteral("Pedido CT-e"));
-    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
     const auto preco = [this](double valor) {
         demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRECO_FRETE_DESTINO_FROTA SET VALOR = %1 WHERE ID_PRECO_FRETE_DESTINO_ITEM = 78").arg(valor));
     };
@@ -501,14 +506,8 @@ TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
 {
     TabelaFreteVenda(demo_, "P");
     // The billing screen reads the list's new sector.
-    tela_->b_executaClick(nullptr);
-    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-    ed_.reset();
-    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
-    tela_->frete = true;
-    dialogs.Allow(QStringLiteral("A Pesagem informada"));
-    dialogs.Allow(QStringLiteral("Pedido CT-e"));
-    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
     {
         TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
         modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
@@ -538,10 +537,7 @@ TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
     demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO IN (3002, 3003)"));
     demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DESPESA_ADICIONAL = 0, VALOR_FRETE_PAGAR = NULL WHERE SEQUENCIAL_ROMANEIO = 1001"));
     demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 1, VALOR_FRETE_TABELA = 0.5 WHERE SEQUENCIAL_ROMANEIO = 1001"));
-    tela_->b_executaClick(nullptr);
-    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-    ed_.reset();
-    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
     TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
     QStringList antes;
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
@@ -669,10 +665,6 @@ TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
               QStringList{QStringLiteral("1")});
 }
 
-} // namespace teste_detalhe_romaneio_itens_embedded
-
-namespace teste_detalhe_romaneio_itens_embedded {
-
 // Reopening clears the seal and the release; closing refuses a missing seal and a
 // quantity that disagrees with the weight before anything is written, then stamps the
 // release and marks the shipped items in one unit of work.
@@ -735,10 +727,6 @@ TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUnd
     EXPECT_EQ(depoisDeRecusar, depoisDeReabrir) << "a refused closing writes nothing";
     EXPECT_EQ(estado(), QStringLiteral("L-777|NORVA|liberado expedidos 3"));
 }
-
-} // namespace teste_detalhe_romaneio_itens_embedded
-
-namespace teste_detalhe_romaneio_itens_embedded {
 
 // A term payment switched to cash: the instalments go only with the payment's save; a
 // change abandoned keeps them.
@@ -810,10 +798,6 @@ TEST_F(EmbeddedItensRomaneio, KeepingTheTermTypeKeepsTheInstalments)
               QStringList{QStringLiteral("1")});
 }
 
-} // namespace teste_detalhe_romaneio_itens_embedded
-
-namespace teste_detalhe_romaneio_itens_embedded {
-
 // An edit that lowers the order's total posts without the limit checks and is written
 // at once; one that raises it past the client's credit is refused and writes nothing.
 TEST_F(EmbeddedItensRomaneio, AnItemEditPastTheCreditIsRefusedAndALowerOneIsWritten)
@@ -839,10 +823,6 @@ TEST_F(EmbeddedItensRomaneio, AnItemEditPastTheCreditIsRefusedAndALowerOneIsWrit
     EXPECT_DOUBLE_EQ(NumeroCampo(ed_->Q_TotalItem, QStringLiteral("QUANTIDADE_QUILOS")), 119 + 60 + 20);
     EXPECT_TRUE(ed_->Q_Credito_Cliente.Active()) << "the credit box follows the post";
 }
-
-} // namespace teste_detalhe_romaneio_itens_embedded
-
-namespace teste_detalhe_romaneio_itens_embedded {
 
 // The credit box shows the client's column, or for a branch of a network the network's
 // column with the client's debt, every amount as "#,###,###,##0.00"; both templates carry
@@ -893,10 +873,6 @@ TEST_F(EmbeddedItensRomaneio, TheCreditBoxShowsTheClientOrTheNetworkColumnAndThe
     }
 }
 
-} // namespace teste_detalhe_romaneio_itens_embedded
-
-namespace teste_detalhe_romaneio_itens_embedded {
-
 // The customer edition keys gross weight and pieces: the packaging comes off the typed
 // weight; pieces of 0 are refused; the order is shipped once all its items are.
 TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeight)
@@ -941,10 +917,6 @@ TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeig
     EXPECT_EQ(recusado, digitado);
     EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringList{QStringLiteral("1")});
 }
-
-} // namespace teste_detalhe_romaneio_itens_embedded
-
-namespace teste_detalhe_romaneio_itens_embedded {
 
 // "Em Falta" ticked empties the item and labels it; unticked again restores the ordered
 // quantity and clears the label; both are written at once.

@@ -6,6 +6,7 @@
 #include "shipping/freight/U_Fretes_CTRC_Detalhe.h"
 #include "shipping/freight/U_Fretes_CTRC_Titulo.h"
 #include "shipping/freight/U_GerarFrete.h"
+#include "tests/shipping/freight/NavegadorFretes.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/ui/StdCtrls.h"
@@ -82,11 +83,7 @@ TEST_F(FretesCTRCEmbutido, ABillIsWrittenListedReleasedForEmissionAndBackForAlte
     TF_Fretes_CTRC fretes(nullptr);
     F_Fretes_CTRC = &fretes;
     fretes.editar_frete = true;
-    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
-    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
-    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
-    fretes.AbreParametros();
-    fretes.AbreFretes();
+    ListaFretesDoDia(fretes, demo.Hoje());
     ASSERT_EQ(fretes.Q_Fretes.RecordCount(), 0);
 
     TQuery& q = fretes.Q_Fretes;
@@ -199,11 +196,7 @@ TEST_F(FretesCTRCEmbutido, ThePartiesExitsShowTheirNamesAndDocuments)
     TF_Fretes_CTRC fretes(nullptr);
     F_Fretes_CTRC = &fretes;
     TF_Fretes_CTRC_Detalhe detalhe(&fretes);
-    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
-    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
-    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
-    fretes.AbreParametros();
-    fretes.AbreFretes();
+    ListaFretesDoDia(fretes, demo.Hoje());
     fretes.Q_Fretes.Insert();
     fretes.Q_Fretes.FieldValues(QStringLiteral("ID_ENTIDADE_REMETENTE"), Variant(99001.0));
     fretes.Q_Fretes.FieldValues(QStringLiteral("ID_ENTIDADE_DESTINATARIO"), Variant(99002.0));
@@ -257,11 +250,7 @@ TEST_F(FretesCTRCEmbutido, ARuralPropertyReplacesThePartysDataOnTheBill)
     TF_Fretes_CTRC fretes(nullptr);
     F_Fretes_CTRC = &fretes;
     TF_Fretes_CTRC_Detalhe detalhe(&fretes);
-    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
-    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
-    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
-    fretes.AbreParametros();
-    fretes.AbreFretes();
+    ListaFretesDoDia(fretes, demo.Hoje());
     TQuery& f = fretes.Q_Fretes;
     f.Insert();
     for (const char* c : {"ID_ENTIDADE_REMETENTE", "ID_ENTIDADE_DESTINATARIO"}) f.FieldValues(QString::fromUtf8(c), Variant(99001.0));
@@ -307,11 +296,7 @@ TEST_F(FretesCTRCEmbutido, TheTripAndTheCarrierAreLookedUp)
     TF_Fretes_CTRC fretes(nullptr);
     F_Fretes_CTRC = &fretes;
     TF_Fretes_CTRC_Detalhe detalhe(&fretes);
-    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
-    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
-    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
-    fretes.AbreParametros();
-    fretes.AbreFretes();
+    ListaFretesDoDia(fretes, demo.Hoje());
     TQuery& f = fretes.Q_Fretes;
     f.Insert();
     modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {

@@ -2,6 +2,7 @@
 // CTRC form captured field by field, the print's documents and marking, and the
 // configured export resolved before anything is generated.
 #include "shipping/freight/U_Fretes_CTRC.h"
+#include "tests/shipping/freight/NavegadorFretes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -37,10 +38,8 @@ QStringList NaLinha(const TPrintJob& job, int pagina, int linha)
 
 const QString kObservacao = QStringLiteral("GADO BOVINO PARA ABATE\r\nLOTE 12 ") + QString(400, QLatin1Char('A'));
 
-class ImpressaoFretesCTRC : public DemoEmbutidoTest {
+class ImpressaoFretesCTRC : public NavegadorFretesTest {
 protected:
-    ModalScript modal;
-    std::unique_ptr<TF_Fretes_CTRC> fretes;
 
     void SetUp() override
     {
@@ -59,7 +58,6 @@ protected:
                  "UPDATE NORVA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 1 WHERE CODIGO_EMPRESA = 1"})
             demo.Executa(QString::fromUtf8(sql));
     }
-    void TearDown() override { F_Fretes_CTRC = nullptr; }
 
     // A pending bill of the demo company from the farm to the rural receiver.
     void InsereFrete(int id, int numero, int quempaga, double aliquota)
@@ -79,19 +77,6 @@ protected:
         q.ParamByName(QStringLiteral("HOJE")).AsDateTime(demo.Hoje());
         q.ParamByName(QStringLiteral("OBS")).AsString(kObservacao);
         q.ExecSQL();
-    }
-    TF_Fretes_CTRC& Navegador()
-    {
-        fretes = std::make_unique<TF_Fretes_CTRC>(nullptr);
-        F_Fretes_CTRC = fretes.get();
-        fretes->editar_frete = true;
-        fretes->Q_Empresa.Open();
-        fretes->DBLookupComboBox1->KeyValue(Variant(1.0));
-        fretes->AdrockDateTimeEdit1->Date(demo.Hoje());
-        fretes->AdrockDateTimeEdit2->Date(demo.Hoje());
-        fretes->AbreParametros();
-        fretes->AbreFretes();
-        return *fretes;
     }
     void Seleciona(TF_Fretes_CTRC& f, std::initializer_list<double> ids)
     {

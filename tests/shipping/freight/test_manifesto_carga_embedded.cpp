@@ -2,6 +2,7 @@
 // through the hidden manifest list and its editor, loaded from the bill's invoice list,
 // and printed page by page on the manifest form.
 #include "shipping/freight/U_Fretes_CTRC.h"
+#include "tests/shipping/freight/NavegadorFretes.h"
 #include "shipping/freight/U_ManifestoCarga.h"
 #include "shipping/freight/U_ManifestoCargaDetalhe.h"
 #include "platform/core/Application.h"
@@ -34,10 +35,8 @@ int ChamadasNaPagina(const TPrintJob& job, int pagina, int deLinha, int ateLinha
     return n;
 }
 
-class ManifestoCargaEmbutido : public DemoEmbutidoTest {
+class ManifestoCargaEmbutido : public NavegadorFretesTest {
 protected:
-    ModalScript modal;
-    std::unique_ptr<TF_Fretes_CTRC> fretes;
 
     void SetUp() override
     {
@@ -52,7 +51,6 @@ protected:
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                                     "VALOR_TOTAL, SITUACAO) VALUES (5001, 1501, 1, 1, 101, 250.5, 'I')"));
     }
-    void TearDown() override { F_Fretes_CTRC = nullptr; }
 
     void InsereFrete(int id, int numero, int empresa, const QString& notas)
     {
@@ -66,20 +64,7 @@ protected:
         q.ParamByName(QStringLiteral("NOTAS")).AsString(notas);
         q.ExecSQL();
     }
-    TF_Fretes_CTRC& Navegador()
-    {
-        fretes = std::make_unique<TF_Fretes_CTRC>(nullptr);
-        F_Fretes_CTRC = fretes.get();
-        fretes->editar_frete = true;
-        fretes->Q_Empresa.Open();
-        fretes->DBLookupComboBox1->KeyValue(Variant(1.0));
-        fretes->AdrockDateTimeEdit1->Date(demo.Hoje());
-        fretes->AdrockDateTimeEdit2->Date(demo.Hoje());
-        fretes->cbImpressos->Checked(true);
-        fretes->AbreParametros();
-        fretes->AbreFretes();
-        return *fretes;
-    }
+    TF_Fretes_CTRC& Navegador() { return NavegadorFretesTest::Navegador(true); }
     void Seleciona(TF_Fretes_CTRC& f, double id)
     {
         f.DBGrid1->SelectedRows.Clear();
