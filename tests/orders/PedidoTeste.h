@@ -81,6 +81,15 @@ public:
     // The record editor's save of the current edit; false when it was refused.
     bool Grava();
     TField& Campo(const char* nome) { return f->MainTable->FieldByName(QString::fromLatin1(nome)); }
+    // A table's next case starts on a fresh fixture, with the order's values as the case
+    // before left them.
+    void ProximoCaso()
+    {
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
     // The order's columns as the list returns them, typed.
     static std::vector<Col> ColunasPedido();
 };

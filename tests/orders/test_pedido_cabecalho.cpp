@@ -150,10 +150,7 @@ TEST_F(CabecalhoPedido, AnAgentOutsideTheUsersRegionsIsRefusedWithTheMessageOfTh
         EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 20) << "the refused agent fills nothing";
         EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 121) << "the field keeps the value";
         EXPECT_EQ(db->Count(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")), 0);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -175,10 +172,7 @@ TEST_F(CabecalhoPedido, InTeamModeAnAgentOutsideTheTeamIsRefusedAndATeamCodeZero
         EXPECT_EQ(q->SQL.contains(QStringLiteral("eqp.codigo_equipe_venda    = :CODIGO_EQUIPE_VENDA")), restringe);
         if (restringe) EXPECT_EQ(q->Param(QStringLiteral("CODIGO_EQUIPE_VENDA")).ToString(), QStringLiteral("EQ1")) << "bound, not pasted";
         EXPECT_FALSE(q->SQL.contains(QStringLiteral("'EQ1'")));
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -215,10 +209,7 @@ TEST_F(CabecalhoPedido, AnAcceptedAgentFillsItsColumnsAndItsOnlyTeamAndAnInactiv
         EXPECT_EQ(Campo("DESCRICAO_EQUIPE_VENDA").AsString(), QStringLiteral("Equipe Sete"));
         EXPECT_EQ(Campo("ID_EQUIPE_VENDA").AsInteger(), 7);
         EXPECT_TRUE(d->Agente_OK);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -374,10 +365,7 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionReplacesTheShownAgent
                   c.preenche ? 1 : 0);
         if (c.preenche) EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 900);
         dialogs.VerifyAllUsed();
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -485,10 +473,7 @@ TEST_F(CabecalhoPedido, AnOrderHeldBySefazIsReleasedOnlyWithTheRightALoginAndARe
         EXPECT_EQ(detalheContado.gravacoes, pediuMotivo ? 1 : 0);
         modal.VerifyAllUsed();
         dialogs.VerifyAllUsed();
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -547,10 +532,7 @@ TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
         EXPECT_EQ(q->Param(QStringLiteral("P_CODIGO_CLIENTE")).ToDouble(), 10);
         // The network's limit picks whose orders count.
         EXPECT_EQ(q->Param(QStringLiteral("LIMITE_REDE")).ToDouble(), c.rede);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -610,10 +592,7 @@ TEST_F(CabecalhoPedido, TheDiscountTabFollowsTheAgentTheCommercialValuesAndSufra
         EXPECT_EQ(q->Param(QStringLiteral("codigo_representante")).ToDouble(), 20);
         EXPECT_EQ(q->Param(QStringLiteral("especie_cobranca")).ToDouble(), 2);
         EXPECT_EQ(q->Param(QStringLiteral("condicao_pagamento")).ToDouble(), 3);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -873,10 +852,7 @@ TEST_F(CabecalhoPedido, OnlyFreightModalitiesZeroAndThreeMayChargeTheCustomer)
         EXPECT_EQ(Campo("COBRAR_FRETE_VENDA").AsInteger(), cobra ? 1 : 0);
         EXPECT_DOUBLE_EQ(Campo("VALOR_FRETE").AsFloat(), cobra ? 150 : 0) << "a freight not charged is zeroed";
         EXPECT_EQ(d->edtValorFrete->ReadOnly(), !cobra || c.fechado == 1) << "writable only while charged on an open order";
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -922,10 +898,7 @@ TEST_F(CabecalhoPedido, TheCategoryShowsTheExportAndRemittanceTabsAndClearsWhatT
         EXPECT_EQ(d->vValidarCotaEstoqueComercial, c.categoria) << "the category's flags follow its query";
         if (c.abaRemessa)
             EXPECT_EQ(db->Find(QStringLiteral("from norva_fin.historico_bloqueio_cliente h"))->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 11);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 

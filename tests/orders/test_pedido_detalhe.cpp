@@ -185,10 +185,7 @@ TEST_F(DetalhePedido, TheItemButtonsFollowTheBillingFormAndTheOrdersState)
         EXPECT_EQ(d->B_Adiciona->Enabled(), c.adiciona);
         EXPECT_EQ(d->B_Exclui->Enabled(), c.exclui);
         EXPECT_TRUE(d->B_Altera->Enabled()) << "changing items stays on";
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -270,10 +267,7 @@ TEST_F(DetalhePedido, ThePerOrderLimitIsTheClientsThenTheHeadOfficesAndNegativeM
         Credito(c.proprio, c.rede);
         AbreDetalhe();
         EXPECT_EQ(d->UltrapassouLimitePedido(c.pendente), c.excede);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -795,10 +789,7 @@ TEST_F(DetalhePedido, AClientOfAnotherAgentIsRefusedWithTheFocusBackAndNothingFi
         }
         if (std::string(c.filtro) == "R" && c.regiao == 0)
             EXPECT_NE(db->FindLast(QStringLiteral("C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)")), nullptr);
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
@@ -851,10 +842,7 @@ TEST_F(DetalhePedido, TheClientsOrderNumberOfACopiedOrderIsWrittenAtOnceAsTextOf
             EXPECT_EQ(st->Param(QStringLiteral("PEDIDO_CLIENTE")), Variant(QStringLiteral("000123456789012"))) << "text, leading zeros kept";
             EXPECT_TRUE(st->Committed());
         }
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 

@@ -423,10 +423,7 @@ TEST_F(MixPedido, ClosingADistributedOrderTellsWhereItsStoresOrdersStand)
         // The screen takes the situation the database now gives.
         EXPECT_EQ(Campo("SITUACAO_PED").AsString(), U8M(c.situacao));
         dialogs.VerifyAllUsed();
-        const auto guarda = pedido;
-        TearDown();
-        SetUp();
-        pedido = guarda;
+        ProximoCaso();
     }
 }
 
