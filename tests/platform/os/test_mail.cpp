@@ -20,6 +20,13 @@ protected:
         ok = e1.isEmpty() && e2.isEmpty();
     }
 
+    // The server presents the suite's certificate `nome` (its .crt and .key).
+    static void Certifica(SmtpTestServer& srv, const char* nome)
+    {
+        srv.certPem = Path((std::string(nome) + ".crt").c_str());
+        srv.keyPem = Path((std::string(nome) + ".key").c_str());
+    }
+
     TMailMessage Message() const
     {
         TMailMessage m;
@@ -51,8 +58,7 @@ TEST_F(Mail, StartTlsAndAuthPlainDeliverTheMessage)
 {
     ASSERT_TRUE(ok);
     SmtpTestServer srv;
-    srv.certPem = Path("smtp.crt");
-    srv.keyPem = Path("smtp.key");
+    Certifica(srv, "smtp");
     srv.offerStartTls = true;
     srv.requireTlsForAuth = true;
     ASSERT_TRUE(srv.Listen());
@@ -89,8 +95,7 @@ TEST_F(Mail, ImplicitTlsAuthLoginAndAttachments)
 {
     ASSERT_TRUE(ok);
     SmtpTestServer srv;
-    srv.certPem = Path("smtp.crt");
-    srv.keyPem = Path("smtp.key");
+    Certifica(srv, "smtp");
     srv.implicitTls = true;
     ASSERT_TRUE(srv.Listen());
     QTemporaryDir files;
@@ -195,8 +200,7 @@ TEST_F(Mail, UntrustedOrExpiredCertificatesAreRefused)
     for (const char* cert : {"smtp", "vencido"}) {
         SCOPED_TRACE(cert);
         SmtpTestServer srv;
-        srv.certPem = Path((std::string(cert) + ".crt").c_str());
-        srv.keyPem = Path((std::string(cert) + ".key").c_str());
+        Certifica(srv, cert);
         srv.offerStartTls = true;
         ASSERT_TRUE(srv.Listen());
         TSmtpClient smtp;

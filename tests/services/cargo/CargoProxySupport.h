@@ -44,6 +44,16 @@ struct DocParam {
 QString DocNamespace(const QString& written);
 QList<DocParam> DocParams(const QString& text);
 
+// The path of the k-th (from 0) element under `wrapper` in the sent envelope, checked to be
+// parameter p's own element in the service's target namespace.
+inline QString ExpectParamElement(const QByteArray& sent, const QString& wrapper, int k, const DocParam& p)
+{
+    const QString el = QStringLiteral("%1/*[%2]").arg(wrapper).arg(k + 1);
+    EXPECT_EQ(CargoXPath(sent, QStringLiteral("local-name(%1)").arg(el)), QStringList{p.name});
+    EXPECT_EQ(CargoXPath(sent, QStringLiteral("namespace-uri(%1)").arg(el)), QStringList{kTempuri});
+    return el;
+}
+
 // How many documented parameters the registry holds with a namespace, without one, or
 // not at all.
 struct RegistrationCount {

@@ -28,6 +28,7 @@ using CargoProxyTest::CargoXPathCount;
 using CargoProxyTest::ProblemsText;
 using CargoProxyTest::DocParam;
 using CargoProxyTest::DocParams;
+using CargoProxyTest::ExpectParamElement;
 using CargoProxyTest::ExpectRegisteredAsDocumented;
 using CargoProxyTest::RegistrationCount;
 
@@ -364,9 +365,7 @@ void EveryOperationGoesOutAsDocumented(const char* intfName, const OpRow<I> (&ro
         for (int k = 0; k < params.size(); ++k) {
             const DocParam& p = params[k];
             SCOPED_TRACE(p.name.toStdString());
-            const QString el = QStringLiteral("%1/*[%2]").arg(wrapper).arg(k + 1);
-            EXPECT_EQ(CargoXPath(sent, QStringLiteral("local-name(%1)").arg(el)), QStringList{p.name});
-            EXPECT_EQ(CargoXPath(sent, QStringLiteral("namespace-uri(%1)").arg(el)), QStringList{kTempuri});
+            const QString el = ExpectParamElement(sent, wrapper, k, p);
             const QString text = SampleText(p, k);
             if (!text.isEmpty()) {
                 EXPECT_EQ(CargoXPath(sent, el), QStringList{text});

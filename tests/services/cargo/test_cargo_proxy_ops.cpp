@@ -313,9 +313,7 @@ TEST(CargoOperations, EveryOperationGoesOutAsDocumented)
         for (int k = 0; k < params.size(); ++k) {
             const DocParam& p = params[k];
             SCOPED_TRACE(p.name.toStdString());
-            const QString el = QStringLiteral("%1/*[%2]").arg(wrapper).arg(k + 1);
-            EXPECT_EQ(CargoXPath(sent, QStringLiteral("local-name(%1)").arg(el)), QStringList{p.name});
-            EXPECT_EQ(CargoXPath(sent, QStringLiteral("namespace-uri(%1)").arg(el)), QStringList{kTempuri});
+            const QString el = ExpectParamElement(sent, wrapper, k, p);
             const QString text = SampleText(p, k);
             if (!text.isEmpty()) {
                 EXPECT_EQ(CargoXPath(sent, el), QStringList{text});
