@@ -38,6 +38,29 @@ inline QString CTeImportacaoVersao(const char* versao)
 
 inline QString CTe200() { return CTeImportacaoVersao("2.00"); }
 
+// The manager (a loopback server) answers the DANFE's print with the address of its PDF, and
+// that address with the PDF.
+inline void ServeDanfe(HttpTestServer& manager)
+{
+    manager.Handler = [&manager](const HttpTestRequest& r) {
+        HttpTestResponse resposta;
+        if (r.target.startsWith("/ManagerAPIWeb/nfe/imprime")) resposta.body = (manager.BaseUrl() + QStringLiteral("/pdf/danfe.pdf")).toUtf8();
+        else resposta.body = "%PDF-1.4 DANFE";
+        return resposta;
+    };
+}
+
+// What the preview asked of the manager (the print by the imported key, then the PDF) and the
+// PDF it left in `arquivo`.
+inline void ConfereDanfeBaixada(const HttpTestServer& manager, const QString& arquivo)
+{
+    ASSERT_EQ(manager.Requests.size(), 2);
+    EXPECT_EQ(manager.Requests[0].target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toLatin1() + "&Url=1");
+    QFile pdf(arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 DANFE"));
+}
+
 // `texto` written to the file `arquivo`, for the fetch form's file mode.
 inline void GravaArquivoImportacao(const QString& arquivo, const QByteArray& texto)
 {

@@ -13,6 +13,21 @@
 #include <functional>
 #include <memory>
 
+// The rows of a data set, each its fields `campos` joined by '|' (numbers in their shortest form).
+inline QStringList LinhasDe(TDataSet& t, std::initializer_list<const char*> campos)
+{
+    QStringList l;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList c;
+        for (const char* n : campos) {
+            const TField& f = t.FieldByName(QString::fromLatin1(n));
+            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), 'g', 12) : f.AsString());
+        }
+        l << c.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
 class NotaEntradaDemo : public ::testing::Test {
 protected:
     DemoEmbutido demo;
@@ -99,13 +114,28 @@ protected:
     // whatever the header's steps touched on opening left unsaved.
     void AbreNota(double nota, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
     {
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
+        NaNotaAtual(passos);
+    }
+    // The detail window opened from the browser on its current invoice, `passos` run in it and
+    // the window left unsaved.
+    void NaNotaAtual(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
+    {
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
             passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
             dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
             return mrCancel;
         });
-        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
         f->B_AlteraClick(f->B_Altera);
+    }
+    // Category `codigo`, active and in the fiscal books, with only the given switches on.
+    void CategoriaEntrada(int codigo, const QString& colunas = {}, const QString& valores = {})
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, "
+                                    "UTILIZA_PERMISSAO_USUARIO, LIVRO_FISCAL%1) VALUES (%2, 'CATEGORIA %2', 1, 0, 1%3)")
+                         .arg(colunas.isEmpty() ? QString() : QStringLiteral(", ") + colunas)
+                         .arg(codigo)
+                         .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
     }
     // Every situation box checked, the browser's list searched again and invoice `chave` found in it.
     void ListaTodasEPosiciona(double chave)

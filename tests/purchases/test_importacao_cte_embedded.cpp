@@ -30,19 +30,6 @@ const QString kChaveVenda = QStringLiteral("352612114447770001615500100000150011
 
 QString XmlCTe() { return FixtureImportacao("cteProc_v300_importacao.xml"); }
 
-QStringList Linhas(TDataSet& t, std::initializer_list<const char*> campos)
-{
-    QStringList l;
-    for (t.First(); !t.Eof(); t.Next()) {
-        QStringList c;
-        for (const char* n : campos) {
-            const TField& f = t.FieldByName(QString::fromLatin1(n));
-            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), 'g', 12) : f.AsString());
-        }
-        l << c.join(QLatin1Char('|'));
-    }
-    return l;
-}
 } // namespace
 
 class ImportacaoCTe : public ImportacaoXmlDemo {
@@ -121,7 +108,7 @@ protected:
     }
     static QString Titulos(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i)
     {
-        return Linhas(i.RxMTitulos, {"Valor", "Aprovado", "Adiantamento"}).join(QLatin1Char(','));
+        return LinhasDe(i.RxMTitulos, {"Valor", "Aprovado", "Adiantamento"}).join(QLatin1Char(','));
     }
 };
 
@@ -152,7 +139,7 @@ TEST_F(ImportacaoCTe, CarregaCabecalhoTituloEDocumentoTransportado)
     EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime().DatePart().ToQDate(), QDate(2026, 12, 15));
     EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(), QStringLiteral("TRANSPORTES RODOFRIO LTDA"));
     // The transported NF-e is the company's authorised sale; the paper invoice is not listed.
-    EXPECT_EQ(Linhas(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "especie", "tipo_doc", "situacao", "NotaNaoEncontrada",
+    EXPECT_EQ(LinhasDe(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "especie", "tipo_doc", "situacao", "NotaNaoEncontrada",
                                                  "sequencial_nota"}),
               QStringList({kChaveVenda + QStringLiteral("|1500|1||Saida|I|0|5000")}));
     EXPECT_TRUE(i.RxMemoryData.IsEmpty());
@@ -178,7 +165,7 @@ TEST_F(ImportacaoCTe, DocumentoNaoEncontradoOuComplementado)
         QString xml = XmlCTe();
         xml.replace(c.de, c.para);
         auto& i = AbreCTe(xml);
-        EXPECT_EQ(Linhas(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "Mod", "especie", "tipo_doc", "NotaNaoEncontrada"}),
+        EXPECT_EQ(LinhasDe(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "Mod", "especie", "tipo_doc", "NotaNaoEncontrada"}),
                   c.esperado)
             << c.nome;
         // The grid draws what is missing in red and says so below it.
@@ -317,7 +304,7 @@ TEST_F(ImportacaoCTe, TituloManualEFornecedorDoTitulo)
     });
     i.RxMTitulos.Last();
     i.cxGrid2DBTableView1->ClickEditButton(1, i.cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
-    EXPECT_EQ(Linhas(i.RxMTitulos, {"Fornecedor", "RazaoSocial"}).value(1), QStringLiteral("504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
+    EXPECT_EQ(LinhasDe(i.RxMTitulos, {"Fornecedor", "RazaoSocial"}).value(1), QStringLiteral("504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
     i.RxMTitulos.Last();
     i.sbExcluirTitulo->Click();
     EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
@@ -329,7 +316,7 @@ TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
         auto& i = AbreCTe();
         Confirma(i, demo.Hoje(), QStringLiteral("73"));
         ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
-        EXPECT_EQ(Linhas(i.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoQtde", "ProdutoPara", "CfopDe", "CfopPara", "IcmsDe", "IcmsPara",
+        EXPECT_EQ(LinhasDe(i.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoQtde", "ProdutoPara", "CfopDe", "CfopPara", "IcmsDe", "IcmsPara",
                                           "ValorIcms", "AliquotaIPI"}),
                   QStringList({QStringLiteral("FRETE|450|1||5353|1353|00|000|54|0")}));
         EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "without a parameter the row is posted";
@@ -340,7 +327,7 @@ TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
     auto& i = AbreCTe();
     Confirma(i, demo.Hoje(), QStringLiteral("73"));
     ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
-    EXPECT_EQ(Linhas(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara",
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara",
                                       "AliquotaIcms", "AliquotaPis"}),
               QStringList({QStringLiteral("9201|frete|UN|1353|000|003|50|12|1.65")}))
         << "the ICMS DE/PARA wins over the parameter's CST";
@@ -499,7 +486,7 @@ TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
                              "NUMERO_DOCUMENTO, SERIE, TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') EMISSAO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
                              "WHERE SEQUENCIAL_NOTA_ENTRADA = 7102 ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS"));
     q.Open();
-    EXPECT_EQ(Linhas(q, {"TIPO", "MODELO", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO", "ID_NOTA_FISCAL_PRODUTOR",
+    EXPECT_EQ(LinhasDe(q, {"TIPO", "MODELO", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO", "ID_NOTA_FISCAL_PRODUTOR",
                          "NUMERO_DOCUMENTO", "SERIE", "EMISSAO"}),
               (QStringList{QStringLiteral("S|NFE||5000|") + saida + QStringLiteral("||||"),
                            QStringLiteral("E|NFE|7110||") + entrada + QStringLiteral("||||"),
@@ -550,7 +537,7 @@ TEST_F(ImportacaoCTe, AdiantamentoAbateAsParcelasEmOrdem)
             xml.replace(a, b - a, duas);
         }
         auto& i = Abre(xml);
-        EXPECT_EQ(Linhas(i.RxMTitulos, {"Valor", "Sequencial", "Aprovado", "Adiantamento"}).join(QLatin1Char(',')), QString::fromLatin1(c.esperado))
+        EXPECT_EQ(LinhasDe(i.RxMTitulos, {"Valor", "Sequencial", "Aprovado", "Adiantamento"}).join(QLatin1Char(',')), QString::fromLatin1(c.esperado))
             << c.nome;
         i.Free();
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
@@ -611,7 +598,7 @@ TEST_F(AdiantamentosV3, RecusasEAdicaoDosTitulosEscolhidos)
         Escolhe(d, q, {"ADT-A", "ADT-C"});
         dialogs.Expect(QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-C) para poder inclui-lo nos Vencimentos desta Nota!"));
         EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
-        EXPECT_EQ(Linhas(i.RxMTitulos, {"NumeroDuplicata", "Valor", "Adiantamento"}), QStringList({QStringLiteral("ADT-A|360|1")}))
+        EXPECT_EQ(LinhasDe(i.RxMTitulos, {"NumeroDuplicata", "Valor", "Adiantamento"}), QStringList({QStringLiteral("ADT-A|360|1")}))
             << "the row before the unsettled one stays";
         // Once taken, a title leaves the list and is never taken twice.
         EXPECT_FALSE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QStringLiteral("ADT-A")), {}));
@@ -621,13 +608,13 @@ TEST_F(AdiantamentosV3, RecusasEAdicaoDosTitulosEscolhidos)
         d.DBGrid1->SelectedRows.Clear();
         Escolhe(d, q, {"ADT-C"});
         d.btnAdicionaVencimento->Click();
-        EXPECT_EQ(Linhas(i.RxMTitulos, {"NumeroDuplicata", "Valor", "SequencialTitulo", "Adiantamento"}),
+        EXPECT_EQ(LinhasDe(i.RxMTitulos, {"NumeroDuplicata", "Valor", "SequencialTitulo", "Adiantamento"}),
                   QStringList({QStringLiteral("ADT-A|360|3001|1"), QStringLiteral("ADT-C|600|3003|1")}))
             << "a single title above the total is taken with the total";
     });
     auto& i = *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.get(), nullptr) << "the dialog is released when it closes";
-    EXPECT_EQ(Linhas(i.RxMTitulos, {"Valor", "Adiantamento"}), QStringList({QStringLiteral("360|1"), QStringLiteral("600|1")}))
+    EXPECT_EQ(LinhasDe(i.RxMTitulos, {"Valor", "Adiantamento"}), QStringList({QStringLiteral("360|1"), QStringLiteral("600|1")}))
         << "the advances cover the document: its instalment is not read";
 }
 

@@ -15,20 +15,6 @@
 #include "tests/support/SalvaTela.h"
 
 namespace {
-QStringList LinhasV2(TDataSet& t, std::initializer_list<const char*> campos)
-{
-    QStringList l;
-    for (t.First(); !t.Eof(); t.Next()) {
-        QStringList c;
-        for (const char* n : campos) {
-            const TField& f = t.FieldByName(QString::fromLatin1(n));
-            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), 'g', 12) : f.AsString());
-        }
-        l << c.join(QLatin1Char('|'));
-    }
-    return l;
-}
-
 QStringList Memo(TMemo* m)
 {
     QStringList l;
@@ -171,7 +157,7 @@ TEST_F(ImportacaoV2Ordens, DistribuicaoComandosEVerificacoes)
     EXPECT_TRUE(i->GBDistribuicao->Visible());
     auto& d = i->RxMDistribuicaoCusto;
     i->BIncluirDistribuicao->Click();
-    EXPECT_EQ(LinhasV2(d, {"Valor", "id_item", "ProdutoPara", "CodigoAlmoxarifado"}), QStringList({"0|7|9301|3"}));
+    EXPECT_EQ(LinhasDe(d, {"Valor", "id_item", "ProdutoPara", "CodigoAlmoxarifado"}), QStringList({"0|7|9301|3"}));
     EXPECT_EQ(d.FieldByName(QStringLiteral("Valor")).DisplayFormat(), QStringLiteral(",0.00"));
     // A known account of the company, and one of a company whose branch list holds it.
     for (const auto& [conta, descricao] : {std::pair{3101, "MATERIAL DE CONSUMO"}, std::pair{3102, "MANUTENCAO"}}) {
@@ -223,9 +209,9 @@ TEST_F(ImportacaoV2Ordens, DistribuicaoComandosEVerificacoes)
     d.FieldByName(QStringLiteral("Valor")).AsFloat(1);
     d.Post();
     i->RxMemoryData.Last();
-    EXPECT_EQ(LinhasV2(d, {"ProdutoPara"}), QStringList({"09302"}));
+    EXPECT_EQ(LinhasDe(d, {"ProdutoPara"}), QStringList({"09302"}));
     i->RxMemoryData.First();
-    EXPECT_EQ(LinhasV2(d, {"ProdutoPara", "Valor"}), QStringList({"9301|12.5"}));
+    EXPECT_EQ(LinhasDe(d, {"ProdutoPara", "Valor"}), QStringList({"9301|12.5"}));
     i->BExcluirDistribuicao->Click();
     EXPECT_TRUE(d.IsEmpty());
     i->BExcluirDistribuicao->Click();  // nothing to delete: nothing happens
@@ -268,7 +254,7 @@ protected:
     }
     QStringList Titulos()
     {
-        return LinhasV2(i->RxMTitulos, {"Valor", "NumeroDuplicata", "DataVencimento", "Fornecedor", "RazaoSocial", "Sequencial", "Aprovado"});
+        return LinhasDe(i->RxMTitulos, {"Valor", "NumeroDuplicata", "DataVencimento", "Fornecedor", "RazaoSocial", "Sequencial", "Aprovado"});
     }
 };
 
@@ -328,7 +314,7 @@ TEST_F(ImportacaoV2Titulos, PelaCobrancaDoCTe)
     i->geraTitulosAutomaticos();
     i->sbInserirTitulo->Click();
     i->sbExcluirTitulo->Click();
-    EXPECT_EQ(LinhasV2(i->RxMTitulos, {"Valor"}), QStringList({"600"}));
+    EXPECT_EQ(LinhasDe(i->RxMTitulos, {"Valor"}), QStringList({"600"}));
 }
 
 // The titles the user keys on a CT-e, and the supplier check.
@@ -336,7 +322,7 @@ TEST_F(ImportacaoV2Titulos, InclusaoExclusaoEFornecedor)
 {
     AbreCTe(CTe(QStringLiteral("<cobr><fat><nFat>1</nFat><vOrig>100.00</vOrig></fat></cobr>")));
     i->sbInserirTitulo->Click();
-    EXPECT_EQ(LinhasV2(i->RxMTitulos, {"Valor", "NumeroDuplicata", "DataVencimento", "Fornecedor", "RazaoSocial"}).value(1),
+    EXPECT_EQ(LinhasDe(i->RxMTitulos, {"Valor", "NumeroDuplicata", "DataVencimento", "Fornecedor", "RazaoSocial"}).value(1),
               QStringLiteral("0|0|10/12/2026|201|RODOFRIO (REMETENTE)"));
     auto& t = i->RxMTitulos;
     t.Last();
@@ -516,7 +502,7 @@ TEST_F(ImportacaoV2Titulos, BotoesDasCelulas)
     });
     i->RxMTitulos.First();
     i->cxGrid2DBTableView1->ClickEditButton(0, i->cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
-    EXPECT_EQ(LinhasV2(i->RxMTitulos, {"Fornecedor", "RazaoSocial"}), QStringList({"504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"}));
+    EXPECT_EQ(LinhasDe(i->RxMTitulos, {"Fornecedor", "RazaoSocial"}), QStringList({"504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"}));
 }
 
 // An item's distribution from the listed order: each share of the goods less the discount,
@@ -547,7 +533,7 @@ TEST_F(ImportacaoV2Ordens, DistribuicaoPelaOrdemListada)
     item.First();
     i->CarregaDistribuicaoOrdemCompra(QStringLiteral("9301"));
     auto& d = i->RxMDistribuicaoCusto;
-    QStringList linhas = LinhasV2(d, {"CodigoContaContabil", "ContaContabil", "CodigoObjetoCusto", "ObjetoCusto", "Valor", "ProdutoPara", "id_item"});
+    QStringList linhas = LinhasDe(d, {"CodigoContaContabil", "ContaContabil", "CodigoObjetoCusto", "ObjetoCusto", "Valor", "ProdutoPara", "id_item"});
     linhas.sort();
     EXPECT_EQ(linhas, QStringList({"3101|MATERIAL DE CONSUMO|410|DESOSSA|54|9301|1", "3102|MANUTENCAO|||36|9301|1"}));
     i->CarregaDistribuicaoOrdemCompra(QStringLiteral("9301"));

@@ -209,24 +209,14 @@ TEST_F(DadosXmlEmbutido, DanfeDoGerenciadorAbertaDaPastaTemporaria)
     SetShellRunner(shell);
     auto& d = AbreBusca();
     (void)d;
-    manager.Handler = [this](const HttpTestRequest& r) {
-        HttpTestResponse resposta;
-        if (r.target.startsWith("/ManagerAPIWeb/nfe/imprime")) resposta.body = (manager.BaseUrl() + QStringLiteral("/pdf/danfe.pdf")).toUtf8();
-        else resposta.body = "%PDF-1.4 DANFE";
-        return resposta;
-    };
+    ServeDanfe(manager);
     auto& i = Abre();
     const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
     QFile::remove(arquivo);
     i.btnPreview->Click();
     SetShellRunner(nullptr);
-    ASSERT_EQ(manager.Requests.size(), 2);
-    EXPECT_EQ(manager.Requests[0].target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toLatin1() + "&Url=1");
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 DANFE"));
+    ASSERT_NO_FATAL_FAILURE(ConfereDanfeBaixada(manager, arquivo));
     ASSERT_EQ(shell->Comandos.size(), 1u);
     EXPECT_TRUE(shell->Linhas().front().contains(kChaveImportacao + QStringLiteral(".pdf")));
-    f.close();
     QFile::remove(arquivo);
 }

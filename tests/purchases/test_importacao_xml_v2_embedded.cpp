@@ -745,12 +745,7 @@ TEST_F(ImportacaoV2Demo, DanfePeloBotao)
 {
     HttpTestServer manager;
     ASSERT_TRUE(manager.Listen());
-    manager.Handler = [&manager](const HttpTestRequest& r) {
-        HttpTestResponse resposta;
-        if (r.target.startsWith("/ManagerAPIWeb/nfe/imprime")) resposta.body = (manager.BaseUrl() + QStringLiteral("/pdf/danfe.pdf")).toUtf8();
-        else resposta.body = "%PDF-1.4 DANFE";
-        return resposta;
-    };
+    ServeDanfe(manager);
     Manager(QString::number(manager.Port()));
     f->Show();
     modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
@@ -763,13 +758,8 @@ TEST_F(ImportacaoV2Demo, DanfePeloBotao)
     QFile::remove(arquivo);
     i.btnPreview->Click();
     SetShellRunner(nullptr);
-    ASSERT_EQ(manager.Requests.size(), 2);
-    EXPECT_EQ(manager.Requests[0].target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toLatin1() + "&Url=1");
-    QFile pdf(arquivo);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 DANFE"));
+    ASSERT_NO_FATAL_FAILURE(ConfereDanfeBaixada(manager, arquivo));
     ASSERT_EQ(shell->Comandos.size(), 1u);
-    pdf.close();
     QFile::remove(arquivo);
 }
 

@@ -56,14 +56,6 @@ protected:
                          .arg(codigo)
                          .arg(cgc));
     }
-    void Categoria(int codigo, const QString& colunas = {}, const QString& valores = {})
-    {
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, "
-                                    "UTILIZA_PERMISSAO_USUARIO, LIVRO_FISCAL%1) VALUES (%2, 'CATEGORIA %2', 1, 0, 1%3)")
-                         .arg(colunas.isEmpty() ? QString() : QStringLiteral(", ") + colunas)
-                         .arg(codigo)
-                         .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
-    }
     // The window on a new invoice of the category, the body run in it, nothing kept.
     void NaNota(double categoria, const std::function<void(Janela&)>& corpo)
     {
@@ -202,7 +194,7 @@ TEST_F(Cabecalho, TheLookupWritesTheChosenPartnerAndItsEntityAndForgetsAnotherPa
 {
     Fornecedor(891, QStringLiteral("89.000.000/0001-91"));
     Fornecedor(892, QStringLiteral("89.000.000/0002-92"));
-    Categoria(95, QStringLiteral("NOTA_COMPLEMENTO"), QStringLiteral("1"));
+    CategoriaEntrada(95, QStringLiteral("NOTA_COMPLEMENTO"), QStringLiteral("1"));
     NaNota(95, [&](Janela& d) {
         ASSERT_TRUE(d.dbNFOrigem->Visible());
         Codigo(d, 891);
@@ -368,7 +360,7 @@ TEST_F(Cabecalho, TheModelsTransportRuleShowsTheTabOrClearsTheModalities)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, DESCRICAO, CODIGO_MODALIDADE_TRANSPORTE, "
                                 "DESCRICAO_MODALIDADE_TRANSP, UTILIZA_PLACA) VALUES (31, 'RODOVIARIO', '01', 'RODOVIARIO', 1)"));
-    Categoria(91, QStringLiteral("TIPO_FRETE, ID_MODALIDADE_TRANSPORTE"), QStringLiteral("'F', 31"));
+    CategoriaEntrada(91, QStringLiteral("TIPO_FRETE, ID_MODALIDADE_TRANSPORTE"), QStringLiteral("'F', 31"));
     NaNota(91, [&](Janela& d) {
         Campo("CODIGO_MODELO_DOCUMENTO").AsString(QStringLiteral("57"));
         Sai(d.DBEdtModeloDocumento);
@@ -464,8 +456,8 @@ TEST_F(Cabecalho, TheCategoryDefaultsAreWrittenOnlyOnChangeAndItsLocksEveryTime)
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, DESCRICAO, CODIGO_MODALIDADE_TRANSPORTE, "
                                 "DESCRICAO_MODALIDADE_TRANSP, UTILIZA_PLACA) VALUES (31, 'RODOVIARIO', '01', 'RODOVIARIO', 0), "
                                 "(32, 'AEREO', '02', 'AEREO', 0)"));
-    Categoria(92, QStringLiteral("TIPO_FRETE, ID_MODALIDADE_TRANSPORTE, ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("'C', 31, 3"));
-    Categoria(93, QStringLiteral("TIPO_FRETE, ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("'F', 3"));
+    CategoriaEntrada(92, QStringLiteral("TIPO_FRETE, ID_MODALIDADE_TRANSPORTE, ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("'C', 31, 3"));
+    CategoriaEntrada(93, QStringLiteral("TIPO_FRETE, ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("'F', 3"));
     NaNota(92, [&](Janela& d) {
         ASSERT_TRUE(d.tbsTransporte->TabVisible());
         EXPECT_EQ(Texto("TIPO_FRETE"), QStringLiteral("C"));
@@ -511,7 +503,7 @@ TEST_F(Cabecalho, ACteProposesThePartnersCarrierAndAStoredInvoiceAsksBeforeRepla
                                 "VALUES (871, 'TRANSP 871', 8710, 'ABC1D23', 'PR'), (872, 'TRANSP DA ENTIDADE 871', 871, 'QQQ1Q11', 'PR'), "
                                 "(873, 'TRANSP INATIVA', 873, 'XYZ9A87', 'SC')"));
     Entidade(873, 0);
-    Categoria(94, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("3"));
+    CategoriaEntrada(94, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("3"));
     NaNota(94, [&](Janela& d) {
         ASSERT_EQ(Texto("CODIGO_MODELO_DOCUMENTO"), QStringLiteral("57"));
         ASSERT_TRUE(d.tbsTransporte->TabVisible());

@@ -33,15 +33,6 @@ protected:
         f->Show();
     }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
-    // A category with only the given switches on.
-    void Categoria(int codigo, const QString& colunas = {}, const QString& valores = {})
-    {
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, "
-                                    "UTILIZA_PERMISSAO_USUARIO, LIVRO_FISCAL%1) VALUES (%2, 'CATEGORIA %2', 1, 0, 1%3)")
-                         .arg(colunas.isEmpty() ? QString() : QStringLiteral(", ") + colunas)
-                         .arg(codigo)
-                         .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
-    }
     // The category typed into a new invoice and the field left, as a user does.
     void EscolheCategoria(TF_Nota_Entrada_Detalhe_Novo& d, double categoria)
     {
@@ -86,13 +77,13 @@ TEST_F(NotaEntradaDetalheEmbutida, EachCategoryShowsItsGroupsAndSetsItsFlags)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, SERIE_PADRAO, FORMATO_SERIE) "
                                 "VALUES (57, '57', 'CONHECIMENTO DE TRANSPORTE ELETRONICO', '1', '000')"));
-    Categoria(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
-    Categoria(82, QStringLiteral("EXIGE_ORDEM_ABASTECIMENTO"), QStringLiteral("1"));
-    Categoria(83, QStringLiteral("CONTRATO_DESPESA"), QStringLiteral("1"));
-    Categoria(84, QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS"), QStringLiteral("1"));
-    Categoria(85, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA, EXIGE_ORDEM_COMPRA_ANIMAIS"), QStringLiteral("1, 1"));
-    Categoria(86, QStringLiteral("CREDITO_ICMS_ATIVO_PERMANENTE"), QStringLiteral("1"));
-    Categoria(87, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("57"));
+    CategoriaEntrada(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
+    CategoriaEntrada(82, QStringLiteral("EXIGE_ORDEM_ABASTECIMENTO"), QStringLiteral("1"));
+    CategoriaEntrada(83, QStringLiteral("CONTRATO_DESPESA"), QStringLiteral("1"));
+    CategoriaEntrada(84, QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS"), QStringLiteral("1"));
+    CategoriaEntrada(85, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA, EXIGE_ORDEM_COMPRA_ANIMAIS"), QStringLiteral("1, 1"));
+    CategoriaEntrada(86, QStringLiteral("CREDITO_ICMS_ATIVO_PERMANENTE"), QStringLiteral("1"));
+    CategoriaEntrada(87, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("57"));
     struct Caso {
         double categoria;
         const char* vista;
@@ -137,7 +128,7 @@ TEST_F(NotaEntradaDetalheEmbutida, EachCategoryShowsItsGroupsAndSetsItsFlags)
 
 TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersTakesTheNextNumberOverBothTablesAndKeepsItUnique)
 {
-    Categoria(88, QStringLiteral("DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO"), QStringLiteral("1, 1"));
+    CategoriaEntrada(88, QStringLiteral("DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO"), QStringLiteral("1, 1"));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1, SERIE_MATERIA_PRIMA = '1', "
                                 "ESPECIE_MATERIA_PRIMA = 'NF', UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1"));
     f->FormShow(f.get()); // the browser reads again that the company issues no NF-e
@@ -427,7 +418,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACa
 
 TEST_F(NotaEntradaDetalheEmbutida, ABulletinCategoryShowsTheFinancialRuleFromTheNewReturnRulesFirstDay)
 {
-    Categoria(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
+    CategoriaEntrada(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE)"));
     for (const int dias : {-1, 0}) {
         bool regra = true;
@@ -447,7 +438,7 @@ TEST_F(NotaEntradaDetalheEmbutida, ABulletinCategoryShowsTheFinancialRuleFromThe
 TEST_F(NotaEntradaDetalheEmbutida, TheCategoryLookupListsTheActiveCategoriesTheConnectedUserMayChoose)
 {
     const QString usuario = demo.Valores(QStringLiteral("SELECT USER FROM DUAL")).value(0);
-    for (int c : {91, 92, 93}) Categoria(c);
+    for (int c : {91, 92, 93}) CategoriaEntrada(c);
     // 91 and 92 list their users; 93 is no longer active.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_PERMISSAO_USUARIO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (91, 92)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 93"));
@@ -611,7 +602,7 @@ TEST_F(NotaEntradaDetalheEmbutida, RoundingToPlacesSendsTiesToTheEvenNeighbour)
 
 TEST_F(NotaEntradaDetalheEmbutida, TheTotalAddsItsPartsOnTheEditsExitsAndTheItemsSumsLeaveTheImportTaxOut)
 {
-    Categoria(88, QStringLiteral("IMPORTACAO, PORTARIA_CAT108_2013"), QStringLiteral("1, 1"));
+    CategoriaEntrada(88, QStringLiteral("IMPORTACAO, PORTARIA_CAT108_2013"), QStringLiteral("1, 1"));
     demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
     for (const auto& [chave, st, frete, importacao] : {std::tuple{99721, 3.0, 6.0, 40.0}, std::tuple{99722, 0.0, 4.0, 2.0}})
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, VALOR_ICMS_ST, "
@@ -925,7 +916,7 @@ TEST_F(NotaEntradaDetalheEmbutida, AnIcmsTransferWithoutATotalDistributesTheIcms
 
 TEST_F(NotaEntradaDetalheEmbutida, AReturnOfACardSaleLocksTheFinancialRuleAndTheCompanysRefundModeIsRead)
 {
-    Categoria(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
+    CategoriaEntrada(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
     for (const char* sql : {"UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE) - 10",
                             "UPDATE NORVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 81, DATA_ENTRADA = TRUNC(SYSDATE) WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                             "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (99902, 'CARTAO', 'CT')",

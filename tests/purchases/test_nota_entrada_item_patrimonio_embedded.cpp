@@ -46,15 +46,7 @@ protected:
         ListaTodasEPosiciona(7101.0);
     }
     QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
-    {
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
-            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
-            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-            return mrCancel;
-        });
-        f->B_AlteraClick(f->B_Altera);
-    }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { NaNotaAtual(passos); }
     // The item window on item 99811 in edit, its asset tab laid out for the category.
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d, const char* operacao = "T")
     {

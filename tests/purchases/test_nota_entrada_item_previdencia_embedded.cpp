@@ -55,15 +55,7 @@ protected:
             demo.Executa(QString::fromUtf8(s));
         ListaTodasEPosiciona(7101.0);
     }
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
-    {
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
-            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
-            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-            return mrCancel;
-        });
-        f->B_AlteraClick(f->B_Altera);
-    }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { NaNotaAtual(passos); }
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)
     {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = JanelaNoItem(d, 99911);
