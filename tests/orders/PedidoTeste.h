@@ -81,14 +81,38 @@ public:
     // The record editor's save of the current edit; false when it was refused.
     bool Grava();
     TField& Campo(const char* nome) { return f->MainTable->FieldByName(QString::fromLatin1(nome)); }
-    // A table's next case starts on a fresh fixture, with the order's values as the case
-    // before left them.
-    void ProximoCaso()
+    // What a table's next case keeps of the case before.
+    enum Guarda : int { kGuardaPedido = 1, kGuardaParametros = 2 };
+    // The customer's entity and the customer as the header reads them (customer 10 of
+    // Paraná, limit by order), with or without a commercial section.
+    void ClienteDaEntidade(double temSecao)
     {
-        const auto guarda = pedido;
+        db->OnContaining(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")).Returns({"ID_ENTIDADE"}, {{1100.0}});
+        db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
+            .Returns({"ID_ENTIDADE", Col("CGC_MATRIZ", ftString, 20), Col("TIPO_LIMITE_PEDIDO", ftString, 1), "CODIGO_CLIENTE", Col("UF", ftString, 2),
+                      Col("NOME", ftString, 60), "EXIGE_INF_PEDIDO_COMPRA_XML", "TEM_SECAO", "IGNORAR_LIMITE_CREDITO_MATRIZ"},
+                     {{1100.0, Null, "P", 10.0, "PR", "Cliente", 0.0, temSecao, 0.0}});
+    }
+    // A product not yet on the order, with 4 units (2.6 kg, 2.9 gross) left to bill again.
+    void QuantidadeARefaturar()
+    {
+        db->OnContaining(QStringLiteral("select sequencial_item_pedido from norva_ven.item_pedido where sequencial_produto"))
+            .ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO"});
+        db->OnContaining(QStringLiteral("quantidaderefaturamento"))
+            .Out(QStringLiteral("p_quantidade_refaturar"), 4.0)
+            .Out(QStringLiteral("p_peso_refaturar"), 2.6)
+            .Out(QStringLiteral("p_qtde_peso_bruto_refatura"), 2.9);
+    }
+    // A table's next case starts on a fresh fixture, with the order's values (or the
+    // company's parameters, or both) as the case before left them.
+    void ProximoCaso(int guarda = kGuardaPedido)
+    {
+        const auto guardaPedido = pedido;
+        const auto guardaParametros = parametros;
         TearDown();
         SetUp();
-        pedido = guarda;
+        if (guarda & kGuardaParametros) parametros = guardaParametros;
+        if (guarda & kGuardaPedido) pedido = guardaPedido;
     }
     // The order's columns as the list returns them, typed.
     static std::vector<Col> ColunasPedido();

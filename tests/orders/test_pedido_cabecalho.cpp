@@ -39,11 +39,7 @@ protected:
         db->OnContaining(QStringLiteral("desc_modalidade")).ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE", "PADRAO", "COBRAR_FRETE_VENDA"});
         Descontos({});
         // The customer and its entity as the screen reads them, and the order's observations.
-        db->OnContaining(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")).Returns({"ID_ENTIDADE"}, {{1100.0}});
-        db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
-            .Returns({"ID_ENTIDADE", Col("CGC_MATRIZ", ftString, 20), Col("TIPO_LIMITE_PEDIDO", ftString, 1), "CODIGO_CLIENTE", Col("UF", ftString, 2),
-                      Col("NOME", ftString, 60), "EXIGE_INF_PEDIDO_COMPRA_XML", "TEM_SECAO", "IGNORAR_LIMITE_CREDITO_MATRIZ"},
-                     {{1100.0, Null, "P", 10.0, "PR", "Cliente", 0.0, 0.0, 0.0}});
+        ClienteDaEntidade(0.0);
         db->OnDataSet(QStringLiteral("Q_Observacoes"))
             .Returns({Col("OBSERVACAO", ftString, 400), Col("OBSERVACAO_NOTA", ftString, 400), Col("OBSERVACAO_CORPO_NOTA", ftString, 400),
                       Col("OBSERVACAO_PEDIDO", ftString, 400), Col("OBSERVACAO_NOTA_REMESSA", ftString, 400), "SEQUENCIAL_PEDIDO"},
@@ -246,12 +242,7 @@ TEST_F(CabecalhoPedido, TheOpeningGivesAnOrderWithoutTeamTheTeamTheUserSharesWit
             EXPECT_EQ(representante, 20) << "the order's agent";
             EXPECT_EQ(Campo("DESCRICAO_EQUIPE_VENDA").AsString(), QStringLiteral("Equipe Sete"));
         }
-        const auto guardaPedido = pedido;
-        const auto guarda = parametros;
-        TearDown();
-        SetUp();
-        parametros = guarda;
-        pedido = guardaPedido;
+        ProximoCaso(kGuardaPedido | kGuardaParametros);
     }
 }
 
@@ -681,10 +672,7 @@ TEST_F(CabecalhoPedido, ThePriceTablesAreTheCustomersOwnElseTheAgentsThatAreNotC
             EXPECT_EQ(sql.contains(S("\"Número\"")), std::string(c.tipo) == "L");
             EXPECT_EQ(sql.contains(QStringLiteral("T.variacao_unidade_vendida")), std::string(c.tipo) == "P");
         }
-        const auto guarda = parametros;
-        TearDown();
-        SetUp();
-        parametros = guarda;
+        ProximoCaso(kGuardaParametros);
     }
 }
 
@@ -722,10 +710,7 @@ TEST_F(CabecalhoPedido, TheDefaultCollectionKindIsTheCustomersThenTheLastBilledO
             EXPECT_EQ(u->Param(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).ToDouble(), 5);
             EXPECT_EQ(u->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1);
         }
-        const auto guarda = parametros;
-        TearDown();
-        SetUp();
-        parametros = guarda;
+        ProximoCaso(kGuardaParametros);
     }
 }
 
@@ -754,10 +739,7 @@ TEST_F(CabecalhoPedido, TheCategoryExitTakesTheDefaultCollectionKindWhereTheComp
         EXPECT_EQ(d->DBEdit11->ReadOnly(), busca == 1);
         EXPECT_EQ(d->B_EspeciePagamento->Enabled(), busca != 1);
         if (busca == 1) EXPECT_EQ(Campo("DESCRICAO_ESPECIE_COBRANCA").AsString(), QStringLiteral("BOLETO PADRAO"));
-        const auto guarda = parametros;
-        TearDown();
-        SetUp();
-        parametros = guarda;
+        ProximoCaso(kGuardaParametros);
     }
 }
 
@@ -804,10 +786,7 @@ TEST_F(CabecalhoPedido, ActivationRefusesACollectionKindTheCustomerOrAgentMayNot
             EXPECT_EQ(db->Count(QStringLiteral("norva_fin.especie_cobranca")), 0);
         }
         dialogs.VerifyAllUsed();
-        const auto guarda = parametros;
-        TearDown();
-        SetUp();
-        parametros = guarda;
+        ProximoCaso(kGuardaParametros);
     }
 }
 

@@ -45,11 +45,7 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
                   "desconto_promocional_ate", "valor_desconto_especial", "desconto_especial_ate", "desconto_financeiro",
                   "desconto_financeiro_ate", Col("suframa", ftString, 20), Col("Data_Validade_Suframa", ftDateTime), "aliquota_suframa"},
                  {{1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, Null, Null, 0.0}});
-    db->OnContaining(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")).Returns({"ID_ENTIDADE"}, {{1100.0}});
-    db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
-        .Returns({"ID_ENTIDADE", Col("CGC_MATRIZ", ftString, 20), Col("TIPO_LIMITE_PEDIDO", ftString, 1), "CODIGO_CLIENTE", Col("UF", ftString, 2),
-                  Col("NOME", ftString, 60), "EXIGE_INF_PEDIDO_COMPRA_XML", "TEM_SECAO", "IGNORAR_LIMITE_CREDITO_MATRIZ"},
-                 {{1100.0, Null, "P", 10.0, "PR", "Cliente", 0.0, 1.0, 0.0}});
+    ClienteDaEntidade(1.0);
     db->OnContaining(QStringLiteral("select consultar_sefaz_cadastro, consultar_sefaz_pedido"))
         .Returns({"CONSULTAR_SEFAZ_CADASTRO", "CONSULTAR_SEFAZ_PEDIDO", "CONSULTAR_SEFAZ_ROMANEIO"}, {{1.0, 1.0, 1.0}});
     db->OnContaining(QStringLiteral("qtde_agente")).Returns({"CODIGO_ENTIDADE", "ENTIDADE_REPRESENTANTE", "qtde_agente"}, {{110.0, 120.0, 2.0}});

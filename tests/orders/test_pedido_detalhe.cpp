@@ -204,10 +204,7 @@ TEST_F(DetalhePedido, TheObservationBoxesShareThePanelsWidth)
         EXPECT_EQ(d->gbObsPedido->Width(), largura) << c.partes;
         EXPECT_EQ(d->gbObsCorpoNota->Visible(), c.corpo == 1);
         EXPECT_EQ(d->gbObsFaturamento->Visible(), c.faturamento == 1);
-        const auto guarda = parametros;
-        TearDown();
-        SetUp();
-        parametros = guarda;
+        ProximoCaso(kGuardaParametros);
     }
 }
 

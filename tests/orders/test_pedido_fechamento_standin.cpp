@@ -109,12 +109,7 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheMixCardLinkAndReBillingPrepares)
                   Col("CODIGO_UNIDADE_MEDIDA_BO", ftString, 3), "QUANTIDADE_BO", "PESO_BO", "CLIENTE_DESTINO_REFATURAMENTO"},
                  {{601.0, QStringLiteral("P"), QStringLiteral("B"), 0.0, 0.0, 11.5, QStringLiteral("CX"), 3.0, 1501.0, Null,
                    QStringLiteral("UN"), 8.0, 2.5, Null}});
-    db->OnContaining(QStringLiteral("select sequencial_item_pedido from norva_ven.item_pedido where sequencial_produto"))
-        .ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO"});
-    db->OnContaining(QStringLiteral("quantidaderefaturamento"))
-        .Out(QStringLiteral("p_quantidade_refaturar"), 4.0)
-        .Out(QStringLiteral("p_peso_refaturar"), 2.6)
-        .Out(QStringLiteral("p_qtde_peso_bruto_refatura"), 2.9);
+    QuantidadeARefaturar();
     db->OnContaining(QStringLiteral("select /*prg# 8339*/ c.sequencial_produto_filho")).Returns({"SEQUENCIAL_PRODUTO_FILHO", "QUANTIDADE"}, {{701.0, 1.0}});
     db->OnContaining(QStringLiteral("where t.sequencial_nota_entrada = :sequencial_nota_entrada"))
         .Returns({"NOTA_ENTRADA", Col("SERIE", ftString, 3)}, {{4455.0, QStringLiteral("1")}});

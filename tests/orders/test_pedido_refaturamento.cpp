@@ -44,12 +44,7 @@ protected:
         db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr")).Returns({"X"}, {{7.0}});
         TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
         db->OnContaining(QStringLiteral("select permite_carregar_producao_dia from norva_ven.produto")).Returns({"PERMITE_CARREGAR_PRODUCAO_DIA"}, {{1.0}});
-        db->OnContaining(QStringLiteral("select sequencial_item_pedido from norva_ven.item_pedido where sequencial_produto"))
-            .ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO"});
-        db->OnContaining(QStringLiteral("quantidaderefaturamento"))
-            .Out(QStringLiteral("p_quantidade_refaturar"), 4.0)
-            .Out(QStringLiteral("p_peso_refaturar"), 2.6)
-            .Out(QStringLiteral("p_qtde_peso_bruto_refatura"), 2.9);
+        QuantidadeARefaturar();
         db->OnContaining(QStringLiteral("from norva_ven.item_pedido where sequencial_pedido = :p_sequencial_pedido"))
             .ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "VALOR_UNITARIO",
                              Col("TIPO_UNIDADE_MEDIDA", ftString, 1), Col("MODO_EMBARQUE", ftString, 1), "PERMITE_CARREGAR_PRODUCAO_DIA",
