@@ -12,6 +12,7 @@
 #include "support/BancoEmbutido.h"
 #include "tests/printing/EdicaoGravadaTeste.h"
 #include <gtest/gtest.h>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -71,18 +72,8 @@ protected:
                         .arg(seq * 100 + k)
                         .arg(seq)
                         .arg(k == 1 && itens < 19 ? QString(120, QLatin1Char('P')) : QStringLiteral("PICANHA BOVINA RESFRIADA")));
-        for (int t = 1; t <= titulos; ++t) {
-            const double titulo = seq * 10 + t;
-            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
-                                   "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '%2', %3, TO_DATE('2027-01-%4', 'YYYY-MM-DD'), 11)")
-                        .arg(titulo)
-                        .arg(t == 3 ? QStringLiteral("SEMTRACO") : QStringLiteral("%1-%2").arg(nota).arg(t))
-                        .arg(100 * t)
-                        .arg(10 + t));
-            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
-                        .arg(titulo)
-                        .arg(seq));
-        }
+        for (int t = 1; t <= titulos; ++t)
+            Titulo(seq, t, t == 3 ? QStringLiteral("SEMTRACO") : QStringLiteral("%1-%2").arg(nota).arg(t), 100 * t);
         executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
                                "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (%1, 1, 1, 5101, %2, 12, %3, "
                                "'ICMS NORMAL')")
@@ -90,6 +81,34 @@ protected:
                     .arg(itens * 250.0)
                     .arg(itens * 30.0));
         executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(seq));
+    }
+
+    // One loose invoice of one item and one title for each company, numbered on from `seq`
+    // (each numbered seq - 5000); their keys.
+    std::vector<double> UmaAvulsaPorEmpresa(double& seq, const std::vector<double>& empresas)
+    {
+        std::vector<double> notas;
+        for (double empresa : empresas) {
+            ++seq;
+            Avulsa(seq, seq - 5000, 1, 1, 0, QString(), empresa);
+            notas.push_back(seq);
+        }
+        return notas;
+    }
+    // Title `t` of invoice `seq` (row seq * 10 + t), numbered `numero`, of `valor`, due on
+    // the (10 + t)th of January 2027.
+    void Titulo(double seq, int t, const QString& numero, double valor)
+    {
+        const double titulo = seq * 10 + t;
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+                               "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '%2', %3, TO_DATE('2027-01-%4', 'YYYY-MM-DD'), 11)")
+                    .arg(titulo)
+                    .arg(numero)
+                    .arg(valor)
+                    .arg(10 + t));
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
+                    .arg(titulo)
+                    .arg(seq));
     }
 
     void Imprime(const char* exportacao)

@@ -248,12 +248,7 @@ TEST_F(AvulsaContinua, TheMerovinFormsHandPlantCompaniesOverAndRefuseMixedSelect
     for (int forma = 0; forma < 3; ++forma)
         for (const Caso& c : casos) {
             NovaSelecao();
-            std::vector<double> notas;
-            for (double empresa : c.empresas) {
-                ++seq;
-                Avulsa(seq, seq - 5000, 1, 1, 0, QString(), empresa);
-                notas.push_back(seq);
-            }
+            const std::vector<double> notas = UmaAvulsaPorEmpresa(seq, c.empresas);
             const size_t antes = gravador->trabalhos.size();
             if (!c.linhaNumero)
                 dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes"));

@@ -392,12 +392,7 @@ TEST_F(AvulsaEmbutida, TheMerovinFormHandsPlantCompaniesOverAndRefusesMixedSelec
     double seq = 9500;
     for (const Caso& c : casos) {
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
-        std::vector<double> notas;
-        for (double empresa : c.empresas) {
-            ++seq;
-            Avulsa(seq, seq - 5000, 1, 1, 0, QString(), empresa);
-            notas.push_back(seq);
-        }
+        const std::vector<double> notas = UmaAvulsaPorEmpresa(seq, c.empresas);
         const size_t antes = gravador->trabalhos.size();
         if (!c.linhaNumero) dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes"));
         EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin"), EAbort);

@@ -58,19 +58,7 @@ protected:
                         .arg(seq)
                         .arg(i)
                         .arg(irrf));
-        for (int t = 1; t <= 2; ++t) {
-            const double titulo = seq * 10 + t;
-            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
-                                   "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '%2-%3', %4, TO_DATE('2027-01-%5', 'YYYY-MM-DD'), 11)")
-                        .arg(titulo)
-                        .arg(nota)
-                        .arg(t)
-                        .arg(total / 2)
-                        .arg(10 + t));
-            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
-                        .arg(titulo)
-                        .arg(seq));
-        }
+        for (int t = 1; t <= 2; ++t) Titulo(seq, t, QStringLiteral("%1-%2").arg(nota).arg(t), total / 2);
         if (bens > 0)
             executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
                                    "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (%1, 1, 1, 5101, %2, 12, %3, "

@@ -19,19 +19,7 @@ protected:
     // Four further titles of invoice `seq`, six in all.
     void MaisTitulos(double seq, double nota)
     {
-        for (int t = 3; t <= 6; ++t) {
-            const double titulo = seq * 10 + t;
-            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
-                                   "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '%2-%3', %4, TO_DATE('2027-01-%5', 'YYYY-MM-DD'), 11)")
-                        .arg(titulo)
-                        .arg(nota)
-                        .arg(t)
-                        .arg(100 * t)
-                        .arg(10 + t));
-            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
-                        .arg(titulo)
-                        .arg(seq));
-        }
+        for (int t = 3; t <= 6; ++t) Titulo(seq, t, QStringLiteral("%1-%2").arg(nota).arg(t), 100 * t);
     }
     void TributosExtras(double seq, int n)
     {
