@@ -52,6 +52,19 @@ public:
         const int j = l.indexOf(fecha, i);
         return j < 0 ? QStringList() : l.mid(i + 1, j - i - 1);
     }
+    // The carrier 70 (entity 7000, TRANSPORTES RAPIDO) that is e-mailed its loads, at two
+    // addresses, with the auto text 88 of subject `assunto`.
+    static void TransportadoraQueRecebeEmail(const char* assunto)
+    {
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (7000, 'TRANSPORTES RAPIDO')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL) VALUES (71, 7000, 'a@rapido.com')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL) VALUES (72, 7000, 'b@rapido.com')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, ENVIAR_EMAIL_TRANSPORTADORA,"
+                               " ID_AUTO_TEXTO) VALUES (70, 'TRANSPORTES RAPIDO', 7000, 1, 88)"));
+        Executa(QStringLiteral("INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, ASSUNTO, MENSAGEM, ID_PROCESSO_NOTIFICACAO) VALUES (88,"
+                               " '%1', 'Prezados <razao_social_transportadora>:\r\n<lista_dados_notas>', 3)")
+                    .arg(QLatin1String(assunto)));
+    }
     // The CT-e `ids` (a list of ids) open: id, number and situation, in id order.
     static std::unique_ptr<TQuery> CTes(const QString& ids)
     {
@@ -97,3 +110,15 @@ protected:
     }
     std::optional<HostNaPasta> host_;
 };
+
+// The billed demo load list on a screen's load-list tab: the tab shown and the NF-e one
+// hidden, its one invoice 7000 numbered 1500.
+template <class Tela>
+void ConfereRomaneioDemoNaAba(Tela& f)
+{
+    EXPECT_TRUE(f.TabSheetRomaneio->TabVisible());
+    EXPECT_FALSE(f.TabSheetNFe->TabVisible());
+    EXPECT_EQ(f.Q_Romaneio->RecordCount(), 1);
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+}

@@ -13,13 +13,7 @@ protected:
     void SetUp() override
     {
         EdocStandInTest::SetUp();
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (7000, 'TRANSPORTES RAPIDO')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL) VALUES (71, 7000, 'a@rapido.com')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL) VALUES (72, 7000, 'b@rapido.com')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, ENVIAR_EMAIL_TRANSPORTADORA,"
-                               " ID_AUTO_TEXTO) VALUES (70, 'TRANSPORTES RAPIDO', 7000, 1, 88)"));
-        Executa(QStringLiteral("INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, ASSUNTO, MENSAGEM, ID_PROCESSO_NOTIFICACAO) VALUES (88,"
-                               " 'Carga <SEQUENCIAL_ROMANEIO> placa <placa_veiculo>', 'Prezados <razao_social_transportadora>:\r\n<lista_dados_notas>', 3)"));
+        TransportadoraQueRecebeEmail("Carga <SEQUENCIAL_ROMANEIO> placa <placa_veiculo>");
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA)"
                                " VALUES (5500, 1, 'ABC1D23', 70)"));
         for (int n = 1; n <= 23; ++n) {

@@ -74,11 +74,7 @@ TEST_F(EmbeddedEdoc, TheBilledDemoLoadListOpensTheManagerScreenWithItsInvoices)
     bool mostrou = false;
     modal.On("TF_eDoc", [&](TForm&) {
         mostrou = true;
-        EXPECT_TRUE(f.TabSheetRomaneio->TabVisible());
-        EXPECT_FALSE(f.TabSheetNFe->TabVisible());
-        EXPECT_EQ(f.Q_Romaneio->RecordCount(), 1);
-        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
-        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+        ConfereRomaneioDemoNaAba(f);
         EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(), 1000.0);
         EXPECT_TRUE(f.Panel1->Visible());
         EXPECT_FALSE(f.Pnl_Impressao->Visible());

@@ -87,11 +87,7 @@ TEST_F(NativoEmbutido, TheBilledDemoLoadListOpensTheNativeScreenOnRomaneio)
     bool mostrou = false;
     modal.On("TF_eDoc_Nativo", [&](TForm&) {
         mostrou = true;
-        EXPECT_TRUE(f.TabSheetRomaneio->TabVisible());
-        EXPECT_FALSE(f.TabSheetNFe->TabVisible());
-        EXPECT_EQ(f.Q_Romaneio->RecordCount(), 1);
-        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
-        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+        ConfereRomaneioDemoNaAba(f);
         EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString(), "Autorizada");
         EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(), 0);  // authorised: not marked
         // The charge species and bank of the invoice's titles; the order is charged in carteira.
