@@ -783,13 +783,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
     // 4. the order must belong to the load list
     const Variant pedido = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"));
     if (!pedido.IsNull()) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO"));
-        q.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"));
-        q.ParamByName(QStringLiteral("PEDIDO")).AsFloat(pedido.ToDouble());
-        q.ParamByName(QStringLiteral("ROMANEIO")).AsFloat(Romaneio());
-        q.Open();
-        if (q.IsEmpty()) {
+        auto q = Consulta(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO\n"
+                                         " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                          {{"PEDIDO", Variant(pedido.ToDouble())}, {"ROMANEIO", Variant(Romaneio())}});
+        if (q->IsEmpty()) {
             MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"), mtInformation, mbOK);
             Abort();
         }
@@ -804,18 +801,16 @@ void TF_Nota_Faturada::CondicaoPagamentoDoRepresentante()
     if (!condicao.IsNullOrEmpty() && condicao.ToDouble() != 0) return;
     const QString codigo = F_Faturamento_Nota_Saida->Edit3->Text().trimmed();
     if (codigo.isEmpty() || codigo == QLatin1String("0")) return;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT R.CODIGO_REPRESENTANTE"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE C, NORVA_FIN.TIPO_COMISSAO T"));
-    q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-    q.SQL.Add(QStringLiteral("   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"));
-    q.SQL.Add(QStringLiteral("   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"));
-    q.SQL.Add(QStringLiteral("   AND R.ID_ENTIDADE = C.ID_ENTIDADE"));
-    q.SQL.Add(QStringLiteral("   AND T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO"));
-    q.SQL.Add(QStringLiteral("   AND T.COMPOSICAO = 'R'"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
-    q.Open();
-    if (q.IsEmpty()) return;
+    auto q = Consulta(QStringLiteral("SELECT R.CODIGO_REPRESENTANTE\n"
+                                     "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE C, NORVA_FIN.TIPO_COMISSAO T\n"
+                                     " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                     "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+                                     "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                                     "   AND R.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                                     "   AND T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
+                                     "   AND T.COMPOSICAO = 'R'"),
+                      {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    if (q->IsEmpty()) return;
     Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
                               BuscaValor(QStringLiteral("NORVA_VEN.Condicao_Pagamento"), QStringLiteral("Sequencial_Condicao_Pagamento"),
                                          QStringLiteral("codigo_Condicao_Pagamento"), {}, codigo));
@@ -911,14 +906,12 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*)
 
     // A number raised by 1000 that the series already holds would make two invoices
     // share a number: refuse before changing anything.
-    TQuery choque(kDataBase);
-    choque.SQL.Add(QStringLiteral("SELECT N.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA L"));
-    choque.SQL.Add(QStringLiteral(" WHERE L.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    choque.SQL.Add(QStringLiteral("   AND N.SERIE = L.SERIE AND N.NOTA_SAIDA = L.NOTA_SAIDA + 1000"));
-    choque.Open();
-    if (!choque.IsEmpty()) {
+    auto choque = Consulta(QStringLiteral("SELECT N.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA L\n"
+                                          " WHERE L.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+                                          "   AND N.SERIE = L.SERIE AND N.NOTA_SAIDA = L.NOTA_SAIDA + 1000"));
+    if (!choque->IsEmpty()) {
         MessageDlg(QStringLiteral("A nota %1 já existe na série: as notas selecionadas não foram liberadas.")
-                       .arg(FormatFloat(QStringLiteral("0"), NumeroCampo(choque, QStringLiteral("NOTA_SAIDA")))),
+                       .arg(FormatFloat(QStringLiteral("0"), NumeroCampo(*choque, QStringLiteral("NOTA_SAIDA")))),
                    mtWarning, mbOK);
         Abort();
     }

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
@@ -504,16 +505,14 @@ int TF_Faturamento::ContaPedidosSelecionadosRomaneio()
 
 Variant TF_Faturamento::ObjetoCustoPedido(int pedido)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 0231*/ CODIGO_OBJETO_CUSTO"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CATEGORIA_PEDIDO C, NORVA_VEN.PEDIDO P"));
-    q.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"));
-    q.SQL.Add(QStringLiteral("   AND C.CODIGO_OBJETO_CUSTO         IS NOT NULL"));
-    q.SQL.Add(QStringLiteral("   AND P.SEQUENCIAL_PEDIDO           = :SEQUENCIAL_PEDIDO"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(pedido);
-    q.Open();
-    if (q.IsEmpty()) return Variant(QString());
-    return q.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    auto q = Consulta(QStringLiteral("SELECT /*PRG# 0231*/ CODIGO_OBJETO_CUSTO\n"
+                                     "  FROM NORVA_VEN.CATEGORIA_PEDIDO C, NORVA_VEN.PEDIDO P\n"
+                                     " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                     "   AND C.CODIGO_OBJETO_CUSTO         IS NOT NULL\n"
+                                     "   AND P.SEQUENCIAL_PEDIDO           = :SEQUENCIAL_PEDIDO"),
+                      {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+    if (q->IsEmpty()) return Variant(QString());
+    return q->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
 }
 
 void TF_Faturamento::CarregaPermissaoUsuario()
