@@ -245,32 +245,27 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(TObject*)
     }
     // Going back to the order the invoice had repeats no look-up.
     if (pedido == numero_pedido) return;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C"));
-    q.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"));
-    q.SQL.Add(QStringLiteral("   AND P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("NUMERO_PEDIDO")).AsFloat(pedido.toDouble());
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(rom, QStringLiteral("codigo_empresa")));
-    q.Open();
-    const bool achou = !q.IsEmpty();
-    nota.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"), achou ? q.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")) : Variant(0.0));
+    auto q = Consulta(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO\n"
+                                     "  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C\n"
+                                     " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                     "   AND P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                      {{"NUMERO_PEDIDO", Variant(pedido.toDouble())}, {"CODIGO_EMPRESA", Variant(NumeroCampo(rom, QStringLiteral("codigo_empresa")))}});
+    const bool achou = !q->IsEmpty();
+    nota.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"), achou ? q->FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")) : Variant(0.0));
     nota.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"),
-                     achou ? q.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) : Variant(0.0));
-    nota.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA"), achou ? q.FieldValues(QStringLiteral("DESCRICAO")) : Variant(QString()));
+                     achou ? q->FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) : Variant(0.0));
+    nota.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA"), achou ? q->FieldValues(QStringLiteral("DESCRICAO")) : Variant(QString()));
     DBEdit11->Enabled(!achou);
     b_categoria->Enabled(!achou);
 }
 
 bool TF_Faturamento_Nota_Saida::ClienteBloqueado()
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT H.TIPO FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H"));
-    q.SQL.Add(QStringLiteral(" WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE"));
-    q.SQL.Add(QStringLiteral(" ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC"));
-    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("CODIGO_CLIENTE")));
-    q.Open();
-    return !q.IsEmpty() && TextoCampo(q, QStringLiteral("TIPO")) == QLatin1String("B");
+    auto q = Consulta(QStringLiteral("SELECT H.TIPO FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
+                                     " WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                     " ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC"),
+                      {{"CODIGO_CLIENTE", Variant(NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("CODIGO_CLIENTE")))}});
+    return !q->IsEmpty() && TextoCampo(*q, QStringLiteral("TIPO")) == QLatin1String("B");
 }
 
 void TF_Faturamento_Nota_Saida::DBEdit5Exit(TObject*)

@@ -222,19 +222,15 @@ bool TF_Nota_Faturada_Detalhe_Impressao::Frigorifico() const { return RamoFrigor
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TObject*)
 {
-    TQuery config(kDataBase);
-    config.SQL.Add(QStringLiteral("SELECT /*PRG# 4493*/ calculo_faturamento FROM norva.config_norva"));
-    config.Open();
-    Metodo_Faturamento = config.IsEmpty() ? QString() : TextoCampo(config, QStringLiteral("CALCULO_FATURAMENTO"));
+    auto config = Consulta(QStringLiteral("SELECT /*PRG# 4493*/ calculo_faturamento FROM norva.config_norva"));
+    Metodo_Faturamento = config->IsEmpty() ? QString() : TextoCampo(*config, QStringLiteral("CALCULO_FATURAMENTO"));
     Calculo_Mora = LeConfiguracao(QStringLiteral("calculo_mora")).ToString();
     Calculo_Multa = LeConfiguracao(QStringLiteral("calculo_multa")).ToString();
     const double empresa = EmpresaDaJanela();
-    TQuery laser(kDataBase);
-    laser.SQL.Add(QStringLiteral(" SELECT P.IMPRIME_BOLETO_LASER FROM NORVA_FIN.PARAMETROS P"));
-    laser.SQL.Add(QStringLiteral("  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    laser.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
-    laser.Open();
-    ImprimeLaser = !laser.IsEmpty() && NumeroCampo(laser, QStringLiteral("IMPRIME_BOLETO_LASER")) == 1;
+    auto laser = Consulta(QStringLiteral(" SELECT P.IMPRIME_BOLETO_LASER FROM NORVA_FIN.PARAMETROS P\n"
+                                         "  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                          {{"CODIGO_EMPRESA", Variant(empresa)}});
+    ImprimeLaser = !laser->IsEmpty() && NumeroCampo(*laser, QStringLiteral("IMPRIME_BOLETO_LASER")) == 1;
     b_laser->Visible(ImprimeLaser);
     b_imprimir->Enabled(!ImprimeLaser);
     RamoAtividade = RamoAtividadeEmpresa(empresa);
@@ -260,13 +256,11 @@ void TF_Nota_Faturada_Detalhe_Impressao::PrimeiroNumeroBoleto()
         }
         return;
     }
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 4493*/ T.NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER T"));
-    q.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = (SELECT MAX(X.SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.TITULO_RECEBER X"));
-    q.SQL.Add(QStringLiteral("                                       WHERE LENGTH(X.NUMERO_TITULO_BANCO) = 11)"));
-    q.Open();
+    auto q = Consulta(QStringLiteral("SELECT /*PRG# 4493*/ T.NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER T\n"
+                                     " WHERE T.SEQUENCIAL_TITULO_RECEBER = (SELECT MAX(X.SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.TITULO_RECEBER X\n"
+                                     "                                       WHERE LENGTH(X.NUMERO_TITULO_BANCO) = 11)"));
     double ultimo = 0;
-    if (q.IsEmpty() || !TryStrToFloat(TextoCampo(q, QStringLiteral("NUMERO_TITULO_BANCO")), ultimo)) return;
+    if (q->IsEmpty() || !TryStrToFloat(TextoCampo(*q, QStringLiteral("NUMERO_TITULO_BANCO")), ultimo)) return;
     for (TCurrencyEdit* e : {boleto_1, boleto_2}) {
         e->Enabled(true);
         e->Value(ultimo + 1);

@@ -192,27 +192,25 @@ void AcrescentaChaveTexto(QString& lista, double chave)
 bool ConfereValoresPedido(TF_Nota_Faturada& tela)
 {
     const double pedido = NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    TQuery confPedido(kDataBase);
-    confPedido.Name(QStringLiteral("Q_ConferePedido"));
-    confPedido.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL valor_1 FROM NORVA_MAT.NOTA_SAIDA N"));
-    confPedido.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(X.SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA X"));
-    confPedido.SQL.Add(QStringLiteral("                                   WHERE X.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
-    confPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
-    confPedido.Open();
-    TQuery confTitulo(kDataBase);
-    confTitulo.Name(QStringLiteral("Q_ConfereTitulo"));
-    confTitulo.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) valor_1 FROM NORVA_FIN.TITULO_RECEBER T"));
-    confTitulo.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"));
-    confTitulo.SQL.Add(QStringLiteral("                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
-    confTitulo.SQL.Add(QStringLiteral("                                       WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
-    confTitulo.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
-    confTitulo.Open();
-    const double valorPedido = NumeroCampo(confPedido, QStringLiteral("valor_1"));
-    const double valorTitulos = NumeroCampo(confTitulo, QStringLiteral("valor_1"));
+    auto confPedido = ConsultaNomeada(
+        QStringLiteral("Q_ConferePedido"),
+        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL valor_1 FROM NORVA_MAT.NOTA_SAIDA N\n"
+                       " WHERE N.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(X.SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA X\n"
+                       "                                   WHERE X.SEQUENCIAL_PEDIDO = :sequencial_pedido)"),
+        {{"sequencial_pedido", Variant(pedido)}});
+    auto confTitulo = ConsultaNomeada(
+        QStringLiteral("Q_ConfereTitulo"),
+        QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) valor_1 FROM NORVA_FIN.TITULO_RECEBER T\n"
+                       " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
+                       "                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                       "                                       WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido)"),
+        {{"sequencial_pedido", Variant(pedido)}});
+    const double valorPedido = NumeroCampo(*confPedido, QStringLiteral("valor_1"));
+    const double valorTitulos = NumeroCampo(*confTitulo, QStringLiteral("valor_1"));
     if (std::llround(valorPedido * 100) == std::llround(valorTitulos * 100)) return true;
 
     std::unique_ptr<TF_Faturamento_Mensagem> m(new TF_Faturamento_Mensagem(nullptr));
-    m->Prepara(FormatFloat(QStringLiteral("0"), NumeroCampo(confPedido, QStringLiteral("SEQUENCIAL_PEDIDO"))), valorPedido,
+    m->Prepara(FormatFloat(QStringLiteral("0"), NumeroCampo(*confPedido, QStringLiteral("SEQUENCIAL_PEDIDO"))), valorPedido,
                valorTitulos, NumeroCampo(tela.Q_Parametros, QStringLiteral("travar_fat_valor_divergente")) == 1);
     m->ShowModal();
     return m->confirma;

@@ -138,31 +138,29 @@ namespace {
 // The products of the current invoice whose order item has no crop.
 QString ProdutosSemCultura(double nota)
 {
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_ProdutosSemCultura"));
-    q.SQL.Add(QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO P"));
-    q.SQL.Add(QStringLiteral(" WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
-    q.SQL.Add(QStringLiteral("   AND IP.ID_CULTURA IS NULL AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
-    q.SQL.Add(QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_VEN.PRODUTO PU WHERE PU.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
-    q.SQL.Add(QStringLiteral("                 AND PU.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND PU.QUANTIDADE_CAIXA = 1)"));
-    q.SQL.Add(QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"));
-    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(nota);
-    q.Open();
+    auto q = ConsultaNomeada(
+        QStringLiteral("Q_ProdutosSemCultura"),
+        QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO P\n"
+                       " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                       "   AND IP.ID_CULTURA IS NULL AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                       "   AND EXISTS (SELECT 1 FROM NORVA_VEN.PRODUTO PU WHERE PU.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                       "                 AND PU.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND PU.QUANTIDADE_CAIXA = 1)\n"
+                       " ORDER BY P.CODIGO_PRODUTO"),
+        {{"sequencial_nota_saida", Variant(nota)}});
     QStringList r;
-    for (q.First(); !q.Eof(); q.Next()) r << TextoCampo(q, QStringLiteral("CODIGO_PRODUTO"));
+    for (q->First(); !q->Eof(); q->Next()) r << TextoCampo(*q, QStringLiteral("CODIGO_PRODUTO"));
     return r.join(QLatin1Char(','));
 }
 
 double ReceitasEmitidas(double nota)
 {
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_ContaReceituario"));
-    q.SQL.Add(QStringLiteral("Select /*PRG#4492*/ count(1) contador from norva_agr.emissao_receituario e, norva_ven.item_saida_produto i "));
-    q.SQL.Add(QStringLiteral(" where e.id_item_saida_produto = i.id_item_saida_produto "));
-    q.SQL.Add(QStringLiteral("   and i.sequencial_nota_saida = :sequencial "));
-    q.ParamByName(QStringLiteral("sequencial")).AsFloat(nota);
-    q.Open();
-    return NumeroCampo(q, QStringLiteral("CONTADOR"));
+    auto q = ConsultaNomeada(
+        QStringLiteral("Q_ContaReceituario"),
+        QStringLiteral("Select /*PRG#4492*/ count(1) contador from norva_agr.emissao_receituario e, norva_ven.item_saida_produto i \n"
+                       " where e.id_item_saida_produto = i.id_item_saida_produto \n"
+                       "   and i.sequencial_nota_saida = :sequencial "),
+        {{"sequencial", Variant(nota)}});
+    return NumeroCampo(*q, QStringLiteral("CONTADOR"));
 }
 
 Variant EscolheAgronomo()

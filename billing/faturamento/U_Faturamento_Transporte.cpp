@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 
 void TF_Faturamento::CriaTransporte()
@@ -207,21 +208,19 @@ void TF_Faturamento::DBEdit2Exit(TObject*)
         limpa();
         return;
     }
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("select t.razao_social,"));
-    q.SQL.Add(QStringLiteral("t.gerar_conhecimento_transporte, t.id_entidade"));
-    q.SQL.Add(QStringLiteral("  from norva_ven.transportadora t"));
-    q.SQL.Add(QStringLiteral(" where t.sequencial_transportadora = :sequencial_transportadora"));
-    q.ParamByName(QStringLiteral("sequencial_transportadora")).AsFloat(codigo.AsFloat());
-    q.Open();
-    if (q.IsEmpty()) {
+    auto q = Consulta(QStringLiteral("select t.razao_social,\n"
+                                     "t.gerar_conhecimento_transporte, t.id_entidade\n"
+                                     "  from norva_ven.transportadora t\n"
+                                     " where t.sequencial_transportadora = :sequencial_transportadora"),
+                      {{"sequencial_transportadora", Variant(codigo.AsFloat())}});
+    if (q->IsEmpty()) {
         limpa();
         return;
     }
-    const QString nome = q.FieldByName(QStringLiteral("razao_social")).AsString();
+    const QString nome = q->FieldByName(QStringLiteral("razao_social")).AsString();
     Q_RomaneioTMP.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(nome);
     DBText5->Caption(nome);
-    if (!EntidadeAtiva(q.FieldByName(QStringLiteral("id_entidade")).AsFloat())) {
+    if (!EntidadeAtiva(q->FieldByName(QStringLiteral("id_entidade")).AsFloat())) {
         MessageDlg(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "),
                    mtError, mbOK);
         Abort();
@@ -243,23 +242,21 @@ void TF_Faturamento::DBEdit7Exit(TObject*)
     }
     if (codigo != vCodigoVeiculoOld) {
         vCodigoVeiculoOld = codigo;
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT /*PRG#4407*/ substr(norva_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo "));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_FRO.EQUIPAMENTO e"));
-        q.SQL.Add(QStringLiteral(" WHERE e.codigo_equipamento = :codigo"));
-        q.ParamByName(QStringLiteral("codigo")).AsInteger(static_cast<int>(codigo));
-        q.Open();
-        if (q.IsEmpty()) {
+        auto q = Consulta(QStringLiteral("SELECT /*PRG#4407*/ substr(norva_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo \n"
+                                         "  FROM NORVA_FRO.EQUIPAMENTO e\n"
+                                         " WHERE e.codigo_equipamento = :codigo"),
+                          {{"codigo", Variant(static_cast<int>(codigo))}});
+        if (q->IsEmpty()) {
             MessageDlg(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning, mbOK);
             Abort();
         }
-        if (q.FieldByName(QStringLiteral("ativo_inativo")).AsString() != QLatin1String("A")) {
+        if (q->FieldByName(QStringLiteral("ativo_inativo")).AsString() != QLatin1String("A")) {
             MessageDlg(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning, mbOK);
             Abort();
         }
-        Q_RomaneioTMP.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).AsString(q.FieldByName(QStringLiteral("Descricao")).AsString());
-        Q_RomaneioTMP.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).Value(q.FieldByName(QStringLiteral("capacidade_carga")).Value());
-        DBText4->Caption(q.FieldByName(QStringLiteral("Descricao")).AsString());
+        Q_RomaneioTMP.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).AsString(q->FieldByName(QStringLiteral("Descricao")).AsString());
+        Q_RomaneioTMP.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).Value(q->FieldByName(QStringLiteral("capacidade_carga")).Value());
+        DBText4->Caption(q->FieldByName(QStringLiteral("Descricao")).AsString());
         FocaSePossivel(DBEdit8);
     }
     if (DBEdit8->Text().trimmed().isEmpty() && DBEdit9->Text().trimmed().isEmpty()) PropoeTripulacaoVeiculo(codigo);
