@@ -18,8 +18,8 @@ namespace {
 
 class NFeTxtEmbutido : public EdocStandInTest {
 protected:
-    // The TXT the run writes for the invoice `nota` of origin `tpnf` (the run saying it was
-    // generated), read back line by line, with the file's name and each line's record tag.
+    // The TXT a run wrote, read back line by line, with the file's name and each line's
+    // record tag.
     struct TextoNFe {
         QString arquivo;
         QStringList linhas;
@@ -34,8 +34,10 @@ protected:
                                "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta_.path()));
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"));
     }
-    // Its records, by their tags, are `registros` (the file shown when not).
-    static void GeraTexto(int nota, const char* tpnf, TextoNFe& t, const char* registros)
+    // The run for the invoice `nota` of origin `tpnf` (saying it generated the file), its
+    // TXT read into texto_; its records, by their tags, are `registros` (the file shown
+    // when not).
+    void GeraTexto(int nota, const char* tpnf, const char* registros)
     {
         DialogScript dialogos;
         dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
@@ -43,16 +45,18 @@ protected:
         notas[0] = nota;
         auto f = std::make_unique<TF_NFe>(nullptr);
         f->gerarNFe(notas, 1, QString::fromLatin1(tpnf), -1, 0);
-        t.arquivo = f->ArquivoGerado();
-        ASSERT_FALSE(t.arquivo.isEmpty());
-        QFile arquivo(QString(t.arquivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        texto_.arquivo = f->ArquivoGerado();
+        ASSERT_FALSE(texto_.arquivo.isEmpty());
+        QFile arquivo(QString(texto_.arquivo).replace(QLatin1Char('\\'), QLatin1Char('/')));
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-        t.linhas = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-        for (const QString& x : t.linhas) t.tags << x.section(QLatin1Char('|'), 0, 0);
-        EXPECT_EQ(t.tags.join(QLatin1Char(',')).toStdString(), std::string(registros)) << t.linhas.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(t.linhas.size(), t.tags.size());
+        texto_.linhas = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        for (const QString& x : texto_.linhas) texto_.tags << x.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(texto_.tags.join(QLatin1Char(',')).toStdString(), std::string(registros))
+            << texto_.linhas.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(texto_.linhas.size(), texto_.tags.size());
     }
     QTemporaryDir pasta_;
+    TextoNFe texto_;
 };
 
 TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
@@ -114,11 +118,10 @@ TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, "
                            "CST_PIS, CST_COFINS) VALUES (1, 900001, 1, 1, 1, 12.5, 'U', '5.101', '041', '07', '07')"));
-    TextoNFe t;
-    ASSERT_NO_FATAL_FAILURE(GeraTexto(900001, "A", t,
+    ASSERT_NO_FATAL_FAILURE(GeraTexto(900001, "A",
                                       "NOTA FISCAL,A,B,B14,C,C02,C05,E,E02,E05,H,I,M,N,N06,Q,Q04,S,S04,"
                                       "W,W02,X,X03,X05,X18,X26,Y,Y02,Z"));
-    const QStringList& l = t.linhas;
+    const QStringList& l = texto_.linhas;
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe3526121144477700016155001000004321"))) << l[1].toStdString();
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900001|5101|0|55|1|4321|2026-12-16|2026-12-16|1|3543402|"))) << l[2].toStdString();
     EXPECT_EQ(l[3], QStringLiteral("B14|35|2612|11444777000161|01|1|4320|"));
@@ -179,12 +182,11 @@ TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
              QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
                             "VALUES (900401, 900101)")})
         Executa(sql);
-    TextoNFe t;
-    ASSERT_NO_FATAL_FAILURE(GeraTexto(900101, "F", t,
+    ASSERT_NO_FATAL_FAILURE(GeraTexto(900101, "F",
                                       "NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N04,Q,Q04,S,S04,"
                                       "H,I,M,N,N06,Q,Q04,S,S04,W,W02,X,X03,X05,X18,X26,X33,Y,Y02,Y07,Z"));
-    EXPECT_TRUE(t.arquivo.endsWith(QStringLiteral("(Romaneio_900201).txt"))) << t.arquivo.toStdString();
-    const QStringList& l = t.linhas;
+    EXPECT_TRUE(texto_.arquivo.endsWith(QStringLiteral("(Romaneio_900201).txt"))) << texto_.arquivo.toStdString();
+    const QStringList& l = texto_.linhas;
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe352612114447770001615500100000440"))) << l[1].toStdString();
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900101|5101|0|55|1|4400|2026-12-16|2026-12-17|1|3543402|"))) << l[2].toStdString();
     EXPECT_EQ(l.value(6), QStringLiteral("E|SUPERMERCADO BOA COMPRA LTDA|110111222113| |"));
@@ -236,12 +238,11 @@ TEST_F(NFeTxtEmbutido, ASupplyPurchaseRunsThroughTheStandIn)
                             "ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS) "
                             "VALUES (900511, 900501, 2, '1101', 'KG', 50, 2, 100, '000', 3, 100, 12, 12, '07', '07')")})
         Executa(sql);
-    TextoNFe t;
-    ASSERT_NO_FATAL_FAILURE(GeraTexto(900501, "ES", t,
+    ASSERT_NO_FATAL_FAILURE(GeraTexto(900501, "ES",
                                       "NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N02,Q,Q04,S,S04,"
                                       "W,W02,X,X03,X04,X18,X26,Z"));
-    EXPECT_FALSE(t.arquivo.contains(QStringLiteral("Romaneio"))) << t.arquivo.toStdString();
-    const QStringList& l = t.linhas;
+    EXPECT_FALSE(texto_.arquivo.contains(QStringLiteral("Romaneio"))) << texto_.arquivo.toStdString();
+    const QStringList& l = texto_.linhas;
     EXPECT_TRUE(l.value(2).startsWith(QStringLiteral("B|35|000900501|1101|0|55|1|7001|2026-12-15|2026-12-16|0|3543402|"))) << l.value(2).toStdString();
     EXPECT_EQ(l.value(6), QStringLiteral("E|EMBALAGENS SERRA AZUL LTDA|0623079040081| |"));
     EXPECT_EQ(l.value(7), QStringLiteral("E02|22333444000105|"));
