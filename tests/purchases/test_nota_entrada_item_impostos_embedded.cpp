@@ -19,18 +19,14 @@
 
 namespace {
 
-class ImpostosItemJanela : public NotaEntradaDemo {
+class ImpostosItemJanela : public NotaDigitadaSemItens {
 protected:
     void SetUp() override
     {
-        NotaEntradaDemo::SetUp();
-        f->Show();
+        NotaDigitadaSemItens::SetUp();
         // Invoice 7101 (company 1) with item 99811 of material 99801, a fuel of ANP code
         // 420102004 whose product is taxed per kilogram; the codes the tests key.
-        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
-                 "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
-                 "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                  "INSERT INTO NORVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, UNIDADE_TRIBUTAVEL) VALUES (88, 'KG')",
                  "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO, ID_CLASSIFICACAO_FISCAL) "
                  "VALUES (99801, 'DIESEL', 'DIESEL', 'KG', 'M', 1, 'D', 88)",
@@ -74,7 +70,6 @@ protected:
             demo.Executa(QString::fromUtf8(s));
         ListaTodasEPosiciona(7101.0);
     }
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     // The item window on item 99811 in edit, with the invoice's states and the category read.
     TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d, const char* ufEmpresa = "SP", const char* ufParceiro = "SP")
     {
@@ -84,13 +79,9 @@ protected:
         j.Q_FormatoICMSSTRetido.Open();
         j.executaVerificaSituacao = true;
         j.vImpostoEntradaAutomatico = false;
-        Nota("UF_EMPRESA").AsString(QLatin1String(ufEmpresa));
-        Nota("UF_CLIENTE_FORNECEDOR").AsString(QLatin1String(ufParceiro));
-        Nota("EH_FRETE").AsFloat(0);
+        EstadosDaNota(ufEmpresa, ufParceiro);
         return j;
     }
-    static double N(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.NumeroItem(c); }
-    static QString T(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.Item(c).AsString(); }
     // A code typed into its edit: entered, written, left.
     static void DigitaTexto(TDBEdit* e, const QString& v)
     {

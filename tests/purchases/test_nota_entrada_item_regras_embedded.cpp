@@ -19,22 +19,18 @@
 
 namespace {
 
-class RegrasItemJanela : public NotaEntradaDemo {
+class RegrasItemJanela : public NotaDigitadaSemItens {
 protected:
     void SetUp() override
     {
-        NotaEntradaDemo::SetUp();
-        f->Show();
+        NotaDigitadaSemItens::SetUp();
         // Invoice 7101 of supplier 501 (entity 501; company 1, category 71, entered two days
         // ago) with item 99811 of material 99801 (classification 88); automatic entry taxes
         // from ten days ago; the codes the rules name. The demo's own rules of the category
         // make way for each test's.
-        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
                  "DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_ICMS", "DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_IPI",
                  "DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS",
-                 "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
-                 "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                  "INSERT INTO NORVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL) VALUES (88)",
                  "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO, ID_CLASSIFICACAO_FISCAL) "
                  "VALUES (99801, 'PARAFUSO', 'PARAFUSO', 'KG', 'M', 1, 'D', 88)",
@@ -78,7 +74,6 @@ protected:
                                     "CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS, CREDITA_PIS, "
                                     "CREDITA_COFINS) VALUES (9003, 71, '01', '101', '50', 1.65, %1, 0, 0)").arg(cofins));
     }
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     // The item window on item 99811 in edit, as its opening leaves it: the invoice's states,
     // the category read, every tax control locked by the automatic entry taxes.
     TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)
@@ -88,9 +83,7 @@ protected:
         j.Q_FormatoICMSSTRetido.Close();
         j.Q_FormatoICMSSTRetido.Open();
         j.executaVerificaSituacao = true;
-        Nota("UF_EMPRESA").AsString(QStringLiteral("SP"));
-        Nota("UF_CLIENTE_FORNECEDOR").AsString(QStringLiteral("SP"));
-        Nota("EH_FRETE").AsFloat(0);
+        EstadosDaNota("SP", "SP");
         j.VerificaImpostoEntradaAutomatico();
         return j;
     }
@@ -100,8 +93,6 @@ protected:
         j.Item("CODIGO_MATERIAL").Clear();
         Digita(j.DBEdit1, Variant(99801.0));
     }
-    static double N(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.NumeroItem(c); }
-    static QString T(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.Item(c).AsString(); }
     // What the missing-rule message showed.
     struct Mensagem {
         bool mostrada = false, icms = false, ipi = false, piscofins = false;

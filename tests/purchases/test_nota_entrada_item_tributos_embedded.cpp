@@ -19,18 +19,14 @@
 
 namespace {
 
-class TributosItemJanela : public NotaEntradaDemo {
+class TributosItemJanela : public NotaDigitadaSemItens {
 protected:
     void SetUp() override
     {
-        NotaEntradaDemo::SetUp();
-        f->Show();
+        NotaDigitadaSemItens::SetUp();
         // Invoice 7101 of supplier 501 (company 1, São Paulo) with item 99811 of material 99801;
         // the CSTs the item takes, an interstate entry CFOP and the material's classification.
-        SqlTeste::SemCodigosFiscaisDoDemo();
         for (const char* s : {
-                 "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
-                 "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                  "INSERT INTO NORVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL) VALUES (88)",
                  "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO, ID_CLASSIFICACAO_FISCAL) "
                  "VALUES (99801, 'PARAFUSO', 'PARAFUSO', 'KG', 'M', 1, 'D', 88)",
@@ -49,7 +45,6 @@ protected:
             demo.Executa(QString::fromUtf8(s));
         ListaTodasEPosiciona(7101.0);
     }
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { AbreNota(7101.0, passos); }
     // The item window on item 99811 in edit, as the window's opening leaves it.
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)
     {
@@ -58,7 +53,6 @@ protected:
         j.executaVerificaSituacao = true;
         return j;
     }
-    static double N(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.NumeroItem(c); }
 };
 
 TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalAndTheSaveStoresThem)
