@@ -45,7 +45,6 @@ protected:
             demo.Executa(QString::fromUtf8(s));
         ListaTodasEPosiciona(7101.0);
     }
-    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos) { NaNotaAtual(passos); }
     // The item window on item 99811 in edit, its asset tab laid out for the category.
     static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d, const char* operacao = "T")
