@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/net/Http.h"
 #include "platform/net/soap/SoapRegistry.h"
 #include <gtest/gtest.h>
 
@@ -40,6 +41,15 @@ struct DocParam {
     QString items;
     bool nil = false;
 };
+// The network log's lines while it lives; the log's hook goes with it.
+struct LogDeRede {
+    QStringList linhas;
+    LogDeRede() { SetNetLogHook([this](const QString& l) { linhas << l; }); }
+    ~LogDeRede() { SetNetLogHook(nullptr); }
+    LogDeRede(const LogDeRede&) = delete;
+    LogDeRede& operator=(const LogDeRede&) = delete;
+};
+
 // The full URI of a namespace as the documentation names it.
 QString DocNamespace(const QString& written);
 QList<DocParam> DocParams(const QString& text);

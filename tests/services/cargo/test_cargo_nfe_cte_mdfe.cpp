@@ -28,6 +28,7 @@ namespace {
 
 using CargoProxyTest::CargoXPath;
 using CargoProxyTest::CargoXPathCount;
+using CargoProxyTest::LogDeRede;
 using CargoProxyTest::ProblemsText;
 
 #define NF_DC "http://schemas.datacontract.org/2004/07/"
@@ -575,11 +576,8 @@ TEST(PlatformGetters, AddressesFromTheConfiguredBase)
 TEST(PlatformNFe, UploadAndIntegrationRoad)
 {
     SoapLoopback server;
-    QStringList log;
-    SetNetLogHook([&](const QString& l) { log << l; });
-    struct Unhook {
-        ~Unhook() { SetNetLogHook(nullptr); }
-    } unhook;
+    LogDeRede rede;
+    const QStringList& log = rede.linhas;
     auto rio = Soap12Transport();
     rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-5e2d-secreto")));
     QList<QByteArray> kept;

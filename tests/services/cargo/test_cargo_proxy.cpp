@@ -666,11 +666,8 @@ TEST(CargoProxy, TargetNamespaceIsASetting)
 TEST(CargoProxy, ScreenRoadSendSituationCancelConsult)
 {
     SoapLoopback server;
-    QStringList log;
-    SetNetLogHook([&](const QString& l) { log << l; });
-    struct Unhook {
-        ~Unhook() { SetNetLogHook(nullptr); }
-    } unhook;
+    LogDeRede rede;
+    const QStringList& log = rede.linhas;
     auto rio = std::make_shared<THTTPRIO>();
     rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-8f3a-secreto")));
     QList<QByteArray> kept;

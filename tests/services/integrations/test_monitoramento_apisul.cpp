@@ -11,6 +11,7 @@
 #include "tests/support/SalvaTela.h"
 #include "tests/support/SoapTestSupport.h"
 #include "tests/support/TestCerts.h"
+#include "tests/services/integrations/SmpTlsTeste.h"
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
@@ -56,11 +57,7 @@ class MonitoramentoApisul : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        const QString e = TestCerts::MakeSelfSigned(dir.path(), "smp");
-        ASSERT_TRUE(e.isEmpty()) << e.toStdString();
-        ASSERT_TRUE(servico.ListenTls(dir.filePath(QStringLiteral("smp.crt")), dir.filePath(QStringLiteral("smp.key"))));
-        qputenv("NORVA_INTEGRACOES_CAFILE", dir.filePath(QStringLiteral("smp.crt")).toUtf8());
+        ASSERT_NO_FATAL_FAILURE(OuveSmpComCertificadoConfiavel(dir, servico));
         Prepara();
     }
     // A fresh demo database with the company's ApisulLog API and the load list's data.

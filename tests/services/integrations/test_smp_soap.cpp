@@ -5,6 +5,7 @@
 #include "services/integrations/U_SMP.h"
 #include "tests/support/SoapTestSupport.h"
 #include "tests/support/TestCerts.h"
+#include "tests/services/integrations/SmpTlsTeste.h"
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -47,11 +48,7 @@ class SmpSoap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        const QString e = TestCerts::MakeSelfSigned(dir.path(), "smp");
-        ASSERT_TRUE(e.isEmpty()) << e.toStdString();
-        ASSERT_TRUE(servico.ListenTls(dir.filePath(QStringLiteral("smp.crt")), dir.filePath(QStringLiteral("smp.key"))));
-        qputenv("NORVA_INTEGRACOES_CAFILE", dir.filePath(QStringLiteral("smp.crt")).toUtf8());
+        ASSERT_NO_FATAL_FAILURE(OuveSmpComCertificadoConfiavel(dir, servico));
     }
     void TearDown() override { qunsetenv("NORVA_INTEGRACOES_CAFILE"); }
     std::shared_ptr<ISMP> Cliente()
