@@ -239,15 +239,20 @@ void TStringList::Text(const QString& text)
     // line per 64 characters.
     if (const qsizetype primeira = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf); primeira >= 0 && !sorted_)
         items_.reserve(static_cast<size_t>(std::min(n / (primeira + 1), n / 64) + 1));
+    // Each line moves into the list: its copy of the text is the only one.
+    const auto linha = [this](QString&& texto) {
+        if (sorted_) Add(texto);
+        else items_.push_back(Item{std::move(texto), std::any()});
+    };
     while (start < n) {
         if (cr >= 0 && cr < start) cr = text.indexOf(QLatin1Char('\r'), start);
         if (lf >= 0 && lf < start) lf = text.indexOf(QLatin1Char('\n'), start);
         if (cr < 0 && lf < 0) break;
         const qsizetype fim = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-        Add(text.mid(start, fim - start));
+        linha(text.mid(start, fim - start));
         start = fim + (fim == cr && fim + 1 == lf ? 2 : 1);
     }
-    if (start < n) Add(text.mid(start));
+    if (start < n) linha(text.mid(start));
 }
 
 QString TStringList::CommaText() const

@@ -923,11 +923,12 @@ TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
         }
     }
     if (!obj) obj = std::make_shared<TXMLNode>();
-    obj->Attach(this, n);
-    n->_private = obj.get();
-    objects_.push_back(obj);
-    obj->AfterConstruction();
-    return obj.get();
+    TXMLNode* const object = obj.get();
+    object->Attach(this, n);
+    n->_private = object;
+    objects_.push_back(std::move(obj));   // the document's reference is the only one
+    object->AfterConstruction();
+    return object;
 }
 
 namespace {

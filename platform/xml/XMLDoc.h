@@ -405,6 +405,19 @@ std::shared_ptr<I> XMLCast(const IXMLNodePtr& node) {
         return result;
     }
 }
+// The same for a node the caller gives up (a lookup's result): the reference moves into
+// the interface's pointer instead of being counted once more and dropped.
+template <class I>
+std::shared_ptr<I> XMLCast(IXMLNodePtr&& node) {
+    if constexpr (requires(TXMLNode* n) { static_cast<I*>(n); }) {
+        if (XMLImplements<I>(node.get())) return std::static_pointer_cast<I>(std::move(node));
+        throw EIntfCastError();
+    } else {
+        auto result = std::dynamic_pointer_cast<I>(std::move(node));
+        if (!result) throw EIntfCastError();
+        return result;
+    }
+}
 template <class I>
 bool XMLSupports(const IXMLNodePtr& node, std::shared_ptr<I>& out) {
     out = std::dynamic_pointer_cast<I>(node);
