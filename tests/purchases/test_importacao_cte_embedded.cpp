@@ -3,6 +3,7 @@
 // supplier's advances, the transported and complemented documents, the freight mapped by the
 // category's CT-e parameter and learned at the save, the advance-title dialog, the referenced
 // documents written with the invoice, and the whole road from the fetch form's file mode.
+#include "tests/purchases/ConsultaSefaz.h"
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
@@ -763,12 +764,8 @@ TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
         q.ParamByName(QStringLiteral("x")).AsMemo(XmlCTe());
         q.ExecSQL();
     }
-    TProtocoloSefaz p;
-    p.chave = kChaveCTe;
-    p.cStat = QStringLiteral("100");
-    p.xMotivo = QStringLiteral("Autorizado o uso do CT-e");
-    p.nProt = QStringLiteral("135260000047110");
-    sefaz.Responde(QStringLiteral("ConsultarCT"), RespostaConsulta(TDocumentoSefaz::dsCTe, p));
+    RespondeConsulta(sefaz, QStringLiteral("ConsultarCT"), TDocumentoSefaz::dsCTe, kChaveCTe, QStringLiteral("100"),
+                     QStringLiteral("Autorizado o uso do CT-e"), QStringLiteral("135260000047110"));
     f->Show();
     f->cxDataInicial->Date(demo.Hoje() - 10);
     f->pgPrincipal->ActivePage(f->tsImportacaoXML);

@@ -14,6 +14,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/ConsultaSefaz.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include <functional>
 #include <utility>
@@ -69,12 +70,7 @@ protected:
     }
     void Consulta(const QString& cStat, const QString& xMotivo = QStringLiteral("Autorizado o uso da NF-e"))
     {
-        TProtocoloSefaz p;
-        p.chave = kChave;
-        p.cStat = cStat;
-        p.xMotivo = xMotivo;
-        p.nProt = QStringLiteral("135260000000001");
-        sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+        RespondeConsulta(sefaz, QStringLiteral("ConsultarNF"), TDocumentoSefaz::dsNFe, kChave, cStat, xMotivo, QStringLiteral("135260000000001"));
     }
     void Manifestacao(const QString& cStat, const QString& xMotivo)
     {
@@ -532,19 +528,17 @@ TEST_F(FechamentoNota, ABulletinsWeightDifferenceStopsTheCloseAndTheImportRecord
 TEST_F(FechamentoNota, ACteIsConsultedAsACteAndClosesWithoutAConfirmation)
 {
     demo.Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '%1'").arg(kChave));
-    TProtocoloSefaz p;
-    p.chave = kChave;
-    p.cStat = QStringLiteral("101");
-    p.xMotivo = QStringLiteral("Cancelamento de CT-e homologado");
-    sefaz.Responde(QStringLiteral("TspdCTe.ConsultarCT"), RespostaConsulta(TDocumentoSefaz::dsCTe, p));
+    RespondeConsulta(sefaz, QStringLiteral("TspdCTe.ConsultarCT"), TDocumentoSefaz::dsCTe, kChave, QStringLiteral("101"),
+                     QStringLiteral("Cancelamento de CT-e homologado"));
     NaNota(7101, [&](Janela& d) {
         d.MainTable->Edit();
         d.MainTable->FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("cte"));
         dialogs.Expect(NaoFecha(QStringLiteral("CANCELADA")));
         d.b_conferir_nota->Click();
         EXPECT_EQ(Mde(), QStringLiteral("CANCELADA"));
-        p.cStat = QStringLiteral("100");
-        sefaz.Responde(QStringLiteral("TspdCTe.ConsultarCT"), RespostaConsulta(TDocumentoSefaz::dsCTe, p));
+        // The same reply authorised this time (its reason text left as it was).
+        RespondeConsulta(sefaz, QStringLiteral("TspdCTe.ConsultarCT"), TDocumentoSefaz::dsCTe, kChave, QStringLiteral("100"),
+                         QStringLiteral("Cancelamento de CT-e homologado"));
         d.b_conferir_nota->Click();
         EXPECT_EQ(Situacao(7101), QStringLiteral("F"));
         const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("TspdCTe.ConsultarCT"));

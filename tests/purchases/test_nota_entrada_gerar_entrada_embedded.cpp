@@ -2,6 +2,7 @@
 // scripted: the selection rules, the situation SEFAZ gives the key, the refusals that leave
 // their red line in the pane, the missing XML fetched first, and the import form opened on
 // the stored document with the company, key, species and supplier.
+#include "tests/purchases/ConsultaSefaz.h"
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"
@@ -38,12 +39,8 @@ protected:
     }
     void Situacao(const QString& cStat, const QString& xMotivo = QStringLiteral("Autorizado o uso da NF-e"))
     {
-        TProtocoloSefaz p;
-        p.chave = kChaveImportacao;
-        p.cStat = cStat;
-        p.xMotivo = xMotivo;
-        p.nProt = QStringLiteral("135260000004521");
-        sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+        RespondeConsulta(sefaz, QStringLiteral("ConsultarNF"), TDocumentoSefaz::dsNFe, kChaveImportacao, cStat, xMotivo,
+                         QStringLiteral("135260000004521"));
     }
     QString SituacaoGravada() { return demo.Valores(QStringLiteral("SELECT SITUACAO_NFE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = 320")).join(QString()); }
 };

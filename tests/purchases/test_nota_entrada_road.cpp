@@ -26,6 +26,7 @@
 #include "platform/ui/Editors.h"
 #include "support/BancoEmbutido.h"
 #include "support/ModuloNoDemo.h"
+#include "tests/purchases/ConsultaSefaz.h"
 #include "tests/purchases/PesquisaCategoria.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QDateTime>
@@ -69,10 +70,8 @@ void ProcuraPelaChave(TF_Nota_Entrada_Novo& f, const QString& chave)
 void AutorizaEConfirma(ScopedEdocFake& sefaz, const QString& chave, const QString& protocolo, const QString& protocoloEvento,
                        const QString& dataEvento)
 {
-    TProtocoloSefaz p;
-    p.chave = chave;
-    p.nProt = protocolo;
-    sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+    RespondeConsulta(sefaz, QStringLiteral("ConsultarNF"), TDocumentoSefaz::dsNFe, chave, QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e"),
+                     protocolo);
     sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
                    RespostaEvento(TDocumentoSefaz::dsNFe, chave, protocoloEvento, dataEvento, QStringLiteral("210200")));
 }
