@@ -4,7 +4,7 @@
 // letter, the service disagreement, cancellation) with the failures that must leave
 // nothing authorised, and the DACTE of the authorised CT-e read back from its PDF.
 #include "LeituraPdfTeste.h"
-#include "SefazNFeTeste.h"
+#include "ProducaoSefazTeste.h"
 #include "Tx2CTeExemplo.h"
 #include "platform/core/Clock.h"
 #include "platform/edoc/cte/CTeProducao.h"
@@ -21,22 +21,13 @@
 
 namespace {
 
-class CTeProducaoTeste : public ::testing::Test {
+class CTeProducaoTeste : public ProducaoSefazTeste {
 protected:
+    CTeProducaoTeste() : ProducaoSefazTeste(QStringLiteral("servidores-cte.ini")) {}
     void SetUp() override
     {
-        if (!base_.ErroPreparo().isEmpty()) GTEST_SKIP() << base_.ErroPreparo().toStdString();
-        sefaz_ = std::make_unique<TSefazHomologacao>(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Arquivo(QStringLiteral("servidor.key")),
-                                                     base_.Arquivo(QStringLiteral("a1.crt")));
-        ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
-        Servidores(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))));
-        Configura(cte_);
-    }
-    void Servidores(const QString& texto)
-    {
-        QFile f(base_.Arquivo(QStringLiteral("servidores-cte.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto.toUtf8());
+        ProducaoSefazTeste::SetUp();
+        if (Pronto()) Configura(cte_);
     }
     void Configura(TspdCTe& c, const char* certificado = "a1.pfx") const
     {
@@ -45,20 +36,12 @@ protected:
         c.Ambiente = TAmbiente::akHomologacao;
         c.CaminhoCertificado = base_.Arquivo(QString::fromLatin1(certificado));
         c.SenhaCertificado = QStringLiteral("cert1234");
-        c.ArquivoServidoresHom = base_.Arquivo(QStringLiteral("servidores-cte.ini"));
+        c.ArquivoServidoresHom = ArquivoServidores();
         c.DiretorioXmlTomadorServico = base_.PastaXml();
-    }
-    QString ArquivoXml(const QString& nome) const { return ArquivoPastaSefazTeste(base_.PastaXml(), nome); }
-    template <class F>
-    static QString Falha(F&& chamada)
-    {
-        return FalhaSefazTeste(std::forward<F>(chamada));
     }
     QString Assinado(const TExemploTx2CTe& exemplo) { return cte_.AssinarCT(cte_.GerarXMLporTX2(exemplo.Texto())); }
 
-    TSefazNFeTeste base_;
     ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, CriaCTeProducao, {}}};
-    std::unique_ptr<TSefazHomologacao> sefaz_;
     TspdCTe cte_;
     TExemploTx2CTe exemplo_;
 };

@@ -3,7 +3,7 @@
 // (status, synchronous send, consultation, closing, cancellation), the DAMDFE of the
 // authorised MDF-e read back from its PDF, and the failures that leave nothing authorised.
 #include "LeituraPdfTeste.h"
-#include "SefazNFeTeste.h"
+#include "ProducaoSefazTeste.h"
 #include "platform/edoc/cte/ProducaoDocumento.h"
 #include "platform/edoc/mdfe/MDFeProducao.h"
 #include "platform/edoc/mdfe/MDFeTx2.h"
@@ -64,36 +64,23 @@ struct TExemploTx2MDFe {
     }
 };
 
-class MDFeProducaoTeste : public ::testing::Test {
+class MDFeProducaoTeste : public ProducaoSefazTeste {
 protected:
+    MDFeProducaoTeste() : ProducaoSefazTeste(QStringLiteral("servidores-mdfe.ini")) {}
     void SetUp() override
     {
-        if (!base_.ErroPreparo().isEmpty()) GTEST_SKIP() << base_.ErroPreparo().toStdString();
-        sefaz_ = std::make_unique<TSefazHomologacao>(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Arquivo(QStringLiteral("servidor.key")),
-                                                     base_.Arquivo(QStringLiteral("a1.crt")));
-        ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
-        QFile f(base_.Arquivo(QStringLiteral("servidores-mdfe.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))).toUtf8());
-        f.close();
+        ProducaoSefazTeste::SetUp();
+        if (!Pronto()) return;
         mdfe_.CNPJ = QStringLiteral("11444777000161");
         mdfe_.UF = QStringLiteral("SP");
         mdfe_.Ambiente = TAmbiente::akHomologacao;
         mdfe_.CaminhoCertificado = base_.Arquivo(QStringLiteral("a1.pfx"));
         mdfe_.SenhaCertificado = QStringLiteral("cert1234");
-        mdfe_.ArquivoServidoresHom = base_.Arquivo(QStringLiteral("servidores-mdfe.ini"));
+        mdfe_.ArquivoServidoresHom = ArquivoServidores();
         mdfe_.DiretorioXmlDestinatario = base_.PastaXml();
     }
-    QString ArquivoXml(const QString& nome) const { return ArquivoPastaSefazTeste(base_.PastaXml(), nome); }
-    template <class F>
-    static QString Falha(F&& chamada)
-    {
-        return FalhaSefazTeste(std::forward<F>(chamada));
-    }
 
-    TSefazNFeTeste base_;
     ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, {}, CriaMDFeProducao}};
-    std::unique_ptr<TSefazHomologacao> sefaz_;
     TspdMDFe mdfe_;
     TExemploTx2MDFe exemplo_;
 };
