@@ -20,6 +20,15 @@ protected:
         ok = e1.isEmpty() && e2.isEmpty();
     }
 
+    // The client pointed at the loopback server with its user, five seconds a step.
+    static void NoServidor(TSmtpClient& smtp, const SmtpTestServer& srv)
+    {
+        smtp.Host = "127.0.0.1";
+        smtp.Port = srv.Port();
+        smtp.TimeoutMs = 5000;
+        smtp.Username = srv.user;
+        smtp.Password = srv.password;
+    }
     // The server presents the suite's certificate `nome` (its .crt and .key).
     static void Certifica(SmtpTestServer& srv, const char* nome)
     {
@@ -64,12 +73,8 @@ TEST_F(Mail, StartTlsAndAuthPlainDeliverTheMessage)
     ASSERT_TRUE(srv.Listen());
 
     TSmtpClient smtp;
-    smtp.Host = "127.0.0.1";
-    smtp.Port = srv.Port();
-    smtp.Username = srv.user;
-    smtp.Password = srv.password;
+    NoServidor(smtp, srv);
     smtp.CAFile = Path("smtp.crt");
-    smtp.TimeoutMs = 5000;
     smtp.Send(Message());
 
     ASSERT_EQ(srv.messages.size(), 1);
@@ -204,11 +209,7 @@ TEST_F(Mail, UntrustedOrExpiredCertificatesAreRefused)
         srv.offerStartTls = true;
         ASSERT_TRUE(srv.Listen());
         TSmtpClient smtp;
-        smtp.Host = "127.0.0.1";
-        smtp.Port = srv.Port();
-        smtp.TimeoutMs = 5000;
-        smtp.Username = srv.user;
-        smtp.Password = srv.password;
+        NoServidor(smtp, srv);
         if (std::string(cert) == "vencido") smtp.CAFile = srv.certPem;  // trusted, but expired
         try {
             smtp.Send(Message());
@@ -246,11 +247,7 @@ TEST_F(Mail, CredentialsAreNotSentWithoutTlsUnlessAllowed)
     SmtpTestServer srv;   // offers no STARTTLS
     ASSERT_TRUE(srv.Listen());
     TSmtpClient smtp;
-    smtp.Host = "127.0.0.1";
-    smtp.Port = srv.Port();
-    smtp.TimeoutMs = 5000;
-    smtp.Username = srv.user;
-    smtp.Password = srv.password;
+    NoServidor(smtp, srv);
     for (TSmtpSecurity sec : {TSmtpSecurity::None, TSmtpSecurity::StartTlsIfAvailable}) {
         smtp.Security = sec;
         try {
