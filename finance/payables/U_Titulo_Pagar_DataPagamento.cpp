@@ -10,6 +10,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <cmath>
 
 namespace {
@@ -103,22 +104,20 @@ bool TF_Titulo_Pagar_DataPagamento::SelecionaTitulos(TF_Titulo_Pagar& titulos)
 
 bool TF_Titulo_Pagar_DataPagamento::PropoeDataPagamento(double sequencialTituloPagar)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT /*PRG #4043*/ MAX(x.data) data FROM ("));
-    q.SQL.Add(QStringLiteral("  SELECT p.data FROM NORVA_FIN.pagamento_titulo p, NORVA_FIN.tipo_baixa t"));
-    q.SQL.Add(QStringLiteral("   WHERE t.codigo_tipo_baixa = p.codigo_tipo_baixa AND t.pagar = 1 AND t.tipo IN ('B', 'C', 'D')"));
-    q.SQL.Add(QStringLiteral("     AND p.sequencial_titulo_pagar = :sequencial_titulo_pagar"));
-    q.SQL.Add(QStringLiteral("  UNION ALL"));
-    q.SQL.Add(QStringLiteral("  SELECT f.data FROM NORVA_FIN.pagamento_fatura f, NORVA_FIN.tipo_baixa t"));
-    q.SQL.Add(QStringLiteral("   WHERE t.codigo_tipo_baixa = f.codigo_tipo_baixa AND t.pagar = 1 AND t.tipo IN ('B', 'C', 'D')"));
-    q.SQL.Add(QStringLiteral("     AND f.sequencial_titulo_pagar = :sequencial_titulo_pagar) x"));
-    q.ParamByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(sequencialTituloPagar);
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("data")).IsNull()) {
+    auto q = Consulta(QStringLiteral("SELECT /*PRG #4043*/ MAX(x.data) data FROM (\n"
+                                     "  SELECT p.data FROM NORVA_FIN.pagamento_titulo p, NORVA_FIN.tipo_baixa t\n"
+                                     "   WHERE t.codigo_tipo_baixa = p.codigo_tipo_baixa AND t.pagar = 1 AND t.tipo IN ('B', 'C', 'D')\n"
+                                     "     AND p.sequencial_titulo_pagar = :sequencial_titulo_pagar\n"
+                                     "  UNION ALL\n"
+                                     "  SELECT f.data FROM NORVA_FIN.pagamento_fatura f, NORVA_FIN.tipo_baixa t\n"
+                                     "   WHERE t.codigo_tipo_baixa = f.codigo_tipo_baixa AND t.pagar = 1 AND t.tipo IN ('B', 'C', 'D')\n"
+                                     "     AND f.sequencial_titulo_pagar = :sequencial_titulo_pagar) x"),
+                      {{"sequencial_titulo_pagar", Variant(sequencialTituloPagar)}});
+    if (q->IsEmpty() || q->FieldByName(QStringLiteral("data")).IsNull()) {
         MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, mbOK);
         return false;
     }
-    data_pagamento->Date(q.FieldByName(QStringLiteral("data")).AsDateTime());
+    data_pagamento->Date(q->FieldByName(QStringLiteral("data")).AsDateTime());
     return true;
 }
 

@@ -12,12 +12,10 @@ namespace {
 
 std::vector<double> NumerosDaChaveDuplicata(int chave)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
-    q.ParamByName(QStringLiteral("CHAVE")).AsInteger(chave);
-    q.Open();
+    auto q = Consulta(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"),
+                      {{"CHAVE", Variant(chave)}});
     std::vector<double> r;
-    for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName(QStringLiteral("NUMERO")).AsFloat());
+    for (q->First(); !q->Eof(); q->Next()) r.push_back(q->FieldByName(QStringLiteral("NUMERO")).AsFloat());
     return r;
 }
 
@@ -42,12 +40,10 @@ void RenovaChaveZeroDuplicatas() { TrocaChaveDuplicata(0, NumerosDaChaveDuplicat
 
 void PreencheChaveTitulosDuplicatas()
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
-    q.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"));
-    q.Open();
+    auto q = Consulta(QStringLiteral("SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                                     " WHERE R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"));
     std::vector<double> titulos;
-    for (q.First(); !q.Eof(); q.Next()) titulos.push_back(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
+    for (q->First(); !q->Eof(); q->Next()) titulos.push_back(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
     TrocaChaveDuplicata(2, titulos);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
 int TipoFaturamentoNotaSaida(const QString& especie, const QString& categoria)
@@ -618,14 +619,13 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
 
 double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
 {
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_EmpresaNotaFocada"));
-    q.SQL.Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
-    q.SQL.Add(QStringLiteral("   FROM norva_mat.nota_saida"));
-    q.SQL.Add(QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida"));
-    q.ParamByName(QStringLiteral("nota_saida")).AsFloat(NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-    q.Open();
-    return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("codigo_empresa"));
+    auto q = ConsultaNomeada(
+        QStringLiteral("Q_EmpresaNotaFocada"),
+        QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa\n"
+                       "   FROM norva_mat.nota_saida\n"
+                       "  WHERE sequencial_nota_saida = :nota_saida"),
+        {{"nota_saida", Variant(NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")))}});
+    return q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("codigo_empresa"));
 }
 
 void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString& etiqueta)

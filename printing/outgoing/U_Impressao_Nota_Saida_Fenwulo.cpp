@@ -7,6 +7,7 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -237,14 +238,13 @@ private:
 
     void Vencimentos(bool planta)
     {
-        TQuery especie(kDataBase);
-        especie.Name(QStringLiteral("Q_EspecieCobrancaPedido"));
-        especie.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E"));
-        especie.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
-        especie.SQL.Add(QStringLiteral("   AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'"));
-        especie.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("SEQUENCIAL_PEDIDO"));
-        especie.Open();
-        if (especie.IsEmpty()) return;
+        auto especie = ConsultaNomeada(
+            QStringLiteral("Q_EspecieCobrancaPedido"),
+            QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E\n"
+                           " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                           "   AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'"),
+            {{"sequencial_pedido", Variant(e_.Valor("SEQUENCIAL_PEDIDO"))}});
+        if (especie->IsEmpty()) return;
         QString texto = QStringLiteral("Venc. ");
         for (const TParcelaNotaSaida& p : e_.Parcelas(size_t(-1))) texto += p.vencimento + QStringLiteral("  ");
         e_.ImpF(planta ? 55 : 57, 1, texto, comp17);

@@ -8,6 +8,7 @@
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -226,24 +227,22 @@ private:
 
     QString ObservacaoPedido()
     {
-        TQuery q(kDataBase);
-        q.Name(QStringLiteral("Q_ObservacaoPedidoGorlanta"));
-        q.SQL.Add(QStringLiteral("SELECT P.OBSERVACAO_NOTA FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
-        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("SEQUENCIAL_PEDIDO"));
-        q.Open();
-        return TextoCampo(q, QStringLiteral("OBSERVACAO_NOTA"));
+        auto q = ConsultaNomeada(
+            QStringLiteral("Q_ObservacaoPedidoGorlanta"),
+            QStringLiteral("SELECT P.OBSERVACAO_NOTA FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"),
+            {{"sequencial_pedido", Variant(e_.Valor("SEQUENCIAL_PEDIDO"))}});
+        return TextoCampo(*q, QStringLiteral("OBSERVACAO_NOTA"));
     }
 
     void AreaInferior()
     {
         if (e_.Texto("UF_CLIENTE").isEmpty()) {
-            TQuery contrato(kDataBase);
-            contrato.Name(QStringLiteral("Q_ContratoGorlanta"));
-            contrato.SQL.Add(QStringLiteral("SELECT /*PRG#7592*/ NORVA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "));
-            contrato.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
-            contrato.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
-            contrato.Open();
-            e_.Imp(52, 60, TextoCampo(contrato, QStringLiteral("NUMERO_CONTRATO")));
+            auto contrato = ConsultaNomeada(
+                QStringLiteral("Q_ContratoGorlanta"),
+                QStringLiteral("SELECT /*PRG#7592*/ NORVA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO \n"
+                               "  FROM NORVA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
+                {{"sequencial_nota_saida", Variant(e_.Valor("SEQUENCIAL_NOTA_SAIDA"))}});
+            e_.Imp(52, 60, TextoCampo(*contrato, QStringLiteral("NUMERO_CONTRATO")));
             const QString obs = JuntaLinhas(ConverteTextoASCII(SubstituiTexto(ObservacaoPedido(), QStringLiteral("\r"), QString())));
             for (int i = 0; i < 5 && obs.size() > i * 79; ++i) e_.Imp(54 + i, 1, obs.mid(i * 79, 79));
             e_.linha = 58;
@@ -273,12 +272,11 @@ private:
     // keeps it only when the job reached the printer).
     void Marca()
     {
-        TQuery p(kDataBase);
-        p.Name(QStringLiteral("Q_ParametrosSerieGorlanta"));
-        p.SQL.Add(QStringLiteral("SELECT controla_numeracao_nota, serie FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"));
-        p.ParamByName(QStringLiteral("empresa")).AsFloat(e_.Valor("CODIGO_EMPRESA"));
-        p.Open();
-        const QString serie = NumeroCampo(p, QStringLiteral("CONTROLA_NUMERACAO_NOTA")) != 0 ? TextoCampo(p, QStringLiteral("SERIE"))
+        auto p = ConsultaNomeada(
+            QStringLiteral("Q_ParametrosSerieGorlanta"),
+            QStringLiteral("SELECT controla_numeracao_nota, serie FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
+            {{"empresa", Variant(e_.Valor("CODIGO_EMPRESA"))}});
+        const QString serie = NumeroCampo(*p, QStringLiteral("CONTROLA_NUMERACAO_NOTA")) != 0 ? TextoCampo(*p, QStringLiteral("SERIE"))
                                                                                               : QStringLiteral("1");
         TQuery u(kDataBase);
         u.Name(QStringLiteral("Q_MarcaNotaGorlanta"));

@@ -17,6 +17,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <cmath>
 
 namespace {
@@ -273,19 +274,18 @@ QString TNotaKabreno::DocumentoTransportadora()
 {
     QString documento;
     if (!e_.Nulo("SEQUENCIAL_TRANSPORTADORA")) {
-        TQuery t(kDataBase);
-        t.Name(QStringLiteral("Q_EntidadeTransportadora"));
-        t.SQL.Add(QStringLiteral(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ "));
-        t.SQL.Add(QStringLiteral(" FROM NORVA_VEN.ENTIDADE E, "));
-        t.SQL.Add(QStringLiteral(" NORVA_VEN.TRANSPORTADORA T "));
-        t.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP "));
-        t.SQL.Add(QStringLiteral(" AND E.ID_ENTIDADE = T.ID_ENTIDADE "));
-        t.ParamByName(QStringLiteral("SEQUENCIAL_TRANSP")).AsFloat(e_.Valor("SEQUENCIAL_TRANSPORTADORA"));
-        t.Open();
-        if (!t.IsEmpty()) {
-            const QString tipo = t.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("J")
+        auto t = ConsultaNomeada(
+            QStringLiteral("Q_EntidadeTransportadora"),
+            QStringLiteral(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ \n"
+                           " FROM NORVA_VEN.ENTIDADE E, \n"
+                           " NORVA_VEN.TRANSPORTADORA T \n"
+                           " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP \n"
+                           " AND E.ID_ENTIDADE = T.ID_ENTIDADE "),
+            {{"SEQUENCIAL_TRANSP", Variant(e_.Valor("SEQUENCIAL_TRANSPORTADORA"))}});
+        if (!t->IsEmpty()) {
+            const QString tipo = t->FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("J")
                                      ? QStringLiteral("J") : QStringLiteral("F");
-            documento = TEdicaoNotaSaida::DocumentoPessoa(t.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(), tipo, false);
+            documento = TEdicaoNotaSaida::DocumentoPessoa(t->FieldByName(QStringLiteral("CPF_CNPJ")).AsString(), tipo, false);
         }
     }
     if (documento.isEmpty()) {

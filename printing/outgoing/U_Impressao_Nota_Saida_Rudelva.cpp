@@ -9,6 +9,7 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -132,23 +133,22 @@ private:
 
     void LinhaTitulo()
     {
-        TQuery q(kDataBase);
-        q.Name(QStringLiteral("Q_TituloRudelva"));
-        q.SQL.Add(QStringLiteral("SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL, T.VALOR"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T"));
-        q.SQL.Add(QStringLiteral(" WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
-        q.SQL.Add(QStringLiteral("   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"));
-        q.SQL.Add(QStringLiteral(" ORDER BY T.DATA_VENCIMENTO"));
-        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("SEQUENCIAL_PEDIDO"));
-        q.Open();
-        if (q.IsEmpty()) return;
+        auto q = ConsultaNomeada(
+            QStringLiteral("Q_TituloRudelva"),
+            QStringLiteral("SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL, T.VALOR\n"
+                           "  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T\n"
+                           " WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                           "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+                           " ORDER BY T.DATA_VENCIMENTO"),
+            {{"sequencial_pedido", Variant(e_.Valor("SEQUENCIAL_PEDIDO"))}});
+        if (q->IsEmpty()) return;
         const bool original = LeConfiguracao(QStringLiteral("impressao_vencimento_fat")).ToString() == QLatin1String("O");
-        const TField& venc = q.FieldByName(original ? QStringLiteral("DATA_VENCIMENTO_ORIGINAL") : QStringLiteral("DATA_VENCIMENTO"));
-        const QString numero = TextoCampo(q, QStringLiteral("NUMERO_TITULO"));
+        const TField& venc = q->FieldByName(original ? QStringLiteral("DATA_VENCIMENTO_ORIGINAL") : QStringLiteral("DATA_VENCIMENTO"));
+        const QString numero = TextoCampo(*q, QStringLiteral("NUMERO_TITULO"));
         const int traco = numero.indexOf(QLatin1Char('-'));
         e_.Imp(16, 45, QStringLiteral("Titulo : ") + NumeroImpresso() + QLatin1Char('-') + (traco >= 0 ? numero.mid(traco + 1) : numero) +
                            QStringLiteral("  VENC : ") + (venc.IsNull() ? QString() : DateToStr(venc.AsDateTime())) +
-                           QStringLiteral(" Valor : ") + TextoCampo(q, QStringLiteral("VALOR")));
+                           QStringLiteral(" Valor : ") + TextoCampo(*q, QStringLiteral("VALOR")));
     }
 
     static QString Percentual(const TField& f, int largura)

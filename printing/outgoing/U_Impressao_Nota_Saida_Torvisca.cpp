@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 
 namespace {
@@ -264,14 +265,13 @@ private:
 
     QString Serie()
     {
-        TQuery q(kDataBase);
-        q.Name(QStringLiteral("Q_SerieEmpresa"));
-        q.SQL.Add(QStringLiteral("select controla_numeracao_nota, serie from norva_ven.parametros "));
-        q.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
-        q.ParamByName(QStringLiteral("empresa")).AsFloat(e_.Valor("codigo_empresa"));
-        q.Open();
-        if (q.IsEmpty() || NumeroCampo(q, QStringLiteral("controla_numeracao_nota")) == 0) return QStringLiteral("1");
-        return q.FieldByName(QStringLiteral("serie")).AsString();
+        auto q = ConsultaNomeada(
+            QStringLiteral("Q_SerieEmpresa"),
+            QStringLiteral("select controla_numeracao_nota, serie from norva_ven.parametros \n"
+                           " where codigo_empresa = :empresa "),
+            {{"empresa", Variant(e_.Valor("codigo_empresa"))}});
+        if (q->IsEmpty() || NumeroCampo(*q, QStringLiteral("controla_numeracao_nota")) == 0) return QStringLiteral("1");
+        return q->FieldByName(QStringLiteral("serie")).AsString();
     }
 
     void Marca()

@@ -15,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <limits>
@@ -315,13 +316,12 @@ private:
     void Marca()
     {
         if (e_.Reimpressao()) return;
-        TQuery p(kDataBase);
-        p.Name(QStringLiteral("Q_SerieEmpresa"));
-        p.SQL.Add(QStringLiteral("select controla_numeracao_nota, serie from norva_ven.parametros "));
-        p.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
-        p.ParamByName(QStringLiteral("empresa")).AsFloat(e_.Valor("codigo_empresa"));
-        p.Open();
-        const QString serie = NumeroCampo(p, QStringLiteral("controla_numeracao_nota")) != 0 ? TextoCampo(p, QStringLiteral("serie"))
+        auto p = ConsultaNomeada(
+            QStringLiteral("Q_SerieEmpresa"),
+            QStringLiteral("select controla_numeracao_nota, serie from norva_ven.parametros \n"
+                           " where codigo_empresa = :empresa "),
+            {{"empresa", Variant(e_.Valor("codigo_empresa"))}});
+        const QString serie = NumeroCampo(*p, QStringLiteral("controla_numeracao_nota")) != 0 ? TextoCampo(*p, QStringLiteral("serie"))
                                                                                             : QStringLiteral("1");
         MarcaNotaImpressa(e_, serie);
     }

@@ -210,24 +210,22 @@ void TF_Banco_Detalhe::FormShow(TObject* Sender)
 
 bool TF_Banco_Detalhe::BancoHomologado(double codigoBanco)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("select /*PRG# 3467*/ 1"));
-    q.SQL.Add(QStringLiteral("  from NORVA_FIN.HOMOLOGACAO_BOLETO hb, NORVA_FIN.CONTA_CORRENTE cc, NORVA_FIN.AGENCIA ag"));
-    q.SQL.Add(QStringLiteral(" where hb.sequencial_conta_corrente = cc.sequencial_conta_corrente"));
-    q.SQL.Add(QStringLiteral("   and cc.sequencial_agencia = ag.sequencial_agencia"));
-    q.SQL.Add(QStringLiteral("   and ag.codigo_banco = :codigo_banco"));
-    q.SQL.Add(QStringLiteral("union"));
-    q.SQL.Add(QStringLiteral("select 1"));
-    q.SQL.Add(QStringLiteral("  from NORVA_FIN.CONTA_CORRENTE cc, NORVA_FIN.AGENCIA ag"));
-    q.SQL.Add(QStringLiteral(" where cc.sequencial_agencia = ag.sequencial_agencia"));
-    q.SQL.Add(QStringLiteral("   and ag.codigo_banco = :codigo_banco"));
-    q.SQL.Add(QStringLiteral("   and cc.sequencial_conta_corrente in (select c2.seq_conta_correspondente"));
-    q.SQL.Add(QStringLiteral("                                          from NORVA_FIN.CONTA_CORRENTE c2, NORVA_FIN.HOMOLOGACAO_BOLETO h2"));
-    q.SQL.Add(QStringLiteral("                                         where h2.sequencial_conta_corrente = c2.sequencial_conta_corrente"));
-    q.SQL.Add(QStringLiteral("                                           and c2.seq_conta_correspondente is not null)"));
-    q.ParamByName(QStringLiteral("codigo_banco")).AsFloat(codigoBanco);
-    q.Open();
-    return !q.IsEmpty();
+    auto q = Consulta(QStringLiteral("select /*PRG# 3467*/ 1\n"
+                                     "  from NORVA_FIN.HOMOLOGACAO_BOLETO hb, NORVA_FIN.CONTA_CORRENTE cc, NORVA_FIN.AGENCIA ag\n"
+                                     " where hb.sequencial_conta_corrente = cc.sequencial_conta_corrente\n"
+                                     "   and cc.sequencial_agencia = ag.sequencial_agencia\n"
+                                     "   and ag.codigo_banco = :codigo_banco\n"
+                                     "union\n"
+                                     "select 1\n"
+                                     "  from NORVA_FIN.CONTA_CORRENTE cc, NORVA_FIN.AGENCIA ag\n"
+                                     " where cc.sequencial_agencia = ag.sequencial_agencia\n"
+                                     "   and ag.codigo_banco = :codigo_banco\n"
+                                     "   and cc.sequencial_conta_corrente in (select c2.seq_conta_correspondente\n"
+                                     "                                          from NORVA_FIN.CONTA_CORRENTE c2, NORVA_FIN.HOMOLOGACAO_BOLETO h2\n"
+                                     "                                         where h2.sequencial_conta_corrente = c2.sequencial_conta_corrente\n"
+                                     "                                           and c2.seq_conta_correspondente is not null)"),
+                      {{"codigo_banco", Variant(codigoBanco)}});
+    return !q->IsEmpty();
 }
 
 void TF_Banco_Detalhe::HabilitaDadosBanco(bool habilita)
@@ -284,13 +282,10 @@ void TF_Banco_Detalhe::EditaBanco()
 
 bool TF_Banco_Detalhe::ExisteTipoCodBarPadrao(double codigoBanco, double idTipoCodBar)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ 1 FROM NORVA_FIN.TIPO_CODBAR"));
-    q.SQL.Add(QStringLiteral(" WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"));
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(codigoBanco);
-    q.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(idTipoCodBar);
-    q.Open();
-    return !q.IsEmpty();
+    auto q = Consulta(QStringLiteral("SELECT /*PRG# 3467*/ 1 FROM NORVA_FIN.TIPO_CODBAR\n"
+                                     " WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"),
+                      {{"CODIGO_BANCO", Variant(codigoBanco)}, {"ID_TIPO_CODBAR", Variant(idTipoCodBar)}});
+    return !q->IsEmpty();
 }
 
 void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(TObject*)
