@@ -83,10 +83,21 @@ void TDataSetPrivate::RebuildView(TRecordData* keep)
     }
 }
 
+void TDataSetPrivate::ShowDeferred()
+{
+    if (std::none_of(q->dataSources_.begin(), q->dataSources_.end(), [](const TDataSource* s) { return s->deferred_; }))
+        return;
+    const std::vector<TDataSource*> sources = q->dataSources_;
+    for (TDataSource* s : sources)
+        if (std::find(q->dataSources_.begin(), q->dataSources_.end(), s) != q->dataSources_.end())
+            s->ShowDeferred();
+}
+
 void TDataSetPrivate::Recalc(TValues& buf)
 {
     if (!hasCalc || inCalc)
         return;
+    ShowDeferred();
     TValues* savedBuf = overrideBuf;
     TRecordData* savedRec = overrideRec;
     const TDataSetState savedState = state;
@@ -770,6 +781,8 @@ int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const
 
 void TDataSet::DisableControls()
 {
+    if (d->disableCount == 0)
+        d->ShowDeferred();
     if (d->disableCount++ == 0)
         d->pendingChange = false;
 }
@@ -1306,6 +1319,7 @@ TDataSet::TRecordPeek::TRecordPeek(TDataSet& ds, int recNo) : ds_(ds)
     ds.CheckActive();
     if (recNo < 1 || recNo > static_cast<int>(ds.d->view.size()))
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recNo));
+    ds.d->ShowDeferred();
     savedBuf_ = ds.d->overrideBuf;
     savedRec_ = ds.d->overrideRec;
     ds_.d->overrideBuf = &ds.d->view[recNo - 1]->v;

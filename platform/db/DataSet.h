@@ -238,9 +238,12 @@ public:
     TDataSourceNotifyEvent OnUpdateData;
 
     const std::vector<TDataLink*>& DataLinks() const { return links_; }
+    // Has every control that left showing its record for later show it now.
+    void ShowDeferred();
 
 private:
     friend class TDataLink;
+    friend class TFieldDataLink;
     friend class TDataSet;
     friend struct TDataSetPrivate;
     enum class Ev { ActiveChanged, RecordChanged, DataSetChanged, Scrolled, StateChanged, UpdateData, LayoutChanged, FocusControl };
@@ -248,6 +251,7 @@ private:
     TDataSet* dataSet_ = nullptr;
     std::vector<TDataLink*> links_;
     bool enabled_ = true;
+    bool deferred_ = false; // a link may have left its showing for later
     bool autoEdit_ = true;
     TDataSetState lastState_ = dsInactive;
 };
@@ -278,6 +282,10 @@ public:
     virtual void UpdateData() { if (OnUpdateData) OnUpdateData(); }
     virtual void LayoutChanged() { if (OnLayoutChanged) OnLayoutChanged(); }
     virtual void FocusControl(TField* field) { if (OnFocusControl) OnFocusControl(field); }
+    // Shows now what a scroll left for later (see TFieldDataLink::CanShowLater).
+    virtual void ShowDeferred() {}
+    // Before any link of the source hears of a scroll.
+    virtual void ScrollComing() {}
 
     std::function<void()> OnActiveChanged;
     std::function<void(TField*)> OnRecordChanged;
@@ -312,17 +320,35 @@ public:
     std::function<void()> OnDataChange;
     std::function<void()> OnEditingChange;
     std::function<void()> OnActiveChange;
+    // A walk over the rows moves the record under every control of the dataset's screens,
+    // most of them hidden or not repainted before the walk ends. A control that nothing
+    // follows row by row (CanShowLater true: no change handler of the screen) lets a
+    // scroll only mark it; OnDataChange runs when the control is looked at, through
+    // ShowDeferred, which the control calls before any read of what it shows, on any event
+    // of its widget and at the next turn of the event loop (OnDeferred is told once so that
+    // it can ask for that turn). The dataset has every link show its record before its
+    // controls are switched off and before a look at another record, so that what a
+    // control shows is always the record the dataset was on when it was told.
+    std::function<bool()> CanShowLater;
+    std::function<void()> OnDeferred;
+    bool Deferred() const { return deferred_; }
+    // The control shows the record now (on its own), so nothing is left for later.
+    void Shown() { deferred_ = false; }
 
     void ActiveChanged() override;
     void RecordChanged(TField* field) override;
     void DataSetChanged() override { RecordChanged(nullptr); }
-    void DataSetScrolled(int) override { RecordChanged(nullptr); }
+    void DataSetScrolled(int) override;
     void EditingChanged() override;
     void UpdateData() override;
+    void ShowDeferred() override;
+    void ScrollComing() override;
 
 private:
     QString fieldName_;
     bool modified_ = false;
+    bool deferred_ = false;
+    bool scrolled_ = false; // marked for the scroll being told
     // The field found last and the fields it was found among, as they were then.
     mutable const TFields* camposLidos_ = nullptr;
     mutable TFields::Versao versaoLida_;

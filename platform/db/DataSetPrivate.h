@@ -112,6 +112,8 @@ struct TDataSetPrivate {
     void RebuildView(TRecordData* keep);
     void Recalc(TValues& buf);
     void Notify(int ev, TField* field = nullptr, int distance = 0);
+    // Before the controls stop being told, or the buffer stands for another record.
+    void ShowDeferred();
 };
 
 // Compiled client-side filter (Filter.cpp).

@@ -36,6 +36,9 @@ void TDataSource::Enabled(bool e)
 {
     if (enabled_ == e)
         return;
+    // Switched off, the controls keep the record they were told of last.
+    if (!e)
+        ShowDeferred();
     enabled_ = e;
     lastState_ = State();
     const std::vector<TDataLink*> links = links_;
@@ -47,6 +50,17 @@ void TDataSource::Edit()
 {
     if (autoEdit_ && dataSet_ && dataSet_->State() == dsBrowse)
         dataSet_->Edit();
+}
+
+void TDataSource::ShowDeferred()
+{
+    if (!deferred_)
+        return;
+    deferred_ = false;
+    const std::vector<TDataLink*> links = links_;
+    for (TDataLink* l : links)
+        if (std::find(links_.begin(), links_.end(), l) != links_.end())
+            l->ShowDeferred();
 }
 
 bool TDataSource::IsLinkedTo(const TDataSet* ds) const
@@ -107,6 +121,8 @@ void TDataSource::Notify(Ev e, TField* field, int distance)
             OnDataChange(this, nullptr);
         break;
     case Ev::Scrolled:
+        for (TDataLink* l : links)
+            l->ScrollComing();
         for (TDataLink* l : links)
             if (alive(l))
                 l->DataSetScrolled(distance);
@@ -199,6 +215,7 @@ TField* TFieldDataLink::Field() const
 void TFieldDataLink::Reset()
 {
     modified_ = false;
+    deferred_ = false;
     if (OnDataChange)
         OnDataChange();
 }
@@ -206,6 +223,7 @@ void TFieldDataLink::Reset()
 void TFieldDataLink::ActiveChanged()
 {
     modified_ = false;
+    deferred_ = false;
     if (OnActiveChange)
         OnActiveChange();
     if (OnActiveChanged)
@@ -218,11 +236,49 @@ void TFieldDataLink::RecordChanged(TField* field)
 {
     if (field == nullptr || field == Field()) {
         modified_ = false;
+        deferred_ = false;
         if (OnDataChange)
             OnDataChange();
     }
     if (OnRecordChanged)
         OnRecordChanged(field);
+}
+
+void TFieldDataLink::ScrollComing()
+{
+    // Marked before any link of the source is told, so that a handler run for one of them
+    // finds every other control showing the record the dataset moved to.
+    TDataSource* source = DataSource();
+    scrolled_ = OnDataChange && CanShowLater && source && CanShowLater();
+    if (!scrolled_)
+        return;
+    modified_ = false;
+    source->deferred_ = true;
+    if (!deferred_) {
+        deferred_ = true;
+        if (OnDeferred)
+            OnDeferred();
+    }
+}
+
+void TFieldDataLink::DataSetScrolled(int)
+{
+    if (!scrolled_) {
+        RecordChanged(nullptr);
+        return;
+    }
+    scrolled_ = false;
+    if (OnRecordChanged)
+        OnRecordChanged(nullptr);
+}
+
+void TFieldDataLink::ShowDeferred()
+{
+    if (!deferred_)
+        return;
+    deferred_ = false;
+    if (OnDataChange)
+        OnDataChange();
 }
 
 void TFieldDataLink::EditingChanged()

@@ -105,6 +105,9 @@ public:
 
     virtual bool CanFocus() const { return false; }
     virtual bool Focused() const { return false; }
+    // Brings what the control shows up to date before it is read (a control bound to a
+    // field may have left showing the record for later).
+    virtual void UpToDate() const {}
     // Runs OnClick (a button also applies its modal result first).
     virtual void Click();
     virtual void DblClick();

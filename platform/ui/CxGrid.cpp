@@ -1939,6 +1939,17 @@ public:
     explicit CxGridTree(TcxGrid* g) : grid_(g) {}
 
 protected:
+    // Painted, clicked, typed in: the tree shows the focused row first.
+    bool event(QEvent* e) override
+    {
+        grid_->ShowFocus();
+        return QTreeView::event(e);
+    }
+    bool viewportEvent(QEvent* e) override
+    {
+        grid_->ShowFocus();
+        return QTreeView::viewportEvent(e);
+    }
     void resizeEvent(QResizeEvent* e) override
     {
         QTreeView::resizeEvent(e);
@@ -2213,6 +2224,8 @@ TcxGrid::~TcxGrid()
     detach(&root_);
     tree_->setModel(nullptr);
     delete model_;
+    model_ = nullptr;
+    focusPending_ = false; // the tree's last events come after the grid is gone
 }
 
 QWidget* TcxGrid::FocusWidget() const { return tree_; }
@@ -2262,8 +2275,17 @@ void TcxGrid::CellDblClicked(const QModelIndex& i)
     if (row >= 0 && i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->DblClickCell(row, vis[static_cast<size_t>(i.column())]); });
 }
 
-QTreeView* TcxGrid::FixedLeftView() const { return nFixedLeft_ > 0 ? fixedLeft_ : nullptr; }
-QTreeView* TcxGrid::FixedRightView() const { return nFixedRight_ > 0 ? fixedRight_ : nullptr; }
+QTreeView* TcxGrid::FixedLeftView() const
+{
+    ShowFocus();
+    return nFixedLeft_ > 0 ? fixedLeft_ : nullptr;
+}
+
+QTreeView* TcxGrid::FixedRightView() const
+{
+    ShowFocus();
+    return nFixedRight_ > 0 ? fixedRight_ : nullptr;
+}
 
 int TcxGrid::ColumnViewportX(int vi) const
 {
@@ -2342,7 +2364,11 @@ bool TcxGrid::WidgetEvent(QObject* watched, QEvent* e)
         }
     return TcxCustomGrid::WidgetEvent(watched, e);
 }
-QTreeView* TcxGrid::Tree() const { return tree_; }
+QTreeView* TcxGrid::Tree() const
+{
+    ShowFocus();
+    return tree_;
+}
 
 TcxCustomGridTableView* TcxGrid::MainView() const
 {
@@ -2363,6 +2389,27 @@ void TcxGrid::EndUpdate()
 void TcxGrid::FocusChanged()
 {
     if (!model_ || syncing_) return;
+    focusPending_ = true;
+    if (focusPosted_) return;
+    focusPosted_ = true;
+    QMetaObject::invokeMethod(
+        widget_,
+        [this] {
+            focusPosted_ = false;
+            RunGuarded([this] { ShowFocus(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TcxGrid::ShowFocus() const
+{
+    if (!focusPending_ || !model_ || syncing_) return;
+    focusPending_ = false;
+    const_cast<TcxGrid*>(this)->ShowFocusNow();
+}
+
+void TcxGrid::ShowFocusNow()
+{
     TcxCustomGridTableView* v = MainView();
     if (!v) return;
     syncing_ = true;
@@ -2380,6 +2427,7 @@ void TcxGrid::FocusChanged()
 void TcxGrid::LayoutChanged()
 {
     if (!model_ || syncing_) return;
+    focusPending_ = false; // the layout places the current row itself
     syncing_ = true;
     model_->Reset();
     TcxCustomGridTableView* v = MainView();
@@ -2424,6 +2472,9 @@ void TcxGrid::LayoutChanged()
         navigator_->setVisible(v->Navigator.Visible);
     }
     syncing_ = false;
+    // The rows the view read for this layout are laid out now: the next move of the
+    // focus only moves the current row.
+    if (v) v->rowsRebuilt_ = false;
     tree_->viewport()->update();
     bandStrip_->update();
     footer_->update();

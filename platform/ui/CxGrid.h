@@ -756,9 +756,13 @@ public:
     // Re-reads the shown views (after a layout change) and repaints.
     void LayoutChanged();
     // The main view's focused row moved, its rows as they were: the current row follows
-    // it and the rows are repainted.
+    // it and the rows are repainted. A walk over the records moves it once per record, so
+    // the tree follows when it is next looked at (an event of its own, Tree(), a layout)
+    // or at the next turn of the event loop, whichever comes first.
     void FocusChanged();
     QTreeView* Tree() const;
+    // Internal: the tree takes the focused row it was told of last.
+    void ShowFocus() const;
     QWidget* FooterWidget() const { return footer_; }
     QWidget* BandWidget() const { return bandStrip_; }
     QWidget* NavigatorWidget() const { return navigator_; }
@@ -779,6 +783,7 @@ protected:
 private:
     friend class TcxCustomGridTableView;
     friend class TcxGridLevel;
+    void ShowFocusNow();
     void CellClicked(const QModelIndex& i, QTreeView* from);
     void CellDblClicked(const QModelIndex& i);
     QWidget* bandStrip_ = nullptr;
@@ -791,4 +796,6 @@ private:
     CxGridModel* model_ = nullptr;
     TcxGridLevel root_;
     bool syncing_ = false;
+    mutable bool focusPending_ = false; // the tree's current row is behind the view's
+    bool focusPosted_ = false;
 };

@@ -20,6 +20,11 @@ bool CanEditField(const TControlFieldLink& b)
 
 } // namespace
 
+void PostToWidget(QWidget* w, std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(w, [fn = std::move(fn)] { RunGuarded(fn); }, Qt::QueuedConnection);
+}
+
 bool DataAwareBeginChange(TControlFieldLink& b)
 {
     if (!b.Field()) return true;
@@ -83,6 +88,7 @@ TDBEdit::TDBEdit(TComponent* owner) : TDataAware(owner)
 {
     ShowsFieldAsText(b_, [this] { Load(); }, [this] { return Caption(); });
     b_.link.OnEditingChange = [this] { Load(); };
+    ShowsScrollsWhenLooked([this] { return bool(OnChange); });
 }
 
 
@@ -96,6 +102,7 @@ void TDBEdit::ReadOnly(bool r)
 
 void TDBEdit::Load()
 {
+    b_.link.Shown();
     loading_ = true;
     settingText_ = true;
     TField* f = Field();
@@ -163,11 +170,13 @@ TDBText::TDBText(TComponent* owner) : TDataAware(owner)
 {
     autoSize_ = false;
     b_.link.OnDataChange = [this] { Load(); };
+    ShowsScrollsWhenLooked([] { return false; });
 }
 
 
 void TDBText::Load()
 {
+    b_.link.Shown();
     TField* f = Field();
     Caption(f ? f->DisplayText() : QString());
 }
@@ -182,11 +191,13 @@ TDBMemo::TDBMemo(TComponent* owner) : TDataAware(owner)
     b_.link.OnUpdateData = [this] {
         if (TField* f = Field()) f->AsString(Caption());
     };
+    ShowsScrollsWhenLooked([this] { return bool(OnChange); });
 }
 
 
 void TDBMemo::Load()
 {
+    b_.link.Shown();
     loading_ = true;
     TField* f = Field();
     const QString t = f ? f->AsString() : QString();
@@ -357,11 +368,13 @@ TDBDateEdit::TDBDateEdit(TComponent* owner) : TDataAware(owner)
         if (IsBlank()) f->Clear();
         else f->AsDateTime(StrToDate(Caption().trimmed()));
     };
+    ShowsScrollsWhenLooked([this] { return bool(OnChange); });
 }
 
 
 void TDBDateEdit::Load()
 {
+    b_.link.Shown();
     loading_ = true;
     settingText_ = true;
     TField* f = Field();

@@ -10,6 +10,9 @@
 
 class QStandardItemModel;
 
+// Runs `fn` at the next turn of the event loop, unless the widget is gone by then.
+void PostToWidget(QWidget* w, std::function<void()> fn);
+
 // What a data-aware control keeps of its binding.
 class TControlFieldLink {
 public:
@@ -37,10 +40,32 @@ public:
         Load();
     }
     TField* Field() const { return b_.Field(); }
+    void UpToDate() const override { const_cast<TFieldDataLink&>(b_.link).ShowDeferred(); }
+    bool WidgetEvent(QObject* watched, QEvent* e) override
+    {
+        UpToDate(); // painted, typed in, focused: the widget shows the record first
+        return Base::WidgetEvent(watched, e);
+    }
 
 protected:
     virtual void Load() = 0;
+    // Lets a scroll leave showing the record for later while nothing follows the control
+    // row by row (`followed` false), the next turn of the event loop showing it at the
+    // latest.
+    void ShowsScrollsWhenLooked(std::function<bool()> followed)
+    {
+        b_.link.CanShowLater = [followed = std::move(followed)] { return !followed(); };
+        b_.link.OnDeferred = [this] {
+            if (posted_ || !this->Widget()) return;
+            posted_ = true;
+            PostToWidget(this->Widget(), [this] {
+                posted_ = false;
+                UpToDate();
+            });
+        };
+    }
     TControlFieldLink b_;
+    bool posted_ = false;
 };
 
 class TDBEdit : public TDataAware<TCustomMaskEdit> {

@@ -323,6 +323,7 @@ void TCustomEdit::WireLineEdit(QLineEdit* le)
 
 QLineEdit* TCustomEdit::lineEdit() const
 {
+    UpToDate();
     if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) return le;
     return widget_ ? widget_->findChild<QLineEdit*>() : nullptr;
 }
@@ -476,7 +477,11 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, new QPlainTextE
     };
 }
 
-QPlainTextEdit* TCustomMemo::memo() const { return static_cast<QPlainTextEdit*>(widget_.data()); }
+QPlainTextEdit* TCustomMemo::memo() const
+{
+    UpToDate();
+    return static_cast<QPlainTextEdit*>(widget_.data());
+}
 
 QString TCustomMemo::Caption() const
 {

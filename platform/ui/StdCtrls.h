@@ -23,7 +23,11 @@ class TCustomLabel : public TGraphicControl {
 public:
     explicit TCustomLabel(TComponent* owner);
     void Caption(const QString& c) override;
-    QString Caption() const override { return caption_; }
+    QString Caption() const override
+    {
+        UpToDate();
+        return caption_;
+    }
     TAlignment Alignment() const { return alignment_; }
     void Alignment(TAlignment a);
     void WordWrap(bool w);
@@ -131,8 +135,16 @@ public:
     void PasswordChar(QChar c);
     bool AutoSelect() const { return autoSelect_; }
     void AutoSelect(bool a) { autoSelect_ = a; }
-    bool Modified() const { return modified_; }
-    void Modified(bool m) { modified_ = m; }
+    bool Modified() const
+    {
+        UpToDate();
+        return modified_;
+    }
+    void Modified(bool m)
+    {
+        UpToDate();
+        modified_ = m;
+    }
     int SelStart() const;
     void SelStart(int s);
     int SelLength() const;
@@ -199,7 +211,11 @@ public:
     using TCustomEdit::ReadOnly;
     void ReadOnly(bool r) override;
     // The lines; changing them changes the text.
-    TStrings& Lines() { return lines_; }
+    TStrings& Lines()
+    {
+        UpToDate();
+        return lines_;
+    }
     bool WantReturns() const { return wantReturns_; }
     void WantReturns(bool w) { wantReturns_ = w; }
     bool WantTabs() const override { return wantTabs_; }

@@ -6,6 +6,9 @@
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include "platform/core/Format.h"
 #include <gtest/gtest.h>
 #include "support/Paths.h"
@@ -347,4 +350,93 @@ TEST_F(TestScreen, DataAwareEditLimitsTypingToTheFieldSizeAndKeepsALongerValue)
     EXPECT_EQ(f->edtNome->Text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123")) << "typed: cut at the field's size";
     SendKey(f->edtNome, VK_TAB);
     EXPECT_EQ(Q().FieldByName("NOME").AsString(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"));
+}
+
+// ---- a walk over the rows and the controls that show them
+
+namespace {
+QString ShownByWidget(TControl* c)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(c->Widget())) return le->text();
+    if (auto* l = qobject_cast<QLabel*>(c->Widget())) return l->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(c->Widget())) return m->toPlainText();
+    return QStringLiteral("?");
+}
+} // namespace
+
+TEST_F(TestScreen, AWalkChangesTheWidgetsOnlyWhenTheControlsAreLookedAt)
+{
+    auto* le = qobject_cast<QLineEdit*>(f->edtNome->Widget());
+    ASSERT_NE(le, nullptr);
+    int changes = 0;
+    QObject::connect(le, &QLineEdit::textChanged, [&] { ++changes; });
+    for (Q().First(); !Q().Eof(); Q().Next()) {
+    }
+    EXPECT_EQ(changes, 0); // four rows passed under the edit, none drawn
+    EXPECT_EQ(f->edtNome->Text(), "ATACADO");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(ShownByWidget(f->edtNome), "ATACADO");
+    EXPECT_FALSE(f->edtNome->Modified());
+    EXPECT_EQ(f->txtCodigo->Caption(), "104");
+    EXPECT_EQ(f->dtData->Text(), "04/12/2026");
+    EXPECT_EQ(f->memoObs->Text(), "");
+}
+
+TEST_F(TestScreen, TheNextTurnOfTheEventLoopOrAPaintShowsTheRecordTheWalkEndedOn)
+{
+    const std::vector<std::pair<TControl*, QString>> last{
+        {f->edtNome, "BALCÃO"}, {f->txtCodigo, "103"}, {f->dtData, "03/12/2026"}, {f->memoObs, ""}};
+    Q().Next();
+    Q().Next();
+    f->edtNome->Widget()->grab(); // painted without a turn of the loop
+    EXPECT_EQ(ShownByWidget(f->edtNome), "BALCÃO");
+    QApplication::processEvents();
+    for (const auto& [c, text] : last) EXPECT_EQ(ShownByWidget(c), text) << c->Name().toStdString();
+}
+
+TEST_F(TestScreen, AControlWithAChangeHandlerFollowsEveryRowAndSeesTheOthersOnIt)
+{
+    QStringList seen;
+    f->edtCodigo->OnChange = [&](TObject*) { seen << f->edtCodigo->Text() + "/" + f->edtNome->Text() + "/" + f->txtCodigo->Caption(); };
+    for (Q().Next(); !Q().Eof(); Q().Next()) {
+    }
+    EXPECT_EQ(seen, QStringList({"20/CARGA SUL/102", "30/BALCÃO/103", "40/ATACADO/104"}));
+}
+
+// What a control shows when the dataset stops telling it, or looks at another record,
+// right after a scroll left the showing for later: always the record it was told of.
+TEST_F(TestScreen, ControlsShowTheRecordTheyWereToldOfWhenTheDataSetStopsTellingThem)
+{
+    struct Case {
+        const char* name;
+        std::function<QString()> run;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"controls off", [&] {
+             Q().Next();
+             Q().DisableControls();
+             Q().Next();
+             const QString during = f->edtNome->Text();
+             Q().EnableControls();
+             return during + "|" + f->edtNome->Text();
+         }, "CARGA SUL|BALCÃO"},
+        {"another record looked at", [&] {
+             Q().Next();
+             TDataSet::TRecordPeek peek(Q(), 4);
+             return f->edtNome->Text() + "|" + Q().FieldByName("NOME").AsString();
+         }, "CARGA SUL|Atacado"},
+        {"source switched off", [&] {
+             Q().Next();
+             f->DS_Romaneio->Enabled(false);
+             Q().Next();
+             const QString during = f->txtCodigo->Caption();
+             f->DS_Romaneio->Enabled(true);
+             return during + "|" + f->txtCodigo->Caption();
+         }, "102|103"},
+    };
+    for (const Case& c : cases) {
+        Q().First();
+        EXPECT_EQ(c.run(), c.expected) << c.name;
+    }
 }

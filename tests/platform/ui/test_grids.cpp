@@ -467,3 +467,27 @@ TEST_F(Grids, RenderedWindowIsSavedForPeopleToLookAt)
         EXPECT_TRUE(img.save(dir + "/" + s.file));
     }
 }
+
+// A walk over the data set moves the view's focus per record; the tree's current row
+// follows once, when the tree is looked at or at the next turn of the event loop.
+TEST_F(Grids, AWalkMovesTheTreesCurrentRowOnceItIsLookedAt)
+{
+    auto* v = f->viewRomaneio;
+    QTreeView* t = f->cxGrid1->Tree();
+    const int offset = t->currentIndex().row() - v->Controller.FocusedRowIndex();
+    int moves = 0;
+    QObject::connect(t->selectionModel(), &QItemSelectionModel::currentChanged, [&] { ++moves; });
+    for (Q().First(); !Q().Eof(); Q().Next()) {
+    }
+    EXPECT_EQ(v->Controller.FocusedRecordIndex(), 3); // the view itself follows every row
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(f->cxGrid1->Tree()->currentIndex().row(), v->Controller.FocusedRowIndex() + offset);
+    EXPECT_EQ(moves, 1);
+    // Left to the event loop, the tree gets there too.
+    Q().Prior();
+    Q().Prior();
+    QApplication::processEvents();
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(t->currentIndex().row(), v->Controller.FocusedRowIndex() + offset);
+    EXPECT_EQ(v->Controller.FocusedRecordIndex(), 1);
+}
