@@ -81,6 +81,16 @@ public:
     // The record editor's save of the current edit; false when it was refused.
     bool Grava();
     TField& Campo(const char* nome) { return f->MainTable->FieldByName(QString::fromLatin1(nome)); }
+    // The order's values for these columns, a column the order does not hold as null.
+    std::vector<Variant> ValoresDoPedido(const std::vector<Col>& colunas) const
+    {
+        std::vector<Variant> linha;
+        for (const Col& c : colunas) {
+            auto it = pedido.find(c.Name);
+            linha.push_back(it == pedido.end() ? Variant(Null) : it->second);
+        }
+        return linha;
+    }
     // What a table's next case keeps of the case before.
     enum Guarda : int { kGuardaPedido = 1, kGuardaParametros = 2 };
     // The customer's entity and the customer as the header reads them (customer 10 of

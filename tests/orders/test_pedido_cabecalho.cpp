@@ -55,11 +55,7 @@ protected:
     {
         Abre();
         std::vector<Col> colunas = ColunasPedido();
-        ScriptRows linha(1);
-        for (const Col& c : colunas) {
-            auto it = pedido.find(c.Name);
-            linha[0].push_back(it == pedido.end() ? Variant(Null) : it->second);
-        }
+        ScriptRows linha{ValoresDoPedido(colunas)};
         for (const auto& [nome, valor] : extras) {
             colunas.emplace_back(nome, valor.IsNull() ? ftString : ftFloat, 60);
             auto it = pedido.find(nome);

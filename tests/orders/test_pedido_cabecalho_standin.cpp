@@ -58,11 +58,7 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     {
         // The header's own columns of the browser's list.
         std::vector<Col> colunas = ColunasPedido();
-        ScriptRows linha(1);
-        for (const Col& c : colunas) {
-            auto it = pedido.find(c.Name);
-            linha[0].push_back(it == pedido.end() ? Variant(Null) : it->second);
-        }
+        ScriptRows linha{ValoresDoPedido(colunas)};
         for (const char* c : {"RAZAO_CLIENTE_REMESSA", "DESCRICAO_PORTO", "DESCRICAO_SECAO_COMERCIAL", "NOTA_SAIDA"}) {
             colunas.emplace_back(QString::fromLatin1(c), ftString, 60);
             linha[0].push_back(Null);

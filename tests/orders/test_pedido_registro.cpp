@@ -562,11 +562,7 @@ TEST_F(RegistroPedido, AShownBrowserLoadsTheItemsOfEveryListedOrderAtOnce)
         .ForDataSet(QStringLiteral("Q_ItemPedido")).ReturnsNothing({"SEQUENCIAL_PEDIDO"});
     ScriptRows duas(2);
     pedido[QStringLiteral("SEQUENCIAL_PEDIDO")] = 1001.0;
-    for (auto& linha : duas)
-        for (const Col& c : ColunasPedido()) {
-            auto it = pedido.find(c.Name);
-            linha.push_back(it == pedido.end() ? Variant(Null) : it->second);
-        }
+    for (auto& linha : duas) linha = ValoresDoPedido(ColunasPedido());
     duas[1][0] = 1002.0;
     db->OnContaining(QStringLiteral("select /*prg# 0263*/ y.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), duas);
     f->MainTable->Close();
