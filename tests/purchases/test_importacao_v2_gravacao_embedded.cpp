@@ -115,6 +115,15 @@ protected:
         EXPECT_FALSE(demo.Banco().InTransaction());
         EXPECT_EQ(Notas(), notas);
     }
+    // "Importa XML" clicked on the browser with the forms it opens scripted; the new invoice's
+    // detail window, when the import opens it, closes unsaved.
+    void ClicaImportaXml()
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+        f->btnImportaXML->Click();
+        i = nullptr;
+    }
     // "Importa XML" on the browser once the fetch form is scripted: the second form takes today's
     // entry date and `categoria`, shows `linhas` lines (its picture saved as `png`) and imports
     // document `documento`; the new invoice's detail window closes unsaved. One invoice more, `nota`.
@@ -132,10 +141,7 @@ protected:
             Importa();
             return i->ModalResult();
         });
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
-        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
-        f->btnImportaXML->Click();
-        i = nullptr;
+        ClicaImportaXml();
         ASSERT_EQ(Notas(), notas + 1);
         nota = UltimaNota();
     }
@@ -775,10 +781,7 @@ TEST_F(GravacaoV2Demo, CTe200DaPastaVaiParaOBackupQuandoGravado)
         Importa();
         return i->ModalResult();
     });
-    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
-    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
-    f->btnImportaXML->Click();
-    i = nullptr;
+    ClicaImportaXml();
     ASSERT_EQ(Notas(), notas + 1);
     EXPECT_FALSE(QFile::exists(pasta.filePath(nome))) << "moved";
     ASSERT_TRUE(QFile::exists(backup.filePath(nome)));
