@@ -61,6 +61,15 @@ protected:
              })
             demo.Executa(QString::fromUtf8(s));
     }
+    // The CT-e's import entered today under category 73 and saved, its success told.
+    void GravaNaCategoria73(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i)
+    {
+        i.edt_Data->Date(demo.Hoje());
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+    }
     // The freight category knows its CT-e ("frete", in any case, to the freight service).
     void ComParametro()
     {
@@ -656,11 +665,7 @@ TEST_F(ImportacaoCTe, PeloModoArquivoDaBusca)
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) {
         auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
         EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
-        i.edt_Data->Date(demo.Hoje());
-        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
-        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
-        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
-        i.B_Grava->Click();
+        GravaNaCategoria73(i);
         return mrOk;
     });
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
@@ -779,11 +784,7 @@ TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
         EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
         EXPECT_EQ(TipoDocumentoXML, QStringLiteral("CTe"));
         EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
-        i.edt_Data->Date(demo.Hoje());
-        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
-        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
-        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
-        i.B_Grava->Click();
+        GravaNaCategoria73(i);
         return mrOk;
     });
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
