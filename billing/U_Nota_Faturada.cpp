@@ -764,13 +764,11 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
     // 2. a fiscal seal printed on another invoice
     const Variant selo = Q_Nota_Fiscal.FieldValues(QStringLiteral("SELO_FISCAL"));
     if (NumeroCampo(Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1 && Q_Nota_Fiscal.State() == dsEdit && !selo.IsNull()) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral(" select /*PRG#4492*/ selo_fiscal from norva_mat.nota_saida "));
-        q.SQL.Add(QStringLiteral("   where selo_fiscal like :selo_fiscal "));
-        q.SQL.Add(QStringLiteral("     and situacao like 'I' "));
-        q.ParamByName(QStringLiteral("selo_fiscal")).AsString(selo.ToString());
-        q.Open();
-        if (!q.IsEmpty()) {
+        auto q = Consulta(QStringLiteral(" select /*PRG#4492*/ selo_fiscal from norva_mat.nota_saida \n"
+                                         "   where selo_fiscal like :selo_fiscal \n"
+                                         "     and situacao like 'I' "),
+                          {{"selo_fiscal", Variant(selo.ToString())}});
+        if (!q->IsEmpty()) {
             MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
                        mtInformation, mbOK);
             Abort();

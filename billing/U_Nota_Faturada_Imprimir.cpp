@@ -249,16 +249,15 @@ double NumeroNotaEsperado(bool frigorifico, bool dotMatricial, const QString& se
 
 bool NumeroNotaJaUsado(double numero, const QString& serie, const QString& especie)
 {
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_NotaExistente"));
-    q.SQL.Add(QStringLiteral(" select /*PRG#4492*/ nota_saida from norva_mat.nota_saida where nota_saida = :nota_saida and "
-                             "codigo_empresa = :codigo_empresa and serie = :serie and especie = :especie "));
-    q.ParamByName(QStringLiteral("nota_saida")).AsFloat(numero);
-    q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(EmpresaImpressaoNota());
-    q.ParamByName(QStringLiteral("serie")).AsString(serie);
-    q.ParamByName(QStringLiteral("especie")).AsString(especie);
-    q.Open();
-    return !q.IsEmpty();
+    auto q = ConsultaNomeada(
+        QStringLiteral("Q_NotaExistente"),
+        QStringLiteral(" select /*PRG#4492*/ nota_saida from norva_mat.nota_saida where nota_saida = :nota_saida and "
+                       "codigo_empresa = :codigo_empresa and serie = :serie and especie = :especie "),
+        {{"nota_saida", Variant(numero)},
+         {"codigo_empresa", Variant(EmpresaImpressaoNota())},
+         {"serie", Variant(serie)},
+         {"especie", Variant(especie)}});
+    return !q->IsEmpty();
 }
 
 } // namespace

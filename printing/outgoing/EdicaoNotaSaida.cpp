@@ -412,14 +412,13 @@ QString TEdicaoNotaSaida::InscricaoFormatada() const
 
 QString TEdicaoNotaSaida::InscricaoFormatada(const QString& inscricao, const QString& tipoPessoa, const QString& uf)
 {
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_InscricaoEstadual"));
-    q.SQL.Add(QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
-    q.ParamByName(QStringLiteral("inscricao")).AsString(inscricao);
-    q.ParamByName(QStringLiteral("tipo_pessoa")).AsString(tipoPessoa);
-    q.ParamByName(QStringLiteral("uf")).AsString(uf);
-    q.Open();
-    return q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
+    auto q = ConsultaNomeada(
+        QStringLiteral("Q_InscricaoEstadual"),
+        QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "),
+        {{"inscricao", Variant(inscricao)},
+         {"tipo_pessoa", Variant(tipoPessoa)},
+         {"uf", Variant(uf)}});
+    return q->FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
 }
 
 QString TEdicaoNotaSaida::InscricaoDestinatario() const
