@@ -27,6 +27,20 @@ inline void LeCategoria(TF_Nota_Entrada_Detalhe_Item_Novo& j, double categoria)
     j.Q_Categoria.Open();
 }
 
+// The items tab's add button pressed in the detail window `d`: the item window takes product
+// 99801 and ten of it as they are keyed, then runs `passos`, which give the window's result.
+inline void NovoItem99801(ModalScript& modal, TF_Nota_Entrada_Detalhe_Novo& d,
+                          const std::function<TModalResult(TF_Nota_Entrada_Detalhe_Item_Novo&, TForm&)>& passos)
+{
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+        auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+        NotaEntradaDemo::Digita(j.DBEdit1, Variant(99801.0));
+        NotaEntradaDemo::Digita(j.DBEdit13, Variant(10.0));
+        return passos(j, tela);
+    });
+    d.b_add_item->Click();
+}
+
 // The item window's tax suites: the browser shown on the demo with the demo's fiscal codes out
 // of the way, and invoice 7101 typed by hand with no items (each suite adds its own rows).
 class NotaDigitadaSemItens : public NotaEntradaDemo {

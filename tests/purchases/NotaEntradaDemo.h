@@ -102,13 +102,17 @@ protected:
     }
     TField& Nota(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
     QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
-    // A value typed into a data edit: entered, its field written, left.
+public:
+    // A value typed into a data edit: entered, its field written, left (the shared routines of
+    // the item window key through it too).
     static void Digita(TDBEdit* e, const Variant& v)
     {
         if (e->OnEnter) e->OnEnter(e);
         e->Field()->Value(v);
         if (e->OnExit) e->OnExit(e);
     }
+
+protected:
     // The detail window opened from the browser on invoice `nota` (closing the window reopens
     // the browser's list, so the invoice is found again each time), `passos` run in it and
     // whatever the header's steps touched on opening left unsaved.

@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/JanelaItemEntrada.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
@@ -693,10 +694,7 @@ TEST_F(PortaoItem, AnItemKeyedInItsWindowIsRefusedOnScreenAndStoredOnceCorrected
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
-            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
-            Digita(j.DBEdit1, Variant(99801.0));
-            Digita(j.DBEdit13, Variant(10.0));
+        NovoItem99801(modal, d, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j, TForm& tela) {
             Digita(j.DBEdit3, Variant(10.0));
             q.FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).AsString(QStringLiteral("020"));
             // The reduction CST without its rate: refused on screen, the item stays as typed.
@@ -710,7 +708,6 @@ TEST_F(PortaoItem, AnItemKeyedInItsWindowIsRefusedOnScreenAndStoredOnceCorrected
             j.B_Grava->Click();
             return mrOk;
         });
-        d.b_add_item->Click();
     });
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_SITUACAO_TRIBUTARIA || ';' || REDUCAO_ICMS || ';' || VALOR_MERCADORIA || ';' || NVL(QUANTIDADE, 0) || ';' || "
                                 "SITUACAO_TRIBUTARIA_COFINS FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND SEQUENCIAL_ITEM_ENTRADA <> 99811")),

@@ -58,12 +58,6 @@ protected:
         j.ConfiguraAbaPatrimonio();
         return j;
     }
-    static void Digita(TDBEdit* e, const Variant& v)
-    {
-        if (e->OnEnter) e->OnEnter(e);
-        e->Field()->Value(v);
-        if (e->OnExit) e->OnExit(e);
-    }
     static void Parcelas(TF_Nota_Entrada_Detalhe_Item_Novo& j, int n)
     {
         j.cbNumeroParcela->ItemIndex(n);

@@ -59,10 +59,7 @@ TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalA
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
-            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
-            Digita(j.DBEdit1, Variant(99801.0));
-            Digita(j.DBEdit13, Variant(10.0));
+        NovoItem99801(modal, d, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j, TForm& tela) {
             // The tax codes as their exits leave them: a new ICMS CST is seen by the next evaluation.
             q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat(2102);
             for (const auto& [c, v] : {std::pair{"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"SITUACAO_TRIBUTARIA_IPI", "000"}, {"SITUACAO_TRIBUTARIA_PIS", "50"}})
@@ -101,7 +98,6 @@ TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalA
             j.B_Grava->Click();
             return mrOk;
         });
-        d.b_add_item->Click();
     });
     EXPECT_EQ(Um(QStringLiteral("SELECT BASE_CALCULO_ICMS || ';' || VALOR_ICMS_NFE || ';' || VALOR_IPI_NFE || ';' || VALOR_PIS_NFE || ';' || "
                                 "VALOR_COFINS_NFE || ';' || CREDITA_ICMS || ';' || DIFERENCIAL_ALIQUOTA || ';' || VALOR_DIFERENCIAL_ALIQUOTA || ';' || "
@@ -550,10 +546,7 @@ TEST_F(TributosItemJanela, EveryNewIcmsValueIsHighlightedAndTakenOutOfThePisBase
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE CODIGO_FORNECEDOR = 501"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
-        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
-            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
-            Digita(j.DBEdit1, Variant(99801.0));
-            Digita(j.DBEdit13, Variant(10.0));
+        NovoItem99801(modal, d, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j, TForm& tela) {
             q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat(2102);
             for (const auto& [c, v] : {std::pair{"SITUACAO_TRIBUTARIA_IPI", "000"}, {"SITUACAO_TRIBUTARIA_PIS", "50"}})
                 q.FieldByName(QLatin1String(c)).AsString(QLatin1String(v));
@@ -577,7 +570,6 @@ TEST_F(TributosItemJanela, EveryNewIcmsValueIsHighlightedAndTakenOutOfThePisBase
             q.Cancel();
             return mrCancel;
         });
-        d.b_add_item->Click();
     });
 }
 
