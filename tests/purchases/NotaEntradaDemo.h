@@ -13,15 +13,16 @@
 #include <functional>
 #include <memory>
 
-// The rows of a data set, each its fields `campos` joined by '|' (numbers in their shortest form).
-inline QStringList LinhasDe(TDataSet& t, std::initializer_list<const char*> campos)
+// The rows of a data set, each its fields `campos` joined by '|'; numbers in their shortest
+// form, or as `formato` and `casas` of QString::number give them.
+inline QStringList LinhasDe(TDataSet& t, std::initializer_list<const char*> campos, char formato = 'g', int casas = 12)
 {
     QStringList l;
     for (t.First(); !t.Eof(); t.Next()) {
         QStringList c;
         for (const char* n : campos) {
             const TField& f = t.FieldByName(QString::fromLatin1(n));
-            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), 'g', 12) : f.AsString());
+            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), formato, casas) : f.AsString());
         }
         l << c.join(QLatin1Char('|'));
     }

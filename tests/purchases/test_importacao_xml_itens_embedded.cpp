@@ -14,20 +14,6 @@
 #include "framework/dialogs/U_Preview.h"
 
 namespace {
-QStringList Coluna(TDataSet& t, std::initializer_list<const char*> campos)
-{
-    QStringList l;
-    for (t.First(); !t.Eof(); t.Next()) {
-        QStringList c;
-        for (const char* n : campos) {
-            const TField& f = t.FieldByName(QString::fromLatin1(n));
-            c << (f.DataType() == ftFloat && !f.IsNull() ? QString::number(f.AsFloat(), 'f', 3) : f.AsString());
-        }
-        l << c.join(QLatin1Char('|'));
-    }
-    return l;
-}
-
 // The rows a search dialog lists (its first columns) and, when `escolha` is given, the row
 // whose first column it is chosen; otherwise cancelled.
 struct Pesquisa {
@@ -361,7 +347,7 @@ TEST_F(ImportacaoXmlItens, AtualizacaoPercorreTodasAsLinhasMapeadas)
     const int atual = i.RxMemoryData.RecNo();
     i.atualizaMateriaisGrade();
     EXPECT_EQ(i.RxMemoryData.RecNo(), atual) << "the current row is the same before and after";
-    EXPECT_EQ(Coluna(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado"}),
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado"}, 'f', 3),
               QStringList({"9101|PARAFUSO SEXTAVADO M8 *|KG|1.000|7.000", "9102|OLEO LUBRIFICANTE *|LT|1.000|7.000",
                            "9131|LUVA NITRILICA *|CX|100.000|7.000"}));
 }
@@ -389,7 +375,7 @@ TEST_F(ImportacaoXmlItens, AtualizacaoDistribuiUmaVezAsLinhasDeAplicacaoDireta)
     ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101"))));
     EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(), 1);
     i.RxMDistribuicaoCusto.Filtered(false);
-    EXPECT_EQ(Coluna(i.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil"}), QStringList({"9101|15.000", "9101|16.000"}));
+    EXPECT_EQ(LinhasDe(i.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil"}, 'f', 3), QStringList({"9101|15.000", "9101|16.000"}));
     i.atualizaMateriaisGrade();
     i.RxMDistribuicaoCusto.Filtered(false);
     EXPECT_EQ(i.RxMDistribuicaoCusto.RecordCount(), 2);
@@ -399,7 +385,7 @@ TEST_F(ImportacaoXmlItens, AtualizacaoDistribuiUmaVezAsLinhasDeAplicacaoDireta)
     i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101")));
     EXPECT_TRUE(i.GBDistribuicao->Visible());
     EXPECT_TRUE(i.RxMDistribuicaoCusto.Filtered());
-    EXPECT_EQ(Coluna(i.RxMDistribuicaoCusto, {"ProdutoPara"}).size(), 2);
+    EXPECT_EQ(LinhasDe(i.RxMDistribuicaoCusto, {"ProdutoPara"}, 'f', 3).size(), 2);
 }
 
 TEST_F(ImportacaoXmlItens, AtualizacaoDeUmaLinhaSemProdutoNaoFazNada)
@@ -455,7 +441,7 @@ TEST_F(ImportacaoXmlItens, BoletimDeRetornoRestringeOsMateriais)
     dialogs.Expect(QStringLiteral("Material não existe ou está bloqueado!"));
     dialogs.Expect(QStringLiteral("Material não existe ou está bloqueado!"));
     i.atualizaMateriaisGrade();
-    EXPECT_EQ(Coluna(i.RxMemoryData, {"ProdutoPara"}).join(QLatin1Char(',')).toStdString(), ",,9101");
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"ProdutoPara"}, 'f', 3).join(QLatin1Char(',')).toStdString(), ",,9101");
     EXPECT_EQ(dialogs.Calls().back().caption, QStringLiteral("Material"));
 }
 
