@@ -84,15 +84,20 @@ protected:
         tela.Edit3->Text(QString::fromLatin1(codigo));
         tela.Edit3Exit(tela.Edit3);
     }
+    // The screen shown, the titles keyed under "Chave" and the settlement type `tipo` keyed.
+    static void MostraComChaves(TF_Recebimento_Titulo& tela, std::initializer_list<const char*> chaves, const char* tipo)
+    {
+        tela.Show();
+        Chaves(tela, chaves);
+        Tipo(tela, tipo);
+    }
     // Title 8602 keyed for a conversion (type 6) and "baixar" pressed: the conversion's
     // destination form opened with its add button, `passos` run in it and the form left, then
     // the conversion cancelled.
     void NoDestinoDaConversao(const std::function<void(TF_Recebimento_Titulo_Conversao&, TF_Recebimento_Titulo_Conversao_Detalhe&)>& passos)
     {
         TF_Recebimento_Titulo tela(nullptr);
-        tela.Show();
-        Chaves(tela, {"8602"});
-        Tipo(tela, "6");
+        MostraComChaves(tela, {"8602"}, "6");
         modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
             auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
             modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
@@ -258,9 +263,7 @@ TEST_F(RecebimentoEmbutido, AForbiddenPairRefusesOnlyTheSelectedTitles)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (1, 2)"));
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8601", "8602", "8603"});
-    Tipo(tela, "1");
+    MostraComChaves(tela, {"8601", "8602", "8603"}, "1");
     ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
     tela.DBGrid3->SelectedRows.CurrentRowSelected(true);
     ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8603.0));
@@ -283,9 +286,7 @@ TEST_F(RecebimentoEmbutido, AForbiddenPairRefusesOnlyTheSelectedTitles)
 TEST_F(RecebimentoEmbutido, ACashSettlementProposesWritesAndTakesTheTitleOutOfTheList)
 {
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8601", "8602"});
-    Tipo(tela, "3");
+    MostraComChaves(tela, {"8601", "8602"}, "3");
     ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8601.0));
     QString proposta;
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
@@ -315,9 +316,7 @@ TEST_F(RecebimentoEmbutido, ACashSettlementProposesWritesAndTakesTheTitleOutOfTh
 TEST_F(RecebimentoEmbutido, TheAmountRuleAndTheMissingAccounts)
 {
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8603"});
-    Tipo(tela, "3");
+    MostraComChaves(tela, {"8603"}, "3");
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
         auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
         TQuery& w = tela.Q_Recebimento_Titulo;
@@ -366,9 +365,7 @@ TEST_F(RecebimentoEmbutido, WithoutFinancialParametersNothingIsSettled)
 {
     demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"));
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8601"});
-    Tipo(tela, "3");
+    MostraComChaves(tela, {"8601"}, "3");
     dialogs.Expect(QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"));
     EXPECT_THROW(tela.b_baixar->Click(), EAbort);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringList{QStringLiteral("0")});
@@ -708,9 +705,7 @@ TEST_F(RecebimentoEmbutido, ABankSettlementWritesOneMovementAndARowPerTitle)
 {
     ContaAtiva(demo);
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8601", "8602", "8603"});
-    Tipo(tela, "1");
+    MostraComChaves(tela, {"8601", "8602", "8603"}, "1");
     Seleciona(tela, {8602, 8603});
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
         auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
@@ -742,9 +737,7 @@ TEST_F(RecebimentoEmbutido, ABankSettlementThatFailsLeavesNothing)
     sqlite3_exec(demo.Conexao->Handle(), "CREATE TRIGGER FALHA_TESTE BEFORE INSERT ON \"NORVA_FIN.RECEBIMENTO_TITULO\" WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 8603"
                       " BEGIN SELECT RAISE(ABORT, 'ORA-20001: recusado'); END;", nullptr, nullptr, nullptr);
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602", "8603"});
-    Tipo(tela, "1");
+    MostraComChaves(tela, {"8602", "8603"}, "1");
     Seleciona(tela, {8602, 8603});
     bool falhou = false;
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
@@ -770,9 +763,7 @@ TEST_F(RecebimentoEmbutido, TheBankPromptRefusesWhatItCannotWrite)
     ContaAtiva(demo);
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET GERA_DOC_SEQUENCIAL_BANCARIO = 1"));
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602"});
-    Tipo(tela, "1");
+    MostraComChaves(tela, {"8602"}, "1");
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
         auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
         const QString documento = b.Edit7->Text();
@@ -835,9 +826,7 @@ TEST_F(RecebimentoEmbutido, AChequeReadByTheSerialReaderSettlesOneTitle)
                                 " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, '") +
                  NomeEstacao().toUpper() + QStringLiteral("', 'S', 'COM4', 57600, 8, 2, 'Nenhum', 'Nenhum')"));
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602"});
-    Tipo(tela, "2");
+    MostraComChaves(tela, {"8602"}, "2");
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
         auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
         EXPECT_EQ(p.Edit3->Text(), QString()) << "the cheque type has no account of its own";
@@ -884,9 +873,7 @@ TEST_F(RecebimentoEmbutido, TwoTitlesTakeOneChequeAndDifferentTotalsAreRefused)
 {
     ContaAtiva(demo);
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8602", "8603"});
-    Tipo(tela, "2");
+    MostraComChaves(tela, {"8602", "8603"}, "2");
     Seleciona(tela, {8602, 8603});
     modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
         auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
@@ -981,9 +968,7 @@ TEST_F(RecebimentoEmbutido, AConversionProposesWhatIsLeftAndRecordsItsItems)
 {
     OrigensConversao(demo);
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8601", "8602"});
-    Tipo(tela, "6");
+    MostraComChaves(tela, {"8601", "8602"}, "6");
     Seleciona(tela, {8601, 8602});
     std::vector<double> propostos(3);
     QString especie, numero, banco;
@@ -1018,9 +1003,7 @@ TEST_F(RecebimentoEmbutido, AConversionOfTwoCustomersIsRefusedAndAClosedWindowCa
 {
     OrigensConversao(demo);
     TF_Recebimento_Titulo tela(nullptr);
-    tela.Show();
-    Chaves(tela, {"8601", "8603"});
-    Tipo(tela, "6");
+    MostraComChaves(tela, {"8601", "8603"}, "6");
     Seleciona(tela, {8601, 8603});
     dialogs.Expect(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
     EXPECT_THROW(tela.b_baixar->Click(), EAbort);
