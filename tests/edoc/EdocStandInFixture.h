@@ -78,6 +78,15 @@ public:
     {
         return Valor(QStringLiteral("SELECT %1 FROM NORVA_FIS.CTE_SEGURO WHERE ID_CTE = %2").arg(QLatin1String(coluna)).arg(id));
     }
+    // What the stand-in finds wrong in the statements of `consultas`, each line named by its
+    // query.
+    QStringList ProblemasDasConsultas(const QList<TQuery*>& consultas) const
+    {
+        QStringList r;
+        for (TQuery* q : consultas)
+            for (const QString& p : conn_->Check(q->SQL.Text())) r << q->Name() + QStringLiteral(": ") + p;
+        return r;
+    }
     // The demo company 1 asks the test's manager.
     static void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
     {

@@ -160,9 +160,7 @@ TEST_F(AverbacaoEmbedded, TheScreensQueriesPrepareOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc f(Application);
-    QStringList problemas;
-    for (TQuery* q : {f.Q_CtePendenteAverbacaoSeguro, f.Q_insereAverbacao, f.Q_ExcluiAverbacao, f.Q_CTeSelecionado})
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas({f.Q_CtePendenteAverbacaoSeguro, f.Q_insereAverbacao, f.Q_ExcluiAverbacao, f.Q_CTeSelecionado});
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 

@@ -62,9 +62,7 @@ TEST_F(CartaFreteEmbedded, EveryStatementPreparesOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc f(Application);
-    QStringList problemas;
-    for (TQuery* q : f.ConsultasCartaFrete() + f.ConsultasEnvioCTe() + f.ConsultasTX2CTe() + f.ConsultasDacte() + QList<TQuery*>{f.Q_Viagem})
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas(f.ConsultasCartaFrete() + f.ConsultasEnvioCTe() + f.ConsultasTX2CTe() + f.ConsultasDacte() + QList<TQuery*>{f.Q_Viagem});
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 

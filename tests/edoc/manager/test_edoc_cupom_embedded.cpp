@@ -86,9 +86,7 @@ TEST_F(CupomEmbedded, EveryCouponQueryPreparesOnTheStandIn)
     TF_SAT sat;
     QList<TQuery*> consultas = f.ConsultasCupom() + sat.Consultas();
     consultas << f.Q_Parte_YB;
-    QStringList problemas;
-    for (TQuery* q : consultas)
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas(consultas);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 

@@ -369,10 +369,9 @@ TEST_F(DocumentosEDoc, TheUndoExemptsRedeliveriesAndRefusesOtherSentRows)
 TEST_F(DocumentosEDoc, EveryNewStatementPreparesOnTheStandIn)
 {
     auto f = Tela();
-    QStringList problemas;
-    for (TQuery* q : {f->Q_Documentos_Financeiros, f->Q_TitulosBoleto, f->QVoucher, f->Q_Relatorio, f->Q_ValePallet, f->Q_VerificaControle,
-                      f->Q_NotasPlugBoleto, f->Q_NotaSaidaPlugBoleto, f->Q_PlugBoleto, f->Q_SolicitaPlugBoleto, f->Q_Obs_Bancos})
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    QStringList problemas = ProblemasDasConsultas({f->Q_Documentos_Financeiros, f->Q_TitulosBoleto, f->QVoucher, f->Q_Relatorio,
+                                                   f->Q_ValePallet, f->Q_VerificaControle, f->Q_NotasPlugBoleto, f->Q_NotaSaidaPlugBoleto,
+                                                   f->Q_PlugBoleto, f->Q_SolicitaPlugBoleto, f->Q_Obs_Bancos});
     for (const QStringList& sql : {SqlTipoRemessaContaDocumentos(), SqlVerificaControleIcmsSt()})
         for (const QString& p : conn_->Check(sql.join(QLatin1Char('\n')))) problemas << p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();

@@ -43,9 +43,7 @@ TEST_F(EmbeddedEdoc, EveryQueryOfTheScreenRunsOnTheStandIn)
     QStringList problemas;
     for (const auto& [nome, q] : consultas)
         for (const QString& p : conn_->Check(q->SQL.Text())) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
-    for (const QList<TQuery*>& grupo : {f.ConsultasEnvioCTe(), f.ConsultasDacte()})
-        for (TQuery* q : grupo)
-            for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    problemas << ProblemasDasConsultas(f.ConsultasEnvioCTe() + f.ConsultasDacte());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 

@@ -197,9 +197,7 @@ TEST_F(ExpedicaoEmbedded, TheScreensQueriesPrepareOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc f(Application);
-    QStringList problemas;
-    for (TQuery* q : {f.Q_PreferenciasExpedicao, f.Q_VerificaLayoutExp, f.Q_LayoutArquivoCampos, f.Q_emailExpedicao})
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas({f.Q_PreferenciasExpedicao, f.Q_VerificaLayoutExp, f.Q_LayoutArquivoCampos, f.Q_emailExpedicao});
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 

@@ -68,10 +68,7 @@ TEST_F(MDFeEmbedded, EveryStatementOfTheTabPreparesOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc f(Application);
-    QStringList problemas;
-    for (const QList<TQuery*>& grupo : {f.ConsultasMDFe(), f.ConsultasTX2MDFe()})
-        for (TQuery* q : grupo)
-            for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas(f.ConsultasMDFe() + f.ConsultasTX2MDFe());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 

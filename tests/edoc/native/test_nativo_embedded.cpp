@@ -61,9 +61,7 @@ TEST_F(NativoEmbutido, TheScreensQueriesPrepareOnTheStandIn)
     TF_eDocContingenciaEPEC epec(&f, Variant(1));
     std::vector<TQuery*> consultas = f.ComponentsOf<TQuery>();
     consultas.push_back(epec.Q_Nota);
-    QStringList problemas;
-    for (TQuery* q : consultas)
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas(QList<TQuery*>(consultas.begin(), consultas.end()));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
     EXPECT_GE(consultas.size(), 22u);
 }

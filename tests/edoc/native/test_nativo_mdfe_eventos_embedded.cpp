@@ -91,9 +91,7 @@ TEST_F(MDFeEventosEmbutido, TheEventAndRemarkQueriesPrepareOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
-    QStringList problemas;
-    for (TQuery* q : {f.Q_CancelamentoMDFe, f.Q_EncerramentoMDFe, f.Q_DadosCondutorMDFe, f.Q_Observacoes, f.Q_CtePendenteAverbacaoSeguro})
-        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    const QStringList problemas = ProblemasDasConsultas({f.Q_CancelamentoMDFe, f.Q_EncerramentoMDFe, f.Q_DadosCondutorMDFe, f.Q_Observacoes, f.Q_CtePendenteAverbacaoSeguro});
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 
