@@ -11,6 +11,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <cmath>
 
 namespace {
@@ -112,18 +113,16 @@ void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens()
     if (Widget()->isVisible() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     if (!Q_Item_Lote.Active() || Q_Item_Lote.IsEmpty()) return;
     TQuery& item = entrada_.Q_Item_Saida;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE, NVL(SUM(PESO), 0) PESO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE"));
-    q.SQL.Add(QStringLiteral(" WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO"));
-    q.ParamByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).Value(item.FieldValues(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")));
-    q.Open();
+    auto q = Consulta(QStringLiteral("SELECT COUNT(*) QUANTIDADE, NVL(SUM(PESO), 0) PESO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE\n"
+                                     " WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO"),
+                      {{"ID_ITEM_SAIDA_PRODUTO", item.FieldValues(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"))}});
     const double quantidade = NumeroCampo(item, QStringLiteral("QUANTIDADE"));
     QString pesagens, esperado;
     if (AdrockDBRadioGroup1->ItemIndex() == 1) {
-        pesagens = FormatFloat(QStringLiteral(",0"), NumeroCampo(q, QStringLiteral("QUANTIDADE")));
+        pesagens = FormatFloat(QStringLiteral(",0"), NumeroCampo(*q, QStringLiteral("QUANTIDADE")));
         esperado = FormatFloat(QStringLiteral(",0"), std::trunc(quantidade));
     } else {
-        pesagens = FormatFloat(QStringLiteral(",0.000"), NumeroCampo(q, QStringLiteral("PESO")));
+        pesagens = FormatFloat(QStringLiteral(",0.000"), NumeroCampo(*q, QStringLiteral("PESO")));
         esperado = FormatFloat(QStringLiteral(",0.000"), quantidade);
     }
     if (pesagens == esperado) return;

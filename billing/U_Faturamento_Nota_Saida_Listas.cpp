@@ -454,34 +454,30 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet*)
     item.FieldValues(QStringLiteral("DESCRICAO_TIPO_UNIDADE"),
                      TextoCampo(item, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QLatin1String("U") ? QStringLiteral("Unidade") : QStringLiteral("Peso"));
     if (item.FieldValues(QStringLiteral("VALOR_UNITARIO_PAUTA")).IsNull()) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT IP.VALOR FROM NORVA_VEN.ITEM_PRECO IP, NORVA.CONFIG_NORVA C"));
-        q.SQL.Add(QStringLiteral(" WHERE IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.VALOR > 0"));
-        q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value(item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO")));
-        q.Open();
-        item.FieldValues(QStringLiteral("VALOR_UNITARIO_PAUTA"), NumeroCampo(q, QStringLiteral("VALOR")));
+        auto q = Consulta(QStringLiteral("SELECT IP.VALOR FROM NORVA_VEN.ITEM_PRECO IP, NORVA.CONFIG_NORVA C\n"
+                                         " WHERE IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.VALOR > 0\n"
+                                         "   AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
+                          {{"SEQUENCIAL_PRODUTO", item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO"))}});
+        item.FieldValues(QStringLiteral("VALOR_UNITARIO_PAUTA"), NumeroCampo(*q, QStringLiteral("VALOR")));
     }
     if (item.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).IsNull() || item.FieldValues(QStringLiteral("ALIQUOTA_ICMS")).IsNull() ||
         item.FieldValues(QStringLiteral("ALIQUOTA_REDUCAO")).IsNull()) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT G.CODIGO_NATUREZA_OPERACAO, NVL(G.ALIQUOTA, 0) ALIQUOTA, NVL(G.REDUCAO, 0) REDUCAO"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ITEM_GRUPO_ICMS G, NORVA_VEN.PRODUTO P, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE CL,"));
-        q.SQL.Add(QStringLiteral("       NORVA_MAT.ESTADO E"));
-        q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS"));
-        q.SQL.Add(QStringLiteral("   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
-        q.SQL.Add(QStringLiteral("   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"));
-        q.SQL.Add(QStringLiteral("   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND E.UF = CL.UF AND G.DESTINO = E.CODIGO_REGIAO_UF"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value(item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO")));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value(item.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-        q.Open();
-        if (q.IsEmpty()) {
+        auto q = Consulta(QStringLiteral("SELECT G.CODIGO_NATUREZA_OPERACAO, NVL(G.ALIQUOTA, 0) ALIQUOTA, NVL(G.REDUCAO, 0) REDUCAO\n"
+                                         "  FROM NORVA_VEN.ITEM_GRUPO_ICMS G, NORVA_VEN.PRODUTO P, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE CL,\n"
+                                         "       NORVA_MAT.ESTADO E\n"
+                                         " WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+                                         "   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                         "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                         "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND E.UF = CL.UF AND G.DESTINO = E.CODIGO_REGIAO_UF"),
+                          {{"SEQUENCIAL_PRODUTO", item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO"))},
+                           {"SEQUENCIAL_NOTA_SAIDA", item.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
+        if (q->IsEmpty()) {
             MessageDlg(QStringLiteral("Grupo Icms não encontrado para o produto!"), mtInformation, mbOK);
             Abort();
         }
-        item.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO"), q.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
-        item.FieldValues(QStringLiteral("ALIQUOTA_ICMS"), q.FieldValues(QStringLiteral("ALIQUOTA")));
-        item.FieldValues(QStringLiteral("ALIQUOTA_REDUCAO"), q.FieldValues(QStringLiteral("REDUCAO")));
+        item.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO"), q->FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
+        item.FieldValues(QStringLiteral("ALIQUOTA_ICMS"), q->FieldValues(QStringLiteral("ALIQUOTA")));
+        item.FieldValues(QStringLiteral("ALIQUOTA_REDUCAO"), q->FieldValues(QStringLiteral("REDUCAO")));
     }
 }
 
