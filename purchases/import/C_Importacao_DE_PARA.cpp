@@ -19,6 +19,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -40,6 +41,19 @@ QString TextoFilhoDocumento(const IXMLNodePtr& no, const char* nome)
 {
     const IXMLNodePtr f = FilhoDocumento(no, nome);
     return f ? f->Text() : QString();
+}
+
+void CriaColunasGradeItens(TcxGridDBBandedTableView* v, std::initializer_list<const char*> bandas,
+                           std::span<const TColunaGradeItens> colunas)
+{
+    for (const char* b : bandas) v->AddBand(QString::fromUtf8(b));
+    for (const TColunaGradeItens& c : colunas) {
+        TcxGridColumn* col = v->CreateColumn(QStringLiteral("cxGrid1DBBandedTableView1") + QString::fromLatin1(c.campo),
+                                              QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 70);
+        col->Position.BandIndex = c.banda;
+        col->Options.Editing = c.edita;
+        if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
+    }
 }
 
 TDateTime DataDocumentoExigida(const QString& ddmmyyyy)

@@ -17,6 +17,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 #include <QtCore/QStringList>
@@ -113,6 +115,19 @@ QString DataDocumento(const QString& texto);
 // The DE code of an IPI situation: its "." characters removed and zeros on the left to
 // three characters ("52" gives "052", "" gives "000").
 QString CodigoIpiDe(const QString& cst);
+
+// One column of an import form's item grid: its band, field, caption and whether the user
+// edits it.
+struct TColunaGradeItens {
+    int banda;
+    const char* campo;
+    const char* titulo;
+    bool edita;
+};
+// The item grid's bands and columns in their order, each column named after the grid's view
+// and 70 wide; the company's side (the material band and every PARA column) drawn light yellow.
+void CriaColunasGradeItens(TcxGridDBBandedTableView* v, std::initializer_list<const char*> bandas,
+                           std::span<const TColunaGradeItens> colunas);
 
 // One instalment of a carrier's rule (NORVA_VEN.TRANSP_PARAMETROS_PARCELAS) over a freight.
 struct TParcelaFrete {

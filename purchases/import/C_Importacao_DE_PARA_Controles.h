@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/FormReader.h"
 
 // The controls every import form's description holds under the same names: the document's
@@ -36,4 +37,18 @@ template <class F> void TitulosEditaveis(F& f, bool sim)
     f.cxGrid2DBTableView1->OptionsData.Inserting = sim;
     f.cxGrid2DBTableView1->OptionsData.Editing = sim;
     f.cxGrid2DBTableView1->OptionsData.Deleting = sim;
+}
+
+// The payable titles' insert and delete buttons and their supplier column. A refused code must
+// not stay on the title: the check runs as the code is written and a refusal puts the previous
+// supplier back; the column's button opens the suppliers' look-up.
+template <class F> void LigaEventosTitulosImportacao(F& f)
+{
+    f.sbInserirTitulo->OnClick = [&f](TObject* s) { f.sbInserirTituloClick(s); };
+    f.sbExcluirTitulo->OnClick = [&f](TObject* s) { f.sbExcluirTituloClick(s); };
+    f.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnValidate = [&f](TField* c) { f.RxMTitulosFornecedorChange(c); };
+    if (TcxGridColumn* c = f.cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))) {
+        c->Properties.Kind = ceButtonEdit;
+        c->Properties.OnButtonClick = [&f](TObject* s, int b) { f.cxGrid2DBTableView1FornecedorPropertiesButtonClick(s, b); };
+    }
 }

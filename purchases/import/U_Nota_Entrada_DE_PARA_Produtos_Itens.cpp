@@ -235,14 +235,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosTitulos()
 {
-    sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
-    sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
-    // A refused code does not stay on the title: the check runs as the code is written.
-    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnValidate = [this](TField* f) { RxMTitulosFornecedorChange(f); };
-    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))) {
-        c->Properties.Kind = ceButtonEdit;
-        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGrid2DBTableView1FornecedorPropertiesButtonClick(s, b); };
-    }
+    LigaEventosTitulosImportacao(*this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()

@@ -162,14 +162,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfiguraGrade()
 {
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
-    struct Coluna {
-        int banda;
-        const char* campo;
-        const char* titulo;
-        bool edita;
-    };
-    for (const char* b : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}) v->AddBand(QString::fromUtf8(b));
-    const Coluna colunas[] = {{0, "ProdutoDe", "Código", false},
+    const TColunaGradeItens colunas[] = {{0, "ProdutoDe", "Código", false},
                               {0, "ProdutoDescricao", "Descrição", false},
                               {0, "ProdutoQtde", "Qtde", false},
                               {0, "UnidadeMedida", "Und", true},
@@ -198,14 +191,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfiguraGrade()
                               {5, "CofinsPara", "PARA", true},
                               {5, "AliquotaPis", "Alíq.PIS", true},
                               {5, "AliquotaCofins", "Alíq.COF", true}};
-    for (const Coluna& c : colunas) {
-        TcxGridColumn* col = v->CreateColumn(QStringLiteral("cxGrid1DBBandedTableView1") + QString::fromLatin1(c.campo),
-                                              QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 70);
-        col->Position.BandIndex = c.banda;
-        col->Options.Editing = c.edita;
-        // The company's side is drawn light yellow.
-        if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
-    }
+    CriaColunasGradeItens(v, {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}, colunas);
     v->GetColumnByFieldName(QStringLiteral("ProdutoDescricao"))->Properties.Kind = ceMemo;
     v->GetColumnByFieldName(QStringLiteral("AgruparMaterial"))->Properties.Kind = ceCheckBox;
     v->DataController.Summary.Add(v->GetColumnByFieldName(QStringLiteral("ProdutoValorLiquido")), skSum,

@@ -93,13 +93,5 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(TObject*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosTitulos()
 {
-    sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
-    sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
-    // A refused code must not stay on the title: the check runs as the code is written and a
-    // refusal puts the previous supplier back.
-    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnValidate = [this](TField* f) { RxMTitulosFornecedorChange(f); };
-    if (TcxGridColumn* c = cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor"))) {
-        c->Properties.Kind = ceButtonEdit;
-        c->Properties.OnButtonClick = [this](TObject* s, int b) { cxGrid2DBTableView1FornecedorPropertiesButtonClick(s, b); };
-    }
+    LigaEventosTitulosImportacao(*this);
 }

@@ -251,15 +251,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
 {
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
-    struct Coluna {
-        int banda;
-        const char* campo;
-        const char* titulo;
-        bool edita;
-    };
-    const char* bandas[] = {"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"};
-    for (const char* b : bandas) v->AddBand(QString::fromUtf8(b));
-    const Coluna colunas[] = {
+    const TColunaGradeItens colunas[] = {
         {0, "ProdutoDe", "Código", false}, {0, "ProdutoDescricao", "Descrição", false}, {0, "ProdutoQtde", "Qtde", false},
         {0, "UnidadeMedida", "Und", true}, {0, "ProdutoUnitario", "Unitário", false}, {0, "ProdutoValor", "Valor Bruto", false},
         {0, "ProdutoValorLiquido", "Valor Líquido", false}, {1, "ProdutoPara", "Código", true},
@@ -273,14 +265,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
         {4, "ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red.", true}, {4, "VALOR_ICMS_ST_RETIDO", "Valor", true}, {5, "IpiDe", "DE", false},
         {5, "IpiPara", "PARA", true}, {5, "AliquotaIPI", "Alíq.", true}, {6, "CofinsDe", "DE", false}, {6, "CofinsPara", "PARA", true},
         {6, "AliquotaPis", "Alíq.PIS", true}, {6, "AliquotaCofins", "Alíq.COF", true}};
-    for (const Coluna& c : colunas) {
-        TcxGridColumn* col = v->CreateColumn(QStringLiteral("cxGrid1DBBandedTableView1") + QString::fromLatin1(c.campo),
-                                              QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 70);
-        col->Position.BandIndex = c.banda;
-        col->Options.Editing = c.edita;
-        // The PARA side is the user's: drawn light yellow.
-        if (c.banda == 1 || QString::fromUtf8(c.titulo) == QLatin1String("PARA")) col->ContentColor = static_cast<TColor>(14811135);
-    }
+    CriaColunasGradeItens(v, {"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"}, colunas);
     v->GetColumnByFieldName(QStringLiteral("NotaRemessa"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("QtdeCxPc"))->Visible(false);
     v->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Visible(false);
@@ -360,21 +345,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     // 2. Header.
     const bool cte = TipoDocumentoXML == QLatin1String("CTe");
     const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
-    const IXMLNodePtr ide = FilhoDocumento(inf, "ide");
-    const IXMLNodePtr tot = FilhoDocumento(FilhoDocumento(inf, "total"), "ICMSTot");
     const IXMLNodePtr transp = FilhoDocumento(inf, "transp");
-    ChaveAcessoNFe = inf ? inf->Attributes(QStringLiteral("Id")) : QString();
-    DataEmissao = DataDocumento(TextoFilhoDocumento(ide, "dhEmi"));
-    NumeroNota = TextoFilhoDocumento(ide, "nNF");
-    Serie = TextoFilhoDocumento(ide, "serie");
-    Especie = TextoFilhoDocumento(ide, "mod");
-    DespesasAcessorias = TextoFilhoDocumento(tot, "vOutro");
-    ValorTotal = TextoFilhoDocumento(tot, "vNF");
-    Descontos = TextoFilhoDocumento(tot, "vDesc");
-    TotalProdutos = TextoFilhoDocumento(tot, "vProd");
-    ValorIPINota = TextoFilhoDocumento(tot, "vIPI");
-    ValorFrete = TextoFilhoDocumento(tot, "vFrete");
-    SubstituicaoICMS = TextoFilhoDocumento(tot, "vST");
+    LeCabecalhoTotaisNFe(inf, "dhEmi");
     btnPreview->Visible(true);
     grpDocReferenciados->Visible(false);
     if (cte) CarregaDadosCTe(contador);
