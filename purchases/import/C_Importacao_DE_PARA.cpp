@@ -696,6 +696,12 @@ void TF_Importacao_DE_PARA::cxGrid2DBTableView1FornecedorPropertiesButtonClick(T
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
 }
 
+Variant TF_Importacao_DE_PARA::EscolheCategoriaEntrada()
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    return F_PesquisaGlobal5->Open(ImportacaoXmlSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
+}
+
 void TF_Importacao_DE_PARA::sbExcluirTituloClick(TObject*)
 {
     if (TipoDocumento != QLatin1String("CTe")) return;

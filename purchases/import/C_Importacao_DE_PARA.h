@@ -298,6 +298,8 @@ public:
     // else the title takes its name; the button writes the code chosen in the look-up.
     void RxMTitulosFornecedorChange(TField* Sender);
     void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    // The entry category chosen in the word search of the categories (Null when cancelled).
+    Variant EscolheCategoriaEntrada();
     // A CT-e's title removed (an NF-e's titles are the document's).
     void sbExcluirTituloClick(TObject* Sender);
     // A blank title added to a CT-e: no value, number "0", due on the day, of the

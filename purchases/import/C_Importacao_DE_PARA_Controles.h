@@ -52,3 +52,14 @@ template <class F> void LigaEventosTitulosImportacao(F& f)
         c->Properties.OnButtonClick = [&f](TObject* s, int b) { f.cxGrid2DBTableView1FornecedorPropertiesButtonClick(s, b); };
     }
 }
+
+// The category's button: the category chosen in its search is written and left as the user
+// would leave the field.
+template <class F> void PesquisaCategoriaImportacao(F& f, TObject* sender)
+{
+    if (sender != f.b_Pesquisa) return;
+    const auto escolhida = f.EscolheCategoriaEntrada();
+    if (escolhida.IsNullOrEmpty()) return;
+    f.edt_CategoriaEntrada->Caption(escolhida.ToString());
+    f.edt_CategoriaEntradaExit(f.b_Pesquisa);
+}

@@ -187,12 +187,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender)
 {
-    if (Sender != b_Pesquisa) return;
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    const Variant escolhida = F_PesquisaGlobal5->Open(ImportacaoXmlSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
-    if (escolhida.IsNullOrEmpty()) return;
-    edt_CategoriaEntrada->Caption(escolhida.ToString());
-    edt_CategoriaEntradaExit(b_Pesquisa);
+    PesquisaCategoriaImportacao(*this, Sender);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*)
@@ -289,6 +284,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*)
 // ---- the mapping ------------------------------------------------------------------------------------
 
 namespace {
+// The PARA column of a DE value in the category's mapping `q`, of the company where the
+// statement names one; empty when the category maps nothing.
+QString ParaDaCategoria(TQuery& q, const char* de, const QString& valorDe, const char* coluna, const Variant& categoria, double empresa)
+{
+    q.Close();
+    q.ParamByName(QString::fromLatin1(de)).AsString(valorDe);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(categoria);
+    if (q.Params.FindParam(QStringLiteral("CODIGO_EMPRESA"))) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna));
+}
+
 // The CT-e's one ICMS group: the first present is read.
 void LeIcmsCTe104(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valor, QString& base, QString& reducao)
 {
@@ -334,12 +341,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
     Q_BuscaParametroImport.Open();
     QString reducao;
     auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
-        q.Close();
-        q.ParamByName(QString::fromLatin1(de)).AsString(valorDe);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
-        if (q.Params.FindParam(QStringLiteral("CODIGO_EMPRESA"))) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-        q.Open();
-        return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna));
+        return ParaDaCategoria(q, de, valorDe, coluna, cat, CodigoEmpresa);
     };
     if (!Q_BuscaParametroImport.IsEmpty()) {
         TQuery& p = Q_BuscaParametroImport;
@@ -399,12 +401,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
     RxMemoryData.EmptyTable();
     auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
     auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
-        q.Close();
-        q.ParamByName(QString::fromLatin1(de)).AsString(valorDe);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(cat);
-        if (q.Params.FindParam(QStringLiteral("CODIGO_EMPRESA"))) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-        q.Open();
-        return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna));
+        return ParaDaCategoria(q, de, valorDe, coluna, cat, CodigoEmpresa);
     };
     const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
     if (TipoDocumento == QLatin1String("CTe")) {

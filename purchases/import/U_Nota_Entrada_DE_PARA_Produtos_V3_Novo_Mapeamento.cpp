@@ -2,6 +2,7 @@
 // document's items to the company's codes and the item table's handlers, with the entry
 // CFOP rule.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -114,12 +115,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObje
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender)
 {
-    if (Sender != b_Pesquisa) return;
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    const Variant escolhida = F_PesquisaGlobal5->Open(ImportacaoXmlSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
-    if (escolhida.IsNullOrEmpty()) return;
-    edt_CategoriaEntrada->Caption(escolhida.ToString());
-    edt_CategoriaEntradaExit(b_Pesquisa);
+    PesquisaCategoriaImportacao(*this, Sender);
 }
 
 // ---- the category's exit ------------------------------------------------------------------
