@@ -23,39 +23,55 @@ using NotaEntradaSubDialogos::PintaEdicao;
 
 using namespace TributosItem;
 
+TDBEdit* TributosItem::EditItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w)
+{
+    auto* e = new TDBEdit(&f);
+    e->Name(QLatin1String(nome));
+    e->Parent(pai);
+    e->SetBounds(l, t, w, 21);
+    e->DataSource(&f.DS_Item_Entrada);
+    e->DataField(QLatin1String(campo));
+    return e;
+}
+
+TDBCheckBox* TributosItem::CaixaItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo,
+                                     const QString& titulo, int l, int t, int w)
+{
+    auto* b = new TDBCheckBox(&f);
+    b->Name(QLatin1String(nome));
+    b->Parent(pai);
+    b->SetBounds(l, t, w, 17);
+    b->Caption(titulo);
+    b->ValueChecked = QStringLiteral("1");
+    b->ValueUnchecked = QStringLiteral("0");
+    b->DataSource(&f.DS_Item_Entrada);
+    b->DataField(QLatin1String(campo));
+    return b;
+}
+
+TDBText* TributosItem::TextoItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w)
+{
+    auto* d = new TDBText(&f);
+    d->Name(QLatin1String(nome));
+    d->Parent(pai);
+    d->SetBounds(l, t, w, 13);
+    d->DataSource(&f.DS_Item_Entrada);
+    d->DataField(QLatin1String(campo));
+    return d;
+}
+
 // ---- the controls of the tax tabs -------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesImpostos()
 {
     auto edit = [this](TWinControl* pai, const char* nome, const char* campo, int l, int t, int w = 70) {
-        auto* e = new TDBEdit(this);
-        e->Name(QLatin1String(nome));
-        e->Parent(pai);
-        e->SetBounds(l, t, w, 21);
-        e->DataSource(&DS_Item_Entrada);
-        e->DataField(QLatin1String(campo));
-        return e;
+        return EditItem(*this, pai, nome, campo, l, t, w);
     };
     auto caixa = [this](TWinControl* pai, const char* nome, const char* campo, const QString& titulo, int l, int t, int w = 120) {
-        auto* b = new TDBCheckBox(this);
-        b->Name(QLatin1String(nome));
-        b->Parent(pai);
-        b->SetBounds(l, t, w, 17);
-        b->Caption(titulo);
-        b->ValueChecked = QStringLiteral("1");
-        b->ValueUnchecked = QStringLiteral("0");
-        b->DataSource(&DS_Item_Entrada);
-        b->DataField(QLatin1String(campo));
-        return b;
+        return CaixaItem(*this, pai, nome, campo, titulo, l, t, w);
     };
     auto texto = [this](TWinControl* pai, const char* nome, const char* campo, int l, int t, int w = 200) {
-        auto* d = new TDBText(this);
-        d->Name(QLatin1String(nome));
-        d->Parent(pai);
-        d->SetBounds(l, t, w, 13);
-        d->DataSource(&DS_Item_Entrada);
-        d->DataField(QLatin1String(campo));
-        return d;
+        return TextoItem(*this, pai, nome, campo, l, t, w);
     };
     auto rotulo = [this](TWinControl* pai, const QString& titulo, int l, int t, int w = 70) {
         auto* r = new TLabel(this);

@@ -19,15 +19,7 @@ QString CstItem(const TDataSet& item, const char* coluna) { return TextoCampo(it
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesIva()
 {
-    auto edit = [this](const char* nome, const char* campo, int l, int t, int w = 70) {
-        auto* e = new TDBEdit(this);
-        e->Name(QLatin1String(nome));
-        e->Parent(TSIVA);
-        e->SetBounds(l, t, w, 21);
-        e->DataSource(&DS_Item_Entrada);
-        e->DataField(QLatin1String(campo));
-        return e;
-    };
+    auto edit = [this](const char* nome, const char* campo, int l, int t, int w = 70) { return EditItem(*this, TSIVA, nome, campo, l, t, w); };
     auto rotulo = [this](const char* texto, TControl* sobre) {
         auto* l = new TLabel(this);
         l->Parent(TSIVA);
@@ -40,12 +32,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesIva()
     B_Rubro->Parent(TSIVA);
     B_Rubro->SetBounds(56, 16, 21, 21);
     B_Rubro->Caption(QStringLiteral("..."));
-    DBTextRubro = new TDBText(this);
-    DBTextRubro->Name(QStringLiteral("DBTextRubro"));
-    DBTextRubro->Parent(TSIVA);
-    DBTextRubro->SetBounds(80, 20, 160, 13);
-    DBTextRubro->DataSource(&DS_Item_Entrada);
-    DBTextRubro->DataField(QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA"));
+    DBTextRubro = TextoItem(*this, TSIVA, "DBTextRubro", "DESCRICAO_SITUACAO_TRIBUTARIA", 80, 20, 160);
     DBEditInciso = edit("DBEditInciso", "IVA_INCISO", 244, 16, 50);
     DBEditIvaBase = edit("DBEditIvaBase", "BASE_CALCULO_ICMS", 298, 16);
     DBEditIvaAliquota = edit("DBEditIvaAliquota", "ICMS", 372, 16, 50);

@@ -44,25 +44,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
 {
     int linha = 0;
     auto edit = [this](TWinControl* pai, const char* nome, const char* campo, int l, int t) {
-        auto* e = new TDBEdit(this);
-        e->Name(QLatin1String(nome));
-        e->Parent(pai);
-        e->SetBounds(l, t, 70, 21);
-        e->DataSource(&DS_Item_Entrada);
-        e->DataField(QLatin1String(campo));
-        return e;
+        return EditItem(*this, pai, nome, campo, l, t, 70);
     };
     auto caixa = [this](TWinControl* pai, const char* nome, const char* campo, const QString& titulo, int l, int t) {
-        auto* b = new TDBCheckBox(this);
-        b->Name(QLatin1String(nome));
-        b->Parent(pai);
-        b->SetBounds(l, t, 120, 17);
-        b->Caption(titulo);
-        b->ValueChecked = QStringLiteral("1");
-        b->ValueUnchecked = QStringLiteral("0");
-        b->DataSource(&DS_Item_Entrada);
-        b->DataField(QLatin1String(campo));
-        return b;
+        return CaixaItem(*this, pai, nome, campo, titulo, l, t, 120);
     };
     const QString alteraValor = QStringLiteral("Alterar o valor do imposto");
     DBEdit4 = edit(TSICMS, "DBEdit4", "ICMS", 4, linha);
@@ -127,12 +112,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
     b_cst_obsicms->Name(QStringLiteral("b_cst_obsicms"));
     b_cst_obsicms->Parent(TSICMS);
     b_cst_obsicms->SetBounds(202, 86, 21, 21);
-    DBTextCSTOBS = new TDBText(this);
-    DBTextCSTOBS->Name(QStringLiteral("DBTextCSTOBS"));
-    DBTextCSTOBS->Parent(TSICMS);
-    DBTextCSTOBS->SetBounds(226, 90, 200, 13);
-    DBTextCSTOBS->DataSource(&DS_Item_Entrada);
-    DBTextCSTOBS->DataField(QStringLiteral("DESC_CST_OBS_ICMS"));
+    DBTextCSTOBS = TextoItem(*this, TSICMS, "DBTextCSTOBS", "DESC_CST_OBS_ICMS", 226, 90, 200);
     dbCheckObsAliquota = caixa(TSICMS, "dbCheckObsAliquota", "IMPRIME_OBS_ALIQUOTA_ICMS", QStringLiteral("Alíquota"), 4, 108);
     dbCheckObsReducao = caixa(TSICMS, "dbCheckObsReducao", "IMPRIME_OBS_ALIQUOTA_REDUCAO", QStringLiteral("Redução"), 130, 108);
     dbCheckObsBase = caixa(TSICMS, "dbCheckObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", QStringLiteral("Base Cálculo"), 256, 108);

@@ -3,6 +3,12 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+class TDBCheckBox;
+class TDBEdit;
+class TDBText;
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+class TWinControl;
+
 namespace TributosItem {
 // The browser's current row: the invoice of the item.
 inline TQuery& Nota() { return F_Nota_Entrada_Novo->Q_Nota_Entrada; }
@@ -19,6 +25,13 @@ inline bool Monofasica(const QString& cst)
 {
     return cst == QLatin1String("002") || cst == QLatin1String("015") || cst == QLatin1String("053") || cst == QLatin1String("061");
 }
+// The tax tabs' controls the window builds itself, on the item's row: a data edit 21 high, a
+// check box 17 high that writes 1 or 0 and a data text 13 high, each named, placed and given
+// its column.
+TDBEdit* EditItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w);
+TDBCheckBox* CaixaItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, const QString& titulo,
+                       int l, int t, int w);
+TDBText* TextoItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w);
 // The ICMS tax situations by description, the chosen code (empty when none is chosen).
 Variant PesquisaSituacaoTributariaIcms();
 } // namespace TributosItem
