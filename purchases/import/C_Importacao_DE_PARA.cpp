@@ -56,6 +56,11 @@ void CriaColunasGradeItens(TcxGridDBBandedTableView* v, std::initializer_list<co
     }
 }
 
+void LimpaTextos(std::initializer_list<QString*> textos)
+{
+    for (QString* t : textos) t->clear();
+}
+
 TDateTime DataDocumentoExigida(const QString& ddmmyyyy)
 {
     const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy"));
@@ -357,15 +362,7 @@ void TF_Importacao_DE_PARA::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QStri
                                                   QString& aliquotaReducaoST, QString& aliquotaReducao, QString& valorST,
                                                   QString& valor, QString& baseST, QString& base, QString& aliquotaST)
 {
-    aliquota.clear();
-    cst.clear();
-    aliquotaReducaoST.clear();
-    aliquotaReducao.clear();
-    valorST.clear();
-    valor.clear();
-    baseST.clear();
-    base.clear();
-    aliquotaST.clear();
+    LimpaTextos({&aliquota, &cst, &aliquotaReducaoST, &aliquotaReducao, &valorST, &valor, &baseST, &base, &aliquotaST});
     if (!icms) return;
     // The first group whose code is not empty; without one, the last group whatever it holds.
     const int ultimo = static_cast<int>(std::size(kGruposIcmsNFe)) - 1;
@@ -387,10 +384,7 @@ void TF_Importacao_DE_PARA::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QStri
 void TF_Importacao_DE_PARA::retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor,
                                                                  QString& base)
 {
-    aliquota.clear();
-    cst.clear();
-    valor.clear();
-    base.clear();
+    LimpaTextos({&aliquota, &cst, &valor, &base});
     if (const IXMLNodePtr nt = FilhoGrupo(ipi, "IPINT"); nt && !TextoGrupo(nt, "CST").isEmpty()) {
         cst = TextoGrupo(nt, "CST");
         return;
@@ -407,10 +401,7 @@ namespace {
 void LeGrupoPisCofins(const IXMLNodePtr& grupo, const char* prefixo, const char* aliq, const char* vlr, QString& aliquota, QString& cst,
                       QString& valor, QString& base)
 {
-    aliquota.clear();
-    cst.clear();
-    valor.clear();
-    base.clear();
+    LimpaTextos({&aliquota, &cst, &valor, &base});
     if (!grupo) return;
     const QByteArray p(prefixo);
     for (const char* sufixo : {"Aliq", "NT", "Outr", "Qtde"}) {
@@ -694,6 +685,22 @@ void TF_Importacao_DE_PARA::cxGrid2DBTableView1FornecedorPropertiesButtonClick(T
     if (escolhido.isEmpty()) return;
     if (RxMTitulos.State() == dsBrowse) RxMTitulos.Edit();
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
+}
+
+std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreEntidadeEmitente(QString (*sql)(bool porCodigo))
+{
+    const bool porCodigo = codigo_fornecedor != 0;
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(sql(porCodigo));
+    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
+    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
+    q->Open();
+    if (q->IsEmpty()) {
+        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Entidade não cadastrada"));
+        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        Abort();
+    }
+    return q;
 }
 
 Variant TF_Importacao_DE_PARA::EscolheCategoriaEntrada()

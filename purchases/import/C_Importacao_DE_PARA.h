@@ -110,6 +110,8 @@ IXMLNodePtr FilhoDocumento(const IXMLNodePtr& no, const char* nome);
 QString TextoFilhoDocumento(const IXMLNodePtr& no, const char* nome);
 // A "dd/mm/yyyy" date of the document; a text that is no date is the conversion error.
 TDateTime DataDocumentoExigida(const QString& ddmmyyyy);
+// Empties the texts a tax reader fills, before it reads the document.
+void LimpaTextos(std::initializer_list<QString*> textos);
 // The schema date ("2026-12-19T10:00:00-03:00") as "dd/mm/yyyy"; "//" when absent.
 QString DataDocumento(const QString& texto);
 // The DE code of an IPI situation: its "." characters removed and zeros on the left to
@@ -298,6 +300,10 @@ public:
     // else the title takes its name; the button writes the code chosen in the look-up.
     void RxMTitulosFornecedorChange(TField* Sender);
     void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
+    // The issuer's entity, opened on the form's statement `sql` for either key: by the supplier
+    // code given (codigo_fornecedor), else by the issuer's CNPJ. None is refused: "Entidade não
+    // cadastrada" in a box, then the silent abort (raised while an import is driven by code).
+    std::unique_ptr<TQuery> AbreEntidadeEmitente(QString (*sql)(bool porCodigo));
     // The entry category chosen in the word search of the categories (Null when cancelled).
     Variant EscolheCategoriaEntrada();
     // A CT-e's title removed (an NF-e's titles are the document's).

@@ -237,17 +237,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     tabItensCompra->TabVisible(!cte);
 
     // 3. The issuer's entity.
-    const bool porCodigo = codigo_fornecedor != 0;
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(ImportacaoV1SQL::Fornecedor(porCodigo));
-    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
-    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
-    q->Open();
-    if (q->IsEmpty()) {
-        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Entidade não cadastrada"));
-        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        Abort();
-    }
+    auto q = AbreEntidadeEmitente(&ImportacaoV1SQL::Fornecedor);
     codFornec = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
     // The save looks the entity up again: codFornec becomes the supplier code there.
     IdEntidade = codFornec;

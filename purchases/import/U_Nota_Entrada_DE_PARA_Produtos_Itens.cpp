@@ -299,11 +299,7 @@ QString ParaDaCategoria(TQuery& q, const char* de, const QString& valorDe, const
 // The CT-e's one ICMS group: the first present is read.
 void LeIcmsCTe104(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valor, QString& base, QString& reducao)
 {
-    aliquota.clear();
-    cst.clear();
-    valor.clear();
-    base.clear();
-    reducao.clear();
+    LimpaTextos({&aliquota, &cst, &valor, &base, &reducao});
     if (!icms) return;
     for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
         const IXMLNodePtr n = FilhoDocumento(icms, g);

@@ -303,17 +303,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
     grpDocReferenciados->Visible(cte);
 
     // 3. Supplier.
-    const bool porCodigo = codigo_fornecedor != 0;
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(ImportacaoXmlSQL::Fornecedor(porCodigo));
-    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
-    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
-    q->Open();
-    if (q->IsEmpty()) {
-        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Entidade não cadastrada"));
-        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        Abort();
-    }
+    auto q = AbreEntidadeEmitente(&ImportacaoXmlSQL::Fornecedor);
     // 4.
     codFornec = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     IdEntidade = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();

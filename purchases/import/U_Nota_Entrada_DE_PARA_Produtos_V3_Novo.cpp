@@ -352,19 +352,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     if (cte) CarregaDadosCTe(contador);
 
     // 3. Supplier.
-    const bool porCodigo = codigo_fornecedor != 0;
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(ImportacaoXmlSQL::Fornecedor(porCodigo));
-    if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
-    else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
-    q->Open();
-    if (q->IsEmpty()) {
-        if (!ImportacaoAutomatica)
-            MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        else
-            throw Exception(QStringLiteral("Entidade não cadastrada"));
-        Abort();
-    }
+    auto q = AbreEntidadeEmitente(&ImportacaoXmlSQL::Fornecedor);
     // 4.
     codFornec = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     codFornecNf = codFornec;

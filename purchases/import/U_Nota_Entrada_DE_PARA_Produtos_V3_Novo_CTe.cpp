@@ -407,15 +407,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSCTe(const IXMLN
                                                                     QString& aliquotaReducaoST, QString& aliquotaReducao, QString& valorST,
                                                                     QString& valor, QString& baseST, QString& base, QString& aliquotaST)
 {
-    aliquota.clear();
-    cst.clear();
-    aliquotaReducaoST.clear();
-    aliquotaReducao.clear();
-    valorST.clear();
-    valor.clear();
-    baseST.clear();
-    base.clear();
-    aliquotaST.clear();
+    LimpaTextos({&aliquota, &cst, &aliquotaReducaoST, &aliquotaReducao, &valorST, &valor, &baseST, &base, &aliquotaST});
     if (!icms) return;
     // The CT-e carries one ICMS group; the first one present is read.
     for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
