@@ -15,6 +15,16 @@
 #include <initializer_list>
 
 namespace {
+// The shipped items of the load list's shipped orders that are bone-in meat: the
+// conditions both halves of the hooks' load statement share.
+const char* const kItensExpedidosComOsso =
+    " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "   AND PD.EXPEDIDO = 1\n"
+    "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "   AND IP.EXPEDIDO = 1\n"
+    "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n";
+
 TField* Campo(TDataSet& ds, const char* nome) { return ds.FindField(QString::fromLatin1(nome)); }
 
 bool Nulo(TDataSet& ds, const char* nome)
@@ -177,29 +187,20 @@ void TF_Faturamento::ConfereGravacaoDetalhe(TDataSet& r, TF_Faturamento_Detalhe_
     // c. Hooks only for bone-in meat, and not more than was loaded.
     const double ganchos = NumeroCampo(r, "QUANTIDADE_GANCHO");
     if (ganchos != 0) {
+        const QString comOsso = QLatin1String(kItensExpedidosComOsso);
         auto q = Consulta(QStringLiteral("SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE\n"
-                                         "  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR\n"
-                                         " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                                         "   AND PD.EXPEDIDO = 1\n"
-                                         "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-                                         "   AND IP.EXPEDIDO = 1\n"
-                                         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                                         "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n"
-                                         "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL\n"
-                                         "                    WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
-                                         "HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0\n"
-                                         "UNION ALL\n"
-                                         "SELECT COUNT(1) QUANTIDADE\n"
-                                         "  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,\n"
-                                         "       NORVA_VEN.ITEM_PEDIDO_LOTE IL\n"
-                                         " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                                         "   AND PD.EXPEDIDO = 1\n"
-                                         "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-                                         "   AND IP.EXPEDIDO = 1\n"
-                                         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                                         "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n"
-                                         "   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
-                                         "HAVING COUNT(1) > 0"),
+                                         "  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR\n") +
+                              comOsso +
+                              QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL\n"
+                                             "                    WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
+                                             "HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0\n"
+                                             "UNION ALL\n"
+                                             "SELECT COUNT(1) QUANTIDADE\n"
+                                             "  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,\n"
+                                             "       NORVA_VEN.ITEM_PEDIDO_LOTE IL\n") +
+                              comOsso +
+                              QStringLiteral("   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+                                             "HAVING COUNT(1) > 0"),
                           {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
         if (q->IsEmpty()) {
             q->Close();
