@@ -2427,7 +2427,6 @@ void TcxGrid::ShowFocusNow()
 void TcxGrid::LayoutChanged()
 {
     if (!model_ || syncing_) return;
-    focusPending_ = false; // the layout places the current row itself
     syncing_ = true;
     model_->Reset();
     TcxCustomGridTableView* v = MainView();
@@ -2445,9 +2444,7 @@ void TcxGrid::LayoutChanged()
                 if (grouped) tree_->setFirstColumnSpanned(r + off, QModelIndex(), !row->IsData());
                 if (details && row->IsData() && row->Expanded) tree_->expand(model_->index(r + off, 0));
             }
-        const int fr = v->Controller.FocusedRowIndex();
-        if (v->NewItemRowFocused()) tree_->setCurrentIndex(model_->index(0, 0));
-        else if (fr >= 0) tree_->setCurrentIndex(model_->index(fr + off, 0));
+        v->RowRecords(); // the rows this layout shows
         auto* b = dynamic_cast<TcxGridBandedTableView*>(v);
         nFixedLeft_ = nFixedRight_ = 0;
         if (b && b->BandCount() > 0) {
@@ -2473,8 +2470,10 @@ void TcxGrid::LayoutChanged()
     }
     syncing_ = false;
     // The rows the view read for this layout are laid out now: the next move of the
-    // focus only moves the current row.
+    // focus only moves the current row. The tree takes its current row when it is looked
+    // at: placing it now would have the tree lay out every row at once, shown or not.
     if (v) v->rowsRebuilt_ = false;
+    FocusChanged();
     tree_->viewport()->update();
     bandStrip_->update();
     footer_->update();
