@@ -346,6 +346,19 @@ void TDataSet::Open()
     try {
         if (d->uni)
             d->liveCursor = std::move(cursor);
+        std::unique_ptr<TRecordArena> taken;
+        std::vector<TValues> whole;
+        if (cursor && sameShape && cursor->TakeRows(taken, whole) && taken) {
+            // The cursor's rows already sit in an arena: it becomes the open's.
+            d->arena = std::move(taken);
+            for (TValues& values : whole) {
+                TRecordData* r = d->NewRecord();
+                r->v = std::move(values);
+                r->v.resize(static_cast<size_t>(d->slotCount), Variant(Null));
+                d->order.push_back(r);
+            }
+            cursor.reset();
+        }
         std::vector<Variant> row;
         row.reserve(d->columns.size());
         while (cursor && cursor->Fetch(row)) {

@@ -7,40 +7,6 @@
 #include <memory_resource>
 #include <vector>
 
-// The values of one record. Fetched records live in the open's arena.
-using TValues = std::pmr::vector<Variant>;
-
-// Bump allocation in fixed chunks, all released together when the dataset closes: one
-// allocation per chunk instead of one per record, and chunks small enough for the heap
-// to hand the same memory back on the next open.
-class TRecordArena : public std::pmr::memory_resource {
-public:
-    ~TRecordArena() override
-    {
-        for (void* c : chunks_)
-            ::operator delete(c);
-    }
-
-private:
-    static constexpr size_t kChunk = 120 * 1024;
-    void* do_allocate(size_t bytes, size_t align) override
-    {
-        size_t at = (used_ + align - 1) & ~(align - 1);
-        if (chunks_.empty() || at + bytes > size_) {
-            size_ = std::max(kChunk, bytes);
-            chunks_.push_back(::operator new(size_));
-            at = 0;
-        }
-        used_ = at + bytes;
-        return static_cast<char*>(chunks_.back()) + at;
-    }
-    void do_deallocate(void*, size_t, size_t) override {}
-    bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override { return this == &o; }
-    std::vector<void*> chunks_;
-    size_t used_ = 0;
-    size_t size_ = 0;
-};
-
 struct TRecordData {
     explicit TRecordData(std::pmr::memory_resource* mr = std::pmr::get_default_resource()) : v(mr) {}
     TValues v;                    // one value per slot

@@ -8,7 +8,9 @@
 #include "platform/db/DbTypes.h"
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <algorithm>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 struct TColumnInfo {
@@ -41,12 +43,53 @@ struct TStatement {
     const TBoundValue* Param(const QString& name) const; // case-insensitive, nullptr when absent
 };
 
+// The values of one record. Fetched records live in the open's arena.
+using TValues = std::pmr::vector<Variant>;
+
+// Bump allocation in fixed chunks, all released together when the dataset closes: one
+// allocation per chunk instead of one per record, and chunks small enough for the heap
+// to hand the same memory back on the next open.
+class TRecordArena : public std::pmr::memory_resource {
+public:
+    TRecordArena() = default;
+    TRecordArena(const TRecordArena&) = delete;
+    TRecordArena& operator=(const TRecordArena&) = delete;
+    ~TRecordArena() override
+    {
+        for (void* c : chunks_)
+            ::operator delete(c);
+    }
+
+private:
+    static constexpr size_t kChunk = 120 * 1024;
+    void* do_allocate(size_t bytes, size_t align) override
+    {
+        size_t at = (used_ + align - 1) & ~(align - 1);
+        if (chunks_.empty() || at + bytes > size_) {
+            size_ = std::max(kChunk, bytes);
+            chunks_.push_back(::operator new(size_));
+            at = 0;
+        }
+        used_ = at + bytes;
+        return static_cast<char*>(chunks_.back()) + at;
+    }
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override { return this == &o; }
+    std::vector<void*> chunks_;
+    size_t used_ = 0;
+    size_t size_ = 0;
+};
+
 class IDbCursor {
 public:
     virtual ~IDbCursor() = default;
     virtual const std::vector<TColumnInfo>& Columns() const = 0;
     // Fills one row (one value per column) and returns true, or returns false at the end.
     virtual bool Fetch(std::vector<Variant>& row) = 0;
+    // A cursor that read its rows whole into an arena hands them over as they are, arena
+    // and all, before any Fetch: the dataset keeps both and copies no value. False when
+    // the rows are only to be had through Fetch.
+    virtual bool TakeRows(std::unique_ptr<TRecordArena>& arena, std::vector<TValues>& rows) { return false; }
 };
 
 // A cursor over rows held in memory (memory tables, stand-ins).

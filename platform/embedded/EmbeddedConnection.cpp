@@ -107,16 +107,28 @@ Variant Cell(sqlite3_value* v, int kind, TFieldType type)
 
 // Rows are read whole at execution, so a statement run while a cursor is open (the
 // module does this all the time) never meets a busy table.
+// They are read into an arena a dataset takes over whole, so that each value is made once
+// and never copied.
 class MaterialisedCursor : public IDbCursor {
 public:
     std::vector<TColumnInfo> columns;
-    std::vector<std::vector<Variant>> rows;
+    std::unique_ptr<TRecordArena> arena = std::make_unique<TRecordArena>();
+    std::vector<TValues> rows;
     size_t next = 0;
     const std::vector<TColumnInfo>& Columns() const override { return columns; }
     bool Fetch(std::vector<Variant>& row) override
     {
         if (next >= rows.size()) return false;
-        row = std::move(rows[next++]);
+        TValues& r = rows[next++];
+        row.assign(std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+        return true;
+    }
+    bool TakeRows(std::unique_ptr<TRecordArena>& to, std::vector<TValues>& whole) override
+    {
+        if (next > 0 || !arena) return false;
+        to = std::move(arena);
+        whole = std::move(rows);
+        rows.clear();
         return true;
     }
 };
@@ -494,7 +506,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         const TravaDaConexao trava(db_);
         std::vector<TextoAnterior> anteriores(static_cast<size_t>(cols));
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<Variant> row;
+            TValues row(cursor->arena.get());
             row.reserve(static_cast<size_t>(cols));
             for (int i = 0; i < cols; ++i) {
                 sqlite3_value* const v = sqlite3_column_value(st, i);

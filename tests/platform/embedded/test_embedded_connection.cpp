@@ -86,6 +86,46 @@ TEST_F(EmbeddedDatabase, DateExpressionsGiveDateFields)
     EXPECT_EQ(q.FieldByName(QStringLiteral("DEPOIS")).AsDateTime(), TDateTime(46374.0));
 }
 
+// The rows an open reads are the same whether the dataset keeps them as the connection
+// read them (its fields are the statement's columns) or copies them into slots of its own
+// (a calculated field more), and again after a refresh or a close and open.
+TEST_F(EmbeddedDatabase, AnOpenReadsEveryRowOnceWhicheverWayTheDataSetKeepsThem)
+{
+    const QString sql = QStringLiteral("SELECT CODIGO, NOME, DATA_CADASTRO FROM NORVA.CLIENTE ORDER BY CODIGO");
+    const auto rows = [](TQuery& q) {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName(QStringLiteral("CODIGO")).AsString() + "|" + q.FieldByName(QStringLiteral("NOME")).AsString() + "|" +
+                       (q.FieldByName(QStringLiteral("DATA_CADASTRO")).IsNull() ? QStringLiteral("-") : q.FieldByName(QStringLiteral("DATA_CADASTRO")).AsString());
+        return out;
+    };
+    const QStringList expected{"1|ANA|16/12/2026 12:00:00", "2|BRUNO|-"};
+    for (bool calculated : {false, true}) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        if (calculated) {
+            q.AddField(QStringLiteral("CODIGO"), ftFloat);
+            q.AddField(QStringLiteral("NOME"), ftString, fkData, 60);
+            q.AddField(QStringLiteral("DATA_CADASTRO"), ftDateTime);
+            q.AddField(QStringLiteral("DOBRO"), ftFloat, fkCalculated);
+            q.OnCalcFields = [](TDataSet* ds) {
+                ds->FieldByName(QStringLiteral("DOBRO")).AsFloat(2 * ds->FieldByName(QStringLiteral("CODIGO")).AsFloat());
+            };
+        }
+        q.Open();
+        EXPECT_EQ(rows(q), expected) << calculated;
+        if (calculated) {
+            q.Last();
+            EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("DOBRO")).AsFloat(), 4.0);
+        }
+        q.Refresh();
+        EXPECT_EQ(rows(q), expected) << calculated;
+        q.Close();
+        q.Open();
+        EXPECT_EQ(rows(q), expected) << calculated;
+    }
+}
+
 TEST_F(EmbeddedDatabase, EmptyStringIsStoredAsNull)
 {
     TQuery u(QStringLiteral("Data_Base"));
