@@ -16,6 +16,7 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include <functional>
 #include <tuple>
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
 
@@ -23,41 +24,42 @@ using NotaEntradaSubDialogos::PintaEdicao;
 
 using namespace TributosItem;
 
+namespace {
+// A data control of the item's row, named and placed; the check box gets its caption and
+// values between its place and its column.
+template <class C>
+C* ControleItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w, int h,
+                const std::function<void(C&)>& antesDaColuna = {})
+{
+    auto* c = new C(&f);
+    c->Name(QLatin1String(nome));
+    c->Parent(pai);
+    c->SetBounds(l, t, w, h);
+    if (antesDaColuna) antesDaColuna(*c);
+    c->DataSource(&f.DS_Item_Entrada);
+    c->DataField(QLatin1String(campo));
+    return c;
+}
+} // namespace
+
 TDBEdit* TributosItem::EditItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w)
 {
-    auto* e = new TDBEdit(&f);
-    e->Name(QLatin1String(nome));
-    e->Parent(pai);
-    e->SetBounds(l, t, w, 21);
-    e->DataSource(&f.DS_Item_Entrada);
-    e->DataField(QLatin1String(campo));
-    return e;
+    return ControleItem<TDBEdit>(f, pai, nome, campo, l, t, w, 21);
 }
 
 TDBCheckBox* TributosItem::CaixaItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo,
                                      const QString& titulo, int l, int t, int w)
 {
-    auto* b = new TDBCheckBox(&f);
-    b->Name(QLatin1String(nome));
-    b->Parent(pai);
-    b->SetBounds(l, t, w, 17);
-    b->Caption(titulo);
-    b->ValueChecked = QStringLiteral("1");
-    b->ValueUnchecked = QStringLiteral("0");
-    b->DataSource(&f.DS_Item_Entrada);
-    b->DataField(QLatin1String(campo));
-    return b;
+    return ControleItem<TDBCheckBox>(f, pai, nome, campo, l, t, w, 17, [&titulo](TDBCheckBox& b) {
+        b.Caption(titulo);
+        b.ValueChecked = QStringLiteral("1");
+        b.ValueUnchecked = QStringLiteral("0");
+    });
 }
 
 TDBText* TributosItem::TextoItem(TF_Nota_Entrada_Detalhe_Item_Novo& f, TWinControl* pai, const char* nome, const char* campo, int l, int t, int w)
 {
-    auto* d = new TDBText(&f);
-    d->Name(QLatin1String(nome));
-    d->Parent(pai);
-    d->SetBounds(l, t, w, 13);
-    d->DataSource(&f.DS_Item_Entrada);
-    d->DataField(QLatin1String(campo));
-    return d;
+    return ControleItem<TDBText>(f, pai, nome, campo, l, t, w, 13);
 }
 
 // ---- the controls of the tax tabs -------------------------------------------------------------
