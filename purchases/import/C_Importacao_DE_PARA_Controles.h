@@ -63,3 +63,27 @@ template <class F> void PesquisaCategoriaImportacao(F& f, TObject* sender)
     f.edt_CategoriaEntrada->Caption(escolhida.ToString());
     f.edt_CategoriaEntradaExit(f.b_Pesquisa);
 }
+
+// A column of the item grid opened by its button: the click goes to `clique`.
+inline void BotaoColunaItens(TcxGridDBBandedTableView* v, const char* campo, TcxEditButtonClickEvent clique)
+{
+    TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
+    c->Properties.Kind = ceButtonEdit;
+    c->Properties.OnButtonClick = std::move(clique);
+}
+
+// The second and third forms' look-ups of the item grid: the material, the PARA codes, the
+// warehouse and the material's unit, each by its column's button handler.
+template <class F> void LigaPesquisasColunasItens(F& f)
+{
+    TcxGridDBBandedTableView* v = f.cxGrid1DBBandedTableView1;
+    BotaoColunaItens(v, "ProdutoPara", [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(s, b); });
+    BotaoColunaItens(v, "CfopPara", [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(s, b); });
+    BotaoColunaItens(v, "IcmsPara", [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1IcmsParaPropertiesButtonClick(s, b); });
+    BotaoColunaItens(v, "IpiPara", [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(s, b); });
+    BotaoColunaItens(v, "CofinsPara", [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(s, b); });
+    BotaoColunaItens(v, "CodigoAlmoxarifado",
+                     [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
+    BotaoColunaItens(v, "UnidadeMaterial",
+                     [&f](TObject* s, int b) { f.cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
+}

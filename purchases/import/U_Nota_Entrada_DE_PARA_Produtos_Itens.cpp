@@ -23,11 +23,7 @@
 void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosItens()
 {
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
-    const auto botao = [v](const char* campo, TcxEditButtonClickEvent clique) {
-        TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
-        c->Properties.Kind = ceButtonEdit;
-        c->Properties.OnButtonClick = std::move(clique);
-    };
+    const auto botao = [v](const char* campo, TcxEditButtonClickEvent clique) { BotaoColunaItens(v, campo, std::move(clique)); };
     // The buttons write the chosen code; the field's own check and change do the rest.
     auto escolhe = [this](int indice, const char* campo) {
         if (RxMemoryData.IsEmpty()) return;

@@ -2,6 +2,7 @@
 // and of the orders, distribution and titles, the checks of the company's codes with the
 // rate columns they open or close, and the item's material, units and quantities.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -28,18 +29,7 @@ std::vector<Variant> ComoValores(const QStringList& ordens)
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosItens()
 {
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
-    const auto botao = [v](const char* campo, TcxEditButtonClickEvent clique) {
-        TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
-        c->Properties.Kind = ceButtonEdit;
-        c->Properties.OnButtonClick = std::move(clique);
-    };
-    botao("ProdutoPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(s, b); });
-    botao("CfopPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(s, b); });
-    botao("IcmsPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1IcmsParaPropertiesButtonClick(s, b); });
-    botao("IpiPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(s, b); });
-    botao("CofinsPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(s, b); });
-    botao("CodigoAlmoxarifado", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
-    botao("UnidadeMaterial", [this](TObject* s, int b) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
+    LigaPesquisasColunasItens(*this);
     // F3 is the click key of the material and tax-code look-ups only.
     for (const char* c : {"UnidadeMaterial", "CodigoAlmoxarifado"}) v->GetColumnByFieldName(QString::fromLatin1(c))->Properties.ClickKey = 0;
     v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate = [this](TObject* s, Variant& d, QString& e, bool& r) {

@@ -5,6 +5,7 @@
 // edited; a remittance note is tested against the supplier's storage remittances. Also the
 // grid's searches and buttons, the refresh of every mapped row and the order-number look-up.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
@@ -32,19 +33,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosItens()
 {
     TcxGridDBBandedTableView* v = cxGrid1DBBandedTableView1;
     // The searches of the columns, by their button or F3.
-    const auto botao = [v](const char* campo, std::function<void(TObject*, int)> clique) {
-        TcxGridColumn* c = v->GetColumnByFieldName(QString::fromLatin1(campo));
-        c->Properties.Kind = ceButtonEdit;
-        c->Properties.OnButtonClick = std::move(clique);
-    };
-    botao("ProdutoPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1ProdutoParaPropertiesButtonClick(s, b); });
-    botao("CfopPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CfopParaPropertiesButtonClick(s, b); });
-    botao("IcmsPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1IcmsParaPropertiesButtonClick(s, b); });
-    botao("IpiPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(s, b); });
-    botao("CofinsPara", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(s, b); });
-    botao("CodigoAlmoxarifado", [this](TObject* s, int b) { cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(s, b); });
-    botao("UnidadeMaterial", [this](TObject* s, int b) { cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(s, b); });
-    botao("NotaRemessa", [this](TObject* s, int b) { cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s, b); });
+    LigaPesquisasColunasItens(*this);
+    BotaoColunaItens(v, "NotaRemessa", [this](TObject* s, int b) { cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s, b); });
     v->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { cxGrid1DBBandedTableView1KeyDown(s, k, sh); };
     // A typed material first refreshes every mapped row.
     v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate = [this](TObject*, Variant&, QString&, bool&) {
