@@ -19,7 +19,6 @@
 namespace {
 TQuery& Nota() { return F_Nota_Entrada_Novo->Q_Nota_Entrada; }
 double NumeroNota(const char* c) { return NumeroCampo(Nota(), QLatin1String(c)); }
-bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty(); }
 } // namespace
 
 // ---- product ---------------------------------------------------------------------------------
