@@ -1,13 +1,17 @@
 // The payable-title search as the browser opens it (all status boxes, the user's
 // species), over 10,000 and 50,000 titles of the embedded demo database: through TQuery on
-// "Data_Base" (translation, binding, typed fields, the walk) against the translated
-// statement prepared, bound and stepped straight on SQLite with the same values.
+// "Data_Base" (translation, binding, typed fields, the walk) against the same statement
+// walked through a plain QSqlQuery on the same file, and against the translated statement
+// prepared, bound and stepped straight on SQLite with the same values (the floor: SQLite's
+// own work, two columns read).
+#include "benchmarks/InstrucaoQSql.h"
 #include "finance/payables/U_Titulo_Pagar_p.h"
 #include "platform/db/Query.h"
 #include "platform/embedded/OracleDialect.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
+#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -136,15 +140,35 @@ void BM_PesquisaCrua(benchmark::State& state)
     }
 }
 
+// The same statement and values through a plain Qt SQL connection on the demo's file.
+void BM_PesquisaQSql(benchmark::State& state)
+{
+    Base& b = Base::Uma(int(state.range(0)));
+    const int esperados = b.titulos;
+    const InstrucaoQSql qsql(QString::fromUtf8(sqlite3_db_filename(b.demo.Conexao->Handle(), "main")), QStringLiteral("NORVA"));
+    std::vector<std::pair<QString, Variant>> valores;
+    ValoresDaPesquisa([&valores](const char* p, const Variant& v) { valores.emplace_back(QLatin1String(p), v); }, b.demo.Hoje());
+    for (auto _ : state) {
+        double soma = 0;
+        const int n = qsql.Percorre(b.sql, valores, QStringLiteral("VALOR_ABERTO"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), soma);
+        state.counters["titulos"] = n;
+        if (n < esperados) state.SkipWithError("the Qt SQL walk lost titles");
+        benchmark::DoNotOptimize(soma);
+    }
+}
+
 } // namespace
 
 // Each size's pair side by side, so that one database serves both.
 BENCHMARK(BM_PesquisaTitulosPagar)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PesquisaQSql)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PesquisaCrua)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PesquisaTitulosPagar)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PesquisaQSql)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PesquisaCrua)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv); // the Qt SQL driver is a plugin
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

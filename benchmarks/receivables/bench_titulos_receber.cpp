@@ -1,8 +1,10 @@
 // 10,000 and 50,000 receivable titles of the embedded demo database: the titles list opening its
 // search (every status, the statement completed, the rows typed into fields) and walking
-// every row, against the very statement it sends, translated, prepared and stepped
-// straight on SQLite with the same values.
+// every row, against the very statement it sends walked through a plain QSqlQuery on the
+// same file, and translated, prepared and stepped straight on SQLite with the same values
+// (the floor: SQLite's own work, one column read).
 #include "benchmarks/BancoEmbutido.h"
+#include "benchmarks/InstrucaoQSql.h"
 #include "benchmarks/BenchTela.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -133,12 +135,32 @@ void BM_MesmaInstrucaoCrua(benchmark::State& state)
     benchmark::DoNotOptimize(soma);
     state.counters["rows"] = linhas;
 }
+// The statement and values the list sends, through a plain Qt SQL connection on the file.
+void BM_MesmaInstrucaoQSql(benchmark::State& state)
+{
+    DemoTitulos& d = Demo(int(state.range(0)));
+    TQuery& q = d.tela->Q_Titulo_Receber;
+    d.tela->B_PesquisaClick(nullptr); // the statement as completed before its open
+    const QString oracle = q.SQL.Text();
+    std::vector<std::pair<QString, Variant>> valores;
+    for (int i = 0; i < q.ParamCount(); ++i) valores.emplace_back(q.Params.Items(i).Name(), q.Params.Items(i).Value());
+    q.Close();
+    const InstrucaoQSql qsql(QString::fromUtf8(sqlite3_db_filename(d.conn->Handle(), "main")), QStringLiteral("NORVA"));
+    double soma = 0;
+    int linhas = 0;
+    for (auto _ : state) linhas = qsql.Percorre(oracle, valores, QStringLiteral("VALOR"), QString(), soma);
+    benchmark::DoNotOptimize(soma);
+    state.counters["rows"] = linhas;
+}
+
 // Each size's pair side by side, so that one database serves both.
 BENCHMARK(BM_ListaAbreEPercorre)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAbreEPercorreSemGrade)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesmaInstrucaoQSql)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MesmaInstrucaoCrua)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAbreEPercorre)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaAbreEPercorreSemGrade)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesmaInstrucaoQSql)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MesmaInstrucaoCrua)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

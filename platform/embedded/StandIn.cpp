@@ -362,6 +362,11 @@ void PrepareDatabase(sqlite3* db)
     }
 }
 
+void InstallRoutines(sqlite3* db)
+{
+    RegisterRoutines(db);
+}
+
 void Install()
 {
     RegisterEmbeddedDriver();

@@ -15,6 +15,11 @@ namespace StandIn {
 // puts the stand-in back in place.
 void Install();
 
+// The stand-in's routines and packages on one SQLite connection, as every EMBEDDED
+// connection gets them (a connection of another driver on the same file, such as the
+// benchmarks' plain Qt SQL one, needs them to run the module's statements).
+void InstallRoutines(sqlite3* db);
+
 // Creates the schema and loads the data files when the file has no schema yet.
 void PrepareDatabase(sqlite3* db);
 
