@@ -94,15 +94,24 @@ void BM_ListaAbreEPercorreSemGrade(benchmark::State& state)
     AbreEPercorre(state, true);
 }
 
+// The statement the list sends and its values, as completed by the search before its open.
+struct InstrucaoDaLista {
+    QString oracle;
+    std::vector<std::pair<QString, Variant>> valores;
+    explicit InstrucaoDaLista(DemoTitulos& d)
+    {
+        TQuery& q = d.tela->Q_Titulo_Receber;
+        d.tela->B_PesquisaClick(nullptr);
+        oracle = q.SQL.Text();
+        for (int i = 0; i < q.ParamCount(); ++i) valores.emplace_back(q.Params.Items(i).Name(), q.Params.Items(i).Value());
+        q.Close();
+    }
+};
+
 void BM_MesmaInstrucaoCrua(benchmark::State& state)
 {
     DemoTitulos& d = Demo(int(state.range(0)));
-    TQuery& q = d.tela->Q_Titulo_Receber;
-    d.tela->B_PesquisaClick(nullptr); // the statement as completed before its open
-    const QString oracle = q.SQL.Text();
-    std::vector<std::pair<QString, Variant>> valores;
-    for (int i = 0; i < q.ParamCount(); ++i) valores.emplace_back(q.Params.Items(i).Name(), q.Params.Items(i).Value());
-    q.Close();
+    const auto [oracle, valores] = InstrucaoDaLista(d);
     const QByteArray sql = OracleDialect::ToSqlite(oracle).toUtf8();
     double soma = 0;
     int linhas = 0;
@@ -139,12 +148,7 @@ void BM_MesmaInstrucaoCrua(benchmark::State& state)
 void BM_MesmaInstrucaoQSql(benchmark::State& state)
 {
     DemoTitulos& d = Demo(int(state.range(0)));
-    TQuery& q = d.tela->Q_Titulo_Receber;
-    d.tela->B_PesquisaClick(nullptr); // the statement as completed before its open
-    const QString oracle = q.SQL.Text();
-    std::vector<std::pair<QString, Variant>> valores;
-    for (int i = 0; i < q.ParamCount(); ++i) valores.emplace_back(q.Params.Items(i).Name(), q.Params.Items(i).Value());
-    q.Close();
+    const auto [oracle, valores] = InstrucaoDaLista(d);
     const InstrucaoQSql qsql(QString::fromUtf8(sqlite3_db_filename(d.conn->Handle(), "main")), QStringLiteral("NORVA"));
     double soma = 0;
     int linhas = 0;
