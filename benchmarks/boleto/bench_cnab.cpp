@@ -109,10 +109,29 @@ void BM_DivisaoCrua(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * titulosCnab);
 }
 
+// What the titles alone cost: as many titles as the return has made and freed, each a copy
+// of the reader's model title, no byte of the file read. A title owns its payee, payer and
+// guarantor with their addresses and accounts; this is the part of a return's reading that
+// no way of reading the file can take away.
+void BM_SoOsTitulos(benchmark::State& state)
+{
+    const int titulosCnab = int(state.range(0));
+    TgbTitulo modelo;
+    modelo.Sacado.TipoInscricao = tiOutro;
+    for (auto _ : state) {
+        TgbCobranca c;
+        for (int i = 0; i < titulosCnab; ++i) c.Titulos.Insert(c.Titulos.Count(), std::make_unique<TgbTitulo>(modelo));
+        benchmark::DoNotOptimize(c.Titulos.Count());
+    }
+    state.counters["bytes"] = double(sizeof(TgbTitulo));
+    state.SetItemsProcessed(state.iterations() * titulosCnab);
+}
+
 BENCHMARK(BM_LerRetornoCnab400)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LerRetornoCnab240)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DivisaoCrua)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
     ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SoOsTitulos)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
