@@ -9,6 +9,9 @@
 
 #include <QtCore/QFile>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,11 +32,17 @@ inline const xmlChar* X(const QByteArray& s) { return reinterpret_cast<const xml
 
 const xmlChar* NsOf(xmlNodePtr n) { return n->ns ? n->ns->href : nullptr; }
 
+// Two names, case-exact. Tags are a few letters long: compared in place, no call.
+inline bool SameName(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
 // Qualified or local name equals name, case-exact.
-bool NameMatches(xmlNodePtr n, const char* name) {
+inline bool NameMatches(xmlNodePtr n, const char* name) {
     const char* local = reinterpret_cast<const char*>(n->name);
-    // Most siblings differ in their first letter: no call for them.
-    if (local[0] == name[0] && std::strcmp(local, name) == 0) return true;
+    // Most siblings differ in their first letter: settled on it.
+    if (local[0] == name[0] && SameName(local, name)) return true;
     if (n->ns && n->ns->prefix) {
         const char* prefix = reinterpret_cast<const char*>(n->ns->prefix);
         size_t pl = std::strlen(prefix);
@@ -44,7 +53,7 @@ bool NameMatches(xmlNodePtr n, const char* name) {
 
 // The node's namespace equals expected (case-insensitive); no expected namespace
 // matches any.
-bool NsMatches(xmlNodePtr n, const xmlChar* expected) {
+inline bool NsMatches(xmlNodePtr n, const xmlChar* expected) {
     if (!expected || !*expected) return true;
     const xmlChar* ns = NsOf(n);
     if (!ns) return false;
@@ -63,30 +72,50 @@ xmlAttrPtr FindAttr(xmlNodePtr e, const char* name) {
     return nullptr;
 }
 
-xmlNodePtr FindElement(xmlNodePtr parent, const char* name, const xmlChar* ns) {
+inline xmlNodePtr FindElement(xmlNodePtr parent, const char* name, const xmlChar* ns) {
     for (xmlNodePtr c = parent->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && NameMatches(c, name) && NsMatches(c, ns)) return c;
     return nullptr;
 }
 
+// Copies an ASCII text into UTF-16, each byte widened; false (and out left partly
+// written) at the first byte that is not ASCII.
+bool WidenAscii(const char* s, size_t n, char16_t* out) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(v)) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+    if (i + 8 <= n) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(v)) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        i += 8;
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c & 0x80) return false;
+        out[i] = c;
+    }
+    return true;
+}
+
 // The values of fiscal documents are nearly all ASCII (keys, numbers, dates, codes): such
-// a text is taken as Latin-1, which is the same bytes widened; any other text goes
-// through the UTF-8 decoder.
+// a text is widened into its string in one pass; any other text goes through the UTF-8
+// decoder.
 QString Utf8Text(const xmlChar* s) {
     if (!s) return QString();
     const char* bytes = reinterpret_cast<const char*>(s);
     const size_t n = std::strlen(bytes);
     if (n == 0) return QString(QLatin1String(""));
-    uint64_t high = 0;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        high |= word;
-    }
-    for (; i < n; ++i) high |= static_cast<unsigned char>(bytes[i]);
-    if (high & 0x8080808080808080ull) return QString::fromUtf8(bytes, static_cast<qsizetype>(n));
-    return QString::fromLatin1(bytes, static_cast<qsizetype>(n));
+    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+    if (WidenAscii(bytes, n, reinterpret_cast<char16_t*>(text.data()))) return text;
+    return QString::fromUtf8(bytes, static_cast<qsizetype>(n));
 }
 
 bool IsTextLike(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE; }
@@ -115,6 +144,87 @@ struct FirstError {
 
 }  // namespace
 
+// ---------------------------------------------------------------- node blocks
+
+namespace XMLNodeBlocks {
+namespace {
+
+// Blocks by size in steps of 16 bytes: every node and collection class fits.
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kClasses = 48;
+// What one thread keeps at most: the objects of a few large documents.
+constexpr std::size_t kMaxKept = 4u << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Trivially destructible, so that a block given back while the thread ends (by a node
+// held in a thread_local) still finds it.
+struct Kept {
+    FreeBlock* head[kClasses];
+    std::size_t bytes;
+    bool registered;
+    bool closed;
+};
+thread_local Kept kept;
+
+void FreeAll() noexcept {
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        for (FreeBlock* b = kept.head[c]; b;) {
+            FreeBlock* next = b->next;
+            ::operator delete(static_cast<void*>(b));
+            b = next;
+        }
+        kept.head[c] = nullptr;
+    }
+    kept.bytes = 0;
+}
+
+struct Closer {
+    bool armed = false;
+    ~Closer() {
+        FreeAll();
+        kept.closed = true;
+    }
+};
+thread_local Closer closer;
+
+inline std::size_t ClassOf(std::size_t bytes) { return (bytes + kStep - 1) / kStep; }
+
+}  // namespace
+
+void* Take(std::size_t bytes) {
+    const std::size_t c = ClassOf(bytes);
+    if (c < kClasses) {
+        if (FreeBlock* b = kept.head[c]) {
+            kept.head[c] = b->next;
+            kept.bytes -= c * kStep;
+            return b;
+        }
+        return ::operator new(c * kStep);
+    }
+    return ::operator new(bytes);
+}
+
+void Give(void* block, std::size_t bytes) noexcept {
+    const std::size_t c = ClassOf(bytes);
+    if (c >= kClasses || kept.closed || kept.bytes + c * kStep > kMaxKept) {
+        ::operator delete(block);
+        return;
+    }
+    if (!kept.registered) {
+        kept.registered = true;
+        closer.armed = true;   // its destructor frees what this thread kept
+    }
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = kept.head[c];
+    kept.head[c] = b;
+    kept.bytes += c * kStep;
+}
+
+}  // namespace XMLNodeBlocks
+
 // ---------------------------------------------------------------- errors
 
 EDOMParseError::EDOMParseError(const QString& reason, int line, int linePos)
@@ -122,8 +232,6 @@ EDOMParseError::EDOMParseError(const QString& reason, int line, int linePos)
       reason_(reason), line_(line), linePos_(linePos) {}
 
 // ---------------------------------------------------------------- TXMLNode
-
-TXMLNode::TXMLNode() = default;
 
 TXMLNode::~TXMLNode() { Detach(); }
 
@@ -147,8 +255,8 @@ void TXMLNode::Detach() {
     prevLive_ = nextLive_ = nullptr;
 }
 
-void TXMLNode::CheckAlive() const {
-    if (!node_) throw EXMLDocError(QStringLiteral("The node no longer belongs to an active XML document"));
+void TXMLNode::DeadNode() {
+    throw EXMLDocError(QStringLiteral("The node no longer belongs to an active XML document"));
 }
 
 TXMLDocument* TXMLNode::OwnerDocument() const { return doc_; }
@@ -436,12 +544,14 @@ QString TXMLNode::XML() const {
 }
 
 void TXMLNode::RegisterChildNode(const QString& tagName, TXMLNodeFactory factory, const QString& nsURI) {
+    lastChildName_ = nullptr;
     childClasses_.push_back({tagName.toUtf8(), nsURI.toUtf8(), factory});
 }
 
 void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, const char* nsURI) {
     // Generated code passes string literals: keep them without copying. A binding class
     // registers a few child classes on every object of it: room for them at once.
+    lastChildName_ = nullptr;
     if (childClasses_.empty()) childClasses_.reserve(4);
     childClasses_.push_back({QByteArray::fromRawData(tagName, static_cast<int>(std::strlen(tagName))),
                              nsURI ? QByteArray::fromRawData(nsURI, static_cast<int>(std::strlen(nsURI))) : QByteArray(),
@@ -449,6 +559,7 @@ void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, c
 }
 
 void TXMLNode::RegisterChildNodes(const TXMLChildClass* table, size_t count) {
+    lastChildName_ = nullptr;
     if (!childTable_ && childClasses_.empty()) {
         childTable_ = table;
         childTableSize_ = count;
@@ -458,19 +569,33 @@ void TXMLNode::RegisterChildNodes(const TXMLChildClass* table, size_t count) {
     for (size_t i = 0; i < count; ++i) RegisterChildNode(table[i].tag, table[i].factory, table[i].nsURI);
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::MakeChildObject(xmlNodePtr child) const {
+TXMLNodeFactory TXMLNode::ChildFactory(xmlNodePtr child) const {
     const xmlChar* own = NsOf(node_);
     for (size_t i = 0; i < childTableSize_; ++i) {
         const TXMLChildClass& reg = childTable_[i];
         if (!NameMatches(child, reg.tag)) continue;
-        if (NsMatches(child, reg.nsURI ? X(reg.nsURI) : own)) return reg.factory();
+        if (NsMatches(child, reg.nsURI ? X(reg.nsURI) : own)) return reg.factory;
     }
     for (const auto& reg : childClasses_) {
         if (!NameMatches(child, reg.tag.constData())) continue;
         const xmlChar* ns = reg.ns.isEmpty() ? own : X(reg.ns);
-        if (NsMatches(child, ns)) return reg.factory();
+        if (NsMatches(child, ns)) return reg.factory;
     }
     return nullptr;
+}
+
+std::shared_ptr<TXMLNode> TXMLNode::MakeChildObject(xmlNodePtr child) const {
+    // The items of a list are siblings of one name: the class found for the first serves
+    // the rest. A parsed document keeps one copy of each name in its dictionary, so the
+    // same name is the same pointer; a name outside the dictionary is never remembered
+    // (its memory could later hold another name).
+    if (child->name != lastChildName_ || child->ns != lastChildNs_) {
+        lastChildFactory_ = ChildFactory(child);
+        const bool interned = child->doc && child->doc->dict && xmlDictOwns(child->doc->dict, child->name) == 1;
+        lastChildName_ = interned ? child->name : nullptr;
+        lastChildNs_ = child->ns;
+    }
+    return lastChildFactory_ ? lastChildFactory_() : nullptr;
 }
 
 const std::vector<xmlNodePtr>& TXMLNode::Kids() const {
@@ -491,16 +616,22 @@ IXMLNodePtr TXMLNode::FindChild(const char* name, const char* nsURI) const {
     return c ? doc_->Wrap(c)->shared_from_this() : nullptr;
 }
 
-xmlNodePtr TXMLNode::ChildElement(const char* name, const char* nsURI) {
+// Members are read far more often than created: the look-up stays inline in the readers,
+// the creation of a missing member (or its error) out of line.
+inline xmlNodePtr TXMLNode::ChildElement(const char* name, const char* nsURI) {
     CheckAlive();
+    if (node_->type == XML_ELEMENT_NODE) [[likely]] {
+        if (xmlNodePtr c = FindElement(node_, name, nsURI ? X(nsURI) : NsOf(node_))) return c;
+    }
+    return MissingChild(name, nsURI);
+}
+
+xmlNodePtr TXMLNode::MissingChild(const char* name, const char* nsURI) {
     if (node_->type != XML_ELEMENT_NODE) NotFound(name);
     const xmlChar* ns = nsURI ? X(nsURI) : NsOf(node_);
-    xmlNodePtr c = FindElement(node_, name, ns);
-    if (!c) {
-        if (!doc_->AutoCreate()) NotFound(name);
-        c = doc_->NewElement(node_, QByteArray(name), ns ? QByteArray(reinterpret_cast<const char*>(ns)) : QByteArray());
-        doc_->PlaceElement(node_, c, nullptr);
-    }
+    if (!doc_->AutoCreate()) NotFound(name);
+    xmlNodePtr c = doc_->NewElement(node_, QByteArray(name), ns ? QByteArray(reinterpret_cast<const char*>(ns)) : QByteArray());
+    doc_->PlaceElement(node_, c, nullptr);
     return c;
 }
 
@@ -664,14 +795,10 @@ void TXMLNodeCollection::AfterConstruction() {
 
 bool TXMLNodeCollection::IsItem(xmlNodePtr c) const {
     if (c->type != XML_ELEMENT_NODE) return false;
-    const char* tag = itemTag_.constData();
-    const char* colon = std::strchr(tag, ':');
-    bool prefixed = colon || (c->ns && c->ns->prefix);
-    if (!prefixed) {
-        if (std::strcmp(reinterpret_cast<const char*>(c->name), tag) != 0) return false;
-    } else {
-        const char* local = colon ? colon + 1 : tag;
-        if (std::strcmp(reinterpret_cast<const char*>(c->name), local) != 0) return false;
+    // The local names first: the white space and the other members between the items
+    // fail there.
+    if (!SameName(reinterpret_cast<const char*>(c->name), itemLocal_)) return false;
+    if (itemPrefixed_ || (c->ns && c->ns->prefix)) {
         if (!NsMatches(c, itemNs_.isEmpty() ? nullptr : X(itemNs_))) return false;
     }
     return !itemCheck_ || itemCheck_(doc_->Wrap(c));
@@ -922,7 +1049,7 @@ TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
             obj = Wrap(p)->MakeChildObject(n);
         }
     }
-    if (!obj) obj = std::make_shared<TXMLNode>();
+    if (!obj) obj = MakeXMLNode<TXMLNode>();
     TXMLNode* const object = obj.get();
     object->Attach(this, n);
     n->_private = object;

@@ -15,6 +15,7 @@
 
 #include <QtCore/QString>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -97,8 +98,32 @@ struct TXMLChildClass {
     const char* nsURI;
 };
 
+// Node objects come and go by the thousand with the documents that make them (one per
+// item of a large list, all dropped with the document): their blocks are kept, per
+// thread and up to a bound, for the next ones instead of going back to the allocator.
+namespace XMLNodeBlocks {
+void* Take(std::size_t bytes);
+void Give(void* block, std::size_t bytes) noexcept;
+}  // namespace XMLNodeBlocks
+
 template <class T>
-std::shared_ptr<TXMLNode> XMLNodeClass() { return std::make_shared<T>(); }
+struct TXMLNodeAllocator {
+    using value_type = T;
+    TXMLNodeAllocator() = default;
+    template <class U>
+    TXMLNodeAllocator(const TXMLNodeAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(XMLNodeBlocks::Take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { XMLNodeBlocks::Give(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const TXMLNodeAllocator<U>&) const noexcept { return true; }
+};
+
+// A node object of class T with its count, in one kept block.
+template <class T>
+std::shared_ptr<T> MakeXMLNode() { return std::allocate_shared<T>(TXMLNodeAllocator<T>()); }
+
+template <class T>
+std::shared_ptr<TXMLNode> XMLNodeClass() { return MakeXMLNode<T>(); }
 
 template <class I>
 bool XMLImplements(const TXMLNode* node);
@@ -137,7 +162,7 @@ private:
 
 class TXMLNode : public std::enable_shared_from_this<TXMLNode> {
 public:
-    TXMLNode();
+    TXMLNode() = default;
     virtual ~TXMLNode();
     TXMLNode(const TXMLNode&) = delete;
     TXMLNode& operator=(const TXMLNode&) = delete;
@@ -222,7 +247,7 @@ protected:
     // (a string literal: it is kept, not copied).
     template <class T>
     std::shared_ptr<T> CreateCollection(const char* itemTag, TXMLItemCheck itemCheck) {
-        auto list = std::make_shared<T>();
+        auto list = MakeXMLNode<T>();
         InitCollection(list.get(), itemTag, itemCheck);
         return list;
     }
@@ -238,8 +263,14 @@ private:
         TXMLNodeFactory factory;
     };
 
-    void CheckAlive() const;
+    // Every call on a node checks this: the test stays inline, the error out of line.
+    void CheckAlive() const {
+        if (!node_) [[unlikely]] DeadNode();
+    }
+    [[noreturn]] static void DeadNode();
     xmlNodePtr ChildElement(const char* name, const char* nsURI);
+    xmlNodePtr MissingChild(const char* name, const char* nsURI);
+    TXMLNodeFactory ChildFactory(xmlNodePtr child) const;
     void InitCollection(TXMLNodeCollection* list, const char* itemTag, TXMLItemCheck itemCheck);
     std::shared_ptr<TXMLNode> MakeChildObject(xmlNodePtr child) const;
     const std::vector<xmlNodePtr>& Kids() const;
@@ -253,6 +284,11 @@ private:
     const TXMLChildClass* childTable_ = nullptr;   // registered before childClasses_
     size_t childTableSize_ = 0;
     std::vector<ChildClass> childClasses_;
+    // The class last found for a child: its name (in the document's dictionary) and
+    // namespace, and the factory (nullptr: a plain node).
+    mutable const void* lastChildName_ = nullptr;
+    mutable const void* lastChildNs_ = nullptr;
+    mutable TXMLNodeFactory lastChildFactory_ = nullptr;
     std::unique_ptr<TXMLNodeList> childList_;
     std::unique_ptr<TXMLNodeList> attrList_;
     mutable std::vector<xmlNodePtr> kids_;
@@ -275,7 +311,12 @@ public:
 
 protected:
     // tag must be a string literal (it is kept, not copied).
-    void SetItemTag(const char* tag) { itemTag_ = QByteArray::fromRawData(tag, static_cast<qsizetype>(std::strlen(tag))); }
+    void SetItemTag(const char* tag) {
+        itemTag_ = QByteArray::fromRawData(tag, static_cast<qsizetype>(std::strlen(tag)));
+        const char* colon = std::strchr(tag, ':');
+        itemLocal_ = colon ? colon + 1 : tag;
+        itemPrefixed_ = colon != nullptr;
+    }
     void SetItemInterface(TXMLItemCheck check) { itemCheck_ = check; }
     void SetItemNS(const QByteArray& ns) { itemNs_ = ns; nsSet_ = true; }
     void AfterConstruction() override;
@@ -289,6 +330,8 @@ private:
     bool IsItem(xmlNodePtr child) const;
 
     QByteArray itemTag_;
+    const char* itemLocal_ = "";     // the tag without its prefix
+    bool itemPrefixed_ = false;      // the tag has a prefix
     QByteArray itemNs_;
     bool nsSet_ = false;
     TXMLItemCheck itemCheck_ = nullptr;

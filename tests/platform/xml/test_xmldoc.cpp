@@ -459,6 +459,11 @@ TEST(XMLDoc, TextsReadBackAsWrittenWhateverTheirLengthAndCharacters) {
         QStringLiteral("35190901234567000189570010000012341000012346"), QStringLiteral("ÇARNE"),
         QStringLiteral("CARNE BOVINA Ç"), QStringLiteral("12345678é"), QStringLiteral("preço € 10"),
         QString::fromUtf8("\xF0\x9F\x90\x82 boi"),
+        QStringLiteral("123456789012345"), QStringLiteral("1234567890123456"), QStringLiteral("12345678901234567"),
+        QStringLiteral("123456789012345678901234"), QStringLiteral("1234567890123456789012345678901"),
+        QStringLiteral("12345678901234567890123456789012"), QStringLiteral("123456789012345678901234567890123"),
+        QStringLiteral("1234567890123456é"), QStringLiteral("123456789012345é"), QStringLiteral("12345678901234567890é1234"),
+        QStringLiteral("1234567890123456789012345678901é"), QStringLiteral("é234567890123456789012345678901234"),
     };
     for (const QString& value : cases) {
         TXMLDocument doc;
@@ -469,4 +474,22 @@ TEST(XMLDoc, TextsReadBackAsWrittenWhateverTheirLengthAndCharacters) {
         EXPECT_EQ(root->ChildText("u"), value);
         EXPECT_EQ(root->ChildNode("u")->Text(), value);
     }
+}
+
+// The class of a child is settled when its object is made: a class registered later
+// serves the children made after it, of a name already seen too, and a child of the same
+// name in another namespace is not taken for it.
+TEST(XMLDoc, ChildClassRegisteredLaterServesTheChildrenMadeAfterIt) {
+    TXMLDocument doc;
+    doc.LoadFromXML(QStringLiteral("<r xmlns=\"urn:a\"><a/><a/><a/><a xmlns=\"urn:b\"/><a/></r>"));
+    auto root = doc.DocumentElement();
+    TXMLNodeList& kids = root->ChildNodes();
+    EXPECT_STREQ(kids[0]->ClassName(), "TXMLNode");
+    root->RegisterChildNode("a", &XMLNodeClass<TMarkedA>);
+    EXPECT_STREQ(kids[1]->ClassName(), "TMarkedA");
+    EXPECT_STREQ(kids[0]->ClassName(), "TXMLNode");
+    root->RegisterChildNode("a", &XMLNodeClass<TPlain>);   // the first registration wins
+    EXPECT_STREQ(kids[2]->ClassName(), "TMarkedA");
+    EXPECT_STREQ(kids[3]->ClassName(), "TXMLNode");
+    EXPECT_STREQ(kids[4]->ClassName(), "TMarkedA");
 }
