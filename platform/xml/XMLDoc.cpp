@@ -33,13 +33,13 @@ inline const xmlChar* X(const QByteArray& s) { return reinterpret_cast<const xml
 const xmlChar* NsOf(xmlNodePtr n) { return n->ns ? n->ns->href : nullptr; }
 
 // Two names, case-exact. Tags are a few letters long: compared in place, no call.
-inline bool SameName(const char* a, const char* b) {
+[[gnu::always_inline]] inline bool SameName(const char* a, const char* b) {
     while (*a && *a == *b) ++a, ++b;
     return *a == *b;
 }
 
 // Qualified or local name equals name, case-exact.
-inline bool NameMatches(xmlNodePtr n, const char* name) {
+[[gnu::always_inline]] inline bool NameMatches(xmlNodePtr n, const char* name) {
     const char* local = reinterpret_cast<const char*>(n->name);
     // Most siblings differ in their first letter: settled on it.
     if (local[0] == name[0] && SameName(local, name)) return true;
@@ -53,7 +53,7 @@ inline bool NameMatches(xmlNodePtr n, const char* name) {
 
 // The node's namespace equals expected (case-insensitive); no expected namespace
 // matches any.
-inline bool NsMatches(xmlNodePtr n, const xmlChar* expected) {
+[[gnu::always_inline]] inline bool NsMatches(xmlNodePtr n, const xmlChar* expected) {
     if (!expected || !*expected) return true;
     const xmlChar* ns = NsOf(n);
     if (!ns) return false;
@@ -72,32 +72,52 @@ xmlAttrPtr FindAttr(xmlNodePtr e, const char* name) {
     return nullptr;
 }
 
-inline xmlNodePtr FindElement(xmlNodePtr parent, const char* name, const xmlChar* ns) {
+[[gnu::always_inline]] inline xmlNodePtr FindElement(xmlNodePtr parent, const char* name, const xmlChar* ns) {
     for (xmlNodePtr c = parent->children; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE && NameMatches(c, name) && NsMatches(c, ns)) return c;
     return nullptr;
 }
 
 // Copies an ASCII text into UTF-16, each byte widened; false (and out left partly
-// written) at the first byte that is not ASCII.
+// written) at the first byte that is not ASCII. The last block of a text overlaps the one
+// before it instead of going byte by byte: those characters are written twice, alike.
 bool WidenAscii(const char* s, size_t n, char16_t* out) {
-    size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        if (_mm_movemask_epi8(v)) return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+    if (n >= 16) {
+        const auto block = [&](size_t i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(v)) return false;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+            return true;
+        };
+        size_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            if (!block(i)) return false;
+        return i == n || block(n - 16);
     }
-    if (i + 8 <= n) {
-        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
-        if (_mm_movemask_epi8(v)) return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
-        i += 8;
+    if (n >= 8) {
+        const auto block = [&](size_t i) {
+            const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(v)) return false;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+            return true;
+        };
+        return block(0) && block(n - 8);
+    }
+    if (n >= 4) {
+        const auto block = [&](size_t i) {
+            uint32_t word;
+            std::memcpy(&word, s + i, 4);
+            if (word & 0x80808080u) return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero));
+            return true;
+        };
+        return block(0) && block(n - 4);
     }
 #endif
-    for (; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c & 0x80) return false;
         out[i] = c;
@@ -143,6 +163,12 @@ struct FirstError {
 };
 
 }  // namespace
+
+// Nearly every call finds the node's object made: that test stays inline.
+inline TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
+    if (n->_private) [[likely]] return static_cast<TXMLNode*>(n->_private);
+    return MakeObject(n);
+}
 
 // ---------------------------------------------------------------- node blocks
 
@@ -618,7 +644,7 @@ IXMLNodePtr TXMLNode::FindChild(const char* name, const char* nsURI) const {
 
 // Members are read far more often than created: the look-up stays inline in the readers,
 // the creation of a missing member (or its error) out of line.
-inline xmlNodePtr TXMLNode::ChildElement(const char* name, const char* nsURI) {
+[[gnu::always_inline]] inline xmlNodePtr TXMLNode::ChildElement(const char* name, const char* nsURI) {
     CheckAlive();
     if (node_->type == XML_ELEMENT_NODE) [[likely]] {
         if (xmlNodePtr c = FindElement(node_, name, nsURI ? X(nsURI) : NsOf(node_))) return c;
@@ -797,7 +823,13 @@ bool TXMLNodeCollection::IsItem(xmlNodePtr c) const {
     if (c->type != XML_ELEMENT_NODE) return false;
     // The local names first: the white space and the other members between the items
     // fail there.
-    if (!SameName(reinterpret_cast<const char*>(c->name), itemLocal_)) return false;
+    const char* name = reinterpret_cast<const char*>(c->name);
+    if (name != itemName_) {
+        if (!SameName(name, itemLocal_)) return false;
+        // A name outside the dictionary is never remembered: its memory could later
+        // hold another name.
+        if (c->doc && c->doc->dict && xmlDictOwns(c->doc->dict, c->name) == 1) itemName_ = name;
+    }
     if (itemPrefixed_ || (c->ns && c->ns->prefix)) {
         if (!NsMatches(c, itemNs_.isEmpty() ? nullptr : X(itemNs_))) return false;
     }
@@ -865,16 +897,29 @@ TXMLDocument::TXMLDocument() = default;
 TXMLDocument::~TXMLDocument() { FreeDocument(); }
 
 void TXMLDocument::FreeDocument() {
-    // Every object still held by a caller becomes dead before the nodes go.
+    // Every object still held by a caller becomes dead before the nodes go. The document's
+    // own references are dropped only after that walk: dropping one can end other objects
+    // (its collections), which must find themselves already off the list.
+    TXMLNode* owned = nullptr;
     for (TXMLNode* n = live_; n;) {
         TXMLNode* next = n->nextLive_;
         n->doc_ = nullptr;
         n->node_ = nullptr;
         n->prevLive_ = n->nextLive_ = nullptr;
+        if (n->owned_) {
+            n->nextLive_ = owned;   // a dead object's link serves the list of those to drop
+            owned = n;
+        }
         n = next;
     }
     live_ = nullptr;
-    objects_.clear();
+    while (owned) {
+        TXMLNode* next = owned->nextLive_;
+        owned->nextLive_ = nullptr;
+        std::shared_ptr<TXMLNode> last = std::move(owned->owned_);
+        last.reset();
+        owned = next;
+    }
     for (xmlNodePtr n : detached_) {
         if (n->type == XML_ATTRIBUTE_NODE) xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
         else xmlFreeNode(n);
@@ -886,25 +931,28 @@ void TXMLDocument::FreeDocument() {
 }
 
 void TXMLDocument::DropNodeObjects() {
-    for (const auto& obj : objects_)
-        if (obj->node_ && obj->node_->_private == obj.get()) obj->node_->_private = nullptr;
+    // The objects stay alive for whoever holds them, no longer the ones their nodes give.
     std::vector<std::shared_ptr<TXMLNode>> old;
-    old.swap(objects_);
+    for (TXMLNode* n = live_; n; n = n->nextLive_) {
+        if (!n->owned_) continue;
+        if (n->node_ && n->node_->_private == n) n->node_->_private = nullptr;
+        old.push_back(std::move(n->owned_));
+    }
     ++epoch_;
     old.clear();
 }
 
 void TXMLDocument::Refresh() { DropNodeObjects(); }
 
-void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
-    FreeDocument();
-    bool blank = true;
-    for (char c : bytes)
-        if (!(c == ' ' || c == '\t' || c == '\r' || c == '\n')) { blank = false; break; }
-    if (blank) {
-        doc_ = xmlNewDoc(X("1.0"));
-        return;
-    }
+namespace {
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Runs one parse (read is given the parser and its options and returns what libxml2
+// returns) with the first error kept for the exception. A text of white space only is an
+// empty document, not an error: blank() tells, after the parse failed, whether it was one.
+template <class Read, class Blank>
+xmlDocPtr ParseDocument(Read read, Blank blank) {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) throw EXMLDocError(QStringLiteral("Out of memory creating the XML parser"));
     // The first error is the one that tells what is wrong; later ones follow from it.
@@ -913,7 +961,7 @@ void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
     void* oldContext = xmlStructuredErrorContext;
     xmlSetStructuredErrorFunc(&first, &FirstError::Record);
     const int opts = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr d = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, opts);
+    xmlDocPtr d = read(ctxt, opts);
     xmlSetStructuredErrorFunc(oldContext, oldHandler);
     if (!d || !ctxt->wellFormed) {
         xmlErrorPtr e = xmlCtxtGetLastError(ctxt);
@@ -922,10 +970,48 @@ void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
         int col = first.seen ? first.column : (e ? e->int2 : 0);
         if (d) xmlFreeDoc(d);
         xmlFreeParserCtxt(ctxt);
+        if (blank()) return xmlNewDoc(X("1.0"));
         throw EDOMParseError(reason, line, col);
     }
     xmlFreeParserCtxt(ctxt);
-    doc_ = d;
+    return d;
+}
+
+// Hands a file to the parser as it asks for it, so that a large document is never held
+// twice (once read whole, once in the parser's buffer).
+struct FileInput {
+    QFile* file;
+    bool content = false;   // a byte other than white space was read
+    bool failed = false;
+    static int Read(void* self, char* buffer, int len) {
+        auto* in = static_cast<FileInput*>(self);
+        const qint64 n = in->file->read(buffer, len);
+        if (n < 0) {
+            in->failed = true;
+            return -1;
+        }
+        for (qint64 i = 0; !in->content && i < n; ++i) in->content = !IsBlankByte(buffer[i]);
+        return static_cast<int>(n);
+    }
+    static int Close(void*) { return 0; }
+};
+
+}  // namespace
+
+void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
+    FreeDocument();
+    bool blank = true;
+    for (char c : bytes)
+        if (!IsBlankByte(c)) { blank = false; break; }
+    if (blank) {
+        doc_ = xmlNewDoc(X("1.0"));
+        return;
+    }
+    doc_ = ParseDocument(
+        [&](xmlParserCtxtPtr ctxt, int opts) {
+            return xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, opts);
+        },
+        [] { return false; });
 }
 
 QString TXMLDocument::XML() const {
@@ -965,7 +1051,20 @@ void TXMLDocument::LoadFromFile(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw EXMLDocError(QStringLiteral("Cannot open the XML file \"%1\": %2").arg(fileName, f.errorString()));
-    LoadFromXML(f.readAll());
+    pendingXML_.clear();
+    FreeDocument();
+    // The encoding comes from the file's own declaration, as for raw bytes.
+    FileInput in{&f};
+    xmlDocPtr d = ParseDocument(
+        [&](xmlParserCtxtPtr ctxt, int opts) {
+            return xmlCtxtReadIO(ctxt, &FileInput::Read, &FileInput::Close, &in, nullptr, nullptr, opts);
+        },
+        [&] { return in.failed || !in.content; });   // a read failure is told below
+    if (in.failed) {
+        xmlFreeDoc(d);
+        throw EXMLDocError(QStringLiteral("Cannot read the XML file \"%1\": %2").arg(fileName, f.errorString()));
+    }
+    doc_ = d;
 }
 
 QByteArray TXMLDocument::SaveToBytes(bool declaration, bool indent) const {
@@ -1037,8 +1136,7 @@ QByteArray TXMLDocument::NamespaceBytes(const unsigned char* href) {
     return bytes;
 }
 
-TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
-    if (n->_private) return static_cast<TXMLNode*>(n->_private);
+TXMLNode* TXMLDocument::MakeObject(xmlNodePtr n) {
     std::shared_ptr<TXMLNode> obj;
     if (n->type == XML_ELEMENT_NODE) {
         xmlNodePtr p = n->parent;
@@ -1053,7 +1151,7 @@ TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
     TXMLNode* const object = obj.get();
     object->Attach(this, n);
     n->_private = object;
-    objects_.push_back(std::move(obj));   // the document's reference is the only one
+    object->owned_ = std::move(obj);   // the document's reference is the only one
     object->AfterConstruction();
     return object;
 }

@@ -281,6 +281,9 @@ private:
     xmlNodePtr node_ = nullptr;
     TXMLNode* prevLive_ = nullptr;   // every object of a document, for marking them dead
     TXMLNode* nextLive_ = nullptr;
+    // The document's reference to the object its node gives (none on other objects: a
+    // collection, an object the document dropped).
+    std::shared_ptr<TXMLNode> owned_;
     const TXMLChildClass* childTable_ = nullptr;   // registered before childClasses_
     size_t childTableSize_ = 0;
     std::vector<ChildClass> childClasses_;
@@ -316,6 +319,7 @@ protected:
         const char* colon = std::strchr(tag, ':');
         itemLocal_ = colon ? colon + 1 : tag;
         itemPrefixed_ = colon != nullptr;
+        itemName_ = nullptr;
     }
     void SetItemInterface(TXMLItemCheck check) { itemCheck_ = check; }
     void SetItemNS(const QByteArray& ns) { itemNs_ = ns; nsSet_ = true; }
@@ -332,6 +336,9 @@ private:
     QByteArray itemTag_;
     const char* itemLocal_ = "";     // the tag without its prefix
     bool itemPrefixed_ = false;      // the tag has a prefix
+    // The item's name as the document's dictionary keeps it: the same pointer is the
+    // same name, no comparison needed.
+    mutable const void* itemName_ = nullptr;
     QByteArray itemNs_;
     bool nsSet_ = false;
     TXMLItemCheck itemCheck_ = nullptr;
@@ -393,7 +400,8 @@ private:
     void Parse(const QByteArray& bytes, bool forceUtf8);
     void FreeDocument();
     void DropNodeObjects();
-    TXMLNode* Wrap(xmlNodePtr node);
+    TXMLNode* Wrap(xmlNodePtr node);          // the node's object, made when it has none
+    TXMLNode* MakeObject(xmlNodePtr node);
     void Changed(xmlNodePtr parent);
     void SetElementText(xmlNodePtr element, const QString& text);
     void PlaceElement(xmlNodePtr parent, xmlNodePtr element, xmlNodePtr before);
@@ -408,7 +416,6 @@ private:
     QByteArray rootTag_;
     QByteArray rootNs_;
     TXMLNodeFactory rootFactory_ = nullptr;
-    std::vector<std::shared_ptr<TXMLNode>> objects_;   // canonical node objects
     TXMLNode* live_ = nullptr;                         // every node object of this document
     std::vector<xmlNodePtr> detached_;                 // removed subtrees, freed with the document
     uint64_t epoch_ = 1;                               // bumped when node objects are dropped

@@ -216,6 +216,57 @@ TEST(XMLDoc, FilesKeepTheirDeclaredEncoding) {
     EXPECT_THROW(back.LoadFromFile(dir.filePath(QStringLiteral("missing.xml"))), EXMLDocError);
 }
 
+// A file gives what its bytes give, read in pieces as the parser asks for them: the same
+// document whatever its size and encoding, the same empty document for white space and
+// the same error, at the same line, deep in a large file.
+TEST(XMLDoc, FilesGiveWhatTheirBytesGive) {
+    QByteArray big = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n";
+    for (int i = 0; i < 3000; ++i) big += "<i>A\xc3\xa7\xc3\xa3o " + QByteArray::number(i) + "</i>\n";
+    big += "</r>\n";
+    QByteArray broken = big;
+    broken.replace("<i>A\xc3\xa7\xc3\xa3o 2500</i>", "<i>A\xc3\xa7\xc3\xa3o 2500</j>");
+    const QString utf16Text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r>S\u00e3o Paulo</r>");
+    QByteArray utf16("\xff\xfe", 2);
+    utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+    const QByteArray cases[] = {QByteArray(), QByteArray(" \n\t\r\n"), QByteArray("<r/>"), big, broken, utf16,
+                                QByteArray("<r><a></r>")};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
+    for (const QByteArray& bytes : cases) {
+        const QString path = dir.filePath(QStringLiteral("f%1.xml").arg(n++));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        TXMLDocument fromBytes, fromFile;
+        int bytesLine = 0, fileLine = 0;
+        try { fromBytes.LoadFromXML(bytes); } catch (const EDOMParseError& e) { bytesLine = e.Line(); }
+        try { fromFile.LoadFromFile(path); } catch (const EDOMParseError& e) { fileLine = e.Line(); }
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(fileLine, bytesLine);
+        EXPECT_EQ(fromFile.Active(), fromBytes.Active());
+        if (!bytesLine) {
+            EXPECT_EQ(fromFile.IsEmptyDoc(), fromBytes.IsEmptyDoc());
+            EXPECT_EQ(fromFile.SaveToXML(), fromBytes.SaveToXML());
+        }
+    }
+    TXMLDocument big1;
+    big1.LoadFromFile(dir.filePath(QStringLiteral("f3.xml")));
+    EXPECT_EQ(big1.DocumentElement()->ChildNodes().Count(), 6001);
+    EXPECT_EQ(big1.DocumentElement()->ChildNodes()[5999]->Text(), QStringLiteral("Ação 2999"));
+    int line = 0;
+    try { TXMLDocument d; d.LoadFromFile(dir.filePath(QStringLiteral("f4.xml"))); } catch (const EDOMParseError& e) { line = e.Line(); }
+    EXPECT_EQ(line, 2503);
+    TXMLDocument blank;
+    blank.LoadFromFile(dir.filePath(QStringLiteral("f1.xml")));
+    EXPECT_TRUE(blank.Active());
+    EXPECT_TRUE(blank.IsEmptyDoc());
+    TXMLDocument wide;
+    wide.LoadFromFile(dir.filePath(QStringLiteral("f5.xml")));
+    EXPECT_EQ(wide.DocumentElement()->Text(), QStringLiteral("São Paulo"));
+}
+
 TEST(XMLDoc, ExternalEntitiesAreNotLoaded) {
     QTemporaryDir dir;
     QString secret = dir.filePath(QStringLiteral("secret.txt"));
@@ -464,6 +515,9 @@ TEST(XMLDoc, TextsReadBackAsWrittenWhateverTheirLengthAndCharacters) {
         QStringLiteral("12345678901234567890123456789012"), QStringLiteral("123456789012345678901234567890123"),
         QStringLiteral("1234567890123456é"), QStringLiteral("123456789012345é"), QStringLiteral("12345678901234567890é1234"),
         QStringLiteral("1234567890123456789012345678901é"), QStringLiteral("é234567890123456789012345678901234"),
+        QStringLiteral("1234"), QStringLiteral("12345"), QStringLiteral("123456"), QStringLiteral("1é"), QStringLiteral("12é"),
+        QStringLiteral("123é"), QStringLiteral("1234é"), QStringLiteral("123456é"), QStringLiteral("1234567890123é"),
+        QStringLiteral("123456789012345678é"),
     };
     for (const QString& value : cases) {
         TXMLDocument doc;
