@@ -66,7 +66,7 @@ void TDatabase::DatabaseName(const QString& n)
 
 // A dataset looks its database up by name on every statement it runs, and the name is
 // nearly always written already trimmed and in ASCII capitals: then it is its own key.
-static QString DatabaseKey(const QString& databaseName)
+QString TDatabase::DatabaseKey(const QString& databaseName)
 {
     bool asIs = !databaseName.isEmpty() && !databaseName.front().isSpace() && !databaseName.back().isSpace();
     for (qsizetype i = 0; asIs && i < databaseName.size(); ++i) {
@@ -79,6 +79,11 @@ static QString DatabaseKey(const QString& databaseName)
 TDatabase* TDatabase::FindDatabase(const QString& databaseName)
 {
     return Registry().value(DatabaseKey(databaseName), nullptr);
+}
+
+TDatabase* TDatabase::FindDatabaseByKey(const QString& key)
+{
+    return Registry().value(key, nullptr);
 }
 
 TConnectParams TDatabase::BuildConnectParams(const TSQLStrings& params) const

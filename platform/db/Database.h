@@ -29,6 +29,11 @@ public:
     QString DatabaseName() const { return databaseName_; }
     void DatabaseName(const QString& n);   // EDatabaseError when another database holds it
     static TDatabase* FindDatabase(const QString& databaseName);
+    // FindDatabase in two halves, for a dataset that asks for the same name on every
+    // statement it runs: the key a name is looked up by (trimmed, in capitals), made once,
+    // and the look-up by that key.
+    static QString DatabaseKey(const QString& databaseName);
+    static TDatabase* FindDatabaseByKey(const QString& key);
 
     QString DriverName() const { return driverName_; }
     void DriverName(const QString& d) { driverName_ = d; }

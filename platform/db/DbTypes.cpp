@@ -22,6 +22,8 @@ static void CheckIndex(int index, int count)
 
 void TSQLStrings::Changed()
 {
+    textMade_ = false;
+    text_.clear();
     if (updating_ > 0) {
         pending_ = true;
         return;
@@ -95,6 +97,8 @@ void TSQLStrings::Strings(int index, const QString& line)
 
 QString TSQLStrings::Text() const
 {
+    if (textMade_)
+        return text_;
     QString out;
     qsizetype n = 0;
     for (const QString& l : lines_)
@@ -104,6 +108,8 @@ QString TSQLStrings::Text() const
         out += l;
         out += QLatin1String("\r\n");
     }
+    text_ = out;
+    textMade_ = true;
     return out;
 }
 

@@ -102,6 +102,10 @@ public:
 private:
     void Changed();
     QStringList lines_;
+    // The lines joined, made once per change: a statement run once per line of a file
+    // asks for its text on every run.
+    mutable QString text_;
+    mutable bool textMade_ = false;
     int updating_ = 0;
     bool pending_ = false;
 };

@@ -31,6 +31,18 @@ struct TBoundValue {
     QString ListName;    // an item of this list parameter (TParam::AsList); empty otherwise
 };
 
+// What a connection worked out of a statement's text (whether it is a block, its
+// translation, where its markers' values come from), kept by the statement's maker for
+// the next run of the same text: a screen runs one statement once per line of a file or
+// row of a list with other values. Only what follows from the text and the parameters'
+// names goes here; the connection tags it as its own and checks tag and text before it
+// trusts it, so a memo handed to another connection or kept past a change of the text
+// is worked out again.
+struct TStatementMemo {
+    const void* Owner = nullptr;
+    std::shared_ptr<const void> Notes;
+};
+
 struct TStatement {
     QString SQL;              // the text as the dataset holds it (":NAME", "::" as written)
     QString ServerSQL;        // "::" turned into ":"; ":NAME" markers kept
@@ -39,6 +51,9 @@ struct TStatement {
     std::vector<int> Placeholders;    // for each "?" in order, its index in Params
     bool ExpectRows = false;          // opened (Open) rather than executed (ExecSQL)
     QString DataSetName;              // Name() of the dataset that sent it (may be empty)
+    // Where the connection may keep its notes on this text between runs; null when the
+    // statement is made for one run.
+    std::shared_ptr<TStatementMemo> Memo;
 
     const TBoundValue* Param(const QString& name) const; // case-insensitive, nullptr when absent
 };

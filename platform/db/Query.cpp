@@ -57,11 +57,12 @@ void TDBDataSet::DatabaseName(const QString& n)
         return;
     CheckInactive();
     databaseName_ = n;
+    databaseKey_ = TDatabase::DatabaseKey(n);
 }
 
 TDatabase& TDBDataSet::Database() const
 {
-    TDatabase* db = database_ ? database_ : TDatabase::FindDatabase(databaseName_);
+    TDatabase* db = database_ ? database_ : TDatabase::FindDatabaseByKey(databaseKey_);
     if (!db) {
         if (databaseName_.isEmpty())
             DatabaseError(QStringLiteral("No database name given"));
@@ -296,9 +297,23 @@ void TQuery::MasterChanged()
     EnableControls();
 }
 
+const TQuery::TKeptText& TQuery::KeptText() const
+{
+    const QString source = SQL.Text();
+    if (!kept_ || kept_->Source.constData() != source.constData() || kept_->Source.size() != source.size()) {
+        auto k = std::make_shared<TKeptText>();
+        k->Source = source;
+        k->Text = StatementText(SQL);
+        k->Parsed = ParseSQL(k->Text);
+        kept_ = std::move(k);
+    }
+    return *kept_;
+}
+
 TStatement TQuery::BuildStatement(bool expectRows) const
 {
-    const QString text = StatementText(SQL);
+    const TKeptText& kept = KeptText();
+    const QString& text = kept.Text;
     TStatement st;
     st.SQL = text;
     st.ExpectRows = expectRows;
@@ -306,11 +321,19 @@ TStatement TQuery::BuildStatement(bool expectRows) const
     if (!ParamCheck) {
         st.ServerSQL = text;
         st.PositionalSQL = text;
+        st.Memo = kept.Memo;
         return st;
     }
     // List parameters are spelled out first; the server sees the text with one marker per value.
     const TListExpansion lists = ExpandListParams(text, Params);
-    const TParsedSQL parsed = ParseSQL(lists.SQL);
+    // A text without list parameters comes back as the very text: its parse is the kept one.
+    const bool asKept = lists.SQL.constData() == text.constData() && lists.SQL.size() == text.size();
+    TParsedSQL expanded;
+    if (!asKept)
+        expanded = ParseSQL(lists.SQL);
+    else
+        st.Memo = kept.Memo;
+    const TParsedSQL& parsed = asKept ? kept.Parsed : expanded;
     st.ServerSQL = parsed.ServerSQL;
     st.PositionalSQL = parsed.PositionalSQL;
     st.Placeholders = parsed.Placeholders;

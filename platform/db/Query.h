@@ -53,6 +53,7 @@ protected:
 private:
     friend class TDatabase;
     QString databaseName_;
+    QString databaseKey_; // TDatabase::DatabaseKey of the name
     TDatabase* database_ = nullptr;
     TDatabase* registeredWith_ = nullptr;
     TUpdateSQL* updateObject_ = nullptr;
@@ -105,6 +106,18 @@ protected:
 private:
     void SQLChanged();
     void MasterChanged();
+    // The statement's text and its parse, made once for each text the SQL holds: a query
+    // run once per line of a file would otherwise join its lines and look its parse up by
+    // the whole text on every run. Kept with the text of the lines it was made from,
+    // which the lines make anew on every change (so the same buffer is the same text).
+    struct TKeptText {
+        QString Source;
+        QString Text;
+        TParsedSQL Parsed;
+        std::shared_ptr<TStatementMemo> Memo = std::make_shared<TStatementMemo>();
+    };
+    const TKeptText& KeptText() const;
+    mutable std::shared_ptr<const TKeptText> kept_;
     int rowsAffected_ = -1;
     bool prepared_ = false;
     bool requestLive_ = false;
