@@ -163,10 +163,46 @@ Variant ValorLigado(const TBoundValue& p)
     return v;
 }
 
-EmbeddedSql::BoundValues Bound(const TStatement& s)
+// What this connection works out of a statement's text, kept in the statement's memo for
+// the next run of the same text with parameters of the same names (see TStatementMemo).
+struct NotasDoTexto {
+    QString texto;              // the text run (the server's form)
+    std::vector<QString> nomes; // the parameters' names, as given
+    bool setRole = false;
+    bool trava = false;         // takes a table lock
+    bool soTrava = false;       // does nothing else
+    bool bloco = false;
+    // A block: its parse, and each parameter's name in capitals (its values by name).
+    std::shared_ptr<const EmbeddedSql::ParsedBlock> analise;
+    std::vector<QString> maiusculos;
+    // Any other statement: its translation, and for each of its markers in order the
+    // parameter bound to it (an index in the parameters).
+    QString traduzido;
+    std::vector<int> marcadores;
+};
+
+// Tags the notes as this copy of the driver's: the host and the module each carry one.
+const char kDonoDasNotas = 0;
+
+// The notes kept for this very text and these names, if any.
+std::shared_ptr<const NotasDoTexto> NotasValidas(const TStatement& s, const QString& sql)
+{
+    if (!s.Memo || s.Memo->Owner != &kDonoDasNotas || !s.Memo->Notes) return nullptr;
+    std::shared_ptr<const NotasDoTexto> n = std::static_pointer_cast<const NotasDoTexto>(s.Memo->Notes);
+    if (n->nomes.size() != s.Params.size()) return nullptr;
+    if (n->texto.constData() != sql.constData() || n->texto.size() != sql.size()) {
+        if (n->texto != sql) return nullptr;
+    }
+    for (size_t i = 0; i < n->nomes.size(); ++i)
+        if (n->nomes[i] != s.Params[i].Name) return nullptr;
+    return n;
+}
+
+EmbeddedSql::BoundValues Bound(const TStatement& s, const std::vector<QString>& maiusculos)
 {
     EmbeddedSql::BoundValues values;
-    for (const TBoundValue& p : s.Params) values.insert(SqlTokens::Maiusculas(p.Name), ValorLigado(p));
+    values.reserve(static_cast<qsizetype>(s.Params.size()));
+    for (size_t i = 0; i < s.Params.size(); ++i) values.insert(maiusculos[i], ValorLigado(s.Params[i]));
     return values;
 }
 
@@ -194,21 +230,29 @@ bool MesmoNomeEmMaiusculas(const QString& nome, const QString& maiusculo)
 }
 
 // A statement's markers bound straight from its parameters, by name without case; of two
-// parameters of one name the last, as in the values by name a block is given.
-void BindParams(sqlite3* db, sqlite3_stmt* st, const TStatement& statement)
+// parameters of one name the last, as in the values by name a block is given. With
+// `conhecidos` (each marker's parameter, found on an earlier run of the same text and
+// names) no name is looked up; otherwise what is found goes into `achados`.
+void BindParams(sqlite3* db, sqlite3_stmt* st, const TStatement& statement, const std::vector<int>* conhecidos, std::vector<int>* achados)
 {
     const int n = sqlite3_bind_parameter_count(st);
+    if (conhecidos && conhecidos->size() != static_cast<size_t>(n)) conhecidos = nullptr;
     for (int i = 1; i <= n; ++i) {
-        const char* raw = sqlite3_bind_parameter_name(st, i);
-        if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
-        const QString name = SqlTokens::MaiusculasUtf8(raw + 1);
         const TBoundValue* p = nullptr;
-        for (auto it = statement.Params.rbegin(); it != statement.Params.rend(); ++it)
-            if (MesmoNomeEmMaiusculas(it->Name, name)) {
-                p = &*it;
-                break;
-            }
-        if (!p) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
+        if (conhecidos) {
+            p = &statement.Params[static_cast<size_t>((*conhecidos)[static_cast<size_t>(i - 1)])];
+        } else {
+            const char* raw = sqlite3_bind_parameter_name(st, i);
+            if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
+            const QString name = SqlTokens::MaiusculasUtf8(raw + 1);
+            for (auto it = statement.Params.rbegin(); it != statement.Params.rend(); ++it)
+                if (MesmoNomeEmMaiusculas(it->Name, name)) {
+                    p = &*it;
+                    break;
+                }
+            if (!p) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
+            if (achados) achados->push_back(static_cast<int>(p - statement.Params.data()));
+        }
         const int rc = ValorParaSqlite(ValorLigado(*p), TParametroSqlite{st, i});
         if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     }
@@ -408,13 +452,41 @@ void TEmbeddedConnection::Disconnect()
 TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
 {
     if (!db_) throw EDatabaseError(QStringLiteral("Embedded database: not connected."));
-    const QString sql = statement.ServerSQL.isEmpty() ? statement.SQL : statement.ServerSQL;
+    const QString& sql = statement.ServerSQL.isEmpty() ? statement.SQL : statement.ServerSQL;
     TExecResult result;
+
+    // What follows from the text alone is worked out on its first run and kept in the
+    // statement's memo, when it has one, as each part of it is known.
+    // `feitas` is written only on a run that works them out.
+    const std::shared_ptr<const NotasDoTexto> guardadas = NotasValidas(statement, sql);
+    const bool conhecidas = guardadas != nullptr;
+    std::shared_ptr<NotasDoTexto> novas;
+    NotasDoTexto local;
+    NotasDoTexto* feitas = nullptr;
+    if (!conhecidas) {
+        if (statement.Memo) {
+            novas = std::make_shared<NotasDoTexto>();
+            feitas = novas.get();
+            feitas->nomes.reserve(statement.Params.size());
+            for (const TBoundValue& p : statement.Params) feitas->nomes.push_back(p.Name);
+        } else {
+            feitas = &local;
+        }
+        feitas->texto = sql;
+    }
+    const NotasDoTexto* const notas = conhecidas ? guardadas.get() : feitas;
+    auto guarda = [&] {
+        if (!novas) return;
+        statement.Memo->Owner = &kDonoDasNotas;
+        statement.Memo->Notes = novas;
+    };
 
     // The application role is an Oracle session matter; the embedded database has one
     // user class and accepts it as given.
     static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (PodeSerSetRole(sql) && setRole.match(sql).hasMatch()) {
+    if (!conhecidas) feitas->setRole = PodeSerSetRole(sql) && setRole.match(sql).hasMatch();
+    if (notas->setRole) {
+        guarda();
         result.RowsAffected = 0;
         return result;
     }
@@ -430,22 +502,32 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         }
     }
 
-    if (DbStatementLocksTable(sql)) {
+    if (!conhecidas) feitas->trava = DbStatementLocksTable(sql);
+    if (notas->trava) {
         // The lock lasts to the next commit or rollback: it needs a transaction. SQLite
         // locks the whole file, and an immediate transaction takes that lock at once.
         if (!inTransaction_) {
             Raw("BEGIN IMMEDIATE");
             inTransaction_ = true;
         }
-        if (DbStatementOnlyLocksTables(sql)) {
+        if (!conhecidas) feitas->soTrava = DbStatementOnlyLocksTables(sql);
+        if (notas->soTrava) {
+            guarda();
             result.RowsAffected = 0;
             return result;
         }
     }
 
-    if (OracleDialect::IsPlsqlBlock(sql)) {
+    if (!conhecidas) feitas->bloco = OracleDialect::IsPlsqlBlock(sql);
+    if (notas->bloco) {
+        if (!conhecidas) {
+            feitas->maiusculos.reserve(statement.Params.size());
+            for (const TBoundValue& p : statement.Params) feitas->maiusculos.push_back(SqlTokens::Maiusculas(p.Name));
+            feitas->analise = EmbeddedSql::ParseBlock(sql);
+            guarda();
+        }
         // Oracle runs a block as one statement: a failure leaves none of its work.
-        EmbeddedSql::BoundValues values = Bound(statement);
+        EmbeddedSql::BoundValues values = Bound(statement, notas->maiusculos);
         Raw("SAVEPOINT NF_BLOCK");
         auto commitHook = [this] {
             Raw("RELEASE NF_BLOCK");
@@ -456,28 +538,36 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
             Raw("SAVEPOINT NF_BLOCK");
         };
         try {
-            EmbeddedSql::RunBlock(db_, sql, values, commitHook);
+            EmbeddedSql::RunBlock(db_, *notas->analise, values, commitHook);
             Raw("RELEASE NF_BLOCK");
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK TO NF_BLOCK", nullptr, nullptr, nullptr);
             sqlite3_exec(db_, "RELEASE NF_BLOCK", nullptr, nullptr, nullptr);
             throw;
         }
-        for (const TBoundValue& p : statement.Params)
+        for (size_t i = 0; i < statement.Params.size(); ++i) {
+            const TBoundValue& p = statement.Params[i];
             if (p.ParamType == ptOutput || p.ParamType == ptInputOutput || p.ParamType == ptResult)
-                result.OutValues.emplace_back(p.Name, values.value(SqlTokens::Maiusculas(p.Name), Variant(Null)));
+                result.OutValues.emplace_back(p.Name, values.value(notas->maiusculos[i], Variant(Null)));
+        }
         result.RowsAffected = 0;
         return result;
     }
 
-    const QString translated = OracleDialect::ToSqlite(sql);
+    if (!conhecidas) feitas->traduzido = OracleDialect::ToSqlite(sql);
+    const QString& translated = notas->traduzido;
     // Kept prepared for the next run of the same text: a screen runs its statements once
     // per line of a file or row of a list with other values.
     EmbeddedSql::KeptStatement kept;
     EmbeddedSql::PrepareKept(db_, translated, kept);
     sqlite3_stmt* const st = kept.st;
     if (!st) EmbeddedSql::RaisePrepareError(db_);
-    BindParams(db_, st, statement);
+    if (conhecidas) {
+        BindParams(db_, st, statement, &notas->marcadores, nullptr);
+    } else {
+        BindParams(db_, st, statement, nullptr, &feitas->marcadores);
+        guarda();
+    }
     const int cols = sqlite3_column_count(st);
     auto cursor = std::make_unique<MaterialisedCursor>();
     std::vector<TFieldType> types(static_cast<size_t>(cols), ftUnknown);

@@ -19,9 +19,11 @@ using namespace SqlTokens;
 
 namespace {
 
-std::map<QString, Procedure>& Procedures()
+// Looked up by name on every call a block makes (an import calls its routine once per
+// line of the file), among a few hundred names that share their first letters.
+QHash<QString, Procedure>& Procedures()
 {
-    static std::map<QString, Procedure> procs;
+    static QHash<QString, Procedure> procs;
     return procs;
 }
 
@@ -529,8 +531,8 @@ private:
         }
         case Stmt::Assign: Assign(s.name, Evaluate(s.text)); return;
         case Stmt::Call: {
-            const auto it = Procedures().find(s.name);
-            if (it == Procedures().end())
+            const auto it = Procedures().constFind(s.name);
+            if (it == Procedures().cend())
                 throw EUnsupportedStatement(
                     QStringLiteral("PLS-00201: identifier '%1' must be declared (the embedded stand-in has no such procedure)").arg(s.name));
             ProcedureCall call;
@@ -552,7 +554,7 @@ private:
                     call.args.push_back(Evaluate(a));
                 }
             }
-            it->second(call);
+            it.value()(call);
             return;
         }
         case Stmt::For: {
@@ -855,15 +857,13 @@ void RegisterProcedure(const QString& qualifiedName, Procedure procedure)
 
 bool HasProcedure(const QString& qualifiedName)
 {
-    return Procedures().count(qualifiedName.toUpper()) != 0;
+    return Procedures().contains(qualifiedName.toUpper());
 }
 
 void ClearProcedures()
 {
     Procedures().clear();
 }
-
-namespace {
 
 struct ParsedBlock {
     std::vector<Stmt> top; // the block itself, as the one statement the run walks
@@ -885,14 +885,16 @@ std::shared_ptr<const ParsedBlock> ParseBlock(const QString& block)
     });
 }
 
-} // namespace
+BlockResult RunBlock(sqlite3* db, const ParsedBlock& block, BoundValues& bound, const std::function<void()>& commit)
+{
+    Interpreter in(db, bound, commit, block.locals);
+    in.Run(block.top);
+    return in.result;
+}
 
 BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, const std::function<void()>& commit)
 {
-    const std::shared_ptr<const ParsedBlock> b = ParseBlock(block);
-    Interpreter in(db, bound, commit, b->locals);
-    in.Run(b->top);
-    return in.result;
+    return RunBlock(db, *ParseBlock(block), bound, commit);
 }
 
 void ForgetPreparedStatements(sqlite3* db)
