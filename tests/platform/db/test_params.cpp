@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -196,6 +197,56 @@ TEST(QueryParams, BoundValuesReachTheDriverWithTheirTypes)
     EXPECT_TRUE(st.Param(QStringLiteral("B")).IsNull());
     EXPECT_EQ(st.ParamType(QStringLiteral("B")), ftDateTime);
     EXPECT_EQ(st.Param(QStringLiteral("C")), Variant(QStringLiteral("texto")));
+}
+
+// A query run again sends its text as it is now, whichever way its lines were changed
+// since the last run, and the parameters of that text.
+TEST(QueryParams, EveryChangeOfTheLinesReachesTheNextRun)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining(QStringLiteral("UPDATE T")).Affects(1);
+    struct Caso {
+        const char* what;
+        std::function<void(TSQLStrings&)> change;
+        const char* sent;
+        QStringList params; // the text's parameters, each given 2 for the second run
+    };
+    const Caso casos[] = {
+        {"a line set", [](TSQLStrings& l) { l[1] = QStringLiteral("WHERE B = :B"); }, "UPDATE T SET X = 1\r\nWHERE B = :B", {"B"}},
+        {"a line added", [](TSQLStrings& l) { l.Add(QStringLiteral("AND C = :C")); }, "UPDATE T SET X = 1\r\nWHERE A = :A\r\nAND C = :C", {"A", "C"}},
+        {"a line inserted", [](TSQLStrings& l) { l.Insert(1, QStringLiteral(", Y = :Y")); }, "UPDATE T SET X = 1\r\n, Y = :Y\r\nWHERE A = :A", {"Y", "A"}},
+        {"a line deleted", [](TSQLStrings& l) { l.Delete(1); }, "UPDATE T SET X = 1", {}},
+        {"the text set", [](TSQLStrings& l) { l.Text(QStringLiteral("UPDATE T SET X = :X")); }, "UPDATE T SET X = :X", {"X"}},
+        {"the same text set again", [](TSQLStrings& l) { l.Text(QStringLiteral("UPDATE T SET X = 1\nWHERE A = :A")); }, "UPDATE T SET X = 1\r\nWHERE A = :A", {"A"}},
+        {"cleared and refilled", [](TSQLStrings& l) { l.Clear(); l.Add(QStringLiteral("UPDATE T SET Z = :Z")); }, "UPDATE T SET Z = :Z", {"Z"}},
+        {"changed inside an update",
+         [](TSQLStrings& l) {
+             l.BeginUpdate();
+             l[0] = QStringLiteral("UPDATE T SET W = :W");
+             l.Delete(1);
+             l.EndUpdate();
+         },
+         "UPDATE T SET W = :W", {"W"}},
+        {"assigned from other lines", [](TSQLStrings& l) { l = QStringList{QStringLiteral("UPDATE T SET V = :V")}; }, "UPDATE T SET V = :V", {"V"}},
+    };
+    for (const Caso& c : casos) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("UPDATE T SET X = 1"));
+        q.SQL.Add(QStringLiteral("WHERE A = :A"));
+        q.ParamByName(QStringLiteral("A")).AsInteger(1);
+        q.ExecSQL();
+        ASSERT_EQ(db->LastStatement().SQL, QStringLiteral("UPDATE T SET X = 1\r\nWHERE A = :A")) << c.what;
+        c.change(q.SQL);
+        for (const QString& p : c.params) q.ParamByName(p).AsInteger(2);
+        q.ExecSQL();
+        const ExecutedStatement& st = db->LastStatement();
+        EXPECT_EQ(st.SQL, QString::fromUtf8(c.sent)) << c.what;
+        ASSERT_EQ(st.Params.size(), size_t(c.params.size())) << c.what;
+        for (size_t i = 0; i < st.Params.size(); ++i) {
+            EXPECT_EQ(st.Params[i].Name, c.params[qsizetype(i)]) << c.what;
+            EXPECT_EQ(st.Params[i].Value, Variant(2)) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -190,6 +190,72 @@ TEST_F(EmbeddedDatabase, UnsupportedConstructIsAClearErrorAndRunsNothing)
     EXPECT_FALSE(q.Active());
 }
 
+// A query run again runs its text as it is now, with this run's values, whether the text
+// became a block, a statement again or another statement since its last run.
+TEST_F(EmbeddedDatabase, AQueryRunAgainRunsItsPresentTextWithThisRunsValues)
+{
+    struct Passo {
+        const char* sql;
+        int codigo;
+        int alvo; // the client the text renames
+    };
+    const Passo passos[] = {
+        {"UPDATE NORVA.CLIENTE SET NOME = :NOME WHERE CODIGO = :CODIGO", 1, 1},
+        {"BEGIN NORVA.PKG_TESTE.RENOMEIA(:CODIGO, :NOME); END;", 2, 2},
+        {"UPDATE NORVA.CLIENTE SET NOME = :NOME WHERE CODIGO = :CODIGO + 1", 0, 1},
+        {"BEGIN NORVA.PKG_TESTE.RENOMEIA(:CODIGO + 1, :NOME); END;", 1, 2},
+    };
+    TQuery q(QStringLiteral("Data_Base"));
+    int n = 0;
+    for (const Passo& p : passos) {
+        q.SQL.Text(QString::fromUtf8(p.sql));
+        for (int vez = 0; vez < 2; ++vez) {
+            const QString nome = QStringLiteral("NOME%1").arg(++n);
+            q.ParamByName(QStringLiteral("CODIGO")).AsInteger(p.codigo);
+            q.ParamByName(QStringLiteral("NOME")).AsString(nome);
+            q.ExecSQL();
+            EXPECT_EQ(Nome(p.alvo), nome) << p.sql << " run " << vez;
+        }
+    }
+}
+
+// Statements of one text made by hand with one memo: each run binds by the names it is
+// given, in whatever order, the last of two same-named values, and a name the text lacks
+// is refused, for a statement and for a block alike.
+TEST_F(EmbeddedDatabase, ARunOfAKeptTextBindsByTheNamesOfThisRun)
+{
+    const auto valor = [](const char* nome, const Variant& v) {
+        TBoundValue b;
+        b.Name = QString::fromLatin1(nome);
+        b.Value = v;
+        return b;
+    };
+    for (const char* sql : {"UPDATE NORVA.CLIENTE SET NOME = :NOME WHERE CODIGO = :CODIGO", "BEGIN NORVA.PKG_TESTE.RENOMEIA(:CODIGO, :NOME); END;"}) {
+        const auto memo = std::make_shared<TStatementMemo>();
+        const auto roda = [&](std::vector<TBoundValue> params) {
+            TStatement st;
+            st.SQL = st.ServerSQL = QString::fromUtf8(sql);
+            st.Params = std::move(params);
+            st.Memo = memo;
+            db_->Connection().Execute(st);
+        };
+        roda({valor("NOME", Variant(QStringLiteral("FABIO"))), valor("CODIGO", Variant(1))});
+        EXPECT_EQ(Nome(1), QStringLiteral("FABIO")) << sql;
+        roda({valor("CODIGO", Variant(2)), valor("NOME", Variant(QStringLiteral("GABI")))});
+        EXPECT_EQ(Nome(2), QStringLiteral("GABI")) << sql;
+        EXPECT_EQ(Nome(1), QStringLiteral("FABIO")) << sql;
+        roda({valor("CODIGO", Variant(1)), valor("NOME", Variant(QStringLiteral("HUGO"))), valor("nome", Variant(QStringLiteral("IVO")))});
+        EXPECT_EQ(Nome(1), QStringLiteral("IVO")) << sql;
+        try {
+            roda({valor("NOME", Variant(QStringLiteral("JOANA"))), valor("OUTRO", Variant(2))});
+            ADD_FAILURE() << "a name the text lacks was bound: " << sql;
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String("ORA-01008"))) << e.what();
+        }
+        EXPECT_EQ(Nome(2), QStringLiteral("GABI")) << sql;
+    }
+}
+
 } // namespace
 
 namespace {
