@@ -205,8 +205,13 @@ void TParam::AssignFieldValue(const TField& field, const Variant& value)
 
 TBoundValue TParam::ToBoundValue() const
 {
+    return ToBoundValue(name_);
+}
+
+TBoundValue TParam::ToBoundValue(const QString& name) const
+{
     TBoundValue b;
-    b.Name = name_;
+    b.Name = name;
     b.DataType = dataType_;
     b.ParamType = paramType_ == ptUnknown ? ptInput : paramType_;
     b.Value = value_.IsEmpty() ? Variant(Null) : value_;

@@ -31,7 +31,7 @@ public:
     explicit TParam(const QString& name, TFieldType type = ftUnknown, TParamType paramType = ptInput)
         : name_(name), dataType_(type), paramType_(paramType) {}
 
-    QString Name() const { return name_; }
+    const QString& Name() const { return name_; }
     void Name(const QString& n) { name_ = n; }
     TFieldType DataType() const { return dataType_; }
     void DataType(TFieldType t) { dataType_ = t; }
@@ -80,6 +80,8 @@ public:
     void AssignFieldValue(const TField& field, const Variant& value);
 
     TBoundValue ToBoundValue() const;
+    // The same under another spelling of the name (the one the statement's text uses).
+    TBoundValue ToBoundValue(const QString& name) const;
 
 private:
     void Set(const Variant& v, TFieldType t);

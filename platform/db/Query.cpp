@@ -353,20 +353,24 @@ TStatement TQuery::BuildStatement(bool expectRows) const
             alinhados = false;
             continue;
         }
-        alinhados = alinhados && aqui < Params.Count() && Params[aqui].Name() == n;
+        // The parameters were named from this very parse, so a name is nearly always the
+        // same string as the text's: the characters are compared only when it is not.
+        if (alinhados && aqui < Params.Count()) {
+            const QString& nome = Params[aqui].Name();
+            alinhados = nome.size() == n.size() && (nome.constData() == n.constData() || nome == n);
+        } else {
+            alinhados = false;
+        }
         const TParam* p = alinhados ? &Params[aqui] : Params.FindParam(n);
-        TBoundValue b;
         if (p && (p->Bound() || p->ParamType() == ptOutput || p->ParamType() == ptResult)) {
-            b = p->ToBoundValue();
+            st.Params.push_back(p->ToBoundValue(n));
         } else if (TField* f = (master && master->Active()) ? master->FindField(n) : nullptr) {
             TParam tmp(n);
             tmp.AssignField(*f);
-            b = tmp.ToBoundValue();
+            st.Params.push_back(tmp.ToBoundValue(n));
         } else {
             DatabaseError(QStringLiteral("No value for parameter '%1'").arg(n));
         }
-        b.Name = n;
-        st.Params.push_back(std::move(b));
     }
     return st;
 }
