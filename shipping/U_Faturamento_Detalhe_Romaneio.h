@@ -561,8 +561,19 @@ private:
     void CriaRetornoArmazem();
     void TravaImportacaoRetorno();
     std::vector<CampoRetorno> LeLayoutRetorno();
-    void ValidaLinhaRetorno(const LinhaRetorno& l, int caracteres, int numeroLinha);
+    void ValidaLinhaRetorno(const LinhaRetorno& l, double romaneio, int caracteres, int numeroLinha);
     void ValidaTotaisRetorno();
+    // The parameters of the two statements run for every line of a file, found by name
+    // once, when their texts are set.
+    struct ParametrosValidaLinha {
+        TParam *Romaneio = nullptr, *Pedido = nullptr, *Caracteres = nullptr, *Produto = nullptr, *Quantidade = nullptr, *Peso = nullptr,
+               *CodigoBarras = nullptr, *Linha = nullptr;
+        TParam* Totais[6] = {}; // what only a product's totals carry: zero on a line
+    } pValidaLinha_;
+    struct ParametrosInsereLinha {
+        TParam *Produto = nullptr, *Quantidade = nullptr, *Unidade = nullptr, *Peso = nullptr, *CodigoBarras = nullptr, *Carga = nullptr,
+               *Pedido = nullptr, *LinhaEntrega = nullptr;
+    } pInsereLinha_;
 };
 
 // Set while the editor lives (from its creation to its release).

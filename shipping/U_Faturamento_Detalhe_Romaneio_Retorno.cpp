@@ -282,37 +282,61 @@ std::vector<TF_Faturamento_Detalhe_Romaneio::CampoRetorno> TF_Faturamento_Detalh
 
 // ---------------------------------------------------------------- validation
 
-void TF_Faturamento_Detalhe_Romaneio::ValidaLinhaRetorno(const LinhaRetorno& l, int caracteres, int numeroLinha)
+void TF_Faturamento_Detalhe_Romaneio::ValidaLinhaRetorno(const LinhaRetorno& l, double romaneio, int caracteres, int numeroLinha)
 {
     // One validation and one work-row insert per line: both statements are kept for the
     // whole file and only their values change.
     if (Q_ValidaLinhaRetorno.SQL.Count() == 0) {
         Q_ValidaLinhaRetorno.SQL.Text(QString::fromUtf8(kSqlValida));
         Q_InsereLinhaRetorno.SQL.Text(QString::fromUtf8(kSqlInsereTemp));
+        TQuery& q = Q_ValidaLinhaRetorno;
+        const auto p = [&q](const char* nome) { return &q.ParamByName(QString::fromLatin1(nome)); };
+        ParametrosValidaLinha& v = pValidaLinha_;
+        v.Romaneio = p("p_sequencial_romaneio");
+        v.Pedido = p("p_sequencial_pedido");
+        v.Caracteres = p("p_quantidade_caracteres");
+        v.Produto = p("p_codigo_produto");
+        v.Quantidade = p("p_quantidade");
+        v.Peso = p("p_peso");
+        v.CodigoBarras = p("p_codigo_barras");
+        v.Linha = p("p_linha");
+        int k = 0;
+        for (const char* t : {"p_quantidade_expedido", "p_quantidade_peso", "p_quantidade_nota", "p_peso_nota", "p_valida_totais", "p_valida_total_geral"})
+            v.Totais[k++] = p(t);
+        TQuery& ins = Q_InsereLinhaRetorno;
+        const auto pi = [&ins](const char* nome) { return &ins.ParamByName(QString::fromLatin1(nome)); };
+        ParametrosInsereLinha& i = pInsereLinha_;
+        i.Produto = pi("codigo_produto");
+        i.Quantidade = pi("quantidade");
+        i.Unidade = pi("unidade");
+        i.Peso = pi("peso");
+        i.CodigoBarras = pi("codigo_barras");
+        i.Carga = pi("carga");
+        i.Pedido = pi("sequencial_pedido");
+        i.LinhaEntrega = pi("linha_entrega");
     }
-    TQuery& q = Q_ValidaLinhaRetorno;
-    q.ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
-    q.ParamByName(QStringLiteral("p_sequencial_pedido")).Value(l.SequencialPedido);
-    q.ParamByName(QStringLiteral("p_quantidade_caracteres")).AsFloat(caracteres);
-    q.ParamByName(QStringLiteral("p_codigo_produto")).Value(l.CodigoProduto);
-    q.ParamByName(QStringLiteral("p_quantidade")).Value(l.Quantidade);
-    q.ParamByName(QStringLiteral("p_peso")).Value(l.Peso);
-    q.ParamByName(QStringLiteral("p_codigo_barras")).Value(l.CodigoBarra);
-    q.ParamByName(QStringLiteral("p_linha")).AsString(QString::number(numeroLinha));
-    for (const char* p : {"p_quantidade_expedido", "p_quantidade_peso", "p_quantidade_nota", "p_peso_nota", "p_valida_totais", "p_valida_total_geral"})
-        q.ParamByName(QString::fromLatin1(p)).AsFloat(0);
-    q.ExecSQL();
+    const ParametrosValidaLinha& v = pValidaLinha_;
+    v.Romaneio->AsFloat(romaneio);
+    v.Pedido->Value(l.SequencialPedido);
+    v.Caracteres->AsFloat(caracteres);
+    v.Produto->Value(l.CodigoProduto);
+    v.Quantidade->Value(l.Quantidade);
+    v.Peso->Value(l.Peso);
+    v.CodigoBarras->Value(l.CodigoBarra);
+    v.Linha->AsString(QString::number(numeroLinha));
+    for (TParam* t : v.Totais) t->AsFloat(0);
+    Q_ValidaLinhaRetorno.ExecSQL();
 
-    TQuery& ins = Q_InsereLinhaRetorno;
-    ins.ParamByName(QStringLiteral("codigo_produto")).Value(l.CodigoProduto);
-    ins.ParamByName(QStringLiteral("quantidade")).Value(l.Quantidade);
-    ins.ParamByName(QStringLiteral("unidade")).Value(l.Unidade);
-    ins.ParamByName(QStringLiteral("peso")).Value(l.Peso);
-    ins.ParamByName(QStringLiteral("codigo_barras")).Value(l.CodigoBarra);
-    ins.ParamByName(QStringLiteral("carga")).Value(l.Carga);
-    ins.ParamByName(QStringLiteral("sequencial_pedido")).Value(l.SequencialPedido);
-    ins.ParamByName(QStringLiteral("linha_entrega")).Value(l.LinhaEntrega);
-    ins.ExecSQL();
+    const ParametrosInsereLinha& i = pInsereLinha_;
+    i.Produto->Value(l.CodigoProduto);
+    i.Quantidade->Value(l.Quantidade);
+    i.Unidade->Value(l.Unidade);
+    i.Peso->Value(l.Peso);
+    i.CodigoBarras->Value(l.CodigoBarra);
+    i.Carga->Value(l.Carga);
+    i.Pedido->Value(l.SequencialPedido);
+    i.LinhaEntrega->Value(l.LinhaEntrega);
+    Q_InsereLinhaRetorno.ExecSQL();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ValidaTotaisRetorno()
@@ -398,7 +422,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno(const QString& arqui
             // warehouse sees; a blank line carries no record and is not validated.
             ++numero;
             if (linha.isEmpty()) continue;
-            ValidaLinhaRetorno(LeLinhaRetorno(linha, numero, layout), static_cast<int>(linha.size()), numero);
+            ValidaLinhaRetorno(LeLinhaRetorno(linha, numero, layout), romaneio, static_cast<int>(linha.size()), numero);
         }
         ValidaTotaisRetorno();
         MostraImportacaoRetorno();

@@ -25,6 +25,13 @@ Variant Um(sqlite3* h, const QString& sql, const BoundValues& v)
     return EmbeddedSql::FirstValue(h, *it, v, Variant(Null));
 }
 
+// The first value of a statement already translated, for the look-ups run for every line
+// of a file: each keeps its translation where it is written.
+Variant UmTraduzido(sqlite3* h, const QString& traduzido, const BoundValues& v)
+{
+    return EmbeddedSql::FirstValue(h, traduzido, v, Variant(Null));
+}
+
 double Numero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 
 Variant Argumento(const ProcedureCall& c, size_t i) { return i < c.args.size() ? c.args[i] : Variant(Null); }
@@ -56,10 +63,13 @@ void ValidaArquivoRemessa(ProcedureCall& c)
     const bool totais = Numero(Argumento(c, 12)) == 1;
     const BoundValues v{{QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("P"), Variant(pedido)}, {QStringLiteral("C"), Variant(produto)}};
     if (!totais) {
+        static const QString kPedidoDaLista = OracleDialect::ToSqlite(
+            QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND TO_CHAR(SEQUENCIAL_PEDIDO) = LTRIM(:P, '0')"));
+        static const QString kProdutoCadastrado = OracleDialect::ToSqlite(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C"));
         const QString linha = Argumento(c, 7).IsNullOrEmpty() ? QString() : Argumento(c, 7).ToString();
-        if (Numero(Um(c.db, QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND TO_CHAR(SEQUENCIAL_PEDIDO) = LTRIM(:P, '0')"), v)) == 0)
+        if (Numero(UmTraduzido(c.db, kPedidoDaLista, v)) == 0)
             Divergencia(c, romaneio, "O", QStringLiteral("Linha %1: o pedido %2 não pertence ao romaneio.").arg(linha, pedido));
-        if (Numero(Um(c.db, QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C"), v)) == 0)
+        if (Numero(UmTraduzido(c.db, kProdutoCadastrado, v)) == 0)
             Divergencia(c, romaneio, "O", QStringLiteral("Linha %1: o produto %2 não está cadastrado.").arg(linha, produto));
         return;
     }
