@@ -944,15 +944,15 @@ void TXMLDocument::DropNodeObjects() {
 
 void TXMLDocument::Refresh() { DropNodeObjects(); }
 
-namespace {
-
-bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Runs one parse (read is given the parser and its options and returns what libxml2
-// returns) with the first error kept for the exception. A text of white space only is an
-// empty document, not an error: blank() tells, after the parse failed, whether it was one.
-template <class Read, class Blank>
-xmlDocPtr ParseDocument(Read read, Blank blank) {
+void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
+    FreeDocument();
+    bool blank = true;
+    for (char c : bytes)
+        if (!(c == ' ' || c == '\t' || c == '\r' || c == '\n')) { blank = false; break; }
+    if (blank) {
+        doc_ = xmlNewDoc(X("1.0"));
+        return;
+    }
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) throw EXMLDocError(QStringLiteral("Out of memory creating the XML parser"));
     // The first error is the one that tells what is wrong; later ones follow from it.
@@ -961,7 +961,7 @@ xmlDocPtr ParseDocument(Read read, Blank blank) {
     void* oldContext = xmlStructuredErrorContext;
     xmlSetStructuredErrorFunc(&first, &FirstError::Record);
     const int opts = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDocPtr d = read(ctxt, opts);
+    xmlDocPtr d = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, opts);
     xmlSetStructuredErrorFunc(oldContext, oldHandler);
     if (!d || !ctxt->wellFormed) {
         xmlErrorPtr e = xmlCtxtGetLastError(ctxt);
@@ -970,48 +970,10 @@ xmlDocPtr ParseDocument(Read read, Blank blank) {
         int col = first.seen ? first.column : (e ? e->int2 : 0);
         if (d) xmlFreeDoc(d);
         xmlFreeParserCtxt(ctxt);
-        if (blank()) return xmlNewDoc(X("1.0"));
         throw EDOMParseError(reason, line, col);
     }
     xmlFreeParserCtxt(ctxt);
-    return d;
-}
-
-// Hands a file to the parser as it asks for it, so that a large document is never held
-// twice (once read whole, once in the parser's buffer).
-struct FileInput {
-    QFile* file;
-    bool content = false;   // a byte other than white space was read
-    bool failed = false;
-    static int Read(void* self, char* buffer, int len) {
-        auto* in = static_cast<FileInput*>(self);
-        const qint64 n = in->file->read(buffer, len);
-        if (n < 0) {
-            in->failed = true;
-            return -1;
-        }
-        for (qint64 i = 0; !in->content && i < n; ++i) in->content = !IsBlankByte(buffer[i]);
-        return static_cast<int>(n);
-    }
-    static int Close(void*) { return 0; }
-};
-
-}  // namespace
-
-void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
-    FreeDocument();
-    bool blank = true;
-    for (char c : bytes)
-        if (!IsBlankByte(c)) { blank = false; break; }
-    if (blank) {
-        doc_ = xmlNewDoc(X("1.0"));
-        return;
-    }
-    doc_ = ParseDocument(
-        [&](xmlParserCtxtPtr ctxt, int opts) {
-            return xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, opts);
-        },
-        [] { return false; });
+    doc_ = d;
 }
 
 QString TXMLDocument::XML() const {
@@ -1051,20 +1013,7 @@ void TXMLDocument::LoadFromFile(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw EXMLDocError(QStringLiteral("Cannot open the XML file \"%1\": %2").arg(fileName, f.errorString()));
-    pendingXML_.clear();
-    FreeDocument();
-    // The encoding comes from the file's own declaration, as for raw bytes.
-    FileInput in{&f};
-    xmlDocPtr d = ParseDocument(
-        [&](xmlParserCtxtPtr ctxt, int opts) {
-            return xmlCtxtReadIO(ctxt, &FileInput::Read, &FileInput::Close, &in, nullptr, nullptr, opts);
-        },
-        [&] { return in.failed || !in.content; });   // a read failure is told below
-    if (in.failed) {
-        xmlFreeDoc(d);
-        throw EXMLDocError(QStringLiteral("Cannot read the XML file \"%1\": %2").arg(fileName, f.errorString()));
-    }
-    doc_ = d;
+    LoadFromXML(f.readAll());
 }
 
 QByteArray TXMLDocument::SaveToBytes(bool declaration, bool indent) const {

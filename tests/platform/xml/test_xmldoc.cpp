@@ -216,9 +216,9 @@ TEST(XMLDoc, FilesKeepTheirDeclaredEncoding) {
     EXPECT_THROW(back.LoadFromFile(dir.filePath(QStringLiteral("missing.xml"))), EXMLDocError);
 }
 
-// A file gives what its bytes give, read in pieces as the parser asks for them: the same
-// document whatever its size and encoding, the same empty document for white space and
-// the same error, at the same line, deep in a large file.
+// A file gives what its bytes give: the same document whatever its size and encoding,
+// the same empty document for white space and the same error, at the same line, deep in
+// a large file.
 TEST(XMLDoc, FilesGiveWhatTheirBytesGive) {
     QByteArray big = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n";
     for (int i = 0; i < 3000; ++i) big += "<i>A\xc3\xa7\xc3\xa3o " + QByteArray::number(i) + "</i>\n";
