@@ -247,8 +247,10 @@ void TQuery::SQLChanged()
 {
     Close();
     prepared_ = false;
+    // The parse of the statement's text as it is sent (the same names as the lines'
+    // text): the names of the parameters are then the very strings a run's parse gives.
     if (ParamCheck)
-        Params.Rebuild(ParseSQL(SQL.Text()).Names);
+        Params.Rebuild(ParseSQL(StatementText(SQL)).Names);
 }
 
 void TQuery::Prepare()
@@ -355,13 +357,16 @@ TStatement TQuery::BuildStatement(bool expectRows) const
         }
         // The parameters were named from this very parse, so a name is nearly always the
         // same string as the text's: the characters are compared only when it is not.
+        const TParam* p = nullptr;
         if (alinhados && aqui < Params.Count()) {
-            const QString& nome = Params[aqui].Name();
+            const TParam& at = Params[aqui];
+            const QString& nome = at.Name();
             alinhados = nome.size() == n.size() && (nome.constData() == n.constData() || nome == n);
+            if (alinhados) p = &at;
         } else {
             alinhados = false;
         }
-        const TParam* p = alinhados ? &Params[aqui] : Params.FindParam(n);
+        if (!alinhados) p = Params.FindParam(n);
         if (p && (p->Bound() || p->ParamType() == ptOutput || p->ParamType() == ptResult)) {
             st.Params.push_back(p->ToBoundValue(n));
         } else if (TField* f = (master && master->Active()) ? master->FindField(n) : nullptr) {

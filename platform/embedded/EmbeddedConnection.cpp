@@ -193,8 +193,12 @@ std::shared_ptr<const NotasDoTexto> NotasValidas(const TStatement& s, const QStr
     if (n->texto.constData() != sql.constData() || n->texto.size() != sql.size()) {
         if (n->texto != sql) return nullptr;
     }
-    for (size_t i = 0; i < n->nomes.size(); ++i)
-        if (n->nomes[i] != s.Params[i].Name) return nullptr;
+    // The names come from the parse of the same text, mostly as the very same strings.
+    for (size_t i = 0; i < n->nomes.size(); ++i) {
+        const QString& a = n->nomes[i];
+        const QString& b = s.Params[i].Name;
+        if (a.size() != b.size() || (a.constData() != b.constData() && a != b)) return nullptr;
+    }
     return n;
 }
 
@@ -569,6 +573,15 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         guarda();
     }
     const int cols = sqlite3_column_count(st);
+    if (cols == 0) {
+        // No rows to read (an import's insert of every line): nothing is made for them.
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) EmbeddedSql::RaiseStepError(db_, kept);
+        result.RowsAffected = sqlite3_changes(db_);
+        return result;
+    }
     auto cursor = std::make_unique<MaterialisedCursor>();
     std::vector<TFieldType> types(static_cast<size_t>(cols), ftUnknown);
     std::vector<bool> dates;

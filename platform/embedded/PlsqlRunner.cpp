@@ -153,6 +153,28 @@ namespace {
 
 using Statement = KeptStatement;
 
+// The value named by a marker (UTF-8, without its colon) in capitals. The routines run
+// their look-ups once per row or line with two or three values: an ASCII name is compared
+// with each value's name letter by letter instead of being made in capitals first.
+BoundValues::const_iterator ValueOfMarker(const BoundValues& values, const char* marker)
+{
+    size_t n = 0;
+    for (; marker[n]; ++n)
+        if (static_cast<unsigned char>(marker[n]) >= 0x80) return values.constFind(SqlTokens::MaiusculasUtf8(marker));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const QString& name = it.key();
+        if (static_cast<size_t>(name.size()) != n) continue;
+        const QChar* c = name.constData();
+        size_t k = 0;
+        for (; k < n; ++k) {
+            const char m = marker[k];
+            if (c[k].unicode() != char16_t(m >= 'a' && m <= 'z' ? m - ('a' - 'A') : m)) break;
+        }
+        if (k == n) return it;
+    }
+    return values.constEnd();
+}
+
 void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Statement& s)
 {
     PrepareKept(db, sql, s);
@@ -160,9 +182,9 @@ void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Stateme
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(s.st, i);
         if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
-        const QString name = SqlTokens::MaiusculasUtf8(raw + 1);
-        const auto it = values.constFind(name);
-        if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
+        const auto it = ValueOfMarker(values, raw + 1);
+        if (it == values.constEnd())
+            throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(SqlTokens::MaiusculasUtf8(raw + 1)));
         Bind(s.st, i, it.value());
     }
 }

@@ -35,6 +35,17 @@ int ValorParaSqlite(const Variant& v, Destino&& destino)
     default: {
         const QString s = v.ToString();
         if (s.isEmpty()) return destino.Nulo(); // Oracle: '' is NULL
+        // Most texts bound are short and ASCII (codes, numbers, names): their bytes are
+        // their characters, written out here instead of into a UTF-8 copy made for them.
+        // Every destination copies the bytes before it returns.
+        char curto[128];
+        const qsizetype n = s.size();
+        if (n <= qsizetype(sizeof curto)) {
+            const QChar* c = s.constData();
+            qsizetype k = 0;
+            for (; k < n && c[k].unicode() < 0x80; ++k) curto[k] = char(c[k].unicode());
+            if (k == n) return destino.Texto(curto, static_cast<int>(n));
+        }
         const QByteArray u = s.toUtf8();
         return destino.Texto(u.constData(), static_cast<int>(u.size()));
     }

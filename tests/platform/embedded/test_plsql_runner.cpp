@@ -131,4 +131,31 @@ TEST_F(Blocks, OutArgumentsAndSelectIntoReachTheCaller)
     EXPECT_EQ(bound.value(QStringLiteral("SAIDA")).ToDouble(), 42.0);
 }
 
+// A routine's statement takes each marker's value by the marker's name in capitals, a
+// name outside ASCII included; a value under another spelling of the name is not taken.
+// Texts arrive as given, short or long, ASCII or not.
+TEST_F(Blocks, MarkersTakeTheValuesNamedByTheirCapitalsAndTextsArriveAsGiven)
+{
+    Exec("CREATE TABLE T (CODIGO REAL, NOME TEXT)");
+    const QString longo = QString(128, QLatin1Char('x'));
+    const QString textos[] = {QStringLiteral("ANA"), longo, longo + QLatin1Char('y'), QStringLiteral("São"),
+                              longo + QStringLiteral("ção"), QStringLiteral("a") + QChar(0) + QStringLiteral("b")};
+    int codigo = 0;
+    for (const QString& t : textos) {
+        ExecSql(db_, QStringLiteral("INSERT INTO T VALUES (:codigo, :Ação)"), {{QStringLiteral("CODIGO"), Variant(++codigo)}, {QStringLiteral("AÇÃO"), Variant(t)}});
+        const auto rows = QuerySql(db_, QStringLiteral("SELECT NOME FROM T WHERE CODIGO = :C"), {{QStringLiteral("C"), Variant(codigo)}});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().value(QStringLiteral("NOME")).ToString(), t) << t.size();
+    }
+    for (const BoundValues& faltando : {BoundValues{{QStringLiteral("AÇÃO"), Variant(1)}}, BoundValues{{QStringLiteral("codigo"), Variant(1)}, {QStringLiteral("AÇÃO"), Variant(1)}}}) {
+        try {
+            ExecSql(db_, QStringLiteral("INSERT INTO T VALUES (:codigo, :Ação)"), faltando);
+            ADD_FAILURE() << "a marker without its value ran";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("ORA-01008: not all variables bound (:CODIGO)"));
+        }
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T"), double(codigo));
+}
+
 } // namespace
