@@ -40,28 +40,41 @@ public:
     InstrucaoQSql(const InstrucaoQSql&) = delete;
     InstrucaoQSql& operator=(const InstrucaoQSql&) = delete;
 
-    // Runs the Oracle statement with the values of its parameters (by name, without the
-    // colon) and walks every row, adding the numbers of `colunaNumero` and the lengths of
-    // `colunaTexto` (when given) to `soma`; the number of rows.
-    int Percorre(const QString& oracle, const std::vector<std::pair<QString, Variant>>& valores, const QString& colunaNumero,
-                 const QString& colunaTexto, double& soma) const
+    // The Oracle statement as the Qt SQL driver is given it, with the values of its markers
+    // (by name, without the colon), made once, outside the walk timed, as the bare floor
+    // translates its statement once.
+    struct Ligada {
+        QString sql;
+        std::vector<std::pair<QString, QVariant>> valores;
+    };
+    static Ligada Liga(const QString& oracle, const std::vector<std::pair<QString, Variant>>& valores)
     {
         // Qt finds the placeholders in the text itself and does not pass over comments:
         // the statement's disabled criteria are comments, and are left out.
         static const QRegularExpression comentario(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
-        const QString sql = OracleDialect::ToSqlite(oracle).remove(comentario);
-        QSqlQuery q(QSqlDatabase::database(nome_, false));
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+        Ligada l;
+        l.sql = OracleDialect::ToSqlite(oracle).remove(comentario);
         for (const auto& [nome, v] : valores) {
             const QString marca = QLatin1Char(':') + nome;
-            if (!sql.contains(QRegularExpression(QRegularExpression::escape(marca) + QStringLiteral("\\b")))) continue;
+            if (!l.sql.contains(QRegularExpression(QRegularExpression::escape(marca) + QStringLiteral("\\b")))) continue;
             QVariant qv;
             if (v.IsNullOrEmpty()) qv = QVariant(QMetaType::fromType<double>());
             else if (v.IsString()) qv = v.ToString();
             else qv = v.VarType() == varDate ? v.ToDateTime().value : v.ToDouble();
-            q.bindValue(marca, qv);
+            l.valores.emplace_back(marca, qv);
         }
+        return l;
+    }
+
+    // Prepares and binds the statement and walks every row, adding the numbers of
+    // `colunaNumero` and the lengths of `colunaTexto` (when given) to `soma`; the number of
+    // rows.
+    int Percorre(const Ligada& instrucao, const QString& colunaNumero, const QString& colunaTexto, double& soma) const
+    {
+        QSqlQuery q(QSqlDatabase::database(nome_, false));
+        q.setForwardOnly(true);
+        if (!q.prepare(instrucao.sql)) throw std::runtime_error(q.lastError().text().toStdString());
+        for (const auto& [marca, v] : instrucao.valores) q.bindValue(marca, v);
         if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
         const int numero = q.record().indexOf(colunaNumero);
         const int texto = colunaTexto.isEmpty() ? -1 : q.record().indexOf(colunaTexto);

@@ -148,9 +148,10 @@ void BM_PesquisaQSql(benchmark::State& state)
     const InstrucaoQSql qsql(QString::fromUtf8(sqlite3_db_filename(b.demo.Conexao->Handle(), "main")), QStringLiteral("NORVA"));
     std::vector<std::pair<QString, Variant>> valores;
     ValoresDaPesquisa([&valores](const char* p, const Variant& v) { valores.emplace_back(QLatin1String(p), v); }, b.demo.Hoje());
+    const InstrucaoQSql::Ligada pesquisa = InstrucaoQSql::Liga(b.sql, valores);
     for (auto _ : state) {
         double soma = 0;
-        const int n = qsql.Percorre(b.sql, valores, QStringLiteral("VALOR_ABERTO"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), soma);
+        const int n = qsql.Percorre(pesquisa, QStringLiteral("VALOR_ABERTO"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), soma);
         state.counters["titulos"] = n;
         if (n < esperados) state.SkipWithError("the Qt SQL walk lost titles");
         benchmark::DoNotOptimize(soma);

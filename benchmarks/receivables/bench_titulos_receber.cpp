@@ -152,7 +152,8 @@ void BM_MesmaInstrucaoQSql(benchmark::State& state)
     const InstrucaoQSql qsql(QString::fromUtf8(sqlite3_db_filename(d.conn->Handle(), "main")), QStringLiteral("NORVA"));
     double soma = 0;
     int linhas = 0;
-    for (auto _ : state) linhas = qsql.Percorre(oracle, valores, QStringLiteral("VALOR"), QString(), soma);
+    const InstrucaoQSql::Ligada lista = InstrucaoQSql::Liga(oracle, valores);
+    for (auto _ : state) linhas = qsql.Percorre(lista, QStringLiteral("VALOR"), QString(), soma);
     benchmark::DoNotOptimize(soma);
     state.counters["rows"] = linhas;
 }
