@@ -12,7 +12,7 @@
 #include <QtCore/QUrl>
 #include <dlfcn.h>
 
-TDbHandle OpenHostConnection(const HostOptions& o)
+TDbHandle OpenHostConnection(HostOptions& o)
 {
     TConnectParams p;
     p.UserName = o.user;
@@ -28,6 +28,9 @@ TDbHandle OpenHostConnection(const HostOptions& o)
             QDir().mkpath(dir);
             p.ServerName = QDir(dir).filePath(QStringLiteral("norva-demo.sqlite"));
         }
+        // The module opens connections of its own (its integration log, its own
+        // transactions) from the hand-over's "SERVER NAME": it names the file opened here.
+        o.server = p.ServerName;
         PrepareDemoPrinterPorts(QFileInfo(p.ServerName).absolutePath());
     } else if (driver == QLatin1String("ODBC")) {
         driver = QStringLiteral("QODBC");

@@ -8,8 +8,9 @@ class TRDprint;
 #include <QtCore/QString>
 
 // Opens the connection the options name. EMBEDDED uses the demo database file in
-// the user's data folder unless a server (file) is given.
-TDbHandle OpenHostConnection(const HostOptions& options);
+// the user's data folder unless a server (file) is given; the options' server then names
+// that file, as the hand-over rows pass it on to the module.
+TDbHandle OpenHostConnection(HostOptions& options);
 
 // The demo's printer ports: a file in the demo's folder, written on the first run, whose
 // ports show every form in the print preview window and whose preview printer

@@ -106,6 +106,49 @@ TEST(HostSession, HandOverRowsReplaceTheOldOnesAndLeaveThePasswordOut)
     check.Handle(nullptr);
 }
 
+// The default demo (no --server): the module's own connections (its integration log, its
+// own transactions) open from the hand-over's "SERVER NAME", which must name the file the
+// host opened, not be left out.
+TEST(HostSession, TheDefaultDemoHandsOverTheFileItOpened)
+{
+    QTemporaryDir dir;
+    const QByteArray antes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    struct Volta {
+        QByteArray v;
+        ~Volta() { v.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", v); }
+    } volta{antes};
+    HostOptions o;
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    ASSERT_TRUE(o.server.startsWith(dir.path())) << o.server.toStdString();
+    WriteHandOverRows(conn, o);
+
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("select c_value from norva.norva_session where name = '*BDE*SERVER NAME'"));
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    const QString handed = q.Fields[0].AsString();
+    q.Close();
+    check.Handle(nullptr);
+    // A second connection from the handed name reaches the same demo: the rows are there.
+    TDbHandle second = conn->CreateSibling();
+    TConnectParams p;
+    p.ServerName = handed;
+    p.UserName = o.user;
+    second->Connect(p);
+    TDatabase other(QStringLiteral("Check_Other"));
+    other.Handle(second);
+    TQuery n(QStringLiteral("Check_Other"));
+    n.SQL.Add(QStringLiteral("select count(*) from norva.norva_session where name like '*BDE*%'"));
+    n.Open();
+    EXPECT_GT(n.Fields[0].AsInteger(), 0) << handed.toStdString();
+    n.Close();
+    other.Handle(nullptr);
+}
+
 TEST(HostSession, AMissingModuleIsReportedWithItsPath)
 {
     try {
