@@ -601,17 +601,22 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NF.CODIGO_CLIENTE",
         " WHERE NF.SEQUENCIAL_NOTA_SAIDA > 0"});
     NomeiaConsultaNotaFaturada(Q_Impressao_Duplicata_Lisquena, "Q_Impressao_Duplicata_Lisquena", {
-        "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.DATA_EMISSAO, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DESCONTO,",
-        "       T.VALOR VALOR_DUPLICATA, T.DATA_DESCONTO, T.MORA_DIARIA, NF.SEQUENCIAL_NOTA_SAIDA,",
-        "       NF.NOTA_SAIDA, NF.VALOR_TOTAL VALOR_NOTA_SAIDA, CL.RAZAO_SOCIAL,",
-        "       TRIM(CL.ENDERECO || ' ' || CL.NUMERO) ENDERECO, CL.CEP, CL.CGC, CL.INSCRICAO_ESTADUAL, CL.TIPO_PESSOA,",
-        "       CL.CIDADE DESCRICAO, CL.UF, NVL(CL.ENDERECO_COBRANCA, CL.ENDERECO) ENDERECO_COBRANCA,",
-        "       NVL(CL.CIDADE_COBRANCA, '') PRACA_PAGAMENTO, CL.UF_COBRANCA, CL.CEP_COBRANCA",
-        "  FROM NORVA_MAT.NOTA_SAIDA NF",
-        "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA",
-        "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
-        "  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NF.CODIGO_CLIENTE",
-        " WHERE NF.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"});
+        "select tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,",
+        "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) data_vencimento,",
+        "       tit.desconto, tit.valor valor_duplicata, tit.data_desconto, tit.mora_diaria,",
+        "       nf.sequencial_nota_saida, nf.nota_saida, nf.valor_total valor_nota_saida,",
+        "       cli.razao_social, cli.endereco ||' '|| CLI.NUMERO endereco, cli.cep, cli.cgc, cli.inscricao_estadual,",
+        "       cli.tipo_pessoa, cid.descricao, cid.uf,",
+        "       nvl(cli.endereco_cobranca, cli.endereco) endereco_cobranca, cli.cidade_cobranca praca_pagamento,",
+        "       cli.uf_cobranca UF_Cobranca, cli.cep_cobranca CEP_Cobranca",
+        "  from NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER r, NORVA_FIN.TITULO_RECEBER tit, NORVA_MAT.NOTA_SAIDA nf,",
+        "       NORVA_FIN.CLIENTE cli, NORVA_FIN.CIDADE cid, NORVA.CONFIG_NORVA c",
+        " where tit.sequencial_titulo_receber = r.sequencial_titulo_receber",
+        "   and nf.sequencial_nota_saida = r.sequencial_nota_saida",
+        "   and cli.codigo_cliente = nf.codigo_cliente",
+        "   and cid.codigo_cidade (+) = cli.codigo_cidade",
+        "   and nf.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)",
+        " order by nf.nota_saida, tit.numero_titulo"});
     Q_Titulo_Observacao.Name(QStringLiteral("Q_Titulo_Observacao"));
     Q_Item_Pedido.Name(QStringLiteral("Q_Item_Pedido"));
     Q_Item_Pedido.SQL.Text(LinhasItensPedido());

@@ -8,12 +8,17 @@
 
 namespace {
 
+// Each title is committed with its number as soon as its boleto is composed: a boleto
+// is handed out once, so a later failure or a refused set-up never gives its number to
+// another title.
 void GravaNumeroBoleto(TQuery& q, double numero, double titulo)
 {
+    TOwnTransaction tx(q.Database());
     // The bank's number is a whole number: bound as one, so the text column holds "500".
     q.ParamByName(QStringLiteral("numero_titulo_banco")).AsLargeInt(std::llround(numero));
     q.ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
     q.ExecSQL();
+    tx.Commit();
 }
 
 void DefinePaginaBoleto(TRDprint& rd, const TPaginaBoleto& p)
@@ -35,7 +40,6 @@ void ImprimeBoletosTitulos(TDataSet* titulos, TRDprint* rd, const TEdicaoBoleto&
     grava.SQL.Add(QStringLiteral("update NORVA_FIN.TITULO_RECEBER"));
     grava.SQL.Add(QStringLiteral("set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'"));
     grava.SQL.Add(QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
-    TOwnTransaction tx(grava.Database());
 
     titulos->Open();
     titulos->First();
@@ -49,10 +53,9 @@ void ImprimeBoletosTitulos(TDataSet* titulos, TRDprint* rd, const TEdicaoBoleto&
         numero += 1;
         if (!titulos->Eof()) rd->Novapagina();
     }
-    const bool confirmado = rd->Setup();
+    // The set-up's answer decides only what the component does with the job.
+    rd->Setup();
     rd->Fechar();
-    if (confirmado) tx.Commit();
-    else tx.Rollback();
 }
 
 void ImpAteColuna(TRDprint& rd, int linha, int c, const QString& texto) { rd.Imp(linha, c + 1 - texto.size(), texto); }

@@ -4,9 +4,9 @@
 // that NORVA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO names for the titles' bank.
 //
 // Each title gets its bank number (from the first row's numero_primeiro_boleto, one up
-// per title) and SITUACAO 'I'. Those writes go in one transaction (begun only when none
-// is open) that commits only after the set-up dialog was confirmed and the job went out;
-// a refusal or any failure rolls it back, so no title keeps a number the bank never saw.
+// per title) and SITUACAO 'I', committed title by title as its boleto is composed
+// (inside a caller's transaction, left to the caller): a refused set-up or a failure
+// later in the run keeps the numbers already given.
 #include "platform/print/PrintJob.h"
 #include "shell/editions/EditionRegistry.h"
 #include <QtCore/QString>

@@ -9,7 +9,8 @@
 void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& form, const TEdicaoArquivoDuplicata& edicao)
 {
     TQuery& q = form.Q_Impressao_Duplicata;
-    TOwnTransaction tx(q.Database());
+    // No transaction of its own: each title's mark stands by itself once its block is
+    // written, so a run that fails halfway keeps the marks before the failure.
     RenovaChaveZeroDuplicatas();
     edicao.abreDuplicatas(form);
 
@@ -24,7 +25,6 @@ void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& form, const TEdicaoArquivoDupl
     }
     form.F.LinhaBytes(TArquivoImpressao::CondensadoDesliga());
     form.F.Enviar(kPortaDuplicata);
-    tx.Commit();
 }
 
 void AbreDuplicatasComMarchant(TF_Nota_Faturada& form)

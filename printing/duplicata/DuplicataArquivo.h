@@ -3,9 +3,10 @@
 //
 // One file per call, in the print-file folder under a name of its own: each duplicata
 // is a block of 36 lines (line 1 the condensed-on escape), the file ends with the
-// condensed-off line and goes whole to the port "PRN". The titles' marks ('G' to 'I')
-// are written in one transaction that commits only after the port took the file; a
-// failure anywhere (a statement, the file, the port) leaves no title marked.
+// condensed-off line and goes whole to the port "PRN". Each title's mark ('G' to 'I') is
+// written after its block, in no transaction of the edition's own: a failure (a
+// statement, the file, the port) ends the run with nothing at the port and the marks
+// written before it kept.
 #include <QtCore/QString>
 #include <array>
 #include <functional>

@@ -67,5 +67,4 @@ const QStringList& SqlDuplicataRudelva();
 const QStringList& SqlObservacaoTituloRudelva();
 const QStringList& SqlPropriedadeRuralRudelva();
 const QStringList& SqlAcordoComercialRudelva();
-const QStringList& SqlDuplicataLisquena();
 const QStringList& SqlIndiceDuplicataLisquena();

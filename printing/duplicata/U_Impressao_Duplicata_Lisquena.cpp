@@ -8,28 +8,6 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-const QStringList& SqlDuplicataLisquena()
-{
-    static const QStringList sql = {
-        "select tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,",
-        "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) data_vencimento,",
-        "       tit.desconto, tit.valor valor_duplicata, tit.data_desconto, tit.mora_diaria,",
-        "       nf.sequencial_nota_saida, nf.nota_saida, nf.valor_total valor_nota_saida,",
-        "       cli.razao_social, cli.endereco ||' '|| CLI.NUMERO endereco, cli.cep, cli.cgc, cli.inscricao_estadual,",
-        "       cli.tipo_pessoa, cid.descricao, cid.uf,",
-        "       nvl(cli.endereco_cobranca, cli.endereco) endereco_cobranca, cli.cidade_cobranca praca_pagamento,",
-        "       cli.uf_cobranca UF_Cobranca, cli.cep_cobranca CEP_Cobranca",
-        "  from NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER r, NORVA_FIN.TITULO_RECEBER tit, NORVA_MAT.NOTA_SAIDA nf,",
-        "       NORVA_FIN.CLIENTE cli, NORVA_FIN.CIDADE cid, NORVA.CONFIG_NORVA c",
-        " where tit.sequencial_titulo_receber = r.sequencial_titulo_receber",
-        "   and nf.sequencial_nota_saida = r.sequencial_nota_saida",
-        "   and cli.codigo_cliente = nf.codigo_cliente",
-        "   and cid.codigo_cidade (+) = cli.codigo_cidade",
-        "   and nf.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)",
-        " order by nf.nota_saida, tit.numero_titulo"};
-    return sql;
-}
-
 const QStringList& SqlIndiceDuplicataLisquena()
 {
     static const QStringList sql = {
@@ -127,21 +105,26 @@ void ImprimeCelulasLisquena(TF_Nota_Faturada& form, TRDprint& rd, const TDataSet
 void ImpressaoDuplicataLisquena(TF_Nota_Faturada*& formulario)
 {
     TF_Nota_Faturada& form = FormularioDuplicata(formulario);
-    // The form's Lisquena duplicata query, by its name.
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_Impressao_Duplicata_Lisquena"));
-    q.SQL.Text(SqlDuplicataLisquena().join(QLatin1Char('\n')));
-    q.Open();
-    if (q.IsEmpty()) {
+    // The form's Lisquena duplicata query on its own SQL.
+    TQuery& lisquena = form.Q_Impressao_Duplicata_Lisquena;
+    lisquena.Close();
+    lisquena.Open();
+    // The butcher branch reads the duplicatas without titles from a query of its own, so
+    // the form's query keeps its SQL for the next run instead of the replacement.
+    TQuery semTitulo(kDataBase);
+    TQuery* fonte = &lisquena;
+    if (lisquena.IsEmpty()) {
         form.Q_VerificaMarchant.Close();
         form.Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
             .AsFloat(NumeroCampo(form.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_ROMANEIO")));
         form.Q_VerificaMarchant.Open();
         if (NumeroCampo(form.Q_VerificaMarchant, QStringLiteral("QUANTIDADE")) > 0) {
             RenovaChaveZeroDuplicatas();
-            AbreDuplicatasChaveZero(q, form.Q_DuplicataSemTitulo.SQL.Text());
+            AbreDuplicatasChaveZero(semTitulo, form.Q_DuplicataSemTitulo.SQL.Text());
+            fonte = &semTitulo;
         }
     }
+    TQuery& q = *fonte;
     TQuery indice(kDataBase);
     indice.SQL.Text(SqlIndiceDuplicataLisquena().join(QLatin1Char('\n')));
     TRDprint& rd = form.RDPrintDup;

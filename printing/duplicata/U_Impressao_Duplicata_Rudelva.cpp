@@ -175,9 +175,10 @@ void ImpressaoDuplicataRudelva(TF_Nota_Faturada*& formulario)
     q.SQL.Clear();
     q.SQL.Text(SqlDuplicataRudelva().join(QLatin1Char('\n')));
     q.Open();
-    // The title remarks; the form's own query of that name when it has one.
-    TQuery observacoes(kDataBase);
-    observacoes.Name(QStringLiteral("Q_Titulo_Observacao"));
+    // The title remarks on the form's own query, left on this SQL for the rest of the run.
+    TQuery& observacoes = form.Q_Titulo_Observacao;
+    observacoes.Close();
+    observacoes.SQL.Clear();
     observacoes.SQL.Text(SqlObservacaoTituloRudelva().join(QLatin1Char('\n')));
     TQuery propriedade(kDataBase);
     propriedade.SQL.Text(SqlPropriedadeRuralRudelva().join(QLatin1Char('\n')));

@@ -144,7 +144,7 @@ TEST_F(BoletoBancos, EachFormPrintsItsCellsOnItsPage)
     }
 }
 
-TEST_F(BoletoBancos, ThreeTitlesGetTheBankNumbersFromTheFirstOneInOrderAndCommitAfterTheSetUp)
+TEST_F(BoletoBancos, ThreeTitlesGetTheBankNumbersFromTheFirstOneInOrderEachCommittedByItself)
 {
     Titulos({Titulo(500, 8000, "1500-1", 100), Titulo(500, 8001, "1500-2", 100), Titulo(500, 8002, "1500-3", 100)});
     struct Caso {
@@ -163,7 +163,9 @@ TEST_F(BoletoBancos, ThreeTitlesGetTheBankNumbersFromTheFirstOneInOrderAndCommit
             EXPECT_EQ(n[i]->Param(QStringLiteral("sequencial_titulo_receber")), Variant(8000.0 + i));
             EXPECT_TRUE(n[i]->Committed());
         }
-        EXPECT_EQ(db->TransactionLog().mid(db->TransactionLog().size() - 2), (QStringList{"START", "COMMIT"}));
+        EXPECT_EQ(db->TransactionLog().mid(db->TransactionLog().size() - 6),
+                  (QStringList{"START", "COMMIT", "START", "COMMIT", "START", "COMMIT"}))
+            << "one commit per title";
         EXPECT_EQ(db->Count(QStringLiteral("commit")), 0) << "no statement commits";
     }
 }
@@ -233,14 +235,15 @@ TEST_F(BoletoBancos, TheCooperativesInvoiceListNeedsAPositiveCodeAndRemarkRows)
         }
 }
 
-TEST_F(BoletoBancos, ARefusedSetUpOrAFailingWritePrintsNothingAndKeepsNoNumber)
+TEST_F(BoletoBancos, ARefusedSetUpOrAFailingWritePrintsNothingAndKeepsTheNumbersGivenBeforeIt)
 {
     struct Caso {
         const char* nome;
         bool confirma;
         bool falha;
+        int mantidos;
     };
-    for (const Caso& c : {Caso{"set-up refused", false, false}, Caso{"third write fails", true, true}}) {
+    for (const Caso& c : {Caso{"set-up refused", false, false, 3}, Caso{"third write fails", true, true, 2}}) {
         SCOPED_TRACE(c.nome);
         db->ClearLog();
         rec->trabalhos.clear();
@@ -256,8 +259,8 @@ TEST_F(BoletoBancos, ARefusedSetUpOrAFailingWritePrintsNothingAndKeepsNoNumber)
             Imprime(ImprimeBoletosNotaSaidaBancoDoBrasil);
         EXPECT_TRUE(rec->trabalhos.empty()) << "nothing printed";
         const auto n = Numeros();
-        EXPECT_EQ(n.size(), 3u);
-        for (const ExecutedStatement* s : n) EXPECT_FALSE(s->Committed());
+        ASSERT_EQ(n.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(n[i]->Committed(), i < c.mantidos) << "title " << i;
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }

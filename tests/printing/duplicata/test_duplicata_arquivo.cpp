@@ -206,7 +206,7 @@ TEST_F(DuplicataArquivo, EachEditionWritesItsBlocksExactlyAndTheClosingLine)
             EXPECT_EQ(marcas[0]->Param(QStringLiteral("p_sequencial_titulo_receber")), Variant(8000.0));
             EXPECT_EQ(marcas[1]->Param(QStringLiteral("p_sequencial_titulo_receber")), Variant(8001.0));
             EXPECT_TRUE(marcas[0]->Committed() && marcas[1]->Committed());
-            EXPECT_TRUE(marcas[0]->InTransaction) << "the marks go in one transaction";
+            EXPECT_FALSE(marcas[0]->InTransaction || marcas[1]->InTransaction) << "each mark stands by itself";
         }
     }
 }
@@ -268,23 +268,24 @@ TEST_F(DuplicataArquivo, NoDuplicatasWriteOnlyTheClosingLine)
     EXPECT_EQ(Porta(), QByteArray("\x1b\x12\r\n"));
 }
 
-TEST_F(DuplicataArquivo, AFailureLeavesNoTitleMarkedAndNothingAtThePort)
+TEST_F(DuplicataArquivo, AFailureSendsNothingToThePortAndKeepsTheMarksWrittenBeforeIt)
 {
     struct Caso {
         const char* nome;
         std::function<void(DuplicataArquivo&)> prepara;
         const char* erro;
+        size_t marcasMantidas;
     };
     const Caso casos[] = {
         {"port not set", [](DuplicataArquivo& t) { t.EscrevePortas(QStringLiteral("LPT1=file:/tmp/nao-usada\n")); },
-         "Porta de impressão \"PRN\" não configurada"},
+         "Porta de impressão \"PRN\" não configurada", 2},
         {"second mark fails",
          [](DuplicataArquivo& t) {
              t.db->OnContaining(QStringLiteral("SET tr.situacao_duplicata = 'I'"))
                  .WhenParam(QStringLiteral("p_sequencial_titulo_receber"), 8001.0)
                  .Fails(QStringLiteral("ORA-00054: resource busy"));
          },
-         "ORA-00054"}};
+         "ORA-00054", 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         db->ClearLog();
@@ -297,7 +298,12 @@ TEST_F(DuplicataArquivo, AFailureLeavesNoTitleMarkedAndNothingAtThePort)
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.erro))) << e.Message().toStdString();
         }
         EXPECT_FALSE(QFile::exists(saida));
-        for (const ExecutedStatement* m : Marcas()) EXPECT_FALSE(m->Committed()) << "no mark survives";
+        size_t mantidas = 0;
+        for (const ExecutedStatement* m : Marcas()) mantidas += m->Committed() ? 1 : 0;
+        EXPECT_EQ(mantidas, c.marcasMantidas) << "the titles marked before the failure stay marked";
+        ASSERT_FALSE(Marcas().empty());
+        EXPECT_EQ(Marcas().front()->Param(QStringLiteral("p_sequencial_titulo_receber")), Variant(8000.0));
+        EXPECT_TRUE(Marcas().front()->Committed());
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }

@@ -86,7 +86,6 @@ TEST_F(EdicoesEmbedded, EveryStatementOfTheEditionsPreparesOnTheStandIn)
         {"Rudelva remarks", SqlObservacaoTituloRudelva().join('\n')},
         {"Rudelva rural property", SqlPropriedadeRuralRudelva().join('\n')},
         {"Rudelva agreement", SqlAcordoComercialRudelva().join('\n')},
-        {"Lisquena", SqlDuplicataLisquena().join('\n')},
         {"Lisquena index", SqlIndiceDuplicataLisquena().join('\n')},
         {"boleto invoice list", SqlListaNotasBoleto().join('\n')},
         {"text-file duplicatas on key 0", QString::fromUtf8(kSqlDuplicataDaTela) + chaveZero},

@@ -135,6 +135,8 @@ TEST_F(DuplicataMatricial, RudelvaPrintsEveryCellOfEachTitleAndMarksTheConfirmed
     EXPECT_EQ(Marcados(), (std::vector<Variant>{Variant(8000.0), Variant(8001.0)}));
     EXPECT_TRUE(form.VerificouCondEspeciais);
     EXPECT_EQ(form.CondEspeciais, cond);
+    EXPECT_EQ(form.Q_Titulo_Observacao.SQL.Lines(), SqlObservacaoTituloRudelva())
+        << "the remarks are read through the form's own query, left on its new SQL";
 }
 
 TEST_F(DuplicataMatricial, RudelvaLeavesARefusedTitleGeneratedAndGoesOnWithTheNext)
@@ -257,4 +259,28 @@ TEST_F(DuplicataMatricial, LisquenaButcherRowsWithoutTitlesPrintTheirValueOnKeyZ
                           "22,27,comp17,33.666.999/0001-27"})
         EXPECT_TRUE(cel.contains(QString::fromUtf8(c))) << c;
     EXPECT_EQ(db->Count(QStringLiteral("norva_fin.valor_indice")), 0) << "no title, no index";
+}
+
+TEST_F(DuplicataMatricial, LisquenaReadsTheFormsOwnQueryAndKeepsItsSqlAfterTheButcherBranch)
+{
+    // The form's design SQL, whatever it is, is what the edition opens.
+    const QString propria = QStringLiteral("select * from duplicatas_lisquena_da_tela");
+    form.Q_Impressao_Duplicata_Lisquena.SQL.Text(propria);
+    db->OnContaining(QStringLiteral("duplicatas_lisquena_da_tela")).Returns(ColunasLisquena(), {TituloLisquena(8000, "1500-1", 1000)});
+    db->OnContaining(QStringLiteral("norva_fin.valor_indice"))
+        .ReturnsNothing({Col("valor_indice", ftFloat), Col("mascara", ftString), Col("descricao", ftString)});
+    ImpressaoDuplicataLisquena(ptr);
+    ASSERT_EQ(rec->trabalhos.size(), 1u);
+    EXPECT_TRUE(CelulasDoTrabalho(rec->trabalhos[0]).contains(QStringLiteral("12,30,,  1.000,00")));
+    EXPECT_TRUE(form.Q_Impressao_Duplicata_Lisquena.Active());
+
+    // A butcher load list without titles prints from the form's duplicatas without titles;
+    // the Lisquena query keeps its own SQL for the next run.
+    db->OnContaining(QStringLiteral("duplicatas_lisquena_da_tela")).ReturnsNothing(ColunasLisquena());
+    db->OnDataSet(QStringLiteral("Q_VerificaMarchant")).Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
+    form.Q_DuplicataSemTitulo.SQL.Text(QStringLiteral("select * from duplicatas_sem_titulo nf where 1 = 1"));
+    db->OnContaining(QStringLiteral("duplicatas_sem_titulo")).Returns(ColunasLisquena(), {TituloLisquena(0, "1500", 3145)});
+    ImpressaoDuplicataLisquena(ptr);
+    EXPECT_EQ(rec->trabalhos.size(), 2u);
+    EXPECT_EQ(form.Q_Impressao_Duplicata_Lisquena.SQL.Text().trimmed().toStdString(), propria.toStdString());
 }
