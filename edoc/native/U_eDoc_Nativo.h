@@ -384,7 +384,6 @@ public:
     TQuery* selecionarCTeAverbacaoPendente();
     // Whether the row takes the insurer's call: an authorised CT-e not declared yet, or a
     // cancelled one.
-    bool cteAverbavel(TQuery& cte, bool cancelamento);
     TQuery* Q_CtePendenteAverbacaoSeguro = nullptr;
 
     // ---- the trip tab: ticks by species, the CT-e billing undo (U_eDoc_Nativo_CTeViagem.cpp)

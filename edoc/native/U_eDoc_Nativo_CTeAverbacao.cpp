@@ -1,7 +1,7 @@
 // Cargo insurance endorsement of CT-e on the native screen: after a send, a resolve or a
-// cancellation, and on the "Averbar Seguro" buttons, each authorised CT-e not declared
-// yet is declared to its insurer and each cancelled one withdrawn, then the withdrawals
-// still pending are retried. The insurer's client is services/atm; the storing of its
+// cancellation, and on the "Averbar Seguro" buttons, every CT-e of the selection goes to
+// its insurer (a cancelled one as a withdrawal) whatever its insurance rows say: the
+// insurer's answer decides what is stored, then the withdrawals still pending are retried. The insurer's client is services/atm; the storing of its
 // answer is shared with the manager screen (edoc/common/U_AverbacaoCTe).
 #include "edoc/common/U_AverbacaoCTe.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
@@ -43,23 +43,10 @@ TQuery* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente()
     return SelecionaCTeAverbacaoPendente(*Q_CtePendenteAverbacaoSeguro, *Q_CTeSelecionado, [this](TQuery& q) { ReabreSelecao(q); });
 }
 
-// A CT-e rejected, denied, in typing or still pending has nothing insured yet, and one
-// declared before is not declared twice.
-bool TF_eDoc_Nativo::cteAverbavel(TQuery& cte, bool cancelamento)
-{
-    const QString situacao = cte.FieldByName(QStringLiteral("SITUACAO")).AsString();
-    if (cancelamento) return situacao == QStringLiteral("C");
-    if (situacao != QStringLiteral("A")) return false;
-    auto q = Consulta(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_SEGURO CS WHERE CS.ID_CTE = :ID_CTE AND CS.SITUACAO_AVERBACAO = 'A'"),
-                      {{"ID_CTE", Variant(cte.FieldByName(QStringLiteral("ID_CTE")).AsFloat())}});
-    return q->Fields[0].AsInteger() == 0;
-}
-
 void TF_eDoc_Nativo::averbarCTes(TQuery* ctes)
 {
     for (ctes->First(); !ctes->Eof(); ctes->Next()) {
         const bool cancelamento = ctes->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C");
-        if (!cteAverbavel(*ctes, cancelamento)) continue;
         const QString rotulo = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
         const double id = ctes->FieldByName(QStringLiteral("ID_CTE")).AsFloat();
         const TXMLAverbacao retorno = averbarCTeATM(cancelamento, id);

@@ -112,7 +112,12 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFCe(const QString& Serie, const QStri
     return CuponsManager().InutilizarNFCe(Serie, NotaIni, NotaFin, motivo, MostrarExcecao, TipoEnvio);
 }
 
-void TF_eDoc_Nativo::ImprimirNFCe(const QString& chave_acesso, TRichEdit* mmFita) { CuponsManager().ImprimirNFCe(chave_acesso, mmFita); }
+// This screen's reprint of a coupon is the print alone: the manager screen's own call
+// also writes its print lines in the coupon log, which this screen's caller does not keep.
+void TF_eDoc_Nativo::ImprimirNFCe(const QString& chave_acesso, TRichEdit*)
+{
+    CuponsManager().ImprimirNFe_NFCeManagerEdoc(0, chave_acesso, teNFCE, QStringLiteral("R"));
+}
 
 void TF_eDoc_Nativo::PreviewNFCe(const QString& chave_acesso, TRichEdit* mmFita) { CuponsManager().PreviewNFCe(chave_acesso, mmFita); }
 
@@ -133,6 +138,8 @@ void TF_eDoc_Nativo::EnviarEmailNFCe(double idCupom, const QString& Emails, cons
 
 void TF_eDoc_Nativo::RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio)
 {
+    // Without a key there is nothing to fetch, and this screen says nothing of it.
+    if (chave_acesso.trimmed().isEmpty()) return;
     CuponsManager().RecuperarXMLNFCe(chave_acesso, mmFita, id_Cupom, TipoEnvio);
 }
 

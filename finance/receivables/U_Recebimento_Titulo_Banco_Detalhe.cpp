@@ -195,7 +195,9 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TObject*)
     GravaCampo(t, QStringLiteral("DESCONTOS"), v("DESCONTO1") + v("DESCONTO2"));
     VerificaContas();
     if (t.State() == dsBrowse) t.Edit();
-    Grava();
+    // In the goods-return wizard the form only confirms the settlement: the row is left in
+    // edit and the opening operation cancels it once the form has closed.
+    if (!tela_.devolucao) Grava();
     Tag(1);
     Close();
 }
@@ -205,5 +207,16 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_SairClick(TObject* Sender)
     ExecutaOnExit();
     Atualiza_Valor();
     Tag(0);
+    if (tela_.devolucao) {
+        Close();
+        return;
+    }
     TF_DetailGrid2::B_SairClick(Sender);
+}
+
+// In the goods-return wizard nothing is saved here, so closing asks nothing.
+void TF_Recebimento_Titulo_Banco_Detalhe::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    if (tela_.devolucao) return;
+    TF_DetailGrid2::FormClose(Sender, Action);
 }

@@ -5,9 +5,9 @@
 // two additions and the two discounts. It is opened with AlteraRegistro on the work
 // query; on return `Tag` says how it was left (1 after "&Grava", 0 after "&Sair").
 //
-// "&Grava" saves through the base save in both modes: standalone it commits, inside
-// the goods-return wizard's transaction it leaves the row written there, so what the
-// user typed is what the settlement writes.
+// "&Grava" saves through the base save and commits; in the goods-return wizard's mode
+// (the settlement screen's `devolucao`) it saves nothing and only confirms (`Tag` 1): the
+// opening operation cancels the row's edit, so the form's changes are dropped.
 #include "framework/bases/C_DetailGrid2.h"
 
 class TF_Recebimento_Titulo;
@@ -53,6 +53,7 @@ public:
     void FormShow(TObject* Sender) override;
     void B_GravaClick(TObject* Sender) override;
     void B_SairClick(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
     // The amount rule: "&Bruto" gives the net amount, "&Líquido" the gross amount.
     void Atualiza_Valor();
     // The radio pair: which of the two amounts may be typed.

@@ -258,3 +258,26 @@ TEST_F(NativoCupom, ThePrintFormsAgainstFirstPrintAndReprint)
         }
     }
 }
+
+// This screen's own coupon calls: without a key the XML retrieval writes nothing in the
+// coupon's log and asks the manager nothing, and a reprint is the second copy's request
+// alone, with no print lines of the manager screen's in the log.
+TEST_F(NativoCupom, TheXmlRetrievalWithoutAKeyAndTheReprintWriteNoLogLines)
+{
+    formaImpressao_ = QStringLiteral("E");
+    const QString segundaViaE = QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + kChaveCupomNativo
+                                + "&Url=0&ModoImpressao=impressora&Impressora=Caixa+1&quantidade=1&TextoLivre=SEGUNDA%20VIA";
+    manager_.Responde("GET", segundaViaE, "OK impresso");
+    auto f = TelaCupom();
+    manager_.server.Requests.clear();
+    const size_t antes = db_->Executed().size();
+    f->RecuperarXMLNFCe(QStringLiteral("   "), nullptr, 77, teNFCE);
+    EXPECT_TRUE(manager_.server.Requests.isEmpty());
+    EXPECT_FALSE(Escreveu(QStringLiteral("LOG_OPERACAO"), antes));
+    f->ImprimirNFCe(kChaveCupomNativo, fita_);
+    QStringList pedidos;
+    for (const HttpTestRequest& r : manager_.server.Requests) pedidos << QString::fromLatin1(r.method + " " + r.target);
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("GET ") + segundaViaE});
+    EXPECT_FALSE(Escreveu(QStringLiteral("LOG_OPERACAO"), antes));
+    EXPECT_FALSE(fita_->Text().contains(QStringLiteral("Imprimindo")));
+}

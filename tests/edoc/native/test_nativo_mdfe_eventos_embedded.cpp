@@ -395,28 +395,30 @@ protected:
 
 } // namespace
 
-// Only the authorised CT-e not declared yet and the cancelled ones reach the insurer: a
-// rejected, typed, pending or already declared CT-e is left alone.
-TEST_F(AverbacaoNativoEmbutido, OnlyAuthorisedUndeclaredAndCancelledCTeReachTheInsurer)
+// Every CT-e of the selection reaches the insurer, whatever its state or its insurance
+// rows: one rejected among three sent, and one declared before, are sent too, and the
+// insurer's answer decides what is written for each.
+TEST_F(AverbacaoNativoEmbutido, EveryCTeOfTheSelectionReachesTheInsurerWhateverItsRows)
 {
     DialogScript dialogs;
     ModalScript modal;
     CTe(501, 321, "A");
     CTe(502, 322, "D");
-    CTe(503, 323, "P");
-    CTe(504, 324, "G");
-    CTe(505, 325, "A", "A");
-    CTe(506, 326, "C", "A");
+    CTe(503, 323, "A", "A");
+    CTe(504, 324, "C", "A");
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
-    auto q = CTes(QStringLiteral("501, 502, 503, 504, 505, 506"));
+    auto q = CTes(QStringLiteral("501, 502, 503, 504"));
     f.averbarCTes(q.get());
-    ASSERT_EQ(seguradora_.Requests().size(), 2) << seguradora_.Problems.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(XPathTexts(seguradora_.Requests()[0].body, "//xmlCTe"), QStringList{QStringLiteral("<cteProc>321</cteProc>")});
-    EXPECT_EQ(XPathTexts(seguradora_.Requests()[1].body, "//xmlCTe"), QStringList{QStringLiteral("<procEventoCTe>326</procEventoCTe>")});
-    EXPECT_EQ(SeguroDoCTe(501, "SITUACAO_AVERBACAO"), QStringLiteral("A"));
-    EXPECT_EQ(SeguroDoCTe(506, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
-    for (int id : {502, 503, 504}) EXPECT_EQ(SeguroDoCTe(id, "NVL(SITUACAO_AVERBACAO, '-')"), QStringLiteral("-")) << id;
-    EXPECT_EQ(SeguroDoCTe(505, "NVL(NUMERO_AVERBACAO, '-')"), QStringLiteral("-")) << "a declared CT-e is not declared twice";
+    ASSERT_EQ(seguradora_.Requests().size(), 4) << seguradora_.Problems.join(QLatin1Char('\n')).toStdString();
+    QStringList enviados;
+    for (const auto& r : seguradora_.Requests()) enviados += XPathTexts(r.body, "//xmlCTe");
+    EXPECT_EQ(enviados, (QStringList{QStringLiteral("<cteProc>321</cteProc>"), QStringLiteral("<cteProc>322</cteProc>"),
+                                     QStringLiteral("<cteProc>323</cteProc>"), QStringLiteral("<procEventoCTe>324</procEventoCTe>")}));
+    for (int id : {501, 502, 503}) {
+        EXPECT_EQ(SeguroDoCTe(id, "SITUACAO_AVERBACAO"), QStringLiteral("A")) << id;
+        EXPECT_EQ(SeguroDoCTe(id, "NUMERO_AVERBACAO"), QStringLiteral("PROT-1")) << id;
+    }
+    EXPECT_EQ(SeguroDoCTe(504, "SITUACAO_AVERBACAO"), QStringLiteral("C"));
     EXPECT_FALSE(f.RichProgresso->Text().contains(QStringLiteral("s3gr3do")));
 }
 

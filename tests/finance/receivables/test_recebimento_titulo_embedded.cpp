@@ -403,36 +403,46 @@ TEST_F(RecebimentoEmbutido, CreatingTheScreenRebuildsTheWorkTable)
     }
 }
 
-TEST_F(RecebimentoEmbutido, InReturnsModeTheWizardsTransactionStaysOpenAndTheEditedAmountsAreKept)
+// In the goods-return wizard the entry form only confirms: "&Grava" leaves Tag 1 and the
+// settlement takes the row as it was before the form (the typed discount is dropped),
+// "&Sair" closes with Tag 0 without asking to save; the wizard's transaction stays open.
+TEST_F(RecebimentoEmbutido, InReturnsModeTheFormOnlyConfirmsAndItsEditsAreDropped)
 {
     TDatabase& db = demo.Banco();
-    db.StartTransaction();
-    {
-        TF_Recebimento_Titulo tela(nullptr);
-        tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
-        tela.Show();
-        const QStringList abertos = Numeros(tela.Q_Titulo_Aberto);
-        ASSERT_TRUE(abertos.contains(QStringLiteral("R-1")) && abertos.contains(QStringLiteral("R-2")) && !abertos.contains(QStringLiteral("R-3")))
-            << "the customer's open titles of every local company";
-        ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
-        Tipo(tela, "3");
-        modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
-            auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
-            // The discount date is today: 10% of 200 proposed in discount 1.
-            EXPECT_DOUBLE_EQ(tela.Q_Recebimento_Titulo.FieldByName(QStringLiteral("DESCONTO1")).AsFloat(), 20);
-            tela.Q_Recebimento_Titulo.FieldByName(QStringLiteral("DESCONTO1")).AsFloat(15);
-            d.B_Grava->Click();
-            return mrOk;
-        });
-        tela.b_baixar->Click();
-        EXPECT_TRUE(db.InTransaction()) << "no form of the screen ended the wizard's transaction";
+    for (const bool grava : {true, false}) {
+        SCOPED_TRACE(grava ? "Grava" : "Sair");
+        db.StartTransaction();
+        {
+            TF_Recebimento_Titulo tela(nullptr);
+            tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
+            tela.Show();
+            const QStringList abertos = Numeros(tela.Q_Titulo_Aberto);
+            ASSERT_TRUE(abertos.contains(QStringLiteral("R-1")) && abertos.contains(QStringLiteral("R-2")) && !abertos.contains(QStringLiteral("R-3")))
+                << "the customer's open titles of every local company";
+            ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+            Tipo(tela, "3");
+            int tag = -1;
+            modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+                auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+                // The discount date is today: 10% of 200 proposed in discount 1.
+                EXPECT_DOUBLE_EQ(tela.Q_Recebimento_Titulo.FieldByName(QStringLiteral("DESCONTO1")).AsFloat(), 20);
+                tela.Q_Recebimento_Titulo.FieldByName(QStringLiteral("DESCONTO1")).AsFloat(15);
+                (grava ? d.B_Grava : d.B_Sair)->Click();
+                tag = d.Tag();
+                return grava ? mrOk : mrCancel;
+            });
+            tela.b_baixar->Click();
+            EXPECT_EQ(tag, grava ? 1 : 0);
+            EXPECT_TRUE(db.InTransaction()) << "no form of the screen ended the wizard's transaction";
+        }
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_BRUTO || '/' || DESCONTO1 || '/' || VALOR_LIQUIDO FROM NORVA_FIN.RECEBIMENTO_FATURA")),
+                  grava ? QStringList{QStringLiteral("200/20/200")} : QStringList{})
+            << "the row as proposed before the form opened (the typed discount and the net the form worked out are dropped); only \"&Grava\" "
+               "confirms the settlement";
+        EXPECT_TRUE(db.InTransaction());
+        db.Rollback();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")});
     }
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_BRUTO || '/' || DESCONTO1 || '/' || VALOR_LIQUIDO FROM NORVA_FIN.RECEBIMENTO_FATURA")),
-              QStringList{QStringLiteral("200/15/185")})
-        << "what the user typed is what is written";
-    EXPECT_TRUE(db.InTransaction());
-    db.Rollback();
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")});
 }
 
 TEST_F(RecebimentoEmbutido, AnIntegralReturnSettlesAtZero)
