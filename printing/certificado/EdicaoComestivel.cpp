@@ -163,18 +163,15 @@ QStringList SqlComestivelEdicao(const QString& tag)
       << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NOTA ") << QStringLiteral("     , NORVA_MAT.ITEM_NOTA_SERVICO ITEM ")
       << QStringLiteral("     , NORVA_VEN.PRODUTO PROD") << QStringLiteral(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA")
       << QStringLiteral("   AND ITEM.CODIGO_PRODUTO        = PROD.CODIGO_PRODUTO ")
-      << QStringLiteral("   AND NOTA.NOTA_SAIDA            = :NOTA_SAIDA")
-      // The number alone is shared by other companies' and series' invoices, whose
-      // products are not this document's.
-      << QStringLiteral("   AND NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+      << QStringLiteral("   AND NOTA.NOTA_SAIDA            = :NOTA_SAIDA");
     return s;
 }
 
 int ComestivelEdicao(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const QString& tag)
 {
-    auto q = Consulta(SqlComestivelEdicao(tag).join(QLatin1Char('\n')),
-                      {{"NOTA_SAIDA", Variant(form.NotaEmImpressao.notaSaida)},
-                       {"SEQUENCIAL_NOTA_SAIDA", Variant(form.NotaEmImpressao.sequencialNotaSaida)}});
+    // By the number alone: the invoices of other companies and series that share it take
+    // part in the choice, as the suite's forms have always chosen.
+    auto q = Consulta(SqlComestivelEdicao(tag).join(QLatin1Char('\n')), {{"NOTA_SAIDA", Variant(form.NotaEmImpressao.notaSaida)}});
     if (q->IsEmpty()) Recusa(QStringLiteral("Não há produtos para imprimir!"), mtError);
     return q->FieldByName(QStringLiteral("COMESTIVEL")).AsInteger();
 }

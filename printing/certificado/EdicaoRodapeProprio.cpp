@@ -25,7 +25,6 @@ void TImpressaoRodapeProprio::QuebraPagina(int linhaContinua, int colunaContinua
 void TImpressaoRodapeProprio::Imprime()
 {
     if (e.guarda) ComestivelEdicao(f, *e.guarda);
-    f.CorteConsignatario = e.corteConsignatario;
     linhaAtual = e.primeiraLinha;
     somaQuantidade = somaPeso = 0;
 

@@ -176,15 +176,14 @@ const char* const kSqlParametroImpressao =
 
 const char* const kSqlSifEmpresa = "SELECT SIF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-// Filtered by the invoice's key as well as its number: the number alone is shared by the
-// invoices of other companies and series, whose products are not this invoice's.
+// By the invoice's number alone: other companies' and series' invoices of that number
+// take part in the choice.
 const char* const kSqlProdutoComestivel =
     "SELECT /*PRG#8939*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL\n"
     "  FROM NORVA_MAT.NOTA_SAIDA NOTA, NORVA_MAT.ITEM_NOTA_SERVICO ITEM, NORVA_VEN.PRODUTO PROD\n"
     " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
     "   AND ITEM.CODIGO_PRODUTO = PROD.CODIGO_PRODUTO\n"
-    "   AND NOTA.NOTA_SAIDA = :NOTA_SAIDA\n"
-    "   AND NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+    "   AND NOTA.NOTA_SAIDA = :NOTA_SAIDA";
 
 // ---------------------------------------------------------------- customer texts
 

@@ -119,11 +119,6 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TObject* Sender)
         MessageDlg(QStringLiteral("Informe o tipo de Documento para imprimir!"), mtInformation, mbOK);
         return;
     }
-    // Each print decides "DIVERSOS" from its own rows: a second print of the same form
-    // after the user changed nothing else must not keep a decision of other rows.
-    ChecouDiversos = false;
-    CorteConsignatario = 0;
-
     if (NomeConfiguradoCertificado(QStringLiteral("imprime_guia_transito")) == kGuiaTransitoXalupe)
         Q_Relatorio.SQL.Assign(Q_RelatorioTasquel.SQL);
     Q_Relatorio.Close();
@@ -193,8 +188,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos()
     Consignatario_Fim = Q_Relatorio.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
     Destino_Fim = Q_Relatorio.FieldByName(QStringLiteral("DESTINO")).AsString();
     if (!ChecouDiversos) {
-        const QString fim = CorteConsignatario > 0 ? Consignatario_Fim.left(CorteConsignatario) : Consignatario_Fim;
-        ImprimeDiversos = Consignatario_Ini != fim && Destino_Ini != Destino_Fim;
+        // The whole consignee of the row, also against a first consignee an edition cut.
+        ImprimeDiversos = Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim;
         ChecouDiversos = true;
     }
 }
@@ -212,8 +207,7 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& Line)
 
 int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel()
 {
-    auto q = Consulta(QString::fromUtf8(kSqlProdutoComestivel),
-                      {{"NOTA_SAIDA", Variant(NotaEmImpressao.notaSaida)}, {"SEQUENCIAL_NOTA_SAIDA", Variant(NotaEmImpressao.sequencialNotaSaida)}});
+    auto q = Consulta(QString::fromUtf8(kSqlProdutoComestivel), {{"NOTA_SAIDA", Variant(NotaEmImpressao.notaSaida)}});
     if (q->IsEmpty()) Recusa(QStringLiteral("Não há produtos para imprimir!"), mtError);
     return q->FieldByName(QStringLiteral("COMESTIVEL")).AsInteger();
 }

@@ -96,10 +96,9 @@ public:
     QString Destino_Ini;
     QString Destino_Fim;
     bool ImprimeDiversos = false;
+    // Set by the first VerificaDiversos and kept for the form's lifetime: a later print
+    // from the same form (a preview, then the print) repeats the first verdict.
     bool ChecouDiversos = false;
-    // An edition that keeps the first consignee cut to so many characters (0: whole) has
-    // VerificaDiversos compare the rows' consignees at the same cut; each print starts at 0.
-    int CorteConsignatario = 0;
     int layout_comestivel = 0;
 
 private:

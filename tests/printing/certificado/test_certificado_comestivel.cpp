@@ -99,12 +99,12 @@ TEST_F(Comestivel, ThirtyFourProductsPutTheRemarksOnAPageWithZeroTotals)
     EXPECT_EQ(Em(1, 32, 8), QString(120, QLatin1Char('R')));
 }
 
-// The edibility of this invoice's products chooses the layout; another company's invoice
-// of the same number has no say.
+// The edibility of this invoice's products chooses the layout; an invoice of another
+// number has no say.
 TEST_F(Comestivel, TheInvoicesProductsChooseTheEdibleOrInedibleLayout)
 {
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO)"
-                           " VALUES (6000, 1500, 1, 2, 101, 'I')"));
+                           " VALUES (6000, 1501, 1, 2, 101, 'I')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE,"
                            " PESO, CODIGO_PRODUTO) VALUES (600001, 6000, 'PICANHA', 1, 1, 10010)"));
     Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET COMESTIVEL = 1 WHERE CODIGO_PRODUTO = '10010'"));

@@ -145,16 +145,17 @@ TEST_F(CertificadoEmbutido, AnInvoiceWithoutProductsOrNotInIPrintsNothing)
     }
 }
 
-// The edible check reads this invoice's products only: the number 1500 of another
-// company's invoice with an edible product does not count.
-TEST_F(CertificadoEmbutido, TheEdibleCheckReadsTheInvoiceByItsKey)
+// The edible check reads the invoices by their number alone: another company's invoice
+// numbered 1500 takes part, one numbered 1501 does not.
+TEST_F(CertificadoEmbutido, TheEdibleCheckReadsEveryInvoiceOfTheNumber)
 {
     Configura("IMPRIME_GUIA_TRANSITO", QStringLiteral("ex_impressao_guia_transito_quel_bra"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO)"
-                           " VALUES (6000, 1500, 1, 2, 101, 'I')"));
+                           " VALUES (6000, 1501, 1, 2, 101, 'I')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE,"
                            " PESO, CODIGO_PRODUTO) VALUES (600001, 6000, 'PICANHA', 1, 1, 10010)"));
-    Itens(2); // no product: nothing for the check
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET COMESTIVEL = 1 WHERE CODIGO_PRODUTO = '10010'"));
+    Itens(2); // no product: nothing of its own for the check
     auto f = Form();
     f->rgTipoDocumento->ItemIndex(0);
     dialogs.Expect(kSemProdutos);
@@ -162,16 +163,12 @@ TEST_F(CertificadoEmbutido, TheEdibleCheckReadsTheInvoiceByItsKey)
     dialogs.VerifyAllUsed();
     EXPECT_TRUE(gravador->eventos.isEmpty());
 
-    // With products of its own the check gives the first row's edibility (0 here, while
-    // the other invoice's product is edible).
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET COMESTIVEL = 0 WHERE CODIGO_PRODUTO = '10310'"));
-    Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 10310 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
-    f->layout_comestivel = 7;
+    // The other company's invoice numbered 1500 too: its edible product decides.
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1500 WHERE SEQUENCIAL_NOTA_SAIDA = 6000"));
+    EXPECT_EQ(f->VerificaProdutoComestivelNaoComestivel(), 1);
     f->B_Imprime->Click(); // the Quelbra guide prints
     ASSERT_EQ(gravador->trabalhos.size(), 1u);
     dialogs.VerifyAllUsed();
-    EXPECT_EQ(f->layout_comestivel, 0);
-    EXPECT_EQ(f->VerificaProdutoComestivelNaoComestivel(), 0);
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -333,9 +330,9 @@ TEST_F(CertificadoEmbutido, EveryStatementOfTheFormPreparesOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
-// "DIVERSOS" is decided at the first product line of each print: both the consignee and
-// the destination must differ from the first row's.
-TEST_F(CertificadoEmbutido, DiverseNeedsBothToDifferAndIsDecidedAnewAtEachPrint)
+// "DIVERSOS" is decided once: both the consignee and the destination must differ from the
+// first row's, and the form keeps the verdict for its later prints.
+TEST_F(CertificadoEmbutido, DiverseNeedsBothToDifferAndIsKeptForTheFormsLaterPrints)
 {
     auto f = Form();
     f->Q_Relatorio.ParamByName(QStringLiteral("NOTA_SAIDA")).AsFloat(5000);
@@ -353,11 +350,11 @@ TEST_F(CertificadoEmbutido, DiverseNeedsBothToDifferAndIsDecidedAnewAtEachPrint)
     f->ChecouDiversos = false;
     f->VerificaDiversos();
     EXPECT_TRUE(f->ImprimeDiversos);
-    // A print decides again from its own rows.
+    // A print from the same form repeats that verdict rather than deciding again.
     f->rgTipoDocumento->ItemIndex(1);
     f->B_Imprime->Click();
-    EXPECT_FALSE(f->ImprimeDiversos);
-    EXPECT_EQ(Em(1, 26, 95), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
+    EXPECT_TRUE(f->ChecouDiversos);
+    EXPECT_TRUE(f->ImprimeDiversos);
 }
 
 // The blocks print what the form holds at the call: "DIVERSOS" at its own places in the

@@ -352,9 +352,9 @@ TEST_F(Rodape, OstraneGuideTallOrCompact)
     EXPECT_EQ(Em(2, 28, 30), QStringLiteral(" ")); // the brand as stored, blank
 }
 
-// The Quelbra editions keep the consignee at 34 characters and the form compares the rows'
-// consignees at that same cut.
-TEST_F(Rodape, QuelbraCutsTheConsigneeAndComparesAtTheCut)
+// The Quelbra editions keep the consignee at 34 characters and the form compares that cut
+// with the rows' whole consignees, so the destinations decide.
+TEST_F(Rodape, QuelbraCutsTheConsigneeAndTheFormComparesTheWholeOnes)
 {
     const QString longo = QStringLiteral("SUPERMERCADO BOA COMPRA LTDA FILIAL CENTRO");
     Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET RAZAO_SOCIAL = '%1' WHERE CODIGO_CLIENTE ="
@@ -365,17 +365,17 @@ TEST_F(Rodape, QuelbraCutsTheConsigneeAndComparesAtTheCut)
     EXPECT_EQ(Em(1, 12, 7), QStringLiteral("PRODUTO 01"));
     EXPECT_EQ(Em(1, 24, 25), QStringLiteral("1500"));
     EXPECT_EQ(f->Consignatario_Ini, longo.left(34));
-    // Another destination and the same consignee: not "DIVERSOS" at the cut, as it would
-    // be on the whole name.
+    // Another destination and the same consignee: "DIVERSOS", the cut first consignee
+    // never being the row's whole one; the same destination: not.
     f->Q_Relatorio.First();
     f->Destino_Ini = QStringLiteral("SANTOS - SP");
     f->ChecouDiversos = false;
     f->VerificaDiversos();
-    EXPECT_FALSE(f->ImprimeDiversos);
-    f->CorteConsignatario = 0;
+    EXPECT_TRUE(f->ImprimeDiversos);
+    f->Destino_Ini = f->Destino_Fim;
     f->ChecouDiversos = false;
     f->VerificaDiversos();
-    EXPECT_TRUE(f->ImprimeDiversos);
+    EXPECT_FALSE(f->ImprimeDiversos);
 
     Imprime(0, kGuiaQuelbra, QString(130, QLatin1Char('Q')));
     EXPECT_EQ(Em(1, 26, 104), longo.left(34));
