@@ -109,8 +109,9 @@ TFaixasNotaAvulsa::TFatia FatiaComp12Faixa(TRDprint& rd)
 
 TFaixasNotaAvulsa::TRetido RetidoComp12Faixa(TRDprint& rd)
 {
-    return [&rd](int linha, double, double imposto) {
-        rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(imposto), comp12);
+    // The running retained total of the invoice's services so far.
+    return [&rd](int linha, double, double, double totalRetido) {
+        rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(totalRetido), comp12);
     };
 }
 

@@ -98,9 +98,9 @@ void TFaixasNotaAvulsa::Servicos(bool forcada)
             pendente_.remove(0, largura);
         }
         if (s.irrf > 0 && retido_) {
-            // Each pass shows the service's own tax, counted once for the row.
+            // The service's tax is counted once for the row, whatever its passes.
             ++linhaServicos;
-            retido_(linhaServicos, s.irrf, s.total * s.irrf / 100);
+            retido_(linhaServicos, s.irrf, s.total * s.irrf / 100, totalRetido);
             ocupadas_.insert(linhaServicos);
         }
         if (pendente_.isEmpty()) {

@@ -55,9 +55,10 @@ public:
     using TImprime = std::function<void(int linha, int coluna, const QString& texto)>;
     // A slice of a service description; `segunda` for the second line of a pass.
     using TFatia = std::function<void(int linha, const QString& fatia, bool segunda)>;
-    // The retained-tax line under a pass of a taxed service, with that service's rate and
-    // its own tax (null: the form prints none).
-    using TRetido = std::function<void(int linha, double taxa, double imposto)>;
+    // The retained-tax line under a pass of a taxed service, with that service's rate, its
+    // own tax and the invoice's retained total so far, this service counted once (null:
+    // the form prints none).
+    using TRetido = std::function<void(int linha, double taxa, double imposto, double totalRetido)>;
     // The page is left: the form's voided boxes and foot, the new page and its head.
     using TTroca = std::function<void()>;
 

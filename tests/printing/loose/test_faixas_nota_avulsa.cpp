@@ -12,7 +12,9 @@ struct Faixas {
         : motor(
               r, [this](int l, int c, const QString& t) { textos[{pagina, l, c}] = t; },
               [this](int l, const QString& f, bool) { textos[{pagina, l, 20}] = f; },
-              [this](int l, double, double imposto) { textos[{pagina, l, 8}] = QString::number(imposto, 'f', 2); },
+              [this](int l, double, double imposto, double total) {
+                  textos[{pagina, l, 8}] = QString::number(imposto, 'f', 2) + QLatin1Char('/') + QString::number(total, 'f', 2);
+              },
               [this] { ++pagina; })
     {
     }
@@ -156,22 +158,23 @@ TEST(FaixasNotaAvulsa, AHeldBackGoodNeverStopsTheRun)
 }
 
 // Each pass of a taxed service is followed by its retained-tax line with the service's
-// own tax; a service continued in a second pass counts its tax once.
-TEST(FaixasNotaAvulsa, RetainedTaxIsTheServicesOwnAndCountedOnce)
+// own tax and the running retained total; a service continued in a second pass counts its
+// tax once.
+TEST(FaixasNotaAvulsa, RetainedTaxLinesCarryTheRunningTotalCountingEachServiceOnce)
 {
     Faixas f(Vistrano());
     f.Servico(1000, 10, 2);
     f.Servico(500, 10, 2);
     f.Servico(300, 60, 10);
     f.Imprime(0);
-    EXPECT_EQ(f.Em(1, 40, 8), QStringLiteral("20.00"));
-    EXPECT_EQ(f.Em(1, 42, 8), QStringLiteral("10.00")) << "not the running 30,00";
+    EXPECT_EQ(f.Em(1, 40, 8), QStringLiteral("20.00/20.00"));
+    EXPECT_EQ(f.Em(1, 42, 8), QStringLiteral("10.00/30.00"));
     // 60 characters: 27 and 27 in the first pass, its tax line, the last 6 in a second pass
     EXPECT_EQ(f.Em(1, 43, 20), QString(27, QLatin1Char('c')));
     EXPECT_EQ(f.Em(1, 44, 20), QString(27, QLatin1Char('c')));
-    EXPECT_EQ(f.Em(1, 45, 8), QStringLiteral("30.00"));
+    EXPECT_EQ(f.Em(1, 45, 8), QStringLiteral("30.00/60.00"));
     EXPECT_EQ(f.Em(1, 46, 20), QString(6, QLatin1Char('c')));
-    EXPECT_EQ(f.Em(1, 47, 8), QStringLiteral("30.00"));
+    EXPECT_EQ(f.Em(1, 47, 8), QStringLiteral("30.00/60.00")) << "counted once over both passes";
     EXPECT_DOUBLE_EQ(f.motor.totalRetido, 60);
     EXPECT_DOUBLE_EQ(f.motor.totalServicos, 1800);
     EXPECT_TRUE(f.motor.LinhaDeServico(45)) << "a tax line is a service line for the voided boxes";

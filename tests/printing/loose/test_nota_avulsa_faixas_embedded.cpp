@@ -291,8 +291,8 @@ TEST_F(FaixasVistrano, VistranoPrintsAGoodsOnlyInvoice)
     EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2", "4401-3", "4401-4"}));
 }
 
-// Services only: two passes with their retained-tax lines, each with its own tax; the ISS
-// and the services' total.
+// Services only: two services with their retained-tax lines, each with the running
+// retained total; the ISS and the services' total.
 TEST_F(FaixasVistrano, VistranoPrintsAServicesOnlyInvoice)
 {
     AvulsaFaixas(9401, 4401, 0, 2, 2);
@@ -301,7 +301,7 @@ TEST_F(FaixasVistrano, VistranoPrintsAServicesOnlyInvoice)
     ASSERT_EQ(Paginas(), 1);
     EXPECT_EQ(Em(1, 39, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 1"));
     EXPECT_EQ(Em(1, 40, 8), QStringLiteral("Imposto de Renda Retido na Fonte 20,00"));
-    EXPECT_EQ(Em(1, 42, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2,00")) << "its own tax, not the running 22,00";
+    EXPECT_EQ(Em(1, 42, 8), QStringLiteral("Imposto de Renda Retido na Fonte 22,00")) << "the running total, not its own 2,00";
     EXPECT_EQ(Em(1, 42, 70), QStringLiteral("     10,00"));
     EXPECT_EQ(Em(1, 44, 70), QStringLiteral("  1.100,00"));
     ComparaComOuro(QStringLiteral("vistrano_servicos"));
@@ -401,7 +401,7 @@ TEST_F(FaixasEmbutida, TorviscaPrintsAServicesOnlyInvoice)
     ASSERT_EQ(Paginas(), 1);
     EXPECT_EQ(Em(1, 45, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 1"));
     EXPECT_EQ(Em(1, 46, 8), QStringLiteral("Imposto de Renda Retido na Fonte 1,50"));
-    EXPECT_EQ(Em(1, 48, 8), QStringLiteral("Imposto de Renda Retido na Fonte 1,50"));
+    EXPECT_EQ(Em(1, 48, 8), QStringLiteral("Imposto de Renda Retido na Fonte 3,00")) << "the running total of both services";
     ComparaComOuro(QStringLiteral("torvisca_servicos"));
 }
 
