@@ -47,7 +47,7 @@ class IXMLCteProc;
 }
 namespace WSNFe {
 class TokenNF2;
-class Protocolos2;
+class Protocolos4;
 }  // namespace WSNFe
 
 // The platform's token header: one element "Token" holding the token, nothing else.
@@ -178,7 +178,7 @@ public:
     // The XML of an invoice uploaded; the platform's token of it.
     std::unique_ptr<WSNFe::TokenNF2> EnviaXMLNFe(double idNotaFiscal, double sequencialPedido);
     static void TextoParaStreamBody(const QString& texto, QByteArray& corpo);
-    void IntegraNotaFiscal(const WSNFe::Protocolos2& protocolos, const WSNFe::TokenNF2& token, double sequencialPedido);
+    void IntegraNotaFiscal(const WSNFe::Protocolos4& protocolos, const WSNFe::TokenNF2& token, double sequencialPedido);
     void BaixaCTesCarga();
     void BaixaMDFesCarga();
     void btnVisualizaCTeClick(TObject* Sender);

@@ -60,27 +60,31 @@ std::unique_ptr<WSNFe::TokenNF2> TF_MultiCTe::EnviaXMLNFe(double idNotaFiscal, d
     FXMLRequest->clear();
     FXMLResponse->clear();
     const auto retorno = servico->EnviarArquivoXMLNFe(corpo);
-    const int codigo = retorno ? retorno->Get_CodigoMensagem() : 0;
-    const QString mensagem = retorno ? retorno->Get_Mensagem() : QString();
+    // A reply without its result raises here, before anything is logged.
+    const int codigo = retorno->Get_CodigoMensagem();
+    const QString mensagem = retorno->Get_Mensagem();
     const QString recurso = QStringLiteral("EnviarArquivoXMLNFe");
     const QString chave = FloatToStr(idNotaFiscal);
     const QString identificador = QStringLiteral("Enviar XML NFe: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Nota Fiscal (") +
                                   numero + QStringLiteral(")");
-    // 4., 6. A code 500 is the platform's own failure: no token came back.
+    // 6.
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
         GravaLogIntegracao(recurso, chave, true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
     }
-    // 5.
-    GravaLogIntegracao(recurso, chave, false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
-    exibirLog(QStringLiteral("Envio do XML da NFe: ") + numero + QStringLiteral(" realizado com sucesso!"), clGreen);
+    // 4. A code 500 gives the token and nothing more: no log row, no line, nothing stored.
     const QString token = retorno->Get_Objeto();
-    ReabreConsulta(Q_ItemMultiCTe, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio())}, {"SEQUENCIAL_PEDIDO", Variant(sequencialPedido)}});
-    if (Q_ItemMultiCTe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO;SEQUENCIAL_PEDIDO"),
-                              std::vector<Variant>{Variant(SequencialRomaneio()), Variant(sequencialPedido)}, {})) {
-        Q_ItemMultiCTe.Edit();
-        Q_ItemMultiCTe.FieldByName(QStringLiteral("TOKEN_NF")).AsString(token);
-        Q_ItemMultiCTe.Post();
+    if (codigo != 500) {
+        // 5.
+        GravaLogIntegracao(recurso, chave, false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
+        exibirLog(QStringLiteral("Envio do XML da NFe: ") + numero + QStringLiteral(" realizado com sucesso!"), clGreen);
+        ReabreConsulta(Q_ItemMultiCTe, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio())}, {"SEQUENCIAL_PEDIDO", Variant(sequencialPedido)}});
+        if (Q_ItemMultiCTe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO;SEQUENCIAL_PEDIDO"),
+                                  std::vector<Variant>{Variant(SequencialRomaneio()), Variant(sequencialPedido)}, {})) {
+            Q_ItemMultiCTe.Edit();
+            Q_ItemMultiCTe.FieldByName(QStringLiteral("TOKEN_NF")).AsString(token);
+            Q_ItemMultiCTe.Post();
+        }
     }
     // 7.
     auto resultado = std::make_unique<WSNFe::TokenNF2>();
@@ -89,7 +93,7 @@ std::unique_ptr<WSNFe::TokenNF2> TF_MultiCTe::EnviaXMLNFe(double idNotaFiscal, d
     return resultado;
 }
 
-void TF_MultiCTe::IntegraNotaFiscal(const WSNFe::Protocolos2& protocolos, const WSNFe::TokenNF2& token, double sequencialPedido)
+void TF_MultiCTe::IntegraNotaFiscal(const WSNFe::Protocolos4& protocolos, const WSNFe::TokenNF2& token, double sequencialPedido)
 {
     std::shared_ptr<WSNFe::INFe> servico = WSNFe::GetNFeService(false, URLServico(smNFe), CriaHTTPRIO());
     FXMLRequest->clear();
@@ -101,7 +105,6 @@ void TF_MultiCTe::IntegraNotaFiscal(const WSNFe::Protocolos2& protocolos, const 
     const QString chave = FloatToStr(sequencialPedido);
     const QString identificador = QStringLiteral("Integrar Nota Fiscal: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Pedido (") +
                                   chave + QStringLiteral(")");
-    // A code 500 integrated nothing: it fails like any other refusal.
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
         GravaLogIntegracao(recurso, chave, true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
@@ -130,8 +133,9 @@ void TF_MultiCTe::BaixaCTesCarga()
     FXMLRequest->clear();
     FXMLResponse->clear();
     const auto retorno = servico->BuscarCTesPorCarga(protocolo, WSCTe::TipoDocumentoRetorno::Todos, 0, Q_NotasFiscais.RecordCount());
-    const int codigo = retorno ? retorno->Get_CodigoMensagem() : 0;
-    const QString mensagem = retorno ? retorno->Get_Mensagem() : QString();
+    // A reply without its result raises here, before anything is logged.
+    const int codigo = retorno->Get_CodigoMensagem();
+    const QString mensagem = retorno->Get_Mensagem();
     const QString recurso = QStringLiteral("BuscarCTesPorCarga");
     const QString identificador = QStringLiteral("Buscar CTes por Carga: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Protocolo Carga (") +
                                   QString::number(protocolo) + QStringLiteral(")");
@@ -178,8 +182,8 @@ void TF_MultiCTe::BaixaMDFesCarga()
     FXMLRequest->clear();
     FXMLResponse->clear();
     const auto retorno = servico->BuscarMDFesPorCarga(protocolo, WSMDFe::TipoDocumentoRetorno::PDF, 0, Q_NotasFiscais.RecordCount());
-    const int codigo = retorno ? retorno->Get_CodigoMensagem() : 0;
-    const QString mensagem = retorno ? retorno->Get_Mensagem() : QString();
+    const int codigo = retorno->Get_CodigoMensagem();
+    const QString mensagem = retorno->Get_Mensagem();
     const QString recurso = QStringLiteral("BuscarMDFesPorCarga");
     const QString identificador = QStringLiteral("Buscar MDFes por Carga: Romaneio(") + FloatToStr(SequencialRomaneio()) +
                                   QStringLiteral(") Protocolo Carga (") + QString::number(protocolo) + QStringLiteral(")");
@@ -227,7 +231,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*)
                 if (NumeroCampo(Q_NotasFiscais, CampoResolveMultiCTe("INTEGRADO")) != 0) continue;
                 const double pedido = NumeroCampo(Q_NotasFiscais, CampoResolveMultiCTe("SEQUENCIAL_PEDIDO"));
                 const std::unique_ptr<WSNFe::TokenNF2> token = EnviaXMLNFe(NumeroCampo(Q_NotasFiscais, CampoResolveMultiCTe("ID_NOTA_FISCAL")), pedido);
-                WSNFe::Protocolos2 protocolos;
+                WSNFe::Protocolos4 protocolos;
                 protocolos.Set_protocoloIntegracaoCarga(static_cast<int32_t>(NumeroCampo(Q_NotasFiscais, CampoResolveMultiCTe("PROTOCOLO_INTEGRACAO_CARGA"))));
                 protocolos.Set_protocoloIntegracaoPedido(static_cast<int32_t>(NumeroCampo(Q_NotasFiscais, CampoResolveMultiCTe("PROTOCOLO_INTEGRACAO"))));
                 IntegraNotaFiscal(protocolos, *token, pedido);

@@ -61,6 +61,7 @@ struct PlataformaTeste {
     // fetches return (members of the page, as the test writes them).
     QList<QByteArray> envios, integracoes;
     int codigoEnvio = 200, codigoIntegracao = 200, buscasCTe = 0, buscasMDFe = 0;
+    bool envioSemResultado = false;  // the upload's reply holds its wrapper only
     QByteArray paginaCTe = "<a:Itens/><a:NumeroTotalDeRegistro>0</a:NumeroTotalDeRegistro>";
     QByteArray paginaMDFe = "<a:Itens/><a:NumeroTotalDeRegistro>0</a:NumeroTotalDeRegistro>";
     PlataformaTeste()
@@ -74,6 +75,10 @@ struct PlataformaTeste {
             };
             if (r.body.contains("<EnviarArquivoXMLNFe")) {
                 envios.append(r.body);
+                if (envioSemResultado) {
+                    resp.body = Envelope11("<EnviarArquivoXMLNFeResponse xmlns=\"http://tempuri.org/\"/>");
+                    return resp;
+                }
                 resp.body = CargoReply(QStringLiteral("EnviarArquivoXMLNFe"),
                                        codigoMensagem(codigoEnvio, "Falha interna") + "<a:Objeto>TK-" + QByteArray::number(envios.size()) + "</a:Objeto>");
                 return resp;
@@ -961,8 +966,9 @@ TEST_F(MultiCTeEmbutido, ResolveWithAPendingCancellationOnlyConsultsIt)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO_CANCELAMENTO FROM NORVA_VEN.ROMANEIO_MULTICTE")), QStringList{QStringLiteral("C")});
 }
 
-// What stops the first part: no stored XML, a reply 500 to the upload (no token) or to the
-// integration (nothing integrated); the order row keeps what it had and nothing is fetched.
+// What stops the first part: no stored XML, a refused reply to the upload (no token) or to
+// the integration (nothing integrated), an upload reply without its result; the order row
+// keeps what it had, the upload logs no success and nothing is fetched.
 TEST_F(MultiCTeEmbutido, ResolveStopsAtAMissingXmlOrAFailedReply)
 {
     CargaParaResolver(demo);
@@ -975,13 +981,20 @@ TEST_F(MultiCTeEmbutido, ResolveStopsAtAMissingXmlOrAFailedReply)
     } casos[] = {
         {"no stored XML", "UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = NULL WHERE ID_NOTA_FISCAL = 7000", 200, 200,
          "Não encontrado o Arquivo XML para a NFe: 1500", "0:-"},
-        {"upload failed with 500", nullptr, 500, 200, "Código Retorno: 500 Mensagem: Falha interna", "0:-"},
-        {"integration failed with 500", nullptr, 200, 500, "Código Retorno: 500 Mensagem: Falha interna", "0:TK-"},
+        {"upload refused with 300", nullptr, 300, 200, "Código Retorno: 300 Mensagem: Falha interna", "0:-"},
+        {"upload refused with 501", nullptr, 501, 200, "Código Retorno: 501 Mensagem: Falha interna", "0:-"},
+        {"integration refused with 0", nullptr, 200, 0, "Código Retorno: 0 Mensagem: Falha interna", "0:TK-"},
+        {"integration refused with 499", nullptr, 200, 499, "Código Retorno: 499 Mensagem: Falha interna", "0:TK-"},
+        {"upload reply without its result", nullptr, -1, 200,
+         "A resposta do serviço não trouxe o objeto lido (elemento ausente ou nulo)", "0:-"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.preparo) demo.Executa(QString::fromUtf8(c.preparo));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET TOKEN_NF = NULL"));
+        const int logs = demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 44 "
+                                                     "AND RESOLVE_INTEGRACAO = 0")).value(0).toInt();
+        plataforma.envioSemResultado = c.envio < 0;
         plataforma.codigoEnvio = c.envio;
         plataforma.codigoIntegracao = c.integracao;
         AbreMultiCTe([&](TF_MultiCTe& t) {
@@ -996,8 +1009,41 @@ TEST_F(MultiCTeEmbutido, ResolveStopsAtAMissingXmlOrAFailedReply)
         const QString linha = demo.Valores(QStringLiteral("SELECT INTEGRADO || ':' || NVL(TOKEN_NF, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 60")).value(0);
         EXPECT_TRUE(linha.startsWith(QLatin1String(c.linha))) << linha.toStdString();
         EXPECT_EQ(plataforma.buscasCTe + plataforma.buscasMDFe, 0);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 44 "
+                                              "AND RESOLVE_INTEGRACAO = 0")).value(0).toInt(),
+                  logs + (c.envio == 200 && c.preparo == nullptr ? 1 : 0))
+            << "only an accepted upload logs a success";
         if (c.preparo) GuardaXmlNFe();
     }
+    plataforma.envioSemResultado = false;
+}
+
+// A reply code 500 is a success of both calls: the upload's token is integrated, though
+// the upload logs nothing, writes no line and stores no token; the integration logs its
+// call as concluded and marks the order integrated, and the documents are fetched.
+TEST_F(MultiCTeEmbutido, ResolveTakesCode500AsSuccess)
+{
+    CargaParaResolver(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET TOKEN_NF = NULL"));
+    plataforma.codigoEnvio = 500;
+    plataforma.codigoIntegracao = 500;
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        const QString texto = Texto(t);
+        EXPECT_FALSE(texto.contains(QStringLiteral("Erro"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("Envio do XML da NFe: 1500 realizado com sucesso!"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Token NFe integrado com sucesso!"))) << texto.toStdString();
+    });
+    ASSERT_EQ(plataforma.integracoes.size(), 1);
+    EXPECT_TRUE(plataforma.integracoes[0].contains(">TK-1<")) << "the token of the 500 reply is integrated";
+    EXPECT_EQ(plataforma.buscasCTe, 1);
+    EXPECT_EQ(plataforma.buscasMDFe, 1);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT INTEGRADO || ':' || NVL(TOKEN_NF, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 60")),
+              QStringList{QStringLiteral("1:-")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 44")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO || ':' || MENSAGEM_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 45")),
+              QStringList{QString::fromUtf8("Integração Concluída:500 - Falha interna")});
 }
 
 namespace {
@@ -1430,7 +1476,7 @@ TEST_F(MultiCTeEmbutido, TheStoredCTeIsImportedAfterAConsultationOrAFailedFirstP
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET INTEGRADO = %1 WHERE ID_ITEM_MULTICTE = 60").arg(cancelamento ? 1 : 0));
         GuardaCTe(60, kChaveCTe77, 77, xml);
         plataforma.situacaoCancelamento = "EmCancelamento";
-        plataforma.codigoEnvio = cancelamento ? 200 : 500;
+        plataforma.codigoEnvio = cancelamento ? 200 : 400;
         const int buscas = plataforma.buscasCTe;
         AbreMultiCTe([&](TF_MultiCTe& t) {
             t.btnResolveNFe->Click();

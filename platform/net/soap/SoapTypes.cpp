@@ -7,6 +7,11 @@
 
 #include <libxml/tree.h>
 
+void RaiseEmptyBox()
+{
+    throw ESOAPError(QStringLiteral("A resposta do serviço não trouxe o objeto lido (elemento ausente ou nulo)"));
+}
+
 // ---- TXSDecimal -----------------------------------------------------------------------
 
 bool TXSDecimal::IsDecimalText(QStringView text)

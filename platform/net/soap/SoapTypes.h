@@ -124,8 +124,13 @@ protected:
     virtual bool SOAPReadMember(TSoapReader& r, _xmlNode* child, const char* name) { return false; }
 };
 
+// Raised when an empty box is read through: the reply left out (or sent as nil) the
+// object the caller reads, which is an error of the call, not of the program.
+[[noreturn]] void RaiseEmptyBox();
+
 // Holds one record member by value: empty (no object) or one object of T or of a
-// class derived from T, copied deeply with its holder.
+// class derived from T, copied deeply with its holder. Reading through an empty box
+// (->, *) raises ESOAPError; test it first where an absent object is expected.
 template <class T>
 class TBox {
 public:
@@ -147,10 +152,18 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     T* get() { return p_.get(); }
     const T* get() const { return p_.get(); }
-    T* operator->() { return p_.get(); }
-    const T* operator->() const { return p_.get(); }
-    T& operator*() { return *p_; }
-    const T& operator*() const { return *p_; }
+    T* operator->() { return &**this; }
+    const T* operator->() const { return &**this; }
+    T& operator*()
+    {
+        if (!p_) RaiseEmptyBox();
+        return *p_;
+    }
+    const T& operator*() const
+    {
+        if (!p_) RaiseEmptyBox();
+        return *p_;
+    }
     void reset() { p_.reset(); }
     // The object, created empty when there is none yet.
     T& Ensure()

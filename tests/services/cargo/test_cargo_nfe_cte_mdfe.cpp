@@ -134,7 +134,7 @@ TEST(PlatformNFe, IntegrationCarriesTheTwoProtocolsAndOneToken)
         SoapLoopback server;
         Expect12(server, "INFe", "IntegrarNotasFiscais",
                  Reply(QStringLiteral("IntegrarNotasFiscais"), "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>true</a:Objeto>"));
-        WSNFe::Protocolos2 p;
+        WSNFe::Protocolos4 p;
         WSNFe::TokenNF2 token;
         if (c.tokenFirst) {
             p.Set_protocoloIntegracaoPedido(815);
@@ -172,7 +172,7 @@ TEST(PlatformNFe, SetMembersAreWrittenWhateverTheirValue)
 {
     const struct {
         const char* what;
-        std::function<void(WSNFe::Protocolos2&, WSNFe::TokenNF2&)> fill;
+        std::function<void(WSNFe::Protocolos4&, WSNFe::TokenNF2&)> fill;
         QStringList protocolo, token, values;
     } cases[] = {
         {"nothing set", [](auto&, auto&) {}, {}, {}, {}},
@@ -191,7 +191,7 @@ TEST(PlatformNFe, SetMembersAreWrittenWhateverTheirValue)
         SoapLoopback server;
         Expect12(server, "INFe", "IntegrarNotasFiscais",
                  Reply(QStringLiteral("IntegrarNotasFiscais"), "<a:CodigoMensagem>200</a:CodigoMensagem>"));
-        WSNFe::Protocolos2 p;
+        WSNFe::Protocolos4 p;
         WSNFe::TokenNF2 token;
         c.fill(p, token);
         WSNFe::GetNFeService(false, server.Url(), Soap12Transport())->IntegrarNotasFiscais(&p, {token});
@@ -424,6 +424,39 @@ TEST(PlatformReplies, EachServiceReadsItsRepliesIntoItsOwnClasses)
     }
 }
 
+// The protocols of a load and an order are one contract with a class of each service's
+// own: Protocolos4 in the NF-e client, Protocolos2 in the CT-e client, both with the
+// element class Protocolos, all registered under the contract's namespace and name.
+TEST(PlatformReplies, ProtocolsHaveTheClassNamesOfEachService)
+{
+    WSNFe::RegisterTypes();
+    WSCTe::RegisterTypes();
+    static_assert(std::is_base_of_v<WSNFe::Protocolos4, WSNFe::Protocolos>);
+    static_assert(std::is_base_of_v<WSCTe::Protocolos2, WSCTe::Protocolos>);
+    const QString ns = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga");
+    const struct {
+        const char* what;
+        const TXSClassInfo& cls;
+        const char* name;
+    } cases[] = {
+        {"NF-e members class", WSNFe::Protocolos4::StaticXSClass(), "Protocolos4"},
+        {"NF-e element class", WSNFe::Protocolos::StaticXSClass(), "Protocolos"},
+        {"CT-e members class", WSCTe::Protocolos2::StaticXSClass(), "Protocolos2"},
+        {"CT-e element class", WSCTe::Protocolos::StaticXSClass(), "Protocolos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto* entry = RemTypeRegistry().ClassEntry(c.cls);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->XmlName, QStringLiteral("Protocolos"));
+        EXPECT_EQ(entry->Uri, ns);
+        EXPECT_EQ(QString::fromLatin1(c.cls.Name), QString::fromLatin1(c.name));
+    }
+    // The operation's parameter is the members class: the element class is only registered.
+    static_assert(std::is_invocable_v<decltype(&WSNFe::INFe::IntegrarNotasFiscais), WSNFe::INFe&, const WSNFe::Protocolos4*,
+                                      const WSNFe::ArrayOfTokenNF&>);
+}
+
 // ---- transports, versions and failures -------------------------------------------------
 
 // A transport at its defaults sends SOAP 1.1 with the action in its own header; the
@@ -591,7 +624,7 @@ TEST(PlatformNFe, UploadAndIntegrationRoad)
     WSNFe::TokenNF2 token;
     token.Set_Token(upload->Get_Objeto());
     token.Set_TipoNotaFiscalIntegrada(WSNFe::TipoNotaFiscalIntegrada::Faturamento);
-    WSNFe::Protocolos2 p;
+    WSNFe::Protocolos4 p;
     p.Set_protocoloIntegracaoCarga(4711);
     p.Set_protocoloIntegracaoPedido(815);
 
