@@ -1,16 +1,17 @@
 // The Kabreno loose-invoice form: 66 lines of 140 columns at six per inch, 17 characters
-// per inch. Each selected loose invoice prints with its own number (the last six digits
-// of a longer one); the body (item rows, their name's further pieces of 50, and each ICMS
-// rule's remark below a blank line, condensed) runs over continued forms of 14 lines from
-// row 21, 13 once a carried-in line opened one. The forms are counted from every line the
-// body prints, so a remark or a long name never runs onto the body remarks of row 36.
-// An unprinted invoice is marked printed (and its series set to 'U' when the forms are
-// controlled) only when the job reached the printer.
+// per inch. Every invoice under key 0 prints (billed or loose), with its own number when
+// the forms are not controlled (controla_formulario 0), else with the batch's running
+// number. The body (item rows, their name's further pieces of 50, and each ICMS rule's
+// remark below a blank line, condensed) runs from row 21 over continued forms of 14 body
+// lines, 13 once a carried-in line opened one; the form changes only for an invoice of
+// more than 14 lines to come (rows, and two for a remark over 55 characters, the name's
+// pieces added as they print). Each invoice is marked printed right after its last page,
+// whatever its situation and in a preview too, each statement standing by itself; the job
+// is closed also when a statement fails, the invoices before it kept.
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
-#include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -53,10 +54,7 @@ QString SqlCabecalhoKabreno()
       << QStringLiteral("   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO")
       << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
-      << QStringLiteral("AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")
-      // Only loose invoices: a billed invoice selected by mistake is neither printed on
-      // this form nor marked.
-      << QStringLiteral("AND NOTA_SAIDA.ORIGEM = 'M'");
+      << QStringLiteral("AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)");
     return s.join(QLatin1Char('\n'));
 }
 
@@ -97,66 +95,33 @@ QString SqlTitulosKabreno()
                           "ORDER BY V.DATA_VENCIMENTO");
 }
 
-// One line of the body: an item's row (its cells and the name's first piece), a further
-// piece of the name, the blank line above a remark, or a remark's line.
-struct TLinhaKabreno {
-    enum TTipo { item, peca, branco, observacao } tipo = item;
-    QString texto;
-    double total = 0;
-};
-
-std::vector<TLinhaKabreno> LinhasKabreno(const TQuery& q)
-{
-    std::vector<TLinhaKabreno> r;
-    if (NumeroCampo(q, QStringLiteral("ID_ITEM_SAIDA_PRODUTO")) != 0) {
-        const QStringList fatias = FatiasDescricaoItem(TextoCampo(q, QStringLiteral("NOME_PRODUTO")), 50, 4);
-        r.push_back({TLinhaKabreno::item, fatias.first(), NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"))});
-        for (qsizetype i = 1; i < fatias.size(); ++i) r.push_back({TLinhaKabreno::peca, fatias[i]});
-    }
-    const QString obs = TextoCampo(q, QStringLiteral("OBSERVACAO"));
-    if (q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull()) return r;
-    r.push_back({TLinhaKabreno::branco});
-    r.push_back({TLinhaKabreno::observacao, obs.left(55)});
-    if (obs.size() > 55) r.push_back({TLinhaKabreno::observacao, obs.mid(55, 100)});
-    return r;
-}
-
 class TEdicaoKabreno : public TTrabalhoEdicao {
 public:
-    TEdicaoKabreno(TComponent* owner, TRDprint* impressora)
-        : TTrabalhoEdicao(owner, impressora, QStringLiteral("nota avulsa")),
-          folhas(Regras(), [this](int linha, int coluna, const QString& texto, TFonte) { rd.Imp(linha, coluna, texto); },
-                 [this](int, int) { TrocaFolha(); })
-    {
-    }
+    TEdicaoKabreno(TComponent* owner, TRDprint* impressora) : TTrabalhoEdicao(owner, impressora, QStringLiteral("nota avulsa")) {}
 
+    // One job for the batch, closed also when an invoice fails: what was printed and
+    // written before the failure stays.
     void Executa()
     {
-        TPaginaEdicao pagina{66, 140, Seis, S17cpp, false, false};
-        TTrabalhoEdicao::Executa(
-            pagina,
-            [this]() -> TQuery& {
-                cabecalho_ = NovaConsulta(SqlCabecalhoKabreno());
-                cabecalho_->Open();
-                return *cabecalho_;
-            },
-            [] { return false; },
-            [this] { Nota(); });
-    }
-
-    static TRegrasFolhas Regras()
-    {
-        TRegrasFolhas r;
-        r.capacidade = 14;
-        r.linhaInicial = 20;
-        r.linhaInicialSeguinte = 19;
-        r.linhasAteTransportar = 2;
-        r.reducaoTransporte = 1;
-        TransportePontilhado(r, 28, 10);
-        r.trocaPorRestantes = true;
-        r.trocaComMaisDe = 14;
-        r.linhasPorFolhaContada = 13;
-        return r;
+        cabecalho_ = NovaConsulta(SqlCabecalhoKabreno());
+        cabecalho_->Open();
+        rd.FonteTamanhoPadrao = S17cpp;
+        rd.TamanhoQteLPP = Seis;
+        rd.TamanhoQteLinhas = 66;
+        rd.TamanhoQteColunas = 140;
+        rd.Abrir();
+        try {
+            for (cabecalho_->First(); !cabecalho_->Eof();) {
+                Nota();
+                cabecalho_->Next();
+                if (!cabecalho_->Eof()) rd.Novapagina();
+            }
+        } catch (...) {
+            rd.Fechar();
+            throw;
+        }
+        cabecalho_->Close();
+        rd.Fechar();
     }
 
     // The number with its shortest decimal text, its last six digits when longer.
@@ -170,21 +135,24 @@ private:
     QString Texto(const char* campo) const { return TextoCampo(*cabecalho_, QString::fromLatin1(campo)); }
     double Valor(const char* campo) const { return NumeroCampo(*cabecalho_, QString::fromLatin1(campo)); }
 
+    static bool FormularioLivre() { return LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0"); }
+
     void Nota()
     {
-        // Every invoice keeps its own number: a number counted by the run is no form's.
-        numero_ = Valor("NOTA_SAIDA");
+        // Free forms print the invoice's own number; controlled ones the batch's count.
+        if (FormularioLivre()) numero_ = Valor("NOTA_SAIDA");
         Cabecalho(false);
         Titulos();
         Corpo();
         Rodape();
-        if (Texto("SITUACAO") == QLatin1String("I")) return; // a reprint changes nothing
-        if (LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0"))
+        if (FormularioLivre()) {
             ::Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA\nSET SITUACAO = 'I'\nWHERE SEQUENCIAL_NOTA_SAIDA = :1"),
                       {{"1", Valor("SEQUENCIAL_NOTA_SAIDA")}});
-        else
+        } else {
             ::Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA\nSET SITUACAO = 'I', SERIE = 'U'\nWHERE SEQUENCIAL_NOTA_SAIDA = :1"),
                       {{"1", Valor("SEQUENCIAL_NOTA_SAIDA")}});
+            numero_ += 1;
+        }
     }
 
     void Cabecalho(bool seguinte)
@@ -243,25 +211,71 @@ private:
         auto q = NovaConsulta(SqlItensKabreno());
         q->ParamByName(QStringLiteral("sequencial_nota")).AsFloat(Valor("SEQUENCIAL_NOTA_SAIDA"));
         q->Open();
-        int linhas = 0;
-        for (q->First(); !q->Eof(); q->Next()) linhas += static_cast<int>(LinhasKabreno(*q).size());
-        folhas.Inicia(linhas);
-        for (q->First(); !q->Eof(); q->Next())
-            for (const TLinhaKabreno& l : LinhasKabreno(*q)) {
-                folhas.AntesDaLinha();
-                switch (l.tipo) {
-                case TLinhaKabreno::item:
-                    Item(*q, folhas.linha);
-                    rd.Imp(folhas.linha, 10, l.texto);
-                    break;
-                case TLinhaKabreno::peca: rd.Imp(folhas.linha, 10, l.texto); break;
-                case TLinhaKabreno::branco: break;
-                case TLinhaKabreno::observacao: rd.ImpF(folhas.linha, 7, l.texto, comp17); break;
+        // Lines to come: a row, two for a remark over 55 characters; the pages counted on 14.
+        aVir_ = 0;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const TField& obs = q->FieldByName(QStringLiteral("OBSERVACAO"));
+            aVir_ += !obs.IsNull() && obs.AsString().size() > 55 ? 2 : 1;
+        }
+        paginasAVir_ = (aVir_ + 13) / 14;
+        linha_ = 21;
+        naPagina_ = deslocamento_ = 0;
+        total_ = 0;
+        cheia_ = false;
+        for (q->First(); !q->Eof();) {
+            ++naPagina_;
+            if (NumeroCampo(*q, QStringLiteral("ID_ITEM_SAIDA_PRODUTO")) != 0) {
+                Item(*q, linha_);
+                total_ += NumeroCampo(*q, QStringLiteral("VALOR_TOTAL_PRODUTO"));
+                const QStringList pecas = FatiasDescricaoItem(TextoCampo(*q, QStringLiteral("NOME_PRODUTO")), 50, 4);
+                rd.Imp(linha_, 10, pecas.value(0));
+                for (qsizetype i = 1; i < pecas.size(); ++i) {
+                    ++linha_;
+                    ++naPagina_;
+                    ++aVir_;
+                    QuebraPaginaNota(true);
+                    rd.Imp(linha_, 10, pecas[i]);
                 }
-                folhas.DepoisDaLinha(l.total);
             }
-        // A form changed after the last line still opens with the carried-in line.
-        if (folhas.Folha() > 1 && folhas.LinhasNaFolha() == 0 && linhas > 0) folhas.AntesDaLinha();
+            const TField& campo = q->FieldByName(QStringLiteral("OBSERVACAO"));
+            ++linha_; // past the row's line, or the blank line above a remark
+            if (!campo.IsNull()) {
+                const QString obs = campo.AsString();
+                ++naPagina_;
+                QuebraPaginaNota(true);
+                rd.ImpF(linha_++, 7, obs.left(55), comp17);
+                if (obs.size() > 55) {
+                    ++naPagina_;
+                    QuebraPaginaNota(true);
+                    rd.ImpF(linha_++, 7, obs.mid(55, 100), comp17);
+                }
+            }
+            q->Next();
+            QuebraPaginaNota(!q->Eof());
+        }
+    }
+
+    // The page is full (14 body lines, 13 after a carried-in line) and the invoice has more
+    // than 14 lines to come: "A TRANSPORTAR" and the next form opened with "DE TRANSPORTE".
+    // Once the counted pages are used up a full form still changes when body lines follow,
+    // so none runs onto the body remarks; with nothing following it stays the last.
+    void QuebraPaginaNota(bool restam)
+    {
+        if (naPagina_ >= 14 - deslocamento_ && aVir_ > 14 && (paginasAVir_ != 0 || restam)) {
+            cheia_ = true;
+            ++linha_;
+            rd.Imp(linha_, 28, QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), total_));
+            TrocaFolha();
+            linha_ = 20;
+            if (paginasAVir_ > 0) --paginasAVir_;
+            naPagina_ = 0;
+        }
+        if (cheia_ && total_ > 0) {
+            rd.Imp(linha_, 10, QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), total_));
+            deslocamento_ = 1;
+            cheia_ = false;
+            ++linha_;
+        }
     }
 
     void Rodape()
@@ -306,8 +320,11 @@ private:
     }
 
     std::unique_ptr<TQuery> cabecalho_;
-    TFolhasContinuadas folhas;
+    // The form number: the batch's running number under controlled forms, from 0.
     double numero_ = 0;
+    int linha_ = 21, naPagina_ = 0, aVir_ = 0, paginasAVir_ = 0, deslocamento_ = 0;
+    double total_ = 0;
+    bool cheia_ = false;
 };
 
 } // namespace

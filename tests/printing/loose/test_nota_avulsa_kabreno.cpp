@@ -1,7 +1,7 @@
 // The Kabreno loose-invoice form on the embedded stand-in, reached by its export name: one
-// form against its golden page, the body over continued forms counted from every line
-// (names of 50 a line, remarks below a blank line), the invoice's own number, and what is
-// marked: only loose invoices not yet printed, only when the job reached the printer.
+// form against its golden page, the body over continued forms by the lines to come (names
+// of 50 a line, remarks below a blank line), the invoice's own number or the batch's count,
+// and what is marked: every invoice of the selection after its pages, each by itself.
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "tests/printing/loose/AvulsaEmbutida.h"
 
@@ -40,7 +40,8 @@ protected:
 // One form: the head with the customer's own columns, three titles (two on row 17, the
 // third on row 18 at the left), the name of 120 in pieces of 50, the ICMS rule's remark
 // below a blank line in condensed print, "%" for an item without rate, totals, carrier and
-// the number at the foot; marked printed with series 'U' (the forms are controlled).
+// the batch's number (0 for the first form) at the head and the foot; marked printed with
+// series 'U' (the forms are controlled).
 TEST_F(AvulsaKabreno, OneFormOnItsGoldenPage)
 {
     Avulsa(9301, 4301, 2, 3, 15, QStringLiteral("ENTREGAR PELA MANHA"));
@@ -49,7 +50,7 @@ TEST_F(AvulsaKabreno, OneFormOnItsGoldenPage)
     ASSERT_EQ(gravador->Paginas(), 1);
     EXPECT_EQ(rd.TamanhoQteColunas, 140);
     EXPECT_EQ(rd.FonteTamanhoPadrao, S17cpp);
-    EXPECT_EQ(Em(1, 3, 124), QStringLiteral("4301"));
+    EXPECT_EQ(Em(1, 3, 124), QStringLiteral("0")) << "the batch's first form";
     EXPECT_EQ(Em(1, 10, 90), QStringLiteral("33.666.999/0001-27"));
     EXPECT_EQ(Em(1, 17, 2), QStringLiteral("4301-1"));
     EXPECT_EQ(Em(1, 17, 70), QStringLiteral("4301-2"));
@@ -63,7 +64,7 @@ TEST_F(AvulsaKabreno, OneFormOnItsGoldenPage)
     EXPECT_EQ(gravador->Ultimo().paginas.at(0).FonteEm(26, 7), TFonte(comp17));
     EXPECT_EQ(Em(1, 36, 7), QStringLiteral("ENTREGAR PELA MANHA"));
     EXPECT_EQ(Em(1, 44, 114), QStringLiteral("               515,00"));
-    EXPECT_EQ(Em(1, 63, 124), QStringLiteral("4301"));
+    EXPECT_EQ(Em(1, 63, 124), QStringLiteral("0"));
     ComparaComOuro(QStringLiteral("kabreno"));
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
     EXPECT_EQ(Serie(9301), QStringLiteral("U"));
@@ -75,6 +76,7 @@ TEST_F(AvulsaKabreno, OneFormOnItsGoldenPage)
 // TRANSPORTE" on row 20 and the 15th row on 21.
 TEST_F(AvulsaKabreno, TheBodyRunsOverContinuedForms)
 {
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
     Curta(9301, 4301, 14);
     Imprime("ex_impressao_nota_avulsa_kabreno");
@@ -95,10 +97,10 @@ TEST_F(AvulsaKabreno, TheBodyRunsOverContinuedForms)
     ComparaComOuro(QStringLiteral("kabreno_folha2"), 2);
 }
 
-// Every line counts toward the forms: twelve rows and a remark (its blank line and its
-// text) fill one form; a thirteenth row sends the remark on to the next form, and no line
-// of the body ever runs below row 34.
-TEST_F(AvulsaKabreno, RemarksAndLongNamesCountTowardTheForms)
+// The form changes by the lines to come (a row, two for a remark over 55 characters, each
+// further piece of a name as it prints), not by the lines the body takes: thirteen rows
+// and a short remark are 14 to come and stay on one form though the remark runs to row 35.
+TEST_F(AvulsaKabreno, TheLinesToComeDecideTheChangeOfForm)
 {
     Curta(9301, 4301, 12);
     Imprime("ex_impressao_nota_avulsa_kabreno");
@@ -107,13 +109,38 @@ TEST_F(AvulsaKabreno, RemarksAndLongNamesCountTowardTheForms)
 
     Curta(9302, 4302, 13);
     Imprime("ex_impressao_nota_avulsa_kabreno");
-    ASSERT_EQ(gravador->Paginas(), 2);
-    EXPECT_LE(UltimaLinha(1, 7, 35), 34);
-    EXPECT_EQ(Linhas(2, 7, QStringLiteral("ICMS RECOLHIDO")), 1);
+    ASSERT_EQ(gravador->Paginas(), 1) << "14 lines to come never change the form";
+    EXPECT_TRUE(Em(1, 34, 7).isEmpty()) << "the blank line above the remark";
+    EXPECT_EQ(Em(1, 35, 7), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Linhas(1, 28, QStringLiteral("A TRANSPORTAR")), 0);
 
-    // names of 120: three lines each, 15 rows take 45 lines over four forms (14, 13, 13, 5)
-    Curta(9303, 4303, 15);
-    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 9303").arg(QString(120, QLatin1Char('N'))));
+    // A remark of 60: a blank line, 55 characters, then 5 on the next line, both condensed;
+    // with 13 rows it makes 15 lines to come, so the form changes at the remark's first
+    // line, its blank line the 14th of the first form.
+    const QString longa = QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO DO ESTADO DE SAO PAULO");
+    ASSERT_EQ(longa.size(), 60);
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1'").arg(longa));
+    Curta(9303, 4303, 3);
+    Imprime("ex_impressao_nota_avulsa_kabreno");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(Em(1, 24, 7).isEmpty());
+    EXPECT_EQ(Em(1, 25, 7), longa.left(55));
+    EXPECT_EQ(Em(1, 26, 7), longa.mid(55));
+    EXPECT_EQ(gravador->Ultimo().paginas.at(0).FonteEm(26, 7), TFonte(comp17));
+    Curta(9304, 4304, 13);
+    Imprime("ex_impressao_nota_avulsa_kabreno");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_TRUE(Em(1, 34, 7).isEmpty()) << "the blank line, the 14th body line";
+    EXPECT_EQ(Em(1, 36, 28), QStringLiteral("A TRANSPORTAR....    3.250,00"));
+    EXPECT_EQ(Em(2, 20, 10), QStringLiteral("DE TRANSPORTE .....  3.250,00"));
+    EXPECT_EQ(Em(2, 21, 7), longa.left(55));
+    EXPECT_EQ(Em(2, 22, 7), longa.mid(55));
+
+    // Names of 120: three lines each, counted as they print; 15 rows take 45 lines over four
+    // forms (14, 13, 13, 5), the form still changing once the counted forms are used up,
+    // so no line of the body runs onto the body remarks.
+    Curta(9305, 4305, 15);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 9305").arg(QString(120, QLatin1Char('N'))));
     executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
     Imprime("ex_impressao_nota_avulsa_kabreno");
     ASSERT_EQ(gravador->Paginas(), 4);
@@ -125,9 +152,11 @@ TEST_F(AvulsaKabreno, RemarksAndLongNamesCountTowardTheForms)
     EXPECT_EQ(pecas, 45);
 }
 
-// Only loose invoices print; a printed invoice prints again unchanged; with the forms not
-// controlled (0) no series is set; a preview closed without printing marks nothing.
-TEST_F(AvulsaKabreno, OnlyUnprintedLooseInvoicesAreMarkedAndOnlyWhenPrinted)
+// Every invoice under key 0 prints, a billed one too; each is marked after its pages
+// whatever its situation, in a preview closed without printing too; with the forms not
+// controlled (0) the invoice's own number prints and no series is set; controlled forms
+// print the batch's count from 0 and set the series 'U', a reprint as well.
+TEST_F(AvulsaKabreno, EveryInvoiceOfTheSelectionPrintsAndIsMarkedAfterItsPages)
 {
     Avulsa(9301, 4301, 1, 1);
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 1234567 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
@@ -142,37 +171,46 @@ TEST_F(AvulsaKabreno, OnlyUnprintedLooseInvoicesAreMarkedAndOnlyWhenPrinted)
     };
     Imprime("ex_impressao_nota_avulsa_kabreno");
     EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G")) << "closed without printing";
+    for (double seq : {9301.0, 9302.0, 9303.0}) EXPECT_EQ(Situacao(seq), QStringLiteral("I")) << "a preview marks too: " << seq;
 
     imprime = true;
     Imprime("ex_impressao_nota_avulsa_kabreno");
-    ASSERT_EQ(gravador->Paginas(), 2) << "the billed invoice is left out";
+    ASSERT_EQ(gravador->Paginas(), 3) << "the billed invoice prints as well";
     EXPECT_EQ(Em(1, 3, 124), QStringLiteral("234567")) << "the last six digits";
-    EXPECT_EQ(Em(2, 3, 124), QStringLiteral("4303"));
-    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Em(2, 3, 124), QStringLiteral("4302"));
+    EXPECT_EQ(Em(3, 3, 124), QStringLiteral("4303"));
     EXPECT_EQ(Serie(9301), QStringLiteral("1")) << "forms not controlled";
-    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
-    EXPECT_EQ(Serie(9303), QStringLiteral("1")) << "a reprint is not updated";
 
-    // controlled forms: each invoice keeps its own number, no number counted by the run
+    // Controlled forms: the batch's count, every invoice updated, the reprint too.
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
-    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
     Imprime("ex_impressao_nota_avulsa_kabreno");
-    EXPECT_EQ(Em(1, 3, 124), QStringLiteral("234567"));
-    EXPECT_EQ(Em(2, 3, 124), QStringLiteral("4303"));
-    EXPECT_EQ(Serie(9303), QStringLiteral("U"));
+    ASSERT_EQ(gravador->Paginas(), 3);
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(Em(p, 3, 124), QString::number(p - 1)) << p;
+        EXPECT_EQ(Em(p, 63, 124), QString::number(p - 1)) << p;
+    }
+    for (double seq : {9301.0, 9302.0, 9303.0}) EXPECT_EQ(Serie(seq), QStringLiteral("U")) << seq;
 }
 
-// A statement failing on the second invoice: the job is discarded and the first invoice
-// is not marked either.
-TEST_F(AvulsaKabreno, AFailingUpdateMarksNothing)
+// A statement failing on the second invoice ends the run after the job is closed: the
+// first invoice's form goes out and stays marked.
+TEST_F(AvulsaKabreno, AFailingUpdateClosesTheJobAndKeepsTheInvoicesBeforeIt)
 {
     Avulsa(9301, 4301, 1, 1);
     Avulsa(9302, 4302, 1, 1);
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_kabreno"));
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    ASSERT_EQ(gravador->trabalhos.size(), 1u) << "the job is closed";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+}
+
+// No invoice selected: an empty job is opened and closed.
+TEST_F(AvulsaKabreno, AnEmptySelectionOpensAndClosesAnEmptyJob)
+{
+    Imprime("ex_impressao_nota_avulsa_kabreno");
+    EXPECT_TRUE(gravador->eventos.contains(QStringLiteral("Abrir")));
+    EXPECT_TRUE(gravador->eventos.contains(QStringLiteral("Fechar")));
 }
 
 TEST_F(AvulsaKabreno, EveryStatementOfTheKabrenoFormPrepares)
