@@ -190,7 +190,8 @@ private:
             for (const TLinhaCorpo& l : Linhas(*q)) {
                 folhas.AntesDaLinha();
                 if (l.item) Item(*q, folhas.linha);
-                if (l.coluna > 0 && !l.texto.isEmpty()) e.rd.Imp(folhas.linha, l.coluna, l.coluna == 1 ? ConverteTextoASCII(l.texto) : l.texto);
+                // Body-remark rows print as the row holds them; descriptions come converted.
+                if (l.coluna > 0 && !l.texto.isEmpty()) e.rd.Imp(folhas.linha, l.coluna, l.texto);
                 folhas.DepoisDaLinha(l.total);
             }
     }

@@ -826,6 +826,21 @@ TEST_F(AvulsaEmbutida, TheGorlantaFormPrintsOneForm)
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
 }
 
+// The body-remark rows print as the row holds them: accents and quotes are kept (only the
+// descriptions and the additional remarks are converted to plain ASCII).
+TEST_F(AvulsaEmbutida, TheGorlantaFormPrintsItsBodyRemarksAsTheyAre)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    const QString corpo = QStringLiteral("ENTREGA À TARDE, \"CÂMARA 2\"");
+    Avulsa(9301, 4301, 1, 1, 0, corpo);
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    QStringList coluna1;
+    for (const TRDChamada& c : gravador->Ultimo().paginas.at(0).chamadas)
+        if (c.coluna == 1) coluna1 << c.texto;
+    EXPECT_TRUE(coluna1.contains(corpo)) << coluna1.join(QLatin1Char('|')).toStdString();
+}
+
 // The carrier's document by its entity's type, one without digits as it is; a foreign
 // customer prints the zeros and "ISENTO".
 TEST_F(AvulsaEmbutida, TheGorlantaFormMasksTheCarriersDocumentByItsType)
