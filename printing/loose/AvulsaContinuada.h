@@ -26,7 +26,8 @@ struct TFormaContinuada {
     int linhaObservacoesIcms = 0;
     int linhaCorpo = 35, colunaCorpo = 4;
     int linhaCabecalhoTributos = 51, colunaCabecalhoTributos = 3;
-    int linhaAposTributos = 54, linhaObservacoesSemTributos = 54, colunaObservacoes = 3;
+    // the additional remarks: after the tax rows, or on the tax heading's row without them
+    int linhaAposTributos = 54, linhaObservacoesSemTributos = 51, colunaObservacoes = 3;
     bool vencimentos = true;
     int linhaCanhoto = 62, colunaCliente = 31, colunaTotal = 96;
     // the form number at the foot of every form

@@ -219,8 +219,7 @@ private:
             e.rd.Imp(f.linhaCabecalhoTributos, f.colunaCabecalhoTributos,
                      QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
         e.Tributos();
-        // Without tax lines company 6's remarks stay where they start after them, never
-        // where the item area left the line.
+        // Without tax lines the remarks start on the tax heading's row (company 6: 51).
         e.linha = tributos ? f.linhaAposTributos : f.linhaObservacoesSemTributos;
         if (e.Cabecalho().FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).IsNull()) return;
         const QString t = JuntaLinhas(e.Texto("OBSERVACOES_ADICIONAIS"));

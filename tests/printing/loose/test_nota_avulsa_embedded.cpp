@@ -532,6 +532,18 @@ TEST_F(AvulsaEmbutida, TheCompany6FormPrintsOneFormAfterTheScreensDialog)
     EXPECT_EQ(Titulos(9301), (QStringList{"4301-1", "4301-2"}));
 }
 
+// Without tax rows company 6's additional remarks start on the heading's row, 51.
+TEST_F(AvulsaEmbutida, TheCompany6FormPutsItsRemarksOnRow51WithoutTaxRows)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    Avulsa(9301, 4301, 1, 1);
+    executa(QStringLiteral("DELETE FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    ImpressaoNotaAvulsaEmpresa6(&contexto, &rd);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(Em(1, 51, 3).startsWith(QStringLiteral("PEDIDO DO CLIENTE 778"))) << Em(1, 51, 3).toStdString();
+    EXPECT_TRUE(Em(1, 54, 3).isEmpty());
+}
+
 // 13 lines fit one form; 14 take two, the second opening with the carried total; 30 take
 // three (13, 12, 5), the continued forms voided and carried out, each head repeated.
 TEST_F(AvulsaEmbutida, TheCompany6FormCarriesItemsOverFurtherForms)
