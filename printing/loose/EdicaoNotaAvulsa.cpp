@@ -253,17 +253,6 @@ QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
            QStringLiteral(" NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
 }
 
-std::vector<int> TEdicaoNotaAvulsa::EmpresasSelecionadas()
-{
-    std::vector<int> empresas;
-    auto q = Consulta(QStringLiteral(" SELECT DISTINCT codigo_empresa\n"
-                                     "   FROM norva_mat.nota_saida\n"
-                                     "  WHERE sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)\n"
-                                     "  ORDER BY codigo_empresa"));
-    for (q->First(); !q->Eof(); q->Next()) empresas.push_back(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))));
-    return empresas;
-}
-
 QString TEdicaoNotaAvulsa::SqlDeixadas()
 {
     return QStringLiteral("SELECT N.NOTA_SAIDA\n"

@@ -184,8 +184,6 @@ public:
     QString SqlAtualizacao() const;
     static QString SqlMarcaSituacao(const QString& etiqueta = QString());
     static QString SqlDeixadas();
-    // The distinct companies of the invoices selected under key 0, in order.
-    static std::vector<int> EmpresasSelecionadas();
 
     // ---- the current invoice -------------------------------------------------------------
     QString Texto(const char* campo) const;

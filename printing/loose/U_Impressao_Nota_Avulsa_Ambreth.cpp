@@ -43,18 +43,11 @@ TFormaContinuada FormaAmbreth()
     return f;
 }
 
-namespace {
-
-int FormularioAmbreth(int empresa) { return empresa == 6 ? 6 : 0; }
-
-} // namespace
-
 void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora)
 {
     const QString selecao = QStringLiteral("   FROM norva_mat.nota_saida\n"
                                            "  WHERE sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)");
-    // The greatest company alone would send every selected invoice to company 6's form.
-    TTrabalhoEdicao::ExigeUmFormulario(TEdicaoNotaAvulsa::EmpresasSelecionadas(), FormularioAmbreth, QStringLiteral("notas"));
+    // The highest company of the selection chooses the form of every selected invoice.
     auto q = Consulta(QStringLiteral(" SELECT max(codigo_empresa) codigo_empresa\n") + selecao);
     if (std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa"))) == 6) {
         ImpressaoNotaAvulsaEmpresa6(owner, impressora);

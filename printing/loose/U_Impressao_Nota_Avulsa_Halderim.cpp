@@ -85,9 +85,7 @@ TFormaHalderim FormaHalderim()
 
 void DelegaEmpresa3Halderim(TComponent* owner, TRDprint* impressora)
 {
-    // The highest company alone would send every selected invoice to company 3's form.
-    TTrabalhoEdicao::ExigeUmFormulario(TEdicaoNotaAvulsa::EmpresasSelecionadas(), [](int empresa) { return empresa == 3 ? 3 : 0; },
-                                       QStringLiteral("notas"));
+    // The highest company of the selection chooses the form of every selected invoice.
     auto q = Consulta(QStringLiteral("SELECT MAX(codigo_empresa) codigo_empresa\n"
                                      "  FROM NORVA_MAT.NOTA_SAIDA\n"
                                      " WHERE sequencial_nota_saida IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE chave = 0)"));

@@ -172,6 +172,8 @@ TLayoutNotaAvulsa PaginaLisquena()
 {
     TLayoutNotaAvulsa l;
     l.pagina = TPaginaEdicao{66, 166, Oito, S12cpp, false, true};
+    // The lines per inch stay as the host set them on its component.
+    l.pagina.lppDoComponente = true;
     l.limite = 0;
     return l;
 }
@@ -526,8 +528,6 @@ void ImprimeLisquena(TComponent* owner, TRDprint* impressora, const TFormaLisque
     if (e.SetupRecusado()) Abort();
 }
 
-int FormularioLisquena(int empresa) { return empresa == 3 || empresa == 7 ? empresa : 0; }
-
 } // namespace
 
 void ImpressaoNotaAvulsaLisquenaEmpresa3(TComponent* owner, TRDprint* impressora) { ImprimeLisquena(owner, impressora, kEmpresa3); }
@@ -536,8 +536,7 @@ void ImpressaoNotaAvulsaLisquenaEmpresa7(TComponent* owner, TRDprint* impressora
 
 void ImpressaoNotaAvulsaLisquena(TComponent* owner, TRDprint* impressora)
 {
-    // The greatest company alone would send every selected invoice to company 3's or 7's form.
-    TTrabalhoEdicao::ExigeUmFormulario(TEdicaoNotaAvulsa::EmpresasSelecionadas(), FormularioLisquena, QStringLiteral("notas"));
+    // The highest company of the selection chooses the form of every selected invoice.
     auto q = Consulta(QStringLiteral(" SELECT max(codigo_empresa) codigo_empresa\n"
                                      "   FROM norva_mat.nota_saida\n"
                                      "  WHERE sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)"));

@@ -49,8 +49,6 @@ TLayoutNotaAvulsa LayoutMerovinAvulsa()
     return l;
 }
 
-int FormularioMerovinAvulsa(int empresa) { return empresa == 4 || empresa == 5 ? empresa : 0; }
-
 const QString kSelecaoMerovin = QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA\n"
                                                " WHERE sequencial_nota_saida IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE chave = 0)");
 
@@ -110,13 +108,7 @@ void ReciboMerovin(TEdicaoNotaAvulsa& e)
 
 void DelegaPlantaMerovinAvulsa(TComponent* owner, TRDprint* impressora)
 {
-    std::vector<int> empresas;
-    {
-        auto q = Consulta(QStringLiteral("SELECT DISTINCT codigo_empresa\n") + kSelecaoMerovin + QStringLiteral("\n ORDER BY codigo_empresa"));
-        for (q->First(); !q->Eof(); q->Next()) empresas.push_back(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))));
-    }
-    // The greatest company alone would send every selected invoice to one plant's form.
-    TTrabalhoEdicao::ExigeUmFormulario(empresas, FormularioMerovinAvulsa, QStringLiteral("notas"));
+    // The highest company of the selection chooses the form of every selected invoice.
     auto q = Consulta(QStringLiteral("SELECT max(codigo_empresa) codigo_empresa\n") + kSelecaoMerovin);
     TTrabalhoEdicao::DelegaPlantaMerovin(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))),
                                          ImpressaoNotaAvulsaLayoutMerovinTresova, ImpressaoNotaAvulsaLayoutMerovinBrusvel, owner, impressora);

@@ -234,32 +234,29 @@ TEST_F(AvulsaContinua, AForeignCustomerOnEveryForm)
     }
 }
 
-// Companies 4 and 5 go to the plants' forms from the three Merovin forms; a selection
-// mixing them with others is refused before any job; the Ulmatro form prints them itself.
-TEST_F(AvulsaContinua, TheMerovinFormsHandPlantCompaniesOverAndRefuseMixedSelections)
+// Companies 4 and 5 go to the plants' forms from the three Merovin forms; in a mixed
+// selection the highest company's form prints every invoice; the Ulmatro form prints
+// them itself.
+TEST_F(AvulsaContinua, TheMerovinFormsHandTheSelectionToTheHighestCompanysPlantForm)
 {
     executa(QStringLiteral("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (4, 'MEROVIN TRESOVA'), (5, 'MEROVIN BRUSVEL')"));
     struct Caso {
         std::vector<double> empresas;
-        int linhaNumero, colunaNumero; // the plant's number cell; 0: refused
+        int linhaNumero, colunaNumero; // the plant's number cell
     };
-    const Caso casos[] = {{{4}, 3, 120}, {{5}, 2, 120}, {{1, 4}, 0, 0}, {{5, 2}, 0, 0}};
+    const Caso casos[] = {{{4}, 3, 120}, {{5}, 2, 120}, {{1, 4}, 3, 120}, {{5, 2}, 2, 120}};
     double seq = 10000;
     for (int forma = 0; forma < 3; ++forma)
         for (const Caso& c : casos) {
             NovaSelecao();
             const std::vector<double> notas = UmaAvulsaPorEmpresa(seq, c.empresas);
             const size_t antes = gravador->trabalhos.size();
-            if (!c.linhaNumero)
-                dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes"));
             EXPECT_THROW(Imprime(kFormas[forma].exportacao), EAbort) << kFormas[forma].nome;
-            if (!c.linhaNumero) {
-                EXPECT_EQ(gravador->trabalhos.size(), antes);
-                for (double n : notas) EXPECT_EQ(Situacao(n), QStringLiteral("G"));
-                continue;
-            }
             ASSERT_EQ(gravador->trabalhos.size(), antes + 1);
-            EXPECT_EQ(Em(1, c.linhaNumero, c.colunaNumero), FormatFloat(QStringLiteral("000000"), notas.front() - 5000));
+            EXPECT_EQ(gravador->Paginas(), static_cast<int>(notas.size()));
+            QStringList numeros;
+            for (int p = 1; p <= gravador->Paginas(); ++p) numeros << Em(p, c.linhaNumero, c.colunaNumero);
+            for (double n : notas) EXPECT_TRUE(numeros.contains(FormatFloat(QStringLiteral("000000"), n - 5000))) << n;
             EXPECT_EQ(rd.TamanhoQteLinhas, 96) << "the plant's own page";
             for (double n : notas) EXPECT_EQ(Situacao(n), QStringLiteral("I"));
         }

@@ -379,31 +379,27 @@ TEST_F(AvulsaEmbutida, TheMerovinFreightRowAndLimitCountTheFreight)
     }
 }
 
-// Companies 4 and 5 hand the whole selection to their plant's form and end silently; a
-// selection whose companies would print on different forms is refused before any job.
-TEST_F(AvulsaEmbutida, TheMerovinFormHandsPlantCompaniesOverAndRefusesMixedSelections)
+// Companies 4 and 5 hand the whole selection to their plant's form and end silently; in a
+// mixed selection the highest company decides the form of every invoice.
+TEST_F(AvulsaEmbutida, TheMerovinFormHandsTheSelectionToTheHighestCompanysPlant)
 {
     struct Caso {
         std::vector<double> empresas;
-        int linhaNumero, colunaNumero; // where the plant's form prints the number; 0: refused
+        int linhaNumero, colunaNumero; // where the plant's form prints the number
     };
-    const Caso casos[] = {{{4}, 3, 120}, {{5}, 2, 120}, {{5, 5}, 2, 120}, {{1, 4}, 0, 0}, {{4, 5}, 0, 0}, {{2, 5}, 0, 0}};
+    const Caso casos[] = {{{4}, 3, 120}, {{5}, 2, 120}, {{5, 5}, 2, 120}, {{1, 4}, 3, 120}, {{4, 5}, 2, 120}, {{2, 5}, 2, 120}};
     executa(QStringLiteral("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (4, 'MEROVIN TRESOVA'), (5, 'MEROVIN BRUSVEL')"));
     double seq = 9500;
     for (const Caso& c : casos) {
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         const std::vector<double> notas = UmaAvulsaPorEmpresa(seq, c.empresas);
         const size_t antes = gravador->trabalhos.size();
-        if (!c.linhaNumero) dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes"));
         EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin"), EAbort);
-        if (!c.linhaNumero) {
-            EXPECT_EQ(gravador->trabalhos.size(), antes);
-            for (double n : notas) EXPECT_EQ(Situacao(n), QStringLiteral("G"));
-            continue;
-        }
         ASSERT_EQ(gravador->trabalhos.size(), antes + 1);
         EXPECT_EQ(gravador->Paginas(), static_cast<int>(notas.size()));
-        EXPECT_EQ(Em(1, c.linhaNumero, c.colunaNumero), FormatFloat(QStringLiteral("000000"), notas.front() - 5000));
+        QStringList numeros;
+        for (int p = 1; p <= gravador->Paginas(); ++p) numeros << Em(p, c.linhaNumero, c.colunaNumero);
+        for (double n : notas) EXPECT_TRUE(numeros.contains(FormatFloat(QStringLiteral("000000"), n - 5000))) << n;
         EXPECT_TRUE(Em(1, 25, 14).isEmpty()) << "nothing of the firm's own form";
         for (double n : notas) EXPECT_EQ(Situacao(n), QStringLiteral("I"));
     }
@@ -657,13 +653,16 @@ TEST_F(AvulsaEmbutida, TheAmbrethFormHandsCompany6OverAndRefusesMixedSelections)
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
 
+    // Company 6 the highest of a mixed selection: company 6's form prints both invoices.
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
     Avulsa(9302, 4302, 1);
-    const size_t antes = gravador->trabalhos.size();
-    dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes (empresas 1, 6)"));
     EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_ambreth"), EAbort);
-    EXPECT_EQ(gravador->trabalhos.size(), antes);
-    EXPECT_EQ(perguntas, 1);
-    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 4, 108), QStringLiteral("XX"));
+    EXPECT_EQ(Em(2, 4, 108), QStringLiteral("XX"));
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
 }
 
 // ---- the AmbrethCP form ------------------------------------------------------------------------

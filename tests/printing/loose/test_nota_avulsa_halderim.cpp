@@ -228,13 +228,15 @@ TEST_F(AvulsaHalderim, Company3GoesToTheNesquiloFormAndAMixedSelectionIsRefused)
         EXPECT_EQ(Situacao(9501), QStringLiteral("I"));
 
         executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 9501"));
+        // Company 3 the highest of a mixed selection: the Nesquilo form prints both.
         Avulsa(9502, 4502, 1);
         const size_t antes = gravador->trabalhos.size();
-        dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes (empresas 1, 3)"));
         EXPECT_THROW(Imprime(exportacao), EAbort);
-        EXPECT_EQ(gravador->trabalhos.size(), antes);
-        EXPECT_EQ(Situacao(9501), QStringLiteral("G"));
-        EXPECT_EQ(Situacao(9502), QStringLiteral("G"));
+        ASSERT_EQ(gravador->trabalhos.size(), antes + 1);
+        EXPECT_EQ(gravador->Paginas(), 2);
+        EXPECT_TRUE(Em(1, 4, 106).isEmpty() && Em(2, 4, 106).isEmpty()) << "nothing of the own form";
+        EXPECT_EQ(Situacao(9501), QStringLiteral("I"));
+        EXPECT_EQ(Situacao(9502), QStringLiteral("I"));
     }
 }
 

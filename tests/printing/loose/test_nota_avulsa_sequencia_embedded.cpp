@@ -522,18 +522,41 @@ TEST_F(AvulsaLisquena, Company7NeverPrintsTheCarriedLinesOnOneRow)
     EXPECT_EQ(itens, 19) << "every item printed once";
 }
 
-// A selection mixing company 3 or 7 with others is refused; a refused set-up ends with the
-// silent abort and writes nothing; a company without a sequence row is refused by name.
-TEST_F(AvulsaLisquena, TheLisquenaFormsRefuseMixedSelectionsAndWriteNothingOfARefusedSetup)
+// The three Lisquena forms leave the lines per inch as the host set them on its component.
+TEST_F(AvulsaLisquena, TheLisquenaFormsKeepTheHostsLinesPerInch)
+{
+    for (const double empresa : {3.0, 7.0, 1.0}) {
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(9301 + empresa, 4301 + empresa, 1, 1, 0, QString(), empresa);
+        rd.TamanhoQteLPP = Seis;
+        try {
+            Imprime("ex_impressao_nota_avulsa_lisquena");
+        } catch (const EAbort&) {
+        }
+        ASSERT_EQ(gravador->Paginas(), 1) << empresa;
+        EXPECT_EQ(rd.TamanhoQteLPP, Seis) << empresa;
+        EXPECT_EQ(gravador->Ultimo().paginas.at(0).lpp, Seis) << empresa;
+        EXPECT_EQ(rd.TamanhoQteColunas, 166) << empresa;
+    }
+}
+
+// In a selection of companies 1 and 3 the highest chooses: company 3's form prints both.
+TEST_F(AvulsaLisquena, AMixedSelectionPrintsOnTheHighestCompanysForm)
 {
     Avulsa(9301, 4301, 1, 1, 0, QString(), 3);
     Avulsa(9302, 4302, 1, 1);
-    dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes (empresas 1, 3)"));
     EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    ASSERT_EQ(gravador->Paginas(), 2);
+    for (int p = 1; p <= 2; ++p) EXPECT_EQ(Em(p, 1, 63), QStringLiteral("XX")) << "company 3's form, page " << p;
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
+}
 
-    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE NUMERO = 9302"));
+// A refused set-up ends with the silent abort and writes nothing; a company without a
+// sequence row is refused by name.
+TEST_F(AvulsaLisquena, TheLisquenaFormsWriteNothingOfARefusedSetup)
+{
+    Avulsa(9301, 4301, 1, 1, 0, QString(), 3);
     rd.SetupHook = [](TRDprint&) { return false; };
     EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
     EXPECT_TRUE(gravador->trabalhos.empty());
