@@ -253,17 +253,6 @@ QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
            QStringLiteral(" NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
 }
 
-QString TEdicaoNotaAvulsa::SqlDeixadas()
-{
-    return QStringLiteral("SELECT N.NOTA_SAIDA\n"
-                          "  FROM NORVA_MAT.NOTA_SAIDA N\n"
-                          " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
-                          "   AND N.ORIGEM = 'M'\n"
-                          "   AND (NOT EXISTS (SELECT 1 FROM NORVA_VEN.CATEGORIA_PEDIDO CP\n"
-                          "                     WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
-                          "        OR NOT EXISTS (SELECT 1 FROM NORVA.CONFIG_NORVA))\n"
-                          " ORDER BY N.NOTA_SAIDA");
-}
 
 // ---- the run --------------------------------------------------------------------------------
 
@@ -296,16 +285,8 @@ void TEdicaoNotaAvulsa::LinhaCanhoto(int linhaCanhoto)
 
 void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
 {
-    // The invoices the head query cannot give are named, not dropped unseen.
-    {
-        auto q = Consulta(SqlDeixadas());
-        QStringList notas;
-        for (q->First(); !q->Eof(); q->Next()) notas << TextoCampo(*q, QStringLiteral("NOTA_SAIDA"));
-        if (!notas.isEmpty())
-            MessageDlg(QStringLiteral("As notas %1 não serão impressas: não têm categoria de pedido ou o sistema não tem configuração.")
-                           .arg(notas.join(QStringLiteral(", "))),
-                       mtWarning, mbOK);
-    }
+    // The head query's inner joins leave out an invoice without order category or
+    // configuration, as the suite's forms always did.
     TTrabalhoEdicao::Executa(
         l.pagina,
         [this]() -> TQuery& {
@@ -326,14 +307,6 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
                                  .arg(l.primeiraLinhaItens);
                     return true;
                 }
-            }
-            if (l.ultimaLinhaTributos > 0 && l.linhaTributos + ContaTributos() > l.ultimaLinhaTributos) {
-                // Further tax rows would print over the cells below them.
-                recusa = QStringLiteral("A nota %1 tem mais linhas de tributação do que cabem no formulário (até %2). A nota não foi "
-                                        "impressa.")
-                             .arg(Texto("NOTA_SAIDA"))
-                             .arg(l.ultimaLinhaTributos - l.linhaTributos);
-                return true;
             }
             return l.limite > 0 && (l.limiteObservacoes ? ContaObservacoes() : ContaLinhas()) > l.limite;
         },

@@ -112,12 +112,10 @@ struct TLayoutNotaAvulsa {
 
     // additional-data box: producer line and additional remarks (row 0: none)
     int linhaProdutor = 0, colunaProdutor = 5;
-    // tax lines: the row above the first, their columns, and the last row they may take
-    // before the cells below (0: no bound; an invoice with more rows is refused before
-    // its form); classifications: two rows of four cells
+    // tax lines: the row above the first and their columns, one row under another as many
+    // as the invoice has; classifications: two rows of four cells
     int linhaTributos = 0;
     int colunasTributos[5] = {54, 63, 76, 95, 111};
-    int ultimaLinhaTributos = 0;
     int linhaClassificacoes = 0;
     int colunasClassificacao[4] = {54, 70, 86, 102};
 };
@@ -183,7 +181,6 @@ public:
     QString SqlClassificacoes() const;
     QString SqlAtualizacao() const;
     static QString SqlMarcaSituacao(const QString& etiqueta = QString());
-    static QString SqlDeixadas();
 
     // ---- the current invoice -------------------------------------------------------------
     QString Texto(const char* campo) const;

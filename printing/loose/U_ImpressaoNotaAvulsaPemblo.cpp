@@ -22,8 +22,6 @@ TFormaHalderim FormaPemblo()
     f.linhaObservacoes = 76;
     f.linhaCabecalhoTributos = 75;
     l.linhaTributos = 75;
-    // A seventh tax row would fall on the classification cells of row 82.
-    l.ultimaLinhaTributos = 81;
     l.linhaClassificacoes = 82;
     return f;
 }

@@ -23,8 +23,6 @@ TFormaContinuada FormaAmbreth()
     l.enderecoTransportadora = {46, 2}, l.cidadeTransportadora = {46, 82}, l.ufTransportadora = {46, 120};
     l.especie = {48, 20}, l.pesoBruto = {48, 116}, l.pesoLiquido = {48, 142};
     l.linhaTributos = 50;
-    // A third tax row would fall on the additional remarks of row 53.
-    l.ultimaLinhaTributos = 52;
     l.colunasClassificacao[0] = 2;
 
     f.folhas.capacidade = 12;

@@ -24,8 +24,6 @@ TFormaContinuada FormaAmbrethCP()
                               &l.pesoLiquido})
         p->linha += 3;
     l.linhaTributos = 53;
-    // A sixth tax row would fall on the additional remarks of row 59.
-    l.ultimaLinhaTributos = 58;
     l.linhaClassificacoes = 60;
 
     f.folhas.capacidade = 10;

@@ -47,8 +47,6 @@ TFormaContinuada FormaEmpresa6()
     l.formatoPeso = QStringLiteral("###.000");
     l.linhaTributos = 51;
     l.colunasTributos[0] = 2, l.colunasTributos[1] = 11, l.colunasTributos[2] = 24, l.colunasTributos[3] = 49, l.colunasTributos[4] = 66;
-    // A third tax row would fall on the additional remarks of row 54.
-    l.ultimaLinhaTributos = 53;
     l.linhaClassificacoes = 57;
     l.colunasClassificacao[0] = 3, l.colunasClassificacao[1] = 18, l.colunasClassificacao[2] = 34, l.colunasClassificacao[3] = 50;
 

@@ -76,8 +76,6 @@ TFormaHalderim FormaHalderim()
     l.linhaTributos = 78;
     l.colunasTributos[0] = 98, l.colunasTributos[1] = 104, l.colunasTributos[2] = 117, l.colunasTributos[3] = 135;
     l.colunasTributos[4] = 152;
-    // A seventh tax row would fall on the classification cells of row 85.
-    l.ultimaLinhaTributos = 84;
     l.linhaClassificacoes = 85;
     l.colunasClassificacao[0] = 91, l.colunasClassificacao[1] = 107, l.colunasClassificacao[2] = 123, l.colunasClassificacao[3] = 139;
     return f;

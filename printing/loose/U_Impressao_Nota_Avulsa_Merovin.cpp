@@ -42,8 +42,6 @@ TLayoutNotaAvulsa LayoutMerovinAvulsa()
     l.linhaTributos = 71;
     l.colunasTributos[0] = 81, l.colunasTributos[1] = 90, l.colunasTributos[2] = 103, l.colunasTributos[3] = 128;
     l.colunasTributos[4] = 145;
-    // A sixth tax row would fall on the classification cells of row 77.
-    l.ultimaLinhaTributos = 76;
     l.linhaClassificacoes = 77;
     l.colunasClassificacao[0] = 84, l.colunasClassificacao[1] = 100, l.colunasClassificacao[2] = 116, l.colunasClassificacao[3] = 132;
     return l;

@@ -25,7 +25,7 @@ TFormaHalderim FormaParvelo()
     l.volumes = {72, 15}, l.especie = {72, 45}, l.pesoBruto = {72, 120}, l.pesoLiquido = {72, 141};
     f.linhaObservacoes = 79;
     f.linhaCabecalhoTributos = 0;
-    l.linhaTributos = 0, l.ultimaLinhaTributos = 0;
+    l.linhaTributos = 0;
     l.linhaClassificacoes = 0;
     return f;
 }

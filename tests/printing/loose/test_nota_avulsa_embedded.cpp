@@ -23,7 +23,7 @@ TEST_F(AvulsaEmbutida, EveryStatementOfTheFramePrepares)
     QStringList problemas;
     auto confere = [&] {
         for (const QString& sql : {e.SqlCabecalho(), e.SqlItens(), e.SqlParcelas(), e.SqlObservacoesIcms(), e.SqlTributos(),
-                                   e.SqlClassificacoes(), e.SqlAtualizacao(), TEdicaoNotaAvulsa::SqlDeixadas()})
+                                   e.SqlClassificacoes(), e.SqlAtualizacao()})
             for (const QString& x : conn->Check(sql)) problemas << x;
     };
     confere();
@@ -100,15 +100,18 @@ TEST_F(AvulsaEmbutida, TheLimitCountsTheFreightLineAndKeepsTheInvoicesBefore)
     EXPECT_EQ(Titulos(9302), QStringList{"4302-1"});
 }
 
-TEST_F(AvulsaEmbutida, AReprintWritesNothingAndAnInvoiceLeftOutIsNamed)
+// A reprint writes nothing; an invoice without order category is left out by the head
+// query's join, silently.
+TEST_F(AvulsaEmbutida, AReprintWritesNothingAndAnInvoiceWithoutCategoryIsLeftOut)
 {
     Avulsa(9301, 4301, 1, 1, 0, QString(), 1, QStringLiteral("I"));
     executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ANTIGO-1' WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
     Avulsa(9302, 4302, 1);
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 999 WHERE SEQUENCIAL_NOTA_SAIDA = 9302"));
-    dialogs.ExpectContaining(QStringLiteral("As notas 4302 não serão impressas"));
     Imprime("ex_impressao_nota_avulsa_merovin_tresova");
+    dialogs.VerifyAllUsed();
     EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
     EXPECT_EQ(Titulos(9301), QStringList{"ANTIGO-1"});
     EXPECT_EQ(Sequencia(), 1500);
 }
@@ -405,9 +408,9 @@ TEST_F(AvulsaEmbutida, TheMerovinFormHandsTheSelectionToTheHighestCompanysPlant)
     }
 }
 
-// A reprint writes nothing; six tax rows would reach the classification cells and the
-// invoice is refused before its form; an empty selection prints no page.
-TEST_F(AvulsaEmbutida, TheMerovinFormReprintsUnchangedAndRefusesTaxRowsOverTheClassifications)
+// A reprint writes nothing; tax rows print one under another as many as there are; an
+// empty selection prints no page.
+TEST_F(AvulsaEmbutida, TheMerovinFormReprintsUnchangedAndPrintsEveryTaxRow)
 {
     Avulsa(9301, 4301, 1, 1, 0, QString(), 1, QStringLiteral("I"));
     executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ANTIGO-1' WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
@@ -422,12 +425,13 @@ TEST_F(AvulsaEmbutida, TheMerovinFormReprintsUnchangedAndRefusesTaxRowsOverTheCl
         executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
                                "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (9302, 1, 1, %1, 10, 12, 1.2, 'X')")
                     .arg(5101 + k));
-    const size_t antes = gravador->trabalhos.size();
-    dialogs.ExpectContaining(QStringLiteral("A nota 4302 tem mais linhas de tributação do que cabem no formulário (até 5)"));
-    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin"), EAbort);
-    EXPECT_EQ(gravador->trabalhos.size(), antes);
-    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    // Six tax rows print one under another, the sixth on row 77 with the classifications.
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    EXPECT_EQ(Em(1, 76, 81), QStringLiteral("   5105"));
+    EXPECT_EQ(Em(1, 77, 81), QStringLiteral("   5106")) << "no limit on the tax rows";
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
 
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 9302"));
     executa(QStringLiteral("DELETE FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9302 AND CODIGO_NATUREZA_OPERACAO = 5106"));
     Imprime("ex_impressao_nota_avulsa_merovin");
     EXPECT_EQ(Em(1, 76, 81), QStringLiteral("   5105")) << "five tax rows fill 72 to 76";

@@ -189,9 +189,9 @@ TEST_F(AvulsaHalderim, AnInvoiceOverTheLimitDiscardsTheWholeJob)
     }
 }
 
-// Six tax rows fill rows 79 to 84; a seventh would print over the classifications on row 85
-// and the invoice is refused before its page.
-TEST_F(AvulsaHalderim, TaxRowsStopAboveTheClassifications)
+// Six tax rows fill rows 79 to 84; a seventh prints on row 85 with the classifications,
+// the tax rows having no limit of their own.
+TEST_F(AvulsaHalderim, TaxRowsPrintOneUnderAnotherWithoutALimit)
 {
     Avulsa(9301, 4301, 1);
     TributosExtras(9301, 5);
@@ -201,11 +201,9 @@ TEST_F(AvulsaHalderim, TaxRowsStopAboveTheClassifications)
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     Avulsa(9302, 4302, 1);
     TributosExtras(9302, 6);
-    const size_t antes = gravador->trabalhos.size();
-    dialogs.ExpectContaining(QStringLiteral("A nota 4302 tem mais linhas de tributação do que cabem no formulário (até 6)"));
-    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_halderim"), EAbort);
-    EXPECT_EQ(gravador->trabalhos.size(), antes);
-    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    Imprime("ex_impressao_nota_avulsa_halderim");
+    EXPECT_EQ(Em(1, 85, 98), QStringLiteral("   5107"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
 }
 
 // A selection of company 3 prints on the Nesquilo form, then the silent abort; one mixing
