@@ -201,7 +201,8 @@ public:
               [this](int, int) {
                   FolhaDeixada();
                   e_.rd.Novapagina();
-                  linhaServico_ = 34;
+                  // The carried-in line moves the services band down one as it does the items.
+                  linhaServico_ = acumulado_ > 0 ? 35 : 34;
                   Cabecalho(true);
               })
     {
@@ -229,8 +230,10 @@ public:
         linhaServico_ = 33;
         Cabecalho(false);
         if (f_.empresa != 7) Parcelas();
+        acumulado_ = 0;
         for (q.First(); !q.Eof(); q.Next()) {
             const double total = NumeroCampo(q, QStringLiteral("VALOR_TOTAL"));
+            acumulado_ += total;
             if (Servico(q)) {
                 ImprimeServico(q);
                 folhas_.DepoisDaLinha(total, 0);
@@ -249,6 +252,11 @@ public:
                 folhas_.AntesDaLinha();
                 e_.rd.ImpF(folhas_.linha, f_.colunaObservacao, p, comp17);
                 folhas_.DepoisDaLinha(0);
+            }
+            // A service that reached past row 37 (its fifth line printed) ends the sheet.
+            if (Servico(q) && linhaServico_ > 37) {
+                folhas_.Troca();
+                folhas_.AntesDaLinha();
             }
         }
         Rodape();
@@ -360,9 +368,10 @@ private:
         e_.rd.Imp(r, 79 + (f_.empresa == 7 ? 2 : 0), AlinhaDireita(Valor2L(valor("VALOR_TOTAL")), 10));
     }
 
-    // Company 3's services band, rows 33 to 36 (34 to 36 on a continued sheet): a service
-    // that would run past it goes on on the next sheet, whose carried-in line opens the
-    // item area.
+    // Company 3's services band from row 33 (35 on a continued sheet): a description of up
+    // to 68 characters as it is, a longer one made ASCII on three lines (1-68, the 68
+    // characters from the 68th, then up to 200 from the 136th), the third even when empty.
+    // The whole service prints; the sheet changes after it once it reached past row 37.
     void ImprimeServico(const TQuery& q)
     {
         const QString d = JuntaLinhas(TextoCampo(q, QStringLiteral("DESCRICAO")));
@@ -371,15 +380,9 @@ private:
             fatias << d;
         } else {
             const QString a = ConverteTextoASCII(d);
-            for (int i = 0; i < 3 && i * 68 < a.size(); ++i) fatias << a.mid(i * 68, 68);
+            fatias << a.left(68) << a.mid(67, 68) << a.mid(135, 200);
         }
-        for (const QString& f : fatias) {
-            if (linhaServico_ > 36) {
-                folhas_.Troca();
-                folhas_.AntesDaLinha();
-            }
-            e_.rd.Imp(linhaServico_++, 2, f);
-        }
+        for (const QString& f : fatias) e_.rd.Imp(linhaServico_++, 2, f);
     }
 
     void FolhaDeixada()
@@ -511,6 +514,7 @@ private:
     const TFormaLisquena& f_;
     TFolhasContinuadas folhas_;
     int linhaServico_ = 33;
+    double acumulado_ = 0; // the running total of the rows begun
     double produtos_ = 0, servicos_ = 0;
     bool embalagem_ = false;
 };

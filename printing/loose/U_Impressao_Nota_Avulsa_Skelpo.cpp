@@ -156,9 +156,15 @@ private:
         }
         Totais();
         int linha = Observacoes();
-        // The taxes' remarks, each in slices of 46 from the line after the remarks.
-        auto q = Consulta(SqlObservacoesImpostoSkelpo(), {{"sequencial_nota_saida", seq}});
-        for (q->First(); !q->Eof(); q->Next()) ImprimeObservacoes(TextoCampo(*q, QStringLiteral("observacao")), linha);
+        // The taxes' remarks, each in slices of 46 from the line after the remarks. They are
+        // the form's extra: a failure to read them leaves them out and the invoice goes on.
+        try {
+            auto q = Consulta(SqlObservacoesImpostoSkelpo(), {{"sequencial_nota_saida", seq}});
+            for (q->First(); !q->Eof(); q->Next()) ImprimeObservacoes(TextoCampo(*q, QStringLiteral("observacao")), linha);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception&) {
+        }
         e.rd.Imp(84, 87, e.NumeroFormatado());
     }
 

@@ -570,14 +570,15 @@ TEST_F(FaixasEmbutida, TheSequenceNeverMovesBack)
     }
 }
 
-// A failing tax-remark query ends the run like any database error: the job is discarded
-// and nothing is marked.
-TEST_F(FaixasEmbutida, SkelpoStopsOnAFailingTaxRemarkQuery)
+// A failure of the tax-remark step leaves the remarks out: the invoice still prints and is
+// marked.
+TEST_F(FaixasEmbutida, SkelpoGoesOnWhenItsTaxRemarksCannotBeRead)
 {
     AvulsaFaixas(9401, 4401, 1, 0);
     executa(QStringLiteral("ALTER TABLE \"NORVA_MAT.OBSERVACAO_IMPOSTO\" RENAME TO OBSERVACAO_IMPOSTO_FORA"));
-    EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_skelpo"));
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
-    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 84, 87), QStringLiteral("004401"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9401).first(), QStringLiteral("4401-1"));
 }

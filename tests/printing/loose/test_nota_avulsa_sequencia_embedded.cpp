@@ -429,8 +429,38 @@ TEST_F(AvulsaLisquena, Company3ContinuesTheRetainedTaxesOnAFurtherSheet)
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
 }
 
-// Company 3's services band holds four lines (rows 33 to 36); a fifth service goes on on
-// the next sheet, which opens with the carried-in total of goods and services.
+// Company 3's service descriptions: up to 68 characters as they are; longer ones made ASCII
+// on three lines, 1-68, the 68 characters from the 68th, then from the 136th.
+TEST_F(AvulsaLisquena, Company3SlicesALongServiceDescriptionFromThe68thCharacter)
+{
+    struct Caso {
+        QString descricao;
+        QStringList linhas;
+    };
+    QString longa;
+    for (int i = 0; i < 150; ++i) longa += QChar(QLatin1Char('A' + i % 26));
+    const Caso casos[] = {{QStringLiteral("DESOSSA ÀS PRESSAS"), {QStringLiteral("DESOSSA ÀS PRESSAS")}},
+                          {longa.left(69), {longa.left(68), longa.mid(67, 2), QString()}},
+                          {longa, {longa.left(68), longa.mid(67, 68), longa.mid(135)}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao.toStdString());
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"));
+        executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
+        Avulsa(9301, 4301, 2, 1, 0, QString(), 3);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1', TIPO = 'S' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930102")
+                    .arg(c.descricao));
+        EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+        for (int i = 0; i < c.linhas.size(); ++i) EXPECT_EQ(Em(1, 33 + i, 2), c.linhas[i]) << "line " << 33 + i;
+        EXPECT_TRUE(Em(1, 33 + c.linhas.size(), 2).isEmpty());
+    }
+}
+
+// Company 3's services band: four services fit rows 33 to 36; a fifth prints on row 37 and
+// then the sheet changes, the next one opening with the carried-in total of goods and
+// services.
 TEST_F(AvulsaLisquena, Company3PrintsAFifthServiceLineOnTheNextSheet)
 {
     for (int servicos : {4, 5}) {
@@ -456,9 +486,10 @@ TEST_F(AvulsaLisquena, Company3PrintsAFifthServiceLineOnTheNextSheet)
             continue;
         }
         ASSERT_EQ(gravador->Paginas(), 2);
-        EXPECT_EQ(Em(1, 23, 28), QStringLiteral("A TRANSPORTAR....    900,00"));
-        EXPECT_EQ(Em(2, 21, 1), QStringLiteral("DE TRANSPORTE ..... 900,00"));
-        EXPECT_EQ(Em(2, 34, 2), QStringLiteral("FRETE INTERNO 930107"));
+        EXPECT_EQ(Em(1, 37, 2), QStringLiteral("FRETE INTERNO 930107")) << "the fifth service line";
+        EXPECT_EQ(Em(1, 23, 28), QStringLiteral("A TRANSPORTAR....    1.000,00"));
+        EXPECT_EQ(Em(2, 21, 1), QStringLiteral("DE TRANSPORTE ..... 1.000,00"));
+        EXPECT_TRUE(Em(2, 34, 2).isEmpty() && Em(2, 35, 2).isEmpty()) << "no service left for the next sheet";
         EXPECT_EQ(Em(2, 38, 82), QStringLiteral("500,00"));
     }
 }
