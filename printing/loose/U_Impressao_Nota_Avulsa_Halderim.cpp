@@ -96,9 +96,8 @@ void ImprimeHalderim(TComponent* owner, TRDprint* impressora, const TFormaHalder
 {
     DelegaEmpresa3Halderim(owner, impressora);
     TEdicaoNotaAvulsa e(owner, impressora, forma.layout);
-    // An invoice over the form's limits stops the whole job: nothing of the selection is
-    // printed or marked, so the user prints it again once the invoice is mended.
-    e.descartaNaRecusa = true;
+    // An invoice over the form's limits stops the run there: the invoices before it are
+    // printed and stay marked (the job closed, so no marked invoice is left unprinted).
     e.Executa([&e, &forma] {
         e.CabecalhoNota();
         TitulosHalderim(e, forma);

@@ -167,9 +167,9 @@ TEST_F(AvulsaHalderim, TheLimitCountsItemsDescriptionsAndRemarks)
     }
 }
 
-// An invoice over the limit after one that fits stops the whole job on every form of the
-// family: no page leaves, neither invoice is marked, the company's sequence stays.
-TEST_F(AvulsaHalderim, AnInvoiceOverTheLimitDiscardsTheWholeJob)
+// An invoice over the limit after one that fits stops the run there on every form of the
+// family: the one before it prints and stays marked, the refused one gets no page.
+TEST_F(AvulsaHalderim, AnInvoiceOverTheLimitKeepsTheInvoicesBeforeIt)
 {
     double seq = 9600;
     for (const char* exportacao : {"ex_impressao_nota_avulsa_halderim", "ex_ImpressaoNotaAvulsaPemblo", "ex_impressao_nota_avulsa_parvelo"}) {
@@ -178,14 +178,14 @@ TEST_F(AvulsaHalderim, AnInvoiceOverTheLimitDiscardsTheWholeJob)
         const double cabe = ++seq, excede = ++seq;
         Avulsa(cabe, cabe - 5000, 1);
         Avulsa(excede, excede - 5000, 20);
-        const double sequencia = Sequencia();
         const size_t antes = gravador->trabalhos.size();
         dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
         EXPECT_THROW(Imprime(exportacao), EAbort);
-        EXPECT_EQ(gravador->trabalhos.size(), antes);
-        EXPECT_EQ(Situacao(cabe), QStringLiteral("G"));
+        ASSERT_EQ(gravador->trabalhos.size(), antes + 1);
+        EXPECT_EQ(gravador->Paginas(), 1) << "the invoice that fits";
+        EXPECT_EQ(Situacao(cabe), QStringLiteral("I"));
         EXPECT_EQ(Situacao(excede), QStringLiteral("G"));
-        EXPECT_EQ(Sequencia(), sequencia);
+        EXPECT_EQ(Sequencia(), cabe - 5000) << "the company's last form is the one printed";
     }
 }
 
