@@ -222,7 +222,9 @@ public:
                 linhas += static_cast<int>(PedacosObservacao(q).size());
                 continue;
             }
-            linhas += static_cast<int>(PedacosDescricao(q).size() + PedacosObservacao(q).size());
+            // Company 3 prints a product's first remark line on its last description line.
+            const int sobre = f_.empresa == 3 && !PedacosObservacao(q).isEmpty() ? 1 : 0;
+            linhas += static_cast<int>(PedacosDescricao(q).size() + PedacosObservacao(q).size()) - sobre;
             if (!q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull() && TextoCampo(q, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S"))
                 embalagem_ = true;
         }
@@ -248,7 +250,15 @@ public:
                 }
                 produtos_ += total;
             }
+            // Company 3's form puts a product's first remark line on the product's last
+            // description line, at the description's column; the other forms below it.
+            bool sobreDescricao = f_.empresa == 3 && !Servico(q);
             for (const QString& p : PedacosObservacao(q)) {
+                if (sobreDescricao) {
+                    e_.rd.ImpF(folhas_.linha, f_.colunaObservacao, p, comp17);
+                    sobreDescricao = false;
+                    continue;
+                }
                 folhas_.AntesDaLinha();
                 e_.rd.ImpF(folhas_.linha, f_.colunaObservacao, p, comp17);
                 folhas_.DepoisDaLinha(0);

@@ -429,6 +429,27 @@ TEST_F(AvulsaLisquena, Company3ContinuesTheRetainedTaxesOnAFurtherSheet)
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
 }
 
+// Company 3 prints a product's first remark line on the product's last description line, at
+// the description's column, in comp17; the rest of a remark of 60 on the next line.
+TEST_F(AvulsaLisquena, Company3PutsAProductsRemarkOnItsLastDescriptionLine)
+{
+    const QString obs = QStringLiteral("MANTER REFRIGERADO ENTRE 0 E 4 GRAUS CELSIUS ATE O CONSUMO");
+    ASSERT_EQ(obs.size(), 58);
+    Avulsa(9301, 4301, 2, 1, 0, QString(), 3);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET OBSERVACAO = '%1X' WHERE CODIGO_PRODUTO = "
+                           "(SELECT CODIGO_PRODUTO FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930101)")
+                .arg(obs));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    QStringList linha21;
+    for (const TRDChamada& c : gravador->Ultimo().paginas.at(0).chamadas)
+        if (c.linha == 21 && c.coluna == 7) linha21 << c.texto;
+    EXPECT_EQ(linha21, (QStringList{QStringLiteral("ACEM"), obs.left(55)})) << "the remark on the description's line";
+    EXPECT_EQ(gravador->Ultimo().paginas.at(0).FonteEm(21, 7), TFonte(comp17));
+    EXPECT_EQ(Em(1, 22, 7), obs.mid(55) + QLatin1Char('X'));
+}
+
 // Company 3's service descriptions: up to 68 characters as they are; longer ones made ASCII
 // on three lines, 1-68, the 68 characters from the 68th, then from the 136th.
 TEST_F(AvulsaLisquena, Company3SlicesALongServiceDescriptionFromThe68thCharacter)
