@@ -144,6 +144,12 @@ void TRDprint::Abortar()
     Evento(QStringLiteral("Descartado"));
 }
 
+void TRDprint::DescartaPaginasApos(int paginas)
+{
+    if (!aberto_ || paginas < 1 || size_t(paginas) >= job_.paginas.size()) return;
+    job_.paginas.resize(size_t(paginas));
+}
+
 void TRDprint::Fechar()
 {
     if (!aberto_) return;

@@ -75,6 +75,10 @@ public:
     void Fechar();
     // Drops an open job without printing it.
     void Abortar();
+    // Drops the pages of the open job after its first `paginas` (a document that could not
+    // be finished), so that Fechar prints only the ones before it; the job goes on writing
+    // on the last page kept. Fewer than one page, or more than the job has, changes nothing.
+    void DescartaPaginasApos(int paginas);
 
     bool Aberto() const { return aberto_; }
     bool Cancelado() const { return cancelado_; }

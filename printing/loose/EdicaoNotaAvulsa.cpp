@@ -221,8 +221,8 @@ QString TEdicaoNotaAvulsa::SqlClassificacoes() const
 
 QString TEdicaoNotaAvulsa::SqlAtualizacao() const
 {
-    // In the run's transaction (kept once the job reached the printer). A title number
-    // without "-" takes the form number alone; the sequence never goes back.
+    // Committed with the invoice's writing by the frame. A title number without "-" takes
+    // the form number alone.
     const bool sequencia = numeracao != TNumeracao::propria;
     return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
            QStringLiteral("  ") + Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
@@ -241,8 +241,7 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
            (l.gravaSequencia ? QStringLiteral("  ") + Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
                                    QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
                                               "     SET SEQUENCIA_NOTA = :nota\n"
-                                              "   WHERE CODIGO_EMPRESA = :empresa\n"
-                                              "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n")
+                                              "   WHERE CODIGO_EMPRESA = :empresa;\n")
                              : QString()) +
            QStringLiteral(" END;");
 }
@@ -332,8 +331,8 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
 
 void TEdicaoNotaAvulsa::NumeraEMarca(bool impressa, const std::function<void()>& porNota)
 {
-    // Number, mark, renumbered titles and sequence stay in the run's transaction, kept only
-    // once the job reached the printer.
+    // Number, mark, renumbered titles and sequence are committed before the form, ending
+    // the numbering lock.
     const bool numera =
         !impressa && (numeraSempre || LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0"));
     if (numera) {
@@ -342,6 +341,7 @@ void TEdicaoNotaAvulsa::NumeraEMarca(bool impressa, const std::function<void()>&
                                     {"empresa", Valor("CODIGO_EMPRESA")},
                                     {"sequencial_nota_saida", Valor("SEQUENCIAL_NOTA_SAIDA")},
                                     {"uf", Texto("UF_CLIENTE")}});
+        ConfirmaDocumento();
     } else {
         numero_ = Valor("NOTA_SAIDA");
     }

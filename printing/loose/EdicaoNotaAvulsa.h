@@ -4,8 +4,8 @@
 // tied through NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER); each firm's form has an edition
 // that prints, one form each, every loose invoice selected under key 0 of
 // NORVA.CLAUSULA_IN, gives it its form number, renumbers its titles and marks it printed.
-// The job, its transaction and the line-limit refusal are the return editions' own
-// (TTrabalhoEdicao): everything a run wrote is kept only when the job reached the printer.
+// The job, the commit of each invoice's writing by itself and the line-limit refusal are
+// the return editions' own (TTrabalhoEdicao).
 #include "platform/db/Query.h"
 #include "printing/return/TrabalhoEdicao.h"
 #include <functional>

@@ -7,8 +7,8 @@
 //
 // Companies 3 and 7 number every invoice not yet printed; the own form numbers under
 // controla_formulario 0 and otherwise still marks the invoice printed after its form. The
-// number, the mark, the renumbered titles and the sequence are kept with the run once the
-// job reached the printer; a refused set-up prints and writes nothing.
+// number, the mark, the renumbered titles and the sequence are committed for each invoice by
+// itself; a refused set-up prints and writes nothing.
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/core/Clock.h"

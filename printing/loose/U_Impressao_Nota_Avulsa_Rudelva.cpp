@@ -7,7 +7,7 @@
 //
 // Under controla_formulario 0 an invoice not yet printed takes the company's next number
 // under the sequence's lock and is marked with it before its form; number, mark, titles and
-// sequence are kept with the run once the job reached the printer. Otherwise every invoice
+// sequence are committed then, ending the lock. Otherwise every invoice
 // prints its own number and nothing is written.
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -318,8 +318,7 @@ QString TEdicaoNotaDevolucao::SqlReferencias() const
 
 QString TEdicaoNotaDevolucao::SqlAtualizacao() const
 {
-    // In the run's transaction (committed once the job reached the printer); the sequence
-    // never goes back below a number it already gave.
+    // Committed with the return's writing by the frame, once per return.
     return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
            Etiquetado(QStringLiteral("  UPDATE"), etiqueta) +
            QStringLiteral(" NORVA_VEN.DEVOLUCAO_CLIENTE\n"
@@ -328,8 +327,7 @@ QString TEdicaoNotaDevolucao::SqlAtualizacao() const
            Etiquetado(QStringLiteral(" UPDATE"), etiqueta) +
            QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
                           "     SET SEQUENCIA_NOTA = :nota\n"
-                          "   WHERE CODIGO_EMPRESA = :empresa\n"
-                          "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n"
+                          "   WHERE CODIGO_EMPRESA = :empresa;\n"
                           " END;");
 }
 
@@ -393,6 +391,8 @@ void TEdicaoNotaDevolucao::Numera()
             numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), QStringLiteral("a devolução"))
                                  : ProximaSequencia(Valor("CODIGO_EMPRESA"));
             AtualizaSituacao();
+            // The number and the mark are committed before the page, ending the lock.
+            ConfirmaDocumento();
         }
         break;
     }

@@ -4,13 +4,13 @@
 // an edition that prints, one page each, every return selected under key 0 of
 // NORVA.CLAUSULA_IN, gives it its form number and marks it printed ('I').
 //
-// Writing: a run is one transaction of the shared connection. The numbering lock, the
-// numbers and the marks of every return are kept only when the job reached the printer
-// (committed after Fechar); an error, a refused set-up or a preview closed without
-// printing rolls them all back and discards the job, and so does a run without a page
-// (an empty selection feeds no blank form). The item-line limit is judged on a
-// return's lines before its page starts: the returns before it print and stay marked,
-// the refused one gets no page. The company's sequence only moves forward.
+// Writing: each return's number, mark and sequence move are committed by themselves, after
+// its page (or, in the transactional mode, right after the mark, before the page), the
+// numbering lock held until then. A run that stops keeps the returns finished before the
+// stop, marked, and prints their pages; a refused set-up prints and writes nothing, and a
+// run without a page feeds no blank form. The item-line limit is judged on a return's
+// lines before its page starts: the returns before it print and stay marked, the refused
+// one gets no page.
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
@@ -169,8 +169,7 @@ public:
     bool canceladaSemNumero = false;
 
     // The whole run with the frame's page: page set-up, Abrir and Setup, every selected
-    // return (number, page, mark), Fechar; what the run wrote is committed when the job
-    // reached the printer.
+    // return (number, page, mark, each committed by itself), Fechar.
     void Executa();
     // The same with the edition's own page for each return (its own head, item flow and
     // blocks): porNota writes the current return's page; the frame numbers and marks it.

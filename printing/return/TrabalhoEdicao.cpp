@@ -161,40 +161,57 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     }
     if (pagina.gerenciador) rd.UsaGerenciadorImpr = true;
     if (pagina.preview) rd.OpcoesPreview.Preview = true;
-    vigia_ = std::make_unique<TVigiaImpressao>(rd);
-    TQuery conexao(kDataBase);
-    tx_ = std::make_unique<TOwnTransaction>(conexao.Database());
     temPagina_ = false;
+    paginasConcluidas_ = 0;
     setupRecusado_ = false;
     rd.Abrir();
+    // A refused set-up cancels the job: nothing may be numbered or marked for it.
+    if (pagina.setup && !rd.Setup()) {
+        rd.Abortar();
+        setupRecusado_ = true;
+        return;
+    }
+    TQuery conexao(kDataBase);
+    TDatabase& banco = conexao.Database();
     try {
-        if (pagina.setup && !rd.Setup()) {
-            // Nothing of a refused job is kept.
-            rd.Abortar();
-            tx_->Rollback();
-            setupRecusado_ = true;
-            return;
-        }
         TQuery& selecao = abre();
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             if (excede()) {
-                // Discarded, the job and the run's transaction go with the abort below.
-                if (!descartaNaRecusa) Conclui();
+                // The documents before it are printed and marked; the refused one gets no page.
+                Conclui();
                 if (recusa.isEmpty()) RecusaItens();
                 MessageDlg(recusa, mtWarning, mbOK);
                 Abort();
             }
+            documento_ = std::make_unique<TOwnTransaction>(banco);
             if (temPagina_) rd.Novapagina();
             porDocumento();
+            ConfirmaDocumento();
+            documento_.reset();
             temPagina_ = true;
+            paginasConcluidas_ = rd.PaginaAtual();
         }
         selecao.Close();
         Conclui();
     } catch (...) {
-        if (rd.Aberto()) rd.Abortar();
-        if (tx_) tx_->Rollback();
+        // The unfinished document's uncommitted writing is undone and its page dropped;
+        // the ones finished before it were committed as printed and go to the printer.
+        documento_.reset();
+        if (rd.Aberto()) {
+            rd.DescartaPaginasApos(paginasConcluidas_);
+            try {
+                Conclui();
+            } catch (...) {
+                // The stop's own cause is what the caller must see.
+            }
+        }
         throw;
     }
+}
+
+void TTrabalhoEdicao::ConfirmaDocumento()
+{
+    if (documento_) documento_->Commit();
 }
 
 void TTrabalhoEdicao::Conclui()
@@ -202,12 +219,7 @@ void TTrabalhoEdicao::Conclui()
     // A job without a page would only feed a blank form through the printer.
     if (!temPagina_) {
         rd.Abortar();
-        tx_->Rollback();
         return;
     }
     rd.Fechar();
-    if (vigia_->Impresso())
-        tx_->Commit();
-    else
-        tx_->Rollback();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The print job of an edition called with the caller's owner and printer (return and
-// loose invoices): one run is one job and one transaction of the shared connection.
-// What the run wrote (form numbers, marks, the company's sequence) is kept only when the
-// job reached the printer, committed after Fechar; an error, a refused set-up, a preview
-// closed without printing or a run without a page undoes it all and discards the job.
-// A document over its line limit is refused before its page starts: the ones before it
-// print and keep what they wrote.
+// loose invoices): one run is one job. Each document's number, mark and sequence move are
+// committed by themselves: once its form is written (the numbering lock held until then),
+// or, where the mark comes before the form, as soon as the mark is written. A printed form
+// is a fact on paper, so a run that stops (an error, a document over its line limit) keeps
+// the documents finished before the stop, marked, and hands their forms to the printer; the
+// unfinished one is dropped and what it wrote before its commit is undone. A refused set-up
+// prints and writes nothing; a run without a page feeds no blank form.
 #include "platform/print/RDprint.h"
 #include <functional>
 #include <memory>
@@ -15,7 +16,6 @@ class TComponent;
 class TContextoImpressao;
 class TOwnTransaction;
 class TQuery;
-class TVigiaImpressao;
 
 // A place of a form (row and column from 1); a row of 0 leaves the field out.
 struct TPosicaoEdicao {
@@ -48,7 +48,8 @@ public:
 
     // Page set-up, Abrir and Setup (where the page asks for it); then `abre` gives the open selection and each of its
     // rows goes through `excede` (true refuses it and ends the run as over the limit) and
-    // `porDocumento` (its page, a new page before every one but the first); Fechar.
+    // `porDocumento` (its page, a new page before every one but the first), whose writing
+    // is committed when it returns; Fechar.
     void Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
                  const std::function<void()>& porDocumento);
 
@@ -56,8 +57,13 @@ public:
     // (none: the page's own).
     void Em(const TPosicaoEdicao& p, const QString& texto, TFonte fonte = TFonte());
 
+    // Commits what the current document wrote so far (its number, its mark, the company's
+    // sequence) and so ends the numbering lock: the modes that mark a document before its
+    // form call it right after the mark.
+    void ConfirmaDocumento();
+
     // The company's next form number, under the exclusive lock of its sequence table
-    // (held until the run's transaction ends).
+    // (held until the document's writing is committed).
     static double ProximaSequencia(double empresa);
     // The same for the forms that print the number's last six digits: a company without a
     // sequence row is refused, naming it (`documento`: what cannot be numbered, "a nota",
@@ -69,7 +75,7 @@ public:
     static double SaltaMilhao(double numero);
     // The form number as those forms print it: its digits, only the last six when longer.
     static QString SeisDigitos(double numero);
-    // The exclusive lock of the sequence table, held until the run's transaction ends.
+    // The exclusive lock of the sequence table, held until the document's writing is committed.
     static void TravaSequencia();
     // The caller's print dialog (PrintDialog1 of its context), else one of the edition's
     // own: whether the user confirmed.
@@ -103,17 +109,15 @@ public:
     // Set by `excede` when it refuses a document for another reason than its item lines:
     // the message shown instead of the item-line one.
     QString recusa;
-    // A refused document ends the run with nothing printed or written, also for the
-    // documents before it (false: those are printed and kept, the refused one gets no page).
-    bool descartaNaRecusa = false;
 
 private:
     void Conclui();
 
     TContextoImpressao* contexto_ = nullptr;
-    std::unique_ptr<TOwnTransaction> tx_;
-    std::unique_ptr<TVigiaImpressao> vigia_;
+    // The current document's writing, committed by itself.
+    std::unique_ptr<TOwnTransaction> documento_;
     bool temPagina_ = false;
+    int paginasConcluidas_ = 0; // the pages of the documents finished so far
     bool setupRecusado_ = false;
 };
 

@@ -1,8 +1,7 @@
 // The Lisquena return form: 66 lines of 140 columns at six per inch, its goods back with
 // their lot numbers. Under controla_formulario 0 a return not yet printed (and not a 'T'
 // return) takes the company's next form number under the sequence's lock and is marked
-// with it before its page; the number, the marks and the lot stamps are kept with the run
-// once the job reached the printer. The lines go on over further forms with carried totals,
+// with it before its page, committed at once; the lot stamps follow its page. The lines go on over further forms with carried totals,
 // fifteen counted lines a form; the returned invoices close the item area as one remark
 // line, the packaging declaration the form. The address is that of the rural property of
 // the return's first returned invoice.
@@ -273,8 +272,8 @@ private:
         rd.Imp(61, 5, FormatFloat(QStringLiteral("000000"), e_.Numero()));
     }
 
-    // A return not yet printed is marked and its lots' movements take its number, in the
-    // run's transaction; a cancelled one stays as it is.
+    // A return not yet printed is marked and its lots' movements take its number, with the
+    // return's own writing; a cancelled one stays as it is.
     void Lotes()
     {
         const QString situacao = e_.Texto("SITUACAO_DEVOLUCAO");
@@ -343,8 +342,7 @@ QString SqlVolumesLisquena()
 
 QString SqlLotesLisquena()
 {
-    // In the run's transaction: committed with the numbers and marks once the job reached
-    // the printer.
+    // Committed with the return's own writing, after its page.
     return QStringLiteral("BEGIN\n"
                           "  UPDATE /*PRG #6470*/ norva_ven.devolucao_cliente\n"
                           "     SET situacao = 'I'\n"

@@ -1,7 +1,7 @@
 // The Rudelva return forms, the first layout and the newer one with each item's IPI: 68
 // lines of 80 columns at eight per inch. A return not yet printed takes the company's next
-// form number under the sequence's lock and is marked before its page; the number, the mark
-// and the sequence are kept with the run once the job reached the printer. Lines (an item
+// form number under the sequence's lock and is marked before its page, committed at once,
+// ending the lock. Lines (an item
 // and, when its ICMS rule has one, its remark) run over continued forms when there are more
 // than 20: 19 on the first form, 18 once a carried-in line stands on one. The address is
 // that of the rural property recorded on the incoming invoice.

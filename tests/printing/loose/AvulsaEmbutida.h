@@ -127,6 +127,19 @@ protected:
                                                "ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
                                     .arg(seq));
     }
+    // Invoice `seq` back to not printed with its own number `nota` and its titles "nota-1"...,
+    // and the company's sequence at 1500: a fresh start for the next form of a test's table.
+    void Desmarca(double seq, double nota)
+    {
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = %1 WHERE SEQUENCIAL_NOTA_SAIDA = %2").arg(nota).arg(seq));
+        executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '%1-' || TO_CHAR(SEQUENCIAL_TITULO_RECEBER - %2) "
+                               "WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER "
+                               "WHERE SEQUENCIAL_NOTA_SAIDA = %3)")
+                    .arg(nota)
+                    .arg(seq * 10)
+                    .arg(seq));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1500 WHERE CODIGO_EMPRESA = 1"));
+    }
     static double Sequencia()
     {
         return SqlTeste::Valor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")).ToDouble();

@@ -380,8 +380,8 @@ TEST_F(AvulsaContinua, TheFormsOwnWordsAndFreight)
     EXPECT_EQ(Em(1, 20, 17), QStringLiteral("DOIS MILHoES DE REAIS"));
 }
 
-// A reprint writes nothing; a failing status block discards the job and marks nothing; an
-// empty selection prints no page; a null printer is refused.
+// A reprint writes nothing; a failing status block on the second invoice keeps the first
+// one marked and printed; an empty selection prints no page; a null printer is refused.
 TEST_F(AvulsaContinua, FailuresWriteNothing)
 {
     for (const TFormaTeste& f : kFormas) {
@@ -404,10 +404,12 @@ TEST_F(AvulsaContinua, FailuresWriteNothing)
     Avulsa(9603, 4603, 1);
     FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("OLD.SEQUENCIAL_NOTA_SAIDA = 9603"));
     for (const TFormaTeste& f : kFormas) {
+        Desmarca(9602, 4602);
         const size_t antes = gravador->trabalhos.size();
         EXPECT_ANY_THROW(Imprime(f.exportacao)) << f.nome;
-        EXPECT_EQ(gravador->trabalhos.size(), antes) << f.nome << ": the job is discarded";
-        EXPECT_EQ(Situacao(9602), QStringLiteral("G")) << f.nome << ": the invoice before is not kept either";
+        EXPECT_EQ(gravador->trabalhos.size(), antes + 1) << f.nome << ": the invoice before it is printed";
+        EXPECT_EQ(Situacao(9602), QStringLiteral("I")) << f.nome << ": and stays marked";
+        EXPECT_EQ(Situacao(9603), QStringLiteral("G")) << f.nome;
         EXPECT_FALSE(db.InTransaction());
     }
     ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);

@@ -145,21 +145,15 @@ TEST_F(AvulsaDremoca, TheItemsRunOverContinuedForms)
     EXPECT_EQ(Em(1, 42, 9), QStringLiteral("ENTREGAR CEDO"));
 }
 
-// Under the locked sequence, a preview closed without printing numbers and marks nothing;
-// printed from it, two unprinted invoices take 1501 and 1502 (stored with their titles and
-// the company's sequence) and a printed one keeps its number.
-TEST_F(AvulsaDremoca, OnlyAPrintFromThePreviewNumbersAndMarks)
+// Under the locked sequence, two unprinted invoices take 1501 and 1502 (stored with their
+// titles and the company's sequence) and a printed one keeps its number; each is committed
+// as its form is written, so a preview closed without printing keeps them too.
+TEST_F(AvulsaDremoca, EachInvoiceIsNumberedAndMarkedAsItsFormIsWritten)
 {
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     Avulsa(9301, 4301, 1, 1);
     Avulsa(9302, 4302, 1, 1);
     Avulsa(9303, 777, 1, 1, 0, QString(), 1, QStringLiteral("I"));
-    imprime = false;
-    Imprime("ex_impressao_nota_avulsa_dremoca");
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-    EXPECT_EQ(Sequencia(), 1500);
-
     imprime = true;
     Imprime("ex_impressao_nota_avulsa_dremoca");
     ASSERT_EQ(gravador->Paginas(), 3);
@@ -171,22 +165,38 @@ TEST_F(AvulsaDremoca, OnlyAPrintFromThePreviewNumbersAndMarks)
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
     EXPECT_EQ(Sequencia(), 1502);
     EXPECT_EQ(Titulos(9303).value(0), QStringLiteral("777-1"));
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Avulsa(9304, 4304, 1, 1);
+    imprime = false;
+    const size_t trabalhos = gravador->trabalhos.size();
+    Imprime("ex_impressao_nota_avulsa_dremoca");
+    EXPECT_EQ(gravador->trabalhos.size(), trabalhos) << "closed without printing";
+    EXPECT_EQ(NotaSaida(9304), 1503);
+    EXPECT_EQ(Situacao(9304), QStringLiteral("I"));
+    EXPECT_EQ(Sequencia(), 1503);
 }
 
-// A statement failing after the second number was taken: the job is discarded and nothing
-// moves; a cancelled dialog opens no job.
-TEST_F(AvulsaDremoca, AFailureAfterTheLockUndoesTheRun)
+// A statement failing after the second number was taken: that invoice's number and the
+// sequence move are undone, the first invoice keeps what was committed with its form and
+// is printed; a cancelled dialog opens no job.
+TEST_F(AvulsaDremoca, AFailureAfterTheLockUndoesOnlyTheInvoiceItStopped)
 {
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     Avulsa(9301, 4301, 1, 1);
     Avulsa(9302, 4302, 1, 1);
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_dremoca"));
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-    EXPECT_EQ(NotaSaida(9301), 4301);
-    EXPECT_EQ(Sequencia(), 1500);
+    EXPECT_FALSE(db.InTransaction());
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(NotaSaida(9301), 1501);
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    EXPECT_EQ(NotaSaida(9302), 4302);
+    EXPECT_EQ(Sequencia(), 1501);
     ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
+    Desmarca(9301, 4301);
 
     contexto.PrintDialog1 = [] { return false; };
     const qsizetype eventos = gravador->eventos.size();

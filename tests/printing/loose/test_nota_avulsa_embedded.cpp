@@ -885,10 +885,10 @@ TEST_F(AvulsaEmbutida, TheGorlantaFormMasksTheCarriersDocumentByItsType)
     EXPECT_EQ(Em(1, 15, 106), QStringLiteral("ISENTO"));
 }
 
-// A cancelled dialog opens no job; a statement failing on the run's second invoice
-// discards the job and marks nothing, the first invoice included; a refused set-up prints
-// and writes nothing.
-TEST_F(AvulsaEmbutida, TheGorlantaFormWritesNothingOfAFailedOrCancelledRun)
+// A cancelled dialog opens no job; a statement failing on the run's second invoice ends
+// the run: the first invoice, committed with its form, stays marked and its form is
+// printed, the second has neither; a refused set-up prints and writes nothing.
+TEST_F(AvulsaEmbutida, TheGorlantaFormKeepsWhatPrintedBeforeAFailureAndNothingOfACancelledRun)
 {
     Avulsa(9301, 4301, 20, 1);
     Avulsa(9302, 4302, 1, 1);
@@ -900,14 +900,16 @@ TEST_F(AvulsaEmbutida, TheGorlantaFormWritesNothingOfAFailedOrCancelledRun)
     contexto.PrintDialog1 = [] { return true; };
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_gorlanta"));
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-    EXPECT_EQ(Titulos(9301).value(0), QStringLiteral("4301-1"));
+    EXPECT_FALSE(db.InTransaction());
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
     ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
 
+    Desmarca(9301, 4301);
     rd.SetupHook = [](TRDprint&) { return false; };
     Imprime("ex_impressao_nota_avulsa_gorlanta");
-    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(gravador->trabalhos.size(), 1u);
     EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
 }
 
@@ -964,9 +966,9 @@ TEST_F(AvulsaEmbutida, TheContinuedFormsKeepTheirCapacityForLinesCarryingNothing
     }
 }
 
-// A statement failing on the run's second invoice: the job is discarded and nothing is
-// marked or renumbered, the first invoice included.
-TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsMarksNothing)
+// A statement failing on the run's second invoice: the first invoice's writing, committed
+// with its forms, stays and its forms are printed; the second is neither printed nor marked.
+TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsKeepsTheFirstInvoice)
 {
     contexto.PrintDialog1 = [] { return true; };
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
@@ -974,13 +976,15 @@ TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsMarksNothing)
     Avulsa(9302, 4302, 1, 1);
     for (const FormaAvulsaCaso& f : kFormasAvulsas) {
         SCOPED_TRACE(f.exportacao ? f.exportacao : "company 6");
+        Desmarca(9301, 4301);
+        const size_t antes = gravador->trabalhos.size();
         if (f.exportacao)
             EXPECT_ANY_THROW(Imprime(f.exportacao));
         else
             EXPECT_ANY_THROW(ImpressaoNotaAvulsaEmpresa6(&contexto, &rd));
-        EXPECT_TRUE(gravador->trabalhos.empty());
-        EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-        EXPECT_EQ(Titulos(9301).value(0), QStringLiteral("4301-1"));
-        EXPECT_EQ(Sequencia(), 1500);
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(gravador->trabalhos.size(), antes + 1);
+        EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+        EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
     }
 }

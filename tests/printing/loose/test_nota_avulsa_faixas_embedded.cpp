@@ -211,9 +211,10 @@ TEST_F(FaixasEmbutida, NesquiloRefusesMoreThanTwentyRemarkLines)
     EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
 }
 
-// A cancelled dialog opens no job; a preview closed without printing marks nothing; a
-// failing status update discards the job and keeps nothing.
-TEST_F(FaixasEmbutida, NesquiloWritesOnlyWhatReachedThePrinter)
+// A cancelled dialog opens no job; the invoice is marked as its form is written, so a
+// preview closed without printing keeps the mark; a failing status update drops the
+// unfinished form and keeps nothing of it.
+TEST_F(FaixasEmbutida, NesquiloMarksEachInvoiceAsItsFormIsWritten)
 {
     AvulsaFaixas(9401, 4401, 1, 1);
     confirma = false;
@@ -227,14 +228,17 @@ TEST_F(FaixasEmbutida, NesquiloWritesOnlyWhatReachedThePrinter)
     Imprime("ex_impressao_nota_avulsa_nesquilo");
     EXPECT_EQ(previas, 1);
     EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9401), QStringLiteral("G")) << "a preview writes nothing";
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I")) << "committed as its form was written";
 
     imprimeDaPrevia = true;
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    AvulsaFaixas(9402, 4402, 1, 1);
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA_SEQUENCIA")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_nesquilo"));
-    EXPECT_TRUE(gravador->trabalhos.empty()) << "the job is discarded";
-    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
-    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+    EXPECT_TRUE(gravador->trabalhos.empty()) << "the unfinished form is dropped";
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(Situacao(9402), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9402), (QStringList{"4402-1", "4402-2"}));
 }
 
 // ---- Vistrano -------------------------------------------------------------------------------
@@ -346,9 +350,9 @@ TEST_F(FaixasVistrano, VistranoPrintsThePublicBodysIcmsDiscount)
     ComparaComOuro(QStringLiteral("vistrano_orgao_publico"));
 }
 
-// With the preview on its print button is off: nothing reaches the printer and nothing
-// is marked.
-TEST_F(FaixasVistrano, VistranoMarksNothingFromThePreview)
+// With the preview on its print button is off: nothing reaches the printer, and the
+// invoice, marked as its form was written, keeps its mark.
+TEST_F(FaixasVistrano, VistranoMarksTheInvoiceAlsoFromThePreview)
 {
     AvulsaFaixas(9401, 4401, 1, 1);
     previa = true;
@@ -356,7 +360,8 @@ TEST_F(FaixasVistrano, VistranoMarksNothingFromThePreview)
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(botao, Inativo);
     EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    Desmarca(9401, 4401);
     previa = false;
     Imprime("ex_impressao_nota_avulsa_vistrano");
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
@@ -424,18 +429,21 @@ TEST_F(FaixasEmbutida, TorviscaCarriesBothBandsOverTwoPages)
     ComparaComOuro(QStringLiteral("torvisca_folha2"), 2);
 }
 
-// A preview closed without printing marks nothing; a cancelled dialog opens no job.
-TEST_F(FaixasEmbutida, TorviscaMarksOnlyWhatWasPrinted)
+// The invoice is marked as its form is written: a preview closed without printing keeps
+// the mark; a cancelled dialog opens no job.
+TEST_F(FaixasEmbutida, TorviscaMarksTheInvoiceAsItsFormIsWritten)
 {
     AvulsaFaixas(9401, 4401, 1, 1);
     imprimeDaPrevia = false;
     Imprime("ex_impressao_nota_avulsa_torvisca");
     EXPECT_EQ(previas, 1);
-    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    Desmarca(9401, 4401);
     confirma = false;
     Imprime("ex_impressao_nota_avulsa_torvisca");
     EXPECT_EQ(previas, 1);
     EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
     confirma = imprimeDaPrevia = true;
     Imprime("ex_impressao_nota_avulsa_torvisca");
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
@@ -525,17 +533,18 @@ TEST_F(FaixasEmbutida, SkelpoCarriesBothBandsOverTwoPages)
     ComparaComOuro(QStringLiteral("skelpo_folha2"), 2);
 }
 
-// The Skelpo form goes to the preview: closed without printing it marks nothing; a
-// cancelled dialog opens no job; printed from the preview the invoice is marked.
-TEST_F(FaixasEmbutida, SkelpoMarksOnlyWhatWasPrinted)
+// The Skelpo form goes to the preview; the invoice is marked as its form is written, so
+// closed without printing it keeps the mark; a cancelled dialog opens no job; printed from
+// the preview the invoice is marked.
+TEST_F(FaixasEmbutida, SkelpoMarksTheInvoiceAsItsFormIsWritten)
 {
     AvulsaFaixas(9401, 4401, 1, 1);
     imprimeDaPrevia = false;
     Imprime("ex_impressao_nota_avulsa_skelpo");
     EXPECT_EQ(previas, 1);
     EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9401), QStringLiteral("G")) << "a preview writes nothing";
-    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I")) << "committed as its form was written";
+    Desmarca(9401, 4401);
     confirma = false;
     Imprime("ex_impressao_nota_avulsa_skelpo");
     EXPECT_EQ(previas, 1) << "no job after a cancelled dialog";
@@ -546,9 +555,9 @@ TEST_F(FaixasEmbutida, SkelpoMarksOnlyWhatWasPrinted)
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
 }
 
-// The company's last form number never moves back: an invoice numbered below it leaves it
-// where it is, one above it moves it on.
-TEST_F(FaixasEmbutida, TheSequenceNeverMovesBack)
+// The mark writes the invoice's form number into the company's sequence as it stands,
+// below the sequence or above it.
+TEST_F(FaixasEmbutida, TheMarkSetsTheSequenceToTheFormNumber)
 {
     // (The Skelpo form leaves the sequence alone: SkelpoPrintsAGoodsOnlyInvoice.)
     const char* const formas[] = {"ex_impressao_nota_avulsa_nesquilo", "ex_impressao_nota_avulsa_vistrano",
@@ -561,7 +570,7 @@ TEST_F(FaixasEmbutida, TheSequenceNeverMovesBack)
         AvulsaFaixas(seq, seq - 5000, 1, 1);
         Imprime(exportacao);
         EXPECT_EQ(Situacao(seq), QStringLiteral("I")) << exportacao;
-        EXPECT_EQ(Sequencia(), 9000) << exportacao;
+        EXPECT_EQ(Sequencia(), seq - 5000) << exportacao;
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         ++seq;
         AvulsaFaixas(seq, seq + 5000, 1, 1);

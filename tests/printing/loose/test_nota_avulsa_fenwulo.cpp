@@ -277,24 +277,31 @@ TEST_F(AvulsaFenwulo, TheMillionSkipIsFenwulosOnly)
     EXPECT_EQ(TEdicaoNotaAvulsa::SaltaMilhao(1000010), 1000010);
 }
 
-// A statement failing after the second invoice's number was taken: the job is discarded
-// and neither invoice, title nor the sequence moves (the lock ends with the rollback). A
-// cancelled dialog opens no job.
-TEST_F(AvulsaFenwulo, AFailureBetweenLockAndCommitUndoesTheWholeRun)
+// A statement failing after the second invoice's number was taken: its number, mark and
+// sequence move are undone (the lock ends with the rollback); the first invoice, committed
+// with its form, keeps its number, titles and mark, and its form is printed. A cancelled
+// dialog opens no job.
+TEST_F(AvulsaFenwulo, AFailureBetweenLockAndCommitUndoesOnlyTheInvoiceItStopped)
 {
     ControlaFormulario(QStringLiteral("0"));
     Avulsa(9301, 4301, 1, 1);
     Avulsa(9302, 4302, 1, 1);
     for (const FormaFenwuloCaso& f : kFormasFenwulo) {
         SCOPED_TRACE(f.exportacao);
+        Desmarca(9301, 4301);
         ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
+        const size_t antes = gravador->trabalhos.size();
         EXPECT_ANY_THROW(Imprime(f.exportacao));
-        EXPECT_TRUE(gravador->trabalhos.empty());
-        EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-        EXPECT_EQ(NotaSaida(9301), 4301);
-        EXPECT_EQ(Titulos(9301).value(0), QStringLiteral("4301-1"));
-        EXPECT_EQ(Sequencia(), 1500);
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(gravador->trabalhos.size(), antes + 1);
+        EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+        EXPECT_EQ(NotaSaida(9301), 1501);
+        EXPECT_EQ(Titulos(9301).value(0), QStringLiteral("1501-1"));
+        EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+        EXPECT_EQ(NotaSaida(9302), 4302);
+        EXPECT_EQ(Sequencia(), 1501);
         ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
+        Desmarca(9301, 4301);
 
         contexto.PrintDialog1 = [] { return false; };
         const qsizetype eventos = gravador->eventos.size();

@@ -227,22 +227,27 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsPrintTheChosenPropertyAndTheFirstOnlyLoos
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
 }
 
-// A failure on the run's second invoice discards the job and undoes the first one's
-// number, mark, titles and sequence; a company without a sequence row is refused by name;
-// a null printer is refused before anything is read.
-TEST_F(AvulsaSequencia, TheRudelvaFormsWriteNothingOfAFailedRun)
+// A failure on the run's second invoice undoes only that one's number, mark and sequence
+// move: the first, committed before its form, keeps them and its form is printed; a
+// company without a sequence row is refused by name; a null printer is refused before
+// anything is read.
+TEST_F(AvulsaSequencia, TheRudelvaFormsKeepWhatPrintedBeforeAFailure)
 {
     Avulsa(9301, 4301, 1, 1);
     Avulsa(9302, 4302, 1, 1);
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_rudelva"));
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-    EXPECT_EQ(Nota(9301), QStringLiteral("4301"));
-    EXPECT_EQ(Titulos(9301), QStringList{"4301-1"});
-    EXPECT_EQ(Sequencia(), 1500);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Nota(9301), QStringLiteral("1501"));
+    EXPECT_EQ(Titulos(9301), QStringList{"1501-1"});
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    EXPECT_EQ(Nota(9302), QStringLiteral("4302"));
+    EXPECT_EQ(Sequencia(), 1501);
     EXPECT_FALSE(db.InTransaction());
     ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
+    Desmarca(9301, 4301);
+    const size_t trabalhos = gravador->trabalhos.size();
 
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 9 WHERE SEQUENCIAL_NOTA_SAIDA = 9302"));
     try {
@@ -251,9 +256,10 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsWriteNothingOfAFailedRun)
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("A empresa 9 não tem sequência de notas"))) << e.Message().toStdString();
     }
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-    EXPECT_EQ(Sequencia(), 1500);
+    EXPECT_EQ(gravador->trabalhos.size(), trabalhos + 1) << "the invoice before it was printed";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    EXPECT_EQ(Sequencia(), 1501);
 
     try {
         ImpressaoNotaAvulsaRudelva(&contexto, nullptr);

@@ -155,7 +155,7 @@ TEST_F(DevolucaoEmbutida, EveryStatementOfTheFramePrepares)
 
 // The Tresova form: one page with the head, the goods, the discount line last, the
 // remarks, the totals, the carrier and the returned invoice; the return is marked with
-// its incoming invoice's number, and the company's sequence, already further on, stays.
+// its incoming invoice's number, and the mark sets the company's sequence to it.
 TEST_F(DevolucaoEmbutida, TheTresovaFormPrintsTheReturnAndMarksItWithItsEntryNumber)
 {
     Devolucao(1, 777, 1, {{1001, "PICANHA BOVINA RESFRIADA", 5, 1234.5, 10}, {1002, "ALCATRA BOVINA", 2, 80, 22.5}}, QStringLiteral("D"),
@@ -183,7 +183,7 @@ TEST_F(DevolucaoEmbutida, TheTresovaFormPrintsTheReturnAndMarksItWithItsEntryNum
     EXPECT_EQ(Em(1, 43, 46), QStringLiteral("18,06"));
     ComparaComOuro(QStringLiteral("tresova"));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/777"));
-    EXPECT_EQ(Sequencia(), 1500) << "the sequence never goes back to an entry number below it";
+    EXPECT_EQ(Sequencia(), 777) << "the mark writes the form number into the sequence, as it stands";
 }
 
 TEST_F(DevolucaoEmbutida, AnEntryNumberBeyondTheSequenceMovesItForwardAndAReprintWritesNothing)
@@ -218,17 +218,22 @@ TEST_F(DevolucaoEmbutida, TheLimitRefusesAReturnBeforeItsPageAndKeepsTheOnesBefo
     EXPECT_EQ(Sequencia(), 1601);
 }
 
-// A failure after the first return was marked undoes the whole run's marks and numbers,
-// and the job goes nowhere.
-TEST_F(DevolucaoEmbutida, AFailingStatementUndoesTheRunAndPrintsNothing)
+// Each return's mark is committed as its page is finished: a failure on the second return
+// leaves the first one marked, and its page goes to the printer with it; the second gets
+// neither page nor mark, and the run holds no transaction or lock after it.
+TEST_F(DevolucaoEmbutida, AFailureKeepsTheReturnsFinishedBeforeItMarkedAndPrinted)
 {
     Devolucao(1, 1601, 1, Itens(1));
     Devolucao(2, 1602, 1, Itens(1));
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"), QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = 2")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_devolucao_merovin_tresova"));
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
-    EXPECT_EQ(Sequencia(), 1500);
+    EXPECT_FALSE(db.InTransaction());
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 3, 120), QStringLiteral("001601"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Sequencia(), 1601);
 }
 
 TEST_F(DevolucaoEmbutida, ARefusedSetUpPrintsAndWritesNothing)
@@ -700,7 +705,7 @@ TEST_F(DevolucaoContinuada, AmbrethCPNumbersFromTheHighestSeries6Invoice)
     EXPECT_EQ(Em(2, 4, 144), QStringLiteral("000212"));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/211"));
     EXPECT_EQ(Situacao(2), QStringLiteral("I/212"));
-    EXPECT_EQ(Sequencia(), 1500) << "the sequence never goes back";
+    EXPECT_EQ(Sequencia(), 212) << "each mark writes its form number into the sequence";
 
     // Printed again: the numbers they were marked with, nothing drawn.
     Imprime("ex_impressao_nota_devolucao_ambrethcp");
@@ -857,9 +862,9 @@ TEST_F(DevolucaoContinuada, GorlantaMovesTheIssueDateOnAContinuedForm)
     ComparaComOuro(QStringLiteral("gorlanta_2"), 2);
 }
 
-// A statement failing on the run's second return: the job is discarded and nothing is
-// marked, the first return's mark included.
-TEST_F(DevolucaoContinuada, AFailingStatementMidRunDiscardsTheJobAndMarksNothing)
+// A statement failing on the run's second return: the first return, committed with its
+// forms, stays marked and its forms are printed; the second has neither.
+TEST_F(DevolucaoContinuada, AFailingStatementMidRunKeepsTheFirstReturnMarkedAndPrinted)
 {
     for (const FormaContinuadaCaso& f : kFormas) {
         SCOPED_TRACE(std::string(f.exportacao) + " " + std::to_string(f.empresa));
@@ -871,10 +876,13 @@ TEST_F(DevolucaoContinuada, AFailingStatementMidRunDiscardsTheJobAndMarksNothing
         corrente = primeiro;
         ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"),
                                                  QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = %1").arg(segundo)));
+        const size_t antes = gravador->trabalhos.size();
         EXPECT_ANY_THROW(Imprime(f.exportacao));
-        EXPECT_TRUE(gravador->trabalhos.empty());
-        EXPECT_EQ(Situacao(primeiro), QStringLiteral("D/"));
-        EXPECT_EQ(Sequencia(), 1500);
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(gravador->trabalhos.size(), antes + 1);
+        EXPECT_EQ(Situacao(primeiro), QStringLiteral("I/%1").arg(1000 + primeiro));
+        EXPECT_EQ(Situacao(segundo), QStringLiteral("D/"));
+        EXPECT_EQ(Sequencia(), 1000 + primeiro);
         ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
     }
 }
@@ -1125,16 +1133,18 @@ TEST_F(DevolucaoTorvisca, TorviscaPrintsTheSuframaLineAndTheForeignCustomer)
     EXPECT_TRUE(Em(1, 34, 11).isEmpty());
 }
 
-// The job goes to the preview: closed without printing, nothing is marked.
-TEST_F(DevolucaoTorvisca, APreviewClosedWithoutPrintingMarksNothing)
+// The job goes to the preview; the return was marked as its page was written, so a preview
+// closed without printing keeps the mark, and the form then prints again as printed.
+TEST_F(DevolucaoTorvisca, APreviewClosedWithoutPrintingKeepsTheMark)
 {
     DevolucaoComPedido(1, 1);
     imprimeDaPrevia = false;
     Imprime("ex_impressao_nota_devolucao_torvisca");
     EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
     imprimeDaPrevia = true;
     Imprime("ex_impressao_nota_devolucao_torvisca");
+    EXPECT_EQ(gravador->trabalhos.size(), 1u);
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
 }
 
@@ -1220,9 +1230,12 @@ TEST_F(DevolucaoEmbutida, RudelvaRefusesACompanyWithoutSequenceAndUndoesAFailedR
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"), QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = 2")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_devolucao_rudelva"));
     EXPECT_FALSE(db.InTransaction()) << "the lock went with the rollback";
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
-    EXPECT_EQ(Sequencia(), 1500);
+    // The first return was numbered and marked in a transaction of its own, committed
+    // before its page: it keeps both, and its page is printed; the second has neither.
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Sequencia(), 1501);
 }
 
 // Up to 20 lines stay on one form (rows 19 to 38); 21 continue: 19 on the first, the
@@ -1349,10 +1362,11 @@ TEST_F(DevolucaoEmbutida, FenwuloNorteRefusesItemsPastItsRowsAndACancelledDialog
 // After the print dialog, in the preview: the items from row 28 without a code column, the
 // remark of 400 characters over rows 41 and 42 (300 of them), the substitution values on
 // row 45, the ICMS entries from row 58 under their heading at 57, the number as its digits.
-// Closed without printing, nothing is marked; printed from the preview, it is.
+// Each return is numbered and marked as its page is written, so a preview closed without
+// printing keeps the mark as well.
 TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePreview)
 {
-    bool imprime = false;
+    bool imprime = true;
     rd.PreviewHook = [&imprime](TRDprint& r, const TPrintJob& j) {
         if (imprime) r.EnviarParaSaida(j);
     };
@@ -1365,12 +1379,6 @@ TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePr
                            "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES (9001, 1, 3, '1202', 150.5, 12, 18.06, 'ICMS DA DEVOLUCAO')"));
     Imprime("ex_impressao_nota_devolucao_dremoca");
     EXPECT_TRUE(rd.OpcoesPreview.Preview);
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/")) << "closed without printing";
-    EXPECT_EQ(Sequencia(), 1500);
-
-    imprime = true;
-    Imprime("ex_impressao_nota_devolucao_dremoca");
     ASSERT_EQ(gravador->Paginas(), 1);
     EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1501"));
     EXPECT_EQ(Em(1, 68, 107), QStringLiteral("1501"));
@@ -1393,6 +1401,16 @@ TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePr
     Imprime("ex_impressao_nota_devolucao_dremoca");
     EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1601"));
     EXPECT_EQ(Sequencia(), 1501);
+
+    // A preview closed without printing: the return was marked as its page was written.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Devolucao(2, 1602, 1, Itens(1));
+    imprime = false;
+    const size_t trabalhos = gravador->trabalhos.size();
+    Imprime("ex_impressao_nota_devolucao_dremoca");
+    EXPECT_EQ(gravador->trabalhos.size(), trabalhos);
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1502"));
+    EXPECT_EQ(Sequencia(), 1502);
 }
 
 // Thirteen items fill rows 28 to 40; a fourteenth would print over the remark: refused
@@ -1785,8 +1803,9 @@ TEST_F(DevolucaoLisquena, CarriesTheLinesOverFifteenAForm)
     EXPECT_EQ(Em(2, 42, 82), QStringLiteral("150,50"));
 }
 
-// A company without a sequence row is a clear error; a statement failing after the lock
-// undoes the run; a refused set-up ends silently: nothing printed, numbered or stamped.
+// A company without a sequence row is a clear error; a refused set-up ends silently:
+// nothing printed, numbered or stamped; a lot block failing after the page keeps the
+// number and mark committed before it.
 TEST_F(DevolucaoLisquena, BadInputWritesNothing)
 {
     DevolucaoL(1, 1601, Itens(1));
@@ -1802,18 +1821,21 @@ TEST_F(DevolucaoLisquena, BadInputWritesNothing)
     EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
 
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1500)"));
-    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.CONTA_CORRENTE_PRODUTO")));
-    EXPECT_ANY_THROW(Imprime());
-    EXPECT_FALSE(db.InTransaction()) << "the lock went with the rollback";
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
-    EXPECT_EQ(Sequencia(), 1500);
-    executa(QStringLiteral("DROP TRIGGER FALHA"));
-
     aceitaSetup = false;
     EXPECT_THROW(Imprime(), EAbort);
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
     EXPECT_EQ(Sequencia(), 1500);
+    EXPECT_EQ(Documento(501), QString());
+    aceitaSetup = true;
+
+    // The lot block failing after the page: the number and mark committed before the page
+    // stay, the stamps are not written, and the unfinished form is not printed.
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.CONTA_CORRENTE_PRODUTO")));
+    EXPECT_ANY_THROW(Imprime());
+    EXPECT_FALSE(db.InTransaction()) << "the lock went with the commit";
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Sequencia(), 1501);
     EXPECT_EQ(Documento(501), QString());
 }
