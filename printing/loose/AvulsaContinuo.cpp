@@ -133,8 +133,9 @@ void TNotaAvulsaContinua::Produtor()
 {
     if (!f_.produtor.Usada()) return;
     const QString sif = e_.Texto("SIF");
-    // Without a SIF number the line would end in " SIF " and nothing.
-    if (sif.isEmpty()) return;
+    // The firm's own line is printed for every invoice; the Merovin forms print it only for
+    // a company with a SIF number.
+    if (f_.produtorMerovin && sif.isEmpty()) return;
     const double empresa = e_.Valor("CODIGO_EMPRESA");
     QString texto;
     if (!f_.produtorMerovin)

@@ -50,7 +50,7 @@ struct TFormaAvulsaContinua {
     int linhaTotais1 = 57, linhaTotais2 = 59;
     int colunasTotais1[5] = {19, 50, 85, 115, 145};
     int colunasTotais2[5] = {19, 50, 85, 115, 145};
-    // producer line (row 0: none; never without a SIF); produtorMerovin: not for company
+    // producer line (row 0: none); produtorMerovin: never without a SIF, not for company
     // 15, the set names for companies 2 and 6 (and 9 with produtorEmpresa9), else the
     // issuing company's name
     TPosicaoAvulsa produtor{71, 3};

@@ -9,8 +9,8 @@ class TRDprint;
 // The rural property chosen on the loose-invoice screen (:propriedade).
 QString SqlPropriedadeAvulsaRudelva();
 // The Rudelva head query: with a chosen property its values come bound (P_ENDERECO, P_BAIRRO,
-// P_INSCRICAO, P_CIDADE, P_CEP, P_UF; P_CNPJ when it has one); soAvulsas keeps ORIGEM 'M'.
-QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade, bool soAvulsas);
+// P_INSCRICAO, P_CIDADE, P_CEP, P_UF; P_CNPJ when it has one); any ORIGEM.
+QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade);
 // The Rudelva lines: items (with their IPI on the newer layout) and ICMS remarks.
 QString SqlLinhasAvulsaRudelva(bool ipi);
 QString SqlTitulosAvulsaRudelva();

@@ -295,18 +295,8 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
         },
         [this] {
             AbreDoDocumento();
-            if (l.parcelasCorridas) {
-                // Titles that would run into the item rows would print over the items:
-                // the invoice is refused before its form, nothing of it printed or marked.
-                LeParcelasCorridas();
-                if (!corridas_.empty() && corridas_.back().linha >= l.primeiraLinhaItens) {
-                    recusa = QStringLiteral("A nota %1 tem mais parcelas do que cabem no formulário: elas passariam da linha %2, onde "
-                                            "começam os itens. A nota não foi impressa.")
-                                 .arg(Texto("NOTA_SAIDA"))
-                                 .arg(l.primeiraLinhaItens);
-                    return true;
-                }
-            }
+            // Flowing titles run on into the rows below them, however many.
+            if (l.parcelasCorridas) LeParcelasCorridas();
             return l.limite > 0 && (l.limiteObservacoes ? ContaObservacoes() : ContaLinhas()) > l.limite;
         },
         [this, &porNota] {
@@ -333,10 +323,12 @@ void TEdicaoNotaAvulsa::NumeraEMarca(bool impressa, const std::function<void()>&
 {
     // Number, mark, renumbered titles and sequence are committed before the form, ending
     // the numbering lock.
-    const bool numera =
-        !impressa && (numeraSempre || LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0"));
-    if (numera) {
-        numero_ = ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), QStringLiteral("a nota %1").arg(Texto("NOTA_SAIDA")));
+    const bool controla = numeraSempre || LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
+    const bool numera = !impressa && controla;
+    if (!controla && numeroDaCorrida) {
+        numero_ = contados_++;
+    } else if (numera) {
+        numero_ = ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"));
         ::Executa(SqlAtualizacao(), {{"nota", numero_},
                                     {"empresa", Valor("CODIGO_EMPRESA")},
                                     {"sequencial_nota_saida", Valor("SEQUENCIAL_NOTA_SAIDA")},

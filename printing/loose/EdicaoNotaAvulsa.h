@@ -35,8 +35,7 @@ struct TLayoutNotaAvulsa {
     // instalments in fixed lugares
     std::vector<TParcelaAvulsa> parcelas;
     // or flowing: one text per title from the block's first row, on to the right margin,
-    // the next text the text's length plus 10 further on (an invoice whose texts would
-    // reach the first item row is refused before its form)
+    // the next text the text's length plus 10 further on, however many rows they take
     bool parcelasCorridas = false;
     int linhaParcelas = 18, margemParcelas = 146;
 
@@ -153,6 +152,10 @@ public:
     // Transactional mode: an invoice not yet printed and not numbered is still marked 'I'
     // after its form (only its state; its number and titles stay).
     bool marcaSemNumero = false;
+    // Transactional mode: under a controla_formulario other than 0 the form number is counted
+    // by the run, 0 for its first invoice and one more for each next one (else the invoice's
+    // own number).
+    bool numeroDaCorrida = false;
     // An edition with a head query of its own gives it here, built and bound, not opened.
     std::function<std::unique_ptr<TQuery>()> cabecalhoProprio;
 
@@ -238,5 +241,6 @@ private:
 
     std::unique_ptr<TQuery> cabecalho_, itens_, observacoesIcms_;
     double numero_ = 0;
+    double contados_ = 0; // the invoices the run counted, numeroDaCorrida
     std::vector<TParcelaCorrida> corridas_;
 };

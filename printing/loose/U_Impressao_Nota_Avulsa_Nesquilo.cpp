@@ -79,10 +79,11 @@ public:
           faixas(
               FaixasNesquilo(), [this](int linha, int coluna, const QString& t) { e.rd.Imp(linha, coluna, t); },
               [this](int linha, const QString& fatia, bool segunda) { e.rd.Imp(linha, 20, segunda ? RemoveAcentos(fatia) : fatia); },
-              [this](int linha, double taxa, double imposto, double) {
+              // The service's rate and the invoice's retained tax so far.
+              [this](int linha, double taxa, double, double totalRetido) {
                   e.rd.ImpF(linha, 8,
                             QStringLiteral("Imposto de Renda Retido na Fonte ") + FormatFloat(QStringLiteral("#0"), taxa) +
-                                QStringLiteral("% : ") + ValorFaixa(imposto),
+                                QStringLiteral("% : ") + ValorFaixa(totalRetido),
                             comp12);
               },
               [this] { QuebraPaginaNota(); })

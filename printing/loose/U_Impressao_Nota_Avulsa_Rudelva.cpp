@@ -30,12 +30,10 @@ struct TLayoutRudelva {
     int situacao, unidade, quantidade, unitario, total, aliquota, larguraAliquota;
     QString semAliquota;
     int aliquotaIpi = 0, valorIpi = 0; // 0: the layout has no IPI columns
-    // the first layout takes only loose invoices (ORIGEM 'M')
-    bool soAvulsas = false;
 };
 
-const TLayoutRudelva kRudelva{89, 93, 95, 105, 120, 133, 5, QStringLiteral("###%"), 0, 0, true};
-const TLayoutRudelva kRudelvaNovo{80, 88, 88, 96, 111, 123, 3, QStringLiteral("##%"), 127, 129, false};
+const TLayoutRudelva kRudelva{89, 93, 95, 105, 120, 133, 5, QStringLiteral("###%"), 0, 0};
+const TLayoutRudelva kRudelvaNovo{80, 88, 88, 96, 111, 123, 3, QStringLiteral("##%"), 127, 129};
 
 TLayoutNotaAvulsa PaginaRudelva()
 {
@@ -73,7 +71,7 @@ QString SqlPropriedadeAvulsaRudelva()
 
 // The head query; the property's values, when one was chosen, come as bound parameters
 // (P_ENDERECO ... P_UF, and P_CNPJ when it has a CNPJ), never written into the text.
-QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade, bool soAvulsas)
+QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade)
 {
     QStringList s;
     s << QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,")
@@ -119,7 +117,6 @@ QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade, bool s
       << QStringLiteral("   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
       << QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)");
-    if (soAvulsas) s << QStringLiteral("   AND NOTA_SAIDA.ORIGEM = 'M'");
     return s.join(QLatin1Char('\n'));
 }
 
@@ -324,6 +321,7 @@ void ImprimeRudelva(TComponent* owner, TRDprint* impressora, const TLayoutRudelv
     static const TLayoutNotaAvulsa pagina = PaginaRudelva();
     TEdicaoNotaAvulsa e(owner, impressora, pagina);
     e.numeracao = TEdicaoNotaAvulsa::TNumeracao::transacional;
+    e.numeroDaCorrida = true;
     std::unique_ptr<TQuery> propriedade;
     e.cabecalhoProprio = [&] {
         propriedade = TTrabalhoEdicao::NovaConsulta(SqlPropriedadeAvulsaRudelva());
@@ -331,7 +329,7 @@ void ImprimeRudelva(TComponent* owner, TRDprint* impressora, const TLayoutRudelv
         propriedade->Open();
         const bool comPropriedade = !propriedade->Eof();
         const QString cnpj = comPropriedade ? TextoCampo(*propriedade, QStringLiteral("cnpj")) : QString();
-        auto q = TTrabalhoEdicao::NovaConsulta(SqlCabecalhoAvulsaRudelva(comPropriedade, !cnpj.isEmpty(), layout.soAvulsas));
+        auto q = TTrabalhoEdicao::NovaConsulta(SqlCabecalhoAvulsaRudelva(comPropriedade, !cnpj.isEmpty()));
         if (comPropriedade)
             for (const auto& p : kParametrosPropriedade)
                 q->ParamByName(QLatin1String(p[0])).AsString(TextoCampo(*propriedade, QLatin1String(p[1])));

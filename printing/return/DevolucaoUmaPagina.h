@@ -2,8 +2,7 @@
 // The one-page return forms after the print dialog with the incoming invoice's ICMS entries
 // (FenwuloNorte, Dremoca): one table of where each puts the number, the item columns, the
 // remark rows, the volumes and the entries; the frame's head, totals and carrier blocks
-// from its layout. The item rows stop above the remarks: a return of more is refused before
-// its page (the layout's limit).
+// from its layout. The item rows are not limited: a long return runs on down the form.
 #include "printing/return/EdicaoNotaDevolucao.h"
 
 struct TFormaUmaPagina {

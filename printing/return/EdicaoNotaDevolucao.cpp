@@ -320,11 +320,11 @@ QString TEdicaoNotaDevolucao::SqlAtualizacao() const
 {
     // Committed with the return's writing by the frame, once per return.
     return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
-           Etiquetado(QStringLiteral("  UPDATE"), etiqueta) +
+           Etiquetado(QStringLiteral("  UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
            QStringLiteral(" NORVA_VEN.DEVOLUCAO_CLIENTE\n"
                           "     SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota\n"
                           "   WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE;\n") +
-           Etiquetado(QStringLiteral(" UPDATE"), etiqueta) +
+           Etiquetado(QStringLiteral(" UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
            QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
                           "     SET SEQUENCIA_NOTA = :nota\n"
                           "   WHERE CODIGO_EMPRESA = :empresa;\n"
@@ -373,7 +373,8 @@ void TEdicaoNotaDevolucao::Numera()
             TravaSequencia();
             const double empresa = Valor("CODIGO_EMPRESA");
             auto q = Consulta(SqlSerie6(), {{"codigo_empresa", empresa}});
-            const double seguinte = q->FieldByName(QStringLiteral("numero_nota")).IsNull() ? 1 : NumeroCampo(*q, QStringLiteral("numero_nota"));
+            // No series-6 invoice of the company: the number is 0.
+            const double seguinte = NumeroCampo(*q, QStringLiteral("numero_nota"));
             auto ultimo = ultimoSerie6_.find(empresa);
             numero_ = ultimo == ultimoSerie6_.end() ? seguinte : std::max(seguinte, ultimo->second + 1);
             ultimoSerie6_[empresa] = numero_;
@@ -388,7 +389,7 @@ void TEdicaoNotaDevolucao::Numera()
         if (Impressa() || Texto(campoSituacao) == QLatin1String("C") || (mantemNumeroEntrada && mantemNumeroEntrada())) {
             numero_ = Valor("NOTA_ENTRADA");
         } else {
-            numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), QStringLiteral("a devolução"))
+            numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"))
                                  : ProximaSequencia(Valor("CODIGO_EMPRESA"));
             AtualizaSituacao();
             // The number and the mark are committed before the page, ending the lock.
@@ -456,9 +457,7 @@ void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
             if (numeracao == TNumeracao::sequencia || numeracao == TNumeracao::serie6)
                 controlaFormulario_ = LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
             AbreItens();
-            int ultima = 0;
-            const int linhas = ContaLinhas(&ultima);
-            return (l.limite > 0 && linhas > l.limite) || (l.linhaLimite > 0 && ultima >= l.linhaLimite);
+            return l.limite > 0 && ContaLinhas() > l.limite;
         },
         [this, &porNota] {
             Numera();
@@ -709,7 +708,7 @@ int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, 
     try {
         return static_cast<int>(std::lround(EmpresaDevolucaoCorrente(owner, etiqueta, lida)));
     } catch (const Exception&) {
-        // Without the company no form can be chosen: nothing is printed on a guess.
+        // The warning, and the run goes on as company 0.
         MessageBox(QStringLiteral("Nota Fiscal não encontrada para impressão."), QStringLiteral(".:: Advertência ::."), MB_ICONWARNING);
         lida = false;
         return 0;

@@ -63,9 +63,6 @@ struct TLayoutNotaDevolucao {
     int larguraObservacoes = 122, colunaObservacoes = 16;
     // More counted lines than this are refused; 0: no limit.
     int limite = 20;
-    // The row the totals start on: a return whose item area would reach it is refused as
-    // over the limit (0: only the count).
-    int linhaLimite = 0;
 
     // totals: two rows of five cells (base, ICMS, ST base, ST value, products; freight,
     // insurance "0,00", expenses, IPI, total), printed in that order
@@ -125,7 +122,7 @@ public:
         transacional, // next sequence number and the mark before the page, for a return not yet printed
         // one more than the company's highest series-6 NF number, incoming and outgoing,
         // for a return not yet printed under controla_formulario 0, taken under the
-        // sequence's lock; each further return of the run one more (1 when none exists).
+        // sequence's lock; each further return of the run one more (0 when none exists).
         // A printed return prints the number it was marked with.
         serie6,
     };
@@ -150,6 +147,8 @@ public:
     TItensDevolucao itens;
     // The property query carries the change tag too.
     bool propriedadeEtiquetada = false;
+    // The status block's two UPDATEs carry it as well as its BEGIN.
+    bool etiquetaAtualizacoes = true;
     // The head query's ORDER BY ("" none) and the item query's.
     QString ordemNotas;
     QString ordemItens = QStringLiteral("ORDER BY 11 NULLS LAST, 1");
@@ -157,9 +156,8 @@ public:
     QString sqlItensProprio;
     // An edition with a head query of its own (no property chosen by the caller) gives it here.
     QString sqlCabecalhoProprio;
-    // The transactional mode: a company without a sequence row is refused (not number 0),
-    // and a number of more than six digits ending in six zeros takes one more, so the
-    // six digits the form prints are never 000000.
+    // The transactional mode: a number of more than six digits ending in six zeros takes one
+    // more, so the six digits the form prints are never 000000.
     bool pulaMilhao = false;
     // The transactional mode: an edition's own reasons why a return not yet printed keeps
     // its entry number and takes no mark (none: every such return is numbered).
@@ -259,8 +257,8 @@ private:
 // return; 0 without one). The company of the return on which the caller's list stands,
 // as the dispatching editions read it; `lida` false when it could not be read.
 double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida);
-// The same for the editions that cannot choose a form without it: when the company
-// cannot be read, "Nota Fiscal não encontrada para impressão." and `lida` false.
+// The same for the editions that go on without it: when the company cannot be read,
+// "Nota Fiscal não encontrada para impressão.", `lida` false and company 0.
 int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, bool& lida);
 // The distinct companies of the selected returns (0 for a return without invoices).
 std::vector<int> EmpresasDevolucoesSelecionadas();
@@ -302,3 +300,6 @@ QString SqlItensLisquena();
 QString SqlVolumesLisquena();
 QString SqlLotesLisquena();
 void ConfiguraDevolucaoLisquena(TEdicaoNotaDevolucao& e);
+// The Merovin Brusvel form's statements: its change tag, on the property query too and in
+// the status block after BEGIN only; no substitution columns.
+void ConfiguraDevolucaoBrusvel(TEdicaoNotaDevolucao& e);

@@ -133,14 +133,7 @@ double TTrabalhoEdicao::ProximaSequencia(double empresa)
     return NumeroCampo(*q, QStringLiteral("proxima_nota"));
 }
 
-double TTrabalhoEdicao::ProximaSequenciaSeisDigitos(double empresa, const QString& documento)
-{
-    const double numero = ProximaSequencia(empresa);
-    if (numero <= 0)
-        throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas (NORVA_MAT.NOTA_SAIDA_SEQUENCIA): %2 não pode ser numerada.")
-                            .arg(FloatToStr(empresa), documento));
-    return SaltaMilhao(numero);
-}
+double TTrabalhoEdicao::ProximaSequenciaSeisDigitos(double empresa) { return SaltaMilhao(ProximaSequencia(empresa)); }
 
 double TTrabalhoEdicao::SaltaMilhao(double numero)
 {

@@ -65,11 +65,10 @@ public:
     // The company's next form number, under the exclusive lock of its sequence table
     // (held until the document's writing is committed).
     static double ProximaSequencia(double empresa);
-    // The same for the forms that print the number's last six digits: a company without a
-    // sequence row is refused, naming it (`documento`: what cannot be numbered, "a nota",
-    // "a devolução"), rather than numbered 0, and a number of more than six digits ending in
-    // six zeros takes one more, so the printed digits are never 000000.
-    static double ProximaSequenciaSeisDigitos(double empresa, const QString& documento);
+    // The same for the forms that print the number's last six digits: a number of more than
+    // six digits ending in six zeros takes one more, so the printed digits are never 000000.
+    // A company without a sequence row gets 0 (and its mark then moves no sequence row).
+    static double ProximaSequenciaSeisDigitos(double empresa);
     // A number of more than six digits whose last six are all zero (1000000, 2000000...)
     // one higher, any other as it is.
     static double SaltaMilhao(double numero);

@@ -1,7 +1,7 @@
 // The Dremoca return form: 72 lines of 170 columns at six per inch, in the preview window,
 // after the return browse screen's print dialog; the ICMS substitution values among the
-// totals and the incoming invoice's ICMS entries below. The item rows have rows 28 to 40,
-// above the remark.
+// totals and the incoming invoice's ICMS entries below. The item rows start on row 28 and
+// are not limited: more than 13 run on over the remark and totals rows.
 #include "printing/return/DevolucaoUmaPagina.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 
@@ -12,8 +12,7 @@ TFormaUmaPagina FormaDremoca()
     TFormaUmaPagina f;
     TLayoutNotaDevolucao& l = f.l;
     l.linhas = 72, l.colunas = 170, l.lpp = Seis, l.fonte = S20cpp, l.setup = false, l.preview = true;
-    // rows 28 to 40
-    l.limite = 13;
+    l.limite = 0;
     l.marca = {8, 119};
     l.naturezaDescricao = {14, 8}, l.naturezaCodigo = {14, 52};
     l.razao = {17, 9}, l.documento = {17, 115}, l.emissao = {17, 150};

@@ -16,8 +16,8 @@ TFormaUmaPagina FormaFenwuloNorte()
     TFormaUmaPagina f;
     TLayoutNotaDevolucao& l = f.l;
     l.linhas = 66, l.colunas = 166, l.lpp = Seis, l.fonte = S20cpp, l.setup = false;
-    // rows 22 to 35
-    l.limite = 14;
+    // items from row 22, not limited: a fifteenth runs on to row 36
+    l.limite = 0;
     l.marca = {2, 101};
     l.naturezaDescricao = {7, 2}, l.fonteNatureza = comp17, l.naturezaCodigo = {7, 51};
     l.razao = {10, 2}, l.documento = {10, 110}, l.emissao = {10, 145};
@@ -35,8 +35,8 @@ TFormaUmaPagina FormaFenwuloNorte()
     f.primeiraLinha = 22;
     f.codigo = 2, f.descricao = 11, f.situacao = 86, f.unidade = 91, f.quantidade = 97, f.peso = 105, f.unitario = 117, f.total = 138;
     f.aliquota = 157;
-    // row 37 holds what the form's width leaves from column 11
-    f.observacao = {36, 11}, f.larguraObservacao2 = 166 - 11 + 1;
+    // row 37 holds the remark's characters 151 to 450
+    f.observacao = {36, 11}, f.larguraObservacao2 = 300;
     f.volumes = {49, 15}, f.especie = {49, 34}, f.pesoBruto = {49, 116}, f.pesoLiquido = {49, 142};
     f.icms = {52, 4};
     return f;

@@ -61,10 +61,19 @@ const std::tuple<int, int, int> kAnuladas[] = {
     {49, 65, 16}, {49, 102, 3}, {49, 114, 9}, {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}};
 
 
+// The fiscal classifications, opened at the run's first returned-invoice block and kept
+// open: the block is printed only while they have a current row.
+QString SqlClassificacoesKabrenoe()
+{
+    return QStringLiteral("SELECT CODIGO_CLASSIFICACAO,\n"
+                          "CODIGO_NCM DESCRICAO\n"
+                          "FROM NORVA_FIS.CLASSIFICACAO_FISCAL ");
+}
+
 class TDevolucaoKabrenoe {
 public:
-    explicit TDevolucaoKabrenoe(TEdicaoNotaDevolucao& e)
-        : e_(e),
+    TDevolucaoKabrenoe(TEdicaoNotaDevolucao& e, std::unique_ptr<TQuery>& classificacoes)
+        : e_(e), classificacoes_(classificacoes),
           folhas_(
               FolhasKabrenoe(), [this](int linha, int coluna, const QString& texto, TFonte) { e_.rd.Imp(linha, coluna, texto); },
               [this](int, int) {
@@ -145,12 +154,17 @@ private:
         e_.rd.Imp(51, 4, TextoCampo(*volumes, QStringLiteral("volumes")));
         e_.rd.Imp(51, 103, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_BRUTO")), 9));
         e_.rd.Imp(51, 126, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_LIQUIDO")), 9));
-        // The block depends on the returned invoices alone.
-        e_.Referencias();
+        if (!classificacoes_) {
+            classificacoes_ = TTrabalhoEdicao::NovaConsulta(SqlClassificacoesKabrenoe());
+            classificacoes_->Open();
+        }
+        classificacoes_->First();
+        if (!classificacoes_->Eof()) e_.Referencias();
         e_.rd.Imp(62, 124, Numero());
     }
 
     TEdicaoNotaDevolucao& e_;
+    std::unique_ptr<TQuery>& classificacoes_;
     TFolhasContinuadas folhas_;
 };
 
@@ -170,5 +184,6 @@ void ImpressaoNotaDevolucaoKabrenoe(TComponent* owner, TRDprint* impressora)
     e.sqlMarcaPropria = QStringLiteral("UPDATE norva_ven.devolucao_cliente \n"
                                        "   SET situacao = 'I' \n"
                                        " WHERE id_devolucao_cliente = :id_devolucao_cliente ");
-    e.Executa([&e] { TDevolucaoKabrenoe(e).Imprime(); });
+    std::unique_ptr<TQuery> classificacoes;
+    e.Executa([&e, &classificacoes] { TDevolucaoKabrenoe(e, classificacoes).Imprime(); });
 }

@@ -15,6 +15,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <algorithm>
 #include <cmath>
 
 QString EnderecoDevolucaoEmbalagemLisquena()
@@ -178,9 +179,12 @@ private:
         rd.Imp(linha_, 2, TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")));
         rd.Imp(linha_, 8, TextoCampo(q, QStringLiteral("DESCRICAO_PRODUTO")).left(39));
         rd.Imp(linha_, 48, TextoCampo(q, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
-        // The unit and the quantity after it, each in its own columns up to the unit value.
-        rd.Imp(linha_, 53, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3));
-        rd.Imp(linha_, 56, AlinhaDireita(FormatFloat(QStringLiteral("##0.000#"), valor("QUANTIDADE")), 9));
+        // The unit from column 53 and the quantity right-aligned in the ten columns from 53,
+        // ending at 62; only the quantity's digits are placed, so its leading blanks never
+        // cover the unit.
+        rd.Imp(linha_, 53, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+        const QString quantidade = FormatFloat(QStringLiteral("##0.000#"), valor("QUANTIDADE"));
+        rd.Imp(linha_, 53 + std::max(0, 10 - static_cast<int>(quantidade.size())), quantidade);
         rd.Imp(linha_, 65, AlinhaDireita(Valor2(valor("VALOR_UNITARIO")), 10));
         rd.Imp(linha_, 79, AlinhaDireita(Valor2(valor("VALOR_TOTAL_PRODUTO")), 11));
         const bool semAliquota = q.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).IsNull();

@@ -34,9 +34,6 @@ TLayoutNotaDevolucao LayoutBrusvel()
     l.unitario = 100;
     l.total = 118;
     l.aliquota = 133;
-    // Twenty lines from row 21 would run into the totals on row 39: such a return is
-    // refused as over the limit before its page starts.
-    l.linhaLimite = 39;
     l.linhaTotais1 = 39;
     l.linhaTotais2 = 41;
     l.substituicao = false;
@@ -59,11 +56,20 @@ TLayoutNotaDevolucao LayoutBrusvel()
 
 } // namespace
 
+void ConfiguraDevolucaoBrusvel(TEdicaoNotaDevolucao& e)
+{
+    // The tag goes after the property query's first keyword too, and in the status block
+    // after BEGIN only.
+    e.etiqueta = QStringLiteral("/*PRG#7920*/");
+    e.propriedadeEtiquetada = true;
+    e.etiquetaAtualizacoes = false;
+    e.colunas.substituicao = false;
+}
+
 void ImpressaoNotaDevolucaoLayoutMerovinBrusvle(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaDevolucao layout = LayoutBrusvel();
     TEdicaoNotaDevolucao e(owner, impressora, layout);
-    e.etiqueta = QStringLiteral("/*PRG#7920*/");
-    e.colunas.substituicao = false;
+    ConfiguraDevolucaoBrusvel(e);
     e.Executa();
 }

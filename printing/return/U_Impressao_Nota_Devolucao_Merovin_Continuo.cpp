@@ -10,8 +10,8 @@ int FormularioContinuo(int empresa) { return empresa == 4 ? 4 : 5; }
 void ImpressaoNotaDevolucaoMerovinContinuo(TComponent* owner, TRDprint* impressora)
 {
     bool lida = false;
+    // A company that cannot be read counts as 0 after the warning: the Brusvel form.
     const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, QStringLiteral("/*PRG #7956*/"), lida);
-    if (!lida) return;
     ExigeUmFormulario(FormularioContinuo);
     if (FormularioContinuo(empresa) == 4)
         ImpressaoNotaDevolucaoLayoutMerovinTresova(owner, impressora);

@@ -209,8 +209,8 @@ int FormularioPlanta(int empresa) { return empresa == 4 || empresa == 5 ? empres
 void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
 {
     bool lida = false;
+    // A company that cannot be read counts as 0, the edition's own form, after the warning.
     const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, kEtiqueta, lida);
-    if (!lida) return;
     ExigeUmFormulario(FormularioPlanta);
     DelegaPlantaMerovin(empresa, owner, impressora);
     TEdicaoNotaDevolucao e(owner, impressora, forma.l);

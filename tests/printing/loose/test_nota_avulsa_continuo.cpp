@@ -266,8 +266,8 @@ TEST_F(AvulsaContinua, TheMerovinFormsHandTheSelectionToTheHighestCompanysPlantF
     EXPECT_EQ(Em(1, 3, 147), QStringLiteral("004444"));
 }
 
-// The producer line: on the Ulmatro form the issuing company's name, only with a SIF
-// number; on the Colbera form company 9 names its producing firm from the settings and
+// The producer line: on the Ulmatro form the issuing company's name, for every invoice,
+// with or without a SIF number; on the Colbera form company 9 names its producing firm from the settings and
 // company 15 prints none.
 TEST_F(AvulsaContinua, TheProducerLineWithAndWithoutSif)
 {
@@ -277,7 +277,7 @@ TEST_F(AvulsaContinua, TheProducerLineWithAndWithoutSif)
 
     executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET SIF = NULL WHERE CODIGO_EMPRESA = 1"));
     Imprime("ex_ImpressaoNotaAvulsaUlmatroYelkona");
-    EXPECT_TRUE(Em(1, 71, 3).isEmpty()) << "no line ending in SIF and nothing";
+    EXPECT_EQ(Em(1, 71, 3), QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO CAPIM LTDA SIF ")) << "no test of the SIF";
     EXPECT_EQ(Em(1, 72, 3), QStringLiteral("PEDIDO DO CLIENTE 778"));
 
     executa(QStringLiteral("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF) VALUES (9, 'MEROVIN COLBERA', '777'), "

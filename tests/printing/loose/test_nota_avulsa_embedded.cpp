@@ -250,21 +250,23 @@ TEST_F(AvulsaEmbutida, TheDovrenaLimitIsThirteenLines)
     EXPECT_EQ(Titulos(9303), QStringList{"4303-1"});
 }
 
-// Sixteen titles fill rows 18 to 21; seventeen would reach the first item row: that
-// invoice is refused with a message before its form, the one before it printed and kept.
-TEST_F(AvulsaEmbutida, TheDovrenaRefusesInstalmentsThatWouldRunIntoTheItems)
+// Every title prints, however many: sixteen fill rows 18 to 21, the seventeenth runs on to
+// row 22 among the items, and both invoices are printed and marked.
+TEST_F(AvulsaEmbutida, TheDovrenaPrintsEveryInstalmentRunningOnIntoTheItemRows)
 {
     Avulsa(9301, 4301, 1, 16);
     Avulsa(9311, 4302, 1, 17);
     executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR = 1"));
-    dialogs.ExpectContaining(QStringLiteral("A nota 4302 tem mais parcelas do que cabem no formulário"));
-    EXPECT_THROW(Imprime("ex_ImpressaoNotaAvulsaDovrena"), EAbort);
-    ASSERT_EQ(gravador->Paginas(), 1);
+    Imprime("ex_ImpressaoNotaAvulsaDovrena");
+    ASSERT_EQ(gravador->Paginas(), 2);
     EXPECT_TRUE(Em(1, 21, 1).startsWith(QStringLiteral("4301-13")));
     EXPECT_TRUE(Em(1, 22, 1) == QStringLiteral("10010"));
+    bool decima7 = false;
+    for (const TRDChamada& c : gravador->Ultimo().paginas.at(1).chamadas)
+        decima7 = decima7 || (c.linha == 22 && c.coluna == 1 && c.texto.startsWith(QStringLiteral("4302-17")));
+    EXPECT_TRUE(decima7) << "the seventeenth title on row 22";
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
-    EXPECT_EQ(Situacao(9311), QStringLiteral("G"));
-    EXPECT_EQ(Titulos(9311).first(), QStringLiteral("4302-1"));
+    EXPECT_EQ(Situacao(9311), QStringLiteral("I"));
 }
 
 // ---- the Merovin form ------------------------------------------------------------------------

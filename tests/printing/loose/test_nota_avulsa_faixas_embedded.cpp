@@ -149,7 +149,7 @@ TEST_F(FaixasEmbutida, NesquiloPrintsAServicesOnlyInvoice)
     EXPECT_EQ(Em(1, 52, 125), QStringLiteral("    100,00"));
     EXPECT_EQ(Em(1, 53, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2% : 2,00"));
     EXPECT_EQ(Em(1, 54, 20), QStringLiteral("DESOSSA E PORCIONAMENTO 2"));
-    EXPECT_EQ(Em(1, 55, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2% : 2,00")) << "its own tax, not the running 4,00";
+    EXPECT_EQ(Em(1, 55, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2% : 4,00")) << "the invoice's running total";
     EXPECT_EQ(Em(1, 56, 144), QStringLiteral("       5,0"));
     EXPECT_EQ(Em(1, 59, 144), QStringLiteral("     10,00"));
     EXPECT_EQ(Em(1, 62, 144), QStringLiteral("    200,00"));

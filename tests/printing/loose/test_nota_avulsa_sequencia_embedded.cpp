@@ -46,7 +46,7 @@ TEST_F(AvulsaSequencia, EveryStatementOfTheRudelvaFormsPrepares)
     };
     for (bool propriedade : {false, true})
         for (bool cnpj : {false, true})
-            for (bool avulsas : {false, true}) confere(SqlCabecalhoAvulsaRudelva(propriedade, cnpj, avulsas));
+            confere(SqlCabecalhoAvulsaRudelva(propriedade, cnpj));
     confere(SqlLinhasAvulsaRudelva(false));
     confere(SqlLinhasAvulsaRudelva(true));
     confere(SqlTitulosAvulsaRudelva());
@@ -98,8 +98,8 @@ TEST_F(AvulsaSequencia, EachRudelvaLayoutNumbersTheInvoiceAndPrintsOneForm)
 
 // The numbering table: two invoices of a run take n and n+1; 999999 is followed by 1000001,
 // printed as its last six digits on the form and whole on the title line; a printed
-// invoice keeps its number and nothing is written; under controla_formulario 1 every
-// invoice prints its own number and nothing is written.
+// invoice keeps its number and nothing is written; under controla_formulario 1 the run
+// counts the numbers from 0 and nothing is written.
 TEST_F(AvulsaSequencia, TheRudelvaNumberingTable)
 {
     for (const FormaRudelva& f : kRudelvas) {
@@ -136,12 +136,13 @@ TEST_F(AvulsaSequencia, TheRudelvaNumberingTable)
         EXPECT_EQ(Nota(9301), QStringLiteral("1000001"));
         EXPECT_EQ(Sequencia(), 1000001);
 
-        // controla_formulario 1: each its own number, nothing written
+        // controla_formulario 1: the numbers counted by the run from 0, nothing written
         executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
         executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
         Imprime(f.exportacao);
-        EXPECT_EQ(Em(1, 3, 130), QStringLiteral("000001"));
-        EXPECT_EQ(Em(2, 3, 130), QStringLiteral("1502"));
+        EXPECT_EQ(Em(1, 3, 130), QStringLiteral("0"));
+        EXPECT_EQ(Em(2, 3, 130), QStringLiteral("1"));
+        EXPECT_EQ(Nota(9301), QStringLiteral("1000001"));
         EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
         EXPECT_EQ(Sequencia(), 1000001);
     }
@@ -195,8 +196,9 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsCarryTheFifteenthLineOverAContinuedForm)
 }
 
 // A chosen property with a CNPJ puts its address (bound, a quote in it), registration,
-// city, state and CNPJ on every invoice; the first layout leaves a billed invoice out.
-TEST_F(AvulsaSequencia, TheRudelvaFormsPrintTheChosenPropertyAndTheFirstOnlyLooseInvoices)
+// city, state and CNPJ on every invoice; both layouts print a selected invoice whatever its
+// ORIGEM.
+TEST_F(AvulsaSequencia, TheRudelvaFormsPrintTheChosenPropertyAndAnySelectedInvoice)
 {
     executa(QStringLiteral("INSERT INTO NORVA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CEP, UF, INSCRICAO_PRODUTOR, CNPJ) "
                            "VALUES (56, 'ESTRADA D''AGUA KM 4', 'BARRETOS', '14780000', 'SP', 'P-123', '11222333000181')"));
@@ -220,8 +222,9 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsPrintTheChosenPropertyAndTheFirstOnlyLoos
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ORIGEM = 'F', SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
     const auto trabalhos = gravador->trabalhos.size();
     Imprime("ex_impressao_nota_avulsa_rudelva");
-    EXPECT_EQ(gravador->trabalhos.size(), trabalhos) << "a billed invoice is not a loose one";
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    EXPECT_EQ(gravador->trabalhos.size(), trabalhos + 1) << "a billed invoice selected prints too";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
     Imprime("ex_ImpressaoNotaAvulsaRudelvaNovo");
     EXPECT_EQ(Em(1, 11, 101), QStringLiteral("33666999000127"));
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
@@ -249,16 +252,14 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsKeepWhatPrintedBeforeAFailure)
     Desmarca(9301, 4301);
     const size_t trabalhos = gravador->trabalhos.size();
 
+    // A company without a sequence row numbers its invoice 0 and moves no sequence row.
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 9 WHERE SEQUENCIAL_NOTA_SAIDA = 9302"));
-    try {
-        Imprime("ex_ImpressaoNotaAvulsaRudelvaNovo");
-        ADD_FAILURE() << "a company without a sequence row was numbered";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("A empresa 9 não tem sequência de notas"))) << e.Message().toStdString();
-    }
-    EXPECT_EQ(gravador->trabalhos.size(), trabalhos + 1) << "the invoice before it was printed";
+    Imprime("ex_ImpressaoNotaAvulsaRudelvaNovo");
+    EXPECT_EQ(gravador->trabalhos.size(), trabalhos + 1);
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
-    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
+    EXPECT_EQ(Nota(9302), QStringLiteral("0"));
+    EXPECT_EQ(Titulos(9302), QStringList{"0-1"});
     EXPECT_EQ(Sequencia(), 1501);
 
     try {
@@ -622,12 +623,10 @@ TEST_F(AvulsaLisquena, TheLisquenaFormsWriteNothingOfARefusedSetup)
     EXPECT_EQ(SequenciaDe(3), 700);
 
     rd.SetupHook = [](TRDprint&) { return true; };
+    // A company without a sequence row numbers its invoice 0.
     executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 3"));
-    try {
-        Imprime("ex_impressao_nota_avulsa_lisquena");
-        ADD_FAILURE() << "a company without a sequence row was numbered";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("A empresa 3 não tem sequência de notas"))) << e.Message().toStdString();
-    }
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort) << "company 3's form, then the silent abort";
+    EXPECT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Nota(9301), QStringLiteral("0"));
 }

@@ -283,11 +283,36 @@ TEST_F(DevolucaoEmbutida, TheBrusvelFormKeepsItsItemsAboveItsTotals)
     EXPECT_FALSE(Em(1, 60, 5).isEmpty());
     ComparaComOuro(QStringLiteral("brusvel"));
 
+    // The limit is twenty counted lines: the twentieth prints on row 40, a twenty-first is
+    // refused.
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
-    Devolucao(2, 1602, 1, Itens(19));
+    Devolucao(2, 1602, 1, Itens(20));
+    Imprime("ex_impressao_nota_devolucao_merovin_brusvle");
+    EXPECT_EQ(Em(1, 40, 6), QStringLiteral("   1020"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1602"));
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Devolucao(3, 1603, 1, Itens(21));
     dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
     EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_merovin_brusvle"), EAbort);
-    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("D/"));
+}
+
+// The Brusvel statements carry the form's tag after the property query's first keyword, and
+// in the status block after BEGIN only; they prepare on the stand-in.
+TEST_F(DevolucaoEmbutida, TheBrusvelTagFollowsThePropertysKeywordAndTheStatusBlocksBegin)
+{
+    TEdicaoNotaDevolucao e(&contexto, &rd, TLayoutNotaDevolucao{});
+    ConfiguraDevolucaoBrusvel(e);
+    ASSERT_TRUE(e.propriedadeEtiquetada);
+    const QString propriedade = TEdicaoNotaDevolucao::SqlPropriedade(e.etiqueta);
+    EXPECT_TRUE(propriedade.startsWith(QStringLiteral("select /*PRG#7920*/ nvl(endereco"))) << propriedade.toStdString();
+    const QString bloco = e.SqlAtualizacao();
+    EXPECT_TRUE(bloco.startsWith(QStringLiteral(" BEGIN /*PRG#7920*/\n"))) << bloco.toStdString();
+    EXPECT_EQ(bloco.count(QStringLiteral("/*PRG#7920*/")), 1) << bloco.toStdString();
+    QStringList problemas;
+    for (const QString& sql : {propriedade, bloco, e.SqlCabecalho(false)})
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
 // The Merovin editions choose the form by the company of the return the list stands on.
@@ -309,7 +334,9 @@ TEST_F(DevolucaoEmbutida, TheMerovinEditionsChooseTheFormByTheCurrentReturnsComp
     EXPECT_EQ(Em(1, 2, 85), QStringLiteral("XX")) << "any company but 4 on the continuous form: Brusvel";
 }
 
-TEST_F(DevolucaoEmbutida, ASelectionOfTwoFormsIsRefusedAndAnUnreadableCompanyPrintsNothing)
+// A company that cannot be read is warned of and counts as 0: the continuous edition goes
+// on to the Brusvel form, Wendaro to its own.
+TEST_F(DevolucaoEmbutida, ASelectionOfTwoFormsIsRefusedAndAnUnreadableCompanyCountsAsZero)
 {
     Devolucao(1, 1601, 4, Itens(1));
     Devolucao(2, 1602, 1, Itens(1));
@@ -318,10 +345,19 @@ TEST_F(DevolucaoEmbutida, ASelectionOfTwoFormsIsRefusedAndAnUnreadableCompanyPri
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
 
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE NUMERO = 1"));
     contexto.DevolucaoCorrente = []() -> double { throw Exception(QStringLiteral("sem linha corrente")); };
     dialogs.Expect(QStringLiteral("Nota Fiscal não encontrada para impressão."));
     Imprime("ex_impressao_nota_devolucao_merovin_continuo");
-    EXPECT_TRUE(gravador->trabalhos.empty());
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Em(1, 2, 85), QStringLiteral("XX")) << "the Brusvel form";
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1602"));
+
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D' WHERE ID_DEVOLUCAO_CLIENTE = 2"));
+    dialogs.Expect(QStringLiteral("Nota Fiscal não encontrada para impressão."));
+    Imprime("ex_impressao_nota_devolucao_merovin_wendaro");
+    ASSERT_EQ(gravador->trabalhos.size(), 2u);
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1602"));
 }
 
 // Wendaro holds 24 item lines a form: the 25th goes to a second form after the carried
@@ -712,14 +748,14 @@ TEST_F(DevolucaoContinuada, AmbrethCPNumbersFromTheHighestSeries6Invoice)
     EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000211"));
     EXPECT_EQ(Em(2, 4, 144), QStringLiteral("000212"));
 
-    // No series-6 invoice of the company: 1.
+    // No series-6 invoice of the company: 0.
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SERIE = '1' WHERE SEQUENCIAL_NOTA_ENTRADA = 8001"));
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SERIE = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 8003"));
     Devolucao(3, 1603, 5, Itens(1));
     Imprime("ex_impressao_nota_devolucao_ambrethcp");
-    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000001"));
-    EXPECT_EQ(Situacao(3), QStringLiteral("I/1"));
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000000"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/0"));
 
     // Without form control: the entry number.
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
@@ -970,6 +1006,12 @@ TEST_F(DevolucaoEmbutida, KabrenoePrintsInEntryOrderWithTheLastSixDigits)
     EXPECT_EQ(Situacao(2), QStringLiteral("I/"));
     EXPECT_EQ(Situacao(3), QStringLiteral("D/")) << "its incoming invoice is cancelled";
     EXPECT_EQ(Sequencia(), 1500);
+
+    // Without any fiscal classification the returned-invoice block is left out.
+    executa(QStringLiteral("DELETE FROM NORVA_FIS.CLASSIFICACAO_FISCAL"));
+    Imprime("ex_impressao_nota_devolucao_kabrenoe");
+    EXPECT_TRUE(Em(1, 53, 23).isEmpty());
+    EXPECT_TRUE(Em(1, 54, 23).isEmpty());
 }
 
 // 18 lines fit the first form; one more carries over; an item with its rule's remark takes
@@ -1210,21 +1252,17 @@ TEST_F(DevolucaoEmbutida, RudelvaNumbersTheReturnsByTheirOwnStatus)
     EXPECT_EQ(Sequencia(), 1502);
 }
 
-// A company without a sequence row is a clear error: nothing printed or marked. A statement
-// failing after the lock releases it and marks nothing.
-TEST_F(DevolucaoEmbutida, RudelvaRefusesACompanyWithoutSequenceAndUndoesAFailedRun)
+// A company without a sequence row gets form number 0. A statement failing after the lock
+// releases it: the return before it keeps its number and mark and is printed.
+TEST_F(DevolucaoEmbutida, RudelvaNumbersACompanyWithoutSequenceZeroAndKeepsWhatPrintedBeforeAFailure)
 {
     Devolucao(1, 1601, 1, Itens(1));
     executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
-    try {
-        Imprime("ex_impressao_nota_devolucao_rudelva");
-        ADD_FAILURE() << "numbered without a sequence";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("não tem sequência de notas"))) << e.Message().toStdString();
-    }
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    Imprime("ex_impressao_nota_devolucao_rudelva");
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/0"));
 
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE = 1"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1500)"));
     Devolucao(2, 1602, 1, Itens(1));
     ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"), QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = 2")));
@@ -1232,7 +1270,7 @@ TEST_F(DevolucaoEmbutida, RudelvaRefusesACompanyWithoutSequenceAndUndoesAFailedR
     EXPECT_FALSE(db.InTransaction()) << "the lock went with the rollback";
     // The first return was numbered and marked in a transaction of its own, committed
     // before its page: it keeps both, and its page is printed; the second has neither.
-    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    ASSERT_EQ(gravador->trabalhos.size(), 2u);
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
     EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
     EXPECT_EQ(Sequencia(), 1501);
@@ -1319,7 +1357,7 @@ TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheReturns
     EXPECT_EQ(Em(1, 22, 105), QStringLiteral("   1.234,500"));
     EXPECT_EQ(Em(1, 22, 138), QStringLiteral(" 12.345,00"));
     EXPECT_EQ(Em(1, 36, 11), QString(150, QLatin1Char('A')));
-    EXPECT_EQ(Em(1, 37, 11), QString(156, QLatin1Char('B'))) << "cut at the form's width";
+    EXPECT_EQ(Em(1, 37, 11), QString(300, QLatin1Char('B'))) << "characters 151 to 450";
     EXPECT_EQ(Em(1, 49, 116), QStringLiteral("1234,500"));
     EXPECT_EQ(Em(1, 52, 4), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
     EXPECT_EQ(Em(1, 53, 4), QStringLiteral("   1202"));
@@ -1338,17 +1376,23 @@ TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheReturns
 
 // Fourteen items fill rows 22 to 35; a fifteenth would print over the remarks: refused
 // before its page. A cancelled dialog opens no job.
-TEST_F(DevolucaoEmbutida, FenwuloNorteRefusesItemsPastItsRowsAndACancelledDialogPrintsNothing)
+// No item limit: a fifteenth item prints on row 36; a remark of 400 characters puts its
+// characters 151 to 400 on row 37.
+TEST_F(DevolucaoEmbutida, FenwuloNortePrintsEveryItemAndACancelledDialogPrintsNothing)
 {
     contexto.PrintDialog1 = [] { return true; };
     Devolucao(1, 1601, 1, Itens(14));
     Devolucao(2, 1602, 1, Itens(15));
-    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
-    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_fenwulonorte"), EAbort);
-    ASSERT_EQ(gravador->Paginas(), 1);
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 2")
+                .arg(QString(150, QLatin1Char('A')) + QString(250, QLatin1Char('B'))));
+    Imprime("ex_impressao_nota_devolucao_fenwulonorte");
+    ASSERT_EQ(gravador->Paginas(), 2);
     EXPECT_EQ(Em(1, 35, 2), QStringLiteral("   1014"));
+    EXPECT_EQ(Em(2, 36, 2), QStringLiteral("   1015"));
+    EXPECT_EQ(Em(2, 37, 11), QString(250, QLatin1Char('B')));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
-    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1602"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE = 2"));
 
     contexto.PrintDialog1 = [] { return false; };
     const size_t antes = gravador->trabalhos.size();
@@ -1413,23 +1457,24 @@ TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePr
     EXPECT_EQ(Sequencia(), 1502);
 }
 
-// Thirteen items fill rows 28 to 40; a fourteenth would print over the remark: refused
-// before its page. A cancelled return is neither numbered nor marked.
-TEST_F(DevolucaoEmbutida, DremocaRefusesItemsPastItsRowsAndLeavesACancelledReturnAsItIs)
+// No item limit: a fourteenth item prints on row 41, over the remark's row. A cancelled
+// return is neither numbered nor marked.
+TEST_F(DevolucaoEmbutida, DremocaPrintsEveryItemAndLeavesACancelledReturnAsItIs)
 {
     rd.PreviewHook = [](TRDprint& r, const TPrintJob& j) { r.EnviarParaSaida(j); };
     contexto.PrintDialog1 = [] { return true; };
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     Devolucao(1, 1601, 1, Itens(13), QStringLiteral("C"));
     Devolucao(2, 1602, 1, Itens(14));
-    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
-    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_dremoca"), EAbort);
-    ASSERT_EQ(gravador->Paginas(), 1);
+    Imprime("ex_impressao_nota_devolucao_dremoca");
+    ASSERT_EQ(gravador->Paginas(), 2);
     EXPECT_EQ(Em(1, 40, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(2, 41, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
     EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1601"));
+    EXPECT_EQ(Em(2, 7, 144), QStringLiteral("1501"));
     EXPECT_EQ(Situacao(1), QStringLiteral("C/"));
-    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
-    EXPECT_EQ(Sequencia(), 1500);
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1501"));
+    EXPECT_EQ(Sequencia(), 1501);
 }
 
 // ---- the Vistrano form --------------------------------------------------------------------
@@ -1701,7 +1746,7 @@ TEST_F(DevolucaoLisquena, PrintsTheLotsTheReferenceLineAndTheFirstInvoicesProper
     EXPECT_EQ(Em(1, 22, 2), QStringLiteral("1001"));
     EXPECT_EQ(Em(1, 22, 8), QStringLiteral("PICANHA BOVINA RESFRIADA/BOVINOS LINHA NOBRE DE").left(39));
     EXPECT_EQ(Em(1, 22, 53), QStringLiteral("KG"));
-    EXPECT_EQ(Em(1, 22, 56), QStringLiteral("    5,000"));
+    EXPECT_EQ(Em(1, 22, 58), QStringLiteral("5,000")) << "the quantity ends at column 62";
     EXPECT_EQ(Em(1, 22, 94), QStringLiteral("12%"));
     EXPECT_EQ(Em(1, 23, 8), QStringLiteral("MANTER RESFRIADO     Lotes: 501, 502"));
     EXPECT_EQ(Em(1, 24, 2), QStringLiteral("1002"));
@@ -1803,22 +1848,21 @@ TEST_F(DevolucaoLisquena, CarriesTheLinesOverFifteenAForm)
     EXPECT_EQ(Em(2, 42, 82), QStringLiteral("150,50"));
 }
 
-// A company without a sequence row is a clear error; a refused set-up ends silently:
+// A company without a sequence row numbers the return 0; a refused set-up ends silently:
 // nothing printed, numbered or stamped; a lot block failing after the page keeps the
 // number and mark committed before it.
 TEST_F(DevolucaoLisquena, BadInputWritesNothing)
 {
     DevolucaoL(1, 1601, Itens(1));
     Lote(1, 1, 501);
+    // A company without a sequence row numbers the return 0.
     executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
-    try {
-        Imprime();
-        ADD_FAILURE() << "numbered without a sequence";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("não tem sequência de notas"))) << e.Message().toStdString();
-    }
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    Imprime();
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/0"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D', NUMERO_NOTA_ENTRADA = NULL WHERE ID_DEVOLUCAO_CLIENTE = 1"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL"));
+    gravador->trabalhos.clear();
 
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1500)"));
     aceitaSetup = false;
