@@ -1,20 +1,20 @@
 #include "purchases/RegrasMultiCTe.h"
 
-// The data-contract namespace base of the platform's classes.
-#define NF_MULTICTE_DC "http://schemas.datacontract.org/2004/07/"
+#include "services/cargo/WSCargas.h"
 
 QByteArray ReescreveRequisicaoMultiCTe(const QByteArray& requisicao)
 {
     // Plain byte replacements, one after the other over the whole text, exact in case:
-    // the request is never decoded, so no other byte can change.
+    // the request is never decoded, so no other byte can change. The namespaces are the
+    // platform's data-contract ones, under the base in force.
+    const QByteArray base = WSCargas::DataContractBase().toUtf8() + "/2004/07/";
     QByteArray texto = requisicao;
     texto.replace("<SOAP-ENV:Token>", "<Token xmlns=\"Token\">");
     texto.replace("</SOAP-ENV:Token>", "</Token>");
-    texto.replace("<Produto>", "<Produto xmlns=\"" NF_MULTICTE_DC "Dominio.ObjetosDeValor.Embarcador.Pedido\">");
-    texto.replace("<Motorista>", "<Motorista xmlns=\"" NF_MULTICTE_DC "Dominio.ObjetosDeValor.Embarcador.Carga\">");
+    texto.replace("<Produto>", "<Produto xmlns=\"" + base + "Dominio.ObjetosDeValor.Embarcador.Pedido\">");
+    texto.replace("<Motorista>", "<Motorista xmlns=\"" + base + "Dominio.ObjetosDeValor.Embarcador.Carga\">");
     return texto;
 }
-#undef NF_MULTICTE_DC
 
 QString NomeServico(int servico)
 {

@@ -35,6 +35,8 @@ std::shared_ptr<I> MakeProxy(const PlatformService& s, bool UseWSDL, const QStri
     }
     rio->BindInterface(QLatin1String(s.Interface));
     if (UseWSDL) {
+        // The description's address, read on the first call, replaces any set before.
+        rio->URL.clear();
         rio->WSDLLocation = address;
         rio->Service = QLatin1String(s.Service);
         rio->Port = QLatin1String(s.Port);
@@ -50,6 +52,8 @@ namespace WSNFe {
 std::shared_ptr<INFe> GetNFeService(bool UseWSDL, const QString& Addr, std::shared_ptr<THTTPRIO> HTTPRIO)
 {
     RegisterTypes();
+    WSCargas::ApplyConfiguredNamespaces({NFeNamespace, SetNFeNamespace, DataContractBase, SetDataContractBase, FrameworkSchemasBase,
+                                         SetFrameworkSchemasBase, RestFirmSegment, SetRestFirmSegment});
     static const PlatformService s{"INFe", kNFeServicePath, "NFe", "BasicHttpBinding_INFe"};
     return MakeProxy<INFe>(s, UseWSDL, Addr, std::move(HTTPRIO));
 }
@@ -59,6 +63,8 @@ namespace WSCTe {
 std::shared_ptr<ICTe> GetCTeService(bool UseWSDL, const QString& Addr, std::shared_ptr<THTTPRIO> HTTPRIO)
 {
     RegisterTypes();
+    WSCargas::ApplyConfiguredNamespaces({CTeNamespace, SetCTeNamespace, DataContractBase, SetDataContractBase, FrameworkSchemasBase,
+                                         SetFrameworkSchemasBase, RestFirmSegment, SetRestFirmSegment});
     static const PlatformService s{"ICTe", kCTeServicePath, "CTe", "BasicHttpBinding_ICTe"};
     return MakeProxy<ICTe>(s, UseWSDL, Addr, std::move(HTTPRIO));
 }
@@ -68,6 +74,8 @@ namespace WSMDFe {
 std::shared_ptr<IMDFe> GetMDFeService(bool UseWSDL, const QString& Addr, std::shared_ptr<THTTPRIO> HTTPRIO)
 {
     RegisterTypes();
+    WSCargas::ApplyConfiguredNamespaces({MDFeNamespace, SetMDFeNamespace, DataContractBase, SetDataContractBase, FrameworkSchemasBase,
+                                         SetFrameworkSchemasBase, RestFirmSegment, SetRestFirmSegment});
     static const PlatformService s{"IMDFe", kMDFeServicePath, "MDFe", "BasicHttpBinding_IMDFe"};
     return MakeProxy<IMDFe>(s, UseWSDL, Addr, std::move(HTTPRIO));
 }

@@ -12,9 +12,9 @@
 // version and time-outs are as the caller set them (no SOAP version is registered with
 // these interfaces, so the transport decides). Without one, a new transport is made
 // that lives as long as the proxy. With UseWSDL the address is kept as the description
-// location with the service and port names (this runtime sends only to a service
-// address, so a call then fails with the runtime's error); otherwise it is the service
-// address itself.
+// location with the service and port names, and the first call reads the service
+// address from that description; otherwise it is the service address itself. The
+// getters also put the configured namespaces in force (WSCargasService.h).
 #include "services/cargo/WSCTe.h"
 #include "services/cargo/WSMDFe.h"
 #include "services/cargo/WSNFe.h"

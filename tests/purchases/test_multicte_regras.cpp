@@ -1,6 +1,7 @@
 // The shipper-load screen's rules that need no database: the request text the platform
 // expects, the reply codes each operation accepts, the log's texts and the recipient's kind.
 #include "purchases/RegrasMultiCTe.h"
+#include "services/cargo/WSCargas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,19 @@ TEST(RegrasMultiCTe, RequestIsRewrittenByteForByte)
     EXPECT_EQ(ReescreveRequisicaoMultiCTe(kAntes), kDepois);
     // Rewriting twice changes nothing more: the rewritten tags no longer match.
     EXPECT_EQ(ReescreveRequisicaoMultiCTe(kDepois), kDepois);
+}
+
+// The products' and drivers' namespaces follow the data-contract base in force.
+TEST(RegrasMultiCTe, RequestRewritingFollowsTheDataContractBase)
+{
+    struct Restore {
+        QString before = WSCargas::DataContractBase();
+        ~Restore() { WSCargas::SetDataContractBase(before); }
+    } restore;
+    WSCargas::SetDataContractBase(QStringLiteral("https://dc.example.invalid"));
+    EXPECT_EQ(ReescreveRequisicaoMultiCTe("<Produto><x/></Produto><Motorista/><Motorista>"),
+              QByteArray("<Produto xmlns=\"https://dc.example.invalid/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\"><x/></Produto>"
+                         "<Motorista/><Motorista xmlns=\"https://dc.example.invalid/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga\">"));
 }
 
 TEST(RegrasMultiCTe, RequestWithoutProductsOrDriversHasOnlyTheTokenRewritten)

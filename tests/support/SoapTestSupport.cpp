@@ -64,6 +64,11 @@ SoapLoopback::SoapLoopback()
     server_.Listen();
     server_.Handler = [this](const HttpTestRequest& r) {
         HttpTestResponse resp;
+        if (r.method == "GET" && !Description.isEmpty()) {
+            resp.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")));
+            resp.body = Description;
+            return resp;
+        }
         const QString problem = SoapCheckRequest(r, Expect);
         if (!problem.isEmpty()) {
             Problems << problem;

@@ -31,6 +31,8 @@ public:
     bool ListenTls(const QString& certPem, const QString& keyPem) { return server_.ListenTls(certPem, keyPem); }
     SoapExpect Expect;
     SoapAnswer Answer;
+    // When set, a GET is answered with this service description (text/xml), unchecked.
+    QByteArray Description;
     // What was wrong with requests that failed the checks (they got a 400).
     QStringList Problems;
     const QList<HttpTestRequest>& Requests() const { return server_.Requests; }

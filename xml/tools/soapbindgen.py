@@ -84,7 +84,8 @@ beside <unit>.cpp, so that a large service compiles in parallel.
 
 soap= on an interface fixes the SOAP version whatever the transport is set to; without
 it the transport decides. The interface's namespace and action= may use {setting}s too:
-setting one registers the interface's namespace and action again. A parameter with
+setting one registers the interface's namespace and action again, and the entries of the
+parameters and results whose namespace uses it. A parameter with
 ns/items/nil/external gets an entry in the invocation registry; one without keeps the
 defaults.
 
@@ -1066,6 +1067,50 @@ def interface_lines(t, i):
     return out
 
 
+def op_lines(t, i, o):
+    """The registry entries of one operation: its method entry, then those of its
+    parameters that have one; a namespace in them may follow a setting."""
+    out = []
+    fields = []
+    if o.external:
+        fields.append('m.ExternalName = %s;' % qstr(o.external))
+    if o.return_name:
+        fields.append('m.ReturnName = %s;' % qstr(o.return_name))
+    if o.retns:
+        fields.append('m.ReturnNamespace = %s;' % uri_expr(t, o.retns))
+    if o.opt:
+        fields.append('m.Optional = true;')
+    if o.nil:
+        fields.append('m.Nillable = true;')
+    if fields:
+        out.append('{ TMethodInfo m; %s inv.RegisterMethodInfo(%s, %s, m); }'
+                   % (' '.join(fields), qstr(i.name), qstr(o.name)))
+    for p in o.params:
+        if not p.registered():
+            continue
+        fields = []
+        if p.external:
+            fields.append('p.ExternalName = %s;' % qstr(p.external))
+        if p.ns:
+            fields.append('p.Namespace = %s;' % uri_expr(t, p.ns))
+        if p.items:
+            fields.append('p.ItemName = %s;' % qstr(p.items))
+        if p.nil:
+            fields.append('p.Nillable = true;')
+        out.append('{ TParamInfo p; %s inv.RegisterParamInfo(%s, %s, %s, p); }'
+                   % (' '.join(fields), qstr(i.name), qstr(o.name), qstr(p.name)))
+    return out
+
+
+def op_settings(t, o):
+    """The settings the namespaces of an operation's entries use."""
+    names = uri_settings(t.namespaces[o.retns]) if o.retns else []
+    for p in o.params:
+        if p.registered() and p.ns:
+            names += uri_settings(t.namespaces[p.ns])
+    return names
+
+
 def ns_of(t, kind, name):
     return {'record': lambda: t.records[name].ns, 'array': lambda: t.arrays[name]['ns'],
             'enum': lambda: t.enums[name]['ns']}[kind]()
@@ -1232,34 +1277,7 @@ def gen_source(t, unit, parts=1):
                 opts.append('ioSOAP12')
         w('        inv.RegisterInvokeOptions(%s, %s);' % (qstr(i.name), ' | '.join(opts) if opts else 'ioDefault'))
         for o in i.ops:
-            fields = []
-            if o.external:
-                fields.append('m.ExternalName = %s;' % qstr(o.external))
-            if o.return_name:
-                fields.append('m.ReturnName = %s;' % qstr(o.return_name))
-            if o.retns:
-                fields.append('m.ReturnNamespace = %s;' % qstr(t.namespaces[o.retns]))
-            if o.opt:
-                fields.append('m.Optional = true;')
-            if o.nil:
-                fields.append('m.Nillable = true;')
-            if fields:
-                w('        { TMethodInfo m; %s inv.RegisterMethodInfo(%s, %s, m); }'
-                  % (' '.join(fields), qstr(i.name), qstr(o.name)))
-            for p in o.params:
-                if not p.registered():
-                    continue
-                fields = []
-                if p.external:
-                    fields.append('p.ExternalName = %s;' % qstr(p.external))
-                if p.ns:
-                    fields.append('p.Namespace = %s;' % qstr(t.namespaces[p.ns]))
-                if p.items:
-                    fields.append('p.ItemName = %s;' % qstr(p.items))
-                if p.nil:
-                    fields.append('p.Nillable = true;')
-                w('        { TParamInfo p; %s inv.RegisterParamInfo(%s, %s, %s, p); }'
-                  % (' '.join(fields), qstr(i.name), qstr(o.name), qstr(p.name)))
+            c.extend('        ' + line for line in op_lines(t, i, o))
     w('    });')
     w('}')
     w('')
@@ -1276,10 +1294,14 @@ def gen_source(t, unit, parts=1):
                 if 'RegisterExternalPropName' not in line:
                     w('    ' + line)
         bound = [i for i in t.interfaces if name in uri_settings(t.namespaces[i.ns]) + uri_settings(i.action)]
-        if bound:
+        ops = [(i, o) for i in t.interfaces for o in i.ops if name in op_settings(t, o)]
+        if bound or ops:
             w('    TInvokableClassRegistry& inv = InvRegistry();')
         for i in bound:
             for line in interface_lines(t, i):
+                w('    ' + line)
+        for i, o in ops:
+            for line in op_lines(t, i, o):
                 w('    ' + line)
         w('}')
         w('')

@@ -1,5 +1,8 @@
 #include "platform/net/soap/HTTPRIO.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -281,17 +284,18 @@ TSoapReply THTTPRIO::Execute(const TInvokableClassRegistry::Interface& i, const 
 {
     const QString what = i.Name + QLatin1Char('.') + method;
     if (busy_) throw ESOAPError(QStringLiteral("%1: outra chamada deste transporte SOAP está em andamento").arg(what));
-    if (URL.trimmed().isEmpty()) {
-        if (!WSDLLocation.isEmpty())
-            throw ESOAPError(QStringLiteral("%1: a descrição do serviço (WSDL) não é lida por este cliente; "
-                                            "informe o endereço do serviço (URL)").arg(what));
-        throw ESOAPError(QStringLiteral("%1: endereço do serviço (URL) não informado").arg(what));
-    }
     busy_ = true;
     struct BusyReset {
         bool& b;
         ~BusyReset() { b = false; }
     } busyReset{busy_};
+    if (URL.trimmed().isEmpty()) {
+        if (WSDLLocation.trimmed().isEmpty())
+            throw ESOAPError(QStringLiteral("%1: endereço do serviço (URL) não informado").arg(what));
+        // The first call through a description location reads the service's address
+        // from it; the calls after it go straight there.
+        URL = AddressFromDescription(what);
+    }
 
     if (OnBeforeExecute) OnBeforeExecute(method, request);
 
@@ -360,6 +364,74 @@ TSoapReply THTTPRIO::Execute(const TInvokableClassRegistry::Interface& i, const 
         Log(QStringLiteral("SOAP %1: falha SOAP").arg(what));
         throw;
     }
+}
+
+QString THTTPRIO::AddressFromDescription(const QString& what)
+{
+    const QString location = WSDLLocation.trimmed();
+    const QUrl url(location);
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    QByteArray text;
+    if (web) {
+        TIdHTTP& http = *http_;
+        http.Request.CustomHeaders.Clear();
+        http.Request.Accept = QStringLiteral("text/xml, application/xml, */*");
+        http.Request.UserAgent = QStringLiteral("NF SOAP client");
+        http.Request.BasicAuthentication = !HTTPWebNode.UserName.isEmpty();
+        http.Request.Username = HTTPWebNode.UserName;
+        http.Request.Password = HTTPWebNode.Password;
+        http.ConnectTimeout = HTTPWebNode.ConnectTimeout;
+        http.ReadTimeout = HTTPWebNode.ReceiveTimeout;
+        http.OnLog = OnLog;
+        Log(QStringLiteral("SOAP %1: lendo a descrição do serviço em %2").arg(what, RedactUrl(url)));
+        text = http.GetBytes(location);
+    } else {
+        QFile f(url.isLocalFile() ? url.toLocalFile() : location);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ESOAPError(QStringLiteral("%1: a descrição do serviço (WSDL) %2 não pôde ser lida: %3").arg(what, location, f.errorString()));
+        text = f.readAll();
+    }
+    const QString where = web ? RedactUrl(url) : location;
+    RioDocPtr doc;
+    try {
+        doc = RioParse(text, web ? http_->Response.ContentType : QString());
+    } catch (const ESOAPReplyNotXML&) {
+        throw ESOAPError(QStringLiteral("%1: a descrição do serviço (WSDL) em %2 não é um XML válido").arg(what, where));
+    }
+    // definitions/service[@name]/port[@name]/address[@location], the address of SOAP 1.1
+    // or 1.2; no name given takes the first.
+    const auto attr = [](xmlNode* n, const char* name) {
+        xmlChar* v = xmlGetProp(n, reinterpret_cast<const xmlChar*>(name));
+        const QString text = v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString();
+        xmlFree(v);
+        return text;
+    };
+    const auto inWsdl = [](xmlNode* n) {
+        return n->ns && n->ns->href && std::strcmp(reinterpret_cast<const char*>(n->ns->href), "http://schemas.xmlsoap.org/wsdl/") == 0;
+    };
+    QString address;
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (root && RioNameIs(root, "definitions") && inWsdl(root)) {
+        for (xmlNode* svc = TSoapReader::FirstElement(root); svc && address.isEmpty(); svc = TSoapReader::NextElement(svc)) {
+            if (!RioNameIs(svc, "service") || !inWsdl(svc) || (!Service.isEmpty() && attr(svc, "name") != Service)) continue;
+            for (xmlNode* port = TSoapReader::FirstElement(svc); port && address.isEmpty(); port = TSoapReader::NextElement(port)) {
+                if (!RioNameIs(port, "port") || !inWsdl(port) || (!Port.isEmpty() && attr(port, "name") != Port)) continue;
+                for (xmlNode* a = TSoapReader::FirstElement(port); a; a = TSoapReader::NextElement(a)) {
+                    const char* ns = a->ns && a->ns->href ? reinterpret_cast<const char*>(a->ns->href) : "";
+                    if (RioNameIs(a, "address") && (std::strcmp(ns, "http://schemas.xmlsoap.org/wsdl/soap/") == 0 ||
+                                                     std::strcmp(ns, "http://schemas.xmlsoap.org/wsdl/soap12/") == 0)) {
+                        address = attr(a, "location").trimmed();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (address.isEmpty())
+        throw ESOAPError(QStringLiteral("%1: a descrição do serviço (WSDL) em %2 não traz o endereço do serviço \"%3\", porta \"%4\"")
+                             .arg(what, where, Service, Port));
+    // A relative address is the description's own.
+    return web ? url.resolved(QUrl(address)).toString() : address;
 }
 
 TSoapReply THTTPRIO::DecodeReply(const TInvokableClassRegistry::Interface& i, const QString& method,

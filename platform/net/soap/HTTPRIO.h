@@ -211,8 +211,9 @@ public:
     THTTPRIO& operator=(const THTTPRIO&) = delete;
 
     QString URL;
-    // Kept as the getters set them; a call while only a description location is set
-    // raises, since this runtime sends to a ready service address.
+    // The service description (an http(s) address or a file) that the getters set with
+    // UseWSDL: while URL is empty, the first call reads the address of the port Port of
+    // the service Service from it (the first of each when not named) and keeps it in URL.
     QString WSDLLocation;
     QString Service;
     QString Port;
@@ -249,6 +250,7 @@ private:
     TSoapReply Execute(const TInvokableClassRegistry::Interface& i, const QString& method, const QString& wireName,
                        QByteArray request, bool soap12Envelope);
     void Log(const QString& line) const;
+    QString AddressFromDescription(const QString& what);
     std::unique_ptr<TIdHTTP> http_;
     bool busy_ = false;
 };

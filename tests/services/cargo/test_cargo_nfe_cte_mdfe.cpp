@@ -590,14 +590,141 @@ TEST(PlatformGetters, AddressesFromTheConfiguredBase)
             EXPECT_TRUE(rio->URL.isEmpty());
         }
     }
-    // A proxy on a description location says why it cannot call.
-    BaseAddressScope scope(base);
-    try {
-        WSNFe::GetNFeService(true)->SolicitarNotasFiscais(1);
-        ADD_FAILURE() << "a call through a description location went out";
-    } catch (const ESOAPError& e) {
-        EXPECT_TRUE(e.Message().contains(QLatin1String("WSDL"))) << e.what();
+    // A proxy on a description location sends to the address its service and port have there.
+    SoapLoopback server;
+    server.Description = "<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+                         "xmlns:soap12=\"http://schemas.xmlsoap.org/wsdl/soap12/\"><wsdl:service name=\"NFe\">"
+                         "<wsdl:port name=\"BasicHttpBinding_INFe\"><soap12:address location=\"/SGT.WebService/NFe.svc\"/>"
+                         "</wsdl:port></wsdl:service></wsdl:definitions>";
+    Expect12(server, "INFe", "SolicitarNotasFiscais",
+             Reply(QStringLiteral("SolicitarNotasFiscais"), "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>true</a:Objeto>"));
+    auto r = WSNFe::GetNFeService(true, server.Url(QStringLiteral("/SGT.WebService/NFe.svc?wsdl")), Soap12Transport())->SolicitarNotasFiscais(1);
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Get_Objeto());
+    ASSERT_EQ(server.Requests().size(), 2);
+    EXPECT_EQ(server.Requests()[1].target, QByteArray("/SGT.WebService/NFe.svc")) << "a relative address is the description's own";
+}
+
+// Every unit's namespaces back at the framework's standard values when a test ends.
+struct StandardNamespaces {
+    ~StandardNamespaces()
+    {
+        const QString tempuri = QStringLiteral("http://tempuri.org/");
+        const QString dc = QStringLiteral("http://schemas.datacontract.org");
+        const QString fw = QStringLiteral("http://schemas.microsoft.com");
+        const QString firm = QStringLiteral("Embarcador");
+        WSCargas::SetCargasNamespace(tempuri), WSNFe::SetNFeNamespace(tempuri), WSCTe::SetCTeNamespace(tempuri),
+            WSMDFe::SetMDFeNamespace(tempuri);
+        WSCargas::SetDataContractBase(dc), WSNFe::SetDataContractBase(dc), WSCTe::SetDataContractBase(dc),
+            WSMDFe::SetDataContractBase(dc);
+        WSCargas::SetFrameworkSchemasBase(fw), WSNFe::SetFrameworkSchemasBase(fw), WSCTe::SetFrameworkSchemasBase(fw),
+            WSMDFe::SetFrameworkSchemasBase(fw);
+        WSCargas::SetRestFirmSegment(firm), WSNFe::SetRestFirmSegment(firm), WSCTe::SetRestFirmSegment(firm),
+            WSMDFe::SetRestFirmSegment(firm);
     }
+};
+
+// The service namespace and the framework's namespace hosts come from the installation's
+// settings: the getters put them in force, so the wrapper, the action, the contracts, the
+// arrays and the typed replies all follow them; a key left out keeps the standard value.
+TEST(PlatformGetters, NamespacesFromTheConfiguration)
+{
+    StandardNamespaces restore;
+    VariavelDoTeste service(WSCargas::kServiceNamespaceEnv, QStringLiteral("http://sgt.example.invalid"));
+    VariavelDoTeste base(WSCargas::kDataContractBaseEnv, QStringLiteral("https://dc.example.invalid/"));
+    VariavelDoTeste schemas(WSCargas::kFrameworkSchemasBaseEnv, QStringLiteral("http://fw.example.invalid"));
+    const QByteArray dc = "https://dc.example.invalid/2004/07/";
+    const QString wrapper = QStringLiteral("/s12:Envelope/s12:Body/*[namespace-uri()='http://sgt.example.invalid/' and local-name()='%1']");
+    const auto reply = [&](const QString& op, const QByteArray& members) {
+        const QByteArray name = op.toUtf8();
+        return Envelope12("<" + name + "Response xmlns=\"http://sgt.example.invalid/\"><" + name + "Result xmlns:a=\"" + dc +
+                          "SGT.WebService\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:type=\"a:RetornoOfboolean\">" +
+                          members + "</" + name + "Result></" + name + "Response>");
+    };
+
+    SoapLoopback server;
+    server.Expect.version = 12;
+    server.Answer.contentType = "application/soap+xml; charset=utf-8";
+    server.Expect.action = QStringLiteral("http://sgt.example.invalid/INFe/IntegrarNotasFiscais");
+    server.Answer.body = reply(QStringLiteral("IntegrarNotasFiscais"), "<a:CodigoMensagem>201</a:CodigoMensagem><a:Objeto>true</a:Objeto>");
+    WSNFe::Protocolos4 p;
+    p.Set_protocoloIntegracaoCarga(4711);
+    WSNFe::TokenNF2 token;
+    token.Set_Token(QStringLiteral("tk"));
+    auto r = WSNFe::GetNFeService(false, server.Url(), Soap12Transport())->IntegrarNotasFiscais(&p, {token});
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+    const QByteArray sent = server.LastBody();
+    const QString op = wrapper.arg(QStringLiteral("IntegrarNotasFiscais"));
+    EXPECT_EQ(CargoXPath(sent, QStringLiteral("namespace-uri(%1/*[local-name()='protocolo']/*)").arg(op)),
+              QStringList{QString::fromLatin1(dc + "Dominio.ObjetosDeValor.WebService.Carga")});
+    EXPECT_EQ(CargoXPath(sent, QStringLiteral("namespace-uri(%1/*[local-name()='TokensXMLNotasFiscais']/*)").arg(op)),
+              QStringList{QString::fromLatin1(dc + "Dominio.ObjetosDeValor.Embarcador.NFe")});
+    EXPECT_EQ(CargoXPathCount(sent, QStringLiteral("//*[contains(namespace-uri(), 'schemas.datacontract.org')]")), 0);
+    ASSERT_TRUE(r) << "the typed reply resolves under the configured namespace";
+    EXPECT_EQ(r->Get_CodigoMensagem(), 201);
+
+    // The serialization arrays under the configured framework host, in the CT-e and MDF-e too.
+    server.Expect.action = QStringLiteral("http://sgt.example.invalid/INFe/EnvioNFeColeta");
+    server.Answer.body = reply(QStringLiteral("EnvioNFeColeta"), "<a:CodigoMensagem>200</a:CodigoMensagem>");
+    WSNFe::GetNFeService(false, server.Url(), Soap12Transport())
+        ->EnvioNFeColeta(QStringLiteral("OS"), QStringLiteral("C"), TXSDecimal(QStringLiteral("1")), {QStringLiteral("L1")}, {});
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+    EXPECT_EQ(CargoXPath(server.LastBody(), QStringLiteral("namespace-uri(%1/*[local-name()='listaLacres']/*)")
+                                                .arg(wrapper.arg(QStringLiteral("EnvioNFeColeta")))),
+              QStringList{QStringLiteral("http://fw.example.invalid/2003/10/Serialization/Arrays")});
+    server.Expect.action = QStringLiteral("http://sgt.example.invalid/ICTe/ReemitirCTesRejeitados");
+    server.Answer.body = reply(QStringLiteral("ReemitirCTesRejeitados"), "<a:CodigoMensagem>202</a:CodigoMensagem>");
+    auto cte = WSCTe::GetCTeService(false, server.Url(), Soap12Transport())->ReemitirCTesRejeitados(1);
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+    ASSERT_TRUE(cte);
+    EXPECT_EQ(cte->Get_CodigoMensagem(), 202);
+    server.Expect.action = QStringLiteral("http://sgt.example.invalid/IMDFe/SolicitarEncerramentoMDFePorChaveCTe");
+    server.Answer.body = reply(QStringLiteral("SolicitarEncerramentoMDFePorChaveCTe"), "<a:CodigoMensagem>203</a:CodigoMensagem>");
+    auto mdfe = WSMDFe::GetMDFeService(false, server.Url(), Soap12Transport())->SolicitarEncerramentoMDFePorChaveCTe(QStringLiteral("k"));
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+    ASSERT_TRUE(mdfe);
+    EXPECT_EQ(mdfe->Get_CodigoMensagem(), 203);
+    EXPECT_EQ(WSNFe::NFeNamespace(), QStringLiteral("http://sgt.example.invalid/"));
+    EXPECT_EQ(WSCTe::DataContractBase(), QStringLiteral("https://dc.example.invalid"));
+    EXPECT_EQ(WSMDFe::FrameworkSchemasBase(), QStringLiteral("http://fw.example.invalid"));
+    EXPECT_EQ(WSMDFe::RestFirmSegment(), QStringLiteral("Embarcador")) << "a key left out keeps its value";
+}
+
+// A malformed namespace setting is refused by name, before any proxy is made.
+TEST(PlatformGetters, MalformedNamespaceSettingsAreRefused)
+{
+    StandardNamespaces restore;
+    BaseAddressScope address(QStringLiteral("https://sgt.cliente.example"));
+    const struct {
+        const char* env;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {WSCargas::kServiceNamespaceEnv, WSCargas::kServiceNamespaceKey, "tempuri.org"},
+        {WSCargas::kServiceNamespaceEnv, WSCargas::kServiceNamespaceKey, "http://tempuri.org/ws/"},
+        {WSCargas::kDataContractBaseEnv, WSCargas::kDataContractBaseKey, "ftp://schemas.datacontract.org"},
+        {WSCargas::kDataContractBaseEnv, WSCargas::kDataContractBaseKey, "http://schemas.datacontract.org/2004/07"},
+        {WSCargas::kFrameworkSchemasBaseEnv, WSCargas::kFrameworkSchemasBaseKey, "http://schemas.microsoft.com?x=1"},
+        {WSCargas::kRestFirmSegmentEnv, WSCargas::kRestFirmSegmentKey, "Firma.Outra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        VariavelDoTeste setting(c.env, QString::fromLatin1(c.value));
+        for (int unit = 0; unit < 4; ++unit) {
+            try {
+                if (unit == 0) WSCargas::GetCargasService();
+                if (unit == 1) WSNFe::GetNFeService();
+                if (unit == 2) WSCTe::GetCTeService();
+                if (unit == 3) WSMDFe::GetMDFeService();
+                ADD_FAILURE() << "unit " << unit << " took the malformed value";
+            } catch (const ESOAPError& e) {
+                EXPECT_TRUE(e.Message().contains(QLatin1String(c.key))) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(WSNFe::NFeNamespace(), QStringLiteral("http://tempuri.org/"));
+    EXPECT_EQ(WSCargas::DataContractBase(), QStringLiteral("http://schemas.datacontract.org"));
 }
 
 // ---- the upload road -------------------------------------------------------------------

@@ -581,7 +581,7 @@ TEST(CargoProxy, FaultsHttpErrorsAndRefusedConnectionsAreErrors)
 
 // The getter: a given address is used unchanged; an empty one takes the configured base
 // and the service's path (or its description); without a base it refuses, naming the
-// setting; the description form keeps service and port and a call then says why it fails.
+// setting; the description form keeps service and port for the first call to read.
 TEST(CargoProxy, GetterAddresses)
 {
     const struct {
@@ -613,14 +613,6 @@ TEST(CargoProxy, GetterAddresses)
         EXPECT_EQ(proxy->RIO().WSDLLocation, c.wsdl);
         EXPECT_EQ(proxy->RIO().Service, c.useWsdl ? QStringLiteral("Cargas") : QString());
         EXPECT_EQ(proxy->RIO().Port, c.useWsdl ? QStringLiteral("BasicHttpBinding_ICargas") : QString());
-        if (c.useWsdl) {
-            try {
-                proxy->FecharCarga(1);
-                ADD_FAILURE() << "a call through a description location went out";
-            } catch (const ESOAPError& e) {
-                EXPECT_TRUE(e.Message().contains(QLatin1String("WSDL"))) << e.what();
-            }
-        }
     }
     for (bool useWsdl : {false, true}) {
         for (const std::optional<QString>& unset : {std::optional<QString>(), std::optional<QString>(QStringLiteral("  "))}) {
@@ -633,6 +625,71 @@ TEST(CargoProxy, GetterAddresses)
                 EXPECT_TRUE(e.Message().contains(QLatin1String(kCargasBaseAddressEnv))) << e.what();
             }
         }
+    }
+}
+
+// A proxy built from the service description: the first call reads the description,
+// takes the address of port "BasicHttpBinding_ICargas" of service "Cargas" (not the other
+// services' or ports') and sends there; later calls go straight to it. A description
+// without that port, or that is no XML, is an error naming it, and nothing is sent.
+TEST(CargoProxy, DescriptionGivesTheServiceAddress)
+{
+    SoapLoopback server;
+    const QByteArray svc = server.Url(QStringLiteral("/SGT.WebService/Cargas.svc")).toUtf8();
+    const auto description = [](const QByteArray& services) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><wsdl:definitions name=\"Cargas\" targetNamespace=\"http://tempuri.org/\" "
+               "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" "
+               "xmlns:soap12=\"http://schemas.xmlsoap.org/wsdl/soap12/\"><wsdl:portType name=\"ICargas\"/>" +
+               services + "</wsdl:definitions>";
+    };
+    server.Description = description(
+        "<wsdl:service name=\"Outro\"><wsdl:port name=\"BasicHttpBinding_ICargas\" binding=\"tns:b\">"
+        "<soap:address location=\"http://127.0.0.1:1/errado\"/></wsdl:port></wsdl:service>"
+        "<wsdl:service name=\"Cargas\"><wsdl:port name=\"BasicHttpsBinding_ICargas\" binding=\"tns:b\">"
+        "<soap:address location=\"http://127.0.0.1:1/errado\"/></wsdl:port>"
+        "<wsdl:port name=\"BasicHttpBinding_ICargas\" binding=\"tns:b\"><soap:address location=\"" + svc +
+        "\"/></wsdl:port></wsdl:service>");
+    server.Expect.action = QStringLiteral("http://tempuri.org/ICargas/FecharCarga");
+    server.Answer.body = CargoReply(QStringLiteral("FecharCarga"), "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>true</a:Objeto>");
+    auto proxy = GetCargasService(true, server.Url(QStringLiteral("/SGT.WebService/Cargas.svc?wsdl")));
+    EXPECT_TRUE(proxy->RIO().URL.isEmpty());
+    for (int call = 1; call <= 2; ++call) {
+        auto r = proxy->FecharCarga(4711);
+        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->Get_Objeto());
+    }
+    ASSERT_EQ(server.Requests().size(), 3) << "the description is read once";
+    EXPECT_EQ(server.Requests()[0].method, QByteArray("GET"));
+    EXPECT_EQ(server.Requests()[0].target, QByteArray("/SGT.WebService/Cargas.svc?wsdl"));
+    for (int k : {1, 2}) {
+        EXPECT_EQ(server.Requests()[k].method, QByteArray("POST"));
+        EXPECT_EQ(server.Requests()[k].target, QByteArray("/SGT.WebService/Cargas.svc"));
+    }
+    EXPECT_EQ(proxy->RIO().URL, QString::fromUtf8(svc));
+
+    const struct {
+        const char* what;
+        QByteArray description;
+        const char* says;
+    } refused[] = {
+        {"no such port", description("<wsdl:service name=\"Cargas\"><wsdl:port name=\"Outra\"><soap:address location=\"" + svc +
+                                         "\"/></wsdl:port></wsdl:service>"),
+         "BasicHttpBinding_ICargas"},
+        {"no XML", "<html>manutenção", "XML"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        SoapLoopback other;
+        other.Description = c.description;
+        try {
+            GetCargasService(true, other.Url(QStringLiteral("/d?wsdl")))->FecharCarga(1);
+            ADD_FAILURE() << "a call without a service address went out";
+        } catch (const ESOAPError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.says))) << e.what();
+            EXPECT_TRUE(e.Message().contains(QLatin1String("WSDL"))) << e.what();
+        }
+        EXPECT_EQ(other.Requests().size(), 1) << "only the description was asked for";
     }
 }
 

@@ -182,12 +182,16 @@ TEST(SoapErrors, TransportFailuresPassThroughDistinctly)
 
 TEST(SoapErrors, CallsThatCannotStartSayWhy)
 {
+    // A description that cannot be reached fails as the HTTP client does; one that is
+    // not there as a file says so, naming the description.
     auto wsdl = GetCargaTesteService(true, QStringLiteral("http://127.0.0.1:1/x.svc?wsdl"));
+    EXPECT_THROW(wsdl->Listar(), EIdSocketError);
     try {
-        wsdl->Listar();
+        GetCargaTesteService(true, QStringLiteral("/nao/existe/CargaTeste.wsdl"))->Listar();
         ADD_FAILURE() << "no exception";
     } catch (const ESOAPError& e) {
         EXPECT_TRUE(e.Message().contains(QLatin1String("WSDL"))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QLatin1String("/nao/existe/CargaTeste.wsdl"))) << e.what();
     }
     THTTPRIO rio;
     EXPECT_THROW(rio.BindInterface(QStringLiteral("INaoRegistrada")), ESOAPError);
