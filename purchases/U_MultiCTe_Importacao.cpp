@@ -11,7 +11,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

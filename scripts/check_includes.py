@@ -4,7 +4,9 @@
 Floors, top first (a folder not named here, such as tests/ or host/, is outside the rule):
   module, printing > billing > orders, shipping > edoc > finance > services, purchases
   > xml > framework > shell > platform
-and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/.
+and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/;
+and inside purchases: the multi CT-e screen (purchases/*.cpp) > the browser and the detail
+window (invoices/) > the XML import and the item window (import/, items/) > common/.
 A known upward include is allowed only where ALLOWED names it with its reason (the
 architecture page repeats them). Exit 1, with every offending line, on any other.
 """
@@ -53,13 +55,19 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 # Inside edoc the screens sit above what they share, and the dispatcher above both.
 EDOC_ROOMS = {"common": 0.0, "manager": 0.1, "native": 0.1}
+# Inside purchases the import and the item window sit above what they share with the
+# browser's detail window (common/, which the detail window fills), the browser and its
+# detail window above them, and the multi CT-e screen, which drives the browser, on top.
+PURCHASES_ROOMS = {"common": 0.0, "import": 0.1, "items": 0.1, "invoices": 0.2}
+ROOMS = {"edoc": (EDOC_ROOMS, 0.2), "purchases": (PURCHASES_ROOMS, 0.3)}
 
 
 def floor_of(path):
     parts = path.split("/")
     rank = RANK.get(parts[0])
-    if rank is not None and parts[0] == "edoc":
-        rank += EDOC_ROOMS.get(parts[1], 0.2) if len(parts) > 2 else 0.2
+    if rank is not None and parts[0] in ROOMS:
+        rooms, top = ROOMS[parts[0]]
+        rank += rooms.get(parts[1], top) if len(parts) > 2 else top
     return rank
 
 
@@ -84,7 +92,13 @@ def upward_includes(root, allowed=ALLOWED):
                         if not os.path.exists(os.path.join(root, target)):
                             continue
                         theirs = floor_of(target)
-                        if theirs is None or theirs <= mine:
+                        # The rooms of a folder order its own files only: between folders
+                        # the floors alone count.
+                        if theirs is not None and target.split("/")[0] != path.split("/")[0]:
+                            theirs, mine_here = RANK[target.split("/")[0]], RANK[path.split("/")[0]]
+                        else:
+                            mine_here = mine
+                        if theirs is None or theirs <= mine_here:
                             continue
                         if (path, target) in allowed:
                             continue
@@ -113,6 +127,14 @@ def self_test():
         ("e-document common code including a screen", {"edoc/common/a.cpp": '#include "edoc/native/b.h"\n', "edoc/native/b.h": ""}, 1),
         ("a screen including the dispatcher", {"edoc/manager/a.cpp": '#include "edoc/d.h"\n', "edoc/d.h": ""}, 1),
         ("the dispatcher including a screen", {"edoc/d.cpp": '#include "edoc/manager/a.h"\n', "edoc/manager/a.h": ""}, 0),
+        ("purchases common code including the item window", {"purchases/common/a.cpp": '#include "purchases/items/b.h"\n', "purchases/items/b.h": ""}, 1),
+        ("the item window including the browser", {"purchases/items/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 1),
+        ("the import including the detail window", {"purchases/import/a.cpp": '#include "purchases/invoices/detail/b.h"\n', "purchases/invoices/detail/b.h": ""}, 1),
+        ("the browser including the multi CT-e screen", {"purchases/invoices/a.cpp": '#include "purchases/b.h"\n', "purchases/b.h": ""}, 1),
+        ("the import including the item window", {"purchases/import/a.cpp": '#include "purchases/items/b.h"\n', "purchases/items/b.h": ""}, 0),
+        ("the detail window including the common room", {"purchases/invoices/detail/a.cpp": '#include "purchases/common/b.h"\n', "purchases/common/b.h": ""}, 0),
+        ("the multi CT-e screen including the import", {"purchases/a.cpp": '#include "purchases/import/b.h"\n', "purchases/import/b.h": ""}, 0),
+        ("a peer floor including a purchases room", {"services/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 0),
         ("the allowed include", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
                                  "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 0),
     ]

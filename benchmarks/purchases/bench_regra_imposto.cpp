@@ -3,7 +3,7 @@
 // BuscarRegraImpostoEntradaICMS (its own query, translation, binding, typed fields, the
 // answer's array) against the translated statement prepared, bound and stepped straight
 // on SQLite with the same values, each column read once.
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "benchmarks/BenchMain.h"
 #include "platform/embedded/OracleDialect.h"
 #include "tests/support/DemoEmbutido.h"

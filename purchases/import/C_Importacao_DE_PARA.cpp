@@ -3,9 +3,9 @@
 #include "platform/core/Rounding.h"
 #include "platform/net/Http.h"
 #include "platform/os/Shell.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QDate>
 #include <QtCore/QDir>

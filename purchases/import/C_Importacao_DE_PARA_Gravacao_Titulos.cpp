@@ -4,8 +4,7 @@
 // Each runs inside the save's transaction; a failure fails the save, which rolls it back.
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -187,8 +186,8 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
 void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada)
 {
     if (!geraCustoMedio) return;
-    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+    ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
+    ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
     TF_Nota_Entrada_Detalhe_Item_Novo* janela = F_Nota_Entrada_Detalhe_Item_Novo;
     // The costs are the item window's. Without the purchase-invoice windows the save goes on:
     // closing the invoice walks its items' costs again.
@@ -199,7 +198,7 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
         browser->Q_Empresa.SQL.Text(SqlEmpresaAtualNavegador());
         browser->Q_Empresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
         browser->Q_Empresa.Open();
-        browser->FormShow(browser);
+        browser->FormShow();
         TQuery& lista = browser->Q_Nota_Entrada;
         lista.Close();
         ParametroLista(lista, "codigo_empresa", EmpresaAtual());

@@ -7,7 +7,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"

@@ -3,9 +3,8 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -422,13 +421,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte()
 
 int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double sequencialNotaEntrada)
 {
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
-    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+    ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
+    ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
     // 1.
     if (detalhe && detalhe->MainTable && detalhe->MainTable->Database().InTransaction()) detalhe->MainTable->Database().Commit();
     // 2. The windows are the browser's and its detail's; without them there is nothing to bring up to date.
     if (browser) {
-        browser->FormShow(browser);
+        browser->FormShow();
         TQuery& q = browser->Q_Nota_Entrada;
         q.Close();
         if (TParam* p = q.FindParam(QStringLiteral("codigo_empresa"))) p->Value(browser->Q_Empresa.FieldByName(QStringLiteral("codigo_empresa")).Value());

@@ -5,9 +5,8 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -53,7 +52,7 @@ struct ControlesDesligados {
 TDatabase& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BaseGravacao()
 {
     // The browser's connection is the module's; without a browser the form's own is the same one.
-    if (TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo) return browser->Q_ParametrosEDoc.Database();
+    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) return browser->Q_ParametrosEDoc.Database();
     return q_CategoriaEntrada.Database();
 }
 
@@ -246,7 +245,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double nota)
     if (ImportacaoAutomatica) return;
     // 29, 30. The browser opens the new invoice for editing when there is one.
     MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), kInformacao, MB_OK | MB_ICONINFORMATION);
-    if (TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo) browser->B_AlteraClick(this);
+    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) browser->B_AlteraClick(this);
     Close();
 }
 

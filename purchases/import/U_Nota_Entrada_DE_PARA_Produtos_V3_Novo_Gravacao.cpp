@@ -5,8 +5,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/core/Clock.h"
@@ -133,8 +132,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
 
     // What follows the commit never undoes the invoice: a failure here names it.
     try {
-        TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
-        TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+        ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
+        ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
         if (browser && detalhe) {
             struct EscondePainel {
                 TPanel* p;
@@ -248,7 +247,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
     // 12.
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
-    if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) d->SequenceNotaEntradaImportacao = nota;
+    if (ContextoNotaEntradaDetalhe* d = ContextoDetalheEntrada()) d->SequenceNotaEntradaImportacao = nota;
     // 13. The header: the common columns, then the third form's products and service values by
     // its service category, the freight's cities, the transport modality and the expense contract.
     {
@@ -374,7 +373,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
     auto existe = Consulta(ImportacaoXmlSQL::ManifestoExistente(), {{"CHAVE_ACESSO", Variant(nChaveAcesso)}});
     if (!existe->IsEmpty()) return;
     // 2.
-    TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo;
+    ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
     if (!browser) return;
     const QString dataHora = Consulta(ImportacaoXmlSQL::DataEvento(), {})->FieldByName(QStringLiteral("DATA_EVENTO")).AsString();
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(NumeroCampo(browser->Q_Nota_Entrada, QStringLiteral("CODIGO_EMPRESA")));

@@ -6,8 +6,8 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Cabecalho_p.h"
+#include "purchases/common/ContextoNotaEntrada.h"
+#include "purchases/common/NotaEntradaContratoSQL.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -533,7 +533,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*)
     NumeroTitulo = TextoCampo(*p, QStringLiteral("Número Título"));
     SeqTituloPagar = NumeroCampo(*p, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     txtValor->Caption(FormatFloat(QStringLiteral(",0.00"), NumeroCampo(*p, QStringLiteral("VALOR"))));
-    if (TF_Nota_Entrada_Novo* browser = F_Nota_Entrada_Novo) browser->v_numero_titulo = Variant(NumeroTitulo);
+    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) browser->v_numero_titulo = Variant(NumeroTitulo);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaKeyDown(TObject*, Word& Key, TShiftState)

@@ -2,7 +2,7 @@
 // tabs and the commands that hand the main query to the detail window.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
@@ -24,6 +24,8 @@
 #include <QtCore/QLocale>
 
 TFormSlot<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
+
+ContextoNotaEntradaNavegador* ContextoNavegadorEntrada() { return F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Contexto : nullptr; }
 
 namespace {
 const char* const kDescricaoNotaEntradaNovo =

@@ -20,6 +20,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Types.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QMap>
@@ -325,6 +326,19 @@ private:
     void MarcaImportacaoXml(int modo); // 1 all, 0 none, 2 invert
     void IgnoraImportacao(int valor, const QString& pergunta);
     QMap<QString, Variant> vParametrosNota; // the main query's values across its rewritings
+
+public:
+    // What the item window and the XML import read and call on this screen.
+    ContextoNotaEntradaNavegador Contexto{
+        .Q_Nota_Entrada = Q_Nota_Entrada,
+        .Q_Empresa = Q_Empresa,
+        .Q_ConfigNorva = Q_ConfigNorva,
+        .Q_ParametrosEDoc = Q_ParametrosEDoc,
+        .telaChamadaNotaEntrada = telaChamadaNotaEntrada,
+        .v_numero_titulo = v_numero_titulo,
+        .FormShow = [this] { FormShow(this); },
+        .B_AlteraClick = [this](TObject* sender) { B_AlteraClick(sender); },
+    };
 };
 
 extern TFormSlot<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;

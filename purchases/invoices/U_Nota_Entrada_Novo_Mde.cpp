@@ -3,7 +3,7 @@
 // CT-e component; each accepted event is kept in the key's manifestation history.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Notas_Destinadas_Mde.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"

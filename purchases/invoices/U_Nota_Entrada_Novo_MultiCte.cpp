@@ -5,7 +5,7 @@
 // in "Erro" after the search that ends every attempt.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/core/Application.h"

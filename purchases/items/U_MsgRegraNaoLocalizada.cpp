@@ -6,7 +6,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -67,7 +67,7 @@ QString TF_MsgRegraNaoLocalizada::TextoEnquadramento(int enquadramento)
 void TF_MsgRegraNaoLocalizada::ChamaTela(bool FaltaICMS, bool FaltaIPI, bool FaltaPISCOFINS)
 {
     // The invoice is the browser's current row; the item, the row of the window that asked.
-    const TDataSet* nota = F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Q_Nota_Entrada : nullptr;
+    const TDataSet* nota = ContextoNavegadorEntrada() ? &ContextoNavegadorEntrada()->Q_Nota_Entrada : nullptr;
     auto* janela = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(Owner());
     if (!janela) janela = F_Nota_Entrada_Detalhe_Item_Novo;
     const TDataSet* item = janela ? janela->MainTable : nullptr;

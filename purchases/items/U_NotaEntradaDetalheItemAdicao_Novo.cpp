@@ -4,7 +4,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"

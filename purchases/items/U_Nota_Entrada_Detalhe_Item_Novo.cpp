@@ -10,9 +10,8 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "purchases/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
@@ -194,11 +193,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender)
     Valor_Total(Sender);
     Valor_Unitario(Sender);
     // 2.
-    if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Novo) {
-        TQuery& custo = F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo;
+    if (ContextoDetalheEntrada() && ContextoNavegadorEntrada()) {
+        TQuery& custo = ContextoDetalheEntrada()->Q_Total_Custo;
         custo.Close();
         if (TParam* p = custo.Params.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")))
-            p->Value(F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("sequencial_nota_entrada")).Value());
+            p->Value(ContextoNavegadorEntrada()->Q_Nota_Entrada.FieldByName(QStringLiteral("sequencial_nota_entrada")).Value());
         custo.Open();
     }
     // 3.
@@ -293,12 +292,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
             }
         } else {
             const bool armazenado = MainTable->UpdatesPending() || MainTable->State() == dsEdit;
-            if (armazenado && F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo) {
+            if (armazenado && ContextoNavegadorEntrada() && ContextoDetalheEntrada()) {
                 auto cat = Consulta(NotaEntradaItemSQL::CategoriaCompleta(),
                                     {{"sequencial_categoria_entrada",
-                                      F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+                                      ContextoNavegadorEntrada()->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
                 const bool porItem = NumeroCampo(*cat, QStringLiteral("objeto_custo_item_nota_entrada")) == 1;
-                if ((porItem || NumeroItem("APLICACAO_DIRETA") == 1) && !F_Nota_Entrada_Detalhe_Novo->Verifica_RateioItem()) {
+                if ((porItem || NumeroItem("APLICACAO_DIRETA") == 1) && !ContextoDetalheEntrada()->Verifica_RateioItem()) {
                     if (!EmEdicao(MainTable)) MainTable->Edit();
                     Action = caNone;
                     return;
@@ -316,7 +315,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade,
                       &Q_Total_Custo, &Q_Viagem_Despesa, &Q_Adicao, &Q_ValidaNotaAlmoxarifado, &Q_VerificaOrdemServicoIndustrial})
         Fecha(*q);
-    if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
+    if (ContextoDetalheEntrada()) ContextoDetalheEntrada()->Q_Total_Custo.Close();
 }
 
 // ---- size and placement ------------------------------------------------------------------------
@@ -381,7 +380,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Enter(TObject*) { valorDescontoO
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor)
 {
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+    ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
     if (!detalhe || !detalhe->MainTable || !detalhe->MainTable->Active()) return false;
     TQuery& nota = *detalhe->MainTable;
     auto q = Consulta(NotaEntradaItemSQL::DescontoOutrosItens(),

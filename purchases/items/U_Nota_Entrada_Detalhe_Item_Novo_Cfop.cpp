@@ -7,7 +7,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -70,7 +70,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
         Item("CODIGO_NATUREZA_OPERACAO").Clear();
         Abort();
     }
-    const double pais = F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
+    const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
     // 3.
     if (pais != 5860) {
         if (!ValidaCfopEntrada(CFOP_new)) {

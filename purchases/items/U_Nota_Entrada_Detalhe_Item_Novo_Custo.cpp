@@ -4,7 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -19,8 +19,8 @@ const Decimal kCem(100);
 // The header of the invoice being costed: the browser's current row.
 TQuery& Cabecalho()
 {
-    if (!F_Nota_Entrada_Novo) throw Exception(QStringLiteral("The purchase-invoice browser is not open."));
-    return F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    if (!ContextoNavegadorEntrada()) throw Exception(QStringLiteral("The purchase-invoice browser is not open."));
+    return ContextoNavegadorEntrada()->Q_Nota_Entrada;
 }
 
 // The parts of a row's cost both rules share once the invoice discount share is known:

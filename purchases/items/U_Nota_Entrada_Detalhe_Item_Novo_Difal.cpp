@@ -6,8 +6,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -30,7 +29,7 @@ double ComoNumero(const QString& texto)
 // The form and the ICMS-page DIFAL of an item row; the window's own or another window's.
 QString FormaDifal(TDataSet& item)
 {
-    const int boletim = F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia : 0;
+    const int boletim = ContextoDetalheEntrada() ? ContextoDetalheEntrada()->solicita_boletim_ocorrencia : 0;
     if (boletim == 1) return TextoCampo(item, QStringLiteral("forma_calculo_difal"));
     const QString forma = BuscaFormaCalculoDifal(
         TextoCampo(item, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoNota("UF_CLIENTE_FORNECEDOR"), TextoNota("UF_EMPRESA"),

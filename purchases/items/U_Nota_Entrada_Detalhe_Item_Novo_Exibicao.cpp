@@ -8,14 +8,13 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 
 using NotaEntradaSubDialogos::PintaEdicao;
 
@@ -35,12 +34,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     using namespace NotaEntradaItemSQL;
     DS_Item_Entrada.DataSet(MainTable);
     NaTela = true;
-    TF_Nota_Entrada_Detalhe_Novo& detalhe = *F_Nota_Entrada_Detalhe_Novo;
-    TQuery& nota = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    ContextoNotaEntradaDetalhe& detalhe = *ContextoDetalheEntrada();
+    TQuery& nota = ContextoNavegadorEntrada()->Q_Nota_Entrada;
     TQuery& item = *MainTable;
     auto n = [&nota](const char* c) { return NumeroCampo(nota, QLatin1String(c)); };
     const QString situacao = TextoCampo(nota, QStringLiteral("situacao"));
-    const double pais = NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    const double pais = NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA"));
     const bool inserindo = item.State() == dsInsert;
     const bool editando = item.State() == dsEdit;
     auto TravaFormatoIcmsSt = [this](bool trava) {
@@ -333,7 +332,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPaineisCodigo()
 {
-    pnlNotaSaida->Visible(F_Nota_Entrada_Detalhe_Novo->vRealizaApontamentoRetornoNotaRemessa == 1);
+    pnlNotaSaida->Visible(ContextoDetalheEntrada()->vRealizaApontamentoRetornoNotaRemessa == 1);
     if (pnlNotaSaida->Visible()) pnlNotaSaida->Left(pnlCodigo->Left() + pnlCodigo->Width());
     const TPanel* ultimo = pnlNotaSaida->Visible() ? pnlNotaSaida : pnlCodigo;
     pnlFabricante->Left(ultimo->Left() + ultimo->Width());

@@ -9,8 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -18,7 +17,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <functional>
 #include <tuple>
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 
 using NotaEntradaSubDialogos::PintaEdicao;
 
@@ -375,7 +374,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
     if (mudou) LimpaLiberacao(chkLiberadoICMS);
     const double transferencia = NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
     const double regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
-    const double pais = F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
+    const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
     // 5. and 6.
     if ((transferencia == 1 || regime == 1) && cst == QLatin1String("090")) {
         if (!vImpostoEntradaAutomatico) {

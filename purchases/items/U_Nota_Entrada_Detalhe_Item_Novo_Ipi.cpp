@@ -4,7 +4,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -44,7 +44,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*)
     const bool mudou = sitTribIPINew != sitTribIPIOld;
     if (mudou) LimpaLiberacao(chkLiberadoIPI);
     // 4. The field keeps the code: the user corrects it where it is.
-    const double pais = F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
+    const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
     if (!ValidaSituacaoTributariaIpi(cst, false, DBEdit5, Edt_ValorIpiNfe, chkLiberadoIPI) && pais != 5860) {
         PageControl4->ActivePage(TSIPI);
         if (NaTela && DBEdit38->CanFocus()) DBEdit38->SetFocus();

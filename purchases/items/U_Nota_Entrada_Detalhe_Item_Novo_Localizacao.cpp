@@ -13,7 +13,7 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 
 using NotaEntradaSubDialogos::PintaEdicao;
 

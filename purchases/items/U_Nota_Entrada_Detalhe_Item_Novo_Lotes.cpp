@@ -10,7 +10,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -112,9 +112,9 @@ QString ExcluiLotesZerados()
 } // namespace NotaEntradaItemSQL
 
 namespace {
-QString SituacaoNotaLote() { return F_Nota_Entrada_Novo ? TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("SITUACAO")).left(1).toUpper() : QString(); }
-double NumeroNotaLote(const char* c) { return F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QLatin1String(c)) : 0; }
-QString OrigemNotaLote() { return F_Nota_Entrada_Novo ? TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("ORIGEM")).trimmed().toUpper() : QString(); }
+QString SituacaoNotaLote() { return ContextoNavegadorEntrada() ? TextoCampo(ContextoNavegadorEntrada()->Q_Nota_Entrada, QStringLiteral("SITUACAO")).left(1).toUpper() : QString(); }
+double NumeroNotaLote(const char* c) { return ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_Nota_Entrada, QLatin1String(c)) : 0; }
+QString OrigemNotaLote() { return ContextoNavegadorEntrada() ? TextoCampo(ContextoNavegadorEntrada()->Q_Nota_Entrada, QStringLiteral("ORIGEM")).trimmed().toUpper() : QString(); }
 } // namespace
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::UsaLotes() const

@@ -7,8 +7,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -73,7 +72,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CarregaAliquotasMonofasicas()
     // 2.
     double adRemReten = 0, adRemRet = 0, reducao = 0, aliquota = 0, diferido = 0, percentualDestino = 0, indice = 0;
     double motivo = 9;
-    const int boletim = F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia : 0;
+    const int boletim = ContextoDetalheEntrada() ? ContextoDetalheEntrada()->solicita_boletim_ocorrencia : 0;
     if (boletim == 1) {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(i.aliquota,0) adremicmsreten, nvl(i.adremicmsret,0) adremicmsret,\n"
                                          "       nvl(i.reducao,0) reducao, i.aliquota, nvl(i.motredadrem,9) motredadrem,\n"
@@ -209,7 +208,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraCamposMonofasico(const QString&
         if (i < 0) return;
         caso = i;
     }
-    const bool boletim = F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia == 1;
+    const bool boletim = ContextoDetalheEntrada() && ContextoDetalheEntrada()->solicita_boletim_ocorrencia == 1;
     struct Linha {
         std::vector<TWinControl*> controles;
         EstadoMono casos[5];

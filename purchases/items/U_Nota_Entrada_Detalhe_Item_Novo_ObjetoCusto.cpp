@@ -15,9 +15,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/ContextoNotaEntrada.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -380,7 +379,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemDistribuicao()
     };
     try {
         // The detail window's completion of the item's derived columns runs in the gate's stead.
-        if (F_Nota_Entrada_Detalhe_Novo && &F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada == &item) F_Nota_Entrada_Detalhe_Novo->BeforePostItemEntrada();
+        if (ContextoDetalheEntrada() && &ContextoDetalheEntrada()->Q_Item_Entrada == &item) ContextoDetalheEntrada()->BeforePostItemEntrada();
         Grava();
     } catch (...) {
         repoe();
@@ -407,7 +406,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*)
     // 1.
     if (NumeroItem("CODIGO_ALMOXARIFADO") > 0) {
         const QString nome =
-            F_Nota_Entrada_Detalhe_Novo->ValidaAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), NumeroNota("CODIGO_EMPRESA"), NumeroItem("CODIGO_MATERIAL"));
+            ContextoDetalheEntrada()->ValidaAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), NumeroNota("CODIGO_EMPRESA"), NumeroItem("CODIGO_MATERIAL"));
         if (nome.isEmpty()) {
             FocaSeVisivel(DBEdit1);
             cbTipoAplicacao->Checked(false);
@@ -666,7 +665,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TObject* Sender)
         TF_DetailGrid2::B_SairClick(Sender);
         return;
     }
-    if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada.CancelUpdates();
+    if (ContextoDetalheEntrada()) ContextoDetalheEntrada()->Q_Item_Entrada.CancelUpdates();
     if (MainTable && EmEdicao(MainTable)) MainTable->Cancel();
     Close();
 }

@@ -10,12 +10,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 
 using NotaEntradaSubDialogos::PintaEdicao;
 
@@ -362,8 +361,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_CiapBemBeforeOpen(TDataSet*)
 {
     Q_CiapBem.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value(MainTable ? Item("SEQUENCIAL_ITEM_ENTRADA").Value() : Variant());
     Variant entrada;
-    if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->MainTable && F_Nota_Entrada_Detalhe_Novo->MainTable->Active())
-        entrada = F_Nota_Entrada_Detalhe_Novo->MainTable->FieldByName(QStringLiteral("DATA_ENTRADA")).Value();
+    if (ContextoDetalheEntrada() && ContextoDetalheEntrada()->MainTable && ContextoDetalheEntrada()->MainTable->Active())
+        entrada = ContextoDetalheEntrada()->MainTable->FieldByName(QStringLiteral("DATA_ENTRADA")).Value();
     Q_CiapBem.ParamByName(QStringLiteral("DATA_AQUISICAO")).Value(entrada);
 }
 
@@ -463,8 +462,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemEntrada()
     };
     try {
         // The detail window's completion of the item's derived columns runs in the gate's stead.
-        if (EmEdicao(&item) && F_Nota_Entrada_Detalhe_Novo && &F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada == &item)
-            F_Nota_Entrada_Detalhe_Novo->BeforePostItemEntrada();
+        if (EmEdicao(&item) && ContextoDetalheEntrada() && &ContextoDetalheEntrada()->Q_Item_Entrada == &item)
+            ContextoDetalheEntrada()->BeforePostItemEntrada();
         if (EmEdicao(&item)) item.Post();
         AplicaEmTransacao(item);
     } catch (...) {
@@ -587,7 +586,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Exit(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TObject*)
 {
-    const bool fechada = F_Nota_Entrada_Novo && TextoCampo(F_Nota_Entrada_Novo->Q_Nota_Entrada, QStringLiteral("SITUACAO")) == QLatin1String("F");
+    const bool fechada = ContextoNavegadorEntrada() && TextoCampo(ContextoNavegadorEntrada()->Q_Nota_Entrada, QStringLiteral("SITUACAO")) == QLatin1String("F");
     if (pcPatrimonio->ActivePage() == tsSeriePlaca) {
         AbreSeriePlaca(NumeroItem("SEQUENCIAL_ITEM_ENTRADA"));
         if (Q_SeriePlaca.IsEmpty() && ItemEmEdicao()) {

@@ -6,7 +6,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -136,7 +136,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*)
         LimpaLiberacao(chkLiberadoCOFINS);
     }
     // 3.
-    const double pais = F_Nota_Entrada_Novo ? NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
+    const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
     if (!ValidaSituacaoTributariaPisCofins(cst, false, DBEdit53, Edt_ValorPisNfe, DBEdit54, Edt_ValorCofinsNfe, chkLiberadoPIS, chkLiberadoCOFINS) &&
         pais != 5860) {
         PageControl4->ActivePage(TSPISCOFINS);

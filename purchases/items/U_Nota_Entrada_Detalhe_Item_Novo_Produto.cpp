@@ -8,8 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -17,7 +16,7 @@
 #include "shell/routines/U_NORVA_Tributos.h"
 
 namespace {
-TQuery& Nota() { return F_Nota_Entrada_Novo->Q_Nota_Entrada; }
+TQuery& Nota() { return ContextoNavegadorEntrada()->Q_Nota_Entrada; }
 double NumeroNota(const char* c) { return NumeroCampo(Nota(), QLatin1String(c)); }
 } // namespace
 
@@ -43,7 +42,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
 {
     using namespace NotaEntradaItemSQL;
     TQuery& item = *MainTable;
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+    ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
     // Stage A: only an item with changes has its material read again.
     if (!Item("CODIGO_MATERIAL").IsNull() && RegistroAlterado(&item)) {
         const Variant material = Item("CODIGO_MATERIAL").Value();
@@ -79,7 +78,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
             Item("PERCENTUAL_INDICE_MISTURA").AsFloat(NumeroCampo(d, QStringLiteral("INDICE_MISTURA")));
         }
         // 4.
-        if (F_Nota_Entrada_Novo && NumeroCampo(F_Nota_Entrada_Novo->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) == 5860) {
+        if (ContextoNavegadorEntrada() && NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) == 5860) {
             auto iva = Consulta(IvaMaterial(), {{"CODIGO_MATERIAL", material}});
             if (!iva->IsEmpty()) {
                 Item("CODIGO_NATUREZA_OPERACAO").Value(iva->FieldByName(QStringLiteral("IVA_CODIGO_CFOP")).Value());
@@ -134,7 +133,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
         ExibeTributacaoMonofasica(ProdutoMonofasico());
         if (V_TributacaoMonofasica)
             BuscaAdRemICMS(v_aliquota_adrem_icms, v_indice_mistura, NumeroItem("CODIGO_MATERIAL"),
-                           F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime());
+                           ContextoNavegadorEntrada()->Q_Nota_Entrada.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime());
         // 9. The company's automatic cost discount of a new item.
         if (item.State() == dsInsert) {
             auto desconto = Consulta(DescontoAutomatico(), {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", Variant(NumeroNota("CODIGO_EMPRESA"))}});
@@ -352,7 +351,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*)
     // 2. and 3.
     QString nome;
     if (NumeroItem("CODIGO_ALMOXARIFADO") > 0) {
-        nome = F_Nota_Entrada_Detalhe_Novo->ValidaAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), empresa, NumeroItem("CODIGO_MATERIAL"));
+        nome = ContextoDetalheEntrada()->ValidaAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), empresa, NumeroItem("CODIGO_MATERIAL"));
         if (nome.isEmpty()) Abort();
     }
     Item("NOME_ALMOXARIFADO").AsString(nome);
@@ -423,7 +422,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteItemCompraAprovado(double material
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada()
 {
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
+    ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
     if (!detalhe || detalhe->FsolicitarBoletimOcorrencia != 1) return;
     const bool comBoletim = detalhe->Q_BO.Active() && !detalhe->Q_BO.IsEmpty();
     if (comBoletim)

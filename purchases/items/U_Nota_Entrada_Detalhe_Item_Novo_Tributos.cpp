@@ -9,10 +9,9 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
@@ -20,7 +19,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shell/routines/U_NORVA_Tributos.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 
 using NotaEntradaSubDialogos::PintaEdicao;
 
@@ -185,7 +184,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                                                           bool atualiza_valor_desoneracao)
 {
     // 1.
-    if (!executaVerificaSituacao || !MainTable || !F_Nota_Entrada_Novo) return;
+    if (!executaVerificaSituacao || !MainTable || !ContextoNavegadorEntrada()) return;
     if (TextoNota("situacao") == QLatin1String("F")) return;
     const bool emEdicao = ItemEmEdicao();
     if (!emEdicao) return; // the item's fields take values only in edit
@@ -295,8 +294,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         v.ValorMercadoria = n("VALOR_MERCADORIA");
         v.TotalProdutosNota = NumeroNota("TOTAL_PRODUTOS") + NumeroNota("VALOR_SERVICO");
         v.DespesasNota = NumeroNota("DESPESAS_ACESSORIAS");
-        const bool descontoNota = F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->DBEdit8 &&
-                                  F_Nota_Entrada_Detalhe_Novo->DBEdit8->Enabled() && NumeroNota("DESCONTOS") != 0;
+        const bool descontoNota = ContextoDetalheEntrada() && ContextoDetalheEntrada()->DBEdit8 &&
+                                  ContextoDetalheEntrada()->DBEdit8->Enabled() && NumeroNota("DESCONTOS") != 0;
         v.DescontosNota = descontoNota ? NumeroNota("DESCONTOS") : 0;
         v.ValorFrete = n("VALOR_FRETE");
         v.ValorIPIBase = n("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? n("VALOR_IPI") : 0;
@@ -630,7 +629,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int estado)
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial)
 {
     if (V_TributacaoMonofasica || !aliquota || !valor || !liberado) return;
-    const int boletim = F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia : 0;
+    const int boletim = ContextoDetalheEntrada() ? ContextoDetalheEntrada()->solicita_boletim_ocorrencia : 0;
     const bool motivo = !TextoCampo(*MainTable, QStringLiteral("MOTIVO_DESONERACAO_ICMS")).trimmed().isEmpty();
     const bool habilita = boletim == 1 && (motivo || EmpresaExigeBeneficioFiscal(NumeroNota("CODIGO_EMPRESA")) == 1) ? true : regimeEspecial == 1;
     PintaEdicao(aliquota, habilita);
@@ -795,7 +794,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorItemExit(TObject* Sender)
         tresValores();
     } else if (e == DBEdit14) {
         Valor_Total();
-        if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->Estoque == 1) {
+        if (ContextoDetalheEntrada() && ContextoDetalheEntrada()->Estoque == 1) {
             Valor_Unitario();
             Valor_Unitario_Item();
         }

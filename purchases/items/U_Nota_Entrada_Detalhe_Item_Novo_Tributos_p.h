@@ -1,6 +1,6 @@
 #pragma once
 // What the item window's tax units read of the invoice the item belongs to.
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 class TDBCheckBox;
@@ -11,7 +11,7 @@ class TWinControl;
 
 namespace TributosItem {
 // The browser's current row: the invoice of the item.
-inline TQuery& Nota() { return F_Nota_Entrada_Novo->Q_Nota_Entrada; }
+inline TQuery& Nota() { return ContextoNavegadorEntrada()->Q_Nota_Entrada; }
 inline double NumeroNota(const char* c) { return NumeroCampo(Nota(), QLatin1String(c)); }
 inline QString TextoNota(const char* c) { return TextoCampo(Nota(), QLatin1String(c)); }
 // C, F, O and R make the invoice read-only.

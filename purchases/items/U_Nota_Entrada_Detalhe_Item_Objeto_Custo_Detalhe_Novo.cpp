@@ -7,10 +7,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
-#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "purchases/common/ContextoNotaEntrada.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo_p.h"
@@ -231,8 +229,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AplicacaoDireta() c
 
 double NotaEntradaItemCusto::ReferenciadaDaNota()
 {
-    if (!F_Nota_Entrada_Detalhe_Novo) return 0;
-    TQuery& q = F_Nota_Entrada_Detalhe_Novo->Q_VerificaNotasReferenciadas;
+    if (!ContextoDetalheEntrada()) return 0;
+    TQuery& q = ContextoDetalheEntrada()->Q_VerificaNotasReferenciadas;
     q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
     q.Open();

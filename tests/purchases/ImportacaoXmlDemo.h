@@ -8,7 +8,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/edoc/testing/EdocFake.h"
 #include "platform/edoc/testing/RespostasSefaz.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"

@@ -7,7 +7,7 @@
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"

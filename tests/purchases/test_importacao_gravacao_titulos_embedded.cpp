@@ -7,7 +7,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"

@@ -5,7 +5,7 @@
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"

@@ -7,7 +7,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Editors.h"

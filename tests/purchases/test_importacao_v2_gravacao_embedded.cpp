@@ -12,7 +12,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SalvaTela.h"

@@ -4,7 +4,7 @@
 // a category, "&Importar", and the new invoice with its three items and title listed in the
 // browser.
 #include "tests/purchases/ImportacaoXmlDemo.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/Menus.h"

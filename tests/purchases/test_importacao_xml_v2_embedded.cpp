@@ -4,9 +4,9 @@
 // material, units and quantities.
 #include "tests/purchases/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"

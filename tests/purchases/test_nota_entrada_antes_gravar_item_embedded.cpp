@@ -4,7 +4,7 @@
 // instead; the derived columns are completed, the assets are written only once nothing refuses
 // the item, the quiet save completes the item too, and the items are re-costed through the gate.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"

@@ -2,8 +2,8 @@
 // are tested: which rank wins for ICMS, IPI and PIS/COFINS, whole-day validity, the
 // answer's shape, the switch and its start day, a broken table answering "no rule" (and
 // saying so in the log), and the viewer of an item's three rules with its picture.
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "platform/ui/CxVGrid.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"

@@ -29,6 +29,8 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
+
+ContextoNotaEntradaDetalhe* ContextoDetalheEntrada() { return F_Nota_Entrada_Detalhe_Novo ? &F_Nota_Entrada_Detalhe_Novo->Contexto : nullptr; }
 bool ImportandoNota = false;
 bool ImportandoMultiCte = false;
 bool& NotaEntradaImportada = ImportandoNota;

@@ -14,6 +14,7 @@
 //
 // finance/payables links this library and reads this window; the payable-title screens
 // this window will drive are reached through hooks that payables sets, never by include.
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
 #include "platform/db/DataSet.h"
@@ -1088,6 +1089,32 @@ private:
     void GeraPlanoTransportadora(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
     double PreparaTituloUnico(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
     bool CustoVigenteNota() const;
+
+public:
+    // What the item window and the XML import read and call on this window.
+    ContextoNotaEntradaDetalhe Contexto{
+        .MainTable = MainTable,
+        .Q_Item_Entrada = Q_Item_Entrada,
+        .Q_Total_Custo = Q_Total_Custo,
+        .Q_VerificaNotasReferenciadas = Q_VerificaNotasReferenciadas,
+        .Q_Ordem_Compra_Entregue = Q_Ordem_Compra_Entregue,
+        .Q_BO = Q_BO,
+        .Q_ItemPedidoBO = Q_ItemPedidoBO,
+        .solicita_boletim_ocorrencia = solicita_boletim_ocorrencia,
+        .FsolicitarBoletimOcorrencia = FsolicitarBoletimOcorrencia,
+        .vRealizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa,
+        .Estoque = Estoque,
+        .vInformarQtdeAuxMovEstoque = vInformarQtdeAuxMovEstoque,
+        .SequenceNotaEntradaImportacao = SequenceNotaEntradaImportacao,
+        .DBEdit8 = DBEdit8,
+        .BeforePostItemEntrada = [this] { BeforePostItemEntrada(); },
+        .Verifica_RateioItem = [this] { return Verifica_RateioItem(); },
+        .ValidaAlmoxarifado = [this](double almoxarifado, double empresa, double material) { return ValidaAlmoxarifado(almoxarifado, empresa, material); },
+        .HabilitaFornecedorOuCliente = [this](int devolucao) { HabilitaFornecedorOuCliente(devolucao); },
+        .AlteraRegistro = [this](TQuery& lista) { AlteraRegistro(lista); },
+        .ativaDesativaTela = [this](bool status) { ativaDesativaTela(status); },
+        .b_conferir_notaClick = [this](TObject* sender) { b_conferir_notaClick(sender); },
+    };
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

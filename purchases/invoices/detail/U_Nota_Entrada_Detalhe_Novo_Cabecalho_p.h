@@ -2,6 +2,7 @@
 // The statements of the detail window's header: partner, document data, transport,
 // accounting, energy and the contract and commission closings. Every value is bound.
 #include "platform/core/Variant.h"
+#include "purchases/common/NotaEntradaContratoSQL.h"
 #include "platform/ui/Types.h"
 #include <QtCore/QString>
 #include <utility>
@@ -60,10 +61,6 @@ QString TipoLigacao();
 QString GrupoTensao();
 QString EnergiaEmpresa();
 // contract instalment and closings
-QString PesquisaContrato();
-QString ContratoPendente();
-QString PesquisaParcela();
-QString Parcela();
 QString PesquisaComissaoVenda();
 QString ComissaoVenda();
 QString PesquisaFechamentoEntidade();

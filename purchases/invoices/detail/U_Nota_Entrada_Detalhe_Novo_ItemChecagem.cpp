@@ -3,7 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/U_NORVA_Consulta.h"

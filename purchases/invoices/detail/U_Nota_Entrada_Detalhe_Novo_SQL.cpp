@@ -184,28 +184,6 @@ QString OrdCompAnimaisExclusao()
         "DELETE FROM NORVA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO WHERE ID_NOTA_ENTRADA_ORD_COMP_GADO = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO");
 }
 
-// The account of a commitment for the invoice's company or a company it is a branch of,
-// with its cost-centre switch and linked cost objects (the one object when there is one).
-QString ContaContabil()
-{
-    return QStringLiteral(
-        "SELECT /*PRG #1754*/ E.CODIGO_EMPENHO codigo_empenho, NVL(C.POSSUI_CENTRO_CUSTO, 0) possui_centro_custo,\n"
-        "       (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) possui_objeto_custo,\n"
-        "       CASE WHEN (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) = 1\n"
-        "            THEN (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-        "                   WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END codigo_objeto_custo,\n"
-        "       C.CODIGO_CONTA_CONTABIL codigo_conta_contabil, C.CONTA conta, O.DESCRICAO descricao\n"
-        "  FROM NORVA_GER.EMPENHO E\n"
-        "  JOIN NORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO\n"
-        "  LEFT JOIN NORVA_GER.OBJETO_CUSTO O\n"
-        "    ON O.CODIGO_OBJETO_CUSTO = (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-        "                                 WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
-        "                                HAVING COUNT(*) = 1)\n"
-        " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
-        "   AND (C.CODIGO_EMPRESA = :codigo_empresa\n"
-        "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))");
-}
-
 QString NumeroNFe()
 {
     return QStringLiteral("SELECT /*PRG #1754*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA) NUMERO_NOTA FROM DUAL");

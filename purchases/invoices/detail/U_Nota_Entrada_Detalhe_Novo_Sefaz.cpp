@@ -4,7 +4,7 @@
 // outcome is shown beside the key and kept in ErroChaveAcessoSefaz, which the browser's
 // save reads.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchases/invoices/U_Dados_XML_Novo.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Timer.h"
 #include "platform/net/Http.h"

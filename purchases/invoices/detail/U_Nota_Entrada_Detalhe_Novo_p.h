@@ -1,6 +1,7 @@
 #pragma once
 // The statements of the purchase-invoice detail window, kept verbatim beside it; every value
 // is a bound parameter.
+#include "purchases/common/NotaEntradaSubDialogos.h"
 #include <QtCore/QString>
 
 namespace NotaEntradaDetalheSQL {
@@ -12,7 +13,6 @@ QString OrdCompAnimais();
 QString OrdCompAnimaisInclusao();
 QString OrdCompAnimaisAlteracao();
 QString OrdCompAnimaisExclusao();
-QString ContaContabil();
 QString NumeroNFe();
 QString UF();
 QString ValidarEmissaoCompra();

@@ -1,4 +1,4 @@
-#include "purchases/invoices/U_RegraImpostoEntrada.h"
+#include "purchases/common/U_RegraImpostoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_Consulta.h"

@@ -1,10 +1,8 @@
-#include "purchases/invoices/U_Dados_XML_Novo.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
-#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Dialogs.h"
@@ -26,7 +24,7 @@ QString IdentificacaoAmbienteNFe;
 
 namespace {
 const char* const kDescricaoDadosXmlNovo =
-#include "purchases/invoices/U_Dados_XML_Novo.dfm.inc"
+#include "purchases/import/U_Dados_XML_Novo.dfm.inc"
     ;
 const QString kChaveRegistro = QStringLiteral("Software\\Vantorel\\preferencias\\NotaEntradaImportacaoXML");
 
@@ -58,7 +56,7 @@ bool ModoDesenvolvedorPermitido()
 
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
 {
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDadosXmlNovo), QStringLiteral("purchases/invoices/U_Dados_XML_Novo.dfm"))
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDadosXmlNovo), QStringLiteral("purchases/import/U_Dados_XML_Novo.dfm"))
         .BIND_MEMBER(RGPTIPO)
         .BIND_MEMBER(RGTipoImportacao)
         .BIND_MEMBER(lblComando)
@@ -450,7 +448,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
         Variavel(form) = nullptr;
         form->Free();
     };
-    form->CodigoEmpresa = NumeroOuZero(codEmpresa);
+    form->CodigoEmpresa = codEmpresa.IsNullOrEmpty() ? 0 : codEmpresa.ToDouble();
     form->nEspecie = QStringLiteral("NFE");
     form->nChaveAcesso = chave.trimmed();
     {
@@ -521,7 +519,7 @@ template <class F> void TF_Dados_XML_Novo::inicializaDeParaNoFormulario(const QS
     auto* form = new F(this);
     Variavel(form) = form;
     LiberaImportacao<F> libera{form};
-    form->CodigoEmpresa = NumeroOuZero(codEmpresa);
+    form->CodigoEmpresa = codEmpresa.IsNullOrEmpty() ? 0 : codEmpresa.ToDouble();
     form->nEspecie = sEspecie;
     {
         TQuery uf(kDataBase);

@@ -1,4 +1,4 @@
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxVGrid.h"
 #include "platform/ui/ExtCtrls.h"
@@ -10,7 +10,7 @@ TFormSlot<TF_Nota_Entrada_Detalhe_Item_RegrasImposto> F_Nota_Entrada_Detalhe_Ite
 
 namespace {
 const char* const kDescricaoRegrasImposto =
-#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.dfm.inc"
+#include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.dfm.inc"
     ;
 
 // A row of a rule grid: caption, field, and the decimals of a rate (0: the field's own
@@ -203,7 +203,7 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
     DS_IPI.DataSet(&Q_IPI);
     DS_PISCOFINS.DataSet(&Q_PISCOFINS);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRegrasImposto),
-                 QStringLiteral("purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.dfm"))
+                 QStringLiteral("purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.dfm"))
         .BIND_MEMBER(ToolBar1)
         .BIND_MEMBER(B_Sair)
         .BIND_MEMBER(gbICMS)
