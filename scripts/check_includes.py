@@ -5,7 +5,7 @@ Floors, top first (a folder not named here, such as tests/ or host/, is outside 
   module, printing > billing > orders, shipping > edoc > finance > services, purchases
   > xml > framework > shell > platform
 and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/;
-and inside purchases: the multi CT-e screen (purchases/*.cpp) > the browser and the detail
+and inside purchases: the multi CT-e screen (multicte/) > the browser and the detail
 window (invoices/) > the XML import and the item window (import/, items/) > common/.
 A known upward include is allowed only where ALLOWED names it with its reason (the
 architecture page repeats them). Exit 1, with every offending line, on any other.
@@ -58,7 +58,7 @@ EDOC_ROOMS = {"common": 0.0, "manager": 0.1, "native": 0.1}
 # Inside purchases the import and the item window sit above what they share with the
 # browser's detail window (common/, which the detail window fills), the browser and its
 # detail window above them, and the multi CT-e screen, which drives the browser, on top.
-PURCHASES_ROOMS = {"common": 0.0, "import": 0.1, "items": 0.1, "invoices": 0.2}
+PURCHASES_ROOMS = {"common": 0.0, "import": 0.1, "items": 0.1, "invoices": 0.2, "multicte": 0.3}
 ROOMS = {"edoc": (EDOC_ROOMS, 0.2), "purchases": (PURCHASES_ROOMS, 0.3)}
 
 
@@ -130,10 +130,10 @@ def self_test():
         ("purchases common code including the item window", {"purchases/common/a.cpp": '#include "purchases/items/b.h"\n', "purchases/items/b.h": ""}, 1),
         ("the item window including the browser", {"purchases/items/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 1),
         ("the import including the detail window", {"purchases/import/a.cpp": '#include "purchases/invoices/detail/b.h"\n', "purchases/invoices/detail/b.h": ""}, 1),
-        ("the browser including the multi CT-e screen", {"purchases/invoices/a.cpp": '#include "purchases/b.h"\n', "purchases/b.h": ""}, 1),
+        ("the browser including the multi CT-e screen", {"purchases/invoices/a.cpp": '#include "purchases/multicte/b.h"\n', "purchases/multicte/b.h": ""}, 1),
         ("the import including the item window", {"purchases/import/a.cpp": '#include "purchases/items/b.h"\n', "purchases/items/b.h": ""}, 0),
         ("the detail window including the common room", {"purchases/invoices/detail/a.cpp": '#include "purchases/common/b.h"\n', "purchases/common/b.h": ""}, 0),
-        ("the multi CT-e screen including the import", {"purchases/a.cpp": '#include "purchases/import/b.h"\n', "purchases/import/b.h": ""}, 0),
+        ("the multi CT-e screen including the import", {"purchases/multicte/a.cpp": '#include "purchases/import/b.h"\n', "purchases/import/b.h": ""}, 0),
         ("a peer floor including a purchases room", {"services/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 0),
         ("the allowed include", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
                                  "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 0),

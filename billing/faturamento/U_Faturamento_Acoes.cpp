@@ -12,7 +12,7 @@
 #include "shipping/U_Faturamento_Detalhe.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
-#include "purchases/U_MultiCTe.h"
+#include "purchases/multicte/U_MultiCTe.h"
 #include <memory>
 
 void TF_Faturamento::CriaAcoes()

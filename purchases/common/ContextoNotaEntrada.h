@@ -19,7 +19,8 @@
 //
 // ContextoNavegadorEntrada() and ContextoDetalheEntrada() are the contexts of the screens
 // the browser's and the detail window's globals hold: null exactly when the global is, so
-// the code here still tests them where it tested the screens.
+// the code here still tests them where it tested the screens. Each screen sets the reader of
+// its global here as it is built, so nothing here names a screen of the room above.
 #include "platform/core/Variant.h"
 #include <QtCore/QString>
 #include <functional>
@@ -75,7 +76,12 @@ struct ContextoNotaEntradaDetalhe {
     std::function<void(TObject*)> b_conferir_notaClick;  // closes the invoice
 };
 
-// The contexts of the screens the browser's and the detail window's globals hold (each is
-// defined beside its global); null while the global is.
+// The contexts of the screens the browser's and the detail window's globals hold; null
+// while the global is (and before either screen was ever built).
 ContextoNotaEntradaNavegador* ContextoNavegadorEntrada();
 ContextoNotaEntradaDetalhe* ContextoDetalheEntrada();
+
+// How each screen hands its global's context down: it sets the reader as it is built (the
+// reader looks at the global each time, so it follows every assignment of it).
+void LigaContextoNavegadorEntrada(ContextoNotaEntradaNavegador* (*leitor)());
+void LigaContextoDetalheEntrada(ContextoNotaEntradaDetalhe* (*leitor)());

@@ -25,8 +25,6 @@
 
 TFormSlot<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
 
-ContextoNotaEntradaNavegador* ContextoNavegadorEntrada() { return F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Contexto : nullptr; }
-
 namespace {
 const char* const kDescricaoNotaEntradaNovo =
 #include "purchases/invoices/U_Nota_Entrada_Novo.dfm.inc"
@@ -65,6 +63,7 @@ TDateTime DiaDoCampo(const TcxDateEdit* e, TDateTime hoje)
 
 TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(owner)
 {
+    LigaContextoNavegadorEntrada([]() -> ContextoNotaEntradaNavegador* { return F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Contexto : nullptr; });
     Name(QStringLiteral("F_Nota_Entrada_Novo"));
     CriaConsultas();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaNovo), QStringLiteral("purchases/invoices/U_Nota_Entrada_Novo.dfm"),

@@ -10,7 +10,7 @@
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
-#include "purchases/U_MultiCTe.h"
+#include "purchases/multicte/U_MultiCTe.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/ScriptedDatabase.h"

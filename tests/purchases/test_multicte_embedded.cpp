@@ -5,9 +5,9 @@
 // writes (order and load rows, the integration log without the token) and its refusals,
 // and a picture of the screen with rows.
 #include "billing/faturamento/U_Faturamento.h"
-#include "purchases/U_MultiCTe.h"
-#include "purchases/U_MultiCTe_p.h"
-#include "purchases/U_MultiCTeMotivoCancelamento.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/U_MultiCTe_p.h"
+#include "purchases/multicte/U_MultiCTeMotivoCancelamento.h"
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"

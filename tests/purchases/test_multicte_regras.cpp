@@ -1,6 +1,6 @@
 // The shipper-load screen's rules that need no database: the request text the platform
 // expects, the reply codes each operation accepts, the log's texts and the recipient's kind.
-#include "purchases/RegrasMultiCTe.h"
+#include "purchases/multicte/RegrasMultiCTe.h"
 #include "services/cargo/WSCargas.h"
 #include <gtest/gtest.h>
 

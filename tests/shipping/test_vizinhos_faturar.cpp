@@ -33,7 +33,7 @@
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
-#include "purchases/U_MultiCTe.h"
+#include "purchases/multicte/U_MultiCTe.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"

@@ -29,8 +29,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
-
-ContextoNotaEntradaDetalhe* ContextoDetalheEntrada() { return F_Nota_Entrada_Detalhe_Novo ? &F_Nota_Entrada_Detalhe_Novo->Contexto : nullptr; }
 bool ImportandoNota = false;
 bool ImportandoMultiCte = false;
 bool& NotaEntradaImportada = ImportandoNota;
@@ -43,6 +41,7 @@ const char* const kDescricaoNotaEntradaDetalhe =
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : TF_DetailGrid2(owner)
 {
+    LigaContextoDetalheEntrada([]() -> ContextoNotaEntradaDetalhe* { return F_Nota_Entrada_Detalhe_Novo ? &F_Nota_Entrada_Detalhe_Novo->Contexto : nullptr; });
     using namespace NotaEntradaDetalheSQL;
     DS_Nota_Entrada.Name(QStringLiteral("DS_Nota_Entrada"));
     DS_Item_Entrada.Name(QStringLiteral("DS_Item_Entrada"));

@@ -6,8 +6,8 @@
 //
 // A CT-e is registered among the documents addressed to the company only once its purchase
 // invoice is written: a refused one is tried again by the next "Resolve".
-#include "purchases/U_MultiCTe.h"
-#include "purchases/U_MultiCTe_p.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/U_MultiCTe_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"

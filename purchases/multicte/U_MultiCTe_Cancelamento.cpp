@@ -1,9 +1,9 @@
 // "Cancela": the load's cancellation on the platform, asked with a reason, then consulted;
 // the consultation's state is stored on the load row (Resolve consults again while it is
 // pending).
-#include "purchases/U_MultiCTe.h"
-#include "purchases/RegrasMultiCTe.h"
-#include "purchases/U_MultiCTeMotivoCancelamento.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/RegrasMultiCTe.h"
+#include "purchases/multicte/U_MultiCTeMotivoCancelamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"

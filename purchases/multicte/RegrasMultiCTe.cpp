@@ -1,4 +1,4 @@
-#include "purchases/RegrasMultiCTe.h"
+#include "purchases/multicte/RegrasMultiCTe.h"
 
 #include "services/cargo/WSCargas.h"
 

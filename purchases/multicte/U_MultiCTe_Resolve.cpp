@@ -3,9 +3,9 @@
 // issued are fetched and stored (numbers, keys, situations, XML and PDF). While a cancellation is
 // pending only the cancellation is consulted. The "CTe" and "MDFe" commands open or print the
 // stored PDF files merged into one.
-#include "purchases/U_MultiCTe.h"
-#include "purchases/RegrasMultiCTe.h"
-#include "purchases/U_MultiCTe_p.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/RegrasMultiCTe.h"
+#include "purchases/multicte/U_MultiCTe_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"

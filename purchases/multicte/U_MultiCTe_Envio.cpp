@@ -1,8 +1,8 @@
 // "Envia"/"Reenvia": the load list's authorised invoices handed to the platform's cargo
 // service one by one, each as one load request built from the invoice, its items, the
 // company, the carrier and the load list's vehicles; then the load's status.
-#include "purchases/U_MultiCTe.h"
-#include "purchases/RegrasMultiCTe.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/RegrasMultiCTe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"

@@ -1,4 +1,4 @@
-#include "purchases/U_MultiCTeMotivoCancelamento.h"
+#include "purchases/multicte/U_MultiCTeMotivoCancelamento.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
@@ -7,14 +7,14 @@ TFormSlot<TF_MultiCTeMotivoCancelamento> F_MultiCTeMotivoCancelamento;
 
 namespace {
 const char* const kDescricaoMotivoCancelamento =
-#include "purchases/U_MultiCTeMotivoCancelamento.dfm.inc"
+#include "purchases/multicte/U_MultiCTeMotivoCancelamento.dfm.inc"
     ;
 } // namespace
 
 TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_MultiCTeMotivoCancelamento"));
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoCancelamento), QStringLiteral("purchases/U_MultiCTeMotivoCancelamento.dfm"))
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoCancelamento), QStringLiteral("purchases/multicte/U_MultiCTeMotivoCancelamento.dfm"))
         .BIND_MEMBER(B_Confirmar)
         .BIND_MEMBER(Label1)
         .BIND_MEMBER(edtMotivo);

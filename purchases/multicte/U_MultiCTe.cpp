@@ -1,5 +1,5 @@
-#include "purchases/U_MultiCTe.h"
-#include "purchases/U_MultiCTe_p.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/U_MultiCTe_p.h"
 #include "platform/core/Application.h"
 #include "platform/db/Field.h"
 #include "platform/ui/ComCtrls.h"
@@ -15,7 +15,7 @@
 
 namespace {
 const char* const kDescricaoMultiCTe =
-#include "purchases/U_MultiCTe.dfm.inc"
+#include "purchases/multicte/U_MultiCTe.dfm.inc"
     ;
 inline QString CampoMultiCTe(const char* c) { return QString::fromLatin1(c); }
 constexpr int kLimiteSelecaoMultiCTe = 50;
@@ -61,7 +61,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner)
     DS_Romaneio = std::make_unique<TDataSource>(&Q_Romaneio);
     DS_NotasFiscais = std::make_unique<TDataSource>(&Q_NotasFiscais);
 
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoMultiCTe), QStringLiteral("purchases/U_MultiCTe.dfm"),
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoMultiCTe), QStringLiteral("purchases/multicte/U_MultiCTe.dfm"),
                  {{QStringLiteral("DS_Romaneio"), DS_Romaneio.get()}, {QStringLiteral("DS_NotasFiscais"), DS_NotasFiscais.get()}})
         .BIND_MEMBER(B_Localiza)
         .BIND_MEMBER(txtRomaneio)

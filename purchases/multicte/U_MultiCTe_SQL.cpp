@@ -1,7 +1,7 @@
 // The statements of the shipper-load screen. Every query of the screen leaves out the
 // order rows of a cancelled load (a load row of the same load list whose protocol is the
 // order row's load protocol and whose cancellation is 'C') and the cancelled load rows.
-#include "purchases/U_MultiCTe_p.h"
+#include "purchases/multicte/U_MultiCTe_p.h"
 
 namespace {
 // An order row IM that does not belong to a cancelled load.

@@ -1,9 +1,9 @@
 // The shipper platform's connection: the company's settings and their checks, the
 // service addresses, the SOAP transport of each call with the token header, the request
 // rewriting, and the integration log of every call (the token never reaches it).
-#include "purchases/U_MultiCTe.h"
-#include "purchases/RegrasMultiCTe.h"
-#include "purchases/U_MultiCTe_p.h"
+#include "purchases/multicte/U_MultiCTe.h"
+#include "purchases/multicte/RegrasMultiCTe.h"
+#include "purchases/multicte/U_MultiCTe_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
