@@ -1,5 +1,8 @@
 #include "purchases/common/ContextoNotaEntrada.h"
 
+bool ImportacaoAutomaticaMultiCTe = false;
+bool ImportandoNota = false;
+
 namespace {
 // The readers of the two globals, set by their screens; none before a screen was built, when
 // the globals are null too.

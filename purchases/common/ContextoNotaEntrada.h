@@ -1,8 +1,9 @@
 #pragma once
 // ContextoNotaEntrada: what the item window (items/) and the XML import (import/) read and
 // call on the purchase-invoice browser and on its detail window (invoices/, one room up).
-// Each of the two screens fills one with its own members, under their own names, so that
-// the code here reads as it did against the screen itself:
+// Each of the two screens fills one with its own members: the data sets and switches under
+// their own names, so that the code here reads as it did against the screen itself, and the
+// actions under what they do for the caller here:
 //   - the browser: its invoice list (Q_Nota_Entrada, the one cached-update query an invoice
 //     is written through), the company list and the company's configuration and e-document
 //     settings, whether it was opened as the purchase-invoice screen, the contract title an
@@ -41,8 +42,8 @@ struct ContextoNotaEntradaNavegador {
     Variant& v_numero_titulo;      // the contract title number handed to an imported invoice
 
     // ---- actions
-    std::function<void()> FormShow;                // the show: reads the company again, reopens the list
-    std::function<void(TObject*)> B_AlteraClick;   // "Alterar": the detail window on the current invoice
+    std::function<void()> Reexibe;              // its FormShow: reads the company again, reopens the list
+    std::function<void(TObject*)> AlteraNota;   // its "Alterar": the detail window on the current invoice
 };
 
 struct ContextoNotaEntradaDetalhe {
@@ -67,14 +68,24 @@ struct ContextoNotaEntradaDetalhe {
     TDBEdit*& DBEdit8;  // the invoice's discounts
 
     // ---- actions
-    std::function<void()> BeforePostItemEntrada;       // the item's checks before it is posted
-    std::function<bool()> Verifica_RateioItem;         // the cost split of the item adds up
-    std::function<QString(double almoxarifado, double empresa, double material)> ValidaAlmoxarifado;
-    std::function<void(int devolucao)> HabilitaFornecedorOuCliente;
-    std::function<void(TQuery&)> AlteraRegistro;       // puts a row of the list in edit state
-    std::function<void(bool)> ativaDesativaTela;
-    std::function<void(TObject*)> b_conferir_notaClick;  // closes the invoice
+    std::function<void()> AntesGravarItem;        // BeforePostItemEntrada: the item's checks before it is posted
+    std::function<bool()> ConfereRateioItem;      // Verifica_RateioItem: the cost split of the item adds up
+    // ValidaAlmoxarifado: the warehouse's name; empty, after its message, when it is refused
+    std::function<QString(double almoxarifado, double empresa, double material)> NomeAlmoxarifado;
+    std::function<void(int devolucao)> HabilitaParceiro;  // HabilitaFornecedorOuCliente
+    std::function<void(TQuery&)> EditaRegistro;   // AlteraRegistro: a row of the list in edit state
+    std::function<void(bool)> HabilitaTela;       // ativaDesativaTela
+    std::function<void(TObject*)> FechaNota;      // b_conferir_notaClick: closes the invoice
 };
+
+// Set while an import is driven by code (the shipper-load CT-e imports): the purchase-invoice
+// rules and the import's forms then show no dialog, and a refusal or a question raises its
+// text for the import's log instead.
+extern bool ImportacaoAutomaticaMultiCTe;
+// Set by the XML import forms while they hand a freshly imported invoice to the detail
+// window (its checks then raise or record instead of asking); the browser's and the detail
+// window's change commands clear it, the detail window's close reads it.
+extern bool ImportandoNota;
 
 // The contexts of the screens the browser's and the detail window's globals hold; null
 // while the global is (and before either screen was ever built).

@@ -7,6 +7,7 @@
 //
 // The flags of the module that drive a form without the user (the browser's and the
 // shipper-load screen's imports) are one flag under the three names the screens know.
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/bases/C_DetailGrid5.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -40,14 +41,12 @@ class TEdit;
 
 // Set while an import is driven by code (the shipper-load CT-e imports): no form of the
 // import shows a dialog then, a refusal is raised with its text for the caller's log.
-extern bool ImportacaoAutomaticaMultiCTe;
 inline bool& ImportacaoAutomatica = ImportacaoAutomaticaMultiCTe;
 inline bool& ImportacaoMultiCTe = ImportacaoAutomaticaMultiCTe;
 
 // An import save has just written an invoice: the detail window's mark (ImportandoNota),
 // cleared by the browser's and the detail window's change commands, read by its close;
 // closing the new invoice failed.
-extern bool ImportandoNota;
 inline bool& NotaGeradaPorXml = ImportandoNota;
 extern bool ImportadaComInconsistencia;
 

@@ -198,7 +198,7 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
         browser->Q_Empresa.SQL.Text(SqlEmpresaAtualNavegador());
         browser->Q_Empresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
         browser->Q_Empresa.Open();
-        browser->FormShow();
+        browser->Reexibe();
         TQuery& lista = browser->Q_Nota_Entrada;
         lista.Close();
         ParametroLista(lista, "codigo_empresa", EmpresaAtual());

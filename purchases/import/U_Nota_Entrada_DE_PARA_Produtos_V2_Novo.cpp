@@ -427,7 +427,7 @@ int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double se
     if (detalhe && detalhe->MainTable && detalhe->MainTable->Database().InTransaction()) detalhe->MainTable->Database().Commit();
     // 2. The windows are the browser's and its detail's; without them there is nothing to bring up to date.
     if (browser) {
-        browser->FormShow();
+        browser->Reexibe();
         TQuery& q = browser->Q_Nota_Entrada;
         q.Close();
         if (TParam* p = q.FindParam(QStringLiteral("codigo_empresa"))) p->Value(browser->Q_Empresa.FieldByName(QStringLiteral("codigo_empresa")).Value());
@@ -445,7 +445,7 @@ int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double se
     NotaGeradaPorXml = true;
     // 4.
     if (detalhe && browser && browser->Q_Nota_Entrada.Active())
-        detalhe->HabilitaFornecedorOuCliente(browser->Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger());
+        detalhe->HabilitaParceiro(browser->Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger());
     // 5.
     pnlGerandoNota->Repaint();
     return 0;

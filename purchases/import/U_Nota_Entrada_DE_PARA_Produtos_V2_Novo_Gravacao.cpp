@@ -245,7 +245,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double nota)
     if (ImportacaoAutomatica) return;
     // 29, 30. The browser opens the new invoice for editing when there is one.
     MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), kInformacao, MB_OK | MB_ICONINFORMATION);
-    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) browser->B_AlteraClick(this);
+    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) browser->AlteraNota(this);
     Close();
 }
 

@@ -164,12 +164,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
             detalhe->MainTable = &q;
             // The window still shows the invoice it held last (a closed one reads "&Reabrir Nota"):
             // the new invoice is open, and its command must close it.
-            detalhe->ativaDesativaTela(true);
+            detalhe->HabilitaTela(true);
             if (!ImportacaoAutomatica) pnlGerandoNota->Repaint();
             // The detail window closes the new invoice; whatever stops it leaves the invoice
             // written, open, and the import says so.
             try {
-                detalhe->b_conferir_notaClick(Sender);
+                detalhe->FechaNota(Sender);
                 auto s = Consulta(ImportacaoXmlSQL::SituacaoNota(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(NotaGravada)}});
                 if (TextoCampo(*s, QStringLiteral("SITUACAO")) == QLatin1String("A")) ImportadaComInconsistencia = true;
             } catch (...) {
@@ -188,7 +188,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         } else if (ImportadaComInconsistencia) {
             throw Exception(QStringLiteral("Multi CTe importado com inconsistências"));
         }
-        if (browser && detalhe && !ImportacaoAutomatica) detalhe->AlteraRegistro(browser->Q_Nota_Entrada);
+        if (browser && detalhe && !ImportacaoAutomatica) detalhe->EditaRegistro(browser->Q_Nota_Entrada);
     } catch (const Exception& e) {
         // The invoice is written whatever failed after the commit: the user is told so.
         throw FalhaGravacao(e.Message() + QStringLiteral("\rA nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")

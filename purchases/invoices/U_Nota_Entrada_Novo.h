@@ -336,14 +336,9 @@ public:
         .Q_ParametrosEDoc = Q_ParametrosEDoc,
         .telaChamadaNotaEntrada = telaChamadaNotaEntrada,
         .v_numero_titulo = v_numero_titulo,
-        .FormShow = [this] { FormShow(this); },
-        .B_AlteraClick = [this](TObject* sender) { B_AlteraClick(sender); },
+        .Reexibe = [this] { FormShow(this); },
+        .AlteraNota = [this](TObject* sender) { B_AlteraClick(sender); },
     };
 };
 
 extern TFormSlot<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
-
-// On while the shipper-platform imports drive the XML import by code: the purchase-invoice
-// rules then show no dialog, and a refusal or a question raises its text for the import's
-// log instead.
-extern bool ImportacaoAutomaticaMultiCTe;

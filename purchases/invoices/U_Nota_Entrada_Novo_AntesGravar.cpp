@@ -20,8 +20,6 @@
 #include <QtCore/QDebug>
 #include <set>
 
-bool ImportacaoAutomaticaMultiCTe = false;
-
 namespace NotaEntradaAntesGravarSQL {
 namespace {
 

@@ -297,7 +297,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
                                     {{"sequencial_categoria_entrada",
                                       ContextoNavegadorEntrada()->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
                 const bool porItem = NumeroCampo(*cat, QStringLiteral("objeto_custo_item_nota_entrada")) == 1;
-                if ((porItem || NumeroItem("APLICACAO_DIRETA") == 1) && !ContextoDetalheEntrada()->Verifica_RateioItem()) {
+                if ((porItem || NumeroItem("APLICACAO_DIRETA") == 1) && !ContextoDetalheEntrada()->ConfereRateioItem()) {
                     if (!EmEdicao(MainTable)) MainTable->Edit();
                     Action = caNone;
                     return;

@@ -379,7 +379,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemDistribuicao()
     };
     try {
         // The detail window's completion of the item's derived columns runs in the gate's stead.
-        if (ContextoDetalheEntrada() && &ContextoDetalheEntrada()->Q_Item_Entrada == &item) ContextoDetalheEntrada()->BeforePostItemEntrada();
+        if (ContextoDetalheEntrada() && &ContextoDetalheEntrada()->Q_Item_Entrada == &item) ContextoDetalheEntrada()->AntesGravarItem();
         Grava();
     } catch (...) {
         repoe();
@@ -406,7 +406,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*)
     // 1.
     if (NumeroItem("CODIGO_ALMOXARIFADO") > 0) {
         const QString nome =
-            ContextoDetalheEntrada()->ValidaAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), NumeroNota("CODIGO_EMPRESA"), NumeroItem("CODIGO_MATERIAL"));
+            ContextoDetalheEntrada()->NomeAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), NumeroNota("CODIGO_EMPRESA"), NumeroItem("CODIGO_MATERIAL"));
         if (nome.isEmpty()) {
             FocaSeVisivel(DBEdit1);
             cbTipoAplicacao->Checked(false);

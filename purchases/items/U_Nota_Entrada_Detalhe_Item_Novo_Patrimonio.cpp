@@ -463,7 +463,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemEntrada()
     try {
         // The detail window's completion of the item's derived columns runs in the gate's stead.
         if (EmEdicao(&item) && ContextoDetalheEntrada() && &ContextoDetalheEntrada()->Q_Item_Entrada == &item)
-            ContextoDetalheEntrada()->BeforePostItemEntrada();
+            ContextoDetalheEntrada()->AntesGravarItem();
         if (EmEdicao(&item)) item.Post();
         AplicaEmTransacao(item);
     } catch (...) {

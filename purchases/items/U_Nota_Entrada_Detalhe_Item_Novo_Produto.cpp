@@ -351,7 +351,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*)
     // 2. and 3.
     QString nome;
     if (NumeroItem("CODIGO_ALMOXARIFADO") > 0) {
-        nome = ContextoDetalheEntrada()->ValidaAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), empresa, NumeroItem("CODIGO_MATERIAL"));
+        nome = ContextoDetalheEntrada()->NomeAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), empresa, NumeroItem("CODIGO_MATERIAL"));
         if (nome.isEmpty()) Abort();
     }
     Item("NOME_ALMOXARIFADO").AsString(nome);

@@ -29,7 +29,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
-bool ImportandoNota = false;
 bool ImportandoMultiCte = false;
 bool& NotaEntradaImportada = ImportandoNota;
 

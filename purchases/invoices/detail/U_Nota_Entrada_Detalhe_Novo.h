@@ -1107,22 +1107,20 @@ public:
         .vInformarQtdeAuxMovEstoque = vInformarQtdeAuxMovEstoque,
         .SequenceNotaEntradaImportacao = SequenceNotaEntradaImportacao,
         .DBEdit8 = DBEdit8,
-        .BeforePostItemEntrada = [this] { BeforePostItemEntrada(); },
-        .Verifica_RateioItem = [this] { return Verifica_RateioItem(); },
-        .ValidaAlmoxarifado = [this](double almoxarifado, double empresa, double material) { return ValidaAlmoxarifado(almoxarifado, empresa, material); },
-        .HabilitaFornecedorOuCliente = [this](int devolucao) { HabilitaFornecedorOuCliente(devolucao); },
-        .AlteraRegistro = [this](TQuery& lista) { AlteraRegistro(lista); },
-        .ativaDesativaTela = [this](bool status) { ativaDesativaTela(status); },
-        .b_conferir_notaClick = [this](TObject* sender) { b_conferir_notaClick(sender); },
+        .AntesGravarItem = [this] { BeforePostItemEntrada(); },
+        .ConfereRateioItem = [this] { return Verifica_RateioItem(); },
+        .NomeAlmoxarifado = [this](double almoxarifado, double empresa, double material) { return ValidaAlmoxarifado(almoxarifado, empresa, material); },
+        .HabilitaParceiro = [this](int devolucao) { HabilitaFornecedorOuCliente(devolucao); },
+        .EditaRegistro = [this](TQuery& lista) { AlteraRegistro(lista); },
+        .HabilitaTela = [this](bool status) { ativaDesativaTela(status); },
+        .FechaNota = [this](TObject* sender) { b_conferir_notaClick(sender); },
     };
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
 
-// Set by the XML import forms while they hand a freshly imported invoice to this window
-// (the checks then raise or record instead of asking); the browser's change command
-// clears it.
-extern bool ImportandoNota;
+// ImportandoNota, set by the XML import forms while they hand a freshly imported invoice to
+// this window, is the common room's (ContextoNotaEntrada.h).
 // The same flag under the name the browser's rules first gave it.
 extern bool& NotaEntradaImportada;
 // Set while the shipper-platform batch import drives the XML import and this window without a
