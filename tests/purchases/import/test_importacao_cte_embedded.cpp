@@ -1,0 +1,846 @@
+// A carrier's CT-e 3.00 through the third import form on the embedded demo database: the
+// header, the titles from the billing group or the carrier's instalment rule less the
+// supplier's advances, the transported and complemented documents, the freight mapped by the
+// category's CT-e parameter and learned at the save, the advance-title dialog, the referenced
+// documents written with the invoice, and the whole road from the fetch form's file mode.
+#include "tests/purchases/invoices/ConsultaSefaz.h"
+#include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
+#include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/SalvaTela.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "tests/support/HttpTestServer.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
+#include <QtCore/QTemporaryDir>
+
+namespace {
+const QString kChaveCTe = QStringLiteral("35261266999222000102570010000047111000047112");
+// The company's own sale the carrier delivered (demo outgoing invoice 1500, authorised).
+const QString kChaveVenda = QStringLiteral("35261211444777000161550010000015001100015003");
+
+QString XmlCTe() { return FixtureImportacao("cteProc_v300_importacao.xml"); }
+
+} // namespace
+
+class ImportacaoCTe : public ImportacaoXmlDemo {
+protected:
+    void SetUp() override
+    {
+        ImportacaoXmlDemo::SetUp();
+        for (const char* s : {
+                 // The demo carrier is a supplier of the company too.
+                 "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, TIPO_PESSOA, SITUACAO) "
+                 "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')",
+                 "UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 201",
+                 "UPDATE NORVA_MAT.NOTA_SAIDA SET CHAVE_ACESSO_NFE = '35261211444777000161550010000015001100015003' WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+                 "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73",
+                 // The freight service the company books its carriers' CT-e to.
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, SITUACAO, "
+                 "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES (9201, 'FRETE SOBRE VENDAS', 'FRETE SOBRE VENDAS', 'UN', 'S', 'D', 1, 0)",
+                 "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (9201, 1, 1)",
+                 "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (9201, 'UN', 1)",
+                 "INSERT INTO NORVA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (2, 73, '5353', '1353')",
+                 "INSERT INTO NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (2, 73, '00', '000')",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, "
+                 "CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('090', 'OUTRAS', 3, 0, 0)",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (1353, 'AQUISICAO DE SERVICO DE TRANSPORTE', 'AQUISICAO DE SERVICO DE TRANSPORTE', 'E', 'DE')",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                 "VALUES (5353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 'PRESTACAO DE SERVICO DE TRANSPORTE', 'S', 'DS')",
+             })
+            demo.Executa(QString::fromUtf8(s));
+    }
+    // The CT-e's import entered today under category 73 and saved, its success told.
+    void GravaNaCategoria73(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i)
+    {
+        i.edt_Data->Date(demo.Hoje());
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+    }
+    // The freight category knows its CT-e ("frete", in any case, to the freight service).
+    void ComParametro()
+    {
+        demo.Executa(QStringLiteral(
+            "INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, "
+            "CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) "
+            "VALUES (1, 73, 'frete', 9201, 'UN', '090', 12, '003', 0, '50', 1.65, 7.6)"));
+    }
+    // The carrier's instalment rule in force for freight categories.
+    void ComRegra(std::initializer_list<std::pair<double, int>> parcelas, const char* criterio = "T")
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = 9, CRITERIO_APROVACAO_PARCELAS = '")
+                     + QLatin1String(criterio) + QStringLiteral("' WHERE ID_ENTIDADE = 201"));
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1"));
+        int n = 1;
+        for (const auto& [percentual, dias] : parcelas)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSP_PARAMETROS_PARCELAS (ID_TRANSP_PARAMETROS_REGRAS, NUMERO, PERCENTUAL, DIAS_VENCIMENTO) "
+                                        "VALUES (9, %1, %2, %3)")
+                             .arg(n++)
+                             .arg(percentual, 0, 'f', 4)
+                             .arg(dias));
+    }
+    void Adiantamento(int sequencial, double valor, bool liquidado = true, int fornecedor = 201)
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, "
+                                    "CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO) VALUES (%1, 1, 'ADT-%1', %2, 'A', %3, %4, SYSDATE)")
+                         .arg(sequencial)
+                         .arg(valor, 0, 'f', 2)
+                         .arg(fornecedor)
+                         .arg(liquidado ? QStringLiteral("SYSDATE - 2") : QStringLiteral("NULL")));
+    }
+    // The form as the fetch form leaves it for a CT-e, the category already chosen when given.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& AbreCTe(const QString& xml = XmlCTe(), double categoria = 0)
+    {
+        auto* i = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = i;
+        i->CodigoEmpresa = 1;
+        i->nEspecie = QStringLiteral("CTE");
+        i->UfEmpresa = QStringLiteral("SP");
+        i->XMLDocument1.SetActive(false);
+        i->XMLDocument1.SetXML(xml);
+        i->ExecutaWS(QStringLiteral("CTE"));
+        if (categoria != 0) i->SetSeqCategoriaEntrada(Variant(categoria));
+        i->FormShow(i);
+        return *i;
+    }
+    static QString Titulos(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i)
+    {
+        return LinhasDe(i.RxMTitulos, {"Valor", "Aprovado", "Adiantamento"}).join(QLatin1Char(','));
+    }
+};
+
+TEST_F(ImportacaoCTe, CarregaCabecalhoTituloEDocumentoTransportado)
+{
+    auto& i = AbreCTe();
+    EXPECT_EQ(TipoDocumentoXML, QStringLiteral("CTe"));
+    EXPECT_EQ(i.CNPJEmitente, QStringLiteral("66999222000102"));
+    EXPECT_EQ(i.CNPJDestinatario, QStringLiteral("11444777000161"));
+    EXPECT_TRUE(i.DocXMLCTe != nullptr);
+    EXPECT_EQ(i.ChaveAcessoNFe, kChaveCTe) << "the CTe prefix is dropped";
+    EXPECT_EQ(i.NumeroNota, QStringLiteral("4711"));
+    EXPECT_EQ(i.Especie, QStringLiteral("57"));
+    EXPECT_EQ(i.ValorTotal, QStringLiteral("450.00"));
+    EXPECT_EQ(i.UFIni, QStringLiteral("SP"));
+    EXPECT_EQ(i.UFFim, QStringLiteral("SP"));
+    EXPECT_EQ(i.cMunicipioDestino, QStringLiteral("3551702"));
+    EXPECT_EQ(i.PesoBruto, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(i.codFornecNf, 201.0);
+    EXPECT_FALSE(i.btnPreview->Visible());
+    EXPECT_TRUE(i.grpDocReferenciados->Visible());
+    EXPECT_TRUE(i.pTituloPagar->Visible());
+    // The billing group's one title: vOrig, the CT-e's number, due on the issue date.
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 1);
+    i.RxMTitulos.First();
+    EXPECT_DOUBLE_EQ(i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(), 450.0);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("4711"));
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime().DatePart().ToQDate(), QDate(2026, 12, 15));
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(), QStringLiteral("TRANSPORTES RODOFRIO LTDA"));
+    // The transported NF-e is the company's authorised sale; the paper invoice is not listed.
+    EXPECT_EQ(LinhasDe(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "especie", "tipo_doc", "situacao", "NotaNaoEncontrada",
+                                                 "sequencial_nota"}),
+              QStringList({kChaveVenda + QStringLiteral("|1500|1||Saida|I|0|5000")}));
+    EXPECT_TRUE(i.RxMemoryData.IsEmpty());
+}
+
+TEST_F(ImportacaoCTe, DocumentoNaoEncontradoOuComplementado)
+{
+    struct Caso {
+        const char* nome;
+        QString de, para;
+        QStringList esperado;
+    };
+    const QString fora = QStringLiteral("35261299888777000166550020000123451000123450");
+    const QString complementado = QStringLiteral("35261266999222000102570010000047001000047003");
+    const Caso casos[] = {
+        {"an NF-e the system lacks: series, number and model from its key", kChaveVenda, fora,
+         {fora + QStringLiteral("|12345|002|55|NFe|Não Encon.|1")}},
+        {"a complementary CT-e lists the CT-e it complements", QStringLiteral("<infCTeNorm>"),
+         QStringLiteral("<infCteComp><chCTe>") + complementado + QStringLiteral("</chCTe></infCteComp><infCTeNorm>"),
+         {kChaveVenda + QStringLiteral("|1500|1|55||Saida|0"), complementado + QStringLiteral("|4700|001|57|CTe|Não Encon.|1")}},
+    };
+    for (const Caso& c : casos) {
+        QString xml = XmlCTe();
+        xml.replace(c.de, c.para);
+        auto& i = AbreCTe(xml);
+        EXPECT_EQ(LinhasDe(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "Mod", "especie", "tipo_doc", "NotaNaoEncontrada"}),
+                  c.esperado)
+            << c.nome;
+        // The grid draws what is missing in red and says so below it.
+        i.Widget()->resize(1280, 760);
+        TcxGridColumn* col = i.cxGridDBTableView1->GetColumnByFieldName(QStringLiteral("Nota"));
+        for (int r = 0; r < i.cxGridDBTableView1->ViewData.RowCount(); ++r) (void)i.cxGridDBTableView1->CellStyle(r, col);
+        EXPECT_TRUE(i.pnlDocRefNaoEncontrado->Visible()) << c.nome;
+        EXPECT_EQ(i.lbDocRefNaoEncontrado->Caption(), QStringLiteral("Documento Referenciado não encontrado")) << c.nome;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+}
+
+// The carrier's rule splits what the advances leave; halves away from zero, the last one takes
+// the rest, a share that rounds to nothing is no title and takes no number.
+TEST_F(ImportacaoCTe, TitulosPelaRegraDaTransportadora)
+{
+    struct Caso {
+        const char* nome;
+        const char* total;
+        std::initializer_list<std::pair<double, int>> regra;
+        double adiantamento;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"30/30/40 on 100.01", "100.01", {{30, 10}, {30, 20}, {40, 30}}, 0, "30|1|0,30|0|0,40.01|0|0"},
+        {"a share rounding to 0.00", "100.00", {{0.004, 5}, {50, 10}, {49.996, 20}}, 0, "50|0|0,50|0|0"},
+        {"100 with an advance of 40, 50/50", "100.00", {{50, 10}, {50, 20}}, 40, "40|0|1,30|1|0,30|0|0"},
+    };
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2001"));
+        ComRegra(c.regra);
+        if (c.adiantamento > 0) {
+            Adiantamento(2001, c.adiantamento);
+            dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                           mrYes);
+        }
+        QString xml = XmlCTe();
+        xml.replace(QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>") + QLatin1String(c.total) + QStringLiteral("</vTPrest>"));
+        auto& i = AbreCTe(xml, 73);
+        EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome;
+        EXPECT_FALSE(i.sbInserirTitulo->Enabled()) << "the rule's titles are fixed";
+        // Confirming the category builds the same titles again, the advance kept.
+        i.edt_Data->Date(demo.Hoje());
+        ComParametro();
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome << " (category)";
+        QStringList numeros;
+        for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+            if (i.RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() == 0) numeros << i.RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsString();
+        EXPECT_EQ(numeros.join(QLatin1Char(',')), numeros.size() == 3 ? QStringLiteral("0,1,2") : QStringLiteral("0,1"))
+            << c.nome << ": only the titles made are counted";
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE"));
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+}
+
+TEST_F(ImportacaoCTe, FaturaSemValorOuComParcelas)
+{
+    struct Caso {
+        const char* nome;
+        QString de, para;
+        const char* esperado;  // titles, or the error's start
+        bool erro;
+    };
+    const QString fat = QStringLiteral("<fat>\n            <nFat>4711</nFat>\n            <vOrig>450.00</vOrig>\n            <vLiq>450.00</vLiq>\n          </fat>");
+    const Caso casos[] = {
+        {"no vOrig: the first component's value", fat, QStringLiteral("<fat><nFat>4711</nFat></fat>"), "450|0|0", false},
+        {"instalments: one title each, their own values and due dates", fat,
+         QStringLiteral("<fat><nFat>4711</nFat><vOrig>450.00</vOrig></fat><dup><nDup>001</nDup><dVenc>2027-01-10</dVenc><vDup>200.00</vDup></dup>"
+                        "<dup><nDup>002</nDup><dVenc>2027-02-10</dVenc><vDup>250.00</vDup></dup>"),
+         "200|0|0,250|0|0", false},
+        {"no fat: no title", fat, QString(), "", false},
+        {"a vOrig that is no number", QStringLiteral("<vOrig>450.00</vOrig>"), QStringLiteral("<vOrig>4x0</vOrig>"), "", true},
+        {"neither vOrig nor Comp", fat, QStringLiteral("<fat><nFat>4711</nFat></fat>"), "O CT-e 4711 não informa o valor da fatura", true},
+    };
+    for (const Caso& c : casos) {
+        QString xml = XmlCTe();
+        xml.replace(c.de, c.para);
+        if (QLatin1String(c.nome).startsWith(QLatin1String("neither")))
+            xml.replace(QStringLiteral("<Comp>\n          <xNome>FRETE PESO</xNome>\n          <vComp>450.00</vComp>\n        </Comp>"), QString());
+        if (c.erro) {
+            try {
+                AbreCTe(xml);
+                ADD_FAILURE() << c.nome;
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.esperado))) << c.nome << ": " << e.Message().toStdString();
+            }
+            EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Confere) << c.nome;
+        } else {
+            auto& i = AbreCTe(xml);
+            EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome;
+            if (QLatin1String(c.nome).startsWith(QLatin1String("instalments"))) {
+                i.RxMTitulos.Last();
+                EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime().DatePart().ToQDate(), QDate(2027, 2, 10));
+                EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("002"));
+            }
+        }
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+}
+
+TEST_F(ImportacaoCTe, TransportadoraQueNaoEFornecedorETituloDeFornecedorDesconhecido)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 201"));
+    try {
+        AbreCTe();
+        ADD_FAILURE() << "a carrier that is no supplier cannot carry the title";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Fornecedor não existe!"));
+    }
+    EXPECT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->RxMTitulos.IsEmpty()) << "nothing half-written";
+}
+
+TEST_F(ImportacaoCTe, TituloManualEFornecedorDoTitulo)
+{
+    auto& i = AbreCTe();
+    i.sbInserirTitulo->Click();
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 2);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("0"));
+    i.RxMTitulos.Edit();
+    i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(504);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(), QStringLiteral("INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
+    EXPECT_THROW(i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(999), Exception);
+    i.RxMTitulos.Cancel();
+    // The supplier cell's button searches the suppliers.
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaFiltro&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(504.0), {}));
+        return mrOk;
+    });
+    i.RxMTitulos.Last();
+    i.cxGrid2DBTableView1->ClickEditButton(1, i.cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
+    EXPECT_EQ(LinhasDe(i.RxMTitulos, {"Fornecedor", "RazaoSocial"}).value(1), QStringLiteral("504|INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
+    i.RxMTitulos.Last();
+    i.sbExcluirTitulo->Click();
+    EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+}
+
+TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
+{
+    {
+        auto& i = AbreCTe();
+        Confirma(i, demo.Hoje(), QStringLiteral("73"));
+        ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+        EXPECT_EQ(LinhasDe(i.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoQtde", "ProdutoPara", "CfopDe", "CfopPara", "IcmsDe", "IcmsPara",
+                                          "ValorIcms", "AliquotaIPI"}),
+                  QStringList({QStringLiteral("FRETE|450|1||5353|1353|00|000|54|0")}));
+        EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "without a parameter the row is posted";
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+    ComParametro();
+    auto& i = AbreCTe();
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara",
+                                      "AliquotaIcms", "AliquotaPis"}),
+              QStringList({QStringLiteral("9201|frete|UN|1353|000|003|50|12|1.65")}))
+        << "the ICMS DE/PARA wins over the parameter's CST";
+    EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "a found parameter's row is posted too";
+    i.Widget()->resize(1280, 760);
+    EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_cte_v3.png")));
+}
+
+// The save learns the category's parameter from the item it wrote, at every import that needs one.
+TEST_F(ImportacaoCTe, GravaNotaTituloDocumentoEAprendeOParametro)
+{
+    const QString n4712 = QStringLiteral("35261266999222000102570010000047121000047128");
+    for (int vez = 0; vez < 2; ++vez) {
+        QString xml = XmlCTe();
+        // The second CT-e carries no NF-e of the company: a sale is delivered by one freight only.
+        if (vez == 1)
+            xml.replace(kChaveCTe, n4712)
+                .replace(QStringLiteral("<nCT>4711</nCT>"), QStringLiteral("<nCT>4712</nCT>"))
+                .replace(QStringLiteral("<infNFe>\n            <chave>") + kChaveVenda + QStringLiteral("</chave>\n          </infNFe>"), QString());
+        auto& i = AbreCTe(xml);
+        Confirma(i, demo.Hoje(), QStringLiteral("73"));
+        if (vez == 0) {
+            // The user maps the freight in the grid.
+            for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"ProdutoPara", "9201"}, {"IpiPara", "003"}, {"CofinsPara", "50"}}) {
+                if (i.RxMemoryData.State() == dsBrowse) i.RxMemoryData.Edit();
+                i.RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsString(QString::fromLatin1(valor));
+            }
+            if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+        } else {
+            EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")), QStringLiteral("9201")) << "the first save taught the category";
+        }
+        // The detail window still holds the first freight, closed, when the second is saved: the
+        // import closes the second all the same, and the close's re-costing of the freight item
+        // leaves the document's total as imported.
+        dialogs.Expect(QStringLiteral("Documento ") + (vez == 0 ? QStringLiteral("4711") : QStringLiteral("4712")) +
+                       QStringLiteral(" - Dados Importados com sucesso."));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+        i.B_GravaClick(i.B_Grava);
+        const double nota = i.NotaGravada;
+        ASSERT_GT(nota, 0) << vez;
+        const QString s = QString::number(nota, 'f', 0);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || TIPO_DOCUMENTOS_RELACIONADOS "
+                                    "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  vez == 0 ? QStringLiteral("CTe/201/450/NS") : QStringLiteral("CTe/201/450/"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s), QStringLiteral("F")) << vez;
+        EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  QStringLiteral("9201:1353"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  QStringLiteral("450:201"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT TIPO || ':' || MODELO || ':' || NOTA_SAIDA_RELACIONADA || ':' || CHAVE_ACESSO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + s),
+                  vez == 0 ? QStringLiteral("S:NFE:5000:") + kChaveVenda : QString());
+        EXPECT_EQ(Um(QStringLiteral("SELECT UPPER(MATERIAL_DESCRICAO_DE) || ':' || CODIGO_MATERIAL || ':' || UNIDADE_MEDIDA || ':' || CST_IPI || ':' || CST_PIS_COFINS "
+                                    "FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73")),
+                  QStringLiteral("FRETE:9201:UN:003:50"))
+            << "one parameter, learned once";
+        EXPECT_EQ(i.ParametroCTeGravado, vez == 0) << vez;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        if (vez == 0) demo.Executa(QStringLiteral("UPDATE NORVA_MAT.PARAMETRO_IMPORT_XML_CTE SET MATERIAL_DESCRICAO_DE = 'Frete'"));
+    }
+}
+
+TEST_F(ImportacaoCTe, DocumentoReferenciadoPrecisaEstarFechadoOuAutorizado)
+{
+    ComParametro();
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"an open entry invoice", "UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '35261211444777000161550010000015001100015003' WHERE SEQUENCIAL_NOTA_ENTRADA = 7110",
+         QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não está \"FECHADA\"!\rChave de acesso: ")
+             + kChaveVenda + QStringLiteral("\rÉ necessário fechar essa nota primeiro.")},
+        {"an outgoing invoice not authorised", "UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+         QStringLiteral("Atenção! A Nota de Saida correspondente a Nota informada em \"Documentos Referenciados\" não está \"AUTORIZADA\"!\rChave de acesso: ")
+             + kChaveVenda + QStringLiteral("\rÉ necessário verificar a situação da nota primeiro.")},
+    };
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    for (const Caso& c : casos) {
+        demo.Executa(QString::fromUtf8(c.preparo));
+        if (QLatin1String(c.nome).startsWith(QLatin1String("an open")))
+            demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CHAVE_ACESSO_NFE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+        auto& i = AbreCTe();
+        Confirma(i, demo.Hoje(), QStringLiteral("73"));
+        dialogs.Expect(c.mensagem);
+        EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << c.nome;
+        EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas) << c.nome;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 7110"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CHAVE_ACESSO_NFE = '") + kChaveVenda + QStringLiteral("' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    }
+}
+
+// Each referenced document becomes one row of the invoice: a key found among the company's
+// electronic documents as an outgoing (S) or entry (E) one, a key not found (I, the key kept), a producer's
+// paper invoice found by its date, kind, number, series and total (R) or not (I, with its own
+// series, number and date), and any other model with only its ids; the invoice keeps the kind
+// of the last key found.
+TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
+{
+    const QString saida = QStringLiteral("35261211444777000161550010000099011000099014");
+    const QString entrada = QStringLiteral("35261233444555000181550010000099021000099025");
+    const QString perdida = QStringLiteral("35261233444555000181550010000099031000099036");
+    for (const QString& sql : {
+             QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                            "VALUES (99901, 1, '%1', 1, 5000)").arg(saida),
+             QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                            "VALUES (99902, 1, '%1', 0, 7110)").arg(entrada),
+             // Another company's document with the third key is not the company's.
+             QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) "
+                            "VALUES (99903, 2, '%1', 0, 7111)").arg(perdida),
+             QStringLiteral("INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, "
+                            "VALOR_TOTAL) VALUES (99911, '3301', '1', 'NFP', TO_DATE('15/11/2026', 'DD/MM/YYYY'), 1500.5)"),
+             QStringLiteral("INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, "
+                            "VALOR_TOTAL) VALUES (99912, '3302', '2', 'NF', TO_DATE('16/11/2026', 'DD/MM/YYYY'), 800)"),
+         })
+        demo.Executa(sql);
+    auto& i = AbreCTe(XmlCTe(), 73);
+    struct Linha {
+        const char* mod;
+        QString chave;
+        const char* especie;
+        const char* nota;
+        const char* serie;
+        const char* emissao;
+        const char* valor;
+    };
+    const Linha linhas[] = {
+        {"55", saida, "", "", "", "", ""},
+        {"55", entrada, "", "", "", "", ""},
+        {"55", perdida, "", "", "", "", ""},
+        {"04", QString(), "NFP", "3301", "1", "15/11/2026", "1500.50"},
+        {"1", QString(), "NF", "3302", "2", "16/11/2026", "900"},
+        {"01", QString(), "NF", "3302", "2", "16/11/2026", "0"},
+        {"55", QString(), "", "", "", "", ""},
+    };
+    TDataSet& d = i.RxMemoryDocRelacionados;
+    i.RxMemoryDocRelacionados.EmptyTable();
+    for (const Linha& l : linhas) {
+        d.Append();
+        d.FieldByName(QStringLiteral("Mod")).AsString(QLatin1String(l.mod));
+        d.FieldByName(QStringLiteral("chaveacesso")).AsString(l.chave);
+        d.FieldByName(QStringLiteral("especie")).AsString(QLatin1String(l.especie));
+        if (*l.nota) d.FieldByName(QStringLiteral("Nota")).AsFloat(QByteArray(l.nota).toDouble());
+        d.FieldByName(QStringLiteral("serie")).AsString(QLatin1String(l.serie));
+        d.FieldByName(QStringLiteral("DataEmissao")).AsString(QLatin1String(l.emissao));
+        d.FieldByName(QStringLiteral("Valor")).AsString(QLatin1String(l.valor));
+        d.Post();
+    }
+    i.gravaDocumentosRelacionados(7102);
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT TIPO, MODELO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, "
+                             "NUMERO_DOCUMENTO, SERIE, TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') EMISSAO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                             "WHERE SEQUENCIAL_NOTA_ENTRADA = 7102 ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS"));
+    q.Open();
+    EXPECT_EQ(LinhasDe(q, {"TIPO", "MODELO", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO", "ID_NOTA_FISCAL_PRODUTOR",
+                         "NUMERO_DOCUMENTO", "SERIE", "EMISSAO"}),
+              (QStringList{QStringLiteral("S|NFE||5000|") + saida + QStringLiteral("||||"),
+                           QStringLiteral("E|NFE|7110||") + entrada + QStringLiteral("||||"),
+                           QStringLiteral("I|NFE|||") + perdida + QStringLiteral("||||"),
+                           QStringLiteral("R|NFP||||99911|||"),
+                           QStringLiteral("I|NF|||||3302|2|16/11/2026"),
+                           QStringLiteral("R|NF||||99912|||"),
+                           QStringLiteral("||||||||")}));
+    EXPECT_EQ(Um(QStringLiteral("SELECT TIPO_DOCUMENTOS_RELACIONADOS FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7102")),
+              QStringLiteral("NE"))
+        << "the kind of the last key found, not of any";
+    // A category that does not relate documents writes none.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    i.gravaDocumentosRelacionados(7101);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("0"));
+    i.Free();
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+}
+
+// ---- the advances of an NF-e ---------------------------------------------------------------
+
+// The advance comes off the instalments in due order until it is used up.
+TEST_F(ImportacaoCTe, AdiantamentoAbateAsParcelasEmOrdem)
+{
+    const QString umaParcela = QStringLiteral("<dup><nDup>001</nDup><dVenc>2027-01-14</dVenc><vDup>600.00</vDup></dup>");
+    const QString duas = QStringLiteral("<dup><nDup>001</nDup><dVenc>2027-01-14</dVenc><vDup>300.00</vDup></dup>"
+                                        "<dup><nDup>002</nDup><dVenc>2027-02-14</dVenc><vDup>300.00</vDup></dup>");
+    struct Caso {
+        const char* nome;
+        double adiantamento;
+        bool duasParcelas;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"180 on 600", 180, false, "180|2002|0|1,420|1|0|0"},
+        {"720 on 600: the advance takes the total, no instalment", 720, false, "600|2002|0|1"},
+        {"400 on 300 + 300", 400, true, "400|2002|0|1,200|1|0|0"},
+    };
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2002"));
+        Adiantamento(2002, c.adiantamento, true, 504);
+        dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                       mrYes);
+        QString xml = XmlImportacao();
+        if (c.duasParcelas) {
+            const int a = xml.indexOf(QStringLiteral("<dup>")), b = xml.lastIndexOf(QStringLiteral("</dup>")) + 6;
+            ASSERT_GT(a, 0);
+            xml.replace(a, b - a, duas);
+        }
+        auto& i = Abre(xml);
+        EXPECT_EQ(LinhasDe(i.RxMTitulos, {"Valor", "Sequencial", "Aprovado", "Adiantamento"}).join(QLatin1Char(',')), QString::fromLatin1(c.esperado))
+            << c.nome;
+        i.Free();
+        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+    }
+    (void)umaParcela;
+}
+
+class AdiantamentosV3 : public ImportacaoCTe {
+protected:
+    // The import of the NF-e of 600.00 with three open advances of its supplier; the dialog's
+    // body runs while it is shown.
+    void NoDialogo(const std::function<void(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)>& corpo)
+    {
+        Adiantamento(3001, 360);
+        Adiantamento(3002, 300);
+        Adiantamento(3003, 200, false);
+        for (const char* s : {"UPDATE NORVA_FIN.TITULO_PAGAR SET CODIGO_FORNECEDOR = 504 WHERE SEQUENCIAL_TITULO_PAGAR IN (3001, 3002, 3003)",
+                              "UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'ADT-A' WHERE SEQUENCIAL_TITULO_PAGAR = 3001",
+                              "UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'ADT-B' WHERE SEQUENCIAL_TITULO_PAGAR = 3002",
+                              "UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'ADT-C' WHERE SEQUENCIAL_TITULO_PAGAR = 3003"})
+            demo.Executa(QString::fromLatin1(s));
+        dialogs.Expect(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),
+                       mrYes);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [&](TForm& t) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(t);
+            corpo(d, *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+            return mrOk;
+        });
+        Abre();
+    }
+    static void Escolhe(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d, TQuery& q, std::initializer_list<const char*> numeros)
+    {
+        for (const char* n : numeros) {
+            ASSERT_TRUE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QLatin1String(n)), {})) << n;
+            d.DBGrid1->ClickCell(q.RecNo() - 1, 2, ssCtrl);
+        }
+    }
+};
+
+TEST_F(AdiantamentosV3, RecusasEAdicaoDosTitulosEscolhidos)
+{
+    NoDialogo([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& i) {
+        TQuery& q = i.Q_Titulo_Adiantamento;
+        EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 600.0);
+        ASSERT_EQ(q.RecordCount(), 3);
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("importacao_titulo_adiantamento_v3.png")));
+        // Nothing chosen.
+        dialogs.Expect(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
+        EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
+        // 360 + 300 exceed the 600 of the document.
+        Escolhe(d, q, {"ADT-A", "ADT-B"});
+        EXPECT_DOUBLE_EQ(d.SomaTitulosSelecionados(), 660.0);
+        dialogs.Expect(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
+        EXPECT_TRUE(i.RxMTitulos.IsEmpty());
+        // A settled title and one not settled: the first is taken, the command stops at the second.
+        d.DBGrid1->SelectedRows.Clear();
+        Escolhe(d, q, {"ADT-A", "ADT-C"});
+        dialogs.Expect(QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-C) para poder inclui-lo nos Vencimentos desta Nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimento->Click(), EAbort);
+        EXPECT_EQ(LinhasDe(i.RxMTitulos, {"NumeroDuplicata", "Valor", "Adiantamento"}), QStringList({QStringLiteral("ADT-A|360|1")}))
+            << "the row before the unsettled one stays";
+        // Once taken, a title leaves the list and is never taken twice.
+        EXPECT_FALSE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QStringLiteral("ADT-A")), {}));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE, VALOR = 720 WHERE SEQUENCIAL_TITULO_PAGAR = 3003"));
+        q.Close();
+        q.Open();
+        d.DBGrid1->SelectedRows.Clear();
+        Escolhe(d, q, {"ADT-C"});
+        d.btnAdicionaVencimento->Click();
+        EXPECT_EQ(LinhasDe(i.RxMTitulos, {"NumeroDuplicata", "Valor", "SequencialTitulo", "Adiantamento"}),
+                  QStringList({QStringLiteral("ADT-A|360|3001|1"), QStringLiteral("ADT-C|600|3003|1")}))
+            << "a single title above the total is taken with the total";
+    });
+    auto& i = *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.get(), nullptr) << "the dialog is released when it closes";
+    EXPECT_EQ(LinhasDe(i.RxMTitulos, {"Valor", "Adiantamento"}), QStringList({QStringLiteral("360|1"), QStringLiteral("600|1")}))
+        << "the advances cover the document: its instalment is not read";
+}
+
+// Every statement of the CT-e road prepares on the stand-in.
+TEST_F(ImportacaoCTe, AsInstrucoesPreparam)
+{
+    auto& i = AbreCTe();
+    for (TQuery* q : {&i.Q_VerificaTransportadora, &i.Q_BuscaNotaEntradaSaida, &i.Q_Titulo_Adiantamento})
+        EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
+    namespace S = ImportacaoCTeSQL;
+    for (const QString& sql : {S::VerificaTransportadora(), S::PesquisaFornecedor(), S::ParametroCTe(), S::InsereParametroCTe(), S::RazaoSocialFornecedor(),
+                               S::RelacionarDocumentos(), S::NotaFiscalPorChave(), S::NotaProdutor(false), S::NotaProdutor(true),
+                               S::InsereDocReferenciado(), S::TipoDocumentosRelacionados()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+// The fetch form's file mode: the CT-e 3.00 file to the invoice with its title and document.
+TEST_F(ImportacaoCTe, PeloModoArquivoDaBusca)
+{
+    ComParametro();
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, XmlCTe().toUtf8()));
+    Manager(QStringLiteral("8080"));
+    f->Show();
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(0);
+        EXPECT_TRUE(d.b_arquivo->Visible());
+        dialogs.ExpectOpenFile(arquivo);
+        d.b_arquivo->Click();
+        EXPECT_EQ(d.edt_ChaveAcesso->Caption(), arquivo);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
+        GravaNaCategoria73(i);
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1);
+    const QString n = demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveCTe
+                                   + QLatin1Char('\''))
+                          .value(0);
+    ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("4711-1:450"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT TIPO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("S"));
+    EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get(), nullptr);
+}
+
+// ---- the DANFE ----------------------------------------------------------------------------
+
+namespace {
+class RegistraAberturas : public IShellRunner {
+public:
+    QList<TShellCommand> abertos;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        abertos << c;
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        abertos << c;
+        return 0;
+    }
+};
+} // namespace
+
+// The manager names where the PDF is; only its own host's http(s) address is fetched and opened.
+TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    QByteArray endereco;
+    manager.Handler = [&](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        resp.body = r.target.startsWith("/ManagerAPIWeb/nfe/imprime") ? endereco : QByteArray("%PDF-1.4 danfe");
+        return resp;
+    };
+    Manager(QString::number(manager.Port()));
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    auto shell = std::make_shared<RegistraAberturas>();
+    SetShellRunner(shell);
+    struct Restaura {
+        ~Restaura() { SetShellRunner(nullptr); }
+    } restaura;
+    auto& i = Abre();
+    EXPECT_TRUE(i.btnPreview->Visible());
+    struct Caso {
+        const char* nome;
+        QByteArray endereco;
+        int pedidos;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"the manager's own address", manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, true},
+        {"another host", "http://danfe.exemplo.com/x.pdf", 1, false},
+        {"a local file", "file:///etc/passwd", 1, false},
+    };
+    for (const Caso& c : casos) {
+        manager.Requests.clear();
+        shell->abertos.clear();
+        endereco = c.endereco;
+        i.btnPreview->Click();
+        ASSERT_EQ(manager.Requests.size(), c.pedidos) << c.nome;
+        EXPECT_EQ(manager.Requests.front().target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toUtf8() + "&Url=1") << c.nome;
+        EXPECT_EQ(shell->abertos.size(), c.abre ? 1 : 0) << c.nome;
+        if (c.abre) {
+            EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf"))) << c.nome;
+            QFile pdf(QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf")));
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 danfe"));
+        }
+    }
+}
+
+// ---- from the browser's XML list ------------------------------------------------------------
+
+// "&Gerar Nota Entrada" on a stored, authorised CT-e: SEFAZ asked as the carrier, the import
+// form opened on it, and the saved freight invoice in the system.
+TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
+{
+    ComParametro();
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, NSU, TIPO_CONSULTA, "
+                                "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, NOME_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD, XML_EXPORTADO, "
+                                "CIENCIAOPERACAO_CONFIRMADA, IGNORAR_IMPORTACAO) VALUES (321, 1, '")
+                 + kChaveCTe
+                 + QStringLiteral("', 1321, 'CTE', 'AUTORIZADA', '1', 4711, '66999222000102', 'TRANSPORTES RODOFRIO LTDA', 450, "
+                                  "SYSDATE - 1, 'S', 'N', 'S', 0)"));
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA, ARQUIVO_XML) VALUES (:c, 321, 'CTE', :x)"));
+        q.ParamByName(QStringLiteral("c")).AsString(kChaveCTe);
+        q.ParamByName(QStringLiteral("x")).AsMemo(XmlCTe());
+        q.ExecSQL();
+    }
+    RespondeConsulta(sefaz, QStringLiteral("ConsultarCT"), TDocumentoSefaz::dsCTe, kChaveCTe, QStringLiteral("100"),
+                     QStringLiteral("Autorizado o uso do CT-e"), QStringLiteral("135260000047110"));
+    f->Show();
+    f->cxDataInicial->Date(demo.Hoje() - 10);
+    f->pgPrincipal->ActivePage(f->tsImportacaoXML);
+    f->pgPrincipalChange(f->pgPrincipal);
+    TcxGridDBBandedTableView* v = f->view_ImportacaoXml;
+    const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
+    for (int r = 0; r < v->ViewData.RowCount(); ++r)
+        if (v->ViewData.Rows(r)->Values(col).ToString() == kChaveCTe) v->ToggleCheck(r, v->GetColumnByFieldName(QStringLiteral("check")));
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
+        EXPECT_EQ(TipoDocumentoXML, QStringLiteral("CTe"));
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+        GravaNaCategoria73(i);
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    f->b_importa_nota->Click();
+    const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("ConsultarCT"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Configuracao.contains(QStringLiteral("CNPJ=66999222000102"))) << c->Configuracao.toStdString();
+    EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveCTe
+                 + QLatin1Char('\'')),
+              QStringLiteral("CTe/201/450"));
+}
+
+// ---- unattended, from the Multi CTe tab ----------------------------------------------------
+
+// The shipper platform's CT-e imported without a dialog: the automatic entry-tax rules map the
+// freight the category learned, the platform's account carries its cost, the item's log stays clean.
+TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
+{
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
+    // The demo's shipper-platform set-up: the CT-e 77 of carrier 503 on its load, the freight
+    // category 71 with its CT-e parameter (freight to the service 9251), the platform's ledger
+    // account, the entry CFOP and IPI code the category's rules give. The company turns the
+    // integration and the automatic entry-tax rules on.
+    for (const char* s : {
+             "UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1",
+             "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 60",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    f->Show();
+    f->cxDataInicialMultiCTE->Date(demo.Hoje() - 10);
+    f->pgPrincipal->ActivePage(f->tsMultiCte);
+    f->pgPrincipalChange(f->pgPrincipal);
+    ASSERT_TRUE(f->Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
+    f->btnImportarMultiCTE->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty()) << "nothing is shown";
+    EXPECT_EQ(Um(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 1")).toStdString(), "-");
+    const QString n = demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + chave
+                                   + QLatin1Char('\''))
+                          .value(0);
+    ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
+              QStringLiteral("9251:1101:50"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
+              QStringLiteral("450:503"));
+    // The Multi CTe list shows the CT-e with its invoice, and the invoice tab lists the new
+    // invoice of the carrier when the user looks for the key.
+    ASSERT_TRUE(f->Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
+    EXPECT_EQ(f->Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), n);
+    f->pgPrincipal->ActivePage(f->tsNotasEntrada);
+    f->pgPrincipalChange(f->pgPrincipal);
+    f->ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(QStringLiteral("Chave de Acesso")));
+    f->ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
+    f->Word_Search->Caption(chave);
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_EQ(f->Q_Nota_Entrada.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), n);
+    EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(), 503);
+}

@@ -1,0 +1,565 @@
+// The import form of a supplier's NF-e 4.00 on the embedded demo: loading, mapping by entry
+// category, the entry CFOP rule, the save's refusals before any transaction, the one
+// transaction with its rollback, the XML stored whole and the recipient's confirmation.
+#include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/core/Exceptions.h"
+#include "tests/support/SalvaTela.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "platform/ui/DBGrids.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+
+namespace {
+QStringList Coluna(TDataSet& t, const char* campo)
+{
+    QStringList l;
+    for (t.First(); !t.Eof(); t.Next()) l << t.FieldByName(QString::fromLatin1(campo)).AsString();
+    return l;
+}
+} // namespace
+
+TEST(ImportacaoNFe400Regras, LeValoresDoDocumentoSemDependerDoIdioma)
+{
+    EXPECT_DOUBLE_EQ(ValorDocumento(QStringLiteral("1234.56")), 1234.56);
+    EXPECT_DOUBLE_EQ(ValorDocumento(QStringLiteral("1234")), 1234.0);
+    EXPECT_DOUBLE_EQ(ValorDocumento(QStringLiteral("1.234,56"), -1), -1);
+    EXPECT_THROW(ValorDocumentoExigido(QString()), Exception);
+    EXPECT_EQ(DataDocumento(QStringLiteral("2026-12-15T10:30:00-03:00")), QStringLiteral("15/12/2026"));
+    EXPECT_EQ(DataDocumento(QString()), QStringLiteral("//"));
+}
+
+TEST(ImportacaoNFe400Regras, CodigoIpiDeTemTresDigitos)
+{
+    const std::pair<const char*, const char*> casos[] = {{"52", "052"}, {"99", "099"}, {"", "000"}, {"0.5", "005"}, {"053", "053"}};
+    for (const auto& [de, esperado] : casos) EXPECT_EQ(CodigoIpiDe(QString::fromLatin1(de)), QString::fromLatin1(esperado)) << de;
+}
+
+using ImportacaoNFe400 = ImportacaoXmlDemo;
+
+TEST_F(ImportacaoNFe400, CarregaCabecalhoFornecedorETitulo)
+{
+    auto& i = Abre();
+    EXPECT_EQ(i.CNPJEmitente, QStringLiteral("33444555000181"));
+    EXPECT_EQ(i.CNPJDestinatario, QStringLiteral("11444777000161"));
+    EXPECT_EQ(TipoDocumentoXML, QStringLiteral("NFe"));
+    EXPECT_TRUE(i.Confere);
+    EXPECT_EQ(i.NumeroNota, QStringLiteral("4521"));
+    EXPECT_EQ(i.L_Remetente->Caption(), QStringLiteral("INDUSTRIA DE EMBALAGENS PAMPA LTDA"));
+    EXPECT_EQ(i.UfDestinatario, QStringLiteral("SP"));
+    EXPECT_DOUBLE_EQ(i.nValotTotalNF, 600.0);
+    EXPECT_EQ(i.PesoBruto, QStringLiteral("252.500"));
+    EXPECT_EQ(i.edt_DataEmi->Date().DatePart().ToQDate(), QDate(2026, 12, 15));
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(), 600.0);
+    EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(), QStringLiteral("001"));
+    EXPECT_DOUBLE_EQ(i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(), 504.0);
+    EXPECT_TRUE(i.RxMemoryData.IsEmpty()) << "the items wait for the category";
+    EXPECT_TRUE(i.lbPreenchimento->Visible());
+}
+
+TEST_F(ImportacaoNFe400, EmissorSemEntidadeParaACarga)
+{
+    QString xml = XmlImportacao();
+    xml.replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"));
+    dialogs.Expect(QStringLiteral("Entidade não cadastrada"));
+    auto* i = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(f.get());
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = i;
+    i->CodigoEmpresa = 1;
+    i->nEspecie = QStringLiteral("NFE");
+    i->XMLDocument1.SetXML(xml);
+    i->ExecutaWS(QStringLiteral("NFE"));
+    EXPECT_THROW(i->FormShow(i), EAbort);
+    EXPECT_FALSE(i->Confere);
+}
+
+TEST_F(ImportacaoNFe400, MapeiaCadaItemPelaCategoria)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 3);
+    EXPECT_EQ(Coluna(i.RxMemoryData, "ProdutoPara"), QStringList({"9101", "9102", "9131"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "id_item"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "CfopPara"), QStringList({"1102", "1102", "1102"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "IcmsDe"), QStringList({"000", "000", "000"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "IcmsPara"), QStringList({"000", "000", "000"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "IpiDe"), QStringList({"53", "53", "53"})) << "the DE column shows the CST unpadded";
+    EXPECT_EQ(Coluna(i.RxMemoryData, "IpiPara"), QStringList({"003", "003", "003"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "CofinsPara"), QStringList({"50", "50", "50"}));
+    EXPECT_EQ(Coluna(i.RxMemoryData, "CodigoAlmoxarifado"), QStringList({"1", "1", "1"}));
+    // The supplier's boxes of 100 gloves reach the stock in units.
+    i.RxMemoryData.Last();
+    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(), QStringLiteral("UN"))
+        << "the box is no unit of the register: the material's own unit is bought";
+    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("UnidadeEstoque")).AsString(), QStringLiteral("UN"));
+    EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida")).AsFloat(), 500.0);
+    EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(), 175.0);
+    // The default PIS/COFINS rates of the PARA situation over the document's base.
+    EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("AliquotaPis")).AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("ValorPIS")).AsFloat(), 2.89);
+    EXPECT_TRUE(i.permiteAlterarAliqPISCOFINS);
+    EXPECT_DOUBLE_EQ(i.old_Categoria, 71.0);
+    // A second category builds nothing again.
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    EXPECT_EQ(i.RxMemoryData.RecordCount(), 3);
+    // Showing the form would load the document again: the picture is taken of it unshown.
+    i.Widget()->resize(1280, 760);
+    EXPECT_EQ(i.cxGrid1DBBandedTableView1->ViewData.RowCount(), 3);
+    EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v3.png")));
+}
+
+TEST_F(ImportacaoNFe400, CategoriaInexistenteOuZeroNaoMontaItens)
+{
+    auto& i = Abre();
+    i.edt_Data->Date(demo.Hoje());
+    i.edt_CategoriaEntrada->Caption(QStringLiteral("0"));
+    i.edt_CategoriaEntradaExit(nullptr);
+    EXPECT_TRUE(i.RxMemoryData.IsEmpty());
+    EXPECT_TRUE(i.lbPreenchimento->Visible());
+    i.edt_CategoriaEntrada->Caption(QStringLiteral("999"));
+    try {
+        i.edt_CategoriaEntradaExit(nullptr);
+        ADD_FAILURE() << "an unknown category must be refused";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message().toStdString(), "Categoria de entrada não cadastrada");
+    }
+    EXPECT_DOUBLE_EQ(i.old_Categoria, 0.0);
+    Confirma(i, demo.Hoje());
+    EXPECT_EQ(i.RxMemoryData.RecordCount(), 3) << "a later valid category still builds the grid";
+}
+
+TEST_F(ImportacaoNFe400, CfopDeEntradaSegueOEstadoDoDocumento)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMemoryData.First();
+    TField& cfop = i.RxMemoryData.FieldByName(QStringLiteral("CfopPara"));
+    struct Caso {
+        const char* cfop;
+        bool aceito;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"1102", true, nullptr},
+        {"2102", false, " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+        {"5102", false, " - O CFOP informado 5102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+        {"", true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        i.RxMemoryData.Edit();
+        try {
+            cfop.AsString(QString::fromLatin1(c.cfop));
+            EXPECT_TRUE(c.aceito) << c.cfop;
+            EXPECT_EQ(cfop.AsString(), QString::fromLatin1(c.cfop));
+        } catch (const Exception& e) {
+            EXPECT_FALSE(c.aceito) << c.cfop;
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem)) << c.cfop;
+        }
+        i.RxMemoryData.Cancel();
+    }
+}
+
+TEST_F(ImportacaoNFe400, ImpostosAutomaticosSemRegraDeIcms)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TO_DATE('2020-01-01', 'YYYY-MM-DD')"));
+    auto& i = Abre();
+    i.edt_Data->Date(demo.Hoje());
+    EXPECT_TRUE(i.vImpostoEntradaAutomatico);
+    // The demo's freight category has no ICMS rule of its own.
+    i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+    try {
+        i.edt_CategoriaEntradaExit(nullptr);
+        ADD_FAILURE() << "no ICMS rule must stop the mapping";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r Produto: 9101 - PARAFUSO SEXTAVADO M8\r Categoria: 73 - FRETE SOBRE COMPRAS\r UF Origem: SP\r UF Destino: SP")))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(i.RxMemoryData.State() == dsEdit || i.RxMemoryData.State() == dsInsert) << "the row in hand stays being edited";
+    i.RxMemoryData.Cancel();
+    const int linhas = i.RxMemoryData.RecordCount();
+    EXPECT_LE(linhas, 1) << "the build stopped at the first item";
+    i.edt_CategoriaEntradaExit(nullptr);
+    EXPECT_EQ(i.RxMemoryData.RecordCount(), linhas) << "the grid is never built a second time";
+}
+
+TEST_F(ImportacaoNFe400, ChaveDoDiaDoImpostoAutomatico)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TO_DATE('2020-01-01', 'YYYY-MM-DD')"));
+    auto& i = Abre();
+    EXPECT_FALSE(i.vImpostoEntradaAutomatico) << "an empty entry date is before every start";
+    i.edt_Data->Date(EncodeDate(2019, 12, 31) + 0.9999);
+    EXPECT_FALSE(i.vImpostoEntradaAutomatico);
+    EXPECT_FALSE(i.btnVisualizaRegrasImpostos->Visible());
+    i.edt_Data->Date(EncodeDate(2020, 1, 1));
+    EXPECT_TRUE(i.vImpostoEntradaAutomatico);
+    EXPECT_TRUE(i.btnVisualizaRegrasImpostos->Visible());
+}
+
+// ---- the save -----------------------------------------------------------------------------
+
+TEST_F(ImportacaoNFe400, RecusasAntesDaTransacaoNaoGravamNada)
+{
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    auto& i = Abre();
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"entrada amanhã", [&] { Confirma(i, demo.Hoje() + 1); }, "Operação não realizada! Data Entrada não pode ser superior a data atual."},
+        {"títulos de um centavo a mais",
+         [&] {
+             Confirma(i, demo.Hoje());
+             i.RxMTitulos.First();
+             i.RxMTitulos.Edit();
+             i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(600.01);
+             i.RxMTitulos.Post();
+         },
+         "Valor dos Títulos não confere com os itens da nota."},
+        {"item sem CFOP",
+         [&] {
+             i.RxMTitulos.First();
+             i.RxMTitulos.Edit();
+             i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(600.0);
+             i.RxMTitulos.Post();
+             i.RxMemoryData.First();
+             i.RxMemoryData.Edit();
+             i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(QString());
+             i.RxMemoryData.Post();
+         },
+         "Existe campo Para do CFOP que deve ser informado."},
+    };
+    for (const Caso& c : casos) {
+        c.prepara();
+        dialogs.Expect(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << c.nome;
+        EXPECT_FALSE(demo.Banco().InTransaction()) << c.nome;
+    }
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
+
+TEST_F(ImportacaoNFe400, FalhaNoMeioDesfazTudo)
+{
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    const int titulos = Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    // The gloves' purchase unit is not a unit of the register: the header and the first items
+    // are written before the third item fails.
+    i.RxMemoryData.Last();
+    i.RxMemoryData.Edit();
+    i.RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).OnValidate = nullptr;
+    i.RxMemoryData.FieldByName(QStringLiteral("UnidadeMaterial")).AsString(QStringLiteral("PCT"));
+    i.RxMemoryData.Post();
+    try {
+        i.B_GravaClick(i.B_Grava);
+        ADD_FAILURE() << "the save must fail";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao importar nota 4521 - Unidade de Medida informada não existe! Por Favor verifique!"));
+    }
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL IN (9101, 9102, 9131)")), 0);
+}
+
+TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    const double nota = i.NotaGravada;
+    ASSERT_GT(nota, 0);
+    const QString n = QString::number(nota, 'f', 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NOTA_ENTRADA || '/' || SERIE || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || "
+                                "SITUACAO || '/' || CHAVE_ACESSO_NFE || '/' || TIPO_FRETE || '/' || IMPORTADA FROM NORVA_MAT.NOTA_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n).toStdString(),
+              (QStringLiteral("4521/1/NFe/504/600/F/") + kChaveImportacao + QStringLiteral("/C/1")).toStdString())
+        << "written, then closed by the detail window";
+    EXPECT_FALSE(ImportadaComInconsistencia);
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || CODIGO_UNIDADE_MEDIDA || ':' || VALOR_TOTAL || ':' || "
+                                "CODIGO_NATUREZA_OPERACAO || ':' || CREDITA_IPI || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n + QStringLiteral(" ORDER BY CODIGO_MATERIAL")),
+              QStringLiteral("9101:10:KG:125:1102:0:50,9102:20:LT:300:1102:0:50,9131:500:UN:175:1102:0:50"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
+              QStringLiteral("4521-1:600:504"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), XmlImportacao())
+        << "the XML is stored whole, past 5,000 characters";
+    // The learned pairs: the glove's box is a conversion of its own now.
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 9101 AND UNIDADE_MEDIDA_CONVERSAO = 'KG'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71")), QStringLiteral("1"));
+    // The recipient's confirmation went once, with the key and the company's CNPJ, and is kept.
+    ASSERT_EQ(sefaz.Metodos().count(QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")), 1);
+    const auto* chamada = sefaz.Ultima(QStringLiteral("EnviarManifestacaoDestinatario"));
+    EXPECT_EQ(chamada->Argumento(QStringLiteral("aNotaID")), kChaveImportacao);
+    EXPECT_EQ(chamada->Argumento(QStringLiteral("aJustificativa")), QStringLiteral("Confirmação"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT EVENTO FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '") + kChaveImportacao + QLatin1Char('\'')),
+              QStringLiteral("1"));
+    EXPECT_TRUE(NotaGeradaPorXml);
+    EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
+}
+
+TEST_F(ImportacaoNFe400, ChaveJaManifestadaNaoVaiDeNovo)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, DATA_EVENTO, EVENTO, USUARIO) "
+                                "VALUES (9001, '") + kChaveImportacao + QStringLiteral("', SYSDATE, '1', 'DEMO')"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    EXPECT_EQ(sefaz.Metodos().count(QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")), 0);
+}
+
+TEST_F(ImportacaoNFe400, ManifestacaoRecusadaDeixaANotaGravada)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QString(), QStringLiteral("2026-12-20T10:30:00-03:00"),
+                                  QStringLiteral("210200"), QStringLiteral("596"), QStringLiteral("Rejeicao: Evento apresentado apos o prazo")));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    dialogs.Expect(QStringLiteral("Chave de Acesso ") + kChaveImportacao
+                   + QStringLiteral(" não pode ser manifestada pelo seguinte motivo: Rejeicao: Evento apresentado apos o prazo!"));
+    try {
+        i.B_GravaClick(i.B_Grava);
+        ADD_FAILURE() << "the refused manifestation ends the save";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message().toStdString(), (QStringLiteral("Erro ao importar nota 4521 - Operation aborted\rA nota de entrada 4521 já está gravada (sequencial ")
+                                              + QString::number(i.NotaGravada, 'f', 0) + QStringLiteral(").")).toStdString());
+    }
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1) << "the invoice is committed before the manifestation";
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '") + kChaveImportacao + QLatin1Char('\'')),
+              QStringLiteral("0"));
+}
+
+TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                                "DATA_BAIXA, DATA_VENCIMENTO, SITUACAO_APROVACAO) VALUES (9201, 1, 'ADT-9201', 300, 'A', 504, SYSDATE - 5, SYSDATE, 'A')"));
+    dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
+                   mrYes);
+    auto& i = Abre();
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 2);
+    QStringList titulos;
+    for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+        titulos << i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString() + QLatin1Char('/')
+                       + i.RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao")).AsString();
+    EXPECT_EQ(titulos, QStringList({"300/Adiantamento", "300/"})) << "the instalment is what the advance leaves";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"9201"});
+    Confirma(i, demo.Hoje());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    i.B_GravaClick(i.B_Grava);
+    const QString n = QString::number(i.NotaGravada, 'f', 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9201")), n)
+        << "the advance is linked, not written again";
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("2"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n
+                 + QStringLiteral(" AND SEQUENCIAL_TITULO_PAGAR <> 9201")),
+              QStringLiteral("4521-2:300"))
+        << "the title number counts the advance row";
+}
+
+TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
+{
+    using namespace ImportacaoXmlSQL;
+    QStringList todas{Categoria(), Fornecedor(true), Fornecedor(false), UfEmpresa(), ParametrosMateriais(), FormatoST(), BuscaNotaEntradaSaida(),
+                      TituloAdiantamento(), PesquisaCategoria(), MaterialFornecedor(), NatOperacao(), STIcmsPara(), IPIPara(), PISCofinsPara(),
+                      UltimoLancamentoIpi(), Material(), AplicacaoDireta(), Almoxarifado(), FatorConversao(), ConversaoMaterial(),
+                      SituacaoTributaria(), SituacaoIpi(), SituacaoPisCofins(), RegraCFOP(1), CfopCandidato(true, false),
+                      CfopCandidato(false, true), CfopCandidato(false, false), UfFornecedor(), ExcecaoUfCfop(), CreditoCategoria(),
+                      UnidadeMedida(), EstoqueAlmoxarifado(), ClienteEntidade(), FornecedorEntidade(), ModeloDocumento(), Cidade(),
+                      InsereNotaEntrada(), OrdemCompraGado(), BoletimOcorrencia(true), BoletimOcorrencia(false), BuscaMaterialFornecedor(),
+                      AlteraMatFornec(), InsereMatFornec(), BuscaConversao(), InsereConversao(), AtualizaConversao(), InsereItemNota(),
+                      InsereDistribuicaoCusto(), OrdensCompra(2), InsereOrdemCompra(), ParametroCobranca(), TituloPagar(), CustoTitulo(true),
+                      CustoTitulo(false), VinculaAdiantamento(), SomaPagoNota(), QtdeCaixaTransferencia(), GravaXML(), ManifestoExistente(),
+                      DataEvento(), InsereManifesto(), ParametrosEDoc(), ConsultaNota(), CNPJDestinatario(), FornecedorCGC(), SituacaoNota(),
+                      PesquisaCfopEscopo(true), PesquisaCfopEscopo(false), PesquisaAlmoxarifado(), PesquisaUnidade(), NotaRemessa(), EmpresaAlmoxarifado()};
+    for (int t = 0; t < 4; ++t) todas << BuscaDePara(t) << AlteraDePara(t) << InsereDePara(t);
+    // The delivered orders' block calls the order package, which the stand-in carries too.
+    for (const QString& sql : todas)
+        EXPECT_EQ(demo.Conexao->Check(sql).join(QLatin1Char('\n')).toStdString(), "") << sql.toStdString();
+}
+
+TEST_F(ImportacaoNFe400, VariosAdiantamentosEscolhidosNoDialogo)
+{
+    for (const char* s : {"INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                          "DATA_BAIXA, DATA_VENCIMENTO) VALUES (9201, 1, 'ADT-9201', 300, 'A', 504, SYSDATE - 5, SYSDATE)",
+                          "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                          "DATA_BAIXA, DATA_VENCIMENTO) VALUES (9202, 1, 'ADT-9202', 100, 'A', 504, SYSDATE - 2, SYSDATE)",
+                          "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                          "DATA_BAIXA, DATA_VENCIMENTO) VALUES (9203, 1, 'CTR-9203', 900, 'T', 504, NULL, SYSDATE)"})
+        demo.Executa(QString::fromUtf8(s));
+    dialogs.Expect(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),
+                   mrYes);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [&](TForm& t) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(t);
+        EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 600.0);
+        TQuery& q = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->Q_Titulo_Adiantamento;
+        const auto escolhe = [&](std::initializer_list<const char*> numeros) {
+            d.DBGrid1->SelectedRows.Clear();
+            for (q.First(); !q.Eof(); q.Next())
+                for (const char* n : numeros)
+                    if (TextoCampo(q, QStringLiteral("NUMERO_TITULO")) == QLatin1String(n)) d.DBGrid1->SelectedRows.CurrentRowSelected(true);
+        };
+        // Together they would pass the document's total.
+        escolhe({"ADT-9201", "CTR-9203"});
+        dialogs.Expect(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimentoClick(d.btnAdicionaVencimento), EAbort);
+        // A contract not paid out yet.
+        escolhe({"CTR-9203"});
+        dialogs.Expect(QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (CTR-9203) para poder inclui-lo nos Vencimentos desta Nota!"));
+        EXPECT_THROW(d.btnAdicionaVencimentoClick(d.btnAdicionaVencimento), EAbort);
+        escolhe({"ADT-9201", "ADT-9202"});
+        d.btnAdicionaVencimento->Click();
+        EXPECT_EQ(q.RecordCount(), 1) << "the titles taken leave the list";
+        return mrCancel;
+    });
+    auto& i = Abre();
+    QStringList titulos;
+    for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+        titulos << i.RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString() + QLatin1Char('/')
+                       + i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString();
+    EXPECT_EQ(titulos, QStringList({"ADT-9201/300", "ADT-9202/100", "001/200"})) << "the instalment is what the advances leave";
+}
+
+TEST_F(ImportacaoNFe400, NotaQueNaoFechaFicaGravadaEAvisada)
+{
+    // The close asks SEFAZ for the key's situation and the scripted components have no answer:
+    // the close fails, the written invoice stays open.
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    dialogs.Allow(QStringLiteral("SEFAZ"));
+    dialogs.Expect(QStringLiteral("Documento 4521 - Importado com inconsistências!"));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    EXPECT_TRUE(ImportadaComInconsistencia);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(i.NotaGravada, 'f', 0)),
+              QStringLiteral("A"));
+    EXPECT_EQ(sefaz.Metodos().count(QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")), 0) << "an invoice with inconsistencies is not confirmed";
+}
+
+TEST_F(ImportacaoNFe400, PesquisasDaGradePorF3)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMemoryData.First();
+    TcxGridDBBandedTableView* v = i.cxGrid1DBBandedTableView1;
+    QStringList listados;
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(t);
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->Fields[0].AsString();
+        // The user picks the purchase for resale.
+        for (p.Query->First(); !p.Query->Eof() && p.Query->Fields[0].AsString() != QLatin1String("1102");) p.Query->Next();
+        return mrOk;
+    });
+    // The CFOP of an item the supplier sold with 5102: only entry CFOPs within the state (the
+    // demo's 1101 and 1102; its 2102 of another state is not offered).
+    v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
+    Word f3 = VK_F3;
+    v->OnKeyDown(v, f3, 0);
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("1101"), QStringLiteral("1102")}));
+    EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(), QStringLiteral("1102"));
+    if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+    // The warehouses of the company that hold the material.
+    listados.clear();
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(t);
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->Fields[0].AsString();
+        return mrCancel;
+    });
+    v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CodigoAlmoxarifado")));
+    v->OnKeyDown(v, f3, 0);
+    EXPECT_EQ(listados, QStringList{QStringLiteral("1")});
+    EXPECT_DOUBLE_EQ(i.RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(), 1.0) << "cancelled: nothing changes";
+    // With the automatic entry taxes in force F3 opens nothing.
+    i.vImpostoEntradaAutomatico = true;
+    v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
+    v->OnKeyDown(v, f3, 0);
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_PesquisaGlobal5")), 2);
+}
+
+TEST_F(ImportacaoNFe400, NotaRemessaDoFornecedorComOMaterial)
+{
+    for (const char* s : {"INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, REMESSA_ARMAZENAGEM) VALUES (991, 1)",
+                          "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (99504, 'PAMPA', 504)",
+                          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) "
+                          "VALUES (99901, 55, 'I', 99504, 991)",
+                          "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) "
+                          "VALUES (99902, 56, 'A', 99504, 991)",
+                          "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (99931, 9101)",
+                          "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (99941, 99901, 99931)",
+                          "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (99942, 99902, 99931)"})
+        demo.Executa(QString::fromUtf8(s));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMemoryData.First();  // the screws, material 9101
+    TField& remessa = i.RxMemoryData.FieldByName(QStringLiteral("NotaRemessa"));
+    TField& saida = i.RxMemoryData.FieldByName(QStringLiteral("SequencialNotaSaida"));
+    i.RxMemoryData.Edit();
+    remessa.AsInteger(55);
+    EXPECT_EQ(saida.AsInteger(), 99901);
+    // An exit invoice not printed yet is no remittance to return.
+    dialogs.Expect(QStringLiteral("Nota Remessa inválido ou não localizada."));
+    EXPECT_THROW(remessa.AsInteger(56), EAbort);
+    EXPECT_TRUE(saida.IsNull());
+    EXPECT_EQ(remessa.AsInteger(), 55) << "the refused number is not taken";
+    remessa.AsInteger(0);
+    EXPECT_TRUE(saida.IsNull());
+    i.RxMemoryData.Cancel();
+}
+
+TEST_F(ImportacaoNFe400, ConduzidaPorCodigoNenhumaJanelaSeAbre)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje() + 1);
+    ImportacaoAutomatica = true;
+    try {
+        i.B_GravaClick(i.B_Grava);
+        ADD_FAILURE() << "the refusal must reach the caller";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
+    }
+    ImportacaoAutomatica = false;
+    EXPECT_TRUE(dialogs.Calls().empty()) << "no dialog is shown while an import is driven by code";
+}
+
+TEST_F(ImportacaoNFe400, ValidarUmProdutoReleTodasAsLinhas)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO M8 ZINCADO' WHERE CODIGO_MATERIAL = 9101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 9102"));
+    i.RxMemoryData.Last();
+    const int antes = i.RxMemoryData.RecNo();
+    dialogs.Expect(QStringLiteral("Material não existe ou está bloqueado!"));
+    Variant valor(QStringLiteral("9131"));
+    QString erro;
+    bool falhou = false;
+    i.cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate(nullptr, valor, erro, falhou);
+    EXPECT_EQ(i.RxMemoryData.RecNo(), antes) << "the row in hand stays current";
+    QStringList linhas;
+    for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next())
+        linhas << i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString() + QLatin1Char('/')
+                      + i.RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("9101/PARAFUSO SEXTAVADO M8 ZINCADO"))) << linhas.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("/"))) << "the blocked material's row is emptied";
+    EXPECT_TRUE(linhas.contains(QStringLiteral("9131/LUVA NITRILICA")));
+}
