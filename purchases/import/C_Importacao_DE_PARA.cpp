@@ -1,4 +1,6 @@
 #include "purchases/import/C_Importacao_DE_PARA.h"
+#include "purchases/import/RegrasImportacao.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/net/Http.h"
@@ -11,8 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <cmath>
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Clock.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -20,7 +20,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/CxGrid.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <iterator>
@@ -166,7 +165,7 @@ TF_Importacao_DE_PARA::TF_Importacao_DE_PARA(TComponent* owner, TPoliticaImporta
     : TF_DetailGrid5(owner), Politica(std::move(politica))
 {
     Q_Divergencia.Name(QStringLiteral("Q_Divergencia"));
-    Q_Divergencia.SQL.Text(ImportacaoV2SQL::Divergencia());
+    Q_Divergencia.SQL.Text(ImportacaoSQL::Divergencia());
 }
 
 TPoliticaImportacaoDePara PoliticaImportacaoV2()
@@ -274,7 +273,21 @@ bool TF_Importacao_DE_PARA::ReconstroiOrdensCompra(QStringList& linhas, const st
     return true;
 }
 
-double TF_Importacao_DE_PARA::ValorComparado(double v) const { return Politica.ComparaAoCentavo ? RoundTo(v, -2) : RoundTo(v, 0); }
+void TF_Importacao_DE_PARA::ExecutaWS(const QString& sEspecie)
+{
+    TextoXML = XMLDocument1.XML();
+    XMLDocument1.SetActive(true);
+    const bool cte = sEspecie != QLatin1String("NFE");
+    if (cte)
+        VinculaCTe();
+    else
+        VinculaNFe();
+    LeCnpjParticipantes(cte, CNPJDestinatario, !cte);
+}
+
+double TF_Importacao_DE_PARA::ValorComparado(double v) const { return RegrasImportacao::ValorComparado(v, Politica.ComparaAoCentavo); }
+
+std::optional<double> TF_Importacao_DE_PARA::DataDigitada(TcxDateEdit* edit) { return edit->EditValue().IsNull() ? std::nullopt : std::optional<double>(edit->Date().value); }
 
 Exception TF_Importacao_DE_PARA::FalhaGravacao(const QString& causa) const
 {
@@ -442,7 +455,7 @@ void TF_Importacao_DE_PARA::defineRegraCFOP()
     // The document CFOP read as a number, so "05102" and "5102" agree.
     const int digito = DigitoCfopEntrada(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")));
     ExisteRegraNFE = digito != 0;
-    if (ExisteRegraNFE) SQLRegraCFOPNFE = ImportacaoXmlSQL::RegraCFOP(digito);
+    if (ExisteRegraNFE) SQLRegraCFOPNFE = ImportacaoSQL::RegraCFOP(digito);
 }
 
 QString TF_Importacao_DE_PARA::AbrePesquisa(const QString& sql, int colunaPadrao, const TVinculosPesquisa& valores)
@@ -460,39 +473,39 @@ QString TF_Importacao_DE_PARA::PesquisaCampo(int indice)
     switch (indice) {
     case 0: {
         const QStringList ordens = OrdensListadas();
-        if (ordens.isEmpty()) return AbrePesquisa(ImportacaoXmlSQL::PesquisaMaterial(false, false));
+        if (ordens.isEmpty()) return AbrePesquisa(ImportacaoSQL::PesquisaMaterial(false, false));
         TVinculosPesquisa v;
         for (int i = 0; i < ordens.size(); ++i) v.emplace_back(QStringLiteral("ORDEM%1").arg(i), Variant(ordens[i].trimmed()));
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaMaterialOrdens(ordens.size()), 2, v);
+        return AbrePesquisa(ImportacaoSQL::PesquisaMaterialOrdens(ordens.size()), 2, v);
     }
     case 1: {
         auto f = std::make_unique<TQuery>(kDataBase);
-        f->SQL.Text(ImportacaoXmlSQL::UfFornecedor());
+        f->SQL.Text(ImportacaoSQL::UfFornecedor());
         f->ParamByName(QStringLiteral("CGC")).AsString(CNPJEmitente);
         f->Open();
         defineRegraCFOP();
         if (ExisteRegraNFE) return AbrePesquisa(SQLRegraCFOPNFE);
         auto e = std::make_unique<TQuery>(kDataBase);
-        e->SQL.Text(ImportacaoXmlSQL::UfEmpresa());
+        e->SQL.Text(ImportacaoSQL::UfEmpresa());
         e->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
         e->Open();
         const bool dentro = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(true), 2,
+        return AbrePesquisa(ImportacaoSQL::PesquisaCfopEscopo(true), 2,
                             {{QStringLiteral("TIPO_NATUREZA"), Variant(dentro ? QStringLiteral("DE") : QStringLiteral("FE"))}});
     }
     case 2:
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaSituacaoIcms());
+        return AbrePesquisa(ImportacaoSQL::PesquisaSituacaoIcms());
     case 3:
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaSituacaoIpi());
+        return AbrePesquisa(ImportacaoSQL::PesquisaSituacaoIpi());
     case 4:
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaSituacaoPisCofins());
+        return AbrePesquisa(ImportacaoSQL::PesquisaSituacaoPisCofins());
     case 5:
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaAlmoxarifado(), 2,
+        return AbrePesquisa(ImportacaoSQL::PesquisaAlmoxarifado(), 2,
                             {{QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}, {QStringLiteral("CODIGO_MATERIAL"), material}});
     case 6:
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaFornecedorTitulo());
+        return AbrePesquisa(ImportacaoSQL::PesquisaFornecedorTitulo());
     case 7:
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaUnidade(), 2, {{QStringLiteral("CODIGO_MATERIAL"), material}});
+        return AbrePesquisa(ImportacaoSQL::PesquisaUnidade(), 2, {{QStringLiteral("CODIGO_MATERIAL"), material}});
     default:
         return QString();
     }
@@ -573,9 +586,9 @@ void TF_Importacao_DE_PARA::CriaTitulosEDocumentos()
     DS_RxMemoryDocRelacionados.DataSet(&RxMemoryDocRelacionados);
 
     q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
-    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
+    q_CategoriaEntrada.SQL.Text(ImportacaoSQL::Categoria());
     Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
-    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
+    Q_ParametrosMateriais.SQL.Text(ImportacaoSQL::ParametrosMateriais());
 }
 
 QStringList TF_Importacao_DE_PARA::LinhasOrdens(TMemo* memo)
@@ -595,7 +608,7 @@ void TF_Importacao_DE_PARA::verificaOrdemCompraDireta()
     const QStringList ordens = OrdensListadas();
     if (ordens.isEmpty()) return;
     TQuery q(kDataBase);
-    q.SQL.Text(ImportacaoV2OrdensSQL::OrdemCompraDireta(static_cast<int>(ordens.size())));
+    q.SQL.Text(ImportacaoSQL::OrdemCompraDireta(static_cast<int>(ordens.size())));
     VinculaOrdens(q, QStringLiteral("ORDEM"), ordens);
     q.Open();
     if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DIRETA")).AsInteger() == 1) ordemCompraDireta = 1;
@@ -606,27 +619,27 @@ void TF_Importacao_DE_PARA::verificaOrdemCompraDireta()
 void TF_Importacao_DE_PARA::RxMemoryDataIcmsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoSQL::CheckIcms(), {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("ICMS inválido."), QStringLiteral("ICMS"));
 }
 
 void TF_Importacao_DE_PARA::RxMemoryDataIpiParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoSQL::CheckIpi(), {{"codigo_situacao_ipi", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("IPI inválido."), QStringLiteral("IPI"));
 }
 
 void TF_Importacao_DE_PARA::RxMemoryDataCofinsParaValidate(TField* Sender)
 {
     if (!Confere || Sender->AsString().isEmpty()) return;
-    if (Consulta(ImportacaoV2SQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
+    if (Consulta(ImportacaoSQL::CheckPisCofins(), {{"codigo_situacao_pis_cofins", Variant(Sender->AsString())}})->IsEmpty())
         Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
 }
 
 void TF_Importacao_DE_PARA::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
 {
-    auto q = Consulta(ImportacaoV2SQL::FatorConversao(),
+    auto q = Consulta(ImportacaoSQL::FatorConversao(),
                       {{"CODIGO_MATERIAL", Variant(ValorDocumento(CodigoMaterial, 0))}, {"CODIGO_UNIDADE_MEDIDA", Variant(UnidadeDANFE)}});
     if (q->IsEmpty()) return;
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
@@ -636,7 +649,7 @@ void TF_Importacao_DE_PARA::AtualizaFatorConversao(const QString& CodigoMaterial
 
 void TF_Importacao_DE_PARA::validaUnidadeMedida(const QString& unidade_medida)
 {
-    if (Consulta(ImportacaoV2SQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
+    if (Consulta(ImportacaoSQL::UnidadeMedida(), {{"codigo_unidade_medida", Variant(unidade_medida)}})->IsEmpty())
         Recusa(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"), QStringLiteral("Nota Entrada"));
 }
 
@@ -648,16 +661,16 @@ std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreAlmoxarifadoItem(const QStrin
     for (const QString& o : OrdensListadas()) ordens.emplace_back(o.trimmed());
     auto q = std::make_unique<TQuery>(kDataBase);
     if (!ordens.empty() && ordemCompraDireta == 1) {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemDireta(tabela));
+        q->SQL.Text(ImportacaoSQL::AlmoxarifadoOrdemDireta(tabela));
         q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
     } else if (!ordens.empty()) {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoOrdemSolicitacao());
+        q->SQL.Text(ImportacaoSQL::AlmoxarifadoOrdemSolicitacao());
         q->ParamByName(QStringLiteral("ORDENS")).AsList(ordens, ftString);
         q->ParamByName(QStringLiteral("ORDENS2")).AsList(ordens, ftString);
         q->ParamByName(QStringLiteral("CODIGO_MATERIAL2")).Value(material);
     } else {
-        q->SQL.Text(ImportacaoV2SQL::AlmoxarifadoMaterial(tabela));
+        q->SQL.Text(ImportacaoSQL::AlmoxarifadoMaterial(tabela));
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
     }
     q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(material);
@@ -671,7 +684,7 @@ void TF_Importacao_DE_PARA::RxMTitulosFornecedorChange(TField* Sender)
 {
     if (Sender->IsNull() || Sender->AsString().trimmed().isEmpty()) return;
     TQuery q(kDataBase);
-    q.SQL.Text(ImportacaoV2OrdensSQL::Fornecedor());
+    q.SQL.Text(ImportacaoSQL::Fornecedor());
     q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(Sender->AsFloat());
     q.Open();
     if (q.IsEmpty()) Recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
@@ -706,7 +719,7 @@ std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreEntidadeEmitente(QString (*sq
 Variant TF_Importacao_DE_PARA::EscolheCategoriaEntrada()
 {
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    return F_PesquisaGlobal5->Open(ImportacaoXmlSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
+    return F_PesquisaGlobal5->Open(ImportacaoSQL::PesquisaCategoria(), 1, 2, 0, pgWordSearch, QStringLiteral("Descrição"));
 }
 
 void TF_Importacao_DE_PARA::sbExcluirTituloClick(TObject*)

@@ -7,6 +7,7 @@
 //
 // The flags of the module that drive a form without the user (the browser's and the
 // shipper-load screen's imports) are one flag under the three names the screens know.
+#include <optional>
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/bases/C_DetailGrid5.h"
 #include "platform/core/Variant.h"
@@ -165,6 +166,39 @@ public:
     QString nChaveAcesso, nEspecie, UfEmpresa, nNF;
     QString CNPJEmitente, CNPJDestinatario;
 
+    // ---- the controls every form's description holds under the same names (bound by
+    // LigaControlesComunsImportacao) ----
+    TLabel* L_Documento = nullptr;
+    TLabel* L_Remetente = nullptr;
+    TLabel* L_Valor = nullptr;
+    TcxDateEdit* edt_DataEmi = nullptr;
+    TcxDateEdit* edt_Data = nullptr;
+    TcxTextEdit* edt_CategoriaEntrada = nullptr;
+    TSpeedButton* b_Pesquisa = nullptr;
+    TLabel* lblCategoria = nullptr;
+    TMemo* Memo_OrdemCompra = nullptr;
+    TSpeedButton* btnPreview = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
+    TcxGrid* cxGrid2 = nullptr;
+    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+    TPanel* pTituloPagar = nullptr;
+    TSpeedButton* sbInserirTitulo = nullptr;
+    TSpeedButton* sbExcluirTitulo = nullptr;
+    TGroupBox* grpDocReferenciados = nullptr;
+    TcxGrid* cxGrid3 = nullptr;
+
+    // The e-document manager's address and login and the access key the callers hand over.
+    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
+    QString UrlWebService() const { return FUrlWebService; }
+    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
+    QString UsuarioInvoice() const { return FUsuarioInvoice; }
+    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
+    QString SenhaInvoice() const { return FSenhaInvoice; }
+    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
+    QString ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
+
     // ---- the document ----
     TXMLDocument XMLDocument1;
     QString TextoXML;  // the text as received, stored with the invoice
@@ -314,6 +348,8 @@ public:
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.
     double ValorComparado(double v) const;
+    // A date edit's day for the header's checks; none while the edit holds no value.
+    static std::optional<double> DataDigitada(TcxDateEdit* edit);
     // The save's failure after its transaction opened, as the form words it.
     Exception FalhaGravacao(const QString& causa) const;
 
@@ -404,6 +440,13 @@ public:
     // (with `cpfEmitente`, its CPF when it has no CNPJ), read from the bound document's NF-e or
     // CT-e information.
     void LeCnpjParticipantes(bool cte, QString& destinatario, bool cpfEmitente);
+    // The readers of the document ExecutaWS binds: the form's own layouts of an NF-e and a CT-e.
+    virtual void VinculaNFe() {}
+    virtual void VinculaCTe() {}
+    // The document put into XMLDocument1, bound: kept as text for the invoice, read as an NF-e
+    // (species "NFE") or a CT-e by the form's readers, and its participants' CNPJ read (the
+    // recipient into CNPJDestinatario; an NF-e issuer's CPF when it has no CNPJ).
+    void ExecutaWS(const QString& sEspecie);
     // The volumes (weights and species of the last `vol`), the vehicle's plate and the
     // carrier's state of an NF-e's `transp`; without an NF-e (a CT-e) weights "0" and no vehicle.
     void LeVolumesTransporte(const IXMLNodePtr& infNFe);

@@ -2,8 +2,7 @@
 // with the invoice, the warehouse check of a material, the documents a CT-e transports and
 // the CT-e parameter the category learns.
 #include "purchases/import/C_Importacao_DE_PARA.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/Rotinas.h"
@@ -18,7 +17,7 @@ using TParametroSql = std::pair<const char*, Variant>;
 void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nfe, const Variant& fornecedor, const Variant& cliente, double empresa,
                                                  const TDateTime& emissao, const TDateTime& entrada)
 {
-    auto modelo = Consulta(ImportacaoXmlSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
+    auto modelo = Consulta(ImportacaoSQL::ModeloDocumento(), {{"CODIGO", Variant(Especie)}});
     const QString codigoModelo = TextoCampo(*modelo, QStringLiteral("CODIGO"));
     // Electricity, piped gas and piped water bills carry the company's connection and voltage group.
     const bool ligacao = codigoModelo == QLatin1String("06") || codigoModelo == QLatin1String("28") || codigoModelo == QLatin1String("29");
@@ -76,7 +75,7 @@ void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nf
 void TF_Importacao_DE_PARA::GravaXmlNotaEntrada(double sequencialNotaEntrada)
 {
     // The document whole, in the save's own transaction: a long XML is kept like a short one.
-    ExecutaNomeada(QStringLiteral("Q_GravaXML"), ImportacaoXmlSQL::GravaXML(),
+    ExecutaNomeada(QStringLiteral("Q_GravaXML"), ImportacaoSQL::GravaXML(),
                    {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }
 
@@ -102,7 +101,7 @@ bool TF_Importacao_DE_PARA::ValidaAlmoxarifadoMaterial(double almoxarifado, doub
 QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequencialNotaEntrada)
 {
     {
-        auto c = Consulta(ImportacaoCTeSQL::RelacionarDocumentos(),
+        auto c = Consulta(ImportacaoSQL::RelacionarDocumentos(),
                               {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
         if (c->IsEmpty() || NumeroCampo(*c, QStringLiteral("RELACIONAR_DOCUMENTOS")) != 1) return QString();
     }
@@ -115,7 +114,7 @@ QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequenc
             modelo = Variant(QStringLiteral("NFE"));
             chave = Variant(ch);
             tipo = Variant(QStringLiteral("I"));
-            auto nf = Consulta(ImportacaoCTeSQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            auto nf = Consulta(ImportacaoSQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
             // The last document found counts.
             for (nf->First(); !nf->Eof(); nf->Next()) {
                 const bool saidaDoc = NumeroCampo(*nf, QStringLiteral("TIPO_DOCUMENTO")) == 1;
@@ -130,7 +129,7 @@ QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequenc
             const QString valor = TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Valor"));
             const bool comValor = valor != QLatin1String("0");
             auto p = std::make_unique<TQuery>(kDataBase);
-            p->SQL.Text(ImportacaoCTeSQL::NotaProdutor(comValor));
+            p->SQL.Text(ImportacaoSQL::NotaProdutor(comValor));
             p->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant());
             p->ParamByName(QStringLiteral("ESPECIE")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("especie")));
             p->ParamByName(QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR")).AsString(TextoCampo(RxMemoryDocRelacionados, QStringLiteral("Nota")));
@@ -148,7 +147,7 @@ QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequenc
                 emissao = dia.isValid() ? Variant(TDateTime::FromQDate(dia)) : Variant();
             }
         }
-        ExecutaNomeada(QStringLiteral("Q_insereDocReferenciado"), ImportacaoCTeSQL::InsereDocReferenciado(),
+        ExecutaNomeada(QStringLiteral("Q_insereDocReferenciado"), ImportacaoSQL::InsereDocReferenciado(),
                        {{"ID_NOTA_ENTRADA_DOCUMENTOS", Variant(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")))},
                         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
                         {"NOTA_ENTRADA_RELACIONADA", entrada},
@@ -184,7 +183,7 @@ bool TF_Importacao_DE_PARA::GravaParametroCteDoItem(TQuery& insercao)
         const TParam* p = insercao.FindParam(QString::fromLatin1(nome));
         return p ? p->Value() : Variant();
     };
-    ExecutaNomeada(QStringLiteral("Q_InsereParametroCTe"), ImportacaoCTeSQL::InsereParametroCTe(),
+    ExecutaNomeada(QStringLiteral("Q_InsereParametroCTe"), ImportacaoSQL::InsereParametroCTe(),
                    {{"ID_PARAMETRO_IMPORT_XML_CTE", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))},
                     {"SEQUENCIAL_CATEGORIA_ENTRADA", cat},
                     {"MATERIAL_DESCRICAO_DE", Variant(descricao)},

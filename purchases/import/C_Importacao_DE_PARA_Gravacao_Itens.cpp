@@ -7,7 +7,7 @@
 // item written with it. The third form's (GravacaoTerceiroFormulario) add an item per returned
 // outgoing invoice, box quantities and the ICMS retained by tax substitution.
 #include "purchases/import/C_Importacao_DE_PARA.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "shell/routines/Rotinas.h"
@@ -198,14 +198,14 @@ void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
         const QString para = TextoLinha(RxMemoryData, "ProdutoPara");
         auto mf = primeiro ? ConsultaNomeada(QStringLiteral("q_buscaMaterialFornecedor"), GravacaoItensSQL::BuscaMaterialFornecedorCgc(),
                                              {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL", Variant(ValorDocumento(para, 0))}})
-                           : ConsultaNomeada(QStringLiteral("q_buscaMaterialFornecedor"), ImportacaoXmlSQL::BuscaMaterialFornecedor(),
+                           : ConsultaNomeada(QStringLiteral("q_buscaMaterialFornecedor"), ImportacaoSQL::BuscaMaterialFornecedor(),
                                              {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", Variant(para)}});
         if (!mf->IsEmpty()) {
             const Variant sequencial = mf->FieldByName(QStringLiteral("SEQUENCIAL_MATERIAL_FORNECEDOR")).Value();
             // The third form leaves the code alone when another row of the supplier and material holds it.
             if (TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")) == de) continue;
             if (terceiro)
-                ExecutaNomeada(QStringLiteral("Q_AlteraMatFornec"), ImportacaoXmlSQL::AlteraMatFornec(),
+                ExecutaNomeada(QStringLiteral("Q_AlteraMatFornec"), ImportacaoSQL::AlteraMatFornec(),
                                {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)},
                                 {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial},
                                 {"CODIGO_MATERIAL_FORNECEDOR2", Variant(de)}});
@@ -214,7 +214,7 @@ void TF_Importacao_DE_PARA::GravaCodigosFornecedor()
                                {{"CODIGO_MATERIAL_FORNECEDOR", Variant(de)}, {"SEQUENCIAL_MATERIAL_FORNECEDOR", sequencial}});
             continue;
         }
-        ExecutaNomeada(QStringLiteral("Q_InsereMatFornec"), ImportacaoXmlSQL::InsereMatFornec(),
+        ExecutaNomeada(QStringLiteral("Q_InsereMatFornec"), ImportacaoSQL::InsereMatFornec(),
                        {{"SEQUENCIAL_MATERIAL_FORNECEDOR", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_MATERIAL_FORNECEDOR")))},
                         {"CODIGO_FORNECEDOR", Variant(codFornec)},
                         {"DESCRICAO", Variant(TextoLinha(RxMemoryData, "DescricaoProdutoPara"))},
@@ -358,23 +358,23 @@ void TF_Importacao_DE_PARA::GravaConversoesDePara(double categoria)
         const QString unidade = Politica.GravacaoTerceiroFormulario ? unidadeLinha.toUpper() : unidadeLinha;
         if (!unidadeLinha.isEmpty()) {
             const Variant fator = RxMemoryData.FieldByName(QStringLiteral("FatorConversao")).Value();
-            auto c = ConsultaNomeada(QStringLiteral("Q_BuscaConversao"), ImportacaoXmlSQL::BuscaConversao(),
+            auto c = ConsultaNomeada(QStringLiteral("Q_BuscaConversao"), ImportacaoSQL::BuscaConversao(),
                                      {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
             if (c->IsEmpty())
-                ExecutaNomeada(QStringLiteral("Q_InsereConversao"), ImportacaoXmlSQL::InsereConversao(),
+                ExecutaNomeada(QStringLiteral("Q_InsereConversao"), ImportacaoSQL::InsereConversao(),
                                {{"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}, {"FATOR_CONVERSAO", fator}});
             else if (NumeroCampo(*c, QStringLiteral("UNIDADE_DEFAULT")) != 1)
-                ExecutaNomeada(QStringLiteral("Q_AtualizaConversao"), ImportacaoXmlSQL::AtualizaConversao(),
+                ExecutaNomeada(QStringLiteral("Q_AtualizaConversao"), ImportacaoSQL::AtualizaConversao(),
                                {{"FATOR_CONVERSAO", fator}, {"CODIGO_MATERIAL", material}, {"UNIDADE_MEDIDA_CONVERSAO", Variant(unidade)}});
         }
         // 17. A line marked "Agrupar Qtde" took its codes from the other lines of its material.
         if (!primeiro && LinhaAgrupada(RxMemoryData)) continue;
         auto aprende = [&](int tabela, const QString& de, const QString& para) {
-            auto b = ConsultaNomeada(QStringLiteral("Q_BuscaDePara"), ImportacaoXmlSQL::BuscaDePara(tabela), {{"CATEGORIA", cat}, {"DE", Variant(de)}});
+            auto b = ConsultaNomeada(QStringLiteral("Q_BuscaDePara"), ImportacaoSQL::BuscaDePara(tabela), {{"CATEGORIA", cat}, {"DE", Variant(de)}});
             if (!b->IsEmpty())
-                ExecutaNomeada(QStringLiteral("Q_AlteraDePara"), ImportacaoXmlSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
+                ExecutaNomeada(QStringLiteral("Q_AlteraDePara"), ImportacaoSQL::AlteraDePara(tabela), {{"PARA", Variant(para)}, {"ID", b->Fields[0].Value()}});
             else
-                ExecutaNomeada(QStringLiteral("Q_InsereDePara"), ImportacaoXmlSQL::InsereDePara(tabela),
+                ExecutaNomeada(QStringLiteral("Q_InsereDePara"), ImportacaoSQL::InsereDePara(tabela),
                                {{"CATEGORIA", cat}, {"DE", Variant(de)}, {"PARA", Variant(para)}});
         };
         aprende(0, TextoLinha(RxMemoryData, "CfopDe"), TextoLinha(RxMemoryData, "CfopPara"));
@@ -401,7 +401,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
     TQuery& q = Q_InsereItemNota;
     q.Close();
     q.Name(QStringLiteral("Q_InsereItemNota"));
-    q.SQL.Text(terceiro ? ImportacaoXmlSQL::InsereItemNota() : GravacaoItensSQL::InsereItemNota(!primeiro));
+    q.SQL.Text(terceiro ? ImportacaoSQL::InsereItemNota() : GravacaoItensSQL::InsereItemNota(!primeiro));
     for (it.First(); !it.Eof(); it.Next()) {
         auto n = [&it](const char* c) { return NumeroLinha(it, c); };
         auto t = [&it](const char* c) { return TextoLinha(it, c); };

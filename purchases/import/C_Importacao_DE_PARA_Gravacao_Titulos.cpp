@@ -3,7 +3,7 @@
 // approval, and the unit costs of the new items walked through the purchase-invoice windows.
 // Each runs inside the save's transaction; a failure fails the save, which rolls it back.
 #include "purchases/import/C_Importacao_DE_PARA.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Clock.h"
@@ -77,7 +77,7 @@ void TF_Importacao_DE_PARA::GravaObjetosCusto(double sequencialNotaEntrada)
         const double almoxarifado = NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("CodigoAlmoxarifado"));
         // Every row binds its own cost object: a row without one is written without one.
         const QString objeto = TextoCampo(RxMDistribuicaoCusto, QStringLiteral("CodigoObjetoCusto")).trimmed();
-        ExecutaNomeada(QStringLiteral("Q_InsereDistribuicaoCusto"), ImportacaoXmlSQL::InsereDistribuicaoCusto(),
+        ExecutaNomeada(QStringLiteral("Q_InsereDistribuicaoCusto"), ImportacaoSQL::InsereDistribuicaoCusto(),
                        {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
                         {"CODIGO_MATERIAL", Variant(ValorDocumentoExigido(TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara"))))},
                         {"CODIGO_ALMOXARIFADO", Variant(almoxarifado != 0 ? almoxarifado : UltimoAlmoxarifadoAgrupado)},
@@ -93,11 +93,11 @@ void TF_Importacao_DE_PARA::GravaOrdensCompraEntregues(double sequencialNotaEntr
     const QStringList ordens = OrdensListadas();
     if (ordens.isEmpty()) return;
     auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(ImportacaoXmlSQL::OrdensCompra(static_cast<int>(ordens.size())));
+    q->SQL.Text(ImportacaoSQL::OrdensCompra(static_cast<int>(ordens.size())));
     for (int i = 0; i < ordens.size(); ++i) q->ParamByName(QStringLiteral("CHAVE%1").arg(i)).AsString(ordens[i]);
     q->Open();
     for (q->First(); !q->Eof(); q->Next())
-        ExecutaNomeada(QStringLiteral("Q_InsereOrdemCompra"), ImportacaoXmlSQL::InsereOrdemCompra(),
+        ExecutaNomeada(QStringLiteral("Q_InsereOrdemCompra"), ImportacaoSQL::InsereOrdemCompra(),
                        {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
                         {"SEQUENCIAL_NOTA_ENTRADA2", Variant(sequencialNotaEntrada)},
                         {"ANO_ORDEM_COMPRA", q->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value()},
@@ -113,7 +113,7 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         TQuery pc(kDataBase);
         pc.Name(QStringLiteral("Q_ParametroCobranca"));
         // The third form reads only the user's own row of the company.
-        pc.SQL.Text(Politica.GravacaoTerceiroFormulario ? ImportacaoXmlSQL::ParametroCobranca() : SqlParametroCobranca());
+        pc.SQL.Text(Politica.GravacaoTerceiroFormulario ? ImportacaoSQL::ParametroCobranca() : SqlParametroCobranca());
         pc.ParamByName(QStringLiteral("P_CODIGO_EMPRESA")).AsFloat(empresa);
         pc.Open();
         if (!pc.IsEmpty() && !pc.Fields[0].IsNull()) local = pc.Fields[0].AsFloat();
@@ -157,7 +157,7 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         if (!VinculaTituloAdiantamento(sequencialNotaEntrada, titulo)) {
             const TDateTime vence = StrToDate(mostrado("DataVencimento"));
             titulo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR"));
-            ExecutaNomeada(QStringLiteral("Q_TituloPagar"), ImportacaoXmlSQL::TituloPagar(),
+            ExecutaNomeada(QStringLiteral("Q_TituloPagar"), ImportacaoSQL::TituloPagar(),
                            {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
                             {"CODIGO_FORNECEDOR", Variant(fornecedor)},
                             {"DATA_EMISSAO", Variant(TDateTime(std::floor(entrada.value)))},
@@ -173,12 +173,12 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         }
         // 3.3. The cost split, and the approval of a title marked approved.
         if (mostrado("Aprovado") == QLatin1String("1"))
-            ExecutaNomeada(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(true),
+            ExecutaNomeada(QStringLiteral("Q_CustoTituloPagar"), ImportacaoSQL::CustoTitulo(true),
                            {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
                             {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)},
                             {"SEQUENCIAL_TITULO_PAGAR2", Variant(titulo)}});
         else
-            ExecutaNomeada(QStringLiteral("Q_CustoTituloPagar"), ImportacaoXmlSQL::CustoTitulo(false),
+            ExecutaNomeada(QStringLiteral("Q_CustoTituloPagar"), ImportacaoSQL::CustoTitulo(false),
                            {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
     }
 }

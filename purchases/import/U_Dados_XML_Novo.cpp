@@ -1,4 +1,5 @@
 #include "purchases/import/U_Dados_XML_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -453,7 +454,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
     form->nChaveAcesso = chave.trimmed();
     {
         TQuery uf(kDataBase);
-        ReabreConsulta(uf, ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(form->CodigoEmpresa)}});
+        ReabreConsulta(uf, ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(form->CodigoEmpresa)}});
         form->UfEmpresa = uf.IsEmpty() ? QString() : uf.FieldByName(QStringLiteral("UF")).AsString();
     }
     form->XMLDocument1.SetActive(false);
@@ -523,7 +524,7 @@ template <class F> void TF_Dados_XML_Novo::inicializaDeParaNoFormulario(const QS
     form->nEspecie = sEspecie;
     {
         TQuery uf(kDataBase);
-        ReabreConsulta(uf, ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(form->CodigoEmpresa)}});
+        ReabreConsulta(uf, ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(form->CodigoEmpresa)}});
         form->UfEmpresa = uf.IsEmpty() ? QString() : uf.FieldByName(QStringLiteral("UF")).AsString();
     }
     form->XMLDocument1.SetActive(false);

@@ -46,17 +46,6 @@ public:
     // titles and the carrier's rule take this one.
     double FornecedorEmitente = 0;
 
-    // ---- published properties ----
-    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
-    QString UrlWebService() const { return FUrlWebService; }
-    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
-    QString UsuarioInvoice() const { return FUsuarioInvoice; }
-    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
-    QString SenhaInvoice() const { return FSenhaInvoice; }
-    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
-    QString ChaveNFe() const { return FChaveNFe; }
-    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
-
     // ---- queries ----
     TQuery Q_MaterialFornecedor{kDataBase}, Q_NatOperacao{kDataBase}, Q_STIcmsPara{kDataBase}, Q_IPIPara{kDataBase},
         Q_PISCofinsPara{kDataBase}, Q_BuscaParametroImport{kDataBase}, Q_parametros_cte{kDataBase};
@@ -67,33 +56,14 @@ public:
 
     // ---- controls ----
     TPanel* Panel_Dados = nullptr;
-    TLabel* L_Documento = nullptr;
-    TLabel* L_Remetente = nullptr;
-    TLabel* L_Valor = nullptr;
-    TcxDateEdit* edt_DataEmi = nullptr;
-    TcxDateEdit* edt_Data = nullptr;
-    TcxTextEdit* edt_CategoriaEntrada = nullptr;
-    TSpeedButton* b_Pesquisa = nullptr;
-    TLabel* lblCategoria = nullptr;
     TLabel* Label2 = nullptr;
-    TMemo* Memo_OrdemCompra = nullptr;
     TSpeedButton* B_OrdemCompra = nullptr;
     TSpeedButton* B_LimpaOC = nullptr;
-    TSpeedButton* btnPreview = nullptr;
     TPageControl* pgcItens = nullptr;
     TTabSheet* tabItensNota = nullptr;
     TTabSheet* tabItensCompra = nullptr;
-    TcxGrid* cxGrid1 = nullptr;
-    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     TcxGrid* grdItensCompra = nullptr;
     TcxGridDBTableView* grdItensCompraDBTableView1 = nullptr;
-    TcxGrid* cxGrid2 = nullptr;
-    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
-    TPanel* pTituloPagar = nullptr;
-    TSpeedButton* sbInserirTitulo = nullptr;
-    TSpeedButton* sbExcluirTitulo = nullptr;
-    TGroupBox* grpDocReferenciados = nullptr;
-    TcxGrid* cxGrid3 = nullptr;
     TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
 
     // ---- creation, binding, loading (this unit) ----

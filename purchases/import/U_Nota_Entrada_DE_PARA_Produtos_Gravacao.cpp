@@ -5,6 +5,7 @@
 // committed once; the success is told after that commit, and what follows it (the unit costs)
 // never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
@@ -41,12 +42,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao(bool& devolucao, double& 
         FocaSeVisivel(controle);
         Recusa(texto, kInformacaoV1);
     };
-    if (edt_Data->EditValue().IsNull()) recusaEm(edt_Data, QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
-    if (std::floor(edt_Data->Date().value) > hoje.value)
-        recusaEm(edt_Data, QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
-    if (edt_DataEmi->EditValue().IsNull() || std::floor(edt_DataEmi->Date().value) > hoje.value)
-        recusaEm(edt_DataEmi, QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
-    if (categoria == 0) recusaEm(edt_CategoriaEntrada, QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
+    if (const auto r = RegrasImportacao::ConfereDatasCategoria(DataDigitada(edt_Data), DataDigitada(edt_DataEmi), categoria, std::floor(hoje.value)))
+        recusaEm(r.campo == RegrasImportacao::TCampoCabecalho::DataEntrada   ? static_cast<TWinControl*>(edt_Data)
+                 : r.campo == RegrasImportacao::TCampoCabecalho::DataEmissao ? static_cast<TWinControl*>(edt_DataEmi)
+                                                                            : static_cast<TWinControl*>(edt_CategoriaEntrada),
+                 r.texto);
     // The category the invoice is written under decides return or purchase: the query follows
     // the typed category when another one was confirmed first.
     if (!q_CategoriaEntrada.Active() || NumeroCampo(q_CategoriaEntrada, QStringLiteral("Código")) != categoria) {

@@ -3,6 +3,7 @@
 // material and quantity, the purchase orders with their items, the entry category and the
 // mapping of the document's items.
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
@@ -68,7 +69,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::FornecedorCfop(double& fornecedor, bool& 
 {
     auto f = Consulta(ImportacaoV1SQL::FornecedorCfop(), {{"CGC", Variant(CNPJEmitente)}});
     fornecedor = f->IsEmpty() ? 0 : NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
-    auto e = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(EmpresaDadosXml())}});
+    auto e = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(EmpresaDadosXml())}});
     mesmoEstado = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
     return !f->IsEmpty();
 }

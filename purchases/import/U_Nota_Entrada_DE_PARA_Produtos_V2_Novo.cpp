@@ -259,18 +259,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const QString& texto, cons
 
 // ---- binding and loading -----------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const QString& sEspecie)
-{
-    TextoXML = XMLDocument1.XML();
-    XMLDocument1.SetActive(true);
-    if (sEspecie != QLatin1String("NFE")) {
-        DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1);
-        LeCnpjParticipantes(true, CNPJDestinatario, false);
-        return;
-    }
-    DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1);
-    LeCnpjParticipantes(false, CNPJDestinatario, true);
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaNFe() { DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaCTe() { DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
 {

@@ -38,17 +38,6 @@ public:
     // The entity's name, held by the loader for the titles.
     QString NomeEntidadeTitulos;
 
-    // ---- published properties ----
-    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
-    QString UrlWebService() const { return FUrlWebService; }
-    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
-    QString UsuarioInvoice() const { return FUsuarioInvoice; }
-    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
-    QString SenhaInvoice() const { return FSenhaInvoice; }
-    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
-    QString ChaveNFe() const { return FChaveNFe; }
-    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
-
     // ---- queries ----
     TQuery Q_MaterialFornecedor{kDataBase}, Q_NatOperacao{kDataBase}, Q_STIcmsPara{kDataBase}, Q_IPIPara{kDataBase},
         Q_PISCofinsPara{kDataBase}, Q_BuscaParametroImport{kDataBase}, Q_parametros_cte{kDataBase};
@@ -65,36 +54,17 @@ public:
 
     // ---- controls ----
     TPanel* Panel_Dados = nullptr;
-    TLabel* L_Documento = nullptr;
-    TLabel* L_Remetente = nullptr;
-    TLabel* L_Valor = nullptr;
-    TcxDateEdit* edt_DataEmi = nullptr;
-    TcxDateEdit* edt_Data = nullptr;
-    TcxTextEdit* edt_CategoriaEntrada = nullptr;
-    TSpeedButton* b_Pesquisa = nullptr;
-    TLabel* lblCategoria = nullptr;
     TLabel* Label2 = nullptr;  // "Ordem Compra"
-    TMemo* Memo_OrdemCompra = nullptr;
     TSpeedButton* B_OrdemCompra = nullptr;
     TSpeedButton* B_LimpaOC = nullptr;
-    TSpeedButton* btnPreview = nullptr;
     TLabel* lbPreenchimento = nullptr;
     TPanel* pnlItens = nullptr;  // holds the item grid and the rules button
-    TcxGrid* cxGrid1 = nullptr;
-    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
-    TcxGrid* cxGrid2 = nullptr;
-    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
-    TPanel* pTituloPagar = nullptr;
-    TSpeedButton* sbInserirTitulo = nullptr;
-    TSpeedButton* sbExcluirTitulo = nullptr;
     TGroupBox* GBDistribuicao = nullptr;
     TcxGrid* cxGrid5 = nullptr;
     TcxGridDBTableView* cxGridDBDistribuicaoFinanceira = nullptr;
     TSpeedButton* BIncluirDistribuicao = nullptr;
     TSpeedButton* BExcluirDistribuicao = nullptr;
-    TGroupBox* grpDocReferenciados = nullptr;
-    TcxGrid* cxGrid3 = nullptr;
     TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
     TPanel* pnlGerandoNota = nullptr;
     // Pop-up menus of the titles and of the distribution ("&Modifica" hidden).
@@ -112,7 +82,9 @@ public:
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
-    void ExecutaWS(const QString& sEspecie);
+    // The form's readers of the document ExecutaWS binds (an NF-e, a CT-e).
+    void VinculaNFe() override;
+    void VinculaCTe() override;
     void CarregaDadosNotaFiscal();
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();

@@ -3,6 +3,7 @@
 // transaction on every refusal and error undoes the whole invoice; after the commit a failure
 // can no longer undo it, so it names the invoice written instead of saying nothing was.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
@@ -76,12 +77,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDatasCategoria()
         if (foco && !ImportacaoAutomatica && Widget()->isVisible() && foco->CanFocus()) foco->SetFocus();
         RecusaComNumero(texto, info);
     };
-    if (edt_Data->EditValue().IsNullOrEmpty()) recusa(QStringLiteral(" - Operação não realizada! Data Entrada deve ser informada"), edt_Data);
-    if (std::floor(edt_Data->Date().value) > hoje)
-        recusa(QStringLiteral(" - Operação não realizada! Data Entrada não pode ser superior a data atual."), edt_Data);
-    if (edt_DataEmi->EditValue().IsNullOrEmpty() || std::floor(edt_DataEmi->Date().value) > hoje)
-        recusa(QStringLiteral(" - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."), edt_DataEmi);
-    if (categoria == 0) recusa(QStringLiteral(" - Operação não realizada! Categoria de Entrada deve ser informada."), edt_CategoriaEntrada);
+    // An empty edit counts as no date here.
+    const auto data = [](TcxDateEdit* e) { return e->EditValue().IsNullOrEmpty() ? std::nullopt : std::optional<double>(e->Date().value); };
+    if (const auto r = RegrasImportacao::ConfereDatasCategoria(data(edt_Data), data(edt_DataEmi), categoria, hoje))
+        recusa(QStringLiteral(" - ") + r.texto, r.campo == RegrasImportacao::TCampoCabecalho::DataEntrada   ? static_cast<TWinControl*>(edt_Data)
+                                               : r.campo == RegrasImportacao::TCampoCabecalho::DataEmissao ? static_cast<TWinControl*>(edt_DataEmi)
+                                                                                                          : static_cast<TWinControl*>(edt_CategoriaEntrada));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereMapeamento()

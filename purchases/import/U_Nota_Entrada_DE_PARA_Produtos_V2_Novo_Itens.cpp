@@ -2,6 +2,7 @@
 // and of the orders, distribution and titles, the checks of the company's codes with the
 // rate columns they open or close, and the item's material, units and quantities.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
@@ -77,14 +78,14 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PesquisaCampo(int indice)
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SqlPesquisaCfop(QString& tipoNatureza)
 {
     // The supplier as the CFOP rule reads it (its state decides the DE/FE list).
-    auto f = Consulta(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
+    auto f = Consulta(ImportacaoSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     fornecedorCfop_ = f->IsEmpty() ? 0 : NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
     defineRegraCFOP();
     if (ExisteRegraNFE) return SQLRegraCFOPNFE;
-    auto e = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    auto e = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
     tipoNatureza = ufFornecedor == TextoCampo(*e, QStringLiteral("UF")) ? QStringLiteral("DE") : QStringLiteral("FE");
-    return ImportacaoXmlSQL::PesquisaCfopEscopo(true);
+    return ImportacaoSQL::PesquisaCfopEscopo(true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ValidaCfopParaPorOrigem()

@@ -3,6 +3,7 @@
 // company's side taken from the category's DE/PARA tables, the supplier's products and the
 // CT-e parameters, or from the automatic entry-tax rules when those are in force.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"
@@ -48,7 +49,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaKeyDown(TObje
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::b_PesquisaClick(TObject* Sender)
 {
     if (Sender != b_Pesquisa) return;
-    const QString escolhida = AbrePesquisa(ImportacaoXmlSQL::PesquisaCategoria());
+    const QString escolhida = AbrePesquisa(ImportacaoSQL::PesquisaCategoria());
     if (escolhida.isEmpty()) return;
     edt_CategoriaEntrada->Caption(escolhida);
     edt_CategoriaEntradaExit(b_Pesquisa);

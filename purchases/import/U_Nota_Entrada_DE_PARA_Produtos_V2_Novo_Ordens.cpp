@@ -58,14 +58,6 @@ QStringList PesquisaOrdemCompra()
     };
 }
 
-QString OrdemCompraDireta(int ordens)
-{
-    return QStringLiteral("SELECT NVL(O.DIRETA, 0) DIRETA\n"
-                          "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-                          " WHERE O.ano_ordem_compra||'/'||O.numero_ordem_compra IN ")
-           + ListaOrdensSQL(QStringLiteral("ORDEM"), ordens);
-}
-
 QStringList BuscaNumeroOrdem()
 {
     return {QStringLiteral("select O.Numero_Ordem                            "),
@@ -94,24 +86,7 @@ QString ObjetoCusto()
     return QStringLiteral("SELECT DESCRICAO   FROM NORVA_GER.OBJETO_CUSTO  WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO");
 }
 
-QString Fornecedor()
-{
-    return QStringLiteral("SELECT RAZAO_SOCIAL   FROM NORVA_MAT.FORNECEDOR  WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
-}
-
 } // namespace ImportacaoV2OrdensSQL
-
-QString ListaOrdensSQL(const QString& prefixo, int ordens)
-{
-    QStringList p;
-    for (int i = 1; i <= ordens; ++i) p << QLatin1Char(':') + prefixo + QString::number(i);
-    return QLatin1Char('(') + p.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-void VinculaOrdens(TQuery& q, const QString& prefixo, const QStringList& ordens)
-{
-    for (int i = 0; i < ordens.size(); ++i) q.ParamByName(prefixo + QString::number(i + 1)).AsString(ordens[i]);
-}
 
 // ---- the form's commands --------------------------------------------------------------------
 

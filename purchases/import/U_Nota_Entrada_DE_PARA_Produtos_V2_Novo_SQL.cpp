@@ -31,18 +31,6 @@ QString ContaContabil()
         "                                 WHERE f.codigo_empresa_filial = :codigo_empresa2))");
 }
 
-QString Divergencia()
-{
-    return QStringLiteral(
-        "SELECT D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CHAVE_NFE, D.CODIGO_EMPRESA, D.CODIGO_RETORNO_SEFAZ,\n"
-        "       S.DESCRICAO_SEFAZ, E.RAZAO_SOCIAL\n"
-        "  FROM NORVA_MAT.DIVERGENCIA_XML D, NORVA_MAT.DIVERGENCIAS_SEFAZ S, NORVA_FIS.EMPRESA E\n"
-        " WHERE S.CODIGO_RETORNO_SEFAZ = D.CODIGO_RETORNO_SEFAZ\n"
-        "   AND E.CODIGO_EMPRESA = D.CODIGO_EMPRESA\n"
-        "   AND D.CODIGO_EMPRESA = :Codigo_Empresa\n"
-        "   AND TRUNC(D.DATA_IMPORTACAO) = :Data_Importacao");
-}
-
 QString PesquisaContaContabil()
 {
     // The account fixed on the material's group, the accounts listed for a group without
@@ -86,23 +74,6 @@ QString PesquisaObjetoCusto(bool daConta)
 
 QString CheckCfop() { return QStringLiteral(" AND CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO "); }
 
-QString CheckIcms()
-{
-    return QStringLiteral(
-        "select 1,         codigo_tipo_tributacao From norva_fis.situacao_tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA");
-}
-
-QString CheckIpi()
-{
-    return QStringLiteral("Select 1 From norva_fis.situacao_tributaria_ipi Where Operacao = 'E'And codigo_situacao_ipi = :codigo_situacao_ipi");
-}
-
-QString CheckPisCofins()
-{
-    return QStringLiteral(
-        "Select 1 From norva_fis.situacao_tributaria_pis_cofins Where Operacao = 'E'And codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins");
-}
-
 QString TipoTributacaoIcms()
 {
     return QStringLiteral(
@@ -120,55 +91,6 @@ QString TipoTributacaoPisCofins()
     return QStringLiteral(
         "SELECT CODIGO_TIPO_TRIBUTACAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
         " WHERE Operacao = 'E' AND CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS");
-}
-
-QString AlmoxarifadoOrdemDireta(bool tabela)
-{
-    // The application kind the order item gives; the material's warehouse, one of the company's.
-    return QStringLiteral(
-               "SELECT CASE i.tipo_aplicacao WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE m.aplicacao_direta END APLICACAO_DIRETA,\n"
-               "       m.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
-               "  FROM NORVA_MAT.ITEM_COMPRA i, NORVA_MAT.MATERIAL m, ")
-        + (tabela ? QStringLiteral("NORVA_MAT.ALMOXARIFADO") : QStringLiteral("NORVA_MAT.V_ALMOXARIFADO"))
-        + QStringLiteral(
-            " a\n"
-            " WHERE m.codigo_material = i.codigo_material\n"
-            "   AND i.codigo_material = :CODIGO_MATERIAL\n"
-            "   AND i.ano_ordem_compra||'/'||i.numero_ordem_compra IN (:ORDENS)\n"
-            "   AND a.codigo_almoxarifado = m.codigo_almoxarifado\n"
-            "   AND a.codigo_empresa = :CODIGO_EMPRESA");
-}
-
-QString AlmoxarifadoOrdemSolicitacao()
-{
-    // The purchase request of the order item decides; a material no listed order carries
-    // keeps its own.
-    return QStringLiteral(
-        "SELECT CASE WHEN s.tipo = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA, s.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
-        "  FROM NORVA_MAT.ITEM_COMPRA i\n"
-        "  LEFT JOIN NORVA_MAT.SOLICITACAO_COMPRA s ON s.id_item_compra = i.id_item_compra\n"
-        " WHERE i.codigo_material = :CODIGO_MATERIAL\n"
-        "   AND i.ano_ordem_compra||'/'||i.numero_ordem_compra IN (:ORDENS)\n"
-        " UNION ALL\n"
-        "SELECT m.aplicacao_direta APLICACAO_DIRETA, m.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
-        "  FROM NORVA_MAT.MATERIAL m\n"
-        " WHERE m.codigo_material = :CODIGO_MATERIAL2\n"
-        "   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_COMPRA i2\n"
-        "                    WHERE i2.codigo_material = m.codigo_material\n"
-        "                      AND i2.ano_ordem_compra||'/'||i2.numero_ordem_compra IN (:ORDENS2))");
-}
-
-QString AlmoxarifadoMaterial(bool tabela)
-{
-    return QStringLiteral(
-               "SELECT m.aplicacao_direta APLICACAO_DIRETA, m.codigo_almoxarifado CODIGO_ALMOXARIFADO\n"
-               "  FROM NORVA_MAT.MATERIAL m, ")
-        + (tabela ? QStringLiteral("NORVA_MAT.ALMOXARIFADO") : QStringLiteral("NORVA_MAT.V_ALMOXARIFADO"))
-        + QStringLiteral(
-            " a\n"
-            " WHERE m.codigo_material = :CODIGO_MATERIAL\n"
-            "   AND a.codigo_almoxarifado = m.codigo_almoxarifado\n"
-            "   AND a.codigo_empresa = :CODIGO_EMPRESA");
 }
 
 QString AlmoxarifadoEstoque()
@@ -197,20 +119,6 @@ QString SolicitacaoAplicacaoDireta()
         "   AND i.id_item_compra = s.id_item_compra\n"
         "   AND i.codigo_material = :CODIGO_MATERIAL\n"
         "   AND o.codigo_fornecedor = :CODIGO_FORNECEDOR");
-}
-
-QString FatorConversao()
-{
-    return QStringLiteral(
-        "SELECT FATOR_CONVERSAO \n"
-        "  FROM NORVA_MAT.V_CONVERSAO_UNIDADE\n"
-        " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-        "   AND UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_MEDIDA");
-}
-
-QString UnidadeMedida()
-{
-    return QStringLiteral("SELECT 1   FROM norva_mat.unidade_medida  WHERE codigo_unidade_medida = :codigo_unidade_medida");
 }
 
 QString FatorConversaoCompra()

@@ -9,26 +9,17 @@ namespace ImportacaoV2SQL {
 QString BuscaNfe();
 QString Almoxarifado();
 QString ContaContabil();
-QString Divergencia();
 // The distribution's look-ups (PesquisaCampo 8 and 9).
 QString PesquisaContaContabil();
 QString PesquisaObjetoCusto(bool daConta);
 // The PARA checks and the rate columns.
 QString CheckCfop();
-QString CheckIcms();
-QString CheckIpi();
-QString CheckPisCofins();
 QString TipoTributacaoIcms();
 QString TipoTributacaoIpi();
 QString TipoTributacaoPisCofins();
 // The item's material, units and quantities.
-QString AlmoxarifadoOrdemDireta(bool tabela);
-QString AlmoxarifadoOrdemSolicitacao();
-QString AlmoxarifadoMaterial(bool tabela);
 QString AlmoxarifadoEstoque();
 QString SolicitacaoAplicacaoDireta();
-QString FatorConversao();
-QString UnidadeMedida();
 QString FatorConversaoCompra();
 // The mapping by entry category.
 QString MaterialFornecedor();

@@ -1,4 +1,5 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -234,9 +235,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas()
     RxMTitulos.OnCalcFields = nullptr;
 
     q_CategoriaEntrada.Name(QStringLiteral("q_CategoriaEntrada"));
-    q_CategoriaEntrada.SQL.Text(ImportacaoXmlSQL::Categoria());
+    q_CategoriaEntrada.SQL.Text(ImportacaoSQL::Categoria());
     Q_ParametrosMateriais.Name(QStringLiteral("Q_ParametrosMateriais"));
-    Q_ParametrosMateriais.SQL.Text(ImportacaoXmlSQL::ParametrosMateriais());
+    Q_ParametrosMateriais.SQL.Text(ImportacaoSQL::ParametrosMateriais());
     Q_FormatoST.Name(QStringLiteral("Q_FormatoST"));
     Q_FormatoST.SQL.Text(ImportacaoXmlSQL::FormatoST());
     Q_BuscaNotaEntradaSaida.Name(QStringLiteral("Q_BuscaNotaEntradaSaida"));
@@ -280,18 +281,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreD
 
 // ---- binding ------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie)
-{
-    TextoXML = XMLDocument1.XML();
-    XMLDocument1.SetActive(true);
-    if (sEspecie != QLatin1String("NFE")) {
-        DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1);
-        LeCnpjParticipantes(true, CNPJDestinatario, false);
-        return;
-    }
-    DocXML = procNFe_v400::GetNfeProcDocumentV400(XMLDocument1);
-    LeCnpjParticipantes(false, CNPJDestinatario, true);
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaNFe() { DocXML = procNFe_v400::GetNfeProcDocumentV400(XMLDocument1); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaCTe() { DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1); }
 
 // ---- showing and loading ------------------------------------------------------------------
 
@@ -380,7 +372,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     q.reset();
     {
         auto uf = std::make_unique<TQuery>(kDataBase);
-        uf->SQL.Text(ImportacaoXmlSQL::UfEmpresa());
+        uf->SQL.Text(ImportacaoSQL::UfEmpresa());
         uf->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
         uf->Open();
         UfDestinatario = uf->IsEmpty() ? QString() : uf->FieldByName(QStringLiteral("UF")).AsString();

@@ -44,16 +44,6 @@ public:
         vPermiteTrasporteInterestadual = 0;
     int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
     QString NumeroTitulo;
-    // The e-document manager's address and login and the access key its callers hand over.
-    QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
-    QString UrlWebService() const { return FUrlWebService; }
-    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
-    QString UsuarioInvoice() const { return FUsuarioInvoice; }
-    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
-    QString SenhaInvoice() const { return FSenhaInvoice; }
-    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
-    QString ChaveNFe() const { return FChaveNFe; }
-    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
     double SeqTituloPagar = 0;
     double MultiCte_CONTA = 0;
     QString MultiCte_OBJETO_CUSTO, MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
@@ -71,19 +61,9 @@ public:
     bool ParametroCTeGravado = false;
 
     // ---- controls ----
-    TLabel* L_Documento = nullptr;
-    TLabel* L_Remetente = nullptr;
-    TLabel* L_Valor = nullptr;
-    TcxDateEdit* edt_DataEmi = nullptr;
-    TcxDateEdit* edt_Data = nullptr;
-    TcxTextEdit* edt_CategoriaEntrada = nullptr;
-    TSpeedButton* b_Pesquisa = nullptr;
-    TLabel* lblCategoria = nullptr;
-    TSpeedButton* btnPreview = nullptr;
     TLabel* lbPreenchimento = nullptr;
     TPanel* pnTopoDireito = nullptr;
     TGroupBox* gbOrdemCompra = nullptr;
-    TMemo* Memo_OrdemCompra = nullptr;
     TGroupBox* gbBoletimOcorrencia = nullptr;
     TGroupBox* GRB_RegraFinanceira = nullptr;
     TcxRadioGroup* cxDB_RegraFinanceira = nullptr;
@@ -94,20 +74,11 @@ public:
     TEdit* edtParcela = nullptr;
     TLabel* txtValor = nullptr;
     TcxDateEdit* edtDataVencimento = nullptr;
-    TcxGrid* cxGrid1 = nullptr;
-    TcxGridDBBandedTableView* cxGrid1DBBandedTableView1 = nullptr;
     TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
-    TcxGrid* cxGrid2 = nullptr;
-    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
-    TPanel* pTituloPagar = nullptr;
-    TSpeedButton* sbInserirTitulo = nullptr;
-    TSpeedButton* sbExcluirTitulo = nullptr;
     TLabel* lbDocRefNaoEncontrado = nullptr;
     TGroupBox* GBDistribuicao = nullptr;
     TcxGrid* cxGrid5 = nullptr;
     TcxGridDBTableView* cxGridDBDistribuicaoFinanceira = nullptr;
-    TGroupBox* grpDocReferenciados = nullptr;
-    TcxGrid* cxGrid3 = nullptr;
     TcxGridDBTableView* cxGridDBTableView1 = nullptr;
     TPanel* pnlDocRefNaoEncontrado = nullptr;
     TPanel* pnlDocRefNaoEncontradoSaida = nullptr;
@@ -115,7 +86,9 @@ public:
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* F_RegrasImposto = nullptr;
 
     // ---- binding and loading ----
-    void ExecutaWS(const QString& sEspecie);
+    // The form's readers of the document ExecutaWS binds (an NF-e, a CT-e).
+    void VinculaNFe() override;
+    void VinculaCTe() override;
     void CarregaDadosNotaFiscal();
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;

@@ -3,6 +3,7 @@
 // document's XML stored inside it; what follows the commit (refreshing the browser, closing
 // the invoice, the manifestation) never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
 #include "purchases/common/ContextoNotaEntrada.h"
@@ -37,13 +38,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
     const double categoriaDigitada = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
     if (categoriaDigitada != 0) SetSeqCategoriaEntrada(Variant(categoriaDigitada));
     // 3. Dates and category.
-    const TDateTime hoje = Date();
-    if (edt_Data->EditValue().IsNull()) Recusa(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"), kInfo);
-    if (std::floor(edt_Data->Date().value) > hoje.value)
-        Recusa(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."), kInfo);
-    if (edt_DataEmi->EditValue().IsNull() || std::floor(edt_DataEmi->Date().value) > hoje.value)
-        Recusa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."), kInfo);
-    if (categoriaDigitada == 0) Recusa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."), kInfo);
+    if (const auto recusa = RegrasImportacao::ConfereDatasCategoria(DataDigitada(edt_Data), DataDigitada(edt_DataEmi), categoriaDigitada,
+                                                                    std::floor(Date().value)))
+        Recusa(recusa.texto, kInfo);
     // The category's obligations and the titles' supplier, before anything is written.
     if (gbOrdemCompra->Visible() && CategoriaExigeOrdemCompra(SeqCategoriaEntrada()) && RxMemoryOrdemCompra.IsEmpty())
         Recusa(QStringLiteral("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."), kInfo);

@@ -5,6 +5,7 @@
 // edited; a remittance note is tested against the supplier's storage remittances. Also the
 // grid's searches and buttons, the refresh of every mapped row and the order-number look-up.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/core/Exceptions.h"
@@ -409,7 +410,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampo(int indice)
                                    : 0;
         TVinculosPesquisa v;
         if (boletim > 0) v.emplace_back(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), Variant(boletim));
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaMaterial(true, boletim > 0), 3, v);
+        return AbrePesquisa(ImportacaoSQL::PesquisaMaterial(true, boletim > 0), 3, v);
     }
     case 1: {
         auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidadeCnpj(), {{QStringLiteral("CPF_CNPJ"), Variant(CNPJEmitente)}});
@@ -422,10 +423,10 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampo(int indice)
                                    {{QStringLiteral("UF"), Variant(UfDestinatario)},
                                     {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), Variant(edt_CategoriaEntrada->Text().trimmed())}})
                          ->IsEmpty();
-        if (livre) return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(false));
-        auto e = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}});
+        if (livre) return AbrePesquisa(ImportacaoSQL::PesquisaCfopEscopo(false));
+        auto e = Consulta(ImportacaoSQL::UfEmpresa(), {{QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}});
         const bool dentro = TextoCampo(*f, QStringLiteral("UF")) == TextoCampo(*e, QStringLiteral("UF"));
-        return AbrePesquisa(ImportacaoXmlSQL::PesquisaCfopEscopo(true), 2,
+        return AbrePesquisa(ImportacaoSQL::PesquisaCfopEscopo(true), 2,
                             {{QStringLiteral("TIPO_NATUREZA"), Variant(dentro ? QStringLiteral("DE") : QStringLiteral("FE"))}});
     }
     case 8:

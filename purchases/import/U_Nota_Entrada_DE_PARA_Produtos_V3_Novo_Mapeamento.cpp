@@ -2,6 +2,7 @@
 // document's items to the company's codes and the item table's handlers, with the entry
 // CFOP rule.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
@@ -433,14 +434,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineRegraCFOP()
     else if (primeiro == QLatin1Char('6')) digito = 2;
     else if (primeiro == QLatin1Char('7')) digito = 3;
     ExisteRegraNFE = digito != 0;
-    SQLRegraCFOPNFE = ExisteRegraNFE ? ImportacaoXmlSQL::RegraCFOP(digito) : QString();
+    SQLRegraCFOPNFE = ExisteRegraNFE ? ImportacaoSQL::RegraCFOP(digito) : QString();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
 {
     const QString novo = Sender->AsString();
     // 1.
-    auto f = Consulta(ImportacaoXmlSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
+    auto f = Consulta(ImportacaoSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
     // 2.
     if (!Confere || novo.isEmpty()) return;
@@ -452,7 +453,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TFie
         q = Consulta(ImportacaoXmlSQL::CfopCandidato(true, false),
                      {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
     } else {
-        auto ufEmpresa = Consulta(ImportacaoXmlSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+        auto ufEmpresa = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
         const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
         bool livre = false;
         if (vPermiteTrasporteInterestadual == 1) {

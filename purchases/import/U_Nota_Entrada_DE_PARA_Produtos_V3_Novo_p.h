@@ -6,17 +6,10 @@
 
 namespace ImportacaoXmlSQL {
 // Loading.
-QString Categoria();
 QString Fornecedor(bool porCodigo);
-QString UfEmpresa();
-QString ParametrosMateriais();
 QString FormatoST();
 QString BuscaNotaEntradaSaida();
 QString TituloAdiantamento();
-QString PesquisaCategoria();
-QString PesquisaCfopEscopo(bool restringeEscopo);
-QString PesquisaAlmoxarifado();
-QString PesquisaUnidade();
 QString NotaRemessa();
 QString EmpresaAlmoxarifado();
 // Mapping.
@@ -34,23 +27,11 @@ QString ConversaoMaterial();
 QString SituacaoTributaria();
 QString SituacaoIpi();
 QString SituacaoPisCofins();
-QString RegraCFOP(int digito);
 QString CfopCandidato(bool porRegra, bool restringeEscopo);
-QString UfFornecedor();
 QString ExcecaoUfCfop();
 QString CreditoCategoria();
 QString UnidadeMedida();
 QString EstoqueAlmoxarifado();
-// The item grid's searches (the dialog wraps them; every value is bound).
-// Materials in use: codes and names, or, with `codigoImportacao`, also the import code; with
-// `boletim` only the materials of the return bulletin :ID_BOLETIM_OCORRENCIA_DEV.
-QString PesquisaMaterial(bool codigoImportacao, bool boletim);
-// The materials of the listed purchase orders (:ORDEM0 ...), then every material in use.
-QString PesquisaMaterialOrdens(int quantas);
-QString PesquisaSituacaoIcms();
-QString PesquisaSituacaoIpi();
-QString PesquisaSituacaoPisCofins();
-QString PesquisaFornecedorTitulo();
 // The supplier's printed storage remittances that carry the row's material, oldest first.
 QString PesquisaNotaRemessa();
 // The supplier and its state by the entity's CPF or CNPJ.
@@ -72,31 +53,13 @@ QString OrdensDaClausula();
 // Save.
 QString ClienteEntidade();
 QString FornecedorEntidade();
-QString ModeloDocumento();
 QString Cidade();
 QString InsereNotaEntrada();
 QString OrdemCompraGado();
 QString BoletimOcorrencia(bool marcaNota);
-QString BuscaMaterialFornecedor();
-QString AlteraMatFornec();
-QString InsereMatFornec();
-QString BuscaConversao();
-QString InsereConversao();
-QString AtualizaConversao();
-QString BuscaDePara(int tabela);
-QString AlteraDePara(int tabela);
-QString InsereDePara(int tabela);
-QString InsereItemNota();
-QString InsereDistribuicaoCusto();
-QString OrdensCompra(int quantas);
-QString InsereOrdemCompra();
-QString ParametroCobranca();
-QString TituloPagar();
-QString CustoTitulo(bool aprova);
 QString VinculaAdiantamento();
 QString SomaPagoNota();
 QString QtdeCaixaTransferencia();
-QString GravaXML();
 QString SituacaoNota();
 QString ManifestoExistente();
 QString DataEvento();
