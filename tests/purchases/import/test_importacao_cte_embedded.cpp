@@ -4,6 +4,7 @@
 // category's CT-e parameter and learned at the save, the advance-title dialog, the referenced
 // documents written with the invoice, and the whole road from the fetch form's file mode.
 #include "tests/purchases/invoices/ConsultaSefaz.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
@@ -635,9 +636,9 @@ TEST_F(ImportacaoCTe, AsInstrucoesPreparam)
     for (TQuery* q : {&i.Q_VerificaTransportadora, &i.Q_BuscaNotaEntradaSaida, &i.Q_Titulo_Adiantamento})
         EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
     namespace S = ImportacaoCTeSQL;
-    for (const QString& sql : {S::VerificaTransportadora(), S::PesquisaFornecedor(), S::ParametroCTe(), S::InsereParametroCTe(), S::RazaoSocialFornecedor(),
-                               S::RelacionarDocumentos(), S::NotaFiscalPorChave(), S::NotaProdutor(false), S::NotaProdutor(true),
-                               S::InsereDocReferenciado(), S::TipoDocumentosRelacionados()})
+    for (const QString& sql : {S::VerificaTransportadora(), S::PesquisaFornecedor(), S::ParametroCTe(), ImportacaoSQL::InsereParametroCTe(), S::RazaoSocialFornecedor(),
+                               ImportacaoSQL::RelacionarDocumentos(), ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(false), ImportacaoSQL::NotaProdutor(true),
+                               ImportacaoSQL::InsereDocReferenciado(), S::TipoDocumentosRelacionados()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 

@@ -3,6 +3,7 @@
 // their local company, value as shown and approval, the refusal of an inactive supplier, and
 // the unit costs of the new items walked only when a tax was credited.
 #include "tests/purchases/invoices/NotaEntradaDemo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -313,8 +314,8 @@ TEST_F(ImportacaoGravacaoTitulos, PrimeiroFormularioSemObjetosDeCustoDaDistribui
 TEST_F(ImportacaoGravacaoTitulos, InstrucoesPreparamNaBase)
 {
     namespace S = ImportacaoXmlSQL;
-    for (const QString& sql : {S::InsereDistribuicaoCusto(), S::OrdensCompra(2), S::InsereOrdemCompra(), S::TituloPagar(), S::CustoTitulo(true),
-                               S::CustoTitulo(false)})
+    for (const QString& sql : {ImportacaoSQL::InsereDistribuicaoCusto(), ImportacaoSQL::OrdensCompra(2), ImportacaoSQL::InsereOrdemCompra(), ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true),
+                               ImportacaoSQL::CustoTitulo(false)})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 

@@ -3,6 +3,7 @@
 // the header written for the fetch screen's company, the failures that leave nothing behind, and
 // the documents written into purchase invoices the browser lists.
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
@@ -643,17 +644,17 @@ TEST_F(GravacaoV1Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
         S::Fornecedor(false), S::Fornecedor(true), S::ItensCompra(), S::MaterialFornecedor(), S::BuscaParametroImport(), S::FornecedorCfop(),
         S::PesquisaCfop(), S::CheckCfop(), S::CstPadraoIpi(), S::Material(), S::InsereNotaEntrada(false), S::InsereNotaEntrada(true), S::GeraTributacaoItem(),
         // Loading and mapping through the engine.
-        X::Categoria(), X::UfEmpresa(), X::UfFornecedor(), X::ParametrosMateriais(), X::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(),
-        X::IPIPara(), X::PISCofinsPara(), X::Material(), X::AplicacaoDireta(), X::PesquisaAlmoxarifado(), X::PesquisaUnidade(),
-        X::PesquisaMaterial(false, false), X::PesquisaMaterial(true, false), X::PesquisaMaterialOrdens(1), X::PesquisaMaterialOrdens(3),
-        X::PesquisaSituacaoIcms(), X::PesquisaSituacaoIpi(), X::PesquisaSituacaoPisCofins(), X::PesquisaFornecedorTitulo(),
-        X::PesquisaCfopEscopo(true), X::PesquisaCfopEscopo(false), X::RegraCFOP(1), C::VerificaTransportadora(), C::ParametroCTe(),
+        ImportacaoSQL::Categoria(), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(), ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(),
+        X::IPIPara(), X::PISCofinsPara(), X::Material(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(), ImportacaoSQL::PesquisaUnidade(),
+        ImportacaoSQL::PesquisaMaterial(false, false), ImportacaoSQL::PesquisaMaterial(true, false), ImportacaoSQL::PesquisaMaterialOrdens(1), ImportacaoSQL::PesquisaMaterialOrdens(3),
+        ImportacaoSQL::PesquisaSituacaoIcms(), ImportacaoSQL::PesquisaSituacaoIpi(), ImportacaoSQL::PesquisaSituacaoPisCofins(), ImportacaoSQL::PesquisaFornecedorTitulo(),
+        ImportacaoSQL::PesquisaCfopEscopo(true), ImportacaoSQL::PesquisaCfopEscopo(false), ImportacaoSQL::RegraCFOP(1), C::VerificaTransportadora(), C::ParametroCTe(),
         // The save's shared steps.
-        X::ClienteEntidade(), X::FornecedorEntidade(), X::ModeloDocumento(), X::Cidade(), X::BuscaMaterialFornecedor(), X::InsereMatFornec(),
-        X::BuscaConversao(), X::InsereConversao(), X::AtualizaConversao(), X::OrdensCompra(1), X::OrdensCompra(3), X::InsereOrdemCompra(),
-        X::TituloPagar(), X::CustoTitulo(true), X::CustoTitulo(false), X::GravaXML(), C::RelacionarDocumentos(), C::NotaFiscalPorChave(),
-        C::NotaProdutor(true), C::NotaProdutor(false), C::InsereDocReferenciado(), C::InsereParametroCTe()};
-    for (int t = 0; t < 4; ++t) todas << X::BuscaDePara(t) << X::AlteraDePara(t) << X::InsereDePara(t);
+        X::ClienteEntidade(), X::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), X::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::InsereMatFornec(),
+        ImportacaoSQL::BuscaConversao(), ImportacaoSQL::InsereConversao(), ImportacaoSQL::AtualizaConversao(), ImportacaoSQL::OrdensCompra(1), ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(),
+        ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), ImportacaoSQL::GravaXML(), ImportacaoSQL::RelacionarDocumentos(), ImportacaoSQL::NotaFiscalPorChave(),
+        ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false), ImportacaoSQL::InsereDocReferenciado(), ImportacaoSQL::InsereParametroCTe()};
+    for (int t = 0; t < 4; ++t) todas << ImportacaoSQL::BuscaDePara(t) << ImportacaoSQL::AlteraDePara(t) << ImportacaoSQL::InsereDePara(t);
     for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();
 
     // A CT-e 1.04 loaded, mapped and written: what each of the form's queries then holds.

@@ -3,6 +3,7 @@
 // header's columns, one commit and a rollback of everything on a failure before it, and the
 // finish with and without the purchase-invoice browser.
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
@@ -618,29 +619,29 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
     const QChar nl = QLatin1Char('\n');
     QStringList todas{
         // The form's own.
-        S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), S::Divergencia(), S::PesquisaContaContabil(), S::PesquisaObjetoCusto(false),
-        S::PesquisaObjetoCusto(true), S::CheckIcms(), S::CheckIpi(), S::CheckPisCofins(), S::TipoTributacaoIcms(), S::TipoTributacaoIpi(),
-        S::TipoTributacaoPisCofins(), S::AlmoxarifadoOrdemDireta(false), S::AlmoxarifadoOrdemDireta(true), S::AlmoxarifadoOrdemSolicitacao(),
-        S::AlmoxarifadoMaterial(false), S::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(),
-        S::FatorConversao(), S::UnidadeMedida(), S::FatorConversaoCompra(), S::MaterialFornecedor(), S::IPIPara(), S::PISCofinsPara(),
-        S::BuscaParametroImport(), S::QtdeAuxCategoria(), S::InsereNotaEntrada(), X::RegraCFOP(1) + S::CheckCfop(),
-        X::PesquisaCfopEscopo(true) + S::CheckCfop(), X::PesquisaCfopEscopo(false) + S::CheckCfop(),
+        S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), ImportacaoSQL::Divergencia(), S::PesquisaContaContabil(), S::PesquisaObjetoCusto(false),
+        S::PesquisaObjetoCusto(true), ImportacaoSQL::CheckIcms(), ImportacaoSQL::CheckIpi(), ImportacaoSQL::CheckPisCofins(), S::TipoTributacaoIcms(), S::TipoTributacaoIpi(),
+        S::TipoTributacaoPisCofins(), ImportacaoSQL::AlmoxarifadoOrdemDireta(false), ImportacaoSQL::AlmoxarifadoOrdemDireta(true), ImportacaoSQL::AlmoxarifadoOrdemSolicitacao(),
+        ImportacaoSQL::AlmoxarifadoMaterial(false), ImportacaoSQL::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(),
+        ImportacaoSQL::FatorConversao(), ImportacaoSQL::UnidadeMedida(), S::FatorConversaoCompra(), S::MaterialFornecedor(), S::IPIPara(), S::PISCofinsPara(),
+        S::BuscaParametroImport(), S::QtdeAuxCategoria(), S::InsereNotaEntrada(), ImportacaoSQL::RegraCFOP(1) + S::CheckCfop(),
+        ImportacaoSQL::PesquisaCfopEscopo(true) + S::CheckCfop(), ImportacaoSQL::PesquisaCfopEscopo(false) + S::CheckCfop(),
         // Loading and mapping through the engine.
-        X::Categoria(), X::Fornecedor(true), X::Fornecedor(false), X::UfEmpresa(), X::UfFornecedor(), X::ParametrosMateriais(),
-        X::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(), X::Material(), X::AplicacaoDireta(), X::PesquisaAlmoxarifado(),
-        X::PesquisaUnidade(), X::PesquisaMaterial(false, false), X::PesquisaMaterial(true, false), X::PesquisaMaterial(false, true),
-        X::PesquisaMaterialOrdens(1), X::PesquisaMaterialOrdens(3), X::PesquisaSituacaoIcms(), X::PesquisaSituacaoIpi(),
-        X::PesquisaSituacaoPisCofins(), X::PesquisaFornecedorTitulo(), C::VerificaTransportadora(), C::ParametroCTe(),
+        ImportacaoSQL::Categoria(), X::Fornecedor(true), X::Fornecedor(false), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(),
+        ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(), X::Material(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(),
+        ImportacaoSQL::PesquisaUnidade(), ImportacaoSQL::PesquisaMaterial(false, false), ImportacaoSQL::PesquisaMaterial(true, false), ImportacaoSQL::PesquisaMaterial(false, true),
+        ImportacaoSQL::PesquisaMaterialOrdens(1), ImportacaoSQL::PesquisaMaterialOrdens(3), ImportacaoSQL::PesquisaSituacaoIcms(), ImportacaoSQL::PesquisaSituacaoIpi(),
+        ImportacaoSQL::PesquisaSituacaoPisCofins(), ImportacaoSQL::PesquisaFornecedorTitulo(), C::VerificaTransportadora(), C::ParametroCTe(),
         // Orders, distribution and titles on the form.
-        O::PesquisaOrdemCompra().join(nl), O::OrdemCompraDireta(1), O::OrdemCompraDireta(3), O::BuscaNumeroOrdem().join(nl),
-        O::OrdensDaClausula().join(nl), O::ContaContabil(), O::ObjetoCusto(), O::Fornecedor(),
+        O::PesquisaOrdemCompra().join(nl), ImportacaoSQL::OrdemCompraDireta(1), ImportacaoSQL::OrdemCompraDireta(3), O::BuscaNumeroOrdem().join(nl),
+        O::OrdensDaClausula().join(nl), O::ContaContabil(), O::ObjetoCusto(), ImportacaoSQL::Fornecedor(),
         // The save's shared steps.
-        X::ClienteEntidade(), X::FornecedorEntidade(), X::ModeloDocumento(), X::Cidade(), X::BuscaMaterialFornecedor(), X::AlteraMatFornec(),
-        X::InsereMatFornec(), X::BuscaConversao(), X::InsereConversao(), X::AtualizaConversao(), X::InsereDistribuicaoCusto(), X::OrdensCompra(1),
-        X::OrdensCompra(3), X::InsereOrdemCompra(), X::TituloPagar(), X::CustoTitulo(true), X::CustoTitulo(false), X::QtdeCaixaTransferencia(),
-        X::GravaXML(), C::RelacionarDocumentos(), C::NotaFiscalPorChave(), C::NotaProdutor(true), C::NotaProdutor(false),
-        C::InsereDocReferenciado(), C::InsereParametroCTe()};
-    for (int t = 0; t < 4; ++t) todas << X::BuscaDePara(t) << X::AlteraDePara(t) << X::InsereDePara(t);
+        X::ClienteEntidade(), X::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), X::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::AlteraMatFornec(),
+        ImportacaoSQL::InsereMatFornec(), ImportacaoSQL::BuscaConversao(), ImportacaoSQL::InsereConversao(), ImportacaoSQL::AtualizaConversao(), ImportacaoSQL::InsereDistribuicaoCusto(), ImportacaoSQL::OrdensCompra(1),
+        ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(), ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), X::QtdeCaixaTransferencia(),
+        ImportacaoSQL::GravaXML(), ImportacaoSQL::RelacionarDocumentos(), ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false),
+        ImportacaoSQL::InsereDocReferenciado(), ImportacaoSQL::InsereParametroCTe()};
+    for (int t = 0; t < 4; ++t) todas << ImportacaoSQL::BuscaDePara(t) << ImportacaoSQL::AlteraDePara(t) << ImportacaoSQL::InsereDePara(t);
     for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();
 
     // A CT-e loaded, mapped and written as the unattended import does (the form stays): what each of

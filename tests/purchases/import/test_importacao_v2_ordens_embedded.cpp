@@ -3,6 +3,7 @@
 // through the key hand-over table, the direct-order mark, the distribution's commands and
 // checks, and the titles from the CT-e's billing group or the carrier's instalment rule.
 #include "tests/purchases/invoices/NotaEntradaDemo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
@@ -437,9 +438,9 @@ TEST_F(ImportacaoV2Ordens, MemoRefeitoSemRepeticoes)
 TEST_F(ImportacaoV2Ordens, AsInstrucoesPreparam)
 {
     namespace S = ImportacaoV2OrdensSQL;
-    for (const QString& sql : {S::PesquisaOrdemCompra().join(QLatin1Char('\n')), S::OrdemCompraDireta(1), S::OrdemCompraDireta(3),
+    for (const QString& sql : {S::PesquisaOrdemCompra().join(QLatin1Char('\n')), ImportacaoSQL::OrdemCompraDireta(1), ImportacaoSQL::OrdemCompraDireta(3),
                                S::BuscaNumeroOrdem().join(QLatin1Char('\n')), S::OrdensDaClausula().join(QLatin1Char('\n')), S::ContaContabil(),
-                               S::ObjetoCusto(), S::Fornecedor(), ImportacaoCTeSQL::VerificaTransportadora()})
+                               S::ObjetoCusto(), ImportacaoSQL::Fornecedor(), ImportacaoCTeSQL::VerificaTransportadora()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 

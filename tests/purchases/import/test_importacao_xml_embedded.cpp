@@ -2,6 +2,7 @@
 // category, the entry CFOP rule, the save's refusals before any transaction, the one
 // transaction with its rollback, the XML stored whole and the recipient's confirmation.
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
@@ -377,12 +378,13 @@ TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
 TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
 {
     using namespace ImportacaoXmlSQL;
+    using namespace ImportacaoSQL;
     QStringList todas{Categoria(), Fornecedor(true), Fornecedor(false), UfEmpresa(), ParametrosMateriais(), FormatoST(), BuscaNotaEntradaSaida(),
                       TituloAdiantamento(), PesquisaCategoria(), MaterialFornecedor(), NatOperacao(), STIcmsPara(), IPIPara(), PISCofinsPara(),
-                      UltimoLancamentoIpi(), Material(), AplicacaoDireta(), Almoxarifado(), FatorConversao(), ConversaoMaterial(),
+                      UltimoLancamentoIpi(), Material(), AplicacaoDireta(), Almoxarifado(), ImportacaoXmlSQL::FatorConversao(), ConversaoMaterial(),
                       SituacaoTributaria(), SituacaoIpi(), SituacaoPisCofins(), RegraCFOP(1), CfopCandidato(true, false),
                       CfopCandidato(false, true), CfopCandidato(false, false), UfFornecedor(), ExcecaoUfCfop(), CreditoCategoria(),
-                      UnidadeMedida(), EstoqueAlmoxarifado(), ClienteEntidade(), FornecedorEntidade(), ModeloDocumento(), Cidade(),
+                      ImportacaoXmlSQL::UnidadeMedida(), EstoqueAlmoxarifado(), ClienteEntidade(), FornecedorEntidade(), ModeloDocumento(), Cidade(),
                       InsereNotaEntrada(), OrdemCompraGado(), BoletimOcorrencia(true), BoletimOcorrencia(false), BuscaMaterialFornecedor(),
                       AlteraMatFornec(), InsereMatFornec(), BuscaConversao(), InsereConversao(), AtualizaConversao(), InsereItemNota(),
                       InsereDistribuicaoCusto(), OrdensCompra(2), InsereOrdemCompra(), ParametroCobranca(), TituloPagar(), CustoTitulo(true),

@@ -3,6 +3,7 @@
 // mapped row, the PARA tax codes and the rates they open, the remittance note, the ICMS
 // reduction, the column searches with their bound values and the order-number look-up.
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
@@ -835,6 +836,7 @@ TEST_F(ImportacaoXmlItens, RelatorioDeDivergenciasDoDia)
 TEST_F(ImportacaoXmlItens, AsInstrucoesDaGradePreparamNoBanco)
 {
     using namespace ImportacaoXmlSQL;
+    using namespace ImportacaoSQL;
     QStringList todas{PesquisaMaterial(false, false), PesquisaMaterial(true, false), PesquisaMaterial(true, true), PesquisaMaterialOrdens(1),
                       PesquisaMaterialOrdens(3), PesquisaSituacaoIcms(), PesquisaSituacaoIpi(), PesquisaSituacaoPisCofins(),
                       PesquisaFornecedorTitulo(), PesquisaNotaRemessa(), FornecedorEntidadeCnpj(), NumeroOrdem(), SolicitacaoAplicacaoDireta(2), OrdensDaClausula()};

@@ -515,12 +515,12 @@ TEST_F(ItensV2Demo, PesquisasAbremNaBase)
 TEST_F(ItensV2Demo, InstrucoesPreparamNaBase)
 {
     namespace S = ImportacaoV2SQL;
-    for (const QString& sql : {S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), S::Divergencia(), S::PesquisaContaContabil(),
-                               S::PesquisaObjetoCusto(false), S::PesquisaObjetoCusto(true), S::CheckIcms(), S::CheckIpi(), S::CheckPisCofins(),
-                               S::TipoTributacaoIcms(), S::TipoTributacaoIpi(), S::TipoTributacaoPisCofins(), S::AlmoxarifadoOrdemDireta(false),
-                               S::AlmoxarifadoOrdemDireta(true), S::AlmoxarifadoOrdemSolicitacao(), S::AlmoxarifadoMaterial(false),
-                               S::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(), S::FatorConversao(),
-                               S::UnidadeMedida(), S::FatorConversaoCompra(), ImportacaoSQL::RegraCFOP(1) + S::CheckCfop(),
+    for (const QString& sql : {S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), ImportacaoSQL::Divergencia(), S::PesquisaContaContabil(),
+                               S::PesquisaObjetoCusto(false), S::PesquisaObjetoCusto(true), ImportacaoSQL::CheckIcms(), ImportacaoSQL::CheckIpi(), ImportacaoSQL::CheckPisCofins(),
+                               S::TipoTributacaoIcms(), S::TipoTributacaoIpi(), S::TipoTributacaoPisCofins(), ImportacaoSQL::AlmoxarifadoOrdemDireta(false),
+                               ImportacaoSQL::AlmoxarifadoOrdemDireta(true), ImportacaoSQL::AlmoxarifadoOrdemSolicitacao(), ImportacaoSQL::AlmoxarifadoMaterial(false),
+                               ImportacaoSQL::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(), ImportacaoSQL::FatorConversao(),
+                               ImportacaoSQL::UnidadeMedida(), S::FatorConversaoCompra(), ImportacaoSQL::RegraCFOP(1) + S::CheckCfop(),
                                ImportacaoSQL::PesquisaCfopEscopo(true) + S::CheckCfop()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
     for (TQuery* q : {&i->q_CategoriaEntrada, &i->Q_ParametrosMateriais, &i->Q_VerificaTransportadora, &i->Q_BuscaNfe, &i->Q_Almoxarifado,
