@@ -7,6 +7,20 @@
 //
 // Every routine runs its statement on a query of its own on "Data_Base", made and freed
 // within the call; every value is bound.
+//
+// The entry-tax rules: whether automatic entry taxes are on (`ImpostoEntradaAutomaticoAtivo`,
+// `InicioImpostoEntradaAutomatico`, `ImpostoEntradaAutomaticoVigente`) and the ICMS, IPI and
+// PIS/COFINS rule of an item (`BuscarRegraImpostoEntrada*`, a `TRetornaRegra`: one element per
+// column, or `[0]`). Within a rank the latest start, then the highest key, wins; a look-up that
+// fails answers `[0]` and says so in the log. `common/U_Nota_Entrada_Detalhe_Item_RegrasImposto`
+// is the viewer of an item's three rules (`ChamaTela`).
+//
+// the entry-tax rules: whether automatic entry taxes are on (`ImpostoEntradaAutomaticoAtivo`,
+// `InicioImpostoEntradaAutomatico`, `ImpostoEntradaAutomaticoVigente`) and the ICMS, IPI and
+// PIS/COFINS rule of an item (`BuscarRegraImpostoEntrada*`, a `TRetornaRegra`: one element per
+// column, or `[0]`). Within a rank the latest start, then the highest key, wins; a look-up that
+// fails answers `[0]` and says so in the log. `common/U_Nota_Entrada_Detalhe_Item_RegrasImposto`
+// is the viewer of an item's three rules (`ChamaTela`).
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 #include <QtCore/QString>

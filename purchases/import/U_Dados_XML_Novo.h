@@ -6,6 +6,32 @@
 // machine), or reads a CT-e file or finds one by key in a folder, reads the layout version,
 // creates the import form of that version, refuses a key already entered, a document of
 // another recipient (production only) and an unknown supplier, and shows the import form.
+//
+// `TF_Dados_XML_Novo` ("Dados XML", `F_Dados_XML_Novo`), the entry of the supplier-XML import:
+// `ImportaXML` names the first missing manager setting, builds `ServerURL` (a host without
+// scheme is https; plain http only to this machine), sends the group, CNPJ and `encode` headers
+// with the login as Basic authentication; "&Importa" fetches the NF-e of the typed key
+// (`/ManagerAPIWeb/nfe/xml`, every query value percent-encoded), tells an error reply from a
+// document (`verificaErroRetorno`: a reply that is XML is never one), reads the layout version
+// (`retornaVersao`), creates the 4.00 import form (an NF-e 3.10: the second) and refuses a key
+// already entered, a document of another recipient (production only, the CNPJ compared by
+// digits) and an unknown supplier, freeing the form it made. A CT-e file or folder of layout
+// 3.00 or 4.00 opens the same import form (`inicializaDePara`; a folder's file goes to the
+// backup folder once its invoice is written); an NF-e 2.00 ("2.0") and a CT-e 1.04 open the
+// first form, every other layout the second; developer mode needs the installation's setting.
+//
+// `TF_Dados_XML_Novo` ("Dados XML", `F_Dados_XML_Novo`), the entry of the supplier-XML import:
+// `ImportaXML` names the first missing manager setting, builds `ServerURL` (a host without
+// scheme is https; plain http only to this machine), sends the group, CNPJ and `encode` headers
+// with the login as Basic authentication; "&Importa" fetches the NF-e of the typed key
+// (`/ManagerAPIWeb/nfe/xml`, every query value percent-encoded), tells an error reply from a
+// document (`verificaErroRetorno`: a reply that is XML is never one), reads the layout version
+// (`retornaVersao`), creates the 4.00 import form (an NF-e 3.10: the second) and refuses a key
+// already entered, a document of another recipient (production only, the CNPJ compared by
+// digits) and an unknown supplier, freeing the form it made. A CT-e file or folder of layout
+// 3.00 or 4.00 opens the same import form (`inicializaDePara`; a folder's file goes to the
+// backup folder once its invoice is written); an NF-e 2.00 ("2.0") and a CT-e 1.04 open the
+// first form, every other layout the second; developer mode needs the installation's setting.
 #include "framework/bases/C_Form.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"

@@ -12,6 +12,46 @@
 //
 // Units: this one (creation, layout, binding, loading, the order items), _Itens (look-ups, the
 // PARA checks, the item's material, the category and the mapping), _SQL (statements).
+//
+// ("Importação de XML", the engine's first policy, for an NF-e 2.00 or a CT-e 1.04): the fetch
+// form hands itself over (`DadosXML`: company, document kind, key, the recipient's CNPJ);
+// `ExecutaWS` binds the older layouts, the loader reads header, the issuer's entity
+// (`codFornec`) with its supplier code (`FornecedorEmitente`, the titles' and the carrier
+// rule's), titles and the transported documents under the sender; `pgcItens` holds "Itens Nota"
+// and "Itens Compra" (`qryItensCompra`, the listed orders' items through `NORVA.CLAUSULA_IN` key
+// 0, `AtualizaItensCompra`); `_Itens` the look-ups, the PARA checks (the CFOP's nature by the
+// supplier's and the company's state, bound, filling `IpiPara` from `CST_PADRAO_IPI`),
+// `AtualizaMaterialItem`, the factor, the orders, the category exit with the mapping
+// (`buscaDeParaCategoria`: accents kept, a CT-e line's IPI "053") and the CT-e titles.
+// `_Gravacao` is `B_GravaClick` ("&Grava"): every check before the transaction (dates, category,
+// each PARA code of every line, the titles against the lines to the cent, the issuer's entity as
+// supplier or a return's customer, an active entity), then on the fetch screen's connection the
+// header for the fetch screen's company (a CT-e's with its freight cities), the engine's steps
+// (supplier codes, items with their taxes and cost objects, units and DE/PARA pairs, delivered
+// orders, titles), the items' tax rows (`Q_GeraTributacaoItem`), the transported documents and
+// the whole XML, one commit; the success is told after it, the form closes and the unit costs'
+// walk follows; a failure after the commit names the invoice written. `gravaParametrosCte`
+// teaches the category each CT-e item's description at every import.
+//
+// ("Importação de XML", the engine's first policy, for an NF-e 2.00 or a CT-e 1.04): the fetch
+// form hands itself over (`DadosXML`: company, document kind, key, the recipient's CNPJ);
+// `ExecutaWS` binds the older layouts, the loader reads header, the issuer's entity
+// (`codFornec`) with its supplier code (`FornecedorEmitente`, the titles' and the carrier
+// rule's), titles and the transported documents under the sender; `pgcItens` holds "Itens Nota"
+// and "Itens Compra" (`qryItensCompra`, the listed orders' items through `NORVA.CLAUSULA_IN` key
+// 0, `AtualizaItensCompra`); `_Itens` the look-ups, the PARA checks (the CFOP's nature by the
+// supplier's and the company's state, bound, filling `IpiPara` from `CST_PADRAO_IPI`),
+// `AtualizaMaterialItem`, the factor, the orders, the category exit with the mapping
+// (`buscaDeParaCategoria`: accents kept, a CT-e line's IPI "053") and the CT-e titles.
+// `_Gravacao` is `B_GravaClick` ("&Grava"): every check before the transaction (dates, category,
+// each PARA code of every line, the titles against the lines to the cent, the issuer's entity as
+// supplier or a return's customer, an active entity), then on the fetch screen's connection the
+// header for the fetch screen's company (a CT-e's with its freight cities), the engine's steps
+// (supplier codes, items with their taxes and cost objects, units and DE/PARA pairs, delivered
+// orders, titles), the items' tax rows (`Q_GeraTributacaoItem`), the transported documents and
+// the whole XML, one commit; the success is told after it, the form closes and the unit costs'
+// walk follows; a failure after the commit names the invoice written. `gravaParametrosCte`
+// teaches the category each CT-e item's description at every import.
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "xml/nfe200_310/procNFe_v200.h"
 #include "xml/cte/procCTe_v104.h"

@@ -13,6 +13,32 @@
 // Units: this one (creation, layout, binding, loading, the switch, the report and the DANFE),
 // _Itens (look-ups, the PARA checks, the item's material, units and quantities), _Ordens
 // (purchase orders, distribution, titles), _SQL (statements).
+//
+// ("Importação de XML CTe 2.00 e NFe 3.10", the engine's second policy): `ExecutaWS` binds the
+// NF-e 3.10 or CT-e 2.00, the loader reads header, supplier, titles and a CT-e's transported
+// documents; the automatic-tax switch, the rule viewer and the DANFE are the engine's bodies;
+// `_Itens` holds the item grid (the engine's column look-ups, the distribution's account and
+// cost-object look-ups, the PARA checks with the document number before their texts, the rate
+// columns by document kind and taxation type, the item's material, units, factor and warehouse
+// by the listed orders, `validaUnidadeMedida`, `retornaQtd`); `_Ordens`, `_Distribuicao`,
+// `_Titulos` the orders, cost distribution and CT-e titles; `_Gravacao` "&Importar"
+// (`B_GravaClick`: the dates and category before any transaction, then in one transaction the
+// mapping, distribution, titles and partner checks, the header, the engine's items, cost
+// objects, orders and titles, the referenced documents, the XML, the unit costs; the commit, the
+// browser on the new invoice; by code without any dialog).
+//
+// ("Importação de XML CTe 2.00 e NFe 3.10", the engine's second policy): `ExecutaWS` binds the
+// NF-e 3.10 or CT-e 2.00, the loader reads header, supplier, titles and a CT-e's transported
+// documents; the automatic-tax switch, the rule viewer and the DANFE are the engine's bodies;
+// `_Itens` holds the item grid (the engine's column look-ups, the distribution's account and
+// cost-object look-ups, the PARA checks with the document number before their texts, the rate
+// columns by document kind and taxation type, the item's material, units, factor and warehouse
+// by the listed orders, `validaUnidadeMedida`, `retornaQtd`); `_Ordens`, `_Distribuicao`,
+// `_Titulos` the orders, cost distribution and CT-e titles; `_Gravacao` "&Importar"
+// (`B_GravaClick`: the dates and category before any transaction, then in one transaction the
+// mapping, distribution, titles and partner checks, the header, the engine's items, cost
+// objects, orders and titles, the referenced documents, the XML, the unit costs; the commit, the
+// browser on the new invoice; by code without any dialog).
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "xml/nfe200_310/procNFe_v310.h"
 #include "xml/cte/procCTe_v200.h"

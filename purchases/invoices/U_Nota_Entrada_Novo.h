@@ -15,6 +15,70 @@
 //
 // The record rules of Q_Nota_Entrada (after insert, after post, before delete) run for
 // whoever drives the query; a search binds the typed value, never pastes it.
+//
+// The purchase-invoice browser `TF_Nota_Entrada_Novo` ("Notas Entrada", slot
+// `F_Nota_Entrada_Novo`) on `TF_EntryGrid2`: three tabs (the invoices, the NF-e/CT-e issued to
+// the company, the shipper platform's CT-e) searched by company, period, status and a word; the
+// legend's captions and colours come from `NORVA_NFE.DESCRICAO_SITUACAO_TELAS`. It owns
+// `Q_Nota_Entrada`, the cached-update query every purchase invoice is created, changed and
+// deleted through, with its record rules (`U_Nota_Entrada_Novo_Registro.cpp`); its statements
+// are in `U_Nota_Entrada_Novo_SQL.cpp`. Every save passes the pre-save rules first
+// (`U_Nota_Entrada_Novo_AntesGravar.cpp`, `Q_Nota_EntradaBeforePost`): one named step per rule,
+// in their fixed order, over what they read of the detail window (`TVisaoDetalheNotaEntrada`); a
+// refusal shows its message and aborts the post, a completion stays in the row; with
+// `ImportacaoAutomaticaMultiCTe` on, no rule shows a dialog and the text is raised for the
+// import's log. `BuscaNFOrigem` walks a chain of complement invoices back to its first. The word
+// search is a rule of its own (`RegrasPesquisaNotaEntrada`): fixed columns and operators, the
+// value bound. Its creation creates the detail window and `TF_Dados_XML_Novo` (the XML-source
+// form, below); its "Importa XML" opens that form for the company searched. Showing it puts the
+// session in purchase-invoice mode (`SET_NOTA_SUPRIMENTO(1)`) until it goes. Its "Importação
+// XML" tab (`U_Nota_Entrada_Novo_XML.cpp`) lists the NF-e and CT-e issued to the company with
+// the row colours of `CorLinhaImportacaoXml`, keeps the check marks on screen only (never NF-e
+// with CT-e), marks documents ignored and opens a key's history `TF_HistoricoManifesto`
+// (`U_HistoricoManifesto`, also from the invoice tab's "MDe" cell). Its "MDe" button
+// (`U_Nota_Entrada_Novo_Mde.cpp`, dialog `TF_Notas_Destinadas_Mde`) sends the recipient events
+// or the CT-e disagreement for 1 to 50 keys through the e-document components and keeps each
+// accepted one in `NORVA_NFE.HISTORICO_MANIFESTO`; the e-document server's settings are only
+// checked (its password is never used here), and a disagreement is cancelled by the protocol of
+// its reply kept in the history (recorded as 'CX'; without one nothing is sent and the line is
+// red). Its "Exp" button opens `TF_Nota_Entrada_ExportarXml` (`U_Nota_Entrada_ExportarXml`): the
+// period's invoices with a stored XML (`NORVA_FIS.MDE_XMLNFE`), whose checked ones are written
+// into the company's base folder (`NORVA_FIS.PARAMETRO_LIVROS.caminho_base`) as
+// base/CNPJ/yyyy-mm/NF<key>.xml; a file already there is kept, and a CNPJ or key that is not all
+// digits (the CNPJ's mask aside) writes nothing and is named in the closing message with the
+// counts.
+//
+// the purchase-invoice browser `TF_Nota_Entrada_Novo` ("Notas Entrada", slot
+// `F_Nota_Entrada_Novo`) on `TF_EntryGrid2`: three tabs (the invoices, the NF-e/CT-e issued to
+// the company, the shipper platform's CT-e) searched by company, period, status and a word; the
+// legend's captions and colours come from `NORVA_NFE.DESCRICAO_SITUACAO_TELAS`. It owns
+// `Q_Nota_Entrada`, the cached-update query every purchase invoice is created, changed and
+// deleted through, with its record rules (`U_Nota_Entrada_Novo_Registro.cpp`); its statements
+// are in `U_Nota_Entrada_Novo_SQL.cpp`. Every save passes the pre-save rules first
+// (`U_Nota_Entrada_Novo_AntesGravar.cpp`, `Q_Nota_EntradaBeforePost`): one named step per rule,
+// in their fixed order, over what they read of the detail window (`TVisaoDetalheNotaEntrada`); a
+// refusal shows its message and aborts the post, a completion stays in the row; with
+// `ImportacaoAutomaticaMultiCTe` on, no rule shows a dialog and the text is raised for the
+// import's log. `BuscaNFOrigem` walks a chain of complement invoices back to its first. The word
+// search is a rule of its own (`RegrasPesquisaNotaEntrada`): fixed columns and operators, the
+// value bound. Its creation creates the detail window and `TF_Dados_XML_Novo` (the XML-source
+// form, below); its "Importa XML" opens that form for the company searched. Showing it puts the
+// session in purchase-invoice mode (`SET_NOTA_SUPRIMENTO(1)`) until it goes. Its "Importação
+// XML" tab (`U_Nota_Entrada_Novo_XML.cpp`) lists the NF-e and CT-e issued to the company with
+// the row colours of `CorLinhaImportacaoXml`, keeps the check marks on screen only (never NF-e
+// with CT-e), marks documents ignored and opens a key's history `TF_HistoricoManifesto`
+// (`U_HistoricoManifesto`, also from the invoice tab's "MDe" cell). Its "MDe" button
+// (`U_Nota_Entrada_Novo_Mde.cpp`, dialog `TF_Notas_Destinadas_Mde`) sends the recipient events
+// or the CT-e disagreement for 1 to 50 keys through the e-document components and keeps each
+// accepted one in `NORVA_NFE.HISTORICO_MANIFESTO`; the e-document server's settings are only
+// checked (its password is never used here), and a disagreement is cancelled by the protocol of
+// its reply kept in the history (recorded as 'CX'; without one nothing is sent and the line is
+// red). Its "Exp" button opens `TF_Nota_Entrada_ExportarXml` (`U_Nota_Entrada_ExportarXml`): the
+// period's invoices with a stored XML (`NORVA_FIS.MDE_XMLNFE`), whose checked ones are written
+// into the company's base folder (`NORVA_FIS.PARAMETRO_LIVROS.caminho_base`) as
+// base/CNPJ/yyyy-mm/NF<key>.xml; a file already there is kept, and a CNPJ or key that is not all
+// digits (the CNPJ's mask aside) writes nothing and is named in the closing message with the
+// counts.
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"

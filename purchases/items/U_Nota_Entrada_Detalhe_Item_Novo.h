@@ -8,6 +8,76 @@
 // warehouse, direct application, bulletin lock), _Custo (goods value, total, unit cost
 // across complementary invoices and the roundings), _SQL (the statements). The tax,
 // asset, distribution, batch and import tabs add units of their own.
+//
+// The item window `TF_Nota_Entrada_Detalhe_Item_Novo` ("Detalhes Item Entrada", global
+// `F_Nota_Entrada_Detalhe_Item_Novo`), created by the detail window, a record editor over the
+// detail's `Q_Item_Entrada`. The frame (save, next item, lower tab, close with its questions,
+// placement, the snapshots of the value fields on entry, the rule viewer it creates),
+// `_Exibicao` (the opening: what may be edited by import mark, situation, country and category,
+// the data sets, the focus), `_Produto` (the product's exit with the material's data and
+// proposed warehouse, the product and supplier-code look-ups, purchase units and the stock
+// quantity by conversion, the warehouse, direct application and the bulletin lock), `_Custo`
+// (goods value, unit price, total and the unit cost across the complement chain with its two row
+// rules, in exact decimals; the two roundings to cents; the depreciation base) and `_SQL` (its
+// statements, `U_Nota_Entrada_Detalhe_Item_Novo_p.h`). The invoice-discount rule
+// (`configurarCampoDesconto`) and the removal of an item's CIAP instalments (`excluirCiapItem`)
+// are the detail window's calls into it; its tax, asset, distribution, batch and import-addition
+// tabs add units of their own. The detail window's `ValidaAlmoxarifado` and
+// `Verifica_RateioItem`, which the window calls, are in `_Novo_ItemChecagem.cpp`. `_Regras` is
+// the product exit's entry-tax rules under automatic entry taxes (`AplicaRegrasImpostoEntrada`):
+// the ICMS, IPI (by the supplier's or customer's entity) and PIS/COFINS rules written as if
+// typed and their fields locked; the missing ones named together by `TF_MsgRegraNaoLocalizada`
+// (`items/U_MsgRegraNaoLocalizada`), a failed look-up by its own error, and the rule fields
+// cleared either way (`LimpaCamposRegraImposto`). The release boxes (`chkLiberadoICMSClick`, in
+// `_Tributos`) dispatch by their column: only a box the user clicked recomputes; `_Iva` holds
+// the discount box, the IVA page, the tax pages' first fields and the digits-only ICMS CST.
+// `_Patrimonio` is the asset tab "Patrimônio": its layout by the category's asset operation
+// (`ConfiguraAbaPatrimonio`), the assets of a new item (`GerarBem`, through the item package's
+// `GERA_ITEM_ENTRADA_BEM`, `EXCLUIR_BEM`, `INCLUIR_BEM`) and of a stored one
+// (`atualizaDadosBemPatrimonio`, `BuscaIdBem`), the CIAP switch, credit, count and instalments
+// (`cbGerarCIAPClick`, `bGerarParcelasClick`, `validaSomaParcelaCIAPBem`, the quiet save
+// `GravaItemEntrada`), the first asset code per company and the serial/plate grid.
+// `_Localizacao` holds the asset's look-ups and exits and the location rows with the close's
+// hand-out of the assets (`DistribuiBensLocalizacao`); `_Lotes` the batch tab "Lote Validade"
+// (proposal by `gera_lote_validade`, checks, total, the close's `VerificaLotesFechamento`). The
+// item gate of the detail window (`Q_Item_EntradaBeforePost`, `BeforePostItemEntrada`) that
+// calls `validaSomaParcelaCIAPBem`, `GerarBem` and `atualizaDadosBemPatrimonio` on every post is
+// not built yet.
+//
+// the item window `TF_Nota_Entrada_Detalhe_Item_Novo` ("Detalhes Item Entrada", global
+// `F_Nota_Entrada_Detalhe_Item_Novo`), created by the detail window, a record editor over the
+// detail's `Q_Item_Entrada`. The frame (save, next item, lower tab, close with its questions,
+// placement, the snapshots of the value fields on entry, the rule viewer it creates),
+// `_Exibicao` (the opening: what may be edited by import mark, situation, country and category,
+// the data sets, the focus), `_Produto` (the product's exit with the material's data and
+// proposed warehouse, the product and supplier-code look-ups, purchase units and the stock
+// quantity by conversion, the warehouse, direct application and the bulletin lock), `_Custo`
+// (goods value, unit price, total and the unit cost across the complement chain with its two row
+// rules, in exact decimals; the two roundings to cents; the depreciation base) and `_SQL` (its
+// statements, `U_Nota_Entrada_Detalhe_Item_Novo_p.h`). The invoice-discount rule
+// (`configurarCampoDesconto`) and the removal of an item's CIAP instalments (`excluirCiapItem`)
+// are the detail window's calls into it; its tax, asset, distribution, batch and import-addition
+// tabs add units of their own. The detail window's `ValidaAlmoxarifado` and
+// `Verifica_RateioItem`, which the window calls, are in `_Novo_ItemChecagem.cpp`. `_Regras` is
+// the product exit's entry-tax rules under automatic entry taxes (`AplicaRegrasImpostoEntrada`):
+// the ICMS, IPI (by the supplier's or customer's entity) and PIS/COFINS rules written as if
+// typed and their fields locked; the missing ones named together by `TF_MsgRegraNaoLocalizada`
+// (`items/U_MsgRegraNaoLocalizada`), a failed look-up by its own error, and the rule fields
+// cleared either way (`LimpaCamposRegraImposto`). The release boxes (`chkLiberadoICMSClick`, in
+// `_Tributos`) dispatch by their column: only a box the user clicked recomputes; `_Iva` holds
+// the discount box, the IVA page, the tax pages' first fields and the digits-only ICMS CST.
+// `_Patrimonio` is the asset tab "Patrimônio": its layout by the category's asset operation
+// (`ConfiguraAbaPatrimonio`), the assets of a new item (`GerarBem`, through the item package's
+// `GERA_ITEM_ENTRADA_BEM`, `EXCLUIR_BEM`, `INCLUIR_BEM`) and of a stored one
+// (`atualizaDadosBemPatrimonio`, `BuscaIdBem`), the CIAP switch, credit, count and instalments
+// (`cbGerarCIAPClick`, `bGerarParcelasClick`, `validaSomaParcelaCIAPBem`, the quiet save
+// `GravaItemEntrada`), the first asset code per company and the serial/plate grid.
+// `_Localizacao` holds the asset's look-ups and exits and the location rows with the close's
+// hand-out of the assets (`DistribuiBensLocalizacao`); `_Lotes` the batch tab "Lote Validade"
+// (proposal by `gera_lote_validade`, checks, total, the close's `VerificaLotesFechamento`). The
+// item gate of the detail window (`Q_Item_EntradaBeforePost`, `BeforePostItemEntrada`) that
+// calls `validaSomaParcelaCIAPBem`, `GerarBem` and `atualizaDadosBemPatrimonio` on every post is
+// not built yet.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"

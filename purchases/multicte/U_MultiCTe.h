@@ -15,6 +15,54 @@
 // U_MultiCTe_Resolve.cpp (Resolve, the CT-e and MDF-e and their PDF files),
 // U_MultiCTe_Importacao.cpp (each authorised CT-e of the load imported as a purchase invoice),
 // U_MultiCTe_SQL.cpp (the statements).
+//
+// `TF_MultiCTe` ("Multi CTe", on `TF_Single_Form5`), the shipper platform's screen for one
+// authorised load list; the billing screen's "&Multi CTe" sets `SequencialRomaneio` and shows it
+// modally. It lists the load list's invoices with the platform's state of each order
+// (`NORVA_VEN.ITEM_MULTICTE`) and of the load (`NORVA_VEN.ROMANEIO_MULTICTE`); cancelled loads
+// and their orders stay out of every query. "Envia"/"Reenvia" (`U_MultiCTe_Envio.cpp`) sends the
+// authorised invoices one by one through `ICargas.AdicionarCarga` and then asks the load's
+// situation. The connection (`U_MultiCTe_Integracao.cpp`): the company's settings (`Q_DadosAPI`,
+// the registry's password is never read), one SOAP transport per call with the token header
+// (`TSOAPCredentials`), the request rewritten by `RegrasMultiCTe` byte for byte, and one row of
+// `NORVA_MAT.INTEGRACAO_LOG` per call with the token masked (`MaskSoapSecrets`). "Cancela"
+// (`U_MultiCTe_Cancelamento.cpp`) asks a reason in `TF_MultiCTeMotivoCancelamento` (20
+// characters at least), requests the cancellation and stores the consultation's state (C, E or R
+// with the platform's reason). "Resolve" (`U_MultiCTe_Resolve.cpp`) consults a pending
+// cancellation, or uploads and integrates the invoices not yet integrated and stores the load's
+// CT-e and MDF-e (situation letters, XML, PDF); the "CTe"/"MDFe" commands merge the stored PDF
+// files into "Merge.pdf" and open or print it. Resolve then imports each authorised CT-e of the
+// load unattended (`U_MultiCTe_Importacao.cpp`): the settings checked in order (a refusal is the
+// order's note and ends the command), `ImportaXmlMultiCTE` through the third import form (CT-e
+// 3.00, 4.00) or the second (2.00) with the browser up unseen and the screen's
+// `NotificarErroMultiCTE` as the application's handler; a CT-e is registered in
+// `NORVA_FIS.MDE_CONSULTARETORNO` (its carrier, name and freight) only once its invoice is
+// written, so a refused one is tried again; every refusal or error lands on `CTE_LOG_ERROS`. The
+// statements are in `U_MultiCTe_SQL.cpp`; the rules without database in `RegrasMultiCTe`.
+//
+// `TF_MultiCTe` ("Multi CTe", on `TF_Single_Form5`), the shipper platform's screen for one
+// authorised load list; the billing screen's "&Multi CTe" sets `SequencialRomaneio` and shows it
+// modally. It lists the load list's invoices with the platform's state of each order
+// (`NORVA_VEN.ITEM_MULTICTE`) and of the load (`NORVA_VEN.ROMANEIO_MULTICTE`); cancelled loads
+// and their orders stay out of every query. "Envia"/"Reenvia" (`U_MultiCTe_Envio.cpp`) sends the
+// authorised invoices one by one through `ICargas.AdicionarCarga` and then asks the load's
+// situation. The connection (`U_MultiCTe_Integracao.cpp`): the company's settings (`Q_DadosAPI`,
+// the registry's password is never read), one SOAP transport per call with the token header
+// (`TSOAPCredentials`), the request rewritten by `RegrasMultiCTe` byte for byte, and one row of
+// `NORVA_MAT.INTEGRACAO_LOG` per call with the token masked (`MaskSoapSecrets`). "Cancela"
+// (`U_MultiCTe_Cancelamento.cpp`) asks a reason in `TF_MultiCTeMotivoCancelamento` (20
+// characters at least), requests the cancellation and stores the consultation's state (C, E or R
+// with the platform's reason). "Resolve" (`U_MultiCTe_Resolve.cpp`) consults a pending
+// cancellation, or uploads and integrates the invoices not yet integrated and stores the load's
+// CT-e and MDF-e (situation letters, XML, PDF); the "CTe"/"MDFe" commands merge the stored PDF
+// files into "Merge.pdf" and open or print it. Resolve then imports each authorised CT-e of the
+// load unattended (`U_MultiCTe_Importacao.cpp`): the settings checked in order (a refusal is the
+// order's note and ends the command), `ImportaXmlMultiCTE` through the third import form (CT-e
+// 3.00, 4.00) or the second (2.00) with the browser up unseen and the screen's
+// `NotificarErroMultiCTE` as the application's handler; a CT-e is registered in
+// `NORVA_FIS.MDE_CONSULTARETORNO` (its carrier, name and freight) only once its invoice is
+// written, so a refused one is tried again; every refusal or error lands on `CTE_LOG_ERROS`. The
+// statements are in `U_MultiCTe_SQL.cpp`; the rules without database in `RegrasMultiCTe`.
 #include "framework/bases/C_Form5.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
