@@ -183,11 +183,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                                                           bool atualiza_valor_pis, bool atualiza_valor_cofins, bool atualiza_valor_iss,
                                                           bool atualiza_valor_desoneracao)
 {
-    // 1.
+    // Only an item in edit of an open invoice is brought into line, and not while the window
+    // is being prepared.
     if (!executaVerificaSituacao || !MainTable || !ContextoNavegadorEntrada()) return;
     if (TextoNota("situacao") == QLatin1String("F")) return;
-    const bool emEdicao = ItemEmEdicao();
-    if (!emEdicao) return; // the item's fields take values only in edit
+    if (!ItemEmEdicao()) return; // the item's fields take values only in edit
     // Only the outermost evaluation hands the ICMS value's change on; one that failed drops it.
     struct Avaliando {
         bool& ativa;
@@ -200,50 +200,78 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         }
     } avaliando{avaliandoSituacao, icmsDestacadoPendente, avaliandoSituacao};
     avaliandoSituacao = true;
-    auto n = [this](const char* c) { return NumeroItem(c); };
-    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    TAvaliacaoSituacao a{situacao_icms, situacao_ipi, situacao_pis_cofins, atualiza_base, atualiza_valor_imposto, atualiza_base_ipi,
+                         atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss, atualiza_valor_pis, atualiza_valor_cofins,
+                         atualiza_valor_iss, atualiza_valor_desoneracao};
+    using Passo = void (TF_Nota_Entrada_Detalhe_Item_Novo::*)(TAvaliacaoSituacao&);
+    static constexpr Passo passos[] = {
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoLeTiposTributacao,  // the CSTs' taxation kinds, the transfer's 090
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaDifal,      // the CFOP's nature: the DIFAL edits
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaReducao,    // the reduction edit and the ICMS groups
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIcms,        // the ICMS and the invoice's shares
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIpi,
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaPisCofins,
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIss,
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoAtualizaCreditos,   // the credits where a CST changed
+        &TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaDesoneracao,
+    };
+    for (Passo passo : passos) (this->*passo)(a);
+    if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
+    if (avaliando.dentro) return;
+    avaliandoSituacao = false;
+    if (icmsDestacadoPendente) {
+        icmsDestacadoPendente = false;
+        AtualizaIcmsDestacado();
+    }
+}
+
+// The CSTs' taxation kinds: ICMS (with its substitution, deferral and reduction kind), IPI and
+// PIS/COFINS (with whether it weighs on the average cost); a CST 090 under a transfer or special
+// regime keeps the rate the item had; single-phase by the ICMS CST.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoLeTiposTributacao(TAvaliacaoSituacao& a)
+{
     const double transferencia = NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
-    const double regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
-    const bool cst090 = (transferencia == 1 || regime == 1) && situacao_icms == QLatin1String("090");
-    // 2.
-    const double aliquotaInicial = cst090 ? aliq_New : 0;
-    // 3.
-    double tipoIcms = 0, st = 0, diferimento = 0, tipoReducao = 0;
+    a.regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
+    a.cst090 = (transferencia == 1 || a.regime == 1) && a.situacao_icms == QLatin1String("090");
+    a.aliquotaInicial = a.cst090 ? aliq_New : 0;
     {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao, nvl(s.substituicao_tributaria,0) substituicao_tributaria,\n"
                                          "       nvl(s.codigo_tipo_reducao,0) codigo_tipo_reducao, nvl(s.diferimento,0) diferimento\n"
                                          "  from norva_fis.situacao_tributaria s\n"
                                          " where s.codigo_situacao_tributaria = :codigo_situacao_tributaria"),
-                          {{"codigo_situacao_tributaria", situacao_icms}});
+                          {{"codigo_situacao_tributaria", a.situacao_icms}});
         if (!q->IsEmpty()) {
-            tipoIcms = NumeroCampo(*q, QStringLiteral("codigo_tipo_tributacao"));
-            st = NumeroCampo(*q, QStringLiteral("substituicao_tributaria"));
-            tipoReducao = NumeroCampo(*q, QStringLiteral("codigo_tipo_reducao"));
-            diferimento = NumeroCampo(*q, QStringLiteral("diferimento"));
+            a.tipoIcms = NumeroCampo(*q, QStringLiteral("codigo_tipo_tributacao"));
+            a.st = NumeroCampo(*q, QStringLiteral("substituicao_tributaria"));
+            a.tipoReducao = NumeroCampo(*q, QStringLiteral("codigo_tipo_reducao"));
+            a.diferimento = NumeroCampo(*q, QStringLiteral("diferimento"));
         }
     }
-    V_Codigo_TipoTributacao = int(tipoIcms);
-    V_Diferimento = int(diferimento);
-    V_CodigoTipoReducao = int(tipoReducao);
-    V_CodigoSituacaoTributaria = situacao_icms;
-    double tipoIpi = 0, tipoPisCofins = 0, incideCustoMedio = 0;
+    V_Codigo_TipoTributacao = int(a.tipoIcms);
+    V_Diferimento = int(a.diferimento);
+    V_CodigoTipoReducao = int(a.tipoReducao);
+    V_CodigoSituacaoTributaria = a.situacao_icms;
     {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao from norva_fis.situacao_tributaria_ipi s\n"
                                          " where s.codigo_situacao_ipi = :codigo_situacao_ipi"),
-                          {{"codigo_situacao_ipi", situacao_ipi}});
-        if (!q->IsEmpty()) tipoIpi = NumeroCampo(*q, QStringLiteral("codigo_tipo_tributacao"));
+                          {{"codigo_situacao_ipi", a.situacao_ipi}});
+        if (!q->IsEmpty()) a.tipoIpi = NumeroCampo(*q, QStringLiteral("codigo_tipo_tributacao"));
         auto p = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao, nvl(s.incide_custo_medio,0) incide_custo_medio\n"
                                          "  from norva_fis.situacao_tributaria_pis_cofins s\n"
                                          " where s.codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins"),
-                          {{"codigo_situacao_pis_cofins", situacao_pis_cofins}});
+                          {{"codigo_situacao_pis_cofins", a.situacao_pis_cofins}});
         if (!p->IsEmpty()) {
-            tipoPisCofins = NumeroCampo(*p, QStringLiteral("codigo_tipo_tributacao"));
-            incideCustoMedio = NumeroCampo(*p, QStringLiteral("incide_custo_medio"));
+            a.tipoPisCofins = NumeroCampo(*p, QStringLiteral("codigo_tipo_tributacao"));
+            a.incideCustoMedio = NumeroCampo(*p, QStringLiteral("incide_custo_medio"));
         }
     }
-    // 4.
-    V_TributacaoMonofasica = Monofasica(situacao_icms);
-    // 5.
+    V_TributacaoMonofasica = Monofasica(a.situacao_icms);
+}
+
+// An interstate purchase (nature FE, not single-phase) or a CT-e with DIFAL opens the DIFAL
+// edits; without automatic entry taxes the origin rate and the DIFAL rate follow it too.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaDifal(TAvaliacaoSituacao&)
+{
     QString tipoNatureza;
     if (!Item("CODIGO_NATUREZA_OPERACAO").IsNull()) {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ n.tipo_natureza, n.nome from norva_mat.natureza_operacao n\n"
@@ -251,7 +279,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                           {{"codigo_natureza_operacao", Item("CODIGO_NATUREZA_OPERACAO").Value()}});
         if (!q->IsEmpty()) tipoNatureza = TextoCampo(*q, QStringLiteral("tipo_natureza"));
     }
-    // 6.
     const bool difal = (tipoNatureza == QLatin1String("FE") && !V_TributacaoMonofasica) || V_CteDifal;
     if (!vImpostoEntradaAutomatico) {
         PintaEdicao(DBEdit45, false, clInactiveBorder);
@@ -266,124 +293,152 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     }
     PintaEdicao(DBEditBASEDIFERENCIAL, difal, clInactiveBorder);
     PintaEdicao(CKLIBERABASEDIF, difal, clInactiveBorder);
-    // 7.
+}
+
+// Without automatic entry taxes the reduction edit opens only for a taxed ICMS with a reduction
+// kind (an untaxed one takes the kept rate and no reduction); then the ST groups and the deferral.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoHabilitaReducao(TAvaliacaoSituacao& a)
+{
     if (!vImpostoEntradaAutomatico) {
-        if (tipoIcms != 1) {
+        if (a.tipoIcms != 1) {
             PintaEdicao(DBEdit16, false, clInactiveBorder);
-            poe("ICMS", aliquotaInicial);
-            poe("REDUCAO_ICMS", 0);
-        } else if (tipoReducao != 0) {
+            Item("ICMS").AsFloat(a.aliquotaInicial);
+            Item("REDUCAO_ICMS").AsFloat(0);
+        } else if (a.tipoReducao != 0) {
             PintaEdicao(DBEdit16, true);
         } else {
             PintaEdicao(DBEdit16, false, clInactiveBorder);
-            poe("REDUCAO_ICMS", 0);
+            Item("REDUCAO_ICMS").AsFloat(0);
         }
     }
-    // 8.
-    ConfiguraGruposIcmsST(st == 1);
-    // 9.
-    if (edtIcmsDiferido) HabilitaDiferimento(situacao_icms, *edtIcmsDiferido, int(diferimento));
-    // 10.
-    double despesas = 0, desconto = 0;
-    if (NumeroNota("CREDITO_CIAP") == 0) {
-        TValoresICMSItemEntrada v;
-        v.Aliquota = n("ICMS");
-        v.Reducao = n("REDUCAO_ICMS");
-        v.Base = n("BASE_CALCULO_ICMS");
-        v.ValorICMS = n("VALOR_ICMS_NFE");
-        v.ValorMercadoria = n("VALOR_MERCADORIA");
-        v.TotalProdutosNota = NumeroNota("TOTAL_PRODUTOS") + NumeroNota("VALOR_SERVICO");
-        v.DespesasNota = NumeroNota("DESPESAS_ACESSORIAS");
-        const bool descontoNota = ContextoDetalheEntrada() && ContextoDetalheEntrada()->DBEdit8 &&
-                                  ContextoDetalheEntrada()->DBEdit8->Enabled() && NumeroNota("DESCONTOS") != 0;
-        v.DescontosNota = descontoNota ? NumeroNota("DESCONTOS") : 0;
-        v.ValorFrete = n("VALOR_FRETE");
-        v.ValorIPIBase = n("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? n("VALOR_IPI") : 0;
-        v.TipoTributacao = int(n("CODIGO_TIPO_TRIBUTACAO"));
-        v.CST090 = cst090 ? 1 : 0;
-        v.PercentualDiferido = n("ICMS_DIFERIDO");
-        v.DescontoItem = n("VALOR_DESCONTO_ITEM");
-        v.ValorPauta = n("VALOR_UNITARIO_PAUTA") > 0 ? Redonda(n("VALOR_UNITARIO_PAUTA") * n("quantidade_conversao"), 2) : 0;
-        v.ModalidadeICMS = int(n("MODALIDADE_ICMS"));
-        v.NaoConsideraDesconto = n("NAO_CONSIDERA_DESCONTO") == 1 ? 1 : 0;
-        v.AtualizaBase = atualiza_base ? 1 : 0;
-        v.CalculaValor = 1;
-        v.AjustaRateio = 1;
-        v.Item = n("SEQUENCIAL_ITEM_ENTRADA");
-        v.Nota = NumeroNota("SEQUENCIAL_NOTA_ENTRADA");
-        CalculaICMSItemEntrada(v);
-        if (!V_TributacaoMonofasica) {
-            poe("ICMS", v.Aliquota);
-            poe("REDUCAO_ICMS", v.Reducao);
-            if (BuscaBaseICMS() || n("BASE_CALCULO_ICMS") == 0) poe("BASE_CALCULO_ICMS", v.Base);
-            if (atualiza_valor_imposto) poe("VALOR_ICMS_NFE", v.ValorICMS);
-        }
-        despesas = v.DespesasRateadas;
-        desconto = v.DescontoRateado;
-        poe("DESPESAS_ACESSORIAS", despesas);
-        poe("DESCONTO_NOTA", desconto);
-        if (TField* t = MainTable->FindField(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))) t->AsFloat(tipoIcms);
-        RecalculaDifalCompleto();
+    ConfiguraGruposIcmsST(a.st == 1);
+    if (edtIcmsDiferido) HabilitaDiferimento(a.situacao_icms, *edtIcmsDiferido, int(a.diferimento));
+}
+
+// Outside the CIAP credit: the ICMS computed from the item and the invoice's totals (rate,
+// reduction, base and value unless single-phase), and the item's shares of the invoice's
+// expenses and discount; then the DIFAL again.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIcms(TAvaliacaoSituacao& a)
+{
+    if (NumeroNota("CREDITO_CIAP") != 0) return;
+    auto n = [this](const char* c) { return NumeroItem(c); };
+    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    TValoresICMSItemEntrada v;
+    v.Aliquota = n("ICMS");
+    v.Reducao = n("REDUCAO_ICMS");
+    v.Base = n("BASE_CALCULO_ICMS");
+    v.ValorICMS = n("VALOR_ICMS_NFE");
+    v.ValorMercadoria = n("VALOR_MERCADORIA");
+    v.TotalProdutosNota = NumeroNota("TOTAL_PRODUTOS") + NumeroNota("VALOR_SERVICO");
+    v.DespesasNota = NumeroNota("DESPESAS_ACESSORIAS");
+    const bool descontoNota = ContextoDetalheEntrada() && ContextoDetalheEntrada()->DBEdit8 &&
+                              ContextoDetalheEntrada()->DBEdit8->Enabled() && NumeroNota("DESCONTOS") != 0;
+    v.DescontosNota = descontoNota ? NumeroNota("DESCONTOS") : 0;
+    v.ValorFrete = n("VALOR_FRETE");
+    v.ValorIPIBase = n("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? n("VALOR_IPI") : 0;
+    v.TipoTributacao = int(n("CODIGO_TIPO_TRIBUTACAO"));
+    v.CST090 = a.cst090 ? 1 : 0;
+    v.PercentualDiferido = n("ICMS_DIFERIDO");
+    v.DescontoItem = n("VALOR_DESCONTO_ITEM");
+    v.ValorPauta = n("VALOR_UNITARIO_PAUTA") > 0 ? Redonda(n("VALOR_UNITARIO_PAUTA") * n("quantidade_conversao"), 2) : 0;
+    v.ModalidadeICMS = int(n("MODALIDADE_ICMS"));
+    v.NaoConsideraDesconto = n("NAO_CONSIDERA_DESCONTO") == 1 ? 1 : 0;
+    v.AtualizaBase = a.atualiza_base ? 1 : 0;
+    v.CalculaValor = 1;
+    v.AjustaRateio = 1;
+    v.Item = n("SEQUENCIAL_ITEM_ENTRADA");
+    v.Nota = NumeroNota("SEQUENCIAL_NOTA_ENTRADA");
+    CalculaICMSItemEntrada(v);
+    if (!V_TributacaoMonofasica) {
+        poe("ICMS", v.Aliquota);
+        poe("REDUCAO_ICMS", v.Reducao);
+        if (BuscaBaseICMS() || n("BASE_CALCULO_ICMS") == 0) poe("BASE_CALCULO_ICMS", v.Base);
+        if (a.atualiza_valor_imposto) poe("VALOR_ICMS_NFE", v.ValorICMS);
     }
-    // 11.
-    const bool semDesconto = n("NAO_CONSIDERA_DESCONTO") == 1;
-    const double d = semDesconto ? 0 : desconto;
-    if (tipoIpi == 1) {
-        if (atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + despesas - d + n("VALOR_FRETE"));
-        if (atualiza_valor_ipi) poe("VALOR_IPI_NFE", n("IPI") * n("BASE_CALCULO_IPI") / 100);
+    a.despesas = v.DespesasRateadas;
+    a.desconto = v.DescontoRateado;
+    poe("DESPESAS_ACESSORIAS", a.despesas);
+    poe("DESCONTO_NOTA", a.desconto);
+    if (TField* t = MainTable->FindField(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))) t->AsFloat(a.tipoIcms);
+    RecalculaDifalCompleto();
+}
+
+// The IPI base and value: a taxed IPI on the goods, expenses, freight less the discount (unless
+// the item ignores it); an untaxed one at rate 0, its base taking the IPI value in.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIpi(TAvaliacaoSituacao& a)
+{
+    auto n = [this](const char* c) { return NumeroItem(c); };
+    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    const double d = n("NAO_CONSIDERA_DESCONTO") == 1 ? 0 : a.desconto;
+    if (a.tipoIpi == 1) {
+        if (a.atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + a.despesas - d + n("VALOR_FRETE"));
+        if (a.atualiza_valor_ipi) poe("VALOR_IPI_NFE", n("IPI") * n("BASE_CALCULO_IPI") / 100);
     } else {
         poe("IPI", 0);
-        if (atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + despesas - d + n("VALOR_IPI") + n("VALOR_FRETE"));
-        if (atualiza_valor_ipi) poe("VALOR_IPI_NFE", 0);
+        if (a.atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + a.despesas - d + n("VALOR_IPI") + n("VALOR_FRETE"));
+        if (a.atualiza_valor_ipi) poe("VALOR_IPI_NFE", 0);
     }
-    // 12.
-    if (atualiza_base_pis_cofins && NumeroNota("CATEGORIA_NOTA_COMPLEMENTO") == 0) {
-        const double b = n("VALOR_MERCADORIA") + despesas - desconto + n("VALOR_FRETE");
+}
+
+// The PIS/COFINS bases (not on a complement invoice; without the ICMS where it is highlighted)
+// and values for a taxed or rated CST; any other clears their rates and values.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaPisCofins(TAvaliacaoSituacao& a)
+{
+    auto n = [this](const char* c) { return NumeroItem(c); };
+    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    if (a.atualiza_base_pis_cofins && NumeroNota("CATEGORIA_NOTA_COMPLEMENTO") == 0) {
+        const double b = n("VALOR_MERCADORIA") + a.despesas - a.desconto + n("VALOR_FRETE");
         poe("BASE_CALCULO_PIS", b);
         poe("BASE_CALCULO_COFINS", b);
     }
-    if (n("VALOR_ICMS_DESTACADO_NFE") > 0) CalculaBasePisCofinsSemIcms(n("VALOR_MERCADORIA"), despesas, desconto, n("VALOR_FRETE"));
-    // 13.
-    if (tipoPisCofins == 1 || tipoPisCofins == 3) {
-        if (atualiza_valor_pis) poe("VALOR_PIS_NFE", n("ALIQUOTA_PERCENTUAL_PIS") * n("BASE_CALCULO_PIS") / 100);
-        if (atualiza_valor_cofins) {
+    if (n("VALOR_ICMS_DESTACADO_NFE") > 0) CalculaBasePisCofinsSemIcms(n("VALOR_MERCADORIA"), a.despesas, a.desconto, n("VALOR_FRETE"));
+    if (a.tipoPisCofins == 1 || a.tipoPisCofins == 3) {
+        if (a.atualiza_valor_pis) poe("VALOR_PIS_NFE", n("ALIQUOTA_PERCENTUAL_PIS") * n("BASE_CALCULO_PIS") / 100);
+        if (a.atualiza_valor_cofins) {
             if (n("VALOR_ICMS_DESTACADO_NFE") == 0) poe("BASE_CALCULO_COFINS", n("BASE_CALCULO_PIS"));
             poe("VALOR_COFINS_NFE", n("ALIQUOTA_PERCENTUAL_COFINS") * n("BASE_CALCULO_COFINS") / 100);
         }
     } else {
         for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"}) poe(c, 0);
     }
-    // 14.
-    if (atualiza_base_iss) poe("BASE_CALCULO_ISS", n("VALOR_MERCADORIA") + despesas - d);
-    if (atualiza_valor_iss) poe("VALOR_ISS", n("ALIQUOTA_ISS") * n("BASE_CALCULO_ISS") / 100);
-    // 15.
+}
+
+// The ISS base (goods and expenses less the discount, unless the item ignores it) and value.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaIss(TAvaliacaoSituacao& a)
+{
+    auto n = [this](const char* c) { return NumeroItem(c); };
+    const double d = n("NAO_CONSIDERA_DESCONTO") == 1 ? 0 : a.desconto;
+    if (a.atualiza_base_iss) Item("BASE_CALCULO_ISS").AsFloat(n("VALOR_MERCADORIA") + a.despesas - d);
+    if (a.atualiza_valor_iss) Item("VALOR_ISS").AsFloat(n("ALIQUOTA_ISS") * n("BASE_CALCULO_ISS") / 100);
+}
+
+// The credits follow a CST that changed since the last evaluation.
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoAtualizaCreditos(TAvaliacaoSituacao& a)
+{
     if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)
-        AtualizaCreditosImpostos(int(tipoIcms), int(st), int(tipoIpi), int(tipoPisCofins), int(incideCustoMedio));
+        AtualizaCreditosImpostos(int(a.tipoIcms), int(a.st), int(a.tipoIpi), int(a.tipoPisCofins), int(a.incideCustoMedio));
     sit_trib_Old = sit_trib_New;
     sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
     sitTribIPIOld = sitTribIPINew;
-    // 16.
-    if (atualiza_valor_desoneracao && regime == 1) {
-        V_Valor_ICMS = V_Valor_Desonerado = 0;
-        if (n("ALIQUOTA_DESONERACAO") > 0) {
-            Decimal icms, desonerado;
-            CalculaValorDesoneracao(icms, desonerado, Decimal::FromDouble(n("BASE_CALCULO_ICMS")), Decimal::FromDouble(n("ICMS")),
-                                    Decimal::FromDouble(n("ALIQUOTA_DESONERACAO")));
-            V_Valor_ICMS = icms.ToDouble();
-            V_Valor_Desonerado = desonerado.ToDouble();
-            poe("VALOR_ICMS_NFE", V_Valor_ICMS);
-            poe("VALOR_DESONERACAO", V_Valor_Desonerado);
-        } else if (n("VALOR_DESONERACAO") > 0) {
-            poe("VALOR_DESONERACAO", 0);
-        }
-    }
-    // 17.
-    if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
-    if (avaliando.dentro) return;
-    avaliandoSituacao = false;
-    if (icmsDestacadoPendente) {
-        icmsDestacadoPendente = false;
-        AtualizaIcmsDestacado();
+}
+
+// Under a special regime: the relieved ICMS and the relief from the relief rate (none: a relief
+// left on the item is cleared).
+void TF_Nota_Entrada_Detalhe_Item_Novo::SituacaoCalculaDesoneracao(TAvaliacaoSituacao& a)
+{
+    if (!a.atualiza_valor_desoneracao || a.regime != 1) return;
+    auto n = [this](const char* c) { return NumeroItem(c); };
+    V_Valor_ICMS = V_Valor_Desonerado = 0;
+    if (n("ALIQUOTA_DESONERACAO") > 0) {
+        Decimal icms, desonerado;
+        CalculaValorDesoneracao(icms, desonerado, Decimal::FromDouble(n("BASE_CALCULO_ICMS")), Decimal::FromDouble(n("ICMS")),
+                                Decimal::FromDouble(n("ALIQUOTA_DESONERACAO")));
+        V_Valor_ICMS = icms.ToDouble();
+        V_Valor_Desonerado = desonerado.ToDouble();
+        Item("VALOR_ICMS_NFE").AsFloat(V_Valor_ICMS);
+        Item("VALOR_DESONERACAO").AsFloat(V_Valor_Desonerado);
+    } else if (n("VALOR_DESONERACAO") > 0) {
+        Item("VALOR_DESONERACAO").AsFloat(0);
     }
 }
 

@@ -144,12 +144,10 @@ TWinControl* EditDaJanela(Janela& janela, const char* nome, TWinControl* alterna
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
 {
-    using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = Q_Item_Entrada;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
     auto n = [&item](const char* c) { return Numero(item, c); };
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
-    auto nota = [this](const char* c) { return Numero(*MainTable, c); };
     Janela* janela = F_Nota_Entrada_Detalhe_Item_Novo;
     // The window's routines read the item through their MainTable, also when no user opened it.
     if (janela && !janela->MainTable) {
@@ -158,15 +156,49 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
     }
     const bool naJanela = janela && janela->MainTable == &item;
 
-    // 1.
+    // An item without a use is one of consumption.
     if (texto("UTILIZACAO").isEmpty()) campo("UTILIZACAO").AsString(QStringLiteral("C"));
-    // 2.
+    // Ticking the row is only a selection, and a row without a material is not judged yet.
     if (const TField* marca = item.FindField(QStringLiteral("SELECIONADO"))) {
         if (!marca->IsNull() && (selecionadoAoEditar.IsNullOrEmpty() || Numero(selecionadoAoEditar) != marca->AsFloat())) return;
     }
     if (vSelecao || campo("CODIGO_MATERIAL").IsNull()) return;
 
-    // 3.
+    TPortaoItem portao{item, janela, naJanela, n("codigo_natureza_operacao")};
+    using Passo = void (TF_Nota_Entrada_Detalhe_Novo::*)(TPortaoItem&);
+    static constexpr Passo passos[] = {
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereParcelasCiap,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereUfDesembaraco,
+        &TF_Nota_Entrada_Detalhe_Novo::RecalculaItemNaJanela,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereRateioCategoria,
+        &TF_Nota_Entrada_Detalhe_Novo::CompletaAgregado,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereImportacao,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereCustoUnitario,
+        &TF_Nota_Entrada_Detalhe_Novo::CompletaColunasDerivadas,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereBoletimOcorrencia,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereCiap,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeCaixa,
+        &TF_Nota_Entrada_Detalhe_Novo::CompletaAlmoxarifado,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereIntermediador,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereNotaRemessa,
+        &TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms,
+        &TF_Nota_Entrada_Detalhe_Novo::ConfereAliquotaInterna,
+        &TF_Nota_Entrada_Detalhe_Novo::GravaBensDoItem,
+    };
+    for (Passo passo : passos) (this->*passo)(portao);
+}
+
+// The stock quantity of an item that moves stock, an order or a contract.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (n("QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
         (!naJanela || (Numero(janela->Q_Categoria, "NOTA_COMPLEMENTO") == 0 && Numero(janela->Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 0))) {
         AvisaRecusa(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do "
@@ -175,8 +207,18 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         if (naJanela) Foca(janela->DBEdit13);
         Abort();
     }
-    // 4.
-    const double cfop = n("codigo_natureza_operacao");
+}
+
+// In Brazil: the entry CFOP, the deferred share, the credit base and kind and the three CSTs.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
+    auto nota = [this](const char* c) { return Numero(*MainTable, c); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
+    const double cfop = g.cfop;
     if (nota("codigo_pais") == 55) {
         if (!ImportandoMultiCte && !ValidaCfopEntrada(cfop)) Abort();
         const double diferido = n("ICMS_DIFERIDO");
@@ -211,9 +253,23 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
             Abort();
         if (!ValidaSituacaoPisCofinsPessoaFisica(texto("SITUACAO_TRIBUTARIA_PIS"), nota("codigo_fornecedor"))) Abort();
     }
-    // 5. The instalments are checked here; the assets are written only once every check passed.
+}
+
+// The instalments are checked here; the assets are written only once every check passed.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereParcelasCiap(TPortaoItem& g)
+{
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (naJanela && !janela->validaSomaParcelaCIAPBem()) Abort();
-    // 6.
+}
+
+// The clearance state of an import is never EX.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereUfDesembaraco(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (texto("UF_DESEMBARACO") == QLatin1String("EX")) {
         AvisaRecusa(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), mtWarning);
         if (naJanela) {
@@ -222,18 +278,39 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         }
         Abort();
     }
-    // 7.
+}
+
+// The window's unit cost and taxes brought into line before the checks that read them.
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaItemNaJanela(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (naJanela) {
         janela->Valor_Unitario();
         janela->verifica_situacao(texto("CODIGO_SITUACAO_TRIBUTARIA"), texto("SITUACAO_TRIBUTARIA_IPI"), texto("SITUACAO_TRIBUTARIA_PIS"), false, false,
                                   false, false, false, false, false, false, false, false, false);
     }
-    // 8.
-    {
-        auto cat = Consulta(Categoria(), {{"sequencial_categoria_entrada", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-        if ((Numero(*cat, "objeto_custo_item_nota_entrada") == 1 || n("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) Abort();
-    }
-    // 9.
+}
+
+// A category or item that splits its cost needs the split to add up.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereRateioCategoria(TPortaoItem& g)
+{
+    using namespace NotaEntradaAntesGravarItemSQL;
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto cat = Consulta(Categoria(), {{"sequencial_categoria_entrada", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+    if ((Numero(*cat, "objeto_custo_item_nota_entrada") == 1 || n("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) Abort();
+}
+
+// The aggregate asset's description and key, or none.
+void TF_Nota_Entrada_Detalhe_Novo::CompletaAgregado(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (campo("CODIGO_AGREGADO").IsNull()) {
         campo("DESC_AGREGADO").AsString(QString());
         campo("ID_AGREGADO").Clear();
@@ -247,21 +324,42 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
             campo("ID_AGREGADO").Value(bem.FieldByName(QStringLiteral("ID_BEM")).Value());
         }
     }
-    // 10.
-    {
-        auto imp = Consulta(CategoriaImportacao(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-        if (!imp->IsEmpty() && Numero(*imp, "importacao") == 1 && naJanela) validaDadosImportacao();
-    }
-    // 11.
+}
+
+// An import category's item data.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereImportacao(TPortaoItem& g)
+{
+    using namespace NotaEntradaAntesGravarItemSQL;
+    const bool naJanela = g.naJanela;
+    auto imp = Consulta(CategoriaImportacao(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+    if (!imp->IsEmpty() && Numero(*imp, "importacao") == 1 && naJanela) validaDadosImportacao();
+}
+
+// The average unit cost is never negative.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereCustoUnitario(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
     if (n("VALOR_UNITARIO") < 0) {
         AvisaRecusa(QStringLiteral("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o "
                               "Total de Produtos/Serviços!"),
                mtWarning);
         Abort();
     }
-    // 12.
+}
+
+// The derived columns and the ICMS-ST checks.
+void TF_Nota_Entrada_Detalhe_Novo::CompletaColunasDerivadas(TPortaoItem& g)
+{
     BeforePostItemEntrada();
-    // 13.
+}
+
+// On a bulletin the material must be in it; its weight-loss flag.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereBoletimOcorrencia(TPortaoItem& g)
+{
+    using namespace NotaEntradaAntesGravarItemSQL;
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
     quebraPeso = 0;
     if (solicita_boletim_ocorrencia == 1) {
         auto bo = Consulta(QuebraPesoBoletim(), {{"CODIGO_MATERIAL", campo("CODIGO_MATERIAL").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
@@ -271,29 +369,42 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         }
         quebraPeso = int(Numero(*bo, "QUEBRA_PESO"));
     }
-    // 14.
-    {
-        const int controle = naJanela ? janela->controle_patrimonial : 0;
-        const QString operacao = naJanela ? janela->vOperacaoControlePatrimonial : QString();
-        if (n("GERAR_CIAP_BEM") != 1) {
-            campo("valor_original_ciap_bem").AsFloat(0);
-        } else if (controle == 1 && (operacao == QLatin1String("A") || operacao == QLatin1String("R"))) {
-            campo("VALOR_ORIGINAL_CIAP_BEM").Value(campo("VALOR_BASE_CIAP_BEM").Value());
-        } else if (controle == 1 && operacao == QLatin1String("T")) {
-            if (n("VALOR_ORIGINAL_CIAP_BEM") == 0) {
-                AvisaRecusa(QStringLiteral("Por Favor Informe o Valor Original do CIAP!"), mtError);
-                Abort();
-            }
-            if (n("NUMERO_PARCELA_CIAP_BEM") < 48 && n("VALOR_BASE_CIAP_BEM") >= n("VALOR_ORIGINAL_CIAP_BEM")) {
-                campo("VALOR_ORIGINAL_CIAP_BEM").AsFloat(0);
-                AvisaRecusa(QStringLiteral("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por "
-                                      "Favor Verifique!"),
-                       mtError);
-                Abort();
-            }
+}
+
+// The CIAP original value by the asset operation.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereCiap(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
+    const int controle = naJanela ? janela->controle_patrimonial : 0;
+    const QString operacao = naJanela ? janela->vOperacaoControlePatrimonial : QString();
+    if (n("GERAR_CIAP_BEM") != 1) {
+        campo("valor_original_ciap_bem").AsFloat(0);
+    } else if (controle == 1 && (operacao == QLatin1String("A") || operacao == QLatin1String("R"))) {
+        campo("VALOR_ORIGINAL_CIAP_BEM").Value(campo("VALOR_BASE_CIAP_BEM").Value());
+    } else if (controle == 1 && operacao == QLatin1String("T")) {
+        if (n("VALOR_ORIGINAL_CIAP_BEM") == 0) {
+            AvisaRecusa(QStringLiteral("Por Favor Informe o Valor Original do CIAP!"), mtError);
+            Abort();
+        }
+        if (n("NUMERO_PARCELA_CIAP_BEM") < 48 && n("VALOR_BASE_CIAP_BEM") >= n("VALOR_ORIGINAL_CIAP_BEM")) {
+            campo("VALOR_ORIGINAL_CIAP_BEM").AsFloat(0);
+            AvisaRecusa(QStringLiteral("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por "
+                                  "Favor Verifique!"),
+                   mtError);
+            Abort();
         }
     }
-    // 15.
+}
+
+// The books' observation needs the supplier's ICMS columns.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
     if (n("IMPRIME_OBS_LIVROS") == 1) {
         bool falta = false;
         for (const char* c : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_BASE_CALCULO_ICMS",
@@ -306,7 +417,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
             Abort();
         }
     }
-    // 16.
+}
+
+// The box count where the category asks for it.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeCaixa(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
     if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1) {
         bool exige = true;
         if (vInformarQtdeAuxMovEstoque == 1) {
@@ -324,20 +441,43 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
             Abort();
         }
     }
-    // 17.
-    {
-        const QString nome = ValidaAlmoxarifado(n("CODIGO_ALMOXARIFADO"), nota("codigo_empresa"), n("CODIGO_MATERIAL"));
-        if (nome.isEmpty()) Abort();
-        campo("NOME_ALMOXARIFADO").AsString(nome);
-    }
-    // 18.
+}
+
+// The warehouse must take the material; its name.
+void TF_Nota_Entrada_Detalhe_Novo::CompletaAlmoxarifado(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto nota = [this](const char* c) { return Numero(*MainTable, c); };
+    const QString nome = ValidaAlmoxarifado(n("CODIGO_ALMOXARIFADO"), nota("codigo_empresa"), n("CODIGO_MATERIAL"));
+    if (nome.isEmpty()) Abort();
+    campo("NOME_ALMOXARIFADO").AsString(nome);
+}
+
+// An intermediated sale names its intermediary.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereIntermediador(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (naJanela && (janela->rgTipoIntermediador->ItemIndex() == 1 || janela->rgTipoIntermediador->ItemIndex() == 2) &&
         campo("IMPORT_ID_ENTIDADE_INTER").IsNull()) {
         AvisaRecusa(QStringLiteral("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!"), mtWarning, false);
         Foca(janela->DBIntermediador);
         Abort();
     }
-    // 19.
+}
+
+// A category that books returns by shipment note needs one; otherwise none.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereNotaRemessa(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (vRealizaApontamentoRetornoNotaRemessa == 1) {
         if (n("SEQUENCIAL_NOTA_SAIDA") == 0) {
             AvisaRecusa(QStringLiteral("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de "
@@ -349,16 +489,32 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
     } else {
         campo("SEQUENCIAL_NOTA_SAIDA").Clear();
     }
-    // 20.
-    {
-        TField& natureza = campo("codigo_natureza_operacao");
-        TField& dief = campo("operacao_st_dief");
-        // Empty counts as 0; the operation is a code of letters, compared as its text.
-        auto texto0 = [](const Variant& v) { return v.IsNullOrEmpty() ? QStringLiteral("0") : v.ToString(); };
-        if (Numero(natureza.OldValue()) != Numero(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
-            dief.Value(BuscaOperacaoSTDief(QStringLiteral("'DE','FE'"), n("valor_icms_st") + n("valor_icms_st_retido"), cfop));
-    }
-    // 21.
+}
+
+// A changed CFOP with an unchanged DIEF operation takes the CFOP's.
+void TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    const double cfop = g.cfop;
+    TField& natureza = campo("codigo_natureza_operacao");
+    TField& dief = campo("operacao_st_dief");
+    // Empty counts as 0; the operation is a code of letters, compared as its text.
+    auto texto0 = [](const Variant& v) { return v.IsNullOrEmpty() ? QStringLiteral("0") : v.ToString(); };
+    if (Numero(natureza.OldValue()) != Numero(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
+        dief.Value(BuscaOperacaoSTDief(QStringLiteral("'DE','FE'"), n("valor_icms_st") + n("valor_icms_st_retido"), cfop));
+}
+
+// The ICMS CST exists and its reduction has a rate.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
+{
+    using namespace NotaEntradaAntesGravarItemSQL;
+    TQuery& item = g.item;
+    auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (!campo("CODIGO_SITUACAO_TRIBUTARIA").IsNull()) {
         auto st = Consulta(SituacaoTributaria(), {{"CODIGO_SITUACAO_TRIBUTARIA", campo("CODIGO_SITUACAO_TRIBUTARIA").Value()}});
         if (st->IsEmpty()) {
@@ -372,7 +528,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
             Abort();
         }
     }
-    // 22.
+}
+
+// The double DIFAL base needs the internal rate.
+void TF_Nota_Entrada_Detalhe_Novo::ConfereAliquotaInterna(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    auto n = [&item](const char* c) { return Numero(item, c); };
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (TextoCampo(*MainTable, QStringLiteral("FORMA_CALCULO_DIFAL")) == QLatin1String("D") && n("DIFERENCIAL_ALIQUOTA") > 0 &&
         n("ALIQUOTA_ICMS_INTERNO") <= 0) {
         AvisaRecusa(QStringLiteral("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."),
@@ -383,7 +547,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
         }
         Abort();
     }
-    // The item's assets follow it only now that nothing refuses it any more.
+}
+
+// The item's assets follow it only now that nothing refuses it any more.
+void TF_Nota_Entrada_Detalhe_Novo::GravaBensDoItem(TPortaoItem& g)
+{
+    TQuery& item = g.item;
+    Janela* janela = g.janela;
+    const bool naJanela = g.naJanela;
     if (naJanela) {
         if (item.State() == dsEdit)
             janela->atualizaDadosBemPatrimonio();
