@@ -569,7 +569,7 @@ TF_Gera_Nota_Saida::Numeracao TF_Gera_Nota_Saida::NumeraNota()
         return n;
     }
     n.especie = QStringLiteral("NF");
-    n.serie = LeConfiguracao(QStringLiteral("controla_formulario")).ToDouble() == 0 ? QStringLiteral("U") : QStringLiteral("-");
+    n.serie = VarToFloatDef(LeConfiguracao(QStringLiteral("controla_formulario"))) == 0 ? QStringLiteral("U") : QStringLiteral("-");
     return n;
 }
 

@@ -558,9 +558,8 @@ bool MostraRelatorioDocumentos(TComponent* dono, TQuery& q, std::unique_ptr<TppR
 bool LinhaIsentaDesfazerFaturamento(TQuery& q, bool reentregaIsenta)
 {
     return TesteDocumentosCarga([&q] {
-               return BuscaValor(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_PEDIDO_FATURADO"),
-                                 QStringLiteral("ID_NOTA_FISCAL"), QString(), q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant())
-                          .ToDouble()
+               return VarToFloatDef(BuscaValor(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_PEDIDO_FATURADO"),
+                                               QStringLiteral("ID_NOTA_FISCAL"), QString(), q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant()))
                       > 0;
            })
            || TesteDocumentosCarga([&q] { return q.FieldByName(QStringLiteral("cte_importado_terceiro")).AsInteger() == 1; })

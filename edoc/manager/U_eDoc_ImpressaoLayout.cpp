@@ -239,7 +239,7 @@ void TF_eDoc::cancelarNotaImpressa(double id)
         tx.Rollback();
         throw;
     } catch (const std::exception& e) {
-        if (LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).ToInt() != 5860)
+        if (VarToIntDef(LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"))) != 5860)
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em vermelho no campo \"\"Progresso\"\" !"),
                        mtError, mbOK);
         tx.Rollback();

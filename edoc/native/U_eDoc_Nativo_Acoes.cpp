@@ -336,9 +336,9 @@ void TF_eDoc_Nativo::reenviarEmailFacade()
         TBotoesDesabilitadosNativo botoes(*this);
         gerenciaReenvioemails(selecao, false);
     }
-    if (BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("ENVIAR_EMAIL_BOLETO"), QStringLiteral("CODIGO_EMPRESA"), QString(),
-                   Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant())
-            .ToInt()
+    // A company that never set the boletos' e-mail sends none.
+    if (VarToIntDef(BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("ENVIAR_EMAIL_BOLETO"), QStringLiteral("CODIGO_EMPRESA"),
+                               QString(), Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()))
         != 1)
         return;
     if (MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) != mrYes)

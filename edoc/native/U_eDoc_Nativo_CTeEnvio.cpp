@@ -503,9 +503,11 @@ void TF_eDoc_Nativo::previewCTe()
                 conferencia = true;
             }
         }
-        if (!arquivos.isEmpty())
-            AbreArquivo(JuntaArquivosPDF(arquivos, QStringLiteral("Dactes") + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), CurrentClock().Now())
-                                                       + QStringLiteral(".pdf")));
+        if (!arquivos.isEmpty()) {
+            const QString junto = JuntaArquivosPDF(
+                arquivos, QStringLiteral("Dactes") + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), CurrentClock().Now()) + QStringLiteral(".pdf"));
+            if (!AbreArquivo(junto)) exibirLog(QStringLiteral("Não foi possível abrir o arquivo ") + junto, clRed);
+        }
     } catch (const EAbort&) {
         habilitarBotoes(true, false);
         throw;

@@ -263,8 +263,9 @@ void TF_eDoc_Nativo::previewMDFe()
         MessageDlg(arquivos.isEmpty() ? texto : texto + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"), mtWarning, mbOK);
     }
     if (arquivos.isEmpty()) return;
-    AbreArquivo(JuntaArquivosPDF(arquivos, QStringLiteral("MDFe") + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), CurrentClock().Now())
-                                               + QStringLiteral(".pdf")));
+    const QString junto =
+        JuntaArquivosPDF(arquivos, QStringLiteral("MDFe") + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), CurrentClock().Now()) + QStringLiteral(".pdf"));
+    if (!AbreArquivo(junto)) exibirLog(QStringLiteral("Não foi possível abrir o arquivo ") + junto, clRed);
 }
 
 // ---------------------------------------------------------------- remarks

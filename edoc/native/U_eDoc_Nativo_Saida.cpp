@@ -371,7 +371,9 @@ void TF_eDoc_Nativo::visualizarDanfes()
         }
         if (!sDanfes.isEmpty()) {
             exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clBlack);
-            AbreArquivo(JuntaArquivosPDF(sDanfes, NomeArquivoJuntadoNativo(QStringLiteral("Danfe"))));
+            // A desktop without a PDF viewer opens nothing: the log names the file.
+            const QString junto = JuntaArquivosPDF(sDanfes, NomeArquivoJuntadoNativo(QStringLiteral("Danfe")));
+            if (!AbreArquivo(junto)) throw Exception(QStringLiteral("Não foi possível abrir o arquivo ") + junto);
         }
     } catch (const std::exception& e) {
         // A failed download leaves the conference report of what was not authorised.
@@ -408,7 +410,10 @@ void TF_eDoc_Nativo::visualizarNFSe()
             }
             Application->ProcessMessages();
         }
-        if (!sDanfes.isEmpty()) AbreArquivo(JuntaArquivosPDF(sDanfes, NomeArquivoJuntadoNativo(QStringLiteral("Danfe"))));
+        if (!sDanfes.isEmpty()) {
+            const QString junto = JuntaArquivosPDF(sDanfes, NomeArquivoJuntadoNativo(QStringLiteral("Danfe")));
+            if (!AbreArquivo(junto)) throw Exception(QStringLiteral("Não foi possível abrir o arquivo ") + junto);
+        }
     } catch (const std::exception& e) {
         if (!dynamic_cast<const EAbort*>(&e)) exibirLog(ExceptionText(e), clRed);
     }
@@ -484,7 +489,8 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
         BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
         return std::make_pair(endereco, [this, arquivo, prefixo, avisa] {
             if (avisa) exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clGreen);
-            AbreArquivo(JuntaArquivosPDF({arquivo}, NomeArquivoJuntadoNativo(prefixo)));
+            const QString junto = JuntaArquivosPDF({arquivo}, NomeArquivoJuntadoNativo(prefixo));
+            if (!AbreArquivo(junto)) exibirLog(QStringLiteral("Não foi possível abrir o arquivo ") + junto, clRed);
         });
     };
     if (especie == QStringLiteral("NFE")) {

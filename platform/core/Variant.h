@@ -93,4 +93,8 @@ inline bool VarIsEmpty(const Variant& v) { return v.IsEmpty(); }
 inline TVarType VarType(const Variant& v) { return v.VarType(); }
 inline Variant VarToVariant(const Variant& v) { return v; }
 QString VarToStr(const Variant& v);            // Null/Empty -> ""
+// A number read where a null may come (an optional setting, a column a row leaves empty):
+// Null/Empty give `def`, anything else converts as ToDouble/ToInt64 do.
+inline double VarToFloatDef(const Variant& v, double def = 0) { return v.IsNullOrEmpty() ? def : v.ToDouble(); }
+inline int64_t VarToIntDef(const Variant& v, int64_t def = 0) { return v.IsNullOrEmpty() ? def : v.ToInt64(); }
 QString VarTypeName(TVarType t);               // "Null", "Double", "String"...

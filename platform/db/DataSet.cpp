@@ -1335,8 +1335,11 @@ TDataSet::TRecordPeek::TRecordPeek(TDataSet& ds, int recNo) : ds_(ds)
     ds.d->ShowDeferred();
     savedBuf_ = ds.d->overrideBuf;
     savedRec_ = ds.d->overrideRec;
-    ds_.d->overrideBuf = &ds.d->view[recNo - 1]->v;
-    ds_.d->overrideRec = ds.d->view[recNo - 1];
+    TRecordData* r = ds.d->view[recNo - 1];
+    // The record being edited shows what the user typed or ticked, not what was posted.
+    const bool editado = ds.d->state == dsEdit && !ds.d->uni && !ds.d->overrideBuf && r == ds.d->CurrentRecord();
+    ds_.d->overrideBuf = editado ? &ds.d->editBuf : &r->v;
+    ds_.d->overrideRec = r;
 }
 
 TDataSet::TRecordPeek::~TRecordPeek()

@@ -149,7 +149,8 @@ public:
     Variant RecordValue(int recNo, const TField& field) const;
 
     // While alive, fields read the visible row `recNo` (no events, no cursor move);
-    // for grids drawing rows and OnGetText handlers that read other fields.
+    // for grids drawing rows and OnGetText handlers that read other fields. The record
+    // being edited reads as edited, as its row shows it.
     class TRecordPeek {
     public:
         TRecordPeek(TDataSet& ds, int recNo);

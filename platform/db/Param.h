@@ -46,20 +46,21 @@ public:
     void Value(const Variant& v);        // sets DataType from the value while it is ftUnknown
     QString AsString() const { return value_.ToString(); }
     void AsString(const QString& v) { Set(v, ftString); }
-    double AsFloat() const { return value_.ToDouble(); }
+    // A null reads as zero (false, date 0), as the original's parameters read it.
+    double AsFloat() const { return IsNull() ? 0.0 : value_.ToDouble(); }
     void AsFloat(double v) { Set(v, ftFloat); }
-    int AsInteger() const { return value_.ToInt(); }
+    int AsInteger() const { return IsNull() ? 0 : value_.ToInt(); }
     void AsInteger(int v) { Set(v, ftInteger); }
-    int64_t AsLargeInt() const { return value_.ToInt64(); }
+    int64_t AsLargeInt() const { return IsNull() ? 0 : value_.ToInt64(); }
     void AsLargeInt(int64_t v) { Set(Variant(static_cast<long long>(v)), ftLargeint); }
-    TDateTime AsDateTime() const { return value_.ToDateTime(); }
+    TDateTime AsDateTime() const { return IsNull() ? TDateTime() : value_.ToDateTime(); }
     void AsDateTime(TDateTime v) { Set(v, ftDateTime); }
     TDateTime AsDate() const { return value_.ToDateTime().DatePart(); }
     void AsDate(TDateTime v) { Set(v.DatePart(), ftDate); }
-    Currency AsCurrency() const { return value_.ToCurrency(); }
+    Currency AsCurrency() const { return IsNull() ? Currency() : value_.ToCurrency(); }
     void AsCurrency(Currency v) { Set(v, ftCurrency); }
     void AsCurrency(double v) { Set(Currency::FromDouble(v), ftCurrency); }
-    bool AsBoolean() const { return value_.ToBool(); }
+    bool AsBoolean() const { return !IsNull() && value_.ToBool(); }
     void AsBoolean(bool v) { Set(v, ftBoolean); }
     QString AsMemo() const { return value_.ToString(); }
     void AsMemo(const QString& v) { Set(v, ftMemo); }

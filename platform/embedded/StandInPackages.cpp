@@ -238,10 +238,18 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const qint64 seq = NextVal(db, "NORVA_MAT.SQ_NOTA_SAIDA");
     const qint64 numero = NextVal(db, "NORVA_MAT.SQ_NUMERO_NOTA_SAIDA");
     const qint64 idNf = NextVal(db, "NORVA_NFE.SQ_NOTA_FISCAL");
-    const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO, CFOP, DESCRICAO FROM NORVA_VEN.CATEGORIA_PEDIDO "
-                                          "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
+    const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO, CFOP, DESCRICAO, ID_MODELO_DOCUMENTO_EFD, "
+                                          "NVL(ESPECIE, 'NFE') ESPECIE FROM NORVA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
                        {{QStringLiteral("C"), Variant(categoria)}});
     const QString modelo = cat.empty() ? QStringLiteral("55") : Txt(cat[0], "MODELO");
+    // The document's model row (the category's, else the one of its code) and the species
+    // the invoice is written with, as the grids of the billed invoices show them.
+    const auto modeloEfd = Q(db, QStringLiteral("SELECT MIN(ID_MODELO_DOCUMENTO_EFD) ID FROM NORVA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :M"),
+                             {{QStringLiteral("M"), Variant(modelo)}});
+    const Variant idModelo = !cat.empty() && Num(cat[0], "ID_MODELO_DOCUMENTO_EFD") != 0 ? Variant(Num(cat[0], "ID_MODELO_DOCUMENTO_EFD"))
+                             : modeloEfd.empty()                                   ? Variant(Null)
+                                                                                   : modeloEfd[0].value(QStringLiteral("ID"));
+    const QString especieNota = cat.empty() ? QStringLiteral("NFE") : Txt(cat[0], "ESPECIE");
     // The recipient as the customer's record has it, the operation by the category's CFOP
     // (the interstate one for a customer of another state) and the issuer's municipality.
     const auto cli = Q(db, QStringLiteral("SELECT ID_ENTIDADE, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, CODIGO_CIDADE, INSCRICAO_ESTADUAL "
@@ -269,11 +277,12 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                          "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO, SENHA_CHAVE_ACESSO, "
                          "NATUREZA_OPERACAO, CODIGO_MUNICIPIO_EMITENTE, FINALIDADE_EMISSAO, CATEGORIA, VALOR_PRODUTOS, "
                          "ID_ENTIDADE_DEST, ENDERECO_DEST, NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, CEP_DEST, "
-                         "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST) "
+                         "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST, ID_MODELO_DOCUMENTO_EFD) "
                          "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, :EMISSAO, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
-                         "'NFE', 1, :ROMANEIO, :PEDIDO, :DATA, :PESO, :CODIGO, :NATUREZA, :MUNICIPIO, 1, :CATEGORIA, :TOTAL, "
-                         ":DEST, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE)"),
-      {{QStringLiteral("ID"), Variant(idNf)},
+                         ":ESPECIE_NOTA, 1, :ROMANEIO, :PEDIDO, :DATA, :PESO, :CODIGO, :NATUREZA, :MUNICIPIO, 1, :CATEGORIA, :TOTAL, "
+                         ":DEST, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE, :ID_MODELO)"),
+      {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("ESPECIE_NOTA"), Variant(especieNota)},
+       {QStringLiteral("ID_MODELO"), idModelo},
        {QStringLiteral("NATUREZA"), natureza.isEmpty() ? Variant(Null) : Variant(natureza)},
        {QStringLiteral("MUNICIPIO"), municipioEmitente}, {QStringLiteral("CATEGORIA"), num(categoria)},
        {QStringLiteral("DEST"), destino.value(QStringLiteral("ID_ENTIDADE"))},
@@ -291,10 +300,10 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     X(db, QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
                          "SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE, ID_NOTA_FISCAL, DATA_EMISSAO, DATA_SAIDA, SITUACAO, ORIGEM, "
                          "TOTAL_PRODUTOS, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, "
-                         "SEQUENCIAL_TRANSPORTADORA, USUARIO_CRIACAO, DATA_CRIACAO) "
+                         "SEQUENCIAL_TRANSPORTADORA, USUARIO_CRIACAO, DATA_CRIACAO, ESPECIE) "
                          "VALUES (:SEQ, :NUMERO, :SERIE, :E, :PEDIDO, :ROMANEIO, :CLIENTE, :ID, SYSDATE, :DATA, 'G', 'A', "
-                         ":TOTAL, :TOTAL, :PESO, :PESO, :CATEGORIA, :ESPECIE, :TRANSPORTADORA, USER, SYSDATE)"),
-      {{QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("NUMERO"), Variant(numero)}, {QStringLiteral("SERIE"), Variant(company.series)},
+                         ":TOTAL, :TOTAL, :PESO, :PESO, :CATEGORIA, :ESPECIE, :TRANSPORTADORA, USER, SYSDATE, :ESPECIE_NOTA)"),
+      {{QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("ESPECIE_NOTA"), Variant(especieNota)}, {QStringLiteral("NUMERO"), Variant(numero)}, {QStringLiteral("SERIE"), Variant(company.series)},
        {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("PEDIDO"), Variant(pedido)}, {QStringLiteral("ROMANEIO"), Variant(romaneio)},
        {QStringLiteral("CLIENTE"), Variant(cliente)}, {QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("DATA"), Variant(dataSaida)},
        {QStringLiteral("TOTAL"), Variant(total)}, {QStringLiteral("PESO"), Variant(peso)}, {QStringLiteral("CATEGORIA"), num(categoria)},

@@ -25,6 +25,30 @@ public:
         return p.startDetached();
     }
 
+    int StartWatched(const TShellCommand& c, int waitMs) override
+    {
+        // Not a child of anything: a viewer still open when the program ends stays open.
+        auto* p = new QProcess;
+        p->setProgram(c.Program);
+        p->setArguments(c.Arguments);
+        p->setProcessEnvironment(ChildProcessEnvironment());
+        p->setStandardInputFile(QProcess::nullDevice());
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->start();
+        if (!p->waitForStarted(10000)) {
+            delete p;
+            return -1;
+        }
+        if (p->waitForFinished(waitMs)) {
+            const int codigo = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+            delete p;
+            return codigo;
+        }
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        return kStillRunning;
+    }
+
     int RunAndWait(const TShellCommand& c, int timeoutMs, QString* output) override
     {
         QProcess p;
@@ -75,7 +99,10 @@ TShellCommand ShellPrintCommand(const QString& path, const QString& printer, int
 bool ShellOpenFile(const QString& path)
 {
     if (!FileExists(path)) return false;
-    return ShellRunner().StartDetached(ShellOpenCommand(path));
+    // xdg-open ends at once with a code of its own when no program takes the file (no PDF
+    // viewer); an opener that hands the file over ends with 0 or keeps the viewer running.
+    const int codigo = ShellRunner().StartWatched(ShellOpenCommand(path), 3000);
+    return codigo == 0 || codigo == IShellRunner::kStillRunning;
 }
 
 bool ShellPrintFile(const QString& path, const QString& printer, int copies)

@@ -22,6 +22,15 @@ public:
     // Runs to the end; the exit code, or -1 when it could not start or timed out
     // (then it is killed). Standard output and error go to *output when given.
     virtual int RunAndWait(const TShellCommand& command, int timeoutMs, QString* output = nullptr) = 0;
+    // Starts and watches it for up to waitMs: its exit code when it ended by then,
+    // kStillRunning when it goes on (it is left running), -1 when it could not start.
+    // For openers that fail at once when the desktop has nothing for the file.
+    static constexpr int kStillRunning = -2;
+    virtual int StartWatched(const TShellCommand& command, int waitMs)
+    {
+        (void)waitMs;
+        return StartDetached(command) ? kStillRunning : -1;
+    }
 };
 
 // The runner in use (QProcess-based by default). Passing null restores the default.
@@ -32,7 +41,8 @@ void SetShellRunner(std::shared_ptr<IShellRunner> runner);
 TShellCommand ShellOpenCommand(const QString& path);
 TShellCommand ShellPrintCommand(const QString& path, const QString& printer = QString(), int copies = 1);
 
-// "open": false when the file does not exist or the opener cannot start.
+// "open": false when the file does not exist, the opener cannot start or it gives up at
+// once (no program of the desktop opens that kind of file).
 bool ShellOpenFile(const QString& path);
 // "print", without a window: false when the file does not exist or lp cannot start.
 bool ShellPrintFile(const QString& path, const QString& printer = QString(), int copies = 1);

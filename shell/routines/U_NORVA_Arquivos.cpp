@@ -119,8 +119,7 @@ bool RegistraDLL(const QString& caminhoRegsvr32, const QString& biblioteca, bool
 bool AbreArquivo(const QString& arquivo)
 {
     if (!FileExists(arquivo)) return false;
-    ShellOpenFile(arquivo); // what the associated program does is not followed
-    return true;
+    return ShellOpenFile(arquivo); // what the associated program then does is not followed
 }
 
 bool ImprimeArquivo(const QString& arquivo)

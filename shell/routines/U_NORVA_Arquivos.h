@@ -29,8 +29,9 @@ QString PastaTemporaria();
 // The machine's common application-data folder.
 QString PastaDadosComuns();
 
-// False when the file does not exist; otherwise hands it to its program ("open")
-// and returns true (what the program then does is not followed).
+// False when the file does not exist or no program of the desktop takes it (no viewer
+// for its kind); otherwise hands it to its program ("open") and returns true (what the
+// program then does is not followed).
 bool AbreArquivo(const QString& arquivo);
 // A stored attachment written for the desktop to open: `nome` must be a plain base name
 // (no folder separator, no "..", not empty) and not of a type that runs as a program or

@@ -119,7 +119,7 @@ TF_Fretes_CTRC_Titulo::~TF_Fretes_CTRC_Titulo() { BeforeDestruction(); }
 
 void TF_Fretes_CTRC_Titulo::FormShow(TObject*)
 {
-    plano_contas_unificado = static_cast<int>(LeConfiguracao(QStringLiteral("plano_contas_unificado")).ToDouble());
+    plano_contas_unificado = static_cast<int>(VarToFloatDef(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
     lb_EmpenhoReceber->Caption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     AplicaParametros();
     AplicaNatureza();

@@ -4,6 +4,9 @@
 // recorded; a statement the embedded database cannot run (its own error,
 // EUnsupportedStatement) fails the test with the list of them.
 #include "billing/faturamento/U_Faturamento.h"
+#include "platform/ui/CxGrid.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "shipping/U_DocumentosInconsistentes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Db.h"
@@ -335,6 +338,53 @@ TEST_F(EmbeddedBilling, MdfeAndConsultationTabsSearchTheStandIn)
     f.pgcPrincipal->SelectTab(f.tbsConsulta);
     ASSERT_TRUE(f.Q_ConsultaNFe.Active());
     EXPECT_TRUE(f.Q_ConsultaNFe.Locate(QStringLiteral("NOTA_SAIDA"), Variant(1500.0)));
+    ExpectNoAdapterFailure();
+}
+
+// The model and species columns of the billed invoices' grids: "Espécie" and "Modelo" of
+// the consultation tab, "Mod" and "Esp" of "Documentos Inconsistentes", each as the grid
+// shows it, for the seeded authorised invoice and for the two the billing package writes.
+TEST_F(EmbeddedBilling, TheGridsShowTheModelAndSpeciesOfTheBilledInvoices)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    ASSERT_TRUE(BuscaAptosEVaiPara1001(f));
+    f.Q_Romaneio.Edit();
+    f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+    f.Q_Romaneio.Post();
+    dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    f.b_faturar->Click();
+    auto texto = [](TcxGridDBTableView& v, int linha, const char* campo) {
+        TcxGridColumn* c = v.GetColumnByFieldName(QString::fromLatin1(campo));
+        return c ? v.ViewData.Rows(linha)->DisplayTexts(c->Index()) : QStringLiteral("<sem coluna>");
+    };
+
+    f.dtInicialConsulta->Date(agora_.DatePart() - 7);
+    f.dtFinalConsulta->Date(agora_.DatePart());
+    f.cbAutorizadasConsulta->Checked(true);
+    f.pgcPrincipal->SelectTab(f.tbsConsulta);
+    TcxGridDBTableView& consulta = *f.cxDBTConsulta;
+    ASSERT_GT(consulta.ViewData.RowCount(), 0);
+    for (int i = 0; i < consulta.ViewData.RowCount(); ++i) {
+        EXPECT_EQ(texto(consulta, i, "ESPECIE"), QStringLiteral("NFE")) << texto(consulta, i, "NOTA_SAIDA").toStdString();
+        EXPECT_EQ(texto(consulta, i, "MODELO_DOCUMENTO"), QStringLiteral("55")) << texto(consulta, i, "NOTA_SAIDA").toStdString();
+    }
+
+    TF_DocumentosInconsistentes d;
+    TQuery& q = *d.Q_DocumentosInconsistentes;
+    HabilitaTrechosSQL(q, TF_DocumentosInconsistentes::Criterios(), false);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    q.Open();
+    TcxGridDBTableView& v = *d.cxGrid1DBTableView1;
+    QStringList notas;
+    for (int i = 0; i < v.ViewData.RowCount(); ++i) {
+        notas << texto(v, i, "numero_documento");
+        EXPECT_EQ(texto(v, i, "modelo"), QStringLiteral("55")) << notas.last().toStdString();
+        EXPECT_EQ(texto(v, i, "ESPECIE"), QStringLiteral("NFE")) << notas.last().toStdString();
+    }
+    EXPECT_EQ(notas, (QStringList{"1500", "1501", "1502"}));
     ExpectNoAdapterFailure();
 }
 

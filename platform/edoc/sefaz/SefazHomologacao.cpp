@@ -79,11 +79,6 @@ TNotaLida LeNota(const QString& xml)
 
 bool Difere(double a, double b) { return std::fabs(a - b) > 0.005; }
 
-QString Tag(const QString& nome, const QString& valor)
-{
-    return QLatin1Char('<') + nome + QLatin1Char('>') + valor.toHtmlEscaped() + QStringLiteral("</") + nome + QLatin1Char('>');
-}
-
 // The lot's documents as texts of their own, each with the namespace it inherits.
 QStringList DocumentosDoLote(const QString& lote)
 {
@@ -256,6 +251,71 @@ QString TSefazHomologacao::Autoriza(const QString& chave, const QString&)
     return protocolo;
 }
 
+// One event of an NF-e, its message valid and signed: kept with its answer when SEFAZ
+// would register it.
+QString TSefazHomologacao::EventoNFe(const QString& mensagem, const QString& tpEvento)
+{
+    auto campo = [&](const char* tag) {
+        return mensagem.section(QStringLiteral("<%1>").arg(QLatin1String(tag)), 1, 1).section(QLatin1Char('<'), 0, 0);
+    };
+    const QString chave = campo("chNFe");
+    const QString sequencia = campo("nSeqEvento");
+    auto recusa = [&](const char* cStat, const QString& xMotivo) {
+        return RespostaEvento(TDocumentoSefaz::dsNFe, chave, QString(), Agora(), tpEvento, QString::fromLatin1(cStat), xMotivo);
+    };
+    const auto autorizada = protocolos_.find(chave);
+    if (autorizada == protocolos_.end()) return recusa("217", QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+    std::vector<TEventoNFe>& eventos = eventosNFe_[chave];
+    const bool cancelamento = tpEvento == QLatin1String("110111");
+    for (const TEventoNFe& e : eventos)
+        if (e.tpEvento == tpEvento && (cancelamento || e.nSeqEvento.toInt() == sequencia.toInt()))
+            return recusa("573", QStringLiteral("Rejeição: Duplicidade de Evento"));
+    if (cancelamento && campo("nProt") != autorizada->second)
+        return recusa("222", QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado"));
+    const QString texto =
+        RespostaEvento(TDocumentoSefaz::dsNFe, chave, Autoriza(chave + QLatin1Char('/') + tpEvento + QLatin1Char('/') + sequencia, QString()),
+                       Agora(), tpEvento);
+    static const QRegularExpression evento(QStringLiteral("<evento[\\s>].*</evento>"), QRegularExpression::DotMatchesEverythingOption),
+        resposta(QStringLiteral("<retEvento[\\s>].*</retEvento>"), QRegularExpression::DotMatchesEverythingOption);
+    eventos.push_back({tpEvento, sequencia,
+                       QStringLiteral("<procEventoNFe versao=\"1.00\">") + evento.match(mensagem).captured(0) +
+                           resposta.match(texto).captured(0) + QStringLiteral("</procEventoNFe>")});
+    return texto;
+}
+
+// The situation of an NF-e: its authorisation, and once cancelled 101 with the events
+// registered for it.
+QString TSefazHomologacao::ConsultaNFe(const QString& chave)
+{
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.dhRecbto = Agora();
+    const auto it = protocolos_.find(chave);
+    if (it == protocolos_.end()) {
+        p.cStat = QStringLiteral("217");
+        p.xMotivo = QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ");
+        return RespostaConsulta(TDocumentoSefaz::dsNFe, p);
+    }
+    p.nProt = it->second;
+    QString texto = RespostaConsulta(TDocumentoSefaz::dsNFe, p);
+    const auto eventos = eventosNFe_.find(chave);
+    if (eventos == eventosNFe_.end() || eventos->second.empty()) return texto;
+    QString processados;
+    bool cancelada = false;
+    for (const TEventoNFe& e : eventos->second) {
+        processados += e.procEvento;
+        cancelada = cancelada || e.tpEvento == QLatin1String("110111");
+    }
+    // The answer's own status comes before the authorisation's protocol, which keeps 100.
+    if (cancelada) {
+        const int inicio = texto.indexOf(QLatin1String("<cStat>"));
+        const int fim = texto.indexOf(QLatin1String("</xMotivo>"), inicio) + 10;
+        texto.replace(inicio, fim - inicio, QStringLiteral("<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo>"));
+    }
+    texto.insert(texto.lastIndexOf(QLatin1String("</retConsSitNFe>")), processados);
+    return texto;
+}
+
 int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta)
 {
     if (corpo.contains("cteDadosMsg") || corpo.contains("mdfeDadosMsg")) return AtendeTransporte(caminho, tipo, corpo, resposta);
@@ -339,19 +399,9 @@ int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo,
                                                              QStringLiteral("Rejeição: CNPJ do transmissor do lote difere do CNPJ do transmissor da consulta"));
         break;
     }
-    case TServicoNFe::snConsultaProtocolo: {
-        TProtocoloSefaz p;
-        p.chave = campo("chNFe");
-        const auto it = protocolos_.find(p.chave);
-        if (it != protocolos_.end()) p.nProt = it->second;
-        else {
-            p.cStat = QStringLiteral("217");
-            p.xMotivo = QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ");
-        }
-        p.dhRecbto = Agora();
-        texto = RespostaConsulta(TDocumentoSefaz::dsNFe, p);
+    case TServicoNFe::snConsultaProtocolo:
+        texto = ConsultaNFe(campo("chNFe"));
         break;
-    }
     case TServicoNFe::snRecepcaoEvento: {
         const QString chave = campo("chNFe");
         if (!valida) texto = RespostaEvento(TDocumentoSefaz::dsNFe, chave, QString(), Agora(), campo("tpEvento"), QStringLiteral("215"),
@@ -359,12 +409,8 @@ int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo,
         else if (!assinaturaValida)
             texto = RespostaEvento(TDocumentoSefaz::dsNFe, chave, QString(), Agora(), campo("tpEvento"), QStringLiteral("297"),
                                    QStringLiteral("Rejeição: Assinatura difere do calculado"));
-        else if (!protocolos_.count(chave))
-            texto = RespostaEvento(TDocumentoSefaz::dsNFe, chave, QString(), Agora(), campo("tpEvento"), QStringLiteral("217"),
-                                   QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
         else
-            texto = RespostaEvento(TDocumentoSefaz::dsNFe, chave, Autoriza(QStringLiteral("evento") + chave, QString()), Agora(),
-                                   campo("tpEvento"));
+            texto = EventoNFe(mensagem, campo("tpEvento"));
         break;
     }
     case TServicoNFe::snInutilizacao:

@@ -15,7 +15,11 @@
 //   531-535, 564 a total of the totals group not equal to the sum of the items
 //   610 the invoice total not equal to its formula
 // and 100 with a protocol when all hold. Authorised numbers are kept for the life of
-// the server.
+// the server, and so are the events registered for each NF-e: an event of a key not
+// authorised is refused (217), a cancellation whose protocol is not the authorisation's
+// (222), an event of the same type and sequence registered before (573, the duplicate,
+// so a second cancellation); else 135 with its protocol. The consultation of a cancelled
+// NF-e answers 101 with its authorisation and each registered event (procEventoNFe).
 //
 // The CT-e 4.00 and MDF-e 3.00 services (SefazHomologacaoTransporte.cpp) make the same
 // checks of a synchronous send (schema 215, environment 252, signature 297, key 502 and
@@ -110,4 +114,12 @@ private:
     std::map<QString, QString> numeros_;
     // Receipts and the protocols of their documents (protNFe texts).
     std::map<QString, std::vector<QString>> recibos_;
+    // The events registered for an NF-e, in their order: type, sequence and the processed
+    // event (procEventoNFe: the signed event with its answer).
+    struct TEventoNFe {
+        QString tpEvento, nSeqEvento, procEvento;
+    };
+    std::map<QString, std::vector<TEventoNFe>> eventosNFe_;
+    QString EventoNFe(const QString& mensagem, const QString& tpEvento);
+    QString ConsultaNFe(const QString& chave);
 };

@@ -7,9 +7,11 @@
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDocNFeCancelamento.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
 #include "platform/db/Query.h"
@@ -23,6 +25,7 @@
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/os/Printers.h"
+#include "platform/os/Shell.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
 #include "platform/xml/sig/XmlSignature.h"
@@ -33,6 +36,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QWidget>
 #include "tests/edoc/EdocStandInFixture.h"
 #include <gtest/gtest.h>
@@ -1056,4 +1062,202 @@ TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
     }
     EXPECT_TRUE(log.contains(QStringLiteral("o total vNF informado"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("nada foi assinado"))) << log.toStdString();
+}
+
+namespace {
+
+// A real left click on one cell of a grid's tree (the view's visible column `coluna`).
+void ClicaCelula(TcxGrid& grade, int linha, int coluna)
+{
+    QTreeView* t = grade.Tree();
+    TcxCustomGridTableView* v = grade.MainView();
+    const int deslocamento = t->currentIndex().row() - v->Controller.FocusedRowIndex();
+    const QPoint em = t->visualRect(t->model()->index(linha + deslocamento, coluna)).center();
+    QMouseEvent aperta(QEvent::MouseButtonPress, em, t->viewport()->mapToGlobal(em), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent solta(QEvent::MouseButtonRelease, em, t->viewport()->mapToGlobal(em), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &aperta);
+    QApplication::sendEvent(t->viewport(), &solta);
+    Application->ProcessMessages();
+}
+
+// The invoice numbers the load list's grid shows ticked, in its order.
+QStringList NotasMarcadas(TF_eDoc_Nativo& f)
+{
+    QStringList r;
+    TcxGridDBTableView& v = *f.DBTVRomaneio;
+    const int sel = v.GetColumnByFieldName(QStringLiteral("SEL"))->Index();
+    const int numero = v.GetColumnByFieldName(QStringLiteral("NUMERO_DOCUMENTO"))->Index();
+    for (int i = 0; i < v.ViewData.RowCount(); ++i)
+        if (v.ViewData.Rows(i)->IsData() && v.ViewData.Rows(i)->Values(sel).ToString() == QStringLiteral("1"))
+            r << v.ViewData.Rows(i)->Values(numero).ToString();
+    return r;
+}
+
+int LinhaDaNota(TF_eDoc_Nativo& f, const QString& numero)
+{
+    TcxGridDBTableView& v = *f.DBTVRomaneio;
+    const int coluna = v.GetColumnByFieldName(QStringLiteral("NUMERO_DOCUMENTO"))->Index();
+    for (int i = 0; i < v.ViewData.RowCount(); ++i)
+        if (v.ViewData.Rows(i)->IsData() && v.ViewData.Rows(i)->Values(coluna).ToString() == numero) return i;
+    return -1;
+}
+
+} // namespace
+
+// The demo's road on: both invoices of the billed load list authorised by the stand-in,
+// then the second one alone ticked with a mouse click on its box and cancelled from the
+// screen. The stand-in registers the event and its consultation says cancelled, so the
+// invoice is cancelled with the event's protocol and XML while the other stays authorised;
+// the grid then reads it cancelled, and "Resolve" on it leaves it so. The grid shows the
+// invoices' model and species.
+TEST_F(EnvioNativoEmbutido, OneOfTwoAuthorisedInvoicesTickedAloneIsCancelledByTheSefazStandIn)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    demo.FaturaRomaneio1001();
+    const QString envio = demo.EnviaRomaneio1001();
+    auto notas = SefazDoDemo::Notas1001();
+    ASSERT_EQ(notas.size(), 2u);
+    for (const auto& n : notas) ASSERT_EQ(n.first, "A") << envio.toStdString();
+    const QString segunda = Valor(QStringLiteral("SELECT MAX(NF.NUMERO_DOCUMENTO) FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                                                 "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001"))
+                                .ToString();
+
+    DialogScript dialogs;
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs.Expect(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mrYes);
+    QStringList marcadas;
+    const QString log = NaTelaDoRomaneio(1001, [&](TF_eDoc_Nativo& f) {
+        ModalScript modal;
+        modal.On(QStringLiteral("TF_eDocNFeCancelamento"), [](TForm& t) {
+            auto& d = static_cast<TF_eDocNFeCancelamento&>(t);
+            d.MemoJustificativaCancelamento->Text(QStringLiteral("Pedido faturado para o cliente errado"));
+            d.SpeedButton3->Click();
+            return d.ModalResult();
+        });
+        f.FIntervaloConsultaSefaz = 0;
+        f.Widget()->show();
+        Application->ProcessMessages();
+        const int linha = LinhaDaNota(f, segunda);
+        ASSERT_GE(linha, 0);
+        ASSERT_TRUE(NotasMarcadas(f).isEmpty()) << NotasMarcadas(f).join(',').toStdString();
+        // "Mod" and "Esp" of the billed invoices, as the grid shows them.
+        TcxGridDBTableView& v = *f.DBTVRomaneio;
+        for (int i = 0; i < v.ViewData.RowCount(); ++i) {
+            EXPECT_EQ(v.ViewData.Rows(i)->DisplayTexts(v.GetColumnByFieldName(QStringLiteral("MODELO"))->Index()), QStringLiteral("55"));
+            EXPECT_EQ(v.ViewData.Rows(i)->DisplayTexts(v.GetColumnByFieldName(QStringLiteral("ESPECIE"))->Index()), QStringLiteral("NFE"));
+        }
+        ClicaCelula(*f.DBTVRomaneio->Control(), linha, 0);
+        marcadas = NotasMarcadas(f);
+        f.btnCancela->Click();
+    });
+    EXPECT_EQ(marcadas, QStringList{segunda});
+    notas = SefazDoDemo::Notas1001();
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_EQ(notas[0].first, "A") << log.toStdString();
+    EXPECT_EQ(notas[1].first, "C") << log.toStdString();
+    const QString onde = QStringLiteral(" FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL "
+                                        "AND NS.SEQUENCIAL_ROMANEIO = 1001 AND NF.NUMERO_DOCUMENTO = ") + segunda;
+    const QString protocolo = Valor(QStringLiteral("SELECT NF.NUMERO_PROTOCOLO_CANCELAMENTO") + onde).ToString();
+    EXPECT_EQ(protocolo.size(), 15) << log.toStdString();
+    EXPECT_NE(protocolo, notas[1].second);
+    const QString xml = Valor(QStringLiteral("SELECT NF.XML_CANCELAMENTO") + onde).ToString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<procEventoNFe")) && xml.contains(protocolo)) << xml.toStdString();
+    EXPECT_TRUE(demo.sefaz->Problemas().isEmpty()) << demo.sefaz->Problemas().join('\n').toStdString();
+
+    // "Resolve" with the cancelled invoice ticked leaves it cancelled: there is nothing in
+    // processing to resolve.
+    DialogScript resolve;
+    resolve.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    resolve.Expect(QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha NFe em Digitação."));
+    const QString logResolve = NaTelaDoRomaneio(1001, [&](TF_eDoc_Nativo& f) {
+        f.FIntervaloConsultaSefaz = 0;
+        f.Widget()->show();
+        Application->ProcessMessages();
+        TcxGridDBTableView& v = *f.DBTVRomaneio;
+        const int situacao = v.GetColumnByFieldName(QStringLiteral("SITUACAO_NOTA"))->Index();
+        EXPECT_EQ(v.ViewData.Rows(LinhaDaNota(f, segunda))->Values(situacao).ToString(), QStringLiteral("Cancelada"));
+        ClicaCelula(*v.Control(), LinhaDaNota(f, segunda), 0);
+        f.btnResolve->Click();
+    });
+    notas = SefazDoDemo::Notas1001();
+    EXPECT_EQ(notas[0].first, "A") << logResolve.toStdString();
+    EXPECT_EQ(notas[1].first, "C") << logResolve.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NF.NUMERO_PROTOCOLO_CANCELAMENTO") + onde).ToString(), protocolo);
+}
+
+// "Reenvia Email" on an authorised demo invoice whose customer has no e-mail: the log says
+// so in red and the run ends there, with no conversion error of a null the demo leaves.
+TEST_F(EnvioNativoEmbutido, ResendingTheMailOfAnInvoiceWithoutAnAddressSaysSoAndNothingElseFails)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    demo.FaturaRomaneio1001();
+    demo.EnviaRomaneio1001();
+    DialogScript dialogs;
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs.Expect(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrYes);
+    const QString segunda = Valor(QStringLiteral("SELECT MAX(NF.NUMERO_DOCUMENTO) FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                                                 "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001"))
+                                .ToString();
+    QString erro;
+    const QString log = NaTelaDoRomaneio(1001, [&](TF_eDoc_Nativo& f) {
+        f.Widget()->show();
+        Application->ProcessMessages();
+        ClicaCelula(*f.DBTVRomaneio->Control(), LinhaDaNota(f, segunda), 0);
+        try {
+            f.btnReenvia->Click();
+        } catch (const std::exception& e) {
+            erro = ExceptionText(e);
+        }
+    });
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Não  existe email cadastrado para destinatário: "))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Could not convert"))) << log.toStdString();
+}
+
+namespace {
+// A desktop without a PDF viewer: its opener gives up at once with xdg-open's code for "no
+// program for this file"; what it was asked to open is kept.
+class SemVisualizadorPdf : public IShellRunner {
+public:
+    bool StartDetached(const TShellCommand& c) override
+    {
+        pedidos.push_back(c);
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        pedidos.push_back(c);
+        return 0;
+    }
+    int StartWatched(const TShellCommand& c, int) override
+    {
+        pedidos.push_back(c);
+        return 3;
+    }
+    std::vector<TShellCommand> pedidos;
+};
+} // namespace
+
+// "Preview" of an authorised demo invoice on a desktop with no PDF viewer: the DANFE is
+// written, and the log says it could not be opened, naming the file, instead of ending on
+// "abrindo arquivo ...".
+TEST_F(EnvioNativoEmbutido, APreviewNoProgramOpensSaysSoAndNamesTheFile)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    demo.FaturaRomaneio1001();
+    demo.EnviaRomaneio1001();
+    auto shell = std::make_shared<SemVisualizadorPdf>();
+    SetShellRunner(shell);
+    struct Restaura {
+        ~Restaura() { SetShellRunner(nullptr); }
+    } restaura;
+    const QString log = demo.NaTelaDoRomaneio1001([](TF_eDoc_Nativo& f) { f.btnPreview->Click(); });
+    ASSERT_EQ(shell->pedidos.size(), 1u) << log.toStdString();
+    const QString arquivo = shell->pedidos[0].Arguments.value(0);
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".pdf"))) << arquivo.toStdString();
+    EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo)) << log.toStdString();
 }

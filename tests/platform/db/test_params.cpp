@@ -250,3 +250,24 @@ TEST(QueryParams, EveryChangeOfTheLinesReachesTheNextRun)
 }
 
 } // namespace
+
+// An out parameter a block leaves null (or one never given) reads as zero where a number
+// is asked, as a field does; the text is empty; a value that is not a number still fails.
+TEST(ParamValues, ANullReadsAsZeroWhereANumberIsAsked)
+{
+    TParam p;
+    p.Value(Variant(Null));
+    EXPECT_EQ(p.AsInteger(), 0);
+    EXPECT_EQ(p.AsLargeInt(), 0);
+    EXPECT_DOUBLE_EQ(p.AsFloat(), 0.0);
+    EXPECT_FALSE(p.AsBoolean());
+    EXPECT_DOUBLE_EQ(p.AsDateTime().value, 0.0);
+    EXPECT_EQ(p.AsString(), QString());
+    p.Value(Variant(QStringLiteral("12")));
+    EXPECT_EQ(p.AsInteger(), 12);
+    p.Value(Variant(QStringLiteral("doze")));
+    EXPECT_THROW(p.AsInteger(), EConvertError);
+    EXPECT_EQ(VarToIntDef(Variant(Null), 7), 7);
+    EXPECT_DOUBLE_EQ(VarToFloatDef(Variant()), 0.0);
+    EXPECT_EQ(VarToIntDef(Variant(QStringLiteral("1"))), 1);
+}

@@ -164,3 +164,54 @@ TEST_F(SefazHomologacaoTeste, TheComponentIsAuthorisedOverHttpsWithItsCertificat
     componente_->ConsultarRecibo(envio.section(QStringLiteral("<nRec>"), 1, 1).section(QLatin1Char('<'), 0, 0), recibo);
     EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>204</cStat>"))) << recibo.toStdString();
 }
+
+// The event rules: a cancellation of a key SEFAZ does not have is refused (217), one whose
+// protocol is not the authorisation's too (222); the sound one is registered once (135) and
+// the consultation then answers the NF-e cancelled (101) with the event; a second
+// cancellation is a duplicate event (573) and changes nothing.
+TEST_F(SefazHomologacaoTeste, ACancellationIsRegisteredOnceAndTheConsultationFollowsIt)
+{
+    ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+    QFile f(Arquivo("servidores.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sefaz_->TextoServidores(Arquivo("servidor.crt")).toUtf8());
+    f.close();
+    componente_->ArquivoServidoresHom = Arquivo("servidores.ini");
+    const QString chave = TExemploTx2NFe().Chave();
+    auto cancela = [&](const QString& chaveEvento, const QString& protocolo) {
+        const QString r = componente_->CancelarNFeEvento(chaveEvento, protocolo, QStringLiteral("Pedido faturado para o cliente errado"),
+                                                         QStringLiteral("2026-12-17T11:00:00"), 1, QStringLiteral("-03:00"), QStringLiteral("1"));
+        return r.section(QStringLiteral("<retEvento"), 1).section(QStringLiteral("<cStat>"), 1, 1).section(QLatin1Char('<'), 0, 0);
+    };
+    EXPECT_EQ(cancela(chave, QStringLiteral("135260000000999")), "217");
+
+    QString xml, assinada, envio, recibo;
+    componente_->ConverterLoteParaXml(TExemploTx2NFe().Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    componente_->AssinarNota(xml, assinada);
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    componente_->ConsultarRecibo(envio.section(QStringLiteral("<nRec>"), 1, 1).section(QLatin1Char('<'), 0, 0), recibo);
+    const QString nProt = recibo.section(QStringLiteral("<nProt>"), 1, 1).section(QLatin1Char('<'), 0, 0);
+    ASSERT_EQ(nProt.size(), 15) << recibo.toStdString();
+
+    EXPECT_EQ(cancela(chave, QStringLiteral("135260000000999")), "222");
+    EXPECT_TRUE(componente_->ConsultarNF(chave).contains(QStringLiteral("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><cUF>")));
+
+    EXPECT_EQ(cancela(chave, nProt), "135");
+    const QString consulta = componente_->ConsultarNF(chave);
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo>"))) << consulta.toStdString();
+    // The authorisation keeps its protocol; the event, signed, with its answer and protocol.
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<nProt>") + nProt + QStringLiteral("</nProt>")));
+    const QString processado = consulta.section(QStringLiteral("<procEventoNFe"), 1).section(QStringLiteral("</procEventoNFe>"), 0, 0);
+    EXPECT_TRUE(processado.contains(QStringLiteral("<tpEvento>110111</tpEvento>"))) << consulta.toStdString();
+    EXPECT_TRUE(processado.contains(QStringLiteral("<xJust>Pedido faturado para o cliente errado</xJust>")));
+    EXPECT_TRUE(processado.contains(QStringLiteral("<Signature")));
+    EXPECT_TRUE(processado.contains(QStringLiteral("<cStat>135</cStat>")));
+    const QString protocoloEvento = processado.section(QStringLiteral("<retEvento"), 1).section(QStringLiteral("<nProt>"), 1, 1).section(QLatin1Char('<'), 0, 0);
+    EXPECT_EQ(protocoloEvento.size(), 15);
+    EXPECT_TRUE(protocoloEvento.toLongLong() > 0) << protocoloEvento.toStdString();
+    EXPECT_NE(protocoloEvento, nProt);
+
+    EXPECT_EQ(cancela(chave, nProt), "573");
+    EXPECT_EQ(componente_->ConsultarNF(chave).count(QStringLiteral("<procEventoNFe")), 1);
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}

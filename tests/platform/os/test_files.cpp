@@ -256,3 +256,32 @@ TEST(Files, FindFilesByPatternIgnoresCaseAndFolders)
     EXPECT_THROW(FindFiles(dir.path(), "..\\*.xml"), EOSError);
     SetDriveRoot('X', QString());
 }
+
+// The desktop's opener as it runs: one that gives up at once (xdg-open's code when no
+// program takes the file, as on a desktop without a PDF viewer) makes the open fail; one
+// that hands the file over opens it. A stand-in xdg-open first on the PATH plays both.
+TEST(Shell, AnOpenerThatGivesUpAtOnceIsAFailedOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("Danfe.pdf");
+    Write(file, "%PDF");
+    const QByteArray caminho = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + caminho);
+    auto opener = [&](int codigo) {
+        QFile f(dir.filePath("xdg-open"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArrayLiteral("#!/bin/sh\necho \"$1\" > \"") + QFile::encodeName(dir.filePath("aberto")) + "\"\nexit " +
+                QByteArray::number(codigo) + "\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    opener(3);
+    EXPECT_FALSE(ShellOpenFile(file));
+    opener(0);
+    EXPECT_TRUE(ShellOpenFile(file));
+    QFile aberto(dir.filePath("aberto"));
+    ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aberto.readAll().trimmed(), QFile::encodeName(file));
+    qputenv("PATH", caminho);
+}

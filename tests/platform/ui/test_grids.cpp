@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
@@ -490,4 +491,57 @@ TEST_F(Grids, AWalkMovesTheTreesCurrentRowOnceItIsLookedAt)
     EXPECT_EQ(moves, 2);
     EXPECT_EQ(t->currentIndex().row(), v->Controller.FocusedRowIndex() + offset);
     EXPECT_EQ(v->Controller.FocusedRecordIndex(), 1);
+}
+
+// A check column that posts only when the row is left, ticked by mouse clicks on the
+// tree: the tick shows at once on the row clicked and on no other, and what the rows give
+// (what the screens' actions read) is what they show; leaving the row posts it.
+TEST_F(Grids, AClickedTickShowsAtOnceOnItsOwnRowBeforeItIsPosted)
+{
+    auto* v = f->viewRomaneio;
+    f->cxRomaneio->Properties.ImmediatePost = false;
+    f->pgcPrincipal->ActivePage(f->tbsCx);
+    v->DataController.Groups.FullExpand();
+    Application->ProcessMessages();
+    QTreeView* t = f->cxGrid1->Tree();
+    const int offset = t->currentIndex().row() - v->Controller.FocusedRowIndex();
+    auto celula = [&](int row, int coluna = 0) { return t->visualRect(t->model()->index(row + offset, coluna)); };
+    auto imagem = [&](int row) {
+        Application->ProcessMessages();
+        return t->viewport()->grab(celula(row)).toImage();
+    };
+    auto clica = [&](int row, int coluna = 0) {
+        const QPoint at = celula(row, coluna).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, t->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, t->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(t->viewport(), &press);
+        QApplication::sendEvent(t->viewport(), &release);
+        Application->ProcessMessages();
+    };
+    auto marcadas = [&] {
+        std::vector<int> r;
+        for (int i = 0; i < v->ViewData.RowCount(); ++i)
+            if (v->ViewData.Rows(i)->IsData() && v->ViewData.Rows(i)->Values(f->cxRomaneio->Index()) == Variant(1)) r.push_back(i);
+        return r;
+    };
+    ASSERT_TRUE(marcadas().empty());
+    // Row 1 made current by a click beside its box: the box's picture as it is, unticked.
+    clica(1, 1);
+    const QImage correnteVazia = imagem(1);
+    const QImage outra = imagem(0);
+    clica(1);
+    EXPECT_EQ(Q().State(), dsEdit);
+    EXPECT_EQ(marcadas(), std::vector<int>{1});
+    const QImage correnteMarcada = imagem(1);
+    EXPECT_NE(correnteMarcada, correnteVazia);
+    EXPECT_EQ(imagem(0), outra);
+    // Another row ticked: the first one is posted and both show ticked.
+    clica(2);
+    EXPECT_EQ(marcadas(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Q().FieldByName("SEQUENCIAL_ROMANEIO").AsVariant(), v->ViewData.Rows(2)->Values(f->colRomaneio->Index()));
+    EXPECT_EQ(imagem(2), correnteMarcada);
+    // Clicked again, the tick goes at once.
+    clica(2);
+    EXPECT_EQ(marcadas(), std::vector<int>{1});
+    EXPECT_EQ(imagem(2), correnteVazia);
 }
