@@ -221,8 +221,9 @@ QString TEdicaoNotaAvulsa::SqlClassificacoes() const
 
 QString TEdicaoNotaAvulsa::SqlAtualizacao() const
 {
-    // Committed with the invoice's writing by the frame. A title number without "-" takes
-    // the form number alone.
+    // Committed with the invoice's writing by the frame. A title number without "-" becomes
+    // what NORVA.POS makes of it (the form number alone, the tail from a missing mark
+    // being empty).
     const bool sequencia = numeracao != TNumeracao::propria;
     return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
            QStringLiteral("  ") + Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
@@ -231,14 +232,13 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
            (numeracao == TNumeracao::transacional ? QStringLiteral(", UF = :uf") : QString()) +
            (sequencia ? QStringLiteral(", NOTA_SAIDA = :nota") : QString()) +
            QStringLiteral("\n   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
-                          "  UPDATE NORVA_FIN.TITULO_RECEBER\n"
-                          "     SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"
-                          "         CASE WHEN INSTR(NUMERO_TITULO, '-') > 0\n"
-                          "              THEN SUBSTR(NUMERO_TITULO,NORVA.POS(NUMERO_TITULO,'-'),LENGTH(NUMERO_TITULO)) END\n"
-                          "   WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
+                          "  UPDATE NORVA_FIN.TITULO_RECEBER T\n"
+                          "     SET T.NUMERO_TITULO = TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,NORVA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO))\n"
+                          "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
                           "                                         FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
                           "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n") +
-           (l.gravaSequencia ? QStringLiteral("  ") + Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
+           (l.gravaSequencia ? QStringLiteral("  ") +
+                                   Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes && etiquetaSequencia ? etiqueta : QString()) +
                                    QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
                                               "     SET SEQUENCIA_NOTA = :nota\n"
                                               "   WHERE CODIGO_EMPRESA = :empresa;\n")

@@ -142,6 +142,8 @@ public:
     // The status block's updates of the invoice and of the company's sequence carry the
     // tag too (the renumbering of the titles never does).
     bool etiquetaAtualizacoes = false;
+    // With etiquetaAtualizacoes: false leaves the sequence's update untagged (Gorlanta).
+    bool etiquetaSequencia = true;
     // A newly taken sequence number of more than six digits whose last six are all zero
     // (1000000, 2000000...) is taken one higher, so the six digits the form prints are
     // never 000000.

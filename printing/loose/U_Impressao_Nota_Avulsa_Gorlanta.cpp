@@ -119,6 +119,9 @@ public:
               })
     {
         e.etiqueta = kEtiqueta;
+        // The after-print block tags the invoice's update alone.
+        e.etiquetaAtualizacoes = true;
+        e.etiquetaSequencia = false;
     }
 
     void Executa()

@@ -71,7 +71,16 @@ TEST_F(AvulsaContinua, TheStatementsCarryTheTagAndPrepare)
         EXPECT_TRUE(bloco.startsWith(QStringLiteral(" BEGIN /*PRG#7962*/"))) << bloco.toStdString();
         EXPECT_TRUE(bloco.contains(QStringLiteral("UPDATE /*PRG#7962*/ NORVA_MAT.NOTA_SAIDA\n")));
         EXPECT_TRUE(bloco.contains(QStringLiteral("UPDATE /*PRG#7962*/ NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n")));
-        EXPECT_TRUE(bloco.contains(QStringLiteral("  UPDATE NORVA_FIN.TITULO_RECEBER\n")));
+        EXPECT_TRUE(bloco.contains(QStringLiteral("  UPDATE NORVA_FIN.TITULO_RECEBER T\n")));
+        EXPECT_TRUE(bloco.contains(
+            QStringLiteral("TO_CHAR(:nota)||SUBSTR(T.NUMERO_TITULO,NORVA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO))")))
+            << "the titles renumbered through NORVA.POS as the suite writes it";
+        // Gorlanta tags the invoice's update alone.
+        e.etiquetaSequencia = false;
+        const QString gorlanta = e.SqlAtualizacao();
+        EXPECT_TRUE(gorlanta.contains(QStringLiteral("UPDATE /*PRG#7962*/ NORVA_MAT.NOTA_SAIDA\n")));
+        EXPECT_TRUE(gorlanta.contains(QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n")));
+        e.etiquetaSequencia = true;
         EXPECT_TRUE(e.SqlCabecalho().startsWith(QStringLiteral("SELECT /*PRG#7962*/")));
         EXPECT_TRUE(e.SqlParcelas().startsWith(QStringLiteral(" SELECT /*PRG#7962*/ decode(c.impressao_vencimento_fat,"))) << e.SqlParcelas().toStdString();
         EXPECT_TRUE(e.SqlItens().startsWith(QStringLiteral(" SELECT /*PRG#7962*/ NS.CODIGO_PRODUTO")));
