@@ -52,6 +52,9 @@ void ImprimeListagem(const TPedidoListagem& p)
 
 void InicializaBiblioteca()
 {
+    // Qt's own dialogs speak the program's language from the start (Portuguese until the
+    // host's session names another).
+    InstallQtTranslations(lngPortuguese);
     ImprimeListagemGrade = ImprimeListagem;
     F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
@@ -133,6 +136,7 @@ void DBSync(void*, void* handle, void*)
     const int parsed = db.Params.Values(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     if (ok && parsed >= 1 && parsed <= 3) language = parsed;
     DataModule_Library->siLangDispatcher_Main->ActiveLanguage(language);
+    InstallQtTranslations(language);
 }
 
 void MostraFaturamento(TF_Faturamento* Form, bool Modal)

@@ -13,13 +13,17 @@ PACKAGES=(
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3 python3-xlrd
   poppler-utils zbar-tools openssl
   fonts-dejavu-core fonts-liberation xauth xvfb
+  qt6-translations-l10n
 )
 
+# One look at dpkg's database for all of them (a start of the demo runs this too).
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed["$name"]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -21,3 +21,17 @@ nf_configure() {
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" \
     -DCMAKE_C_COMPILER="${CC:-cc}" -DCMAKE_CXX_COMPILER="${CXX:-c++}" >/dev/null
 }
+
+# What a start needs of the build folder: configured once, then left to ninja, which runs
+# CMake again by itself when a CMakeLists.txt or a globbed folder changes. Only another
+# build type or compiler than the folder's own configures it again here.
+nf_configure_once() {
+  local dir="${1:-$BUILD_DIR}" cache="${1:-$BUILD_DIR}/CMakeCache.txt"
+  if [ -f "$dir/build.ninja" ] && [ -f "$cache" ] &&
+    [ "$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")" = "${BUILD_TYPE:-Debug}" ] &&
+    [ "$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$cache")" = "${CC:-cc}" ] &&
+    [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")" = "${CXX:-c++}" ]; then
+    return 0
+  fi
+  nf_configure "$dir"
+}

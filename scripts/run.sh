@@ -10,7 +10,8 @@ source "$ROOT/scripts/demo_sefaz.sh"
 source "$ROOT/scripts/demo_pathfind.sh"
 source "$ROOT/scripts/demo_webhook.sh"
 bash "$ROOT/scripts/deps.sh"
-nf_configure
+# A warm start does not pay for CMake's configure: ninja re-runs it when the tree asks.
+nf_configure_once
 # Only what the host program needs: the module library, the host and the stand-ins, not
 # the tests.
 cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz norva_pathfind norva_webhook

@@ -2,6 +2,7 @@
 #include "platform/ui/Forms.h"
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
@@ -40,6 +41,12 @@ QWidget* ActiveWindow()
     return QApplication::activeWindow();
 }
 } // namespace
+
+QString PickerStartPath(const QString& path)
+{
+    if (path.trimmed().isEmpty()) return QDir::homePath();
+    return QDir(QDir::homePath()).filePath(path);
+}
 
 Dialogs& Dialogs::Current() { return g_dialogs ? *g_dialogs : Production(); }
 
@@ -165,13 +172,13 @@ bool QtDialogs::OpenFile(FileDialogRequest& r)
     QString selected;
     const QString filter = QtFilter(r.Filter, r.FilterIndex, &selected);
     if (r.MultiSelect) {
-        const QStringList files = QFileDialog::getOpenFileNames(ActiveWindow(), r.Title, r.InitialDir, filter, &selected);
+        const QStringList files = QFileDialog::getOpenFileNames(ActiveWindow(), r.Title, PickerStartPath(r.InitialDir), filter, &selected);
         if (files.isEmpty()) return false;
         r.Files = files;
         r.FileName = files.first();
         return true;
     }
-    const QString f = QFileDialog::getOpenFileName(ActiveWindow(), r.Title, r.InitialDir.isEmpty() ? r.FileName : r.InitialDir, filter, &selected);
+    const QString f = QFileDialog::getOpenFileName(ActiveWindow(), r.Title, PickerStartPath(r.InitialDir.isEmpty() ? r.FileName : r.InitialDir), filter, &selected);
     if (f.isEmpty()) return false;
     r.FileName = f;
     r.Files = QStringList{f};
@@ -184,7 +191,7 @@ bool QtDialogs::SaveFile(FileDialogRequest& r)
     const QString filter = QtFilter(r.Filter, r.FilterIndex, &selected);
     QString start = r.InitialDir;
     if (!r.FileName.isEmpty()) start = start.isEmpty() ? r.FileName : start + QLatin1Char('/') + r.FileName;
-    QString f = QFileDialog::getSaveFileName(ActiveWindow(), r.Title, start, filter, &selected);
+    QString f = QFileDialog::getSaveFileName(ActiveWindow(), r.Title, PickerStartPath(start), filter, &selected);
     if (f.isEmpty()) return false;
     if (!r.DefaultExt.isEmpty() && !f.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
         f += QLatin1Char('.') + r.DefaultExt;
@@ -210,7 +217,7 @@ bool QtDialogs::Print(PrintDialogRequest& r)
 
 bool QtDialogs::SelectFolder(const QString& caption, QString& folder)
 {
-    const QString d = QFileDialog::getExistingDirectory(ActiveWindow(), caption, folder);
+    const QString d = QFileDialog::getExistingDirectory(ActiveWindow(), caption, PickerStartPath(folder));
     if (d.isEmpty()) return false;
     folder = d;
     return true;

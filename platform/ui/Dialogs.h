@@ -49,6 +49,10 @@ struct MessageDialogRequest {
     bool Checked = false;             // in: how the box starts; out: how the user left it
 };
 
+// Where a picker opens: the path given, a relative one inside the user's home folder,
+// the home folder itself when none is given (never the program's working folder).
+QString PickerStartPath(const QString& path);
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

@@ -5,7 +5,28 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/CxGrid.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
 #include <algorithm>
+#include <memory>
+
+bool InstallQtTranslations(int language)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    if (language == lngEnglish || !QCoreApplication::instance()) return language == lngEnglish;
+    // "qt_" names the catalogue that pulls in each module's own (qtbase_ and the others).
+    const QString name = language == lngSpanish ? QStringLiteral("qt_es") : QStringLiteral("qt_pt_BR");
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    QCoreApplication::installTranslator(t.get());
+    installed = std::move(t);
+    return true;
+}
 
 TsiLangDispatcher::TsiLangDispatcher(TComponent* owner) : TComponent(owner) {}
 

@@ -13,6 +13,12 @@ class TsiLang;
 
 inline constexpr int lngPortuguese = 1, lngSpanish = 2, lngEnglish = 3;
 
+// Qt's own texts (the file and folder pickers, the standard buttons) in the language:
+// Qt's translations of that language from Qt's translations folder replace the ones
+// installed before; English removes them. False when the language's files are missing
+// (Qt then speaks English).
+bool InstallQtTranslations(int language);
+
 class TsiLangDispatcher : public TComponent {
     NF_CLASS(TsiLangDispatcher, TComponent)
 public:

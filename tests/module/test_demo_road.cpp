@@ -28,6 +28,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
@@ -124,6 +125,8 @@ TEST(DemoRoad, TheFiveStepsOfTheBillingRoadThroughTheModulesExports)
     // The host: the demo database with its printer ports and NF-e set-up, the hand-over;
     // the module: its main block, DBSync, then the billing screen shown modally.
     CarregaModuloNoDemo(dir.filePath(QStringLiteral("norva-demo.sqlite")));
+    // Qt's own pickers speak the program's Portuguese from its start.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Procurar em:"));
 
     std::vector<QString> danfes;
     TRpReport::SetPreviewHook([&](TRpReport& r) {
