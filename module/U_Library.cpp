@@ -137,6 +137,10 @@ void DBSync(void*, void* handle, void*)
     if (ok && parsed >= 1 && parsed <= 3) language = parsed;
     DataModule_Library->siLangDispatcher_Main->ActiveLanguage(language);
     InstallQtTranslations(language);
+    // The workstation's clock reads the company's time, whatever the machine's zone.
+    double empresa = 1;
+    if (!TryStrToFloat(db.Params.Values(QStringLiteral("DEFAULT COMPANY")).trimmed(), empresa)) empresa = 1;
+    AjustaFusoHorarioEmpresa(empresa);
 }
 
 void MostraFaturamento(TF_Faturamento* Form, bool Modal)

@@ -1,8 +1,22 @@
 #include "platform/core/Clock.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
+#include <QtCore/QTimeZone>
+#include <mutex>
 
 namespace {
+std::mutex& ZoneLock()
+{
+    static std::mutex m;
+    return m;
+}
+QTimeZone& ChosenZone()
+{
+    static QTimeZone zone; // invalid: the machine's
+    return zone;
+}
 std::shared_ptr<Clock>& Installed()
 {
     static std::shared_ptr<Clock> clock;
@@ -10,9 +24,49 @@ std::shared_ptr<Clock>& Installed()
 }
 }
 
+void SetProgramTimeZone(const QTimeZone& zone)
+{
+    std::lock_guard<std::mutex> g(ZoneLock());
+    ChosenZone() = zone;
+}
+
+QTimeZone ProgramTimeZone()
+{
+    std::lock_guard<std::mutex> g(ZoneLock());
+    return ChosenZone().isValid() ? ChosenZone() : QTimeZone::systemTimeZone();
+}
+
+QDateTime ProgramNow()
+{
+    QTimeZone zone;
+    {
+        std::lock_guard<std::mutex> g(ZoneLock());
+        zone = ChosenZone();
+    }
+    return zone.isValid() ? QDateTime::currentDateTimeUtc().toTimeZone(zone) : QDateTime::currentDateTime();
+}
+
+QString ProgramUtcOffset()
+{
+    const int minutos = ProgramNow().offsetFromUtc() / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(minutos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(qAbs(minutos) / 60, 2, 10, QLatin1Char('0'))
+        .arg(qAbs(minutos) % 60, 2, 10, QLatin1Char('0'));
+}
+
+QTimeZone TimeZoneFromOffset(const QString& offset)
+{
+    static const QRegularExpression kOffset(QStringLiteral("^([+-])(\\d{2}):?(\\d{2})$"));
+    const QRegularExpressionMatch m = kOffset.match(offset.trimmed());
+    if (!m.hasMatch()) return QTimeZone();
+    const int seconds = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+    return QTimeZone(m.captured(1) == QLatin1String("-") ? -seconds : seconds);
+}
+
 TDateTime SystemClock::Now() const
 {
-    return TDateTime::FromQDateTime(QDateTime::currentDateTime());
+    return TDateTime::FromQDateTime(ProgramNow());
 }
 
 Clock& CurrentClock()

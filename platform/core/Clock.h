@@ -5,6 +5,10 @@
 #include "platform/core/DateTime.h"
 #include <memory>
 
+class QDateTime;
+class QString;
+class QTimeZone;
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -14,7 +18,20 @@ public:
     virtual void Sleep(int ms);
 };
 
-// The machine's local time.
+// The time zone in which the program reads and shows "now": the machine's own until the
+// program names another (the company's state: a workstation whose clock runs in UTC
+// still issues its invoices at the company's time). An invalid zone goes back to the
+// machine's.
+void SetProgramTimeZone(const QTimeZone& zone);
+QTimeZone ProgramTimeZone();
+// The present moment in the program's zone, and that zone's offset now ("-03:00").
+QDateTime ProgramNow();
+QString ProgramUtcOffset();
+// A zone from an offset text as a state's row keeps it ("-03:00", "-0300"); invalid when
+// the text is no offset.
+QTimeZone TimeZoneFromOffset(const QString& offset);
+
+// The machine's local time, in the program's zone.
 class SystemClock : public Clock {
 public:
     TDateTime Now() const override;

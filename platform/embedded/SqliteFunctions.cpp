@@ -1,4 +1,5 @@
 #include "platform/embedded/SqliteFunctions.h"
+#include <QtCore/QTimeZone>
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
@@ -602,11 +603,24 @@ Variant ExtraiValorXmlEmbutido(const std::vector<Variant>& a)
 }
 } // namespace
 
+QTimeZone ServerTimeZone()
+{
+    // The demo's server runs at Brasília's time, as the suite's servers do: SYSDATE is
+    // that wall-clock time whatever the zone of the machine the stand-in runs on.
+    static const QTimeZone zone = [] {
+        const QTimeZone z(QByteArrayLiteral("America/Sao_Paulo"));
+        return z.isValid() ? z : QTimeZone(-3 * 3600);
+    }();
+    return zone;
+}
+
+QDateTime ServerNow() { return QDateTime::currentDateTimeUtc().toTimeZone(ServerTimeZone()); }
+
 void RegisterOracleFunctions(sqlite3* db)
 {
     Define(db, QStringLiteral("nf_sysdate"), 0, [](sqlite3*, const std::vector<Variant>&) -> Variant {
         if (Session().sysdate) return Variant(Session().sysdate());
-        return Variant(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value);
+        return Variant(TDateTime::FromQDateTime(ServerNow()).value);
     }, false);
     Define(db, QStringLiteral("nf_user"), 0, [](sqlite3* h, const std::vector<Variant>&) { return Variant(UserOf(h)); }, false);
 

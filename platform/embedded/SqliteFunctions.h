@@ -15,11 +15,14 @@
 
 struct sqlite3;
 
+class QDateTime;
+class QTimeZone;
+
 namespace EmbeddedSql {
 
 // What the session functions answer; the stand-in sets them.
 struct SessionEnvironment {
-    std::function<double()> sysdate; // days since 1899-12-30; local time when unset
+    std::function<double()> sysdate; // days since 1899-12-30; the server's time (ServerNow) when unset
     QString user = QStringLiteral("NORVA");
 };
 SessionEnvironment& Session();
@@ -36,6 +39,10 @@ inline constexpr const char* kSequenceTable = "NF_SEQUENCES";
 
 // Registers every function above on the connection. Raises EDatabaseError on failure.
 void RegisterOracleFunctions(sqlite3* db);
+// The stand-in server's zone (Brasília's, America/Sao_Paulo) and the present moment in it:
+// SYSDATE's wall-clock time whatever the machine's zone.
+QTimeZone ServerTimeZone();
+QDateTime ServerNow();
 
 // A database routine run from SQL: NORVA.PKG_NORVA.GET_EMPRESA becomes the SQL
 // function NORVA__PKG_NORVA__GET_EMPRESA. argCount -1 takes any number of arguments.

@@ -1,4 +1,5 @@
 #include "platform/report/Report.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -959,7 +960,7 @@ private:
 
 int TRpReport::Prepare()
 {
-    printTime_ = TDateTime::FromQDateTime(QDateTime::currentDateTime());
+    printTime_ = Now();
     pages_.clear();
     prepared_ = false;
     pageNo_ = absolutePageNo_ = 0;

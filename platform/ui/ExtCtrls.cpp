@@ -1,4 +1,5 @@
 #include "platform/ui/ExtCtrls.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -615,7 +616,9 @@ TDateTimePicker::TDateTimePicker(TComponent* owner) : TWinControl(owner, new QDa
     auto* e = edit();
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setDateTime(QDateTime::currentDateTime());
+    // Today as the program reads it (the company's zone), shown as a wall-clock time.
+    const QDateTime agora = ProgramNow();
+    e->setDateTime(QDateTime(agora.date(), agora.time()));
     QObject::connect(e, &QDateTimeEdit::dateTimeChanged, [this] {
         if (syncing_) return;
         RunGuarded([this] {

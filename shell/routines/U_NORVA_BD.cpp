@@ -1,4 +1,6 @@
 #include "shell/routines/U_NORVA_BD.h"
+#include "platform/core/Clock.h"
+#include <QtCore/QTimeZone>
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -107,6 +109,16 @@ TDateTime DataServidor()
 {
     auto q = Consulta(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
     return q->FieldByName(QStringLiteral("Data")).AsDateTime();
+}
+
+void AjustaFusoHorarioEmpresa(double codigoEmpresa)
+{
+    auto q = Consulta(QStringLiteral("SELECT ES.FUSO_HORARIO FROM NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES "
+                                     "WHERE ES.UF = E.UF AND E.CODIGO_EMPRESA = :empresa"),
+                      {{"empresa", codigoEmpresa}});
+    if (q->IsEmpty()) return;
+    const QTimeZone zona = TimeZoneFromOffset(q->FieldByName(QStringLiteral("FUSO_HORARIO")).AsString());
+    if (zona.isValid()) SetProgramTimeZone(zona);
 }
 
 QString NomeInstalacao()

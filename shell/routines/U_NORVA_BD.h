@@ -60,6 +60,11 @@ Variant EmpresaAtual();          // the session's company code as an integer (Nu
 QString UsuarioAtual();
 int CodigoUsuarioAtual();
 TDateTime DataServidor();
+// The program's clock follows the company's state (the time zone of its row of
+// NORVA_MAT.ESTADO), whatever the zone of the machine: invoices are issued and times shown
+// at the company's time. A company without a state or a state without a zone leaves the
+// clock as it was.
+void AjustaFusoHorarioEmpresa(double codigoEmpresa);
 QString NomeInstalacao();        // upper case
 QString NomeEmpresa(double codigoEmpresa); // upper case; "<Todas>" for 0 or less, without a query
 // The session company's logo; a null image when there is none or it cannot be read.

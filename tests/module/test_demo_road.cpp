@@ -207,6 +207,12 @@ TEST(DemoRoad, TheFiveStepsOfTheBillingRoadThroughTheModulesExports)
             return mrCancel;
         });
         f.b_eDoc->Click();
+        // Authorised, the invoices are printed ('I') and the load list counts as authorised.
+        EXPECT_EQ(ValoresNoBanco(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R ORDER BY NOTA_SAIDA"),
+                                 romaneio),
+                  (QStringList{"I", "I"}));
+        MarcaRomaneio(f, romaneio, hoje);
+        EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("I"));
 
         // 5: "Duplicatas" and "Boletos" of the load list.
         FaixaDoRomaneio(modal, romaneio, hoje);

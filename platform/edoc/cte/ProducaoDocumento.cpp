@@ -1,4 +1,5 @@
 #include "platform/edoc/cte/ProducaoDocumento.h"
+#include "platform/core/Clock.h"
 
 #include "platform/core/Compress.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
@@ -74,14 +75,8 @@ QString SemDeclaracaoXmlEdoc(const QString& xml)
     return t.startsWith(QLatin1String("<?xml")) ? t.mid(t.indexOf(QLatin1String("?>")) + 2).trimmed() : t;
 }
 
-QString FusoLocalEdoc()
-{
-    const int minutos = QDateTime::currentDateTime().offsetFromUtc() / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(minutos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(qAbs(minutos) / 60, 2, 10, QLatin1Char('0'))
-        .arg(qAbs(minutos) % 60, 2, 10, QLatin1Char('0'));
-}
+// The program's offset from UTC (the company's state), whatever the machine's zone.
+QString FusoLocalEdoc() { return ProgramUtcOffset(); }
 
 QString TProducaoDocumento::TpAmb() const { return c_.Ambiente == TAmbiente::akProducao ? QStringLiteral("1") : QStringLiteral("2"); }
 
@@ -109,7 +104,7 @@ QString TProducaoDocumento::ComFuso(const QString& dhEvento, const QString& fuso
 {
     QString dh = dhEvento.trimmed();
     static const QRegularExpression comFuso(QStringLiteral("[+-][0-9]{2}:[0-9]{2}$"));
-    if (dh.isEmpty()) dh = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (dh.isEmpty()) dh = ProgramNow().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     if (!comFuso.match(dh).hasMatch()) dh += fuso.trimmed().isEmpty() ? FusoLocalEdoc() : fuso.trimmed();
     return dh;
 }

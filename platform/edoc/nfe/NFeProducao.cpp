@@ -137,13 +137,8 @@ const TManifestacaoProducaoNFe kManifestacoesProducaoNFe[] = {
     {4, "210240", "Operacao nao Realizada"},
 };
 
-// The local offset from UTC ("-03:00").
-QString ProducaoNFeFusoLocal()
-{
-    const int minutos = QDateTime::currentDateTime().offsetFromUtc() / 60;
-    return QStringLiteral("%1%2:%3").arg(minutos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(qAbs(minutos) / 60, 2, 10, QLatin1Char('0')).arg(qAbs(minutos) % 60, 2, 10, QLatin1Char('0'));
-}
+// The program's offset from UTC ("-03:00": the company's state), whatever the machine's.
+QString ProducaoNFeFusoLocal() { return ProgramUtcOffset(); }
 
 // The EPEC event of a note (110140, to the national environment), unsigned; the
 // values come from the note itself. EspdComponentException naming what is missing.

@@ -2,11 +2,14 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Compress.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimeZone>
 #include <gtest/gtest.h>
+#include <ctime>
 
 namespace {
 // The bytes `gzip -c` makes of data.
@@ -80,4 +83,30 @@ TEST(Clock, WaitLoopUnderTheFakeClockRunsAtOnce)
     EXPECT_NEAR(Now().Days() - 46000.5, 2.0 / 86400.0, 1e-9);
     Sleep(-5);  // a negative wait waits nothing
     EXPECT_EQ(fake->SleptMs(), 2000);
+}
+
+// The program's clock reads the company's zone on a machine whose clock runs in UTC: the
+// wall-clock time is three hours behind UTC at "-03:00", and the offset sent with it says
+// so; an invalid zone goes back to the machine's.
+TEST(Clock, TheProgramsTimeFollowsTheChosenZoneWhateverTheMachines)
+{
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    SetProgramTimeZone(TimeZoneFromOffset(QStringLiteral("-03:00")));
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const double esperado = TDateTime::FromQDateTime(utc.addSecs(-3 * 3600).toUTC()).value;
+    EXPECT_NEAR(SystemClock().Now().value, esperado, 60.0 / 86400);
+    EXPECT_EQ(ProgramUtcOffset(), QStringLiteral("-03:00"));
+    EXPECT_EQ(ProgramNow().offsetFromUtc(), -3 * 3600);
+    SetProgramTimeZone(QTimeZone());
+    EXPECT_NEAR(SystemClock().Now().value, TDateTime::FromQDateTime(utc).value, 60.0 / 86400);
+    EXPECT_EQ(ProgramUtcOffset(), QStringLiteral("+00:00"));
+    antes.isNull() ? qunsetenv("TZ") : qputenv("TZ", antes);
+    tzset();
+
+    EXPECT_EQ(TimeZoneFromOffset(QStringLiteral("-0400")).offsetFromUtc(QDateTime::currentDateTimeUtc()), -4 * 3600);
+    EXPECT_EQ(TimeZoneFromOffset(QStringLiteral(" +05:30 ")).offsetFromUtc(QDateTime::currentDateTimeUtc()), 5 * 3600 + 1800);
+    for (const char* ruim : {"", "03:00", "-3:00", "America/Sao_Paulo", "-03:00x"})
+        EXPECT_FALSE(TimeZoneFromOffset(QString::fromLatin1(ruim)).isValid()) << ruim;
 }

@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 #include <sqlite3.h>
 #include <cmath>
+#include <ctime>
+#include <QtCore/QDateTime>
 
 namespace {
 
@@ -135,6 +137,38 @@ TEST_F(StandInDatabase, BillingWritesInvoicesDocumentsTitlesAndBilledOrders)
                          {{QStringLiteral("seq_romaneio"), Variant(1101.0)}})
                     .contains(QStringLiteral("ORA-20001: Romaneio 1101 já faturado.")));
     EXPECT_EQ(Count(kInvoices, 1101), 1);
+}
+
+// The outgoing invoice follows its electronic document as the suite's database keeps it:
+// authorised is printed 'I' (the load list then counts it as authorised), cancelled 'C',
+// denied 'R'; an invoice already cancelled stays so, and processing changes nothing.
+TEST_F(StandInDatabase, TheOutgoingInvoiceFollowsItsElectronicDocumentsSituation)
+{
+    Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1101.0)}});
+    const double id = Scalar(QStringLiteral("SELECT ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1101")).ToDouble();
+    const auto situacao = [&] {
+        return Scalar(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1101")).ToString();
+    };
+    struct Case {
+        const char* nfe;
+        const char* notaSaida;
+    };
+    for (const Case& c : {Case{"P", "G"}, Case{"A", "I"}, Case{"D", "I"}, Case{"G", "I"}, Case{"C", "C"}, Case{"A", "C"}}) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = :S WHERE ID_NOTA_FISCAL = :ID"));
+        q.ParamByName(QStringLiteral("S")).AsString(QString::fromLatin1(c.nfe));
+        q.ParamByName(QStringLiteral("ID")).AsFloat(id);
+        q.ExecSQL();
+        EXPECT_EQ(situacao(), QString::fromLatin1(c.notaSaida)) << c.nfe;
+    }
+    // A denied document of an invoice still generated makes it denied.
+    Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1001.0)}});
+    Run(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
+        {{QStringLiteral("id_nota"), Scalar(QStringLiteral("SELECT MIN(ID_NOTA_FISCAL) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001"))}});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = "
+                                    "(SELECT MIN(ID_NOTA_FISCAL) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001)"))
+                  .ToString(),
+              QStringLiteral("R"));
 }
 
 // The key of every billed invoice is the one the document's own fields give: the state
@@ -405,6 +439,24 @@ TEST_F(StandInDatabase, OwnLoginChecksTheUserOfTheDemoData)
 }
 
 } // namespace
+
+// The demo's server keeps Brasília's time: on a machine whose clock runs in UTC, SYSDATE
+// is three hours behind UTC (the offset the state's row and SESSIONTIMEZONE give).
+TEST_F(StandInDatabase, SysdateIsTheServersBrasiliaTimeWhateverTheMachinesZone)
+{
+    EmbeddedSql::Session().sysdate = nullptr;
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    const double agora = Scalar(QStringLiteral("SELECT SYSDATE FROM DUAL")).ToDouble();
+    const QString fuso = Scalar(QStringLiteral("SELECT SESSIONTIMEZONE FROM DUAL")).ToString();
+    antes.isNull() ? qunsetenv("TZ") : qputenv("TZ", antes);
+    tzset();
+    const double brasilia = TDateTime::FromQDateTime(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600)).value;
+    EXPECT_NEAR(agora, brasilia, 60.0 / 86400);
+    EXPECT_EQ(fuso, QStringLiteral("-03:00"));
+    EXPECT_EQ(BuscaFusoHorarioUF(QStringLiteral("SP")), fuso);
+}
 
 TEST_F(StandInDatabase, EDocumentParametersOfTheCompanyAndTheStateTimeZone)
 {
