@@ -3,6 +3,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
@@ -14,6 +16,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
@@ -31,6 +34,12 @@ namespace {
 class DemoTour {
     // The demo's load list already authorised and printed: the one trip monitoring takes.
     static constexpr double kMonitoredLoadList = 1000;
+    // The demo's billing gives the load list's two invoices these numbers.
+    static constexpr int kFirstInvoice = 1501;
+    // What a user types: the first boleto number of the range window, the reason of a
+    // cancellation.
+    static constexpr int kFirstBoleto = 1;
+    static constexpr const char* kCancelReason = "Cliente desistiu da compra";
 
 public:
     DemoTour(QString folder, double loadList) : folder_(std::move(folder)), loadList_(loadList)
@@ -122,6 +131,77 @@ private:
         }
         return false;
     }
+    // Whether a message is one the running step expects (each entry the start of a text).
+    bool Expected(const QString& text) const
+    {
+        for (const QString& e : expected_)
+            if (text.trimmed().startsWith(e) || (e.startsWith(QLatin1Char('*')) && text.contains(e.mid(1)))) return true;
+        return false;
+    }
+    // The texts of the row of a visible grid of the window that holds `key` in a cell.
+    static QStringList RowTexts(QWidget* window, const QString& key)
+    {
+        for (QTreeView* tree : window->findChildren<QTreeView*>()) {
+            QAbstractItemModel* m = tree->model();
+            if (!m || !tree->isVisible()) continue;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList cells;
+                bool has = false;
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QString t = m->index(r, c).data().toString().trimmed();
+                    has = has || t == key;
+                    cells << t;
+                }
+                if (has) return cells;
+            }
+        }
+        return {};
+    }
+    // A click on the tick of the grid row that holds `key` (the cell that carries a check
+    // state, else the first), as a user ticking one row.
+    static bool ClickTick(QWidget* window, const QString& key)
+    {
+        for (QTreeView* tree : window->findChildren<QTreeView*>()) {
+            QAbstractItemModel* m = tree->model();
+            if (!m || !tree->isVisible()) continue;
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (m->index(r, c).data().toString().trimmed() == key) {
+                        int tick = 0;
+                        for (int k = 0; k < m->columnCount(); ++k)
+                            if (m->index(r, k).data(Qt::CheckStateRole).isValid()) {
+                                tick = k;
+                                break;
+                            }
+                        const QModelIndex i = m->index(r, tick);
+                        tree->scrollTo(i);
+                        const QPoint meio = tree->visualRect(i).center();
+                        QWidget* vp = tree->viewport();
+                        const QPointF tela = vp->mapToGlobal(QPointF(meio));
+                        QMouseEvent press(QEvent::MouseButtonPress, QPointF(meio), tela, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(vp, &press);
+                        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(meio), tela, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(vp, &release);
+                        return true;
+                    }
+        }
+        return false;
+    }
+    static bool RowSays(QWidget* window, const QString& key, const QString& word)
+    {
+        return RowTexts(window, key).join(QLatin1Char('|')).contains(word, Qt::CaseInsensitive);
+    }
+    static QString LogText(QWidget* window)
+    {
+        QString all;
+        for (QTextEdit* t : window->findChildren<QTextEdit*>()) all += t->toPlainText() + QLatin1Char('\n');
+        for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>()) all += t->toPlainText() + QLatin1Char('\n');
+        return all;
+    }
+    static void SetChecked(QWidget* screen, const char* name, bool on)
+    {
+        if (auto* b = As<QCheckBox>(Named(screen, QString::fromLatin1(name)))) b->setChecked(on);
+    }
     bool SearchAndTick(QWidget* screen, bool billed, bool authorised = false, double loadList = 0)
     {
         // Each box searches again when it is ticked.
@@ -139,6 +219,9 @@ private:
         if (!qobject_cast<QMessageBox*>(m)) std::fprintf(stderr, "norva_host: tour: window \"%s\"\n", qPrintable(m->windowTitle()));
         if (auto* box = qobject_cast<QMessageBox*>(m)) {
             std::fprintf(stderr, "norva_host: tour: %s\n", qPrintable(box->text()));
+            // Only what the step expects is answered as a user reading it; anything else
+            // (an error, a refusal) is a fault of the road.
+            if (!Expected(box->text())) Fail(QStringLiteral("a message nobody expected: ") + box->text());
             QAbstractButton* choice = nullptr;
             for (QMessageBox::ButtonRole role : {QMessageBox::YesRole, QMessageBox::AcceptRole})
                 for (QAbstractButton* b : box->buttons())
@@ -158,6 +241,10 @@ private:
         }
         if (Named(m, QStringLiteral("Romaneio_Inicial"))) {
             Range(m);
+            return;
+        }
+        if (Named(m, QStringLiteral("MemoJustificativaCancelamento"))) {
+            CancelReason(m);
             return;
         }
         if (auto* d = qobject_cast<QDialog*>(m)) {
@@ -184,17 +271,61 @@ private:
         m->close();
     }
 
-    // Step 4 on the e-document screen: every invoice ticked, "Envia", then "Imprime".
+    // Step 4 on the e-document screen: every invoice ticked, "Envia" (both authorised),
+    // "Imprime" (the DANFEs in the preview), "Preview" (the DANFEs as one PDF); then the
+    // second invoice ticked alone and cancelled: it reads cancelled, the first authorised.
     void EDocScreen(QWidget* screen)
     {
+        const QString first = QString::number(kFirstInvoice), second = QString::number(kFirstInvoice + 1);
         Shot(screen, QStringLiteral("edoc"));
+        expected_ = {};
         Click(screen, QStringLiteral("b_SelecionarTodos"));
         if (!Click(screen, QStringLiteral("btnEnvia"))) Fail(QStringLiteral("\"Envia\" is not there"));
         Shot(screen, QStringLiteral("edoc-enviado"));
+        for (const QString& n : {first, second})
+            if (!RowSays(screen, n, QStringLiteral("Autoriza")))
+                Fail(QStringLiteral("invoice %1 is not authorised after \"Envia\": %2").arg(n, RowTexts(screen, n).join(QLatin1Char('|'))));
+
+        expected_ = {QStringLiteral("Documentos impressos na impressora padrão!")};
         Click(screen, QStringLiteral("b_SelecionarTodos"));
         previewName_ = QStringLiteral("danfe");
         if (!Click(screen, QStringLiteral("btnImprime"))) Fail(QStringLiteral("\"Imprime\" is not there"));
+
+        // Without a PDF viewer on the desktop the failed open names the file.
+        expected_ = {QStringLiteral("*.pdf")};
+        Click(screen, QStringLiteral("b_SelecionarTodos"));
+        if (!Click(screen, QStringLiteral("btnPreview"))) Fail(QStringLiteral("\"Preview\" is not there"));
+        if (!LogText(screen).contains(QStringLiteral("abrindo arquivo")))
+            Fail(QStringLiteral("\"Preview\" made no PDF: ") + LogText(screen).simplified().right(300));
+        Shot(screen, QStringLiteral("edoc-preview"));
+
+        if (kTourCancelsOneOfTwo) {
+            expected_ = {QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")};
+            Click(screen, QStringLiteral("b_DesmarcarTodos"));
+            if (!ClickTick(screen, second)) Fail(QStringLiteral("invoice %1 is not on the e-document screen").arg(second));
+            QApplication::processEvents();
+            Shot(screen, QStringLiteral("edoc-um-marcado"));
+            if (!Click(screen, QStringLiteral("btnCancela"))) Fail(QStringLiteral("\"Cancela\" is not there"));
+            Shot(screen, QStringLiteral("edoc-cancelado"));
+            if (!RowSays(screen, second, QStringLiteral("Cancela")))
+                Fail(QStringLiteral("invoice %1 is not cancelled: %2").arg(second, RowTexts(screen, second).join(QLatin1Char('|'))));
+            if (!RowSays(screen, first, QStringLiteral("Autoriza")))
+                Fail(QStringLiteral("invoice %1 is no longer authorised: %2").arg(first, RowTexts(screen, first).join(QLatin1Char('|'))));
+        }
+        expected_ = {};
         screen->close();
+    }
+    // The cancel-reason window: the reason a user types, then "OK".
+    void CancelReason(QWidget* w)
+    {
+        QWidget* memo = Named(w, QStringLiteral("MemoJustificativaCancelamento"));
+        if (auto* t = As<QPlainTextEdit>(memo)) t->setPlainText(QString::fromLatin1(kCancelReason));
+        else if (auto* e = As<QTextEdit>(memo)) e->setPlainText(QString::fromLatin1(kCancelReason));
+        Shot(w, QStringLiteral("cancelamento"));
+        if (!Click(w, QStringLiteral("SpeedButton3"))) {
+            Fail(QStringLiteral("the cancel-reason window has no \"OK\""));
+            w->close();
+        }
     }
     // The trip-monitoring screen of the authorised load list: "Envia" (the loading
     // confirmed and the release asked for at the demo's PathFind stand-in).
@@ -212,8 +343,8 @@ private:
         Type(w, QStringLiteral("Romaneio_Inicial"), key);
         Type(w, QStringLiteral("Romaneio_Final"), key);
         if (Named(w, QStringLiteral("boleto_1")) && Named(w, QStringLiteral("boleto_1"))->isVisible()) {
-            Type(w, QStringLiteral("boleto_1"), QStringLiteral("1"));
-            Type(w, QStringLiteral("boleto_2"), QStringLiteral("1"));
+            Type(w, QStringLiteral("boleto_1"), QString::number(kFirstBoleto));
+            Type(w, QStringLiteral("boleto_2"), QString::number(kFirstBoleto));
         }
         Type(w, QStringLiteral("AdrockDateTimeEdit1"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         Shot(w, previewName_ + QStringLiteral("-faixa"));
@@ -286,13 +417,26 @@ private:
             return true;
         },
         [this](QWidget* s) {
+            expected_ = {QStringLiteral("Confirma a geração do Faturamento ?"), QStringLiteral("Processamento Concluído!")};
             if (!Click(s, QStringLiteral("b_faturar"))) return false;
             Shot(s, QStringLiteral("faturado"));
+            expected_ = {};
             return true;
         },
         [this](QWidget* s) {
             if (!SearchAndTick(s, true)) return false;
             return Click(s, QStringLiteral("b_eDoc"));
+        },
+        // The load list billed, sent and printed now counts as authorised: it is listed
+        // with only "Autorizados" ticked.
+        [this](QWidget* s) {
+            for (const char* box : {"cbPendentes", "cbAptosFaturar", "cbFaturados"}) SetChecked(s, box, false);
+            SetChecked(s, "cbAutorizados", true);
+            if (!Click(s, QStringLiteral("B_Localiza"))) return false;
+            if (RowTexts(s, QString::number(loadList_, 'f', 0)).isEmpty())
+                Fail(QStringLiteral("load list %1 is not listed as authorised").arg(loadList_, 0, 'f', 0));
+            Shot(s, QStringLiteral("autorizado"));
+            return true;
         },
         // The trip of the demo's load list whose invoices are authorised and printed
         // (yesterday's: the period "Ontem"), the period put back afterwards.
@@ -313,6 +457,31 @@ private:
             previewName_ = QStringLiteral("boletos");
             return Click(s, QStringLiteral("b_imprime_boleto"));
         },
+        // The second company: its own tabs (its shipping page, selected) and dashboard.
+        [this](QWidget* s) {
+            auto* empresas = As<QComboBox>(Named(s, QStringLiteral("combo_empresas")));
+            if (!empresas) return false;
+            int row = -1;
+            for (int i = 0; i < empresas->count(); ++i)
+                if (empresas->itemText(i).startsWith(QStringLiteral("(02)"))) row = i;
+            if (row < 0) {
+                Fail(QStringLiteral("company (02) is not in the company box"));
+                return true;
+            }
+            empresas->setCurrentIndex(row);
+            emit empresas->activated(row);
+            QApplication::processEvents();
+            Shot(s, QStringLiteral("empresa-02"));
+            if (auto* tabs = As<QTabWidget>(Named(s, QStringLiteral("pgcPrincipal")))) {
+                if (tabs->currentIndex() < 0 || !tabs->tabText(tabs->currentIndex()).contains(QStringLiteral("Expedi")))
+                    Fail(QStringLiteral("company (02) does not show its shipping tab: ") +
+                         (tabs->currentIndex() < 0 ? QStringLiteral("no tab") : tabs->tabText(tabs->currentIndex())));
+            }
+            // Its dashboard counts its own invoices: none of company (01)'s two authorised.
+            if (auto* autorizadas = As<QLabel>(Named(s, QStringLiteral("DBTXT_Autorizadas"))); autorizadas && autorizadas->text().trimmed() != QLatin1String("0"))
+                Fail(QStringLiteral("company (02)'s dashboard shows %1 authorised invoices").arg(autorizadas->text()));
+            return true;
+        },
     };
 
     QString folder_;
@@ -323,6 +492,7 @@ private:
     bool busy_ = false;
     bool done_ = false;
     QString previewName_ = QStringLiteral("previa");
+    QStringList expected_;
     std::vector<QPointer<QWidget>> answered_;
 };
 
@@ -334,6 +504,66 @@ void StartDemoTour(const QString& folder, double loadList)
 {
     delete gTour;
     gTour = new DemoTour(folder, loadList);
+}
+
+QString TourPrintExports(const QString& folder, const TourPrintExport& print)
+{
+    if (!kTourReadsPrintExportsBack) return QString();
+    // The two print exports the README gives, each to a file port of the tour's own ports
+    // file, read back as a user reads the printed form.
+    struct Export {
+        const char* name;
+        double key;
+        const char* port;
+        const char* item;
+    };
+    const Export exports[] = {
+        {"ex_impressao_nota_devolucao_merovin_tresova", 1, "DEVOLUCAO", "PICANHA BOVINA RESFRIADA"},
+        {"ex_impressao_nota_avulsa_merovin_tresova", 5900, "AVULSA", "CONTRA FILE BOVINO RESFRIADO"},
+    };
+    const QDir dir(QDir(folder).absolutePath());
+    const QString ports = dir.filePath(QStringLiteral("portas.ini"));
+    {
+        QFile f(ports);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringLiteral("could not write ") + ports;
+        QByteArray text = "[Portas]\n";
+        for (const Export& e : exports)
+            text += QByteArray(e.port) + "=file:" + QFile::encodeName(dir.filePath(QString::fromLatin1(e.port).toLower() + QStringLiteral(".prn"))) + "\n";
+        f.write(text);
+    }
+    const QByteArray before = qgetenv("NF_PRINT_PORTS");
+    qputenv("NF_PRINT_PORTS", QFile::encodeName(ports));
+    QString failure;
+    static const QRegularExpression kCfop(QStringLiteral("(^|[^0-9.])[1-7]\\.[0-9]{3}([^0-9.]|$)"));
+    for (const Export& e : exports) {
+        const QString file = dir.filePath(QString::fromLatin1(e.port).toLower() + QStringLiteral(".prn"));
+        QFile::remove(file);
+        std::fprintf(stderr, "norva_host: tour: print %s --keys %.0f\n", e.name, e.key);
+        try {
+            print(QString::fromLatin1(e.name), {e.key}, QString::fromLatin1(e.port));
+        } catch (const std::exception& x) {
+            failure = QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(e.name), QString::fromLocal8Bit(x.what()));
+            break;
+        }
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            failure = QStringLiteral("%1 printed nothing to %2").arg(QString::fromLatin1(e.name), file);
+            break;
+        }
+        const QString form = QString::fromLatin1(f.readAll());
+        QStringList missing;
+        for (const char* want : {"33.666.999/0001-27", "AVENIDA PRESIDENTE VARGAS", "RIBEIRAO PRETO", e.item})
+            if (!form.contains(QString::fromLatin1(want))) missing << QString::fromLatin1(want);
+        if (!kCfop.match(form).hasMatch()) missing << QStringLiteral("a CFOP written d.ddd");
+        if (form.contains(QStringLiteral(".."))) missing << QStringLiteral("no doubled dots");
+        if (!missing.isEmpty()) {
+            failure = QStringLiteral("%1's form lacks %2 (%3)").arg(QString::fromLatin1(e.name), missing.join(QStringLiteral(", ")), file);
+            break;
+        }
+    }
+    before.isNull() ? qunsetenv("NF_PRINT_PORTS") : qputenv("NF_PRINT_PORTS", before);
+    if (!failure.isEmpty()) std::fprintf(stderr, "norva_host: tour: %s\n", qPrintable(failure));
+    return failure;
 }
 
 QStringList DemoTourPictures() { return gTour ? gTour->pictures : QStringList(); }

@@ -6,10 +6,19 @@
 // printed load list at the demo's PathFind), "Duplicatas" and "Boletos" (their pages in the preview).
 // It reaches the module only through its windows: widgets by their object names (the
 // controls' names), buttons by click, every question answered as a user accepting it.
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 
 class QTimer;
+
+// Steps that stand on mends of their own: the cancellation of one of the two invoices
+// ticked alone (the SEFAZ stand-in's event rules, the e-document grid's ticks) and the
+// print exports read back (the demo's rows their statements read, masks taking the
+// digits of a value stored with its punctuation). False leaves the step out.
+inline constexpr bool kTourCancelsOneOfTwo = false;
+inline constexpr bool kTourReadsPrintExportsBack = false;
 
 // Starts the walk; it runs from the event loop while the billing screen is shown and
 // closes the screen at its end (or when a step finds nothing to act on in time). The load
@@ -19,4 +28,10 @@ void StartDemoTour(const QString& folder, double loadList = 1001);
 // What the walk did: the pictures saved, in order, and the reason it stopped early
 // (empty when it reached the end).
 QStringList DemoTourPictures();
+
+// After the screen: the two print exports the README names, each printed to a file port
+// of a ports file in the folder (the export's name, its keys, the port) and read back:
+// the customer's CNPJ and address, a CFOP, the item line. The reason it failed, or empty.
+using TourPrintExport = std::function<void(const QString& exportName, const QList<double>& keys, const QString& port)>;
+QString TourPrintExports(const QString& folder, const TourPrintExport& print);
 QString DemoTourFailure();

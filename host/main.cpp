@@ -66,8 +66,8 @@ int main(int argc, char** argv)
         WriteHandOverRows(connection, o);
         ModuleLibrary module(o.modulePath);
         module.DBSync(connection);
-        if (!o.printExport.isEmpty()) {
-            if (!o.printKeys.isEmpty()) WriteSelection(connection, o.printKeys);
+        const auto printExport = [&](const QString& name, const QList<double>& keys, const QString& port) {
+            if (!keys.isEmpty()) WriteSelection(connection, keys);
             // The caller's objects an owner-and-printer edition takes: the context of the
             // print (property, current return) and a printer on the chosen port. Nobody
             // is there to answer the caller's print dialog or the printer set-up of a
@@ -77,18 +77,26 @@ int main(int argc, char** argv)
             contexto.PrintDialog1 = [] { return true; };
             if (o.printCurrentReturn >= 0) contexto.DevolucaoCorrente = [r = o.printCurrentReturn] { return r; };
             TRDprint impressora;
-            impressora.PortaComunicacao = o.printerPort;
+            impressora.PortaComunicacao = port;
             impressora.SetupHook = [](TRDprint&) { return true; };
-            module.CallPrintExport(o.printExport, &contexto, &impressora);
+            module.CallPrintExport(name, &contexto, &impressora);
+        };
+        QString tourFailure;
+        if (!o.printExport.isEmpty()) {
+            printExport(o.printExport, o.printKeys, o.printerPort);
         } else {
             if (!o.tour.isEmpty()) StartDemoTour(o.tour);
             else ArrangeScreenshot(o);
             module.ExecutaFaturamento(o.modal);
             if (!o.modal) app.exec();
+            if (!o.tour.isEmpty()) {
+                tourFailure = DemoTourFailure();
+                if (tourFailure.isEmpty()) tourFailure = TourPrintExports(o.tour, printExport);
+            }
         }
         module.LibExit();
-        if (!o.tour.isEmpty() && !DemoTourFailure().isEmpty()) {
-            std::fprintf(stderr, "norva_host: the tour stopped: %s\n", qPrintable(DemoTourFailure()));
+        if (!tourFailure.isEmpty()) {
+            std::fprintf(stderr, "norva_host: the tour stopped: %s\n", qPrintable(tourFailure));
             return 2;
         }
         return 0;

@@ -17,6 +17,9 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/BancoEmbutido.h"
 #include "tests/billing/FaturamentoDemoTeste.h"
+#include "tests/support/SalvaTela.h"
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QWidget>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -324,6 +327,45 @@ TEST_F(EmbeddedBilling, FollowUpStatementsReadTheBilledInvoicesAsWritten)
 
 // The other search tabs open on the stand-in: the authorised invoice of yesterday's
 // load list is in the consultation of issued invoices.
+// Choosing the second company (simplified manual shipping, no billing-date control) shows
+// its shipping tab selected, without the first company's dashboard; choosing the first
+// again hides the shipping tabs and shows its own counts.
+TEST_F(EmbeddedBilling, ChangingTheCompanyShowsItsOwnTabsAndDashboard)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    ASSERT_EQ(f.EmpresaSelecionada(), 1.0);
+    ASSERT_FALSE(f.tbsExpedicao->TabVisible());
+    const auto escolhe = [&](double codigo) {
+        for (int linha = 0; linha < 5 && f.EmpresaSelecionada() != codigo; ++linha) f.combo_empresas->SelectRow(linha);
+        return f.EmpresaSelecionada() == codigo;
+    };
+    ASSERT_TRUE(escolhe(2));
+    EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
+    ASSERT_GE(f.tbsExpedicao->TabIndex(), 0);
+    EXPECT_TRUE(f.tbsRomaneio->TabVisible());
+    // The tab bar shows it selected (the tab the user sees, not only the page behind it).
+    const auto abaMostrada = [&] { return f.pgcPrincipal->Tabs()->tabText(f.pgcPrincipal->Tabs()->currentIndex()); };
+    EXPECT_EQ(abaMostrada(), f.tbsExpedicao->Caption());
+    EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
+    EXPECT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
+    // The dashboard counts the second company's invoices.
+    ASSERT_TRUE(f.Q_Painel.Active());
+    EXPECT_EQ(f.Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2.0);
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_empresa_02.png")));
+
+    ASSERT_TRUE(escolhe(1));
+    EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsFaturamento);
+    EXPECT_EQ(f.tbsExpedicao->TabIndex(), -1);
+    EXPECT_EQ(abaMostrada(), f.tbsFaturamento->Caption());
+    EXPECT_TRUE(f.pnl_DataFaturamento->Visible());
+    ASSERT_TRUE(f.Q_Painel.Active());
+    EXPECT_EQ(f.Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 1.0);
+    ExpectNoAdapterFailure();
+}
+
 TEST_F(EmbeddedBilling, MdfeAndConsultationTabsSearchTheStandIn)
 {
     DialogScript dialogs;

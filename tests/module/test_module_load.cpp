@@ -2,6 +2,7 @@
 // embedded database, and the host program itself.
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/HostTour.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
 #include <QtCore/QDir>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include "support/Paths.h"
+#include <cmath>
 #include <csignal>
 
 namespace {
@@ -279,6 +281,9 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
     QProcess host;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A workstation whose clock runs in UTC: the invoices are still issued at the
+    // company's time, the one SEFAZ authorises them at.
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     env.insert(QStringLiteral("NF_DEMO_NFE"), demo[0].trimmed());
     env.insert(QStringLiteral("NF_DEMO_PATHFIND"), demo[2].trimmed());
     env.insert(QStringLiteral("NORVA_INTEGRACOES_CAFILE"), demo[4].trimmed());
@@ -287,8 +292,8 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.remove(QStringLiteral("NF_PRINT_PORTS"));
     env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
     host.setProcessEnvironment(env);
-    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
-                                                          QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
+    // As the README has it: no database named, the demo in the user's data folder.
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
                                                           QStringLiteral("--tour"), fotos});
     const bool terminou = host.waitForFinished(120000);
     if (!terminou) {
@@ -304,12 +309,14 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
         EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
         passos << f.completeBaseName().mid(3);
     }
-    EXPECT_EQ(passos.join(' ').toStdString(), "faturamento apto-marcado faturado edoc edoc-enviado danfe danfe monitoramento "
-                                              "monitoramento-enviado duplicatas-faixa duplicatas boletos-faixa boletos")
-        << saida;
+    QString esperados = QStringLiteral("faturamento apto-marcado faturado edoc edoc-enviado danfe danfe edoc-preview");
+    if (kTourCancelsOneOfTwo) esperados += QStringLiteral(" edoc-um-marcado cancelamento edoc-cancelado");
+    esperados += QStringLiteral(" autorizado monitoramento monitoramento-enviado duplicatas-faixa duplicatas boletos-faixa boletos empresa-02");
+    EXPECT_EQ(passos.join(' ').toStdString(), esperados.toStdString()) << saida;
 
     HostOptions o;
-    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.server = dir.filePath(QStringLiteral("data/norva/norva-demo.sqlite"));
+    ASSERT_TRUE(QFileInfo::exists(o.server)) << saida;
     o.user = QStringLiteral("NORVA");
     TDbHandle conn = OpenHostConnection(o);
     TDatabase check(QStringLiteral("Check_Base"));
@@ -322,7 +329,22 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     for (; !q.Eof(); q.Next())
         if (q.Fields[0].AsString() == QLatin1String("A") && q.Fields[1].AsString().size() == 15) ++autorizadas;
     q.Close();
-    EXPECT_EQ(autorizadas, 2) << saida;
+    EXPECT_EQ(autorizadas, kTourCancelsOneOfTwo ? 1 : 2) << saida;
+    // Issued and authorised at the same time of the company's zone, the machine's UTC
+    // clock notwithstanding; the invoices printed for the billing ('I', the one cancelled
+    // 'C').
+    TQuery t(QStringLiteral("Check_Base"));
+    t.SQL.Add(QStringLiteral("SELECT (NF.DATA_AUTORIZACAO - NF.DATA_EMISSAO) * 1440 MINUTOS, NS.SITUACAO FROM NORVA_NFE.NOTA_FISCAL NF, "
+                             "NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001 "
+                             "ORDER BY NS.NOTA_SAIDA"));
+    t.Open();
+    QStringList situacoes;
+    for (; !t.Eof(); t.Next()) {
+        EXPECT_LT(std::abs(t.Fields[0].AsFloat()), 10.0) << "minutes between issue and authorisation";
+        situacoes << t.Fields[1].AsString();
+    }
+    t.Close();
+    EXPECT_EQ(situacoes.join(' '), kTourCancelsOneOfTwo ? QStringLiteral("I C") : QStringLiteral("I I"));
     // The trip of the load list at the demo's PathFind: loading confirmed, release asked for.
     TQuery m(QStringLiteral("Check_Base"));
     m.SQL.Add(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000"));
