@@ -142,6 +142,13 @@ Variant FaturamentoScript::ValorParametro(const QString& nome, double empresa) c
 
 void FaturamentoScript::Instala()
 {
+    // The dashboard: no invoice of the date, unless a test answers it otherwise.
+    db->OnDataSet(QStringLiteral("Q_Painel"))
+        .Returns({"QTD_FATURADA", "QTD_AUTORIZADA", "QTD_DIGITACAO", "QTD_PROCESSAMENTO", "QTD_CONTINGENCIA", "QTD_ANTERIORES",
+                  "QTD_DENEGADA", "QTD_CANCELADA"},
+                 {{Variant(0), Variant(0), Variant(0), Variant(0), Variant(0), Variant(0), Variant(0), Variant(0)}});
+    // The billing date of a company that controls it: open, unless a test says otherwise.
+    db->OnDataSet(QStringLiteral("Q_ControleDataFaturamento")).Returns({"SITUACAO"}, {{Variant(QStringLiteral("A"))}});
     // Configuration columns, one statement per column.
     db->OnRegex(QStringLiteral("^SELECT (\\w+) FROM NORVA\\.CONFIG_NORVA$")).Do([this](const ExecutedStatement& st) {
         static const QRegularExpression re(QStringLiteral("^SELECT\\s+(\\w+)\\s+FROM"), QRegularExpression::CaseInsensitiveOption);

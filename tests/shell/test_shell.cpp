@@ -9,6 +9,8 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
 #include "platform/ui/Languages.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
@@ -30,9 +32,12 @@ protected:
     {
         InicializaBiblioteca();
         db_ = std::make_unique<ScopedScriptedDatabase>();
+        // DBSync's look-up of the company's time zone: a state without one leaves the clock.
+        Db().OnContaining(kFusoDaEmpresa).ReturnsNothing({"FUSO_HORARIO"});
     }
     void TearDown() override
     {
+        SetProgramTimeZone(QTimeZone());
         db_.reset();
         if (DataModule_Library) LibExit();
         Application->DestroyComponents();
@@ -52,7 +57,19 @@ protected:
         DBSync(nullptr, &handle, nullptr);
     }
     std::unique_ptr<ScopedScriptedDatabase> db_;
+    static inline const QString kFusoDaEmpresa = QStringLiteral("FROM NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES");
 };
+
+// DBSync sets the workstation's clock to the zone of the session company's state, whatever
+// the machine's: the company handed over is the one asked for.
+TEST_F(Module, DBSyncSetsTheClockToTheCompanysStateZone)
+{
+    Session(QStringLiteral("*BDE*DEFAULT COMPANY"), Variant(QStringLiteral("5")), 1);
+    Db().OnContaining(kFusoDaEmpresa).WhenParam(QStringLiteral("empresa"), Variant(5.0)).Returns({"FUSO_HORARIO"}, {{Variant(QStringLiteral("-04:00"))}});
+    Sync();
+    EXPECT_EQ(ProgramUtcOffset(), QStringLiteral("-04:00"));
+    EXPECT_EQ(ProgramNow().offsetFromUtc(), -4 * 3600);
+}
 
 TEST_F(Module, DBSyncTurnsTheHandOverRowsIntoParametersAndDeletesThemWithoutCommitting)
 {
