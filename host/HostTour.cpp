@@ -291,8 +291,8 @@ private:
         previewName_ = QStringLiteral("danfe");
         if (!Click(screen, QStringLiteral("btnImprime"))) Fail(QStringLiteral("\"Imprime\" is not there"));
 
-        // Without a PDF viewer on the desktop the failed open names the file.
-        expected_ = {QStringLiteral("*.pdf")};
+        // Without a PDF viewer on the desktop the log names the file that could not open.
+        expected_ = {};
         Click(screen, QStringLiteral("b_SelecionarTodos"));
         if (!Click(screen, QStringLiteral("btnPreview"))) Fail(QStringLiteral("\"Preview\" is not there"));
         if (!LogText(screen).contains(QStringLiteral("abrindo arquivo")))

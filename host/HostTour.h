@@ -17,7 +17,7 @@ class QTimer;
 // ticked alone (the SEFAZ stand-in's event rules, the e-document grid's ticks) and the
 // print exports read back (the demo's rows their statements read, masks taking the
 // digits of a value stored with its punctuation). False leaves the step out.
-inline constexpr bool kTourCancelsOneOfTwo = false;
+inline constexpr bool kTourCancelsOneOfTwo = true;
 inline constexpr bool kTourReadsPrintExportsBack = false;
 
 // Starts the walk; it runs from the event loop while the billing screen is shown and
