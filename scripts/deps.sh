@@ -11,7 +11,7 @@ PACKAGES=(
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev
   libqpdf-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libzint-dev cups-client
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3 python3-xlrd
-  poppler-utils zbar-tools openssl
+  poppler-utils zbar-tools openssl nodejs
   fonts-dejavu-core fonts-liberation xauth xvfb
   qt6-translations-l10n
 )
@@ -33,4 +33,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm comes with Debian's nodejs only as a package of its own; a node that brings its own
+# npm needs nothing more.
+if ! command -v npm >/dev/null 2>&1; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends npm
+fi
+
+# The Oracle PL/SQL grammar the statement check parses with (scripts/check_oracle_sql.py),
+# from the npm registry, once per user.
+GRAMMAR_DIR="${NF_ORACLE_GRAMMAR:-$HOME/.cache/norva/oracle-grammar}"
+if [ ! -f "$GRAMMAR_DIR/node_modules/antlr4ts-sql/package.json" ]; then
+  echo "deps: installing the Oracle grammar (antlr4ts-sql) into $GRAMMAR_DIR"
+  mkdir -p "$GRAMMAR_DIR"
+  npm install --silent --no-audit --no-fund --prefix "$GRAMMAR_DIR" antlr4ts-sql@1.1.0 >/dev/null
 fi

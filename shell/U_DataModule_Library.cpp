@@ -157,6 +157,9 @@ QString TDataModule_Library::ComandoSetRole(const QString& senha)
         if (c == QLatin1Char('"') || c.category() == QChar::Other_Control)
             throw EDatabaseError(QStringLiteral("The application role's password holds a character the database cannot take "
                                                 "(a double quote or a control character)"));
+    // No password set (the setting's default): the role is enabled as one that needs none;
+    // an empty quoted password is no identifier Oracle takes.
+    if (senha.isEmpty()) return QStringLiteral("SET ROLE NORVA_USER");
     return QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY \"") + senha + QLatin1Char('"');
 }
 

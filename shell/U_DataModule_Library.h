@@ -67,7 +67,8 @@ public:
     // "SET ROLE NORVA_USER IDENTIFIED BY "<password>"": the password cannot be bound
     // there, so it goes as a quoted identifier; one that holds a double quote or a
     // control character (which would end the quoting) is refused with
-    // EDatabaseError, and the password is never in the message.
+    // EDatabaseError, and the password is never in the message. Without a password it is
+    // "SET ROLE NORVA_USER".
     static QString ComandoSetRole(const QString& senha);
     void SetEmpresa(double empresa);
 

@@ -26,13 +26,15 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
     Name(QStringLiteral("F_MotivoDevolucao"));
     Q_MotivoDevolucao.Name(QStringLiteral("Q_MotivoDevolucao"));
     Q_MotivoDevolucao.SQL.Text(QStringLiteral(
+        // The list's own condition stays inside: the browse filter writes its WHERE at the marker.
+        "SELECT * FROM (\n"
         "SELECT /*PRG#5134*/ M.CODIGO_MOTIVO_DEVOLUCAO_VENDA, M.DESCRICAO, M.GERA_ENTRADA_ESTOQUE, M.EFETUA_ABATIMENTO_TITULO,\n"
         "       M.CODIGO_BAIXA_DEVOLUCAO, M.DEDUZIR_COTA_VENDA, M.GERA_DEBITO_COMISSAO_AGENTE, M.INSTRUCAO_COBRANCA_COM_ENVIO,\n"
         "       M.INSTRUCAO_COBRANCA_SEM_ENVIO, M.QUEBRA_PESO, DECODE(M.QUEBRA_PESO, 0, 'Não', 'Sim') DESCRICAO_QUEBRA_PESO,\n"
         "       M.CONFIRMAR_MOTIVO, DECODE(M.CONFIRMAR_MOTIVO, 0, 'Não', 'Sim') DESCRICAO_CONFIRMAR,\n"
         "       M.ID_SETOR_OCORRENCIA_DEVOLUCAO, M.ATIVO\n"
         "  FROM NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
-        " WHERE M.ATIVO = :ATIVO\n"
+        " WHERE M.ATIVO = :ATIVO) M\n"
         "/* Clausula WHERE */\n"
         "/* Clausula ORDER BY */\n"
         " ORDER BY M.CODIGO_MOTIVO_DEVOLUCAO_VENDA"));

@@ -635,7 +635,10 @@ void TF_Instrucao_Titulo::B_PesquisaClick(TObject*)
 
 void TF_Instrucao_Titulo::Montar_SQL_Titulo()
 {
-    QString texto = QStringLiteral("SELECT * FROM ( ") + sql_apos_pesquisa + QStringLiteral(" ) ");
+    // Before any search the list shows the screen's opening statement: that is the text the
+    // listed titles leave (an empty one would be a statement no database takes).
+    const QString interno = sql_apos_pesquisa.trimmed().isEmpty() ? sql_anterior_titulo : sql_apos_pesquisa;
+    QString texto = QStringLiteral("SELECT * FROM ( ") + interno + QStringLiteral(" ) ");
     ExcluiListados(texto);
     Q_Titulo.Close();
     Q_Titulo.SQL.Text(texto);

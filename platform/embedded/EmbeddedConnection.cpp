@@ -1,4 +1,5 @@
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/db/StatementCapture.h"
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
@@ -457,6 +458,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
 {
     if (!db_) throw EDatabaseError(QStringLiteral("Embedded database: not connected."));
     const QString& sql = statement.ServerSQL.isEmpty() ? statement.SQL : statement.ServerSQL;
+    if (StatementCapture::Enabled()) StatementCapture::Record("EMBEDDED", sql);
     TExecResult result;
 
     // What follows from the text alone is worked out on its first run and kept in the
@@ -490,6 +492,9 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
     if (!conhecidas) feitas->setRole = PodeSerSetRole(sql) && setRole.match(sql).hasMatch();
     if (notas->setRole) {
+        // Oracle takes no empty quoted identifier (ORA-01741), and so neither does this.
+        if (sql.contains(QStringLiteral("\"\"")))
+            throw EUnsupportedStatement(QStringLiteral("Embedded database: an empty quoted identifier is not supported; the statement was not run."));
         guarda();
         result.RowsAffected = 0;
         return result;

@@ -3,6 +3,7 @@
 #include "platform/embedded/SchemaTables.h"
 #include "platform/embedded/CachePorTexto.h"
 #include <QtCore/QHash>
+#include <algorithm>
 #include <QtCore/QRegularExpression>
 #include <mutex>
 #include <map>
@@ -925,20 +926,89 @@ bool IsUnconvertedNumber(const Nodes& v, long at, bool before)
     return false;
 }
 
+// Words Oracle reserves: never a name or an alias, where SQLite takes them as one.
+bool IsOracleReservedAlias(const Node& n)
+{
+    static const char* const kReservadas[] = {"ACCESS", "AUDIT", "CLUSTER", "COMMENT", "COMPRESS", "EXCLUSIVE", "FILE", "IDENTIFIED", "INCREMENT",
+                                              "INITIAL", "LEVEL", "LOCK", "MAXEXTENTS", "MLSLABEL", "MODE", "NOAUDIT", "NOCOMPRESS",
+                                              "OF", "OFFLINE", "ONLINE", "OPTION", "PCTFREE", "PRIOR", "PRIVILEGES", "PUBLIC", "RAW",
+                                              "RESOURCE", "ROW", "ROWID", "ROWNUM", "ROWS", "SESSION", "SHARE", "SIZE", "START",
+                                              "SUCCESSFUL", "SYNONYM", "SYSDATE", "UID", "USER", "VALIDATE", "WHENEVER"};
+    if (n.k != K::Ident) return false;
+    for (const char* r : kReservadas)
+        if (IsKw(n, r)) return true;
+    return false;
+}
+
+// Words after which a name stands in its own place (a keyword's operand), not as an alias.
+bool IsClauseWord(const Node& n)
+{
+    static const char* const kPalavras[] = {
+        "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "BY", "ON", "JOIN", "SET", "INTO", "VALUES", "THEN", "ELSE", "WHEN", "CASE", "IN", "IS",
+        "NULL", "LIKE", "BETWEEN", "EXISTS", "DISTINCT", "ALL", "ANY", "SOME", "UNION", "MINUS", "INTERSECT", "EXCEPT", "HAVING", "GROUP", "ORDER",
+        "ASC", "DESC", "UPDATE", "DELETE", "INSERT", "FOR", "WITH", "PRIOR", "CONNECT", "EXCLUSIVE", "SHARE", "TABLE", "LOCK", "NOWAIT", "FETCH",
+        "FIRST", "NEXT", "OVER", "PARTITION", "DECLARE", "BEGIN", "RETURN", "RETURNING", "USING", "LEFT", "RIGHT", "FULL", "INNER", "OUTER",
+        "CROSS", "NATURAL", "ESCAPE", "NULLS", "LAST", "ROLE", "IDENTIFIED", "DEFAULT", "OF", "WAIT", "SKIP", "LOCKED", "UNBOUNDED",
+        "PRECEDING", "FOLLOWING", "CURRENT", "OFFSET", "ONLY", "START", "MODE", "ROW", "ROWS", "ELSIF", "IF", "LOOP", "WHILE", "EXIT",
+        "EACH", "INSTEAD", "ALTER", "CHECK", "GRANT", "BEFORE", "AFTER", "CREATE", "DROP", "TRIGGER"};
+    if (n.k != K::Ident) return false;
+    for (const char* w : kPalavras)
+        if (IsKw(n, w)) return true;
+    return false;
+}
+
+// A reserved word where an alias stands: after AS, or right after a name, a literal or a
+// parenthesis that a keyword does not follow. "START WITH", "ROWS BETWEEN/ONLY..." and
+// "ROW ONLY" keep their places.
+bool IsReservedAliasAt(const Nodes& v, size_t i, long before, size_t next)
+{
+    const Node& n = v[i];
+    if (!IsOracleReservedAlias(n) || before < 0) return false;
+    const Node& b = v[static_cast<size_t>(before)];
+    const auto seguidoDe = [&](const char* kw) { return next < v.size() && IsKw(v[next], kw); };
+    if (IsKw(n, "START") && seguidoDe("WITH")) return false;
+    if ((IsKw(n, "IDENTIFIED") || IsKw(n, "INCREMENT")) && seguidoDe("BY")) return false;
+    if ((IsKw(n, "ROWS") || IsKw(n, "ROW"))
+        && (seguidoDe("ONLY") || seguidoDe("BETWEEN") || seguidoDe("UNBOUNDED") || seguidoDe("PRECEDING") || seguidoDe("CURRENT")
+            || seguidoDe("FETCH")))
+        return false;
+    // CAST(x AS RAW) names a type.
+    if (IsKw(b, "AS")) return !IsKw(n, "RAW") && !IsKw(n, "ROWID");
+    if (b.k == K::Ident) return !IsClauseWord(b) && !IsOracleReservedAlias(b);
+    return b.k == K::QIdent || b.k == K::Str || b.k == K::Num || b.k == K::Group;
+}
+
 void RefuseSqliteForms(const Nodes& v)
 {
+    int wheres = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const Node& n = v[i];
         if (n.k == K::Group) {
+            // "FROM ( )": an inner statement left empty, which no database takes.
+            const long antes = PrevSig(v, static_cast<long>(i) - 1);
+            if (antes >= 0 && (IsKw(v[static_cast<size_t>(antes)], "FROM") || IsKw(v[static_cast<size_t>(antes)], "JOIN"))
+                && std::none_of(n.kids.begin(), n.kids.end(), [](const Node& k) { return Sig(k); }))
+                Unsupported(QStringLiteral("an empty inner statement in FROM ( )"));
             RefuseSqliteForms(n.kids);
             continue;
         }
+        // The browse filter writes "WHERE ..." at this marker: a WHERE of the query's own
+        // before it would become a second one.
+        if (n.k == K::Comment && wheres > 0 && n.text.contains(QLatin1String("Clausula WHERE")))
+            Unsupported(QStringLiteral("a WHERE of the query's own before the filter's marker /* Clausula WHERE */"));
         if (!Sig(n)) continue;
+        if (n.k == K::Semi) wheres = 0;
         const long before = PrevSig(v, static_cast<long>(i) - 1);
         const bool afterDot = before >= 0 && v[static_cast<size_t>(before)].k == K::Dot;
         const size_t next = NextSig(v, i + 1);
         const bool callFollows = next < v.size() && v[next].k == K::Group;
         if (n.k == K::Ident && !afterDot) {
+            if (IsKw(n, "SELECT") || IsKw(n, "UNION") || IsKw(n, "MINUS") || IsKw(n, "INTERSECT") || IsKw(n, "EXCEPT") || IsKw(n, "UPDATE")
+                || IsKw(n, "DELETE") || IsKw(n, "INSERT"))
+                wheres = 0;
+            if (IsKw(n, "WHERE") && ++wheres > 1) Unsupported(QStringLiteral("a second WHERE in one query"));
+            if (!callFollows && IsReservedAliasAt(v, i, before, next))
+                Unsupported(QStringLiteral("the word %1, which Oracle reserves, as a name or an alias").arg(n.text.toUpper()));
             if (IsKw(n, "LIMIT") && next < v.size() && (v[next].k == K::Num || v[next].k == K::Param))
                 Unsupported(QStringLiteral("LIMIT (Oracle limits rows with ROWNUM or FETCH FIRST)"));
             // CHAR(n) after AS is Oracle's type in a CAST, not SQLite's function.

@@ -203,6 +203,8 @@ TEST(ModuleRole, ThePasswordGoesQuotedAndWhatWouldEndTheQuotingIsRefused)
 {
     EXPECT_EQ(TDataModule_Library::ComandoSetRole(QStringLiteral("s3gr edo;x")),
               QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY \"s3gr edo;x\""));
+    // Without a password the role is enabled as one that needs none.
+    EXPECT_EQ(TDataModule_Library::ComandoSetRole(QString()), QStringLiteral("SET ROLE NORVA_USER"));
     for (const QString& ruim : {QStringLiteral("a\" OR x"), QStringLiteral("a\nb"), QStringLiteral("a\rSET ROLE ALL")}) {
         try {
             TDataModule_Library::ComandoSetRole(ruim);

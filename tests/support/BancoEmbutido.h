@@ -9,6 +9,7 @@
 //   SqlTeste::Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1");
 #include "platform/db/Db.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementCapture.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include <QtCore/QStringList>
@@ -34,6 +35,7 @@ namespace SqlTeste {
 
 inline void Executa(const QString& sql)
 {
+    StatementCapture::TFixtureScope propria;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(sql);
     q.ExecSQL();
@@ -42,6 +44,7 @@ inline void Executa(const QString& sql)
 // The first column of the first row; an empty Variant without rows.
 inline Variant Valor(const QString& sql)
 {
+    StatementCapture::TFixtureScope propria;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(sql);
     q.Open();
@@ -51,6 +54,7 @@ inline Variant Valor(const QString& sql)
 // The first column of the first row as text; `semLinhas` without rows.
 inline QString Texto(const QString& sql, const QString& semLinhas = QString())
 {
+    StatementCapture::TFixtureScope propria;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(sql);
     q.Open();
@@ -60,6 +64,7 @@ inline QString Texto(const QString& sql, const QString& semLinhas = QString())
 // The first column of every row, as text.
 inline QStringList Valores(const QString& sql)
 {
+    StatementCapture::TFixtureScope propria;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(sql);
     q.Open();

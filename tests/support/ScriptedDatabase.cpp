@@ -1,6 +1,7 @@
 #include "support/ScriptedDatabase.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/StatementCapture.h"
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -1252,6 +1253,7 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
     rec.Index = static_cast<int>(log_.size());
     rec.SQL = st.SQL;
     rec.ServerSQL = st.ServerSQL.isEmpty() ? st.SQL : st.ServerSQL;
+    if (StatementCapture::Enabled()) StatementCapture::Record("SCRIPTED", rec.ServerSQL);
     rec.DataSetName = st.DataSetName;
     rec.Normalized = Normalize(st.SQL);
     rec.Params = st.Params;

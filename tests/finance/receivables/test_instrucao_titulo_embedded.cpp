@@ -352,6 +352,30 @@ TEST_F(InstrucaoEmbutida, TheOperatorsMatchTheWordOnTheChosenField)
     }
 }
 
+// Before any search the list shows the opening statement's titles: a title added then
+// leaves that list, and removing it brings it back, with no statement around an empty text.
+TEST_F(InstrucaoEmbutida, BeforeAnySearchAnAddedTitleLeavesTheOpeningList)
+{
+    TF_Instrucao_Titulo tela(nullptr);
+    tela.Show();
+    const QStringList abertos = Numeros(tela.Q_Titulo, "Numero");
+    ASSERT_TRUE(abertos.contains(QStringLiteral("INS-1"))) << abertos.join(QLatin1Char(',')).toStdString();
+    tela.edInstrucao->Text(QStringLiteral("12"));
+    tela.edInstrucaoExit(tela.edInstrucao);
+    modal.On(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& f) {
+        static_cast<TF_Instrucao_Titulo_Detalhe&>(f).B_OK->Click();
+        return mrNone;
+    });
+    ASSERT_TRUE(tela.Q_Titulo.Locate(QStringLiteral("Numero"), QStringLiteral("INS-1")));
+    tela.b_adiciona->Click();
+    EXPECT_EQ(Numeros(tela.Q_Instrucao, "NUMERO_TITULO"), QStringList{QStringLiteral("INS-1")});
+    QStringList esperados = abertos;
+    esperados.removeAll(QStringLiteral("INS-1"));
+    EXPECT_EQ(Numeros(tela.Q_Titulo, "Numero"), esperados);
+    tela.b_remove->Click();
+    EXPECT_EQ(Numeros(tela.Q_Titulo, "Numero"), abertos) << "a removed title comes back";
+}
+
 TEST_F(InstrucaoEmbutida, AListedTitleLeavesEverySearchUntilItIsRemoved)
 {
     TF_Instrucao_Titulo tela(nullptr);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList kBase = {"SELECT CODIGO, NOME, UF FROM NORVA.CIDADE", "WHERE UF <> :UF_EXCLUIDA",
+// The screen's own condition stands inside the derived table: the filter writes its WHERE at
+// the marker, so nothing before the marker may hold one.
+const QStringList kBase = {"SELECT * FROM (SELECT CODIGO, NOME, UF FROM NORVA.CIDADE", "WHERE UF <> :UF_EXCLUIDA) C",
                            "/* Clausula WHERE */", "AND CODIGO > 0", "/* Clausula ORDER BY */", "ORDER BY NOME"};
 
 void Linha(TMemTable& t, const char* conector, const char* campo, const char* op, const char* v1, const char* v2 = "")
@@ -42,7 +44,7 @@ TEST(FilterRows, CriteriaRowsRewriteTheWhereSectionWithBoundValues)
     s.db->ClearLog();
     d.Filtro(*s.q);
     EXPECT_TRUE(d.OK);
-    const QStringList esperado = {"SELECT CODIGO, NOME, UF FROM NORVA.CIDADE", "WHERE UF <> :UF_EXCLUIDA",
+    const QStringList esperado = {"SELECT * FROM (SELECT CODIGO, NOME, UF FROM NORVA.CIDADE", "WHERE UF <> :UF_EXCLUIDA) C",
                                   "/* Clausula WHERE */", "WHERE ",
                                   "  \"NOME\" LIKE :pFiltro1",
                                   "OR  \"CODIGO\" BETWEEN :pFiltro2 AND :pFiltro3",

@@ -236,7 +236,19 @@ INSTANTIATE_TEST_SUITE_P(Table, FormsOracleHasNot, ::testing::Values(
     OracleAndSqliteForm{"SELECT COUNT(*) FROM NORVA_VEN.ITEM WHERE VALOR = 10", "1",
                         "INSERT OR REPLACE INTO NORVA_VEN.ITEM (SEQUENCIAL_PEDIDO) VALUES (1)", "INSERT OR"},
     OracleAndSqliteForm{"SELECT 'x' || ROWNUM FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1", "x1",
-                        "SELECT TYPEOF(SEQUENCIAL_PEDIDO) FROM NORVA_VEN.PEDIDO", "TYPEOF"}),
+                        "SELECT TYPEOF(SEQUENCIAL_PEDIDO) FROM NORVA_VEN.PEDIDO", "TYPEOF"},
+    // Words Oracle reserves are no aliases there, whatever SQLite takes.
+    OracleAndSqliteForm{"SELECT OCF.VALOR FROM NORVA_VEN.ITEM OCF WHERE OCF.TIPO = 'C'", "10",
+                        "SELECT OF.VALOR FROM NORVA_VEN.ITEM OF WHERE OF.TIPO = 'C'", "OF, which Oracle reserves"},
+    OracleAndSqliteForm{"SELECT COUNT(*) TAMANHO FROM NORVA_VEN.ITEM", "2", "SELECT COUNT(*) SIZE FROM NORVA_VEN.ITEM", "SIZE, which Oracle reserves"},
+    OracleAndSqliteForm{"SELECT VALOR NIVEL FROM NORVA_VEN.ITEM WHERE TIPO = 'C'", "10",
+                        "SELECT VALOR AS LEVEL FROM NORVA_VEN.ITEM", "LEVEL, which Oracle reserves"},
+    OracleAndSqliteForm{"SELECT * FROM (SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'C') WHERE VALOR = 10", "10",
+                        "SELECT * FROM (  ) WHERE VALOR = 10", "an empty inner statement"},
+    OracleAndSqliteForm{"SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'C' AND VALOR = 10", "10",
+                        "SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'C'\nWHERE VALOR = 10", "a second WHERE"},
+    OracleAndSqliteForm{"SELECT * FROM (SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'C') I\n/* Clausula WHERE */\nORDER BY 1", "10",
+                        "SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'C'\n/* Clausula WHERE */\nORDER BY 1", "before the filter's marker"}),
     [](const ::testing::TestParamInfo<OracleAndSqliteForm>& info) {
         std::string name = std::to_string(info.index) + "_";
         for (const char* c = info.param.construct; *c; ++c)
