@@ -35,21 +35,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# npm comes with Debian's nodejs only as a package of its own; a node that brings its own
-# npm needs nothing more.
-if ! command -v npm >/dev/null 2>&1; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends npm
-fi
-
 # The Oracle PL/SQL grammar the statement check parses with (scripts/check_oracle_sql.py),
-# from the npm registry, once per user.
-GRAMMAR_DIR="${NF_ORACLE_GRAMMAR:-$HOME/.cache/norva/oracle-grammar}"
-if [ ! -f "$GRAMMAR_DIR/node_modules/antlr4ts-sql/package.json" ]; then
-  echo "deps: installing the Oracle grammar (antlr4ts-sql) into $GRAMMAR_DIR"
-  mkdir -p "$GRAMMAR_DIR"
-  npm install --silent --no-audit --no-fund --prefix "$GRAMMAR_DIR" antlr4ts-sql@1.1.0 >/dev/null
+# from the npm registry, once per user: only for the tests and CI (--oracle-grammar), not
+# for the host program.
+if [ "${1:-}" = "--oracle-grammar" ]; then
+  # npm comes with Debian's nodejs only as a package of its own; a node that brings its
+  # own npm needs nothing more.
+  if ! command -v npm >/dev/null 2>&1; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    $SUDO apt-get install -y -qq --no-install-recommends npm
+  fi
+  GRAMMAR_DIR="${NF_ORACLE_GRAMMAR:-$HOME/.cache/norva/oracle-grammar}"
+  if [ ! -f "$GRAMMAR_DIR/node_modules/antlr4ts-sql/package.json" ]; then
+    echo "deps: installing the Oracle grammar (antlr4ts-sql) into $GRAMMAR_DIR"
+    mkdir -p "$GRAMMAR_DIR"
+    npm install --silent --no-audit --no-fund --prefix "$GRAMMAR_DIR" antlr4ts-sql@1.1.0 >/dev/null
+  fi
 fi

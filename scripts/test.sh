@@ -2,7 +2,7 @@
 # Builds everything and runs every test.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
-bash "$ROOT/scripts/deps.sh"
+bash "$ROOT/scripts/deps.sh" --oracle-grammar
 nf_configure
 cmake --build "$BUILD_DIR" -j "$JOBS"
 cd "$BUILD_DIR"
