@@ -2,6 +2,7 @@
 // one table of two records written as each file type.
 #include "edoc/common/U_ArquivoExpedicao.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Db.h"
