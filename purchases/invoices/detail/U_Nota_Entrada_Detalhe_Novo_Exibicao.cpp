@@ -43,8 +43,38 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
 {
     // The controls follow whichever query the window was handed to edit.
     DS_Nota_Entrada.DataSet(MainTable);
-    TQuery& nota = *MainTable;
-    // 1.
+    TExibicaoNota e{*MainTable};
+    PreparaExibicao(e);
+    TF_DetailGrid2::FormShow(Sender);
+    using Passo = void (TF_Nota_Entrada_Detalhe_Novo::*)(TExibicaoNota&);
+    static constexpr Passo passos[] = {
+        &TF_Nota_Entrada_Detalhe_Novo::LeEstadoInicial,
+        &TF_Nota_Entrada_Detalhe_Novo::AbreListasNota,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeNaturezaDigitada,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeNumeracao,
+        &TF_Nota_Entrada_Detalhe_Novo::HabilitaTitulosManuais,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeCategoria,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao,
+        &TF_Nota_Entrada_Detalhe_Novo::LeRegrasCategoria,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeBoletinsSolicitante,
+        &TF_Nota_Entrada_Detalhe_Novo::AbreBoletinsValores,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeIva,
+        &TF_Nota_Entrada_Detalhe_Novo::AbreReferenciadas,
+        &TF_Nota_Entrada_Detalhe_Novo::AplicaEstadoTela,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira,
+        &TF_Nota_Entrada_Detalhe_Novo::GuardaValoresIniciais,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeConferencia,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeAnalise,
+        &TF_Nota_Entrada_Detalhe_Novo::AplicaContratoImportado,
+        &TF_Nota_Entrada_Detalhe_Novo::ExibeCompensacao,
+        &TF_Nota_Entrada_Detalhe_Novo::LeRessarcimento,
+    };
+    for (Passo passo : passos) (this->*passo)(e);
+}
+
+// The showing starts from a clean state: the flags of the last showing, the window's size and its commit hook.
+void TF_Nota_Entrada_Detalhe_Novo::PreparaExibicao(TExibicaoNota& e)
+{
     V_Carrega_CPF_CNPJ = false;
     WindowState(wsMaximized);
     v_credito_icms_ativo_permanente = 0;
@@ -59,15 +89,21 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     // divergence must not bring this one's reception check forward.
     if (!ImportandoNota) encontrouDivergencia = false;
     if (Inserindo()) numeroProprio_ = Variant(Null);
-    // 2.
-    TF_DetailGrid2::FormShow(Sender);
-    // 3.
+}
+
+// What the checks compare with later: the partner as shown, the items' generation setting.
+void TF_Nota_Entrada_Detalhe_Novo::LeEstadoInicial(TExibicaoNota& e)
+{
     quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = vNF_Frete = 0;
     auxT = Inserindo() ? 0 : 1;
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
     v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
     GERAR_ITEM_ENTRADA = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
-    // 4.
+}
+
+// The invoice's lists: parameters, attachments, orders, titles, items, freight, taxes, energy, other taxes, cost and related documents.
+void TF_Nota_Entrada_Detalhe_Novo::AbreListasNota(TExibicaoNota& e)
+{
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_Parametros.Open();
@@ -82,16 +118,16 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         lista->Open();
     }
     ConfiguraAbaEnergia();
-    // 5. The grid's formats came with its opening.
+    // The grid's formats came with its opening.
     if (!Q_Grid_Tributacao.IsEmpty()) Edit1->Text(Q_Grid_Tributacao.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
     AbreOutraTributacao();
-    // 6. The related documents' own list and its controls belong to their area.
+    // The related documents' own list and its controls belong to their area.
     AbreComChave(Q_DistribuicaoCusto);
     Q_TipoDocRelacionados.Close();
     Q_TipoDocRelacionados.Open();
     AtualizaDocumentosRelacionados();
     if (Situacao() != QLatin1String("F") && Situacao() != QLatin1String("C")) HabilitaControles(*tsDocumentosRelacionados, true);
-    // 7. A cost row that came from the items' own distribution is not deleted here.
+    // A cost row that came from the items' own distribution is not deleted here.
     {
         const bool excluiCusto = Q_DistribuicaoCusto.IsEmpty() || Q_DistribuicaoCusto.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
         b_ExcluiCusto->Enabled(excluiCusto);
@@ -99,12 +135,20 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     }
     AbreComChave(Q_Total_Custo);
     AbreComChave(Q_NotaEntradaInvoice);
-    // 8.
+}
+
+// A CFOP typed on the tax grid is looked up again.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeNaturezaDigitada(TExibicaoNota& e)
+{
     if (!Edit1->Text().isEmpty() && Editando() && Edit1->CanFocus())
         Edit1Exit(Edit1);
     else
         Label32->Caption(QString());
-    // 9.
+}
+
+// The first tab, the complement and document numbers' layout and the accounting tab.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeNumeracao(TExibicaoNota& e)
+{
     PageControl1->ActivePage(TabSheetItens);
     pgcConferencia->ActivePageIndex(0);
     const bool complemento = NumeroDe(LeConfiguracao(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO"))) == 1;
@@ -126,7 +170,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         DBEdit25->TabOrder(4);
     }
     tbsContabil->TabVisible(NumeroDe(LeConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada"))) == 1);
-    // 10.
+}
+
+// An invoice not born of a reception keeps its titles and items open.
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaTitulosManuais(TExibicaoNota& e)
+{
     const bool manual = Campo("ORIGEM").AsString() != QLatin1String("R");
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(manual && v_credito_icms_ativo_permanente == 0);
     for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(manual && v_credito_icms_ativo_permanente == 0);
@@ -134,7 +182,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     GroupBox1->Enabled(manual);
     b_add_item->Enabled(manual);
     b_exclui_item->Enabled(manual);
-    // 11.
+}
+
+// The category read again; a new invoice opens its identification.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeCategoria(TExibicaoNota& e)
+{
     DBEdit28Exit(this);
     if (Inserindo()) {
         for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) PintaEdicao(c, true);
@@ -151,8 +203,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         b_moeda->Enabled(false);
         FocaSeVisivel(DBEdit4->CanFocus() ? static_cast<TWinControl*>(DBEdit4) : TabSheetItens);
     }
-    // 12.
-    const QString situacao = Situacao();
+}
+
+// The commands the situation allows, the cost group and the unified chart of accounts.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
+{
+    TQuery& nota = e.nota;
+    e.situacao = Situacao();
+    const QString& situacao = e.situacao;
     b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
     BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
     ReabrirDivergncias1->Enabled(false);
@@ -174,7 +232,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     plano_contas_unificado = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
     L_Empenho->Caption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     pnDistribuicaoFinanceiraTopo->Visible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
-    // 13.
+}
+
+// The category's obligations.
+void TF_Nota_Entrada_Detalhe_Novo::LeRegrasCategoria(TExibicaoNota& e)
+{
     {
         auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
         if (!c->IsEmpty()) {
@@ -191,20 +253,26 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
             valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
         }
     }
-    // 14.
+}
+
+// The bulletin buttons, the requester, the vehicle plate and the commission panels.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeBoletinsSolicitante(TExibicaoNota& e)
+{
+    TQuery& nota = e.nota;
     const bool boletins = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
     SpeedButton8->Enabled(boletins);
     SpeedButton9->Enabled(boletins);
-    // 15.
     ExibeSolicitante();
-    // 16.
     if (tbsTransporte->TabVisible()) {
         const TField* placa = nota.FindField(QStringLiteral("UTILIZA_PLACA"));
         ExibePlacaVeiculo(placa && NumeroDe(placa->Value()) == 1);
     }
-    // 17.
     ExibePaineisComissao();
-    // 18.
+}
+
+// The bulletins, supply and cattle orders, and the totals as they were.
+void TF_Nota_Entrada_Detalhe_Novo::AbreBoletinsValores(TExibicaoNota& e)
+{
     AbreComChave(Q_BO);
     AbreComChave(Q_OrdemAbastecimento);
     AbreComChave(qryOrdCompAnimais);
@@ -213,7 +281,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     old_total_produtos = new_total_produtos = NumeroDe(Campo("TOTAL_PRODUTOS").Value());
     old_descontos = new_descontos = NumeroDe(Campo("DESCONTOS").Value());
     if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, QStringLiteral("N"));
-    // 19.
+}
+
+// The tax group's caption by the country; an abroad partner's number without mask.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeIva(TExibicaoNota& e)
+{
     const bool iva = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_ConfigNorva.Active() &&
                      NumeroDe(F_Nota_Entrada_Novo->Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860;
     GrIcmsIpi->Caption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
@@ -221,18 +293,35 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         Campo("NOTA_ENTRADA").DisplayFormat(QString());
         Campo("NOTA_ENTRADA").EditMask(QString());
     }
-    // 20.
+}
+
+// The referenced invoices and the freight letter.
+void TF_Nota_Entrada_Detalhe_Novo::AbreReferenciadas(TExibicaoNota& e)
+{
     AbreComChave(Q_VerificaNotasReferenciadas);
     AbreCartaFrete();
-    // 21.
+}
+
+// The transparent fields, the workflow and what the situation locks.
+void TF_Nota_Entrada_Detalhe_Novo::AplicaEstadoTela(TExibicaoNota& e)
+{
+    const QString& situacao = e.situacao;
     ExibeCamposTransparentes();
     verificaWorkflow();
     habilitaDesabilitaCampos();
     ativaDesativaTela(!SituacaoTravada(situacao));
     exibePageControlInferior();
-    // 22.
+}
+
+// The financial rule is fixed once a card order's bulletin holds the invoice.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira(TExibicaoNota& e)
+{
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
-    // 23.
+}
+
+// The model and category as shown, and the access key's check from the start.
+void TF_Nota_Entrada_Detalhe_Novo::GuardaValoresIniciais(TExibicaoNota& e)
+{
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     ErroChaveAcessoSefaz = QStringLiteral("N");
@@ -241,12 +330,20 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     ExibeConsultaChaveAcesso();
     AtualizaBotaoHistoricoOC();
     VerificaPropriedadeRural();
-    // 24.
+}
+
+// A divergence found brings the reception check forward.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeConferencia(TExibicaoNota& e)
+{
     if (encontrouDivergencia) {
         PageControl1->ActivePage(TabSheetConferencia);
         PageControl1Change(PageControl1);
     }
-    // 25.
+}
+
+// An invoice under analysis is shown locked, its command closing it.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeAnalise(TExibicaoNota& e)
+{
     V_Carrega_CPF_CNPJ = true;
     const bool emAnalise = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_Nota_Entrada.Active() &&
                            F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString() == QLatin1String("O");
@@ -258,13 +355,22 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     } else {
         HabilitaTelaAnalise(true);
     }
-    // 26.
+}
+
+// An imported invoice under an expense contract takes the contract's title.
+void TF_Nota_Entrada_Detalhe_Novo::AplicaContratoImportado(TExibicaoNota& e)
+{
+    TQuery& nota = e.nota;
     if (ImportandoNota && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
         if (!Editando()) nota.Edit();
         Campo("NUMERO_TITULO").Value(F_Nota_Entrada_Novo->v_numero_titulo);
         edtParcelaExit(nullptr);
     }
-    // 27.
+}
+
+// The receivable titles' tab where the company offsets and the invoice is no return.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeCompensacao(TExibicaoNota& e)
+{
     const bool compensa = !Q_Parametros.IsEmpty() && NumeroDe(Q_Parametros.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).Value()) == 1 &&
                           NumeroDe(Campo("DEVOLUCAO").Value()) == 0;
     tbsTituloReceber->TabVisible(compensa);
@@ -272,7 +378,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     GrCusto->Height(TabSheetCusto->Height() / 2);
     GrTitulo->Caption(compensa ? QString() : QStringLiteral(" Títulos a Pagar "));
     GrTitulo->Parent(compensa ? static_cast<TWinControl*>(tbsTituloPagar) : static_cast<TWinControl*>(TabSheetCusto));
-    // 28.
+}
+
+// The automatic refund setting.
+void TF_Nota_Entrada_Detalhe_Novo::LeRessarcimento(TExibicaoNota& e)
+{
     V_Ressarcimento_Automatico = LeRessarcimentoAutomatico();
 }
 
