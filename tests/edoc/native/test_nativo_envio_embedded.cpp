@@ -42,6 +42,7 @@
 #include <QtWidgets/QWidget>
 #include "tests/edoc/EdocStandInFixture.h"
 #include <gtest/gtest.h>
+#include <iostream>
 #include <functional>
 #include <optional>
 
@@ -1260,4 +1261,32 @@ TEST_F(EnvioNativoEmbutido, APreviewNoProgramOpensSaysSoAndNamesTheFile)
     EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".pdf"))) << arquivo.toStdString();
     EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo)) << log.toStdString();
+}
+
+// The demo's authorised invoice 1500 carries what an authorised NF-e carries: its stored
+// XML is the processed NF-e (valid by the schema, signed, with its authorisation under the
+// stored protocol), so "Imprime" on its load list prints its DANFE.
+TEST_F(EnvioNativoEmbutido, TheSeededAuthorisedInvoiceIsReprinted)
+{
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_PROTOCOLO = '135260000123456' WHERE ID_NOTA_FISCAL = 7000"));
+    const QString xml = Valor(QStringLiteral("SELECT ARQUIVO_NFE FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString();
+    const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(xml, QStringLiteral("procNFe_v4.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
+    EXPECT_TRUE(VerifyXmlSignature(xml).Valid);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<chNFe>35261211444777000161550010000015001100015003</chNFe>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<nProt>135260000123456</nProt>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<nNF>1500</nNF>")));
+
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    std::vector<QString> impressas;
+    TRpReport::SetPrintHook([&](TRpReport& r) { impressas.push_back(r.ReportTitle); });
+    DialogScript dialogs;
+    dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs.Allow(QStringLiteral("Documentos impressos na impressora padrão!"));
+    const QString log = NaTelaDoRomaneio(1000, ComTodasMarcadas([](TF_eDoc_Nativo& f) { f.btnImprime->Click(); }));
+    TRpReport::SetPrintHook(nullptr);
+    EXPECT_FALSE(log.contains(QStringLiteral("não é uma NF-e"))) << log.toStdString();
+    ASSERT_EQ(impressas.size(), 1u) << log.toStdString();
+    EXPECT_TRUE(impressas[0].startsWith(QStringLiteral("DANFE 35261211444777000161550010000015001100015003"))) << impressas[0].toStdString();
 }
