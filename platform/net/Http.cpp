@@ -11,6 +11,7 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
+#include <QtNetwork/QHostAddress>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkCookie>
 #include <QtNetwork/QNetworkCookieJar>
@@ -552,5 +553,9 @@ bool IsPlainHttpOffThisMachine(const QString& url)
     const QString u = url.trimmed();
     if (!u.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) return false;
     const QString host = QUrl(u, QUrl::TolerantMode).host().toLower();
-    return !(host == QLatin1String("localhost") || host == QLatin1String("::1") || host.startsWith(QLatin1String("127.")));
+    // Only an address that parses as loopback, or the name "localhost", is this machine:
+    // "127.attacker.example" is a name like any other and resolves wherever its owner wants.
+    if (host == QLatin1String("localhost")) return false;
+    const QHostAddress address(host);
+    return address.isNull() || !address.isLoopback();
 }

@@ -520,6 +520,30 @@ TEST(Http, UrlEncodeKeepsUnreserved)
     EXPECT_EQ(UrlEncode("a b&c=d/é~_.-"), QStringLiteral("a%20b%26c%3Dd%2F%C3%A9~_.-"));
 }
 
+// This machine is a loopback address or the name "localhost"; a name that merely starts
+// like one is somebody else's server.
+TEST(Http, PlainHttpOnThisMachineIsDecidedByTheAddress)
+{
+    struct Case { const char* url; bool off; };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/x", false},
+        {"http://127.8.9.10/", false},
+        {"http://[::1]:81/", false},
+        {"http://localhost/api", false},
+        {"HTTP://LocalHost:9/", false},
+        {"http://127.attacker.example/", true},
+        {"http://127.0.0.1.attacker.example/", true},
+        {"http://localhost.attacker.example/", true},
+        {"http://10.0.0.1/", true},
+        {"http://servidor/", true},
+        {"https://127.attacker.example/", false},  // not plain http
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(IsPlainHttpOffThisMachine(QString::fromLatin1(c.url)), c.off);
+    }
+}
+
 // ---- TLS ----------------------------------------------------------------------------
 
 class HttpsTest : public CertsDoSuite<HttpsTest> {
