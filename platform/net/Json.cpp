@@ -109,7 +109,8 @@ QString JSONValueText(const QJsonValue& value)
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = value.toDouble();
-        if (d == double(qint64(d)) && qAbs(d) < 9.0e15) return QString::number(qint64(d));
+        // The range first: converting a double outside qint64 is undefined.
+        if (qAbs(d) < 9.0e15 && d == double(qint64(d))) return QString::number(qint64(d));
         return QString::number(d, 'g', 17);
     }
     case QJsonValue::Object: return JSONToText(value);

@@ -216,6 +216,29 @@ TEST(Json, PathAndCaseInsensitiveSearch)
     EXPECT_TRUE(JSONValueCI(o, "mensagem").isUndefined());
 }
 
+// Whole numbers inside the exact range read as integers; anything past it, however
+// large, as a double, never through an out-of-range integer conversion.
+TEST(Json, NumberTextsAtAndPastTheIntegerRange)
+{
+    struct Case { const char* json; const char* text; };
+    const Case cases[] = {
+        {"[12]", "12"},
+        {"[-7]", "-7"},
+        {"[0.5]", "0.5"},
+        {"[8999999999999999]", "8999999999999999"},
+        {"[2.2e79]", "2.1999999999999999e+79"},
+        {"[-2.2e79]", "-2.1999999999999999e+79"},
+        {"[1e300]", "1.0000000000000001e+300"},
+        {"[9.3e18]", "9.3e+18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const QJsonArray a = QJsonDocument::fromJson(QByteArray(c.json)).array();
+        ASSERT_EQ(a.size(), 1);
+        EXPECT_EQ(JSONValueText(a.at(0)), QString::fromLatin1(c.text));
+    }
+}
+
 TEST(Json, OrderedObjectsAndAsciiEscaping)
 {
     TJSONObject payment;
