@@ -72,6 +72,47 @@ void BM_OrderedParseAndWrite(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * text.toUtf8().size());
 }
 BENCHMARK(BM_OrderedParseAndWrite);
+
+// A reply of one object with N members ("c0000000": {"v": i}, ...), the shape of a
+// long list keyed by code: read in order and every member looked up once by name.
+// Against Qt's parse of the same text, the ratio stays flat from 10^3 to 10^5 members
+// only while each member is found in constant time.
+QString ManyMembers(int n)
+{
+    QString t = QStringLiteral("{");
+    for (int i = 0; i < n; ++i) {
+        if (i) t += QLatin1Char(',');
+        t += QStringLiteral("\"c%1\":{\"v\":%2}").arg(i, 7, 10, QLatin1Char('0')).arg(i);
+    }
+    return t + QLatin1Char('}');
+}
+
+void BM_QJsonParseManyMembers(benchmark::State& state)
+{
+    const QByteArray utf8 = ManyMembers(int(state.range(0))).toUtf8();
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(utf8);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_QJsonParseManyMembers)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+void BM_OrderedParseManyMembers(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QString text = ManyMembers(n);
+    QStringList names;
+    for (int i = 0; i < n; ++i) names << QStringLiteral("c%1").arg(i, 7, 10, QLatin1Char('0'));
+    for (auto _ : state) {
+        const TJSONObject o = TJSONObject::Parse(text);
+        int found = 0;
+        for (const QString& name : names) found += o.GetObject(name) != nullptr;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OrderedParseManyMembers)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -198,13 +198,27 @@ TJSONNode ScalarNode(const QJsonValue& v)
 }
 }  // namespace
 
+namespace {
+// Below this many members a walk of the list is as quick as a hash and costs nothing.
+constexpr int kIndexFrom = 16;
+}  // namespace
+
 TJSONObject::TJSONObject(const QJsonObject& object)
 {
     for (auto it = object.begin(); it != object.end(); ++it) pairs_.append({it.key(), NodeOf(it.value())});
+    if (pairs_.size() >= kIndexFrom) BuildIndex();
+}
+
+void TJSONObject::BuildIndex()
+{
+    index_.clear();
+    index_.reserve(pairs_.size());
+    for (int i = 0; i < pairs_.size(); ++i) index_.insert(pairs_[i].first, i);
 }
 
 int TJSONObject::IndexOf(const QString& name) const
 {
+    if (!index_.isEmpty()) return index_.value(name, -1);
     for (int i = 0; i < pairs_.size(); ++i)
         if (pairs_[i].first == name) return i;
     return -1;
@@ -212,18 +226,27 @@ int TJSONObject::IndexOf(const QString& name) const
 
 TJSONObject& TJSONObject::Set(const QString& name, TJSONNode node)
 {
+    // A name given again keeps its first place and takes the new value.
     const int i = IndexOf(name);
-    if (i >= 0)
+    if (i >= 0) {
         pairs_[i].second = std::move(node);
-    else
-        pairs_.append({name, std::move(node)});
+        return *this;
+    }
+    pairs_.append({name, std::move(node)});
+    if (!index_.isEmpty())
+        index_.insert(name, int(pairs_.size()) - 1);
+    else if (pairs_.size() >= kIndexFrom)
+        BuildIndex();
     return *this;
 }
 
 void TJSONObject::RemovePair(const QString& name)
 {
     const int i = IndexOf(name);
-    if (i >= 0) pairs_.removeAt(i);
+    if (i < 0) return;
+    pairs_.removeAt(i);
+    index_.clear();
+    if (pairs_.size() >= kIndexFrom) BuildIndex();
 }
 
 TJSONObject& TJSONObject::AddPair(const QString& name, const QString& value) { return Set(name, ScalarNode(value)); }

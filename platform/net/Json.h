@@ -7,6 +7,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
@@ -101,7 +102,11 @@ private:
     friend class TJSONOrderedParser;
     int IndexOf(const QString& name) const;
     TJSONObject& Set(const QString& name, TJSONNode node);
+    void BuildIndex();
+    // The members in their order, and past a few of them each name's position, so that
+    // a reply of many thousand members is read in time linear in its size.
     QList<QPair<QString, TJSONNode>> pairs_;
+    QHash<QString, int> index_;
 };
 
 class TJSONArray {

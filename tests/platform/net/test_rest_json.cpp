@@ -259,6 +259,39 @@ TEST(Json, OrderedObjectsAndAsciiEscaping)
     EXPECT_EQ(root.GetString("productId"), QStringLiteral("9"));
 }
 
+// Past a few members names are found by a hash: order, a name given again and a removal
+// must behave as they do on a short object.
+TEST(Json, ManyMembersKeepTheirOrderAndAreFoundByName)
+{
+    for (int n : {3, 15, 16, 17, 200}) {
+        SCOPED_TRACE(n);
+        TJSONObject o;
+        for (int i = n - 1; i >= 0; --i) o.AddPair(QStringLiteral("m%1").arg(i), i);
+        o.AddPair("m0", QStringLiteral("again"));  // keeps its place, the last
+        ASSERT_EQ(o.Count(), n);
+        EXPECT_EQ(o.Names(0), QStringLiteral("m%1").arg(n - 1));
+        EXPECT_EQ(o.Names(n - 1), QStringLiteral("m0"));
+        EXPECT_EQ(o.GetString("m0"), QStringLiteral("again"));
+        o.RemovePair(QStringLiteral("m%1").arg(n - 1));
+        ASSERT_EQ(o.Count(), n - 1);
+        EXPECT_FALSE(o.Contains(QStringLiteral("m%1").arg(n - 1)));
+        for (int i = 0; i < n - 1; ++i) ASSERT_EQ(o.GetValue(QStringLiteral("m%1").arg(i)).isUndefined(), false) << i;
+        EXPECT_EQ(o.GetString("m1"), n > 2 ? QStringLiteral("1") : QString());
+        o.AddPair("novo", true);
+        EXPECT_EQ(o.Names(o.Count() - 1), QStringLiteral("novo"));
+        EXPECT_EQ(o.GetString("novo"), QStringLiteral("true"));
+    }
+    // A parsed text that repeats a name keeps the first place and the last value.
+    QString text = QStringLiteral("{");
+    for (int i = 0; i < 40; ++i) text += QStringLiteral("\"k%1\":%1,").arg(i);
+    text += QStringLiteral("\"k5\":\"x\"}");
+    const TJSONObject p = TJSONObject::Parse(text);
+    EXPECT_EQ(p.Count(), 40);
+    EXPECT_EQ(p.Names(5), QStringLiteral("k5"));
+    EXPECT_EQ(p.GetString("k5"), QStringLiteral("x"));
+    EXPECT_EQ(p.GetString("k39"), QStringLiteral("39"));
+}
+
 TEST(Json, OrderedParseWritesTheTextBackUnchanged)
 {
     // Names out of alphabetical order, nesting, numbers in their written form, escapes.
