@@ -274,15 +274,32 @@ QStringList FindFiles(const QString& folder, const QString& pattern)
 QString PrivateFolder(const QString& path)
 {
     const QString dir = QDir::cleanPath(ToLocalPath(path));
-    const QFileInfo fi(dir);
-    if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+    const QByteArray native = QFile::encodeName(dir);
+    const QString parent = QFileInfo(dir).absolutePath();
+    if (!QDir().mkpath(parent))
+        throw EOSError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(parent));
+    // Made private from the start; whatever stands at the path afterwards is judged by
+    // what it is itself (never through a link), on the very folder that is then protected.
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw EOSError(QStringLiteral("Não foi possível criar a pasta \"%1\": %2").arg(dir, QString::fromLocal8Bit(::strerror(errno))));
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         throw EOSError(QStringLiteral("A pasta \"%1\" não é uma pasta comum.").arg(dir));
-    if (!fi.exists() && !QDir().mkpath(dir))
-        throw EOSError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(dir));
-    if (QFileInfo(dir).ownerId() != uint(::getuid()))
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw EOSError(QStringLiteral("A pasta \"%1\" não é uma pasta comum.").arg(dir));
+    struct stat opened {};
+    const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino;
+    if (!same || !S_ISDIR(opened.st_mode)) {
+        ::close(fd);
+        throw EOSError(QStringLiteral("A pasta \"%1\" não é uma pasta comum.").arg(dir));
+    }
+    if (opened.st_uid != ::getuid()) {
+        ::close(fd);
         throw EOSError(QStringLiteral("A pasta \"%1\" pertence a outro usuário.").arg(dir));
-    if (!QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        throw EOSError(QStringLiteral("Não foi possível proteger a pasta \"%1\".").arg(dir));
+    }
+    const bool protegida = (opened.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    if (!protegida) throw EOSError(QStringLiteral("Não foi possível proteger a pasta \"%1\".").arg(dir));
     return dir + QLatin1Char('/');
 }
 

@@ -6,8 +6,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include "support/Paths.h"
 
 namespace {
@@ -293,4 +295,49 @@ TEST(Shell, AnOpenerThatGivesUpAtOnceIsAFailedOpen)
     ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
     EXPECT_EQ(aberto.readAll().trimmed(), QFile::encodeName(file));
     qputenv("PATH", caminho);
+}
+
+// A private folder is made 0700 from the start and judged by what stands at its path,
+// never through a link: a link planted there (to a folder or to nothing) is refused and
+// nothing is made or changed where it points.
+TEST(Files, PrivateFolderIsMadeOwnerOnlyAndRefusesALinkAtItsPath)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString base = tmp.path();
+    auto modeOf = [](const QString& p) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
+        return int(st.st_mode & 07777);
+    };
+
+    const QString nova = base + "/sub/privada";
+    EXPECT_EQ(PrivateFolder(nova), nova + "/");
+    EXPECT_EQ(modeOf(nova), 0700);
+
+    const QString aberta = base + "/aberta";
+    ASSERT_TRUE(QDir().mkdir(aberta));
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 0777), 0);
+    PrivateFolder(aberta);
+    EXPECT_EQ(modeOf(aberta), 0700);
+
+    const QString alvo = base + "/alvo";
+    ASSERT_TRUE(QDir().mkdir(alvo));
+    ASSERT_EQ(::chmod(QFile::encodeName(alvo).constData(), 0755), 0);
+    const QString link = base + "/link";
+    ASSERT_TRUE(QFile::link(alvo, link));
+    EXPECT_THROW(PrivateFolder(link), EOSError);
+    EXPECT_EQ(modeOf(alvo), 0755);
+    EXPECT_TRUE(QDir(alvo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    const QString pendente = base + "/pendente";
+    ASSERT_TRUE(QFile::link(base + "/nada", pendente));
+    EXPECT_THROW(PrivateFolder(pendente), EOSError);
+    EXPECT_FALSE(QFileInfo::exists(base + "/nada"));
+
+    const QString arquivo = base + "/arquivo";
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_THROW(PrivateFolder(arquivo), EOSError);
 }
