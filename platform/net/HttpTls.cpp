@@ -30,7 +30,14 @@ QList<QPair<QString, QString>> TIdHTTP::RequestHeaders(const QByteArray& verb, c
     // or a caller names.
     const bool sendSecrets = sendAuth && SameServerAsBase(target);
     QList<QPair<QString, QString>> out;
-    auto add = [&out](const QString& name, const QString& value) { out.append({name, value}); };
+    auto add = [&out](const QString& name, const QString& value) {
+        // A line break would end the header and start another of the value's choosing.
+        const auto breaks = [](const QString& t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')); };
+        if (breaks(name) || breaks(value))
+            throw EIdException(QStringLiteral("Cabeçalho HTTP \"%1\" recusado: o valor contém quebra de linha.")
+                                   .arg(QString(name).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))));
+        out.append({name, value});
+    };
     if (!Request.UserAgent.isEmpty()) add(QStringLiteral("User-Agent"), Request.UserAgent);
     if (!Request.Accept.isEmpty()) add(QStringLiteral("Accept"), Request.Accept);
     if (!Request.AcceptEncoding.isEmpty()) add(QStringLiteral("Accept-Encoding"), Request.AcceptEncoding);
@@ -43,7 +50,8 @@ QList<QPair<QString, QString>> TIdHTTP::RequestHeaders(const QByteArray& verb, c
         if (!ct.isEmpty()) add(QStringLiteral("Content-Type"), ct);
         if (!Request.ContentEncoding.isEmpty()) add(QStringLiteral("Content-Encoding"), Request.ContentEncoding);
     }
-    if (sendAuth) {
+    // Credentials of the request go, as the secret headers, only to its base server.
+    if (sendSecrets) {
         if (Request.BasicAuthentication && !(Request.Username.isEmpty() && Request.Password.isEmpty())) {
             const QByteArray cred = (Request.Username + QLatin1Char(':') + Request.Password).toUtf8().toBase64();
             add(QStringLiteral("Authorization"), QStringLiteral("Basic ") + QString::fromLatin1(cred));

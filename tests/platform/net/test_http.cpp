@@ -12,6 +12,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QElapsedTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -185,6 +186,68 @@ TEST(Http, BasicAndBearerAuthentication)
     http.Request.Clear();
     http.Get(srv.BaseUrl() + "/c");
     EXPECT_FALSE(srv.Requests.last().Has("authorization"));
+}
+
+// The request's user and password or token, as the secret headers, go to the base server
+// only, on a first request as on a redirect; without a base the server named is the one
+// they are for.
+TEST(Http, CredentialsStayWithTheBaseServer)
+{
+    HttpTestServer base, outro;
+    ASSERT_TRUE(base.Listen());
+    ASSERT_TRUE(outro.Listen());
+    for (TIdHTTPProtocolVersion versao : {pv1_1, pv1_0}) {
+        for (bool basic : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("versao %1 basic %2").arg(int(versao)).arg(basic).toStdString());
+            TIdHTTP http;
+            http.ProtocolVersion = versao;
+            http.BaseURL = base.BaseUrl();
+            if (basic) {
+                http.Request.BasicAuthentication = true;
+                http.Request.Username = "u";
+                http.Request.Password = "segredo";
+            } else {
+                http.Request.BearerToken = "tok.123";
+            }
+            http.Get(outro.BaseUrl() + "/primeira");
+            EXPECT_FALSE(outro.Requests.last().Has("authorization"));
+            http.Get(base.BaseUrl() + "/a");
+            EXPECT_TRUE(base.Requests.last().Has("authorization"));
+            http.Get("/b");
+            EXPECT_TRUE(base.Requests.last().Has("authorization"));
+
+            TIdHTTP semBase;
+            semBase.ProtocolVersion = versao;
+            semBase.Request.BearerToken = "tok.123";
+            semBase.Get(outro.BaseUrl() + "/c");
+            EXPECT_EQ(outro.Requests.last().Header("authorization"), "Bearer tok.123");
+        }
+    }
+}
+
+// A header value with a line break would add headers of its own: the request is refused
+// before anything is sent, whichever field carries it.
+TEST(Http, HeaderValuesWithLineBreaksAreRefused)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    const std::vector<std::function<void(TIdHTTP&)>> campos = {
+        [](TIdHTTP& h) { h.Request.CustomHeaders.SetValues("cnpj", "1\r\nX-Injetado: 1"); },
+        [](TIdHTTP& h) { h.Request.CustomHeaders.SetValues("token-sh", "a\nb"); },
+        [](TIdHTTP& h) { h.Request.UserAgent = "agente\rX: y"; },
+        [](TIdHTTP& h) { h.Request.BearerToken = "tok\r\nX-Injetado: 1"; },
+        [](TIdHTTP& h) { h.Request.ContentLanguage = "pt\n"; },
+    };
+    for (TIdHTTPProtocolVersion versao : {pv1_1, pv1_0}) {
+        for (size_t i = 0; i < campos.size(); ++i) {
+            SCOPED_TRACE(QStringLiteral("versao %1 campo %2").arg(int(versao)).arg(i).toStdString());
+            TIdHTTP http;
+            http.ProtocolVersion = versao;
+            campos[i](http);
+            EXPECT_THROW(http.Get(srv.BaseUrl() + "/x"), EIdException);
+        }
+    }
+    EXPECT_TRUE(srv.Requests.isEmpty());
 }
 
 TEST(Http, CookiesSetByTheServerComeBack)
