@@ -6,7 +6,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <cups/cups.h>
-#include <dlfcn.h>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
@@ -239,14 +238,6 @@ void IPrinterService::PrintFile(TPrintFileJob job)
 // ---- the spooler ---------------------------------------------------------------
 
 namespace {
-// The module is unloaded by its host (dlclose); libcups, loaded with it, leaves per-thread
-// state and exit handlers behind that would then run in unmapped code. It stays loaded.
-const bool kLibcupsFica = [] {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&cupsServer), &info) || !info.dli_fname) return false;
-    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
-}();
-
 // One connection to the scheduler for one call, closed when done; connecting and every
 // read are bounded, so a scheduler that hangs gives an error instead of a frozen screen.
 class SpoolerConnection {
