@@ -170,7 +170,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             object txtVeiculo: TDBText
               Left = 128
               Top = 66
-              Width = 240
+              Width = 480
               Height = 16
               DataField = 'VEICULO_DESCRICAO'
             end
@@ -581,145 +581,145 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
           Left = 856
           Top = 0
           Width = 150
-          Height = 150
+          Height = 242
           Caption = 'Situação do Cliente '
           object lblCreditoColunaCliente: TLabel
-            Left = 64
+            Left = 4
             Top = 16
-            Width = 40
+            Width = 70
             Height = 16
             Caption = 'Cliente'
           end
           object lblCreditoColunaRede: TLabel
-            Left = 108
+            Left = 78
             Top = 16
-            Width = 40
+            Width = 70
             Height = 16
             Caption = 'Rede'
           end
           object lblCreditoCreditoTotal: TLabel
-            Left = 2
+            Left = 4
             Top = 34
-            Width = 60
+            Width = 142
             Height = 16
             Caption = 'Limite Crédito'
           end
           object txtCreditoTotal: TDBText
-            Left = 64
-            Top = 34
-            Width = 42
+            Left = 4
+            Top = 50
+            Width = 70
             Height = 16
             DataField = 'VALOR_CREDITO_TOTAL'
           end
           object txtRedeCreditoTotal: TDBText
-            Left = 108
-            Top = 34
-            Width = 42
+            Left = 78
+            Top = 50
+            Width = 70
             Height = 16
             DataField = 'VALOR_CREDITO_TOTAL'
           end
           object lblCreditoTolerancia: TLabel
-            Left = 2
-            Top = 52
-            Width = 60
+            Left = 4
+            Top = 68
+            Width = 142
             Height = 16
             Caption = 'Tolerância Categ.'
           end
           object txtTolerancia: TDBText
-            Left = 64
-            Top = 52
-            Width = 42
+            Left = 4
+            Top = 84
+            Width = 70
             Height = 16
             DataField = 'VALOR_TOLERANCIA_CTG'
           end
           object txtRedeTolerancia: TDBText
-            Left = 108
-            Top = 52
-            Width = 42
+            Left = 78
+            Top = 84
+            Width = 70
             Height = 16
             DataField = 'VALOR_TOLERANCIA_CTG'
           end
           object lblCreditoDebito: TLabel
-            Left = 2
-            Top = 70
-            Width = 60
+            Left = 4
+            Top = 102
+            Width = 142
             Height = 16
             Caption = 'Débito'
           end
           object txtDebito: TDBText
-            Left = 64
-            Top = 70
-            Width = 42
+            Left = 4
+            Top = 118
+            Width = 70
             Height = 16
             DataField = 'VALOR_DEBITO_FINANCEIRO'
           end
           object txtRedeDebito: TDBText
-            Left = 108
-            Top = 70
-            Width = 42
+            Left = 78
+            Top = 118
+            Width = 70
             Height = 16
             DataField = 'VALOR_DEBITO_FINANCEIRO'
           end
           object lblCreditoPendentes: TLabel
-            Left = 2
-            Top = 88
-            Width = 60
+            Left = 4
+            Top = 136
+            Width = 142
             Height = 16
             Caption = 'Pedidos Pendentes'
           end
           object txtPendentes: TDBText
-            Left = 64
-            Top = 88
-            Width = 42
+            Left = 4
+            Top = 152
+            Width = 70
             Height = 16
             DataField = 'VALOR_DEBITO_PED_EXIBICAO'
           end
           object txtRedePendentes: TDBText
-            Left = 108
-            Top = 88
-            Width = 42
+            Left = 78
+            Top = 152
+            Width = 70
             Height = 16
             DataField = 'VALOR_DEBITO_PED_EXIBICAO'
           end
           object lblCreditoDisponivel: TLabel
-            Left = 2
-            Top = 106
-            Width = 60
+            Left = 4
+            Top = 170
+            Width = 142
             Height = 16
             Caption = 'Saldo'
           end
           object txtDisponivel: TDBText
-            Left = 64
-            Top = 106
-            Width = 42
+            Left = 4
+            Top = 186
+            Width = 70
             Height = 16
             DataField = 'VALOR_DISPONIVEL_EXIBICAO'
           end
           object txtRedeDisponivel: TDBText
-            Left = 108
-            Top = 106
-            Width = 42
+            Left = 78
+            Top = 186
+            Width = 70
             Height = 16
             DataField = 'VALOR_DISPONIVEL_EXIBICAO'
           end
           object lblLimite: TLabel
-            Left = 2
-            Top = 124
-            Width = 60
+            Left = 4
+            Top = 204
+            Width = 142
             Height = 16
             Caption = 'Limite p/ Pedido'
           end
           object txtLimitePedido: TDBText
-            Left = 64
-            Top = 124
-            Width = 42
+            Left = 4
+            Top = 220
+            Width = 70
             Height = 16
             DataField = 'VALOR_LIMITE_PEDIDO'
           end
           object txtRedeLimitePedido: TDBText
-            Left = 108
-            Top = 124
-            Width = 42
+            Left = 78
+            Top = 220
+            Width = 70
             Height = 16
             DataField = 'VALOR_LIMITE_PEDIDO_REDE'
           end

@@ -136,14 +136,14 @@ inherited F_Faturamento: TF_Faturamento
     object pnlDashBoard: TPanel
       Left = 560
       Top = 2
-      Width = 644
+      Width = 790
       Height = 62
       BevelOuter = bvNone
       Caption = ''
       object pnl_faturados: TPanel
         Left = 2
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas Faturadas'
@@ -152,7 +152,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_faturados: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Faturadas'
@@ -160,7 +160,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Faturadas: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -173,9 +173,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_autorizadas: TPanel
-        Left = 82
+        Left = 100
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas Autorizadas'
@@ -184,7 +184,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_autorizadas: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Autorizadas'
@@ -192,7 +192,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Autorizadas: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -205,9 +205,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_digitacao: TPanel
-        Left = 162
+        Left = 198
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas em Digita'#231#227'o'
@@ -216,7 +216,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_digitacao: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Digita'#231#227'o'
@@ -224,7 +224,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Digitacao: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -237,9 +237,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_processamento: TPanel
-        Left = 242
+        Left = 296
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas em Processamento'
@@ -248,7 +248,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_processamento: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Processamento'
@@ -256,7 +256,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Processamento: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -269,9 +269,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_contingencia: TPanel
-        Left = 322
+        Left = 394
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas em Conting'#234'ncia'
@@ -280,7 +280,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_contingencia: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Conting'#234'ncias'
@@ -288,7 +288,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Contingencia: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -301,9 +301,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_anteriores: TPanel
-        Left = 402
+        Left = 492
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as Conting'#234'ncias Anteriores'
@@ -312,7 +312,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_anteriores: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Anteriores'
@@ -320,7 +320,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Anteriores: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -333,9 +333,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_Denegadas: TPanel
-        Left = 482
+        Left = 590
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas Denegadas'
@@ -344,7 +344,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_Denegadas: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Denegadas'
@@ -352,7 +352,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Denegadas: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -365,9 +365,9 @@ inherited F_Faturamento: TF_Faturamento
         end
       end
       object pnl_Canceladas: TPanel
-        Left = 562
+        Left = 688
         Top = 2
-        Width = 76
+        Width = 96
         Height = 58
         Caption = ''
         Hint = 'Clique aqui para visualizar as notas Canceladas'
@@ -376,7 +376,7 @@ inherited F_Faturamento: TF_Faturamento
         object lbl_Canceladas: TLabel
           Left = 2
           Top = 4
-          Width = 72
+          Width = 92
           Height = 14
           Alignment = taCenter
           Caption = 'Canceladas'
@@ -384,7 +384,7 @@ inherited F_Faturamento: TF_Faturamento
         object DBTXT_Canceladas: TDBText
           Left = 2
           Top = 22
-          Width = 72
+          Width = 92
           Height = 30
           Alignment = taCenter
           Font.Size = 16
@@ -468,22 +468,22 @@ inherited F_Faturamento: TF_Faturamento
       object DBTXT_UsuarioAbertura: TDBText
         Left = 76
         Top = 43
-        Width = 300
+        Width = 190
         Height = 14
         DataSource = DS_ControleDataFaturamento
         DataField = 'DESC_ABERTURA'
       end
       object lblFechamento: TLabel
-        Left = 380
+        Left = 272
         Top = 43
-        Width = 70
+        Width = 80
         Height = 14
         Caption = 'Fechamento:'
       end
       object DBTXT_UsuarioFechamento: TDBText
-        Left = 452
+        Left = 362
         Top = 43
-        Width = 300
+        Width = 190
         Height = 14
         DataSource = DS_ControleDataFaturamento
         DataField = 'DESC_FECHAMENTO'

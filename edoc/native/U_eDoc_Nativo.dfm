@@ -37,7 +37,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
     Left = 0
     Top = 70
     Width = 1000
-    Height = 240
+    Height = 246
     Align = alTop
     object TabSheetNFe: TTabSheet
       Caption = 'NFe'
@@ -670,7 +670,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       object btnDesfazer: TButton
         Left = 112
         Top = 188
-        Width = 130
+        Width = 150
         Height = 25
         Caption = 'Desfazer Faturamento'
       end
@@ -938,19 +938,19 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       object btnDesfazerFaturamentoCTe: TButton
         Left = 8
         Top = 188
-        Width = 130
+        Width = 150
         Height = 25
         Caption = 'Desfazer Manifestação'
       end
       object btnObservacoesViagem: TButton
-        Left = 142
+        Left = 162
         Top = 188
         Width = 100
         Height = 25
         Caption = 'Observações'
       end
       object btnAverbarSeguro: TButton
-        Left = 246
+        Left = 266
         Top = 188
         Width = 110
         Height = 25
@@ -1319,7 +1319,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
     object btnExportaRomaneioExcel: TButton
       Left = 350
       Top = 4
-      Width = 120
+      Width = 140
       Height = 25
       Caption = 'Exportar para Excel'
       Visible = False
@@ -1476,7 +1476,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       object GroupBoxProgresso: TGroupBox
         Left = 0
         Top = 0
-        Width = 600
+        Width = 520
         Height = 180
         Align = alLeft
         Caption = 'Progresso'
@@ -1487,9 +1487,9 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         end
       end
       object GroupBoxEdoc: TGroupBox
-        Left = 600
+        Left = 520
         Top = 0
-        Width = 390
+        Width = 470
         Height = 180
         Align = alClient
         Caption = 'Gerenciador e-Doc'
@@ -1523,7 +1523,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         object lblSefaz: TLabel
           Left = 110
           Top = 62
-          Width = 260
+          Width = 350
           Height = 13
           Caption = ''
         end
@@ -1537,7 +1537,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         object lblScan: TLabel
           Left = 110
           Top = 80
-          Width = 260
+          Width = 350
           Height = 13
           Caption = ''
         end

@@ -190,7 +190,8 @@ void TF_eDoc_Nativo::criarComprovantes()
     // Page and page count of the invoice, and the item columns.
     ppTitleBand4 = r.AddChildBand(ppDetailBand8);
     ppTitleBand4->Name = QStringLiteral("ppTitleBand4");
-    ppTitleBand4->Height = 6;
+    // The page row above the column heads, each in a row of its own.
+    ppTitleBand4->Height = 8;
     RpRotulo(ppTitleBand4, QStringLiteral("Pag."), 160, 0, 8, true);
     RpRotulo(ppTitleBand4, QString(), 168, 0, 8)->Name = QStringLiteral("ppLabelQuebra");
     RpRotulo(ppTitleBand4, QStringLiteral("de"), 176, 0, 5);
@@ -198,7 +199,7 @@ void TF_eDoc_Nativo::criarComprovantes()
     const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Volumes"), QStringLiteral("Peso"),
                                  QStringLiteral("Und."), QStringLiteral("Unitário"), QStringLiteral("Total")};
     const double xs[] = {0, 20, 100, 120, 140, 152, 172};
-    for (int i = 0; i < colunas.size(); ++i) RpRotulo(ppTitleBand4, colunas[i], xs[i], 2, 20, true);
+    for (int i = 0; i < colunas.size(); ++i) RpRotulo(ppTitleBand4, colunas[i], xs[i], 4, 20, true);
     ppTitleBand4->BeforePrint = [this](TRpBand*, bool&) { ppTitleBand4BeforePrint(ppComprovante); };
 
     // The page's item lines: a fixed room of 13 lines, filled from the page's items.

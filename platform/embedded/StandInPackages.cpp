@@ -216,6 +216,7 @@ Company LoadCompany(sqlite3* db, double code)
 
 struct InvoiceItem {
     double itemPedido = 0, produto = 0, quantidade = 0, unitario = 0;
+    Variant peso; // the item's weight; null: its quantity
 };
 
 // The billed items carry the non-cumulative PIS and COFINS of a company taxed on its real
@@ -319,14 +320,15 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                             {QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("ID"), Variant(idNf)},
                             {QStringLiteral("ITEM_PEDIDO"), num(i.itemPedido)}, {QStringLiteral("PRODUTO"), Variant(i.produto)},
                             {QStringLiteral("QTD"), Variant(i.quantidade)}, {QStringLiteral("UNITARIO"), Variant(i.unitario)},
+                            {QStringLiteral("PESO"), i.peso.IsNullOrEmpty() ? Variant(i.quantidade) : i.peso},
                             {QStringLiteral("TOTAL"), Variant(Round2(i.quantidade * i.unitario))},
                             {QStringLiteral("PIS"), Variant(Round2(Round2(i.quantidade * i.unitario) * kAliquotaPisFaturamento / 100))},
                             {QStringLiteral("COFINS"), Variant(Round2(Round2(i.quantidade * i.unitario) * kAliquotaCofinsFaturamento / 100))},
                             {QStringLiteral("ALIQ_PIS"), Variant(kAliquotaPisFaturamento)},
                             {QStringLiteral("ALIQ_COFINS"), Variant(kAliquotaCofinsFaturamento)}};
         X(db, QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
-                             "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) "
-                             "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :UNITARIO, 'U')"), v);
+                             "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) "
+                             "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :PESO, :UNITARIO, 'U')"), v);
         X(db, QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, "
                              "NUMERO_ITEM, CFOP, VALOR_UNITARIO, CST_ICMS, MODALIDADE_ICMS, UNIDADE_MEDIDA, SEQUENCIAL_ITEM_PEDIDO, "
                              "PIS_CST, BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, COFINS_CST, BASE_COFINS, ALIQUOTA_COFINS, VALOR_COFINS) "
@@ -336,10 +338,12 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const qint64 titulo = NextVal(db, "NORVA_FIN.SQ_TITULO_RECEBER");
     const auto conta = Q(db, QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = :B"),
                          {{QStringLiteral("B"), Variant(banco)}});
-    X(db, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
-                         "PARCELA, VALOR, VALOR_ICMSST_ANTECIPADO, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, "
+    // The title belongs to the billing company, which is also its local company (the payee
+    // a boleto names).
+    X(db, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, "
+                         "NUMERO_TITULO, PARCELA, VALOR, VALOR_ICMSST_ANTECIPADO, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, "
                          "SEQUENCIAL_CONTA_CORRENTE, SITUACAO, USUARIO_CRIACAO, DATA_CRIACAO) "
-                         "VALUES (:T, :E, :CLIENTE, :NUMERO, 1, :TOTAL, 0, :DATA, :DATA + 28, :ESPECIE, :BANCO, :CONTA, 'A', USER, SYSDATE)"),
+                         "VALUES (:T, :E, :E, :CLIENTE, :NUMERO, 1, :TOTAL, 0, :DATA, :DATA + 28, :ESPECIE, :BANCO, :CONTA, 'A', USER, SYSDATE)"),
       {{QStringLiteral("T"), Variant(titulo)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("CLIENTE"), Variant(cliente)},
        {QStringLiteral("NUMERO"), Variant(QStringLiteral("%1-1").arg(numero))}, {QStringLiteral("TOTAL"), Variant(total)},
        {QStringLiteral("DATA"), Variant(std::floor(dataSaida))}, {QStringLiteral("ESPECIE"), num(especie)},
@@ -401,10 +405,11 @@ void Faturamento(ProcedureCall& c)
         const double pedido = Num(p, "SEQUENCIAL_PEDIDO");
         const BoundValues pv{{QStringLiteral("P"), Variant(pedido)}};
         std::vector<InvoiceItem> items;
-        for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO "
+        for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, PESO_EXPEDIDO "
                                                    "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND QUANTIDADE_FATURAR > 0 "
                                                    "ORDER BY SEQUENCIAL_ITEM_PEDIDO"), pv))
-            items.push_back({Num(i, "SEQUENCIAL_ITEM_PEDIDO"), Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE_FATURAR"), Num(i, "VALOR_UNITARIO")});
+            items.push_back({Num(i, "SEQUENCIAL_ITEM_PEDIDO"), Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE_FATURAR"), Num(i, "VALOR_UNITARIO"),
+                             i.value(QStringLiteral("PESO_EXPEDIDO"))});
         CreateInvoice(c.db, company, romaneio, pedido, Num(p, "CODIGO_CLIENTE"), Num(p, "SEQUENCIAL_CATEGORIA_PEDIDO"),
                       Num(p, "ID_ESPECIE_COBRANCA"), Num(p, "CODIGO_BANCO"), Num(ro[0], "SEQUENCIAL_TRANSPORTADORA"), data, items);
         X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F' "
@@ -1071,7 +1076,8 @@ void RegisterPackageFunctions(sqlite3* db)
                             {{QStringLiteral("N"), nota}});
         if (rows.empty()) return Variant(Null);
         const bool devolucao = Txt(rows[0], "OPERACAO") == QLatin1String("R");
-        if (codigo) return Variant(devolucao ? QStringLiteral("5.202") : QStringLiteral("5.101"));
+        // The code as the suite keeps it, digits only: the editions print it through their mask.
+        if (codigo) return Variant(devolucao ? QStringLiteral("5202") : QStringLiteral("5101"));
         return Variant(devolucao ? QStringLiteral("DEVOLUCAO DE COMPRA") : QStringLiteral("VENDA DE PRODUCAO DO ESTABELECIMENTO"));
     };
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.CODIGO_NATUREZA"), 1, [naturezaNota](sqlite3* h, const std::vector<Variant>& a) {

@@ -379,8 +379,10 @@ void TEdicaoNotaSaida::NumeroFormulario(TPosicao p, TFonte fonte)
 
 QString TEdicaoNotaSaida::CodigoNatureza(const QString& codigo)
 {
-    const QString t = codigo.trimmed();
+    QString t = codigo.trimmed();
     if (t.isEmpty()) return QString();
+    // A code that already carries its point after the first digit ("5.101") keeps it once.
+    if (t.size() > 1 && t[1] == QLatin1Char('.')) t.remove(1, 1);
     return t.left(1) + QLatin1Char('.') + t.mid(1, 15);
 }
 

@@ -509,8 +509,14 @@ int TEdicaoNotaDevolucao::ContaLinhas(int* ultimaLinha)
 QString TEdicaoNotaDevolucao::CompletaEspacos(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
 QString TEdicaoNotaDevolucao::Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
 
-QString TEdicaoNotaDevolucao::MascaraDocumento(const QString& n, const QString& tipoPessoa)
+QString TEdicaoNotaDevolucao::MascaraDocumento(const QString& numero, const QString& tipoPessoa)
 {
+    // A number kept with its punctuation ("33.666.999/0001-27") is masked from its digits,
+    // as one kept bare: the mask's places would otherwise fall on the stored separators.
+    QString n;
+    n.reserve(numero.size());
+    for (QChar c : numero)
+        if (c.isLetterOrNumber()) n += c;
     auto p = [&n](int de, int ate) { return n.mid(de - 1, ate - de + 1); };
     if (tipoPessoa == QLatin1String("J"))
         return p(1, 2) + QLatin1Char('.') + p(3, 5) + QLatin1Char('.') + p(6, 8) + QLatin1Char('/') + p(9, 12) + QLatin1Char('-') + p(13, 14);

@@ -373,6 +373,43 @@ TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneS
     EXPECT_EQ(slips.impressos, 1) << "one slip per title";
 }
 
+// The demo as it stands, load list 1001 billed (its two orders collected by boleto at
+// bank 1) and printed by laser for bank 1: each slip names the payee (the title's local
+// company), the place of payment of the bank, the account's instructions and the payer
+// with its billing address, and the CNPJs print their 14 digits under the mask.
+TEST_F(EmbeddedImpressao, TheDemosLaserBoletosNameThePayeeThePlaceTheInstructionsAndThePayersAddress)
+{
+    demo_.Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    // Sent and authorised, as the road has them before their boletos.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN "
+                                 "(SELECT ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001)"));
+    QStringList textos;
+    TRpReport::SetPrintHook([&](TRpReport& r) {
+        if (!r.Prepared()) r.Prepare();
+        for (const TRpPage& p : r.Pages()) textos << p.Texts();
+    });
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    Faixa(modal, 1001, 1001, "L", 1);
+    f.b_imprime_boleto->Click();
+    TRpReport::SetPrintHook(nullptr);
+    const TgbTitulo& b = *f.gbBoleto;
+    EXPECT_EQ(b.Cedente.Nome, QStringLiteral("FRIGORIFICO VALE DO CAPIM LTDA"));
+    EXPECT_EQ(b.LocalPagamento, QStringLiteral("PAGAVEL EM QUALQUER BANCO ATE O VENCIMENTO"));
+    EXPECT_TRUE(b.Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("APOS O VENCIMENTO COBRAR MULTA DE 2%")))
+        << b.Instrucoes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(b.Sacado.Endereco.Rua.isEmpty());
+    EXPECT_FALSE(b.Sacado.Endereco.Cidade.isEmpty());
+    const QString pagina = textos.join(QLatin1Char('|'));
+    for (const char* t : {"FRIGORIFICO VALE DO CAPIM LTDA", "PAGAVEL EM QUALQUER BANCO ATE O VENCIMENTO", "APOS O VENCIMENTO COBRAR MULTA DE 2%",
+                          "CNPJ: 33.666.999/0001-27", "CNPJ: 44.777.000/0001-44", "RIBEIRAO PRETO", "SERTAOZINHO"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(t))) << t << "\n" << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("033.666.999"))) << "a CNPJ of 15 digits";
+    EXPECT_FALSE(pagina.contains(QStringLiteral("011.444.777"))) << "a CNPJ of 15 digits";
+}
+
 // The range's last number is taken first and the guard then tells that the range is
 // used up; the slip prints all the same. The remark's order placeholder is the order's own number.
 TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipStillPrints)

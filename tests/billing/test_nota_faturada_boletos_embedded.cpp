@@ -25,6 +25,8 @@ namespace {
 void PreparaLaser(DemoEmbutido& demo)
 {
     for (const char* sql : {
+             // Without the demo bank's note: each case gives the note it reads.
+             "UPDATE NORVA_FIN.BANCO SET OBSERVACAO_BOLETO = NULL",
              "UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000",
              "UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000",
              "INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')",

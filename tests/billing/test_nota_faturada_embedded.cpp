@@ -267,12 +267,12 @@ TEST_F(EmbeddedNotaFaturada, PrintHeadOfTheDemoInvoice)
     EXPECT_EQ(l.value("NOTA_SAIDA"), "1500");
     EXPECT_EQ(l.value("RAZAO_SOCIAL_CLIENTE"), "SUPERMERCADO BOA COMPRA LTDA");
     EXPECT_EQ(l.value("NOME_CLIENTE"), "101 - SUPERMERCADO BOA COMPRA LTDA");
-    EXPECT_EQ(l.value("CGC_CLIENTE"), "33.666.999/0001-27");
+    EXPECT_EQ(l.value("CGC_CLIENTE"), "33666999000127");
     EXPECT_EQ(l.value("UF_CLIENTE"), "SP");
     EXPECT_EQ(l.value("RAZAO_SOCIAL_TRANSPORTADORA"), "TRANSPORTES RODOFRIO LTDA");
     EXPECT_EQ(l.value("TIPO_FRETE"), "2");
     EXPECT_EQ(l.value("NUMERO_PEDIDO"), "48210");
-    EXPECT_EQ(l.value("CODIGO_NATUREZA_OPERACAO"), "5.101");
+    EXPECT_EQ(l.value("CODIGO_NATUREZA_OPERACAO"), "5101");
     EXPECT_EQ(l.value("BASE_ICMS"), "3145");
     EXPECT_EQ(l.value("IMPOSTO_ICMS"), "377,4");
     EXPECT_EQ(l.value("VALOR_TOTAL_IPI"), "0");
@@ -407,7 +407,7 @@ TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
         q.Open();
         QStringList l;
         for (; !q.Eof(); q.Next()) {
-            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5.101");
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5101");
             l << q.FieldByName(QStringLiteral("TIPO")).AsString() + QStringLiteral("|") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
                      q.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).AsString();
         }

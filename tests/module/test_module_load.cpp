@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -88,6 +89,35 @@ static QString PortasParaArquivo(const QTemporaryDir& dir, const QString& saida)
     return portas;
 }
 
+// The printed lines of what reached a port, without the printer's control sequences.
+static QStringList LinhasImpressas(const QByteArray& bytes)
+{
+    QString texto = QString::fromLatin1(bytes);
+    // ESC and its command letter; "ESC C n" (page length) and "ESC - n" (underline) take one more.
+    texto.remove(QRegularExpression(QStringLiteral("\\x1b(?:[C\\-].|.)"), QRegularExpression::DotMatchesEverythingOption));
+    texto.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0e-\\x1f]")));
+    return texto.split(QRegularExpression(QStringLiteral("[\\r\\n\\f]+")), Qt::SkipEmptyParts);
+}
+
+// Whether one printed line holds the given texts, in that order.
+static bool TemLinha(const QStringList& linhas, std::initializer_list<const char*> textos)
+{
+    for (const QString& l : linhas) {
+        qsizetype de = 0;
+        bool todos = true;
+        for (const char* t : textos) {
+            de = l.indexOf(QLatin1String(t), de);
+            if (de < 0) {
+                todos = false;
+                break;
+            }
+            de += qsizetype(qstrlen(t));
+        }
+        if (todos) return true;
+    }
+    return false;
+}
+
 // Starts the built host with the built module printing through an edition export, as
 // `scripts/run.sh --print` does.
 static void ImprimePeloHost(QProcess& host, const QString& portas, const QString& banco, const QString& exportacao, const QString& chaves)
@@ -111,27 +141,9 @@ TEST(ModuleLoad, TheHostPrintsTheDemoReturnOnItsFormToAFilePort)
     const QString saida = dir.filePath(QStringLiteral("devolucao.prn"));
     const QString portas = PortasParaArquivo(dir, saida);
     ASSERT_FALSE(portas.isEmpty());
+    // The demo as it stands holds every row the return's statements read: its entry item
+    // and nature, the returned invoice's item with its weight, the product's ICMS group.
     const QString banco = dir.filePath(QStringLiteral("demo.sqlite"));
-    {
-        // What billing gives an outgoing invoice and the demo lacks for its invoice 5000:
-        // the item of the returned product and the ICMS group it carries to the customer.
-        HostOptions o;
-        o.server = banco;
-        o.user = QStringLiteral("NORVA");
-        TDbHandle conn = OpenHostConnection(o);
-        TDatabase prep(QStringLiteral("Prep_Base"));
-        prep.Handle(conn);
-        for (const char* sql : {"INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')",
-                                "INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
-                                "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 1, 'SE', '000', 12)",
-                                "UPDATE NORVA_VEN.ITEM_SAIDA_PRODUTO SET PESO = 50, DESCONTO = 0 WHERE ID_ITEM_SAIDA_PRODUTO = 9000",
-                                "UPDATE NORVA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = DESCRICAO, CODIGO_UNIDADE_MEDIDA = UNIDADE"}) {
-            TQuery q(QStringLiteral("Prep_Base"));
-            q.SQL.Add(QString::fromLatin1(sql));
-            q.ExecSQL();
-        }
-        prep.Handle(nullptr);
-    }
     QProcess host;
     ImprimePeloHost(host, portas, banco, QStringLiteral("ex_impressao_nota_devolucao_merovin_tresova"), QStringLiteral("1"));
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
@@ -140,8 +152,13 @@ TEST(ModuleLoad, TheHostPrintsTheDemoReturnOnItsFormToAFilePort)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "nothing reached the port";
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains("004113")) << "the form number";
-    EXPECT_TRUE(bytes.contains("PICANHA BOVINA RESFRIADA"));
     EXPECT_TRUE(bytes.contains("NOTA FISCAL Nro. 1500"));
+    const QStringList linhas = LinhasImpressas(bytes);
+    EXPECT_TRUE(TemLinha(linhas, {"DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE", "1201"})) << "the nature and its CFOP";
+    EXPECT_TRUE(TemLinha(linhas, {"101 - SUPERMERCADO BOA COMPRA LTDA", "33.666.999/0001-27"})) << "the customer's CNPJ";
+    EXPECT_TRUE(TemLinha(linhas, {"AVENIDA PRESIDENTE VARGAS", "JARDIM CALIFORNIA", "14026-000"})) << "the customer's address";
+    EXPECT_TRUE(TemLinha(linhas, {"RIBEIRAO PRETO", "SP", "110111222113"})) << "the customer's city, state and IE";
+    EXPECT_TRUE(TemLinha(linhas, {"10010", "PICANHA BOVINA RESFRIADA", "KG", "8,147", "62,90", "512,45"})) << "the item line";
 
     HostOptions o;
     o.server = banco;
@@ -180,9 +197,16 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "nothing reached the port";
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains("002501")) << "the form number";
-    EXPECT_TRUE(bytes.contains("CONTRA FILE BOVINO RESFRIADO"));
     EXPECT_TRUE(bytes.contains("AV-02")) << "the titles as keyed";
     EXPECT_TRUE(bytes.contains("NOTA AVULSA DE BALCAO"));
+    const QStringList linhas = LinhasImpressas(bytes);
+    EXPECT_TRUE(TemLinha(linhas, {"VENDA DE PRODUCAO DO ESTABELECIMENTO", "5.101"})) << "the nature and its CFOP";
+    EXPECT_FALSE(bytes.contains("5..101"));
+    EXPECT_TRUE(TemLinha(linhas, {"101 - SUPERMERCADO BOA COMPRA LTDA", "33.666.999/0001-27"})) << "the customer's CNPJ";
+    EXPECT_TRUE(TemLinha(linhas, {"AVENIDA PRESIDENTE VARGAS 2100", "JARDIM CALIFORNIA", "14026-000"})) << "the customer's address";
+    EXPECT_TRUE(TemLinha(linhas, {"RIBEIRAO PRETO", "SP", "110111222113"})) << "the customer's city, state and IE";
+    EXPECT_TRUE(TemLinha(linhas, {"10010", "PICANHA BOVINA RESFRIADA", "12,00", "62,9000", "754,80"})) << "an item line";
+    EXPECT_TRUE(TemLinha(linhas, {"10020", "CONTRA FILE BOVINO RESFRIADO", "8,00", "62,9000", "503,20"})) << "an item line";
 
     HostOptions o;
     o.server = banco;

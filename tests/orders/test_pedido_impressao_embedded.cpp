@@ -31,6 +31,8 @@ protected:
                                     "TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', VALOR_UNITARIO = 10, EXPEDIDO = 0, "
                                     "PESO_MEDIO_ESTOQUE = NULL"));
+        // Its ICMS group has no rate for any destination until a test gives it one.
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_GRUPO_ICMS"));
         pedidos = std::make_unique<TF_DigitacaoPedido>(nullptr);
         F_DigitacaoPedido = pedidos.get();
         pedidos->CodigoEmpresa = 1;

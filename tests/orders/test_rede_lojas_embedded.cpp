@@ -23,7 +23,7 @@ protected:
         // Client 101 is the head office of stores 801 to 803 (803 blocked on its latest day).
         for (int c : {801, 802, 803})
             demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, CGC_MATRIZ) "
-                                        "VALUES (%1, 'LOJA %1', 'BOA COMPRA %1', '33.666.999/0%1-00', '33.666.999/0001-27')")
+                                        "VALUES (%1, 'LOJA %1', 'BOA COMPRA %1', '336669990%100', '33666999000127')")
                              .arg(c));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) "
                                     "VALUES (1, SYSDATE - 5, 'B', 802)"));
@@ -126,7 +126,7 @@ TEST_F(RedeLojasEmbutida, TheChosenStoresKeepTheirColumnsInEveryItemsRow)
 TEST_F(RedeLojasEmbutida, AtMostFiftyStoresAndAClearedOneMakesRoom)
 {
     for (int c = 900; c < 950; ++c)
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC_MATRIZ) VALUES (%1, 'REDE %1', '33.666.999/0001-27')").arg(c));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC_MATRIZ) VALUES (%1, 'REDE %1', '33666999000127')").arg(c));
     TF_DigitacaoPedidoDetalhesRedeLojas d(nullptr, pedido);
     d.FormShow(&d);
     for (int c = 900; c < 950; ++c) Marca(d, c);

@@ -35,6 +35,7 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0, TABELA_PAUTA = 0"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 0, IDENTIFICACAO_AMBIENTE_NFE = 2, "
                                     "CONSULTA_SINTEGRA_MARCHANT = 0, ESPECIE = 'NFE', SERIE = 1"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = 1"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
                                     "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO) VALUES (1, 1, 'SE', '020', 5101)"));
         for (int i = 0; i < 5; ++i) Lote(901 + i, 3001, 1, 10);

@@ -12,7 +12,7 @@ const TCampoBoleto kGradeFicha[] = {
     {"lblVencimento", 532, 32, 182, 10, 6, false, "Vencimento"},
     {"txtDataVencimento", 532, 42, 182, 14, 9, true, "", taRightJustify},
     // row 2: payee (without an address line: heading at 61, name at 71 and left 8)
-    {"lblCedente", 4, 61, 40, 10, 6, false, "Beneficiário"},
+    {"lblCedente", 4, 61, 120, 10, 6, false, "Beneficiário"},
     {"txtNomeCedente", 8, 71, 516, 14, 8, false, ""},
     {"txtEnderecoCedente", 48, 74, 476, 10, 5, false, ""},
     {"lblAgenciaCodigoCedente", 532, 61, 182, 10, 6, false, "Agência/Código Beneficiário"},

@@ -27,11 +27,23 @@ bool Informado(Currency v) { return v != Currency(); }
 QString AcimaDeZero(Currency v) { return v > Currency() ? Valor(v) : QString(); }
 
 // The payer's (and the guarantor's) tax number as the form prints it.
+// The number's digits in the mask's places: the filling hands the component a CNPJ of 15
+// digits (a zero in front) and may hand it one with its punctuation; the zeros the mask
+// has no place for are left out, so the slip shows the 14 (or 11) digits of the number.
+QString DigitosDaInscricao(const QString& numero, int casas)
+{
+    QString d;
+    for (QChar c : numero)
+        if (c.isDigit()) d += c;
+    while (d.size() > casas && d.startsWith(QLatin1Char('0'))) d.remove(0, 1);
+    return d;
+}
+
 QString InscricaoMascarada(TTipoInscricao tipo, const QString& numero)
 {
     switch (tipo) {
-    case tiPessoaFisica: return QStringLiteral("CPF: ") + AplicarMascara(kMascaraCPF, numero);
-    case tiPessoaJuridica: return QStringLiteral("CNPJ: ") + AplicarMascara(kMascaraCNPJ, numero);
+    case tiPessoaFisica: return QStringLiteral("CPF: ") + AplicarMascara(kMascaraCPF, DigitosDaInscricao(numero, 11));
+    case tiPessoaJuridica: return QStringLiteral("CNPJ: ") + AplicarMascara(kMascaraCNPJ, DigitosDaInscricao(numero, 14));
     case tiOutro: break;
     }
     return numero;
@@ -495,14 +507,15 @@ private:
         Texto(f, "txtValorMoraMulta", QString());
     }
 
-    // The guarantor row of the payer's receipt and the compensation slip: its number
-    // masked by its own kind, as the payer's.
+    // The guarantor row of the payer's receipt and the compensation slip: its number under
+    // the CNPJ mask whatever the guarantor's kind (the billing's filling gives the company's
+    // number and leaves the kind as the component starts it).
     void Avalista(TFaixaBoleto f)
     {
         const TgbPessoa& a = t_.SacadoAvalista;
         if (!a.Nome.isEmpty()) {
             Texto(f, "txtSacadoAvalistaNome", AnsiUpperCase(a.Nome));
-            Texto(f, "txtSacadoAvalistaCPFCGC", InscricaoMascarada(a.TipoInscricao, a.NumeroCPFCGC));
+            Texto(f, "txtSacadoAvalistaCPFCGC", InscricaoMascarada(tiPessoaJuridica, a.NumeroCPFCGC));
         } else {
             Texto(f, "lblSacadoAvalista", QString());
             Texto(f, "txtSacadoAvalistaNome", QString());

@@ -86,6 +86,7 @@ protected:
         TRpReport::SetPrintHook([this](TRpReport& r) {
             paginas_.clear();
             for (const TRpPage& p : r.Pages()) paginas_ << p.Texts();
+            folhas_ = r.Pages();
             ++impressoes_;
         });
     }
@@ -117,6 +118,7 @@ protected:
     int linhasPedidas_ = 0;
     int impressoes_ = 0;
     QList<QStringList> paginas_;
+    std::vector<TRpPage> folhas_;
 };
 
 } // namespace
@@ -211,4 +213,28 @@ TEST_F(ComprovanteNativo, AnInvoiceThatCannotPrintIsNamedAndTheOthersPrint)
     dialogs_.VerifyAllUsed();
     EXPECT_EQ(impressoes_, 0);
     EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_ComprovanteQuebra")).size(), quebras);
+}
+
+// The page row ("Pag. 1 de 1") stands in a row of its own above the column heads: none
+// of its texts meets a head's rectangle on either copy of the sheet.
+TEST_F(ComprovanteNativo, ThePageRowDoesNotOverlapTheColumnHeads)
+{
+    notas_ = {TNotaComprovanteNativo{10, 3}};
+    auto f = TelaComprovante();
+    Escolhe(true, false);
+    f->btnComprovanteClick(f.get());
+    ASSERT_EQ(folhas_.size(), 1u);
+    const QStringList cabecas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Volumes"), QStringLiteral("Peso"),
+                                 QStringLiteral("Und."), QStringLiteral("Unitário"), QStringLiteral("Total")};
+    std::vector<QRectF> pagina, colunas;
+    for (const TRpItem& i : folhas_[0].Items) {
+        if (i.kind != TRpItem::Text) continue;
+        if (i.text == QLatin1String("Pag.") || i.text == QLatin1String("de") || i.text == QLatin1String("1")) pagina.push_back(i.r);
+        if (cabecas.contains(i.text)) colunas.push_back(i.r);
+    }
+    ASSERT_EQ(colunas.size(), 14u) << "the heads of both copies";
+    ASSERT_GE(pagina.size(), 6u) << "the page row of both copies";
+    for (const QRectF& p : pagina)
+        for (const QRectF& c : colunas)
+            EXPECT_FALSE(p.intersects(c)) << "page row at " << p.left() << "," << p.top() << " meets a head at " << c.left() << "," << c.top();
 }

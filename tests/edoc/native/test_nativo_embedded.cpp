@@ -23,6 +23,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
+#include "support/CortesTela.h"
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include "tests/edoc/EdocStandInFixture.h"
@@ -697,4 +698,55 @@ TEST_F(NativoEmbutido, TheBoletoLinesGoToThisScreensLogBesideTheManagers)
     F_eDoc_Nativo = nullptr;
     delete F_eDoc.get();
     F_eDoc = nullptr;
+}
+
+// The delivery receipt's totals of the demo's invoice 1500 (50 kg of picanha at 62,90):
+// the weight its item was billed with and the total that weight gives, as the receipt
+// prints them, and the payment receipt's sentence with the amount.
+TEST_F(NativoEmbutido, TheDeliveryReceiptTotalsTheDemoInvoicesWeightAndValue)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    TQuery& total = *f.Q_ComprovanteTotal;
+    total.Close();
+    total.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(7000);
+    total.Open();
+    ASSERT_FALSE(total.IsEmpty());
+    EXPECT_DOUBLE_EQ(total.FieldByName(QStringLiteral("PESO")).AsFloat(), 50.0);
+    EXPECT_DOUBLE_EQ(total.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).AsFloat(), 3145.0);
+    EXPECT_TRUE(total.FieldByName(QStringLiteral("dados_recibo")).AsString().endsWith(QStringLiteral("a importância de R$ 3.145,00")))
+        << total.FieldByName(QStringLiteral("dados_recibo")).AsString().toStdString();
+}
+
+// The native screen at the default font, on the billed demo load list: every tab keeps its
+// captions and controls whole (nothing cut, out of its parent or drawn over another).
+TEST_F(NativoEmbutido, EveryTabOfTheScreenKeepsItsCaptionsWhole)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    LimpaClausulaInEmbutido();
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(0, tela, 1);
+    ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    QStringList cortes;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
+            TTabSheet* aba = f.PageControl1->Pages(i);
+            const bool visivel = aba->TabVisible();
+            aba->TabVisible(true);
+            f.PageControl1->ActivePage(aba);
+            Application->ProcessMessages();
+            for (const QString& c : ControlesCortados(f.Widget())) cortes << aba->Caption() + QStringLiteral(": ") + c;
+            aba->TabVisible(visivel);
+        }
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    cortes.removeDuplicates();
+    EXPECT_TRUE(cortes.isEmpty()) << "  " << cortes.join(QLatin1String("\n  ")).toStdString();
+    FreeAndNil(F_eDoc_Nativo);
 }

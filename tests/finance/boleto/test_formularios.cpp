@@ -17,6 +17,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,14 +320,14 @@ TEST_F(Formularios, ValueColumnCases)
     EXPECT_TRUE(Cap(f, "txtCodigoBaixa3").isEmpty());
 }
 
-TEST_F(Formularios, PayerAndGuarantorRowsMaskTheirNumberByKind)
+TEST_F(Formularios, PayerRowMasksItsNumberByKindAndTheGuarantorsIsACnpj)
 {
     TgbTitulo t = Titulo("341");
     t.Sacado.TipoInscricao = tiPessoaFisica;
     t.Sacado.NumeroCPFCGC = "12345678909";
     t.SacadoAvalista.Nome = "Maria Souza";
-    t.SacadoAvalista.TipoInscricao = tiPessoaFisica;
-    t.SacadoAvalista.NumeroCPFCGC = "98765432100";
+    t.SacadoAvalista.TipoInscricao = tiPessoaJuridica;
+    t.SacadoAvalista.NumeroCPFCGC = "11444777000161";
     TBoleto f;
     t.PreencherBoleto(f);
     EXPECT_EQ(Cap(f, "txtSacadoCPFCGC"), "CPF: 123.456.789-09");
@@ -334,7 +335,7 @@ TEST_F(Formularios, PayerAndGuarantorRowsMaskTheirNumberByKind)
     EXPECT_EQ(Cap(f, "txtSacadoRuaNumeroComplemento"), "AV. BRASIL, 2000   SALA 3");
     EXPECT_EQ(Cap(f, "txtSacadoCEPBairroCidadeEstado"), S("87010-100    ZONA 1    MARINGÁ    PR"));
     EXPECT_EQ(Cap(f, "txtSacadoAvalistaNome3"), "MARIA SOUZA");
-    EXPECT_EQ(Cap(f, "txtSacadoAvalistaCPFCGC3"), "CPF: 987.654.321-00");
+    EXPECT_EQ(Cap(f, "txtSacadoAvalistaCPFCGC3"), "CNPJ: 11.444.777/0001-61");
     EXPECT_EQ(Cap(f, "txtDataProcessamento3"), "17/12/2026");
     EXPECT_EQ(f.ReportTitle, S(" Cobrança - 000123/1  ") + t.Cedente.ContaBancaria.Banco.Nome() + S(" - Sacado: Açougue São João"));
 
@@ -344,6 +345,48 @@ TEST_F(Formularios, PayerAndGuarantorRowsMaskTheirNumberByKind)
     sem.PreencherBoleto(g);
     for (const char* n : {"lblSacadoAvalista3", "txtSacadoAvalistaNome3", "txtSacadoAvalistaCPFCGC3", "lblSacadoAvalista"})
         EXPECT_TRUE(Cap(g, n).isEmpty()) << n;
+}
+
+// The billing's filling hands over a company's CNPJ of 15 digits (a zero in front) and a
+// guarantor with no kind: both print the 14 digits under the CNPJ mask; a number kept with
+// its punctuation prints the same.
+TEST_F(Formularios, FifteenDigitCnpjsPrintTheirFourteenDigitsUnderTheMask)
+{
+    struct Caso {
+        const char* numero;
+        const char* esperado;
+    } casos[] = {{"033666999000127", "CNPJ: 33.666.999/0001-27"}, {"33666999000127", "CNPJ: 33.666.999/0001-27"},
+                 {"33.666.999/0001-27", "CNPJ: 33.666.999/0001-27"}, {"000000000000191", "CNPJ: 00.000.000/0001-91"}};
+    for (const Caso& c : casos) {
+        TgbTitulo t = Titulo("341");
+        t.Sacado.TipoInscricao = tiPessoaJuridica;
+        t.Sacado.NumeroCPFCGC = S(c.numero);
+        t.SacadoAvalista.Nome = "Frigorifico Vale"; // its kind left as the component starts it
+        t.SacadoAvalista.NumeroCPFCGC = S(c.numero);
+        TBoleto f;
+        t.PreencherBoleto(f);
+        EXPECT_EQ(Cap(f, "txtSacadoCPFCGC"), S(c.esperado)) << c.numero;
+        EXPECT_EQ(Cap(f, "txtSacadoAvalistaCPFCGC3"), S(c.esperado)) << c.numero;
+    }
+}
+
+// The slip grid's headings keep their words whole at their size: "Beneficiário" fits its
+// label on every part of the page.
+TEST_F(Formularios, TheSlipHeadingsFitTheirLabels)
+{
+    TgbTitulo t = Titulo("341");
+    TBoleto f;
+    t.PreencherBoleto(f);
+    for (const char* nome : {"lblCedente", "lblCedente2", "lblCedente3", "lblLocalPagamento", "lblAgenciaCodigoCedente", "lblSacadoCPFCGC"}) {
+        if (!f.Possui(S(nome))) continue;
+        const TQRLabel* l = f.Label(S(nome));
+        QFont fonte(l->Font.Name);
+        fonte.setPointSizeF(l->Font.Size);
+        fonte.setBold(l->Font.Bold);
+        // Points to millimetres: the page's own unit.
+        const double largura = QFontMetricsF(fonte).horizontalAdvance(l->Caption) * 72.0 / QFontMetricsF(fonte).fontDpi() * 25.4 / 72.0;
+        EXPECT_LE(largura, l->Width) << nome << " \"" << l->Caption.toStdString() << "\" needs " << largura << " mm, has " << l->Width;
+    }
 }
 
 TEST_F(Formularios, PayerReceiptTitleIsTheDigitableLineOnlyWhenThePayeeAsks)

@@ -205,6 +205,25 @@ TEST_F(StandInDatabase, BilledInvoicesCarryTheKeyOfTheirOwnFields)
     EXPECT_NE(codigos[0], codigos[1]);
 }
 
+// A billed item carries the weight its order item was shipped with (the delivery receipt
+// and the forms print it): load list 1001's second invoice weighs 60 + 20 kg.
+TEST_F(StandInDatabase, BilledItemsCarryTheirShippedWeight)
+{
+    Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1001.0)}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NS.SEQUENCIAL_PEDIDO, SUM(ISP.PESO) PESO, SUM(ROUND(ISP.PESO * ISP.VALOR_UNITARIO, 2)) TOTAL, MAX(NS.VALOR_TOTAL) VALOR"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ITEM_SAIDA_PRODUTO ISP"));
+    q.SQL.Add(QStringLiteral(" WHERE ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = 1001"));
+    q.SQL.Add(QStringLiteral(" GROUP BY NS.SEQUENCIAL_PEDIDO ORDER BY NS.SEQUENCIAL_PEDIDO"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO")).AsFloat(), 120.0);
+    q.Next();
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO")).AsFloat(), 80.0);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("TOTAL")).AsFloat(), 4389.6);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 4389.6);
+}
+
 TEST_F(StandInDatabase, MeatBranchBillingNeedsTheOpenBillingDate)
 {
     // Tomorrow is not open: nothing of the block stays.

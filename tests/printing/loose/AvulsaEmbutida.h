@@ -28,6 +28,9 @@ protected:
                                "CPF_CNPJ = '33666999000127' WHERE ID_ENTIDADE = 101"));
         executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
         executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET SIF = '1234' WHERE CODIGO_EMPRESA = 1"));
+        // The products' ICMS group with this fixture's own rate and remark instead of the demo's.
+        executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_GRUPO_ICMS"));
+        executa(QStringLiteral("DELETE FROM NORVA_VEN.GRUPO_ICMS"));
         executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')"));
         executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
                                "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 1, 'SE', '000', 12, 'ICMS RECOLHIDO CONFORME O REGULAMENTO')"));

@@ -309,6 +309,19 @@ TEST(RotinasTextoNotaSaida, CompletaEspacosRightAlignsWithoutCutting)
         EXPECT_EQ(TEdicaoNotaSaida::CompletaEspacos(QString::fromLatin1(c.texto), c.largura), QString::fromLatin1(c.esperado));
 }
 
+// The CFOP cell: the code as the suite keeps it gets its point after the first digit; a
+// code that already has it keeps one point, and a detailed code keeps its decimals.
+TEST(RotinasTextoNotaSaida, CodigoNaturezaPutsOnePointAfterTheFirstDigit)
+{
+    struct Caso {
+        const char* codigo;
+        const char* esperado;
+    } casos[] = {{"5101", "5.101"}, {" 5101 ", "5.101"}, {"5.101", "5.101"}, {"5101.1", "5.101.1"},
+                 {"5.101.1", "5.101.1"}, {"6", "6."}, {"", ""}, {"   ", ""}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TEdicaoNotaSaida::CodigoNatureza(QString::fromLatin1(c.codigo)), QString::fromLatin1(c.esperado)) << c.codigo;
+}
+
 TEST_F(MolduraNotaSaida, ImprimeObservacoesSlicesAndImprimeTextoLinhasBreaksAtCarriageReturns)
 {
     Itens[1] = {ItemObservacao(QStringLiteral("A\r\nB"))};

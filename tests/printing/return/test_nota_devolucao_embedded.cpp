@@ -1883,3 +1883,27 @@ TEST_F(DevolucaoLisquena, BadInputWritesNothing)
     EXPECT_EQ(Sequencia(), 1501);
     EXPECT_EQ(Documento(501), QString());
 }
+
+// The customer's document on the forms: the mask's places take the number's digits,
+// whether the number is kept bare or with its punctuation; a short or empty number gives
+// the separators with what it has.
+TEST(MascaraDocumentoDevolucao, MasksTheDigitsWhetherKeptBareOrPunctuated)
+{
+    struct Caso {
+        const char* numero;
+        const char* tipo;
+        const char* esperado;
+    } casos[] = {{"33666999000127", "J", "33.666.999/0001-27"},
+                 {"33.666.999/0001-27", "J", "33.666.999/0001-27"},
+                 {" 33 666 999 0001 27", "J", "33.666.999/0001-27"},
+                 {"12345678909", "F", "123.456.789-09"},
+                 {"123.456.789-09", "F", "123.456.789-09"},
+                 {"123.456.789-09", "E", "123.456.789-09"},
+                 {"1234", "J", "12.34./-"},
+                 {"", "J", "../-"},
+                 {"", "F", "..-"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TEdicaoNotaDevolucao::MascaraDocumento(QString::fromLatin1(c.numero), QString::fromLatin1(c.tipo)),
+                  QString::fromLatin1(c.esperado))
+            << c.numero;
+}
