@@ -9,6 +9,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QStyle>
+#include <algorithm>
 
 namespace {
 bool CanEditField(const TControlFieldLink& b)
@@ -472,6 +474,28 @@ QString TLookupList::TextAt(int row, int column) const
 }
 
 namespace {
+// The drop-down list of a look-up shows its rows whole: each column as wide as its widest
+// text (of the first rows, so a long list costs no more than a screenful), the last one
+// taking what the popup has left, and the popup at least as wide as its columns.
+void FitLookupColumns(QComboBox* c)
+{
+    auto* view = qobject_cast<QTableView*>(c->view());
+    if (!view) return;
+    QAbstractItemModel* m = view->model();
+    const QFontMetrics fm(view->font());
+    const int rows = std::min(m->rowCount(), 500);
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 6;
+    int total = 0;
+    for (int col = 0; col < m->columnCount(); ++col) {
+        int w = view->horizontalHeader()->isVisible() ? fm.horizontalAdvance(m->headerData(col, Qt::Horizontal).toString()) : 0;
+        for (int row = 0; row < rows; ++row) w = std::max(w, fm.horizontalAdvance(m->index(row, col).data().toString()));
+        w += margin;
+        view->setColumnWidth(col, w);
+        total += w;
+    }
+    view->setMinimumWidth(total + 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+}
+
 QComboBox* MakeLookupCombo(TLookupList& list)
 {
     auto* c = new QComboBox;
@@ -484,6 +508,7 @@ QComboBox* MakeLookupCombo(TLookupList& list)
                      [view, &list] { view->horizontalHeader()->setVisible(!list.ListCaptions.isEmpty()); });
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setShowGrid(false);
+    view->horizontalHeader()->setStretchLastSection(true);
     c->setModel(list.Model());
     c->setView(view);
     return c;
@@ -500,6 +525,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBLookupControl(owner
     width_ = 145;
     list_.OnReloaded = [this] {
         combo()->setModelColumn(std::clamp(list_.ListFieldIndex, 0, std::max(0, list_.Model()->columnCount() - 1)));
+        FitLookupColumns(combo());
         ShowKey();
     };
     QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int row) {
@@ -569,6 +595,7 @@ TcxCustomLookupComboBox::TcxCustomLookupComboBox(TComponent* owner) : TcxCustomE
     width_ = 145;
     list_.OnReloaded = [this] {
         combo()->setModelColumn(std::clamp(list_.ListFieldIndex, 0, std::max(0, list_.Model()->columnCount() - 1)));
+        FitLookupColumns(combo());
         ShowKey();
     };
     QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int row) {

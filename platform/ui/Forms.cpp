@@ -1,4 +1,5 @@
 #include "platform/ui/Forms.h"
+#include <algorithm>
 #include <QtWidgets/QToolTip>
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
@@ -146,7 +147,8 @@ void TForm::ApplyBorder()
     }
     const bool vis = widget_->isVisible();
     widget_->setWindowFlags(f);
-    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog) widget_->setFixedSize(width_, height_);
+    // A maximized form fills the screen whatever its border.
+    if ((borderStyle_ == bsSingle || borderStyle_ == bsDialog) && windowState_ != wsMaximized) widget_->setFixedSize(width_, height_);
     else widget_->setMinimumSize(0, 0), widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (vis) widget_->show();
 }
@@ -155,6 +157,8 @@ void TForm::WindowState(TWindowState s)
 {
     windowState_ = s;
     if (!widget_) return;
+    if (s == wsMaximized) widget_->setMinimumSize(0, 0), widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    else if (borderStyle_ == bsSingle || borderStyle_ == bsDialog) widget_->setFixedSize(width_, height_);
     if (widget_->isVisible()) {
         if (s == wsMaximized) widget_->showMaximized();
         else if (s == wsMinimized) widget_->showMinimized();
@@ -199,6 +203,10 @@ void TForm::PlaceOnScreen()
 void TForm::SetBounds(int l, int t, int w, int h)
 {
     const bool moved = l != left_ || t != top_;
+    // A form of fixed border takes the size it is given (its description's, a caller's) as
+    // its fixed size: the size fixed when the border was set must not cut it.
+    if (widget_ && (borderStyle_ == bsSingle || borderStyle_ == bsDialog) && windowState_ != wsMaximized)
+        widget_->setFixedSize(std::max(0, w), std::max(0, h));
     TWinControl::SetBounds(l, t, w, h);
     if (moved && widget_ && widget_->isWindow() && widget_->isVisible()) widget_->move(left_, top_);
 }

@@ -17,6 +17,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 #include <vector>
@@ -97,6 +99,27 @@ inline QStringList ControlesCortados(QWidget* raiz)
             const int largura = c->fontMetrics().horizontalAdvance(c->currentText());
             if (largura > campo.width() + 1)
                 r << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(Nome(c), c->currentText()).arg(largura).arg(campo.width());
+        }
+        // A drop-down list of columns: each row's texts whole in their column.
+        if (auto* c = qobject_cast<QComboBox*>(w); c && qobject_cast<QTableView*>(c->view())) {
+            auto* v = static_cast<QTableView*>(c->view());
+            QAbstractItemModel* m = v->model();
+            const QFontMetrics fm(v->font());
+            const int popup = std::max(c->width(), v->minimumWidth()) - 2 * v->frameWidth();
+            int outras = 0;
+            for (int col = 0; col < m->columnCount(); ++col) {
+                if (v->isColumnHidden(col)) continue;
+                const bool ultima = col == m->columnCount() - 1;
+                const int tem = ultima && v->horizontalHeader()->stretchLastSection() ? popup - outras : v->columnWidth(col);
+                for (int row = 0; row < std::min(m->rowCount(), 200); ++row) {
+                    const QString t = m->index(row, col).data().toString();
+                    if (fm.horizontalAdvance(t) + 4 > tem) {
+                        r << QStringLiteral("%1: list item \"%2\" elided (needs %3 px, has %4)").arg(Nome(c), t).arg(fm.horizontalAdvance(t) + 4).arg(tem);
+                        break;
+                    }
+                }
+                outras += v->columnWidth(col);
+            }
         }
         // Out of its parent: a control a user cannot see whole.
         if (Controle(w) && w->parentWidget() && w->parentWidget() != raiz->parentWidget() &&

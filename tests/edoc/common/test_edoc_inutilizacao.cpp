@@ -10,6 +10,8 @@
 #include "support/ScriptedDatabase.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
 #include "tests/support/HttpTestServer.h"
+#include "support/CortesTela.h"
+#include "platform/core/Application.h"
 #include <gtest/gtest.h>
 
 using envio_nfe_teste::CampoPost;
@@ -257,4 +259,20 @@ TEST_F(InutilizacaoCTeTeste, WithoutTheManagerNothingIsSent)
     f->inutiliza();
     EXPECT_TRUE(server_.Requests.isEmpty());
     EXPECT_EQ(Insercao("NORVA_FIS.CTE_INUTILIZACAO"), nullptr);
+}
+
+// Both voiding forms at the default font keep their captions and controls whole, at the
+// size their description gives them (not the size fixed before it was read).
+TEST_F(InutilizacaoCTeTeste, BothFormsKeepTheirCaptionsWhole)
+{
+    auto nfe = Form(1, {Variant(QStringLiteral("1")), Variant(5), Variant(6), Variant(QStringLiteral("Falha na emissao da NFe"))});
+    nfe->Show();
+    Application->ProcessMessages();
+    const QStringList cortesNFe = ControlesCortados(nfe->Widget());
+    EXPECT_TRUE(cortesNFe.isEmpty()) << "  " << cortesNFe.join(QLatin1String("\n  ")).toStdString();
+    auto cte = FormCTe();
+    cte->Show();
+    Application->ProcessMessages();
+    const QStringList cortesCTe = ControlesCortados(cte->Widget());
+    EXPECT_TRUE(cortesCTe.isEmpty()) << "  " << cortesCTe.join(QLatin1String("\n  ")).toStdString();
 }
