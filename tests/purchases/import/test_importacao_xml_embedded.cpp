@@ -473,11 +473,11 @@ TEST_F(ImportacaoNFe400, PesquisasDaGradePorF3)
         return mrOk;
     });
     // The CFOP of an item the supplier sold with 5102: only entry CFOPs within the state (the
-    // demo's 1101 and 1102; its 2102 of another state is not offered).
+    // demo's 1101, 1102 and its customer return's 1201; its 2102 of another state is not offered).
     v->Controller.FocusedColumn(v->GetColumnByFieldName(QStringLiteral("CfopPara")));
     Word f3 = VK_F3;
     v->OnKeyDown(v, f3, 0);
-    EXPECT_EQ(listados, (QStringList{QStringLiteral("1101"), QStringLiteral("1102")}));
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("1101"), QStringLiteral("1102"), QStringLiteral("1201")}));
     EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(), QStringLiteral("1102"));
     if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
     // The warehouses of the company that hold the material.

@@ -185,7 +185,7 @@ TEST_F(Cabecalho, AnInactivePartnerIsRefusedAndTheCustomerIsNotLookedUpWhileTheW
         // An active customer fills its side.
         Codigo(d, 101);
         EXPECT_EQ(Texto("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
-        EXPECT_EQ(Texto("CGC_CLIENTE"), QStringLiteral("33.666.999/0001-27"));
+        EXPECT_EQ(Texto("CGC_CLIENTE"), QStringLiteral("33666999000127"));
         EXPECT_EQ(Texto("NOME_CLIENTE_FORNECEDOR"), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
     });
 }

@@ -520,9 +520,10 @@ TEST_F(NotaEntradaItensEmbutida, TheCfopSearchOffersTheEntryCfopsOfThePartnersSt
         });
         Word f3 = 114;
         d.Edit1->OnKeyDown(d.Edit1, f3, 0);
-        // Supplier and company in SP: only the CFOPs of within the state (the demo's 1102 and 1101
-        // among them; its 2102 of another state is not offered).
-        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE", "COMPRA PARA COMERCIALIZACAO", "COMPRA PARA INDUSTRIALIZACAO"}));
+        // Supplier and company in SP: only the CFOPs of within the state (the demo's 1102, 1101 and
+        // its customer return's 1201 among them; its 2102 of another state is not offered).
+        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE", "COMPRA PARA COMERCIALIZACAO", "COMPRA PARA INDUSTRIALIZACAO",
+                                           "DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO"}));
         EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.556"));
         EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA DE"));
         EXPECT_TRUE(d.b_gera_tributacao->Enabled());
