@@ -4,6 +4,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -208,18 +209,13 @@ TXSDecimal monitoramentoDecimalDeCampo(const TQuery& q, const char* campo)
         throw Exception(QStringLiteral("%1 \"%2\" não é um número.").arg(QString::fromLatin1(campo), f.AsString()));
     return TXSDecimal(texto);
 }
-// A date of the database (the workstation's local time) with its real offset from UTC.
-TXSDateTime monitoramentoData(TDateTime valor)
-{
-    QDateTime local = valor.ToQDateTime();
-    local.setTimeZone(QTimeZone::systemTimeZone());
-    return TXSDateTime::FromDateTime(local);
-}
-std::optional<TXSDateTime> monitoramentoDataDeCampo(const TQuery& q, const char* campo)
+// A date of the database as the service takes it: the stored local reading labelled UTC,
+// with its milliseconds; a null date is the zero date (30/12/1899).
+TXSDateTime monitoramentoData(TDateTime valor) { return TXSDateTime::LocalAsUtc(valor.ToQDateTime()); }
+TXSDateTime monitoramentoDataDeCampo(const TQuery& q, const char* campo)
 {
     const TField& f = q.FieldByName(QString::fromLatin1(campo));
-    if (f.IsNull()) return std::nullopt;
-    return monitoramentoData(f.AsDateTime());
+    return monitoramentoData(f.IsNull() ? TDateTime(0.0) : f.AsDateTime());
 }
 
 ArrayOfItem monitoramentoItens(double notaSaida, double pedido, const QString& numeroNota)
@@ -230,14 +226,9 @@ ArrayOfItem monitoramentoItens(double notaSaida, double pedido, const QString& n
     ArrayOfItem itens;
     const TDateTime agora = Now();
     for (q.First(); !q.Eof(); q.Next()) {
-        // The service numbers an invoice's items in one byte: an invoice beyond that is
-        // refused whole rather than sent with its numbers starting over.
-        if (itens.size() >= static_cast<size_t>(kMaximoItensNotaMonitoramento))
-            throw Exception(QStringLiteral("A nota fiscal %1 tem mais de %2 itens: o monitoramento de viagem não aceita a viagem.")
-                                .arg(numeroNota)
-                                .arg(kMaximoItensNotaMonitoramento));
         Item it;
-        it.Set_Sequencia(static_cast<uint8_t>(itens.size() + 1));
+        // The service numbers an invoice's items in one byte: the 256th item is 0 again.
+        it.Set_Sequencia(static_cast<uint8_t>((itens.size() + 1) % 256));
         it.Set_Codigo(monitoramentoTexto(q, "CODIGO_PRODUTO"));
         it.Set_Descricao(monitoramentoTexto(q, "DESCRICAO"));
         it.Set_Unidade(monitoramentoTexto(q, "UNIDADE"));
@@ -256,7 +247,7 @@ ArrayOfItem monitoramentoItens(double notaSaida, double pedido, const QString& n
         it.Set_FabricadoEm(monitoramentoDataDeCampo(q, "DATA_PRODUCAO"));
         const TField& validade = q.FieldByName(QStringLiteral("DATA_VALIDADE"));
         it.Set_ValidoAte(monitoramentoDataDeCampo(q, "DATA_VALIDADE"));
-        it.Set_DiasValidade(validade.IsNull() ? 0 : static_cast<int32_t>(std::trunc(validade.AsDateTime() - agora)));
+        it.Set_DiasValidade(static_cast<int32_t>(std::trunc((validade.IsNull() ? TDateTime(0.0) : validade.AsDateTime()) - agora)));
         itens.push_back(std::move(it));
     }
     return itens;
@@ -546,8 +537,7 @@ Viagem MontaViagemRavex(double romaneio)
         const TField& f = e.FieldByName(QStringLiteral("DATA_ENTREGA"));
         if (!f.IsNull() && (!ultimaEntrega || f.AsDateTime() > *ultimaEntrega)) ultimaEntrega = f.AsDateTime();
     }
-    const std::optional<TXSDateTime> estimativaEntrega =
-        ultimaEntrega ? std::optional<TXSDateTime>(monitoramentoData(*ultimaEntrega)) : std::nullopt;
+    const TXSDateTime estimativaEntrega = monitoramentoData(ultimaEntrega.value_or(TDateTime(0.0)));
     double valorViagem = 0;
     std::optional<TDateTime> inicio, fim;
     ArrayOfEntrega entregas;
@@ -575,8 +565,7 @@ Viagem MontaViagemRavex(double romaneio)
             const TField& f = n.FieldByName(QStringLiteral("DATA_ENTREGA"));
             if (!f.IsNull() && (!ultimaNota || f.AsDateTime() > *ultimaNota)) ultimaNota = f.AsDateTime();
         }
-        const std::optional<TXSDateTime> estimativaNota =
-            ultimaNota ? std::optional<TXSDateTime>(monitoramentoData(*ultimaNota)) : std::nullopt;
+        const TXSDateTime estimativaNota = monitoramentoData(ultimaNota.value_or(TDateTime(0.0)));
         double pesoEntrega = 0, valorEntrega = 0;
         ArrayOfNotaFiscal notas;
         for (n.First(); !n.Eof(); n.Next()) {
@@ -621,8 +610,9 @@ Viagem MontaViagemRavex(double romaneio)
     }
     viagem.Set_Entregas(std::move(entregas));
     viagem.Set_Valor(monitoramentoUmaCasa(valorViagem));
-    if (inicio) viagem.Set_EstimativaInicio(monitoramentoData(*inicio));
-    if (fim) viagem.Set_EstimativaFim(monitoramentoData(*fim));
+    // An estimate never held is the zero date.
+    viagem.Set_EstimativaInicio(monitoramentoData(inicio.value_or(TDateTime(0.0))));
+    viagem.Set_EstimativaFim(monitoramentoData(fim.value_or(TDateTime(0.0))));
     return viagem;
 }
 
@@ -664,13 +654,24 @@ void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno,
 
 void GravaCancelamentoMonitoramento(int codigo, double romaneio)
 {
-    // A cancellation the service refused leaves the trip as it was: it is still at the
-    // service, and the load list must not be offered to be sent again.
-    if (codigo <= 0) return;
+    // A refused cancellation empties the three columns: the screens read the load list as
+    // pending again, and the protocol and the send's columns stay as they were.
     auto q = Prepara(kSqlGravaCancelamentoMonitoramento);
-    q->ParamByName(QStringLiteral("STATUS_MONITORAMENTO")).AsString(QStringLiteral("C"));
-    q->ParamByName(QStringLiteral("DATA_CANCELAMENTO_MONI")).AsDateTime(DataServidor());
-    q->ParamByName(QStringLiteral("USUARIO_CANCELAMENTO_MONI")).AsString(UsuarioAtual());
+    TParam& status = q->ParamByName(QStringLiteral("STATUS_MONITORAMENTO"));
+    TParam& data = q->ParamByName(QStringLiteral("DATA_CANCELAMENTO_MONI"));
+    TParam& usuario = q->ParamByName(QStringLiteral("USUARIO_CANCELAMENTO_MONI"));
+    if (codigo > 0) {
+        status.AsString(QStringLiteral("C"));
+        data.AsDateTime(DataServidor());
+        usuario.AsString(UsuarioAtual());
+    } else {
+        status.DataType(ftString);
+        status.Clear();
+        data.DataType(ftDateTime);
+        data.Clear();
+        usuario.DataType(ftString);
+        usuario.Clear();
+    }
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     monitoramentoExecutaGravacao(*q);
 }
@@ -685,8 +686,13 @@ void EnviaViagemRavex(QString& xmlEnvio, QString& xmlRetorno, int& codigo, QStri
     if (!p.utiliza || p.layout != QStringLiteral("R")) return;
     mensagem = monitoramentoFaltaParametro(p);
     if (!mensagem.isEmpty()) return;
+    // The trip's decimals are written with a point by the trip itself; the process-wide
+    // separator is a point while the trip is built and a comma once the send is over.
+    struct TSeparadorDecimal {
+        TSeparadorDecimal() { DefaultFormatSettings().DecimalSeparator = QLatin1Char('.'); }
+        ~TSeparadorDecimal() { DefaultFormatSettings().DecimalSeparator = QLatin1Char(','); }
+    } separador;
     try {
-        // Decimals are written with a point by the trip itself: nothing process-wide changes.
         const auto servico = monitoramentoCliente(p.url);
         const Viagem viagem = MontaViagemRavex(romaneio);
         xmlEnvio = GerarXmlMonitoramento(viagem, p.usuario, TServico::ImportarViagem, false, p.url);

@@ -25,8 +25,6 @@ class Retorno2;
 
 // The operation an XML copy of the trip service records.
 enum class TServico { ImportarViagem = 0, CancelarViagem = 1 };
-// The service numbers an invoice's items in one byte.
-inline constexpr int kMaximoItensNotaMonitoramento = 255;
 
 // Appends one line in that colour (bold unless black) to the box and repaints it.
 void EscreveLogMonitoramento(TRichEdit* memo, const QString& texto, TColor cor);

@@ -281,11 +281,12 @@ QString safeTraceDigitos(const QString& texto)
         if (c.isDigit()) d += c;
     return d;
 }
-// The stored moment, converted from the local time to UTC before its label.
+// The stored moment as it is kept (local time), labelled UTC without conversion: the
+// service takes the plant's times so.
 QString safeTraceDataHora(const TField& f)
 {
     if (f.IsNull()) return QString();
-    return f.AsDateTime().ToQDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+    return f.AsDateTime().ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
 }
 // A slaughter date alone, or empty when there is none.
 QString safeTraceDataAbate(const TField& f)
@@ -302,12 +303,12 @@ QString safeTracePeso(const TField& f)
 }
 
 // The XMLs of the load list and of its orders, each updated where it is stored already.
-void GravarXmlSafeTrace(const romaneio& carga, const romaneio& atual, double sequencialRomaneio)
+void GravarXmlSafeTrace(const romaneio& atual, double sequencialRomaneio)
 {
     QString xmlCarga;
     std::vector<QString> xmlPedidos;
     try {
-        xmlCarga = GerarXmlSafeTrace(carga);
+        xmlCarga = GerarXmlSafeTrace(atual);
         for (const pedido& p : atual.pedidos) xmlPedidos.push_back(GerarXmlSafeTrace(p));
     } catch (const EAbort&) {
         throw;
@@ -607,18 +608,16 @@ void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double empresa, double 
         const QString senha = safeTraceTexto(*parametros, "SENHA_SAFE_TRACE").trimmed();
         auto pedidos = Consulta(kSqlPedidosSafeTrace.join(QLatin1Char('\n')),
                                 {{"SEQUENCIAL_ROMANEIO", sequencialRomaneio}, {"PEDIDO_FILTRO", 0.0}, {"SEQUENCIAL_PEDIDO", 0.0}});
-        // The load list's text holds every order built so far, not only the last one.
-        romaneio carga;
+        // Each order's run overwrites the load list's text with its own; the orders' texts
+        // are kept one by one in their own rows.
         for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
             const double sequencialPedido = pedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
-            romaneio atual = MontaRomaneioSafeTrace(sequencialPedido, sequencialRomaneio);
-            for (const pedido& p : atual.pedidos) carga.pedidos.push_back(p);
-            if (gravar) GravarXmlSafeTrace(carga, atual, sequencialRomaneio);
+            const romaneio atual = MontaRomaneioSafeTrace(sequencialPedido, sequencialRomaneio);
+            if (gravar) GravarXmlSafeTrace(atual, sequencialRomaneio);
             resposta = EnviarXmlsGravadosSafeTrace(sequencialPedido, sequencialRomaneio, endereco, usuario, senha);
             if (resposta.toUpper().contains(QStringLiteral("FALHA")))
                 throw Exception(resposta + QStringLiteral(" Pedido: ") + safeTraceNumero(sequencialPedido));
-            // An order with nothing stored to send was not sent.
-            if (!resposta.isEmpty()) RegistraEnvioSafeTrace(sequencialRomaneio);
+            RegistraEnvioSafeTrace(sequencialRomaneio);
         }
     } catch (const EAbort&) {
         throw;

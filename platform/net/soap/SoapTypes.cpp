@@ -78,6 +78,15 @@ TXSDateTime TXSDateTime::FromDateTime(const QDateTime& dt)
     return r;
 }
 
+TXSDateTime TXSDateTime::LocalAsUtc(const QDateTime& dt)
+{
+    TXSDateTime r;
+    r.value_ = QDateTime(dt.date(), dt.time(), Qt::UTC);
+    r.hasOffset_ = true;
+    r.hasMs_ = true;
+    return r;
+}
+
 QString TXSDateTime::NativeToXS() const
 {
     if (!value_.isValid()) return QString();

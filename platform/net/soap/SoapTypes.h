@@ -55,6 +55,10 @@ public:
     static TXSDateTime FromXSText(const QString& text);
     // A local or UTC QDateTime; its offset from UTC is written with it.
     static TXSDateTime FromDateTime(const QDateTime& dt);
+    // The clock reading of dt, whatever its zone, labelled UTC and written with its
+    // milliseconds ("2024-03-01T14:05:00.000Z"): for peers that take the database's
+    // local times as they are stored.
+    static TXSDateTime LocalAsUtc(const QDateTime& dt);
     QDateTime AsDateTime() const { return value_; }
     bool HasOffset() const { return hasOffset_; }
     int OffsetSeconds() const { return value_.offsetFromUtc(); }

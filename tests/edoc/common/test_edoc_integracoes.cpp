@@ -24,10 +24,34 @@
 #include <QtCore/QXmlStreamWriter>
 
 #include <QtCore/QPair>
+#include <ctime>
 
 namespace {
 
 const char kCaminhoRavex[] = "/sivirafull/Service.asmx";
+
+// The workstation in Brasília time (three hours behind UTC) for one test.
+class FusoBrasilia {
+public:
+    FusoBrasilia() : antes_(qgetenv("TZ"))
+    {
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+    }
+    ~FusoBrasilia()
+    {
+        if (antes_.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", antes_);
+        tzset();
+    }
+    FusoBrasilia(const FusoBrasilia&) = delete;
+    FusoBrasilia& operator=(const FusoBrasilia&) = delete;
+
+private:
+    QByteArray antes_;
+};
 
 class IntegracoesCargaEmbedded : public EdocStandInTest {
 protected:
@@ -306,18 +330,20 @@ TEST_F(IntegracoesCargaEmbedded, TripsAreCancelledOnlyWhenNoInvoiceIsLeftIssued)
               QStringLiteral("C/4455/") + UsuarioAtual() + QStringLiteral("/16/12/2026 10:30"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5603")), QStringLiteral("A"));
 
-    // A refused cancellation keeps the trip as it was, so it is not offered to be sent again.
+    // A refused cancellation empties the state, date and user (read as pending) and keeps
+    // the protocol.
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'M', PROTOCOLO_ENVIO_MONI = 4456, DATA_CANCELAMENTO_MONI = NULL,"
                            " USUARIO_CANCELAMENTO_MONI = NULL WHERE SEQUENCIAL_ROMANEIO = 5600"));
     Responde("CancelarViagem", -3, "Viagem em andamento");
     log_.clear();
     IntegracoesCarga::cancelarViagemMonitoramento(Variant(1), Log());
     EXPECT_EQ(Cor(QStringLiteral("Erro: -3 - Viagem em andamento")), clRed);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI || '/' || NVL(USUARIO_CANCELAMENTO_MONI, '-')"
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, '-') || '/' || PROTOCOLO_ENVIO_MONI || '/' || NVL(USUARIO_CANCELAMENTO_MONI, '-')"
                                    " FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
-              QStringLiteral("M/4456/-"));
+              QStringLiteral("-/4456/-"));
 
     // A fault of the cancellation is a red line and changes nothing.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'M' WHERE SEQUENCIAL_ROMANEIO = 5600"));
     servico_.Answer.status = 500;
     servico_.Answer.body = Envelope11("<s:Fault><faultcode>s:Server</faultcode><faultstring>Viagem inexistente</faultstring></s:Fault>");
     log_.clear();
@@ -400,15 +426,13 @@ TEST_F(ViagemRavexEmbedded, TheTripHasADeliveryPerClientAndPerPlaceWithItsSums)
     ASSERT_EQ(local.Get_NotasFiscais().size(), 1u);
     EXPECT_EQ(local.Get_NotasFiscais()[0].Get_Numero(), QStringLiteral("913"));
     EXPECT_EQ(local.Get_Valor()->DecimalString(), QStringLiteral("50"));
-    // Times with their real offset: the latest delivery date of the trip for every delivery,
-    // each invoice its delivery's latest.
-    const qint64 entrega = Local(2027, 1, 2, 8, 30).toMSecsSinceEpoch();
-    EXPECT_EQ(local.Get_EstimativaInicio()->AsDateTime().toMSecsSinceEpoch(), entrega);
-    EXPECT_TRUE(local.Get_EstimativaInicio()->NativeToXS().startsWith(QStringLiteral("2027-01-02T08:30:00")));
-    EXPECT_EQ(v.Get_EstimativaFim()->AsDateTime().toMSecsSinceEpoch(), entrega);
-    EXPECT_EQ(cliente.Get_NotasFiscais()[0].Get_EstimativaInicio()->AsDateTime().toMSecsSinceEpoch(), entrega);
-    EXPECT_EQ(local.Get_NotasFiscais()[0].Get_EstimativaInicio()->AsDateTime().toMSecsSinceEpoch(),
-              Local(2026, 12, 15, 14, 5).toMSecsSinceEpoch());
+    // Stored local times labelled UTC, with milliseconds: the latest delivery date of the
+    // trip for every delivery, each invoice its delivery's latest.
+    EXPECT_EQ(local.Get_EstimativaInicio()->NativeToXS(), QStringLiteral("2027-01-02T08:30:00.000Z"));
+    EXPECT_EQ(v.Get_EstimativaInicio()->NativeToXS(), QStringLiteral("2027-01-02T08:30:00.000Z"));
+    EXPECT_EQ(v.Get_EstimativaFim()->NativeToXS(), QStringLiteral("2027-01-02T08:30:00.000Z"));
+    EXPECT_EQ(cliente.Get_NotasFiscais()[0].Get_EstimativaInicio()->NativeToXS(), QStringLiteral("2027-01-02T08:30:00.000Z"));
+    EXPECT_EQ(local.Get_NotasFiscais()[0].Get_EstimativaInicio()->NativeToXS(), QStringLiteral("2026-12-15T14:05:00.000Z"));
     const NotaFiscal& nf = cliente.Get_NotasFiscais()[0];
     EXPECT_EQ(nf.Get_TipoOperacao(), QStringLiteral("E"));
     EXPECT_EQ(nf.Get_NomeVendedor(), QStringLiteral("JOAO VENDEDOR"));
@@ -425,7 +449,10 @@ TEST_F(ViagemRavexEmbedded, TheTripHasADeliveryPerClientAndPerPlaceWithItsSums)
     EXPECT_EQ(comLote.Get_ValidoAte()->AsDateTime().date(), QDate(2027, 1, 9));
     EXPECT_EQ(comLote.Get_DiasValidade(), static_cast<int>(std::trunc(EncodeDate(2027, 1, 9) - Now())));
     EXPECT_EQ(semLote.Get_PesoTotalBruto()->DecimalString(), QStringLiteral("0"));
-    EXPECT_FALSE(semLote.Get_ValidoAte().has_value());
+    // No batch: the dates are the zero date, and the days of validity count to it.
+    EXPECT_EQ(semLote.Get_ValidoAte()->NativeToXS(), QStringLiteral("1899-12-30T00:00:00.000Z"));
+    EXPECT_EQ(semLote.Get_FabricadoEm()->NativeToXS(), QStringLiteral("1899-12-30T00:00:00.000Z"));
+    EXPECT_EQ(semLote.Get_DiasValidade(), static_cast<int>(std::trunc(TDateTime(0.0) - Now())));
 
     // Items of another batch weight take the tare plus that weight.
     Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET PESO = 38 WHERE SEQUENCIAL_ITEM_PEDIDO = 9001"));
@@ -445,21 +472,27 @@ TEST_F(ViagemRavexEmbedded, ALoadListWithTransshipmentTakesOnlyTheTranshippedOrd
     EXPECT_EQ(v.Get_Entregas()[0].Get_NotasFiscais()[0].Get_Numero(), QStringLiteral("905"));
 }
 
-// The service numbers an invoice's items in one byte: 255 go, one more refuses the trip.
-TEST_F(ViagemRavexEmbedded, AnInvoiceOfMoreThan255ItemsIsRefusedAndNothingIsSent)
+// The service numbers an invoice's items in one byte: the 256th item is numbered 0 and
+// the trip still goes; the send leaves the process-wide decimal separator a comma.
+TEST_F(ViagemRavexEmbedded, AnInvoiceOfMoreThan255ItemsNumbersThemModulo256)
 {
-    for (int i = 0; i < 253; ++i) Item(100 + i, 8211, 2, "1");
-    EXPECT_EQ(MontaViagemRavex(5700).Get_Entregas()[0].Get_NotasFiscais()[0].Get_Itens().back().Get_Sequencia(), 255);
-    Item(99999, 8211, 2, "1");
+    for (int i = 0; i < 254; ++i) Item(100 + i, 8211, 2, "1");
+    const auto itens = MontaViagemRavex(5700).Get_Entregas()[0].Get_NotasFiscais()[0].Get_Itens();
+    ASSERT_EQ(itens.size(), 256u);
+    EXPECT_EQ(itens[254].Get_Sequencia(), 255);
+    EXPECT_EQ(itens[255].Get_Sequencia(), 0);
+    DefaultFormatSettings().DecimalSeparator = QLatin1Char('.');
     QString envio, retorno, mensagem;
     int codigo = 7;
     EnviaViagemRavex(envio, retorno, codigo, mensagem, true, 5700, 1);
-    EXPECT_EQ(codigo, -1);
-    EXPECT_EQ(mensagem, QStringLiteral("Falha no envio do XML. Erro: A nota fiscal 911 tem mais de 255 itens: o monitoramento de viagem não aceita a viagem."));
-    EXPECT_TRUE(servico_.Requests().isEmpty());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') || NVL(XML_ENVIO_MONITORAMENTO, '-') FROM NORVA_VEN.ROMANEIO"
-                                   " WHERE SEQUENCIAL_ROMANEIO = 5700")),
-              QStringLiteral("P-"));
+    EXPECT_EQ(DefaultFormatSettings().DecimalSeparator, QLatin1Char(','));
+    ASSERT_TRUE(Problemas().isEmpty()) << Problemas().toStdString();
+    EXPECT_EQ(codigo, 771) << mensagem.toStdString();
+    ASSERT_EQ(servico_.Requests().size(), 1);
+    const QStringList sequencias = No(servico_.Requests()[0].body, "//sv:NotaFiscal[sv:Numero='911']/sv:Itens/sv:Item/sv:Sequencia");
+    ASSERT_EQ(sequencias.size(), 256);
+    EXPECT_EQ(sequencias.last(), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5700")), QStringLiteral("A"));
 }
 
 // The service takes the trip but the load list cannot record it: a failure, not a success.
@@ -481,6 +514,7 @@ TEST_F(ViagemRavexEmbedded, ATripAcceptedButNotRecordedIsAFailure)
 // the copy as local "YYYY-MM-DD hh:nn:ss", the password never in the copy.
 TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
 {
+    const FusoBrasilia fuso;
     QString envio, retorno, mensagem;
     int codigo = 0;
     EnviaViagemRavex(envio, retorno, codigo, mensagem, false, 5700, 1);
@@ -492,9 +526,9 @@ TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
     EXPECT_EQ(No(env, "//sv:Viagem/sv:Entregas/sv:Entrega/sv:Codigo"), (QStringList{QStringLiteral("33444555000166"), QStringLiteral("LJ-77")}));
     EXPECT_EQ(No(env, "//sv:Viagem/sv:Valor"), QStringList{QStringLiteral("70.1")});
     EXPECT_EQ(No(env, "//sv:NotaFiscal/sv:Itens/sv:Item/sv:Sequencia"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    const QStringList inicio = No(env, "//sv:Viagem/sv:EstimativaInicio");
-    ASSERT_EQ(inicio.size(), 1);
-    EXPECT_EQ(TXSDateTime::FromXSText(inicio[0]).AsDateTime().toMSecsSinceEpoch(), Local(2027, 1, 2, 8, 30).toMSecsSinceEpoch()) << inicio[0].toStdString();
+    // The stored 08:30 travels as 08:30 labelled UTC, whatever the workstation's zone.
+    EXPECT_EQ(No(env, "//sv:Viagem/sv:EstimativaInicio"), QStringList{QStringLiteral("2027-01-02T08:30:00.000Z")});
+    EXPECT_EQ(No(env, "//sv:Item[1]/sv:FabricadoEm"), QStringList{QStringLiteral("2026-12-10T00:00:00.000Z")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5700")), QStringLiteral("P"))
         << "nothing recorded without the flag";
 
@@ -503,17 +537,18 @@ TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
     EXPECT_FALSE(envio.contains(QStringLiteral("S3nh@Rvx")));
     EXPECT_EQ(No(copia, "/s11:Envelope/Body/sv:ImportarViagem/sv:Login"), QStringList{QStringLiteral("frigo")});
     EXPECT_EQ(No(copia, "/s11:Envelope/Body/sv:ImportarViagem/sv:Senha"), QStringList{QString()});
-    EXPECT_EQ(No(copia, "//sv:Viagem/sv:EstimativaInicio"), QStringList{QStringLiteral("2027-01-02 08:30:00")});
+    // The copy shows the UTC value in the workstation's time (Brasília here, three hours behind).
+    EXPECT_EQ(No(copia, "//sv:Viagem/sv:EstimativaInicio"), QStringList{QStringLiteral("2027-01-02 05:30:00")});
     EXPECT_EQ(No(copia, "//sv:Viagem/sv:InicioCarregamento"), QStringList{QString()});
     EXPECT_EQ(No(copia, "//sv:Viagem/sv:PossuiOrdemEspecial"), QStringList{QStringLiteral("False")});
     EXPECT_EQ(No(copia, "//sv:Entrega[1]/sv:NotasFiscais/sv:NotaFiscal/sv:Numero"), (QStringList{QStringLiteral("911"), QStringLiteral("912")}));
-    EXPECT_EQ(No(copia, "//sv:Item[1]/sv:FabricadoEm"), (QStringList{QStringLiteral("2026-12-10 00:00:00")}));
+    EXPECT_EQ(No(copia, "//sv:Item[1]/sv:FabricadoEm"), (QStringList{QStringLiteral("2026-12-09 21:00:00")}));
     EXPECT_EQ(Conta(copia, "//sv:Viagem/*"), 32);
     EXPECT_EQ(Conta(copia, "//sv:Entrega[1]/sv:NotasFiscais/sv:NotaFiscal[1]/*"), 37);
     EXPECT_EQ(No(retorno.toUtf8(), "/s11:Envelope/Body/sv:ImportarViagemResponse/sv:ImportarViagemResponse/sv:Id"), QStringList{QStringLiteral("771")});
 
-    // The whole envelope, one element a line: the service's address, the offsets of the
-    // workstation and the days to expiry (from today) stand as names.
+    // The whole envelope, one element a line: the service's address and the days to expiry
+    // (from today) stand as names.
     QString texto;
     QXmlStreamReader r(env);
     QXmlStreamWriter w(&texto);
@@ -525,7 +560,6 @@ TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
         w.writeCurrentToken(r);
     }
     texto.replace(Endereco(), QStringLiteral("{servico}"));
-    texto.replace(QRegularExpression(QStringLiteral("(T\\d\\d:\\d\\d:\\d\\d(?:\\.\\d+)?)(?:Z|[+-]\\d\\d:\\d\\d)<")), QStringLiteral("\\1{fuso}<"));
     texto.replace(QRegularExpression(QStringLiteral("(<(?:\\w+:)?DiasValidade>)-?[1-9]\\d*<")), QStringLiteral("\\1{dias}<"));
     ComparaPaginaComOuro(QStringLiteral("tests/edoc/common/golden"), QStringLiteral("ravex_importar_viagem_5700"), texto.split(QLatin1Char('\n')));
 }
@@ -696,9 +730,9 @@ TEST_F(SafeTraceCargaEmbedded, TheHeadOfficeRuleTheSecondRunAndTheTemplate)
     EXPECT_TRUE(servico_.Requests[0].body.contains("<numeroPedido>15600</numeroPedido>"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (15600, 25600)")), QStringLiteral("2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = 35600")), QStringLiteral("0"));
-    // The load list's text holds every order of the walk.
+    // Each order's run overwrites the load list's text: it ends with the second order's.
     const QString carga = Valor(QStringLiteral("SELECT XML_REMESSA FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600"));
-    EXPECT_TRUE(carga.contains(QStringLiteral("<numeroPedido>15600</numeroPedido>")) && carga.contains(QStringLiteral("<numeroPedido>25600</numeroPedido>")))
+    EXPECT_TRUE(!carga.contains(QStringLiteral("<numeroPedido>15600</numeroPedido>")) && carga.contains(QStringLiteral("<numeroPedido>25600</numeroPedido>")))
         << carga.toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("E"));
     EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
@@ -715,6 +749,16 @@ TEST_F(SafeTraceCargaEmbedded, TheHeadOfficeRuleTheSecondRunAndTheTemplate)
                                    " FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
               QStringLiteral("Safe Trace recusou|O romaneio 5600 voltou: FALHA: pedido ja recebido|avisos@frigo.example|7"));
     EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: FALHA: pedido ja recebido Pedido: 15600"))) << Textos().join('\n').toStdString();
+
+    // Both orders now of the inactive branch: stored, nothing sent, and the empty reply
+    // marks the pending load list sent.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CLIENTE = 8101 WHERE SEQUENCIAL_PEDIDO = 15600"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.SAFETRACE SET DATA_ENVIO = NULL WHERE SEQUENCIAL_ROMANEIO = 5600"));
+    log_.clear();
+    IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
+    EXPECT_EQ(servico_.Requests.size(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO || '/' || NVL2(DATA_ENVIO, 'enviado', '-') FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")),
+              QStringLiteral("E/enviado"));
 }
 
 // The order's boxes: one per batch and per invoice, with the product's EAN of the company
@@ -723,6 +767,8 @@ TEST_F(SafeTraceCargaEmbedded, TheHeadOfficeRuleTheSecondRunAndTheTemplate)
 // is not a number fails the building, which is pending and notified.
 TEST_F(SafeTraceCargaEmbedded, TheBoxesOfTheOrderGoWithTheirBatchesAndInvoices)
 {
+    // The stored local times go labelled UTC, not converted, whatever the workstation's zone.
+    const FusoBrasilia fuso;
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_BARRA)"
                            " VALUES (9901, '9901', 'PICANHA BOVINA RESFRIADA EMBALADA', '7890000000001')"));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, CODIGO_EAN, PADRAO) VALUES (9901, 1, '78912345678952', '13')"));
@@ -863,6 +909,8 @@ const char kQuartoSegundaDesossa[] =
 
 TEST_F(SafeTraceQuartosEmbedded, TheQuartersOfTheBoxesProductionGoWithTheOrder)
 {
+    // The stored local times go labelled UTC, not converted, whatever the workstation's zone.
+    const FusoBrasilia fuso;
     QByteArray corpo = Envia();
     EXPECT_EQ(corpo.count("<caixa>"), 4) << corpo.toStdString();   // two boxes, two invoices
     EXPECT_EQ(corpo.count("<entrada>"), 2) << corpo.toStdString();
