@@ -49,6 +49,9 @@ void RegistraLogTelaEdocMonitoramento(TLogTelaEdocMonitoramento gancho);
 namespace MonitoramentoViagens {
 // The registry's text form of a moment (the resource's pointer, the log's timestamp).
 inline constexpr const char* kFormatoPonteiro = "dd/mm/yyyy hh:nn:ss";
+// The SMP service's default endpoint when [integracoes] EnderecoSMP is not set: the
+// service's path on a host the installation names.
+inline constexpr const char* kEnderecoPadraoSMP = "https://localhost/ApisulLog.Integracao.SMP.svc";
 // Every statement of the screen, for the check that they prepare on the database.
 QStringList Comandos();
 // The statements of the Ravex operations, for the same check.
@@ -312,7 +315,6 @@ private:
     // ApisulLog: the token of the SMP resource as a whole number, the address of its
     // registry row, one log row of an SMP outcome.
     void TokenSMP();
-    QString EnderecoSMP() const;
     void GravaLogSMP(const QString& descricao, int status, const QString& retorno, const QString& envio);
     void MontaApisul();
     // Ravex: its queries, and the one shape of its operations (see the unit).

@@ -12,6 +12,7 @@
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens_SQL.h"
 #include "services/integrations/U_SMP.h"
+#include "shell/ModuleSettings.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
@@ -20,6 +21,16 @@
 using namespace U_SMP;
 
 namespace {
+
+// The SMP service at its configured default address ([integracoes] EnderecoSMP), never the
+// registry row's: the registry only carries the API's token.
+std::shared_ptr<ISMP> ServicoSMP(std::shared_ptr<THTTPRIO> rio)
+{
+    ISMP::DefaultAddress() = ModuleSettings::Value(QStringLiteral("integracoes/EnderecoSMP"),
+                                                   QString::fromLatin1(MonitoramentoViagens::kEnderecoPadraoSMP), "NORVA_SMP_ENDERECO")
+                                 .trimmed();
+    return ObtemISMP(false, QString(), std::move(rio));
+}
 
 constexpr TColor kAzul = clBlue;
 
@@ -111,20 +122,6 @@ void TF_IntegracaoMonitoramentoViagens::TokenSMP()
     token = Inteiro(Campo(Q_ParametrosIntegracao, "TOKEN"), QStringLiteral("O token da API do recurso SMP"));
 }
 
-// The registry row's address (the API's url and the resource's path); there is no
-// built-in one, so an installation never talks to the provider's homologation by chance.
-QString TF_IntegracaoMonitoramentoViagens::EnderecoSMP() const
-{
-    const QString endereco = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
-                                 ? Campo(Q_ParametrosIntegracao, "RECURSO").trimmed()
-                                 : QString();
-    const QUrl url(endereco);
-    if (endereco.isEmpty() || !url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
-        throw Exception(QStringLiteral("Endereço do serviço SMP não informado no Console de Integração."));
-    return endereco;
-}
-
 void TF_IntegracaoMonitoramentoViagens::GravaLogSMP(const QString& descricao, int status, const QString& retorno, const QString& envio)
 {
     const QString recurso = Campo(Q_ParametrosIntegracao, "NOME_RECURSO");
@@ -147,16 +144,11 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
         TokenSMP();
         Abre(Q_RomaneioApisul, {{"codigo_empresa", vCodigoEmpresa}, {"sequencial_romaneio", vSequencialRomaneio}});
         if (Q_RomaneioApisul->IsEmpty()) throw Exception(QStringLiteral("Romaneio %1 não encontrado.").arg(ChaveRomaneio()));
-        // The start: the departure date and time of day in the state's time zone. A state
-        // without one gets the workstation's own offset for that moment, never a bare "Z".
+        // The start: the departure date and time of day with the state's time zone exactly
+        // as stored (empty included).
         const QDate data = Q_RomaneioApisul->FieldByName(QStringLiteral("DATA_SAIDA")).AsDateTime().ToQDateTime().date();
         const QTime hora = HoraSaida(Q_RomaneioApisul->FieldByName(QStringLiteral("HORARIO_SAIDA")));
-        QString fuso = FusoHorario(Campo(Q_RomaneioApisul, "UF"));
-        if (fuso.trimmed().isEmpty()) {
-            const int s = QDateTime(data, hora).offsetFromUtc();
-            fuso = QStringLiteral("%1%2:%3").arg(s < 0 ? QLatin1Char('-') : QLatin1Char('+')).arg(std::abs(s) / 3600, 2, 10, QLatin1Char('0'))
-                       .arg(std::abs(s) % 3600 / 60, 2, 10, QLatin1Char('0'));
-        }
+        const QString fuso = FusoHorario(Campo(Q_RomaneioApisul, "UF"));
         const QString inicio = data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + hora.toString(QStringLiteral("HH:mm:ss")) +
                                QStringLiteral(".000") + fuso;
         SMPModeloIntegracao2 smp;
@@ -240,17 +232,20 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
             smp.Set_Pontos(std::move(pontos));
         }
 
-        const TBox<RetornoInsereSMP2> r = ObtemISMP(false, EnderecoSMP(), HTTPRIO)->InsereSMP(token, &smp);
+        const TBox<RetornoInsereSMP2> r = ServicoSMP(HTTPRIO)->InsereSMP(token, &smp);
         if (!r || !r->Get_TransacaoOk()) {
             if (r) MostraMensagens(*this, r->Get_MensagensErro(), QStringLiteral(" - Mensagem: "), clRed);
             GravaLogSMP(QStringLiteral("InsereSMP"), 400, memoRetorno->Lines().Text(), mmRequest->Lines().Text());
             return;
         }
         const QString chave = QString::number(r->Get_NumeroSMP()) + QLatin1Char('/') + QString::number(r->Get_AnoSMP());
-        MostraMensagens(*this, r->Get_MensagensSucesso(), QStringLiteral(" - "), clGreen);
-        // The accepted SMP is the load list's, success messages or not.
-        Executa(QString::fromUtf8(MonitoramentoViagensSQL::kGravaSMPRomaneio),
-                {{"id_integracao_apisul", chave}, {"sequencial_romaneio", vSequencialRomaneio}, {"codigo_empresa", vCodigoEmpresa}});
+        // The key is kept only when the service says so with its success messages; without
+        // them a later send calls the service again.
+        if (!r->Get_MensagensSucesso().empty()) {
+            MostraMensagens(*this, r->Get_MensagensSucesso(), QStringLiteral(" - "), clGreen);
+            Executa(QString::fromUtf8(MonitoramentoViagensSQL::kGravaSMPRomaneio),
+                    {{"id_integracao_apisul", chave}, {"sequencial_romaneio", vSequencialRomaneio}});
+        }
         vViagemFaturada = true;
         MostraMensagens(*this, r->Get_MensagensAviso(), QStringLiteral(" - "), kAzul);
         exibirLog(QStringLiteral("SMP Inserido"), clGreen);
@@ -281,7 +276,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(TObject*)
         // A client of its own, verifying the server's certificate as the send does.
         auto rio = std::make_shared<THTTPRIO>();
         AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
-        r = ObtemISMP(false, EnderecoSMP(), rio)->BuscaSMP(token, &busca);
+        r = ServicoSMP(rio)->BuscaSMP(token, &busca);
     } catch (const std::exception& e) {
         const QString erro = QStringLiteral("Erro: ") + ExceptionText(e);
         exibirLog(erro, clRed);
@@ -313,7 +308,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(TObject*)
     try {
         auto rio = std::make_shared<THTTPRIO>();
         AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
-        r = ObtemISMP(false, EnderecoSMP(), rio)->CancelaSMP(token, &cancela);
+        r = ServicoSMP(rio)->CancelaSMP(token, &cancela);
     } catch (const std::exception& e) {
         const QString erro = QStringLiteral("Erro: ") + ExceptionText(e);
         exibirLog(erro, clRed);
@@ -327,8 +322,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(TObject*)
     }
     // A cancel the service did not carry out leaves the key: nothing to report.
     if (!r->Get_SMPCancelada()) return;
-    Executa(QString::fromUtf8(MonitoramentoViagensSQL::kCancelaSMPRomaneio),
-            {{"sequencial_romaneio", vSequencialRomaneio}, {"codigo_empresa", vCodigoEmpresa}});
+    Executa(QString::fromUtf8(MonitoramentoViagensSQL::kCancelaSMPRomaneio), {{"sequencial_romaneio", vSequencialRomaneio}});
     GravaLogSMP(QStringLiteral("CancelamentoSMP"), 200, memoRetorno->Lines().Text(), QString());
     exibirLog(QStringLiteral("Cancelamento SMP Concluído"), clGreen);
 }

@@ -58,7 +58,7 @@ const char* const kItemPedido =
     " WHERE P.CODIGO_EMPRESA = :codigo_empresa AND I.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
     " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
 // One row per product group of the order: its weight and boxes as the expedition counts
-// them, and the net weight of its goods (the product's net weight per unit).
+// them.
 const char* const kPeso =
     "SELECT PR.CODIGO_PRODUTO,\n"
     "       ROUND(SUM(CASE WHEN I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b'\n"
@@ -71,11 +71,6 @@ const char* const kPeso =
     "                THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_PESO END\n"
     "                WHEN I.TIPO_UNIDADE_MEDIDA = 'u' THEN I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)\n"
     "                ELSE NVL(I.QUANTIDADE, 0) END) PESO_BRUTO,\n"
-    "       SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'u' AND NOT (I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b')\n"
-    "                THEN NVL(I.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
-    "                WHEN I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b'\n"
-    "                THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_PESO END\n"
-    "                ELSE NVL(I.QUANTIDADE, 0) END) PESO_LIQUIDO,\n"
     "       0 VOLUME\n"
     "  FROM NORVA_VEN.ITEM_PEDIDO I\n"
     "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
@@ -201,15 +196,15 @@ const char* const kNotasFiscais =
     "          R.id_viagem_monitoramento, NS.sequencial_nota_saida, P.id_entrega_monitoramento, NF.id_integracao_monitoramento,\n"
     "          NF.id_nota_fiscal\n"
     " ORDER BY NS.sequencial_nota_saida";
-// Weights of an item: a kilogram item weighs its quantity; any other its quantity times
-// the product's gross (net) weight.
+// Weights of an item, gross and net alike: a kilogram item weighs its quantity; any other
+// its quantity times the product's gross weight.
 const char* const kItensNotasFiscais =
     "SELECT ROW_NUMBER() OVER (ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA) sequencia,\n"
     "       ROW_NUMBER() OVER (ORDER BY NS.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA) prioridade,\n"
     "       I.codigo_produto referenciaitem, I.descricao descricaoitem, I.unidade_medida unidade, I.valor_unitario valorunitario,\n"
     "       I.quantidade_volumes quantidade,\n"
     "       CASE WHEN I.unidade_medida = 'KG' THEN I.quantidade ELSE I.quantidade * PR.peso_bruto END pesobruto,\n"
-    "       CASE WHEN I.unidade_medida = 'KG' THEN I.quantidade ELSE I.quantidade * PR.peso_liquido END pesoliquido,\n"
+    "       CASE WHEN I.unidade_medida = 'KG' THEN I.quantidade ELSE I.quantidade * PR.peso_bruto END pesoliquido,\n"
     "       I.id_item_nota, I.id_integracao_monitoramento, I.id_nota_fiscal, PR.id_integracao_ravex produtoId\n"
     "  FROM NORVA_NFE.ITEM_NOTA I\n"
     "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
@@ -295,28 +290,13 @@ QString ComPontoRavex(QString texto)
     return texto;
 }
 
-// A stored moment with its real offset from UTC: Ravex reads "Z" as UTC, and the
-// database keeps local times.
+// A stored moment as Ravex takes it: the local reading as it is kept, with milliseconds
+// and the letter Z, no zone conversion.
+QString IsoRavex(const QDateTime& d) { return d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z'); }
 QString DataRavex(TQuery* q, const char* campo)
 {
     if (VazioRavex(q, campo)) return {};
-    const QDateTime d = q->FieldByName(QString::fromLatin1(campo)).AsDateTime().ToQDateTime();
-    const int offset = d.offsetFromUtc();
-    const QString s = d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    if (offset == 0) return s + QLatin1Char('Z');
-    const int m = std::abs(offset) / 60;
-    return s + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-           + QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The kind of person behind a document: eleven digits are a CPF (a person), anything
-// else a CNPJ (a company).
-QString TipoPessoaRavex(const QString& documento)
-{
-    QString digitos;
-    for (const QChar c : documento)
-        if (c.isDigit()) digitos += c;
-    return digitos.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
+    return IsoRavex(q->FieldByName(QString::fromLatin1(campo)).AsDateTime().ToQDateTime());
 }
 
 // An id as it is stored: an empty text is the database's null, so the thing goes again.
@@ -739,7 +719,7 @@ TJSONObject CorpoPontoReferencia(TQuery* q)
 {
     TJSONObject b;
     b.AddPair(QStringLiteral("codigo"), CampoRavex(q, "CODIGO_CLIENTE"));
-    b.AddPair(QStringLiteral("tipoPessoa"), TipoPessoaRavex(CampoRavex(q, "CGC")));
+    b.AddPair(QStringLiteral("tipoPessoa"), QStringLiteral("F"));
     b.AddPair(QStringLiteral("cnPjCpf"), CampoRavex(q, "CGC"));
     b.AddPair(QStringLiteral("numeroIdentificacao"), CampoRavex(q, "INSCRICAO_ESTADUAL"));
     b.AddPair(QStringLiteral("nome"), CampoRavex(q, "RAZAO_SOCIAL"));
@@ -812,9 +792,9 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(int AIdAPI, const QString
         b.AddPair(QStringLiteral("codigo"), CampoRavex(Q_ItemPedido, "CODIGO_PRODUTO"));
         b.AddPair(QStringLiteral("descricao"), CampoRavex(Q_ItemPedido, "DESCRICAO"));
         b.AddPair(QStringLiteral("unidade"), CampoRavex(Q_ItemPedido, "unidade_medida_indea"));
-        // Weights go with a point like every other number Ravex reads.
-        b.AddPair(QStringLiteral("pesoLiquido"), ComPontoRavex(CampoRavex(Q_ItemPedido, "PESO_LIQUIDO")));
-        b.AddPair(QStringLiteral("pesoBruto"), ComPontoRavex(CampoRavex(Q_ItemPedido, "PESO_BRUTO")));
+        // The product's weights go as the fields' texts, with the regional decimal comma.
+        b.AddPair(QStringLiteral("pesoLiquido"), CampoRavex(Q_ItemPedido, "PESO_LIQUIDO"));
+        b.AddPair(QStringLiteral("pesoBruto"), CampoRavex(Q_ItemPedido, "PESO_BRUTO"));
         return b.ToString();
     };
     o.grava = [this](const QString& id) { Executa(QString::fromUtf8(RavexSQL::kProdutoId), {{"id", IdRavex(id)}, {"sequencial_produto", vSequencialProduto}}); };
@@ -835,12 +815,9 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(int AIdAPI, const QString& 
     Q_Peso->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
     Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(vSequencialPedido);
     Q_Peso->Open();
-    // The order weighs what all its product groups weigh.
-    double bruto = 0, liquido = 0;
-    for (; !Q_Peso->Eof(); Q_Peso->Next()) {
-        if (!VazioRavex(Q_Peso, "PESO_BRUTO")) bruto += Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat();
-        if (!VazioRavex(Q_Peso, "PESO_LIQUIDO")) liquido += Q_Peso->FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat();
-    }
+    // Both weights of the order are the first product group's weight: the groups carry no
+    // net weight of their own.
+    const QString peso = VazioRavex(Q_Peso, "PESO_BRUTO") ? QString() : QString::number(Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 'f', 2);
     const QString estimativa = DataRavex(Q_Pedido, "DATA_ENTREGA");
     const QString dataPedido = DataRavex(Q_Pedido, "DATA_EMISSAO");
     TOperacaoRavex o;
@@ -850,8 +827,8 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(int AIdAPI, const QString& 
         b.AddPair(QStringLiteral("numero"), CampoRavex(Q_Pedido, "SEQUENCIAL_PEDIDO"));
         b.AddPair(QStringLiteral("estimativaEntrega"), estimativa);
         b.AddPair(QStringLiteral("dataPedido"), dataPedido);
-        b.AddPair(QStringLiteral("pesoBruto"), QString::number(bruto, 'f', 2));
-        b.AddPair(QStringLiteral("pesoLiquido"), QString::number(liquido, 'f', 2));
+        b.AddPair(QStringLiteral("pesoBruto"), peso);
+        b.AddPair(QStringLiteral("pesoLiquido"), peso);
         b.AddPair(QStringLiteral("valorPedido"), ComPontoRavex(CampoRavex(Q_Pedido, "VALOR")));
         b.AddPair(QStringLiteral("observacoes"), CampoRavex(Q_Pedido, "OBSERVACAO"));
         b.AddPair(QStringLiteral("unidadeId"), CampoRavex(Q_Parametros, "id_empresa_ravex"));
@@ -1014,17 +991,8 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(int AIdAPI, const QS
 // ---------------------------------------------------------------- the billed trip
 
 namespace {
-// A moment of the database server as Ravex reads it, with its real offset.
-QString MomentoRavex(TDateTime t)
-{
-    const QDateTime d = t.ToQDateTime();
-    const int offset = d.offsetFromUtc();
-    const QString s = d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    if (offset == 0) return s + QLatin1Char('Z');
-    const int m = std::abs(offset) / 60;
-    return s + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-           + QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
-}
+// A moment of the database as Ravex reads it (see IsoRavex).
+QString MomentoRavex(TDateTime t) { return IsoRavex(t.ToQDateTime()); }
 }  // namespace
 
 void TF_IntegracaoMonitoramentoViagens::PosicionaNotaRavex(double idNotaFiscal)
@@ -1424,8 +1392,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(int AIdAPI, const
                 }
             }
             exibirLog(QStringLiteral("Viagem Faturada cancelada com sucesso"), clGreen);
-            // The row is keyed by the load list, which is open on the screen.
-            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), texto, envio, ChaveRomaneio(), vStatusCode, AIdAPI);
+            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Cancelamento Viagem Faturada Concluído"), texto, envio, QString(), vStatusCode, AIdAPI);
         } else if (sucesso == QLatin1String("false")) {
             exibirLog(texto, clRed);
         }
@@ -1544,9 +1511,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(int AIdAPI, const QString& AR
             }
         }
         GravaLogIntegracao(ARecurso, 0, resumo, texto, QStringLiteral("{}"), getCamposJsonString(texto, QStringLiteral("id")), vStatusCode, AIdAPI);
-        // The next run asks for the day after the one just read.
+        // A complete run moves the pointer to now: the next run asks for the day from now.
         Executa(QString::fromUtf8(RavexSQL::kMovePonteiroRotas),
-                {{"ponteiro_integracao", fim.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))}, {"id_integracao_recurso", idRecurso}});
+                {{"ponteiro_integracao", FormatDateTime(QString::fromLatin1(MonitoramentoViagens::kFormatoPonteiro), Now())},
+                 {"id_integracao_recurso", idRecurso}});
     } catch (const std::exception&) {
         DesfazRavex();
         vStatusCode = status;

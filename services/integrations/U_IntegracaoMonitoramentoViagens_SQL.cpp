@@ -234,7 +234,7 @@ const char* const kVeiculoApisul =
     "       E.RASTREADOR, E.ID_FABRICANTE, E.ID_TIPO_COMUNICACAO\n"
     "  FROM NORVA_VEN.ROMANEIO R\n"
     " INNER JOIN NORVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-    "  LEFT JOIN NORVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+    "  LEFT JOIN NORVA_FRO.TIPO_FROTA TF ON TF.CODIGO_TIPO = E.CODIGO_TIPO\n"
     "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
     " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
     "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
@@ -285,16 +285,14 @@ const char* const kCargaApisul =
 
 const char* const kFusoHorario = "select fuso_horario from norva_mat.estado where uf = :pUF";
 
-// The key of the SMP the service accepted, on the load list of the screen's company.
+// The key of the SMP the service accepted, on the load list (its number alone names it).
 const char* const kGravaSMPRomaneio =
     "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '7', ID_INTEGRACAO_APISUL = :id_integracao_apisul\n"
-    " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
-    "   AND CODIGO_EMPRESA = :codigo_empresa";
+    " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
 
 const char* const kCancelaSMPRomaneio =
     "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0', ID_INTEGRACAO_APISUL = NULL\n"
-    " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
-    "   AND CODIGO_EMPRESA = :codigo_empresa";
+    " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
 
 #undef NF_LOCAIS_PEDIDOS
 #undef NF_COLUNAS_LOCAL

@@ -58,6 +58,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(OuveSmpComCertificadoConfiavel(dir, servico));
+        // The service is reached at its configured default address, never the registry's.
+        qputenv("NORVA_SMP_ENDERECO", servico.Url(QStringLiteral("/ApisulLog.Integracao.SMP.svc")).toUtf8());
         Prepara();
     }
     // A fresh demo database with the company's ApisulLog API and the load list's data.
@@ -68,19 +70,22 @@ protected:
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'A', ID_API_APISUL = 50, "
                                "CNPJ_EMBARCADOR_APISULLOG = '11444777000161' WHERE CODIGO_EMPRESA = 1"));
         Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN) "
-                               "VALUES (50, 'ApisulLog', '%1', 'frigo', 'segredo', '424242')")
-                    .arg(servico.Url(QString())));
+                               "VALUES (50, 'ApisulLog', 'https://127.0.0.1:9', 'frigo', 'segredo', '424242')"));
         Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) "
                                "VALUES (500, 50, 'SMP', '/ApisulLog.Integracao.SMP.svc')"));
         Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA_SAIDA = TO_DATE('18/12/2026', 'dd/mm/yyyy'), ID_TIPO_OPERACAO_TRANSP = 93 "
                                "WHERE SEQUENCIAL_ROMANEIO = 1000"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_OPERACAO_TRANSP (ID_TIPO_OPERACAO_TRANSP, CODIGO_INTEGRACAO_APISULLOG) VALUES (93, 12)"));
-        Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET RASTREADOR = 'RST-778', ID_FABRICANTE = 4, ID_TIPO_COMUNICACAO = 2 WHERE CODIGO_EQUIPAMENTO = 1"));
+        // The vehicle's fleet type by its code.
+        Executa(QStringLiteral("UPDATE NORVA_FRO.TIPO_FROTA SET CODIGO_TIPO = 5 WHERE ID_TIPO_FROTA = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET RASTREADOR = 'RST-778', ID_FABRICANTE = 4, ID_TIPO_COMUNICACAO = 2, CODIGO_TIPO = 5"
+                               " WHERE CODIGO_EQUIPAMENTO = 1"));
     }
     void TearDown() override
     {
         demo.reset();
         qunsetenv("NORVA_INTEGRACOES_CAFILE");
+        qunsetenv("NORVA_SMP_ENDERECO");
     }
     void Executa(const QString& sql) { demo->Executa(sql); }
     QStringList Valores(const QString& sql) { return demo->Valores(sql); }
@@ -191,18 +196,21 @@ TEST_F(MonitoramentoApisul, WhatCannotBeSentIsAnErrorLineAndAFailureRow)
         const char* sql;
         const char* linha;
         int pedidos;
+        const char* endereco = nullptr;
     };
     const Caso casos[] = {
         {"token not a whole number", "UPDATE NORVA_MAT.INTEGRACAO_API SET TOKEN = 'abc'",
          "R:Erro: O token da API do recurso SMP não é um número inteiro.", 0},
         {"start text that does not parse", "UPDATE NORVA_MAT.ESTADO SET FUSO_HORARIO = 'BRT'", "R:Erro: ", 0},
-        {"no address", "UPDATE NORVA_MAT.INTEGRACAO_API SET URL = NULL",
-         "R:Erro: Endereço do serviço SMP não informado no Console de Integração.", 0},
+        {"the service unreachable at its address", "UPDATE NORVA_MAT.INTEGRACAO_API SET URL = NULL", "R:Erro: ", 0,
+         "https://127.0.0.1:9/ApisulLog.Integracao.SMP.svc"},
     };
+    const QByteArray endereco = qgetenv("NORVA_SMP_ENDERECO");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Prepara();
         Executa(QString::fromUtf8(c.sql));
+        qputenv("NORVA_SMP_ENDERECO", c.endereco ? QByteArray(c.endereco) : endereco);
         auto t = Tela();
         const qsizetype antes = servico.Requests().size();
         t->btn_Envia->Click();
@@ -215,9 +223,11 @@ TEST_F(MonitoramentoApisul, WhatCannotBeSentIsAnErrorLineAndAFailureRow)
     }
 }
 
+// Also: a state without a time zone starts the trip at the bare local time.
 TEST_F(MonitoramentoApisul, ALoadListWithoutVehicleOrDriverIsSentWithoutThem)
 {
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = NULL, CODIGO_MOTORISTA = NULL WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.ESTADO SET FUSO_HORARIO = NULL"));
     servico.Expect.action = QStringLiteral("http://tempuri.org/ISMP/InsereSMP");
     servico.Answer.body = Resposta("InsereSMP", "<b:TransacaoOk>true</b:TransacaoOk><r:AnoSMP>2026</r:AnoSMP><r:NumeroSMP>5</r:NumeroSMP>");
     auto t = Tela();
@@ -226,8 +236,14 @@ TEST_F(MonitoramentoApisul, ALoadListWithoutVehicleOrDriverIsSentWithoutThem)
     EXPECT_EQ(Conta(servico.LastBody(), "//S:smp/M:Veiculos"), 0);
     EXPECT_EQ(Conta(servico.LastBody(), "//S:smp/M:Motoristas"), 0);
     EXPECT_EQ(Conta(servico.LastBody(), "//S:smp/M:Pontos"), 1);
-    // Accepted without success messages: the key is still the load list's.
-    EXPECT_EQ(Chave(), QStringLiteral("7 5/2026")) << Linhas(*t).join('\n').toStdString();
+    EXPECT_EQ(Textos(servico.LastBody(), "//S:smp/M:DataInicioViagem"), QStringList{QStringLiteral("2026-12-18T09:15:00.000")});
+    // Accepted without success messages: "SMP Inserido" and a 200 row, but no key kept, so
+    // a later send asks the service again.
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("G:SMP Inserido"))) << Linhas(*t).join('\n').toStdString();
+    EXPECT_EQ(Log(), QStringList{QStringLiteral("InsereSMP INCLUSÃO | Integração Concluida")});
+    EXPECT_EQ(Chave(), QStringLiteral("- -"));
+    t->btn_Envia->Click();
+    EXPECT_EQ(servico.Requests().size(), 2);
 }
 
 TEST_F(MonitoramentoApisul, ResolveLooksTheSmpUpAndCancelCancelsIt)

@@ -20,7 +20,7 @@ protected:
     QByteArray tzAntes;
     void SetUp() override
     {
-        // A fixed zone without summer time, so the offset sent with each moment is known.
+        // A zone away from UTC, so that a moment converted on the way would show.
         tzAntes = qgetenv("TZ");
         qputenv("TZ", "America/Campo_Grande");
         tzset();
@@ -153,24 +153,24 @@ TEST_F(MonitoramentoRavex, SendsAnOrderWithEverythingItNeedsOnce)
     EXPECT_EQ(SemLogin(), (QList<QByteArray>{"GET /api/estados/12/cidades/Campo%20Grande", "POST /api/pontos", "POST /api/produtos", "POST /api/produtos",
                                              "POST /api/pedidos", "POST /api/pedidos/4711/itens", "POST /api/pedidos/4711/itens"}));
     EXPECT_EQ(Texto(Corpo("POST /api/pontos")),
-              Texto(QJsonDocument::fromJson(R"({"codigo":"3001","tipoPessoa":"J","cnPjCpf":"12.345.678/0001-90","numeroIdentificacao":"283.111.222",
+              Texto(QJsonDocument::fromJson(R"({"codigo":"3001","tipoPessoa":"F","cnPjCpf":"12.345.678/0001-90","numeroIdentificacao":"283.111.222",
                   "nome":"Mercado São Jorge","telefone":"6733334444","email":"compras@saojorge.com.br","contato":"Ana",
                   "endereco":"Rua das Flores, 10","complemento":"","bairro":"Centro","cep":"79000100","latitude":"-20.45",
                   "longitude":"-54.61","grupoReferenciaId":"501","cidadeId":"340"})")
                   .object()));
     // Members keep their order as Ravex documents them.
     for (const HttpTestRequest& r : servidor.Requests)
-        if (r.target == "/api/pontos") EXPECT_TRUE(r.body.startsWith(R"({"codigo":"3001","tipoPessoa":"J",)")) << r.body.toStdString();
+        if (r.target == "/api/pontos") EXPECT_TRUE(r.body.startsWith(R"({"codigo":"3001","tipoPessoa":"F",)")) << r.body.toStdString();
     EXPECT_EQ(Corpo("POST /api/produtos", 0),
-              QJsonDocument::fromJson(R"({"codigo":"P31","descricao":"Picanha bovina","unidade":"CX","pesoLiquido":"1.5","pesoBruto":"1.75"})").object());
+              QJsonDocument::fromJson(R"({"codigo":"P31","descricao":"Picanha bovina","unidade":"CX","pesoLiquido":"1,5","pesoBruto":"1,75"})").object());
     EXPECT_EQ(Corpo("POST /api/produtos", 1),
               QJsonDocument::fromJson(R"({"codigo":"P32","descricao":"Costela bovina","unidade":"KG","pesoLiquido":"","pesoBruto":""})").object());
-    // 10 units of 1.6 kg in stock (1.5 kg net) and 20.25 kg weighed; the value and the
-    // unit price with a point;
-    // the moments with the zone's real offset.
+    // The first product group, 10 units of 1.6 kg in stock, weighs the order, gross and
+    // net; the value and the unit price with a point; the stored moments with the letter
+    // Z, not converted.
     EXPECT_EQ(Corpo("POST /api/pedidos"),
-              QJsonDocument::fromJson(R"({"numero":"3000","estimativaEntrega":"2026-12-21T14:00:00.000-04:00","dataPedido":"2026-12-18T08:30:00.000-04:00",
-                  "pesoBruto":"36.25","pesoLiquido":"35.25","valorPedido":"1234.5","observacoes":"Entregar cedo","unidadeId":"77",
+              QJsonDocument::fromJson(R"({"numero":"3000","estimativaEntrega":"2026-12-21T14:00:00.000Z","dataPedido":"2026-12-18T08:30:00.000Z",
+                  "pesoBruto":"16.00","pesoLiquido":"16.00","valorPedido":"1234.5","observacoes":"Entregar cedo","unidadeId":"77",
                   "pontoReferenciaId":"7001"})")
                   .object());
     EXPECT_EQ(Corpo("POST /api/pedidos/4711/itens", 0), QJsonDocument::fromJson(R"({"quantidade":"10","valorUnitario":"12.5","produtoId":"8001"})").object());
@@ -337,8 +337,8 @@ TEST_F(MonitoramentoRavex, TheAddressIdsGoWhereTheStateWasRead)
     EXPECT_EQ(Um(QStringLiteral("SELECT ID_UF_RAVEX FROM NORVA_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = 3300")), QString());
 }
 
-// A person's document makes a person: "F" for a CPF, "J" for a CNPJ.
-TEST_F(MonitoramentoRavex, TheKindOfPersonFollowsTheDocument)
+// Every client goes as a person ("F"), a CPF as a CNPJ (the order's client above).
+TEST_F(MonitoramentoRavex, EveryClientGoesAsAPerson)
 {
     Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = '501'"));
     Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '123.456.789-09', ID_UF_RAVEX = '12', ID_CIDADE_RAVEX = '340' WHERE CODIGO_CLIENTE = 3001"));
@@ -600,7 +600,7 @@ TEST_F(MonitoramentoRavexViagem, TheBilledTripGoesWithDeliveriesInvoicesAndItems
     EXPECT_EQ(viagem.value(QStringLiteral("cooperativaId")).toString(), QStringLiteral("55"));
     EXPECT_EQ(viagem.value(QStringLiteral("veiculoId")).toString(), QStringLiteral("901"));
     EXPECT_EQ(viagem.value(QStringLiteral("computarIndicador")), QJsonValue(true));
-    EXPECT_TRUE(viagem.value(QStringLiteral("estimativaInicio")).toString().endsWith(QStringLiteral("-04:00")))
+    EXPECT_TRUE(viagem.value(QStringLiteral("estimativaInicio")).toString().endsWith(QStringLiteral(".000Z")))
         << viagem.value(QStringLiteral("estimativaInicio")).toString().toStdString();
     const QJsonObject entrega = Corpo("POST /api/viagens/3300/entregas");
     EXPECT_EQ(entrega.value(QStringLiteral("pontoReferenciaId")).toString(), QStringLiteral("7101"));
@@ -611,11 +611,12 @@ TEST_F(MonitoramentoRavexViagem, TheBilledTripGoesWithDeliveriesInvoicesAndItems
     EXPECT_EQ(nota.value(QStringLiteral("numero")).toString(), QStringLiteral("1500"));
     EXPECT_EQ(nota.value(QStringLiteral("pesoLiquido")).toString(), QStringLiteral("48.25"));
     EXPECT_EQ(nota.value(QStringLiteral("numeroCte")).toString(), QStringLiteral("321"));
-    EXPECT_EQ(nota.value(QStringLiteral("dataEmissaoCte")).toString(), QStringLiteral("2026-12-18T10:15:00.000-04:00"));
+    EXPECT_EQ(nota.value(QStringLiteral("dataEmissaoCte")).toString(), QStringLiteral("2026-12-18T10:15:00.000Z"));
     EXPECT_EQ(nota.value(QStringLiteral("valorCte")).toString(), QStringLiteral("3145.5"));
     EXPECT_EQ(nota.value(QStringLiteral("remetenteId")).toString(), QStringLiteral("66"));
     EXPECT_EQ(nota.value(QStringLiteral("numeroPedido")).toString(), QStringLiteral("440"));
-    // A kilogram item weighs its quantity; a box item its quantity times the product's weights.
+    // A kilogram item weighs its quantity; a box item its quantity times the product's gross
+    // weight, net as gross.
     const QJsonObject cx = Corpo("POST /api/viagens/3300/entregas/440/notas/810/itens", 0);
     const QJsonObject kg = Corpo("POST /api/viagens/3300/entregas/440/notas/810/itens", 1);
     EXPECT_EQ(kg.value(QStringLiteral("referenciaItem")).toString() + kg.value(QStringLiteral("pesoBruto")).toString() + QLatin1Char('/')
@@ -623,7 +624,7 @@ TEST_F(MonitoramentoRavexViagem, TheBilledTripGoesWithDeliveriesInvoicesAndItems
               QStringLiteral("P3150/50/62.9"));
     EXPECT_EQ(cx.value(QStringLiteral("referenciaItem")).toString() + cx.value(QStringLiteral("pesoBruto")).toString() + QLatin1Char('/')
                   + cx.value(QStringLiteral("pesoLiquido")).toString() + QLatin1Char('/') + cx.value(QStringLiteral("produtoId")).toString(),
-              QStringLiteral("P3210/8/8002"));
+              QStringLiteral("P3210/10/8002"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("H:Viagem Faturada não encontrada")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("H:Nota Fiscal Documento: 1501 Série: 1 já está integrado com Ravex")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("H:Item Nota Fiscal: 6996 já está integrado com Ravex")));
@@ -656,8 +657,9 @@ TEST_F(MonitoramentoRavexViagem, TheBilledTripGoesWithDeliveriesInvoicesAndItems
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.ITEM_NOTA WHERE ID_INTEGRACAO_MONITORAMENTO IS NOT NULL AND ID_NOTA_FISCAL IN (7000, 7001)")),
               QStringLiteral("0"));
     EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("G:Viagem Faturada cancelada com sucesso")));
-    EXPECT_EQ(Um(QStringLiteral("SELECT CHAVE FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR = 'Cancelamento Viagem Faturada Concluído INCLUSÃO'")),
-              QStringLiteral("1000"));
+    // Its log row carries no key.
+    EXPECT_EQ(Um(QStringLiteral("SELECT NVL(CHAVE, '-') FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR = 'Cancelamento Viagem Faturada Concluído INCLUSÃO'")),
+              QStringLiteral("-"));
 }
 
 // A refusal of the trip shows the reply in red and stops before the deliveries; a refused
@@ -684,15 +686,16 @@ TEST_F(MonitoramentoRavexViagem, RefusalsStopTheTripAndKeepTheIds)
 
 // "Processa Retorno": a day's two routes become two load lists with their return rows,
 // each finding its vehicle by a plate written either way and taking its orders; the
-// pointer moves to the end of the day asked for.
+// period is the pointer's local reading with the letter Z, and the pointer moves to now.
 TEST_F(MonitoramentoRavex, TwoRoutesBecomeTwoLoadListsWithTheirOrders)
 {
+    ScopedClock relogio(std::make_shared<FakeClock>(EncodeDate(2024, 3, 9) + EncodeTime(7, 45, 10, 0).value));
     Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '05/03/2024 14:30:00' WHERE NOME_RECURSO = 'obterRotas'"));
     Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET NUMERO_PLACA = 'ABC 1234', ATIVO_INATIVO = 'A' WHERE CODIGO_EQUIPAMENTO = 2"));
     Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'A' WHERE CODIGO_EQUIPAMENTO = 1"));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES (3001, 1, 3001, 'F'), "
                            "(3002, 1, 3001, 'C'), (3003, 2, 3001, 'F')"));
-    Responde("GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000-04%3A00&pDataFinal=2024-03-06T14%3A30%3A00.000-04%3A00", 200,
+    Responde("GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000Z&pDataFinal=2024-03-06T14%3A30%3A00.000Z", 200,
              R"({"success":true,"id":"lote-9","data":[{"id":"R1","distanciaAjustadaemMetros":15300,"veiculo":{"Placa":"ABC-1234"}},
                  {"id":"R2","distanciaAjustadaemMetros":2000,"veiculo":{"Placa":"FRG2B45"}}]})");
     Responde("GET /api/rotas/R1/itens", 200,
@@ -721,7 +724,7 @@ TEST_F(MonitoramentoRavex, TwoRoutesBecomeTwoLoadListsWithTheirOrders)
         << linhas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("G:Roteirização id: R2 concluída...")));
     EXPECT_EQ(Um(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterRotas'")),
-              QStringLiteral("06/03/2024 14:30:00"));
+              QStringLiteral("09/03/2024 07:45:10"));
 }
 
 // A route whose plate names no vehicle: an inconsistency row, nothing of that route
@@ -732,7 +735,7 @@ TEST_F(MonitoramentoRavex, AMissingVehicleOrAForeignOrderStopsTheRun)
     Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '05/03/2024 14:30:00' WHERE NOME_RECURSO = 'obterRotas'"));
     Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'A', NUMERO_PLACA = 'FRG2B45' WHERE CODIGO_EQUIPAMENTO = 1"));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES (3003, 2, 3001, 'F')"));
-    const char* rotas = "GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000-04%3A00&pDataFinal=2024-03-06T14%3A30%3A00.000-04%3A00";
+    const char* rotas = "GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000Z&pDataFinal=2024-03-06T14%3A30%3A00.000Z";
     Responde(rotas, 200,
              R"({"success":true,"data":[{"id":"R1","distanciaAjustadaemMetros":1000,"veiculo":{"Placa":"FRG2B45"}},
                  {"id":"R2","distanciaAjustadaemMetros":2000,"veiculo":{"Placa":"abc1234"}}]})");
@@ -767,7 +770,7 @@ TEST_F(MonitoramentoRavex, ARouteReplyWithoutDataWritesNothing)
     Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '05/03/2024 14:30:00' WHERE NOME_RECURSO = 'obterRotas'"));
     for (const char* corpo : {R"({"success":true})", R"({"success":false,"data":[]})"}) {
         SCOPED_TRACE(corpo);
-        Responde("GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000-04%3A00&pDataFinal=2024-03-06T14%3A30%3A00.000-04%3A00", 200, corpo);
+        Responde("GET /api/rotas?pDataInicial=2024-03-05T14%3A30%3A00.000Z&pDataFinal=2024-03-06T14%3A30%3A00.000Z", 200, corpo);
         auto t = Tela();
         t->btnProcessaRetorno->Click();
         EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Atenção! Falha na Atualização de Rotas")));
