@@ -85,8 +85,7 @@ void TF_eDoc::validarPagamentosCartao()
             exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...") + Q_VendasCartao->FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
                       clBlack);
             QString json;
-            QString resultado;
-            checkout->ConsultarPagamentoCheckoutOrderNumber(pedido, json, resultado);
+            const QString resultado = checkout->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
             if (resultado != QStringLiteral("OK")) throw Exception(resultado);
             ReabreConsulta(*Q_HistoricoTransacaoCartao, {{"sequencial_pedido", Q_VendasCartao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant()}});
             Q_HistoricoTransacaoCartao->First();
@@ -119,7 +118,8 @@ void TF_eDoc::capturarTransacoesCartao()
             exibirLog(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...")
                           + Q_VendasCartao->FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
                       clBlack);
-            const QString resultado = checkout->CapturarTransacao(cartaoPedido(*Q_VendasCartao));
+            QString json;
+            const QString resultado = checkout->CapturarTransacao(cartaoPedido(*Q_VendasCartao), json);
             if (resultado != QStringLiteral("OK")) throw Exception(resultado);
             exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), clGreen);
         } catch (const EAbort&) {

@@ -107,8 +107,8 @@ void TF_eDoc_Nativo::validarPreAutorizacaoCartao(TCieloCheckout& checkout)
     exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...")
                   + Q_VendasCartao->FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
               clBlack);
-    QString json, resultado;
-    checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json, resultado);
+    QString json;
+    const QString resultado = checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json);
     if (resultado != QStringLiteral("OK")) throw Exception(resultado);
     Q_HistoricoTransacaoCartao->Close();
     Q_HistoricoTransacaoCartao->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(
@@ -150,8 +150,9 @@ void TF_eDoc_Nativo::capturarTransacoesCartao()
             exibirLog(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...")
                           + Q_VendasCartao->FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
                       clBlack);
+            QString json;
             const QString resultado =
-                checkout->CapturarTransacao(Q_VendasCartao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString());
+                checkout->CapturarTransacao(Q_VendasCartao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString(), json);
             if (resultado != QStringLiteral("OK")) throw Exception(resultado);
             exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), clGreen);
         } catch (const EAbort&) {

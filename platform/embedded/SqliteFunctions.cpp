@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/ValorSqlite.h"
+#include <QtCore/QSysInfo>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -623,6 +624,18 @@ void RegisterOracleFunctions(sqlite3* db)
         return Variant(TDateTime::FromQDateTime(ServerNow()).value);
     }, false);
     Define(db, QStringLiteral("nf_user"), 0, [](sqlite3* h, const std::vector<Variant>&) { return Variant(UserOf(h)); }, false);
+    // Oracle's SYS_CONTEXT('USERENV', ...): the stand-in's session as a server would
+    // describe it (the machine is both the server and the client).
+    Define(db, QStringLiteral("sys_context"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const QString parametro = Text(a[1]).trimmed().toUpper();
+        if (Text(a[0]).trimmed().toUpper() != QLatin1String("USERENV"))
+            throw EDatabaseError(QStringLiteral("ORA-28267: invalid namespace value (%1)").arg(Text(a[0])));
+        if (parametro == QLatin1String("SESSION_USER") || parametro == QLatin1String("CURRENT_USER")) return Variant(UserOf(h));
+        if (parametro == QLatin1String("OS_USER")) return Variant(qEnvironmentVariable("USER"));
+        if (parametro == QLatin1String("HOST") || parametro == QLatin1String("SERVER_HOST")) return Variant(QSysInfo::machineHostName());
+        if (parametro == QLatin1String("DB_NAME")) return Variant(QStringLiteral("NORVA"));
+        throw EDatabaseError(QStringLiteral("ORA-02003: invalid USERENV parameter (%1)").arg(Text(a[1])));
+    }, false);
 
     // Oracle's UID: a number of the user; here the user's row in the stand-in's users.
     Define(db, QStringLiteral("nf_uid"), 0, [](sqlite3* h, const std::vector<Variant>&) -> Variant {

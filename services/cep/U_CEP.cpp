@@ -84,8 +84,6 @@ std::shared_ptr<U_KVTCep::IKVTCep> GetIKVTCep(bool UseWSDL, const QString& Addr,
 
 QString RetornaInfoConexao()
 {
-    if (ModuleSettings::Value(QStringLiteral("cep/EnviaIdentificacao"), QStringLiteral("0"), "NORVA_CEP_IDENTIFICACAO").trimmed() != QLatin1String("1"))
-        return QString();
     auto q = ::Consulta(QStringLiteral("SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', 'HOST')||' DB:'||"
                                        "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
                                        "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"));

@@ -42,9 +42,8 @@ public:
 // authorities; a transport given is used, else a new one owned by the proxy.
 std::shared_ptr<U_KVTCep::IKVTCep> GetIKVTCep(bool UseWSDL = false, const QString& Addr = QString(),
                                               std::shared_ptr<THTTPRIO> HTTPRIO = nullptr);
-// What identifies the connection to the maker (pInfo): database server, client host,
-// database, system user and database user, read from the database only while
-// [cep] EnviaIdentificacao (NORVA_CEP_IDENTIFICACAO) is 1; otherwise empty.
+// What identifies the connection to the maker (pInfo), sent with every request: database
+// server, client host, database, system user and database user, read from the database.
 QString RetornaInfoConexao();
 // The access value (pHashAut): the installation's [cep] ChaveAcesso (NORVA_CEP_CHAVE).
 QString ValorAcessoCep();

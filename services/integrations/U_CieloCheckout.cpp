@@ -352,16 +352,16 @@ QString TCieloCheckout::ConsultarPagamentoIDLink(const QString& AIdPedido, QStri
     return Executa(op, AIdPedido, AJsonRetorno);
 }
 
-void TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno, QString& AResultado)
+QString TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno)
 {
     static const TOperacao op{"ConsultarPagamentoCheckoutOrderNumber", "G", OrderNumberCheckout,
                               [](TCieloCheckout& c, const TQuery& p, const QString& resposta, TDatabase& base) {
                                   c.GravaRetornoPagamento(p, resposta, base);
                               }};
-    AResultado = Executa(op, AIdPedido, AJsonRetorno);
+    return Executa(op, AIdPedido, AJsonRetorno);
 }
 
-QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido)
+QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno)
 {
     static const TOperacao op{"CapturarTransacao", "U",
                               [](const TQuery& p, QString& recusa) {
@@ -373,8 +373,7 @@ QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido)
                               [](TCieloCheckout& c, const TQuery& p, const QString& resposta, TDatabase& base) {
                                   c.GravaRetornoTransacao(p, resposta, base, ValorNotaCheckout(p), QStringLiteral("U"));
                               }};
-    QString json;
-    return Executa(op, AIdPedido, json);
+    return Executa(op, AIdPedido, AJsonRetorno);
 }
 
 QString TCieloCheckout::CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno)

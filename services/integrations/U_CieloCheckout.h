@@ -47,13 +47,12 @@ public:
     // The payment of the order's checkout ("ORDER_NUMBER_LINK"): for a paid, authorised,
     // refused, expired or cancelled payment the order's card state and a history row
     // ('F' paid, 'C' otherwise) with its value, brand and authorisation code, the
-    // authorisation holding 360 hours after the payment finished. AResultado is "OK" or
-    // what stopped it.
-    virtual void ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno, QString& AResultado);
+    // authorisation holding 360 hours after the payment finished. "OK" or what stopped it.
+    virtual QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno);
     // Captures the order's pre-authorised transaction for the total of the invoice's
     // titles; an accepted capture sets the card state 'A' and a history row 'V' with the
     // acquirer's status; a refused one answers "Erro ao capturar a transação: " and why.
-    virtual QString CapturarTransacao(const QString& AIdPedido);
+    virtual QString CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
 
     // The value, as text, of the first pair named `value` (any case) whose value is not
     // an object or an array, searched depth first through nested objects and the first

@@ -42,10 +42,9 @@ QJsonValue ValorDoCampo(const TField& f)
         throw EDataSetConverterException(QStringLiteral("Cannot find type for field \"%1\"").arg(NomeMembroConversor(f)));
     if (f.IsNull()) return QJsonValue(QJsonValue::Null);
     switch (t) {
-    // Currency goes as a number at four places at the most: a text in the user's decimal
-    // separator would not read back (currency members must be numbers) nor mean the same
-    // to a peer in another locale.
-    case ftCurrency: return f.AsCurrency().ToDouble();
+    // Currency goes as the text the receivers read: two to four decimals with the user's
+    // decimal separator (it does not read back: currency members must be numbers).
+    case ftCurrency: return FormatFloat(QStringLiteral("0.00##"), f.AsCurrency().ToDouble());
     case ftDate: return FormatDateTime(QStringLiteral("yyyy-mm-dd"), f.AsDateTime());
     case ftTime:
     case ftTimeStamp: return FormatDateTime(QStringLiteral("hh:nn:ss"), f.AsDateTime());

@@ -253,6 +253,7 @@ public:
     bool obterItensRota(int AIdAPI, const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador);
     int LocalizaVeiculoPlaca(const QString& APlaca, int codigo_empresa, double sequencial_romaneio);
     bool cancelarRota(int AIdAPI, const QString& ARecurso);
+    QString ChaveCancelamentoRota(const QString& retorno) const;
     bool cancelarPedido(int AIdAPI, const QString& ARecurso);
 
     // The trip document InserirViagem posts, from the reopened queries.

@@ -222,6 +222,8 @@ const char* const kPonteiroRotas =
     " WHERE IR.ID_INTEGRACAO_API = :id_integracao_api AND UPPER(IR.NOME_RECURSO) = UPPER(:nome_recurso)";
 const char* const kMovePonteiroRotas =
     "UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET ponteiro_integracao = :ponteiro_integracao WHERE id_integracao_recurso = :id_integracao_recurso";
+const char* const kRetornoDoRomaneio =
+    "SELECT ID_RETORNO_ROTEIRIZADOR FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
 const char* const kFretePadrao = "SELECT FRETE_PADRAO FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa";
 const char* const kInsereRetorno =
     "INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR (id_retorno_roteirizador, codigo_empresa, data_importacao, nome_arquivo, situacao)\n"
@@ -262,7 +264,7 @@ QStringList ComandosRavex()
                           kPedidoIntegradoInsere, kTipoClienteId, kLocalEntregaUf, kClienteUf, kLocalEntregaCidade, kClienteCidade, kClienteId,
                           kProdutoId, kPedidoId, kItemPedidoId, kPedidoDaEmpresa, kPedidoEmRomaneio, kPedidoCancelado, kTipoVeiculo, kVeiculo,
                           kTipoFrotaId, kProprietarioId, kEquipamentoId, kViagemFaturada, kEntregas, kNotasFiscais, kItensNotasFiscais,
-                          kRomaneioViagemId, kPedidoEntregaId, kNotaFiscalId, kItemNotaId, kPonteiroRotas, kMovePonteiroRotas, kFretePadrao,
+                          kRomaneioViagemId, kPedidoEntregaId, kNotaFiscalId, kItemNotaId, kPonteiroRotas, kMovePonteiroRotas, kRetornoDoRomaneio, kFretePadrao,
                           kInsereRetorno, kInsereRomaneioRota, kInsereRetornoPedido, kPedidoNoRomaneio, kVeiculoPlaca, kInsereInconsistencia})
         l << QString::fromUtf8(s);
     l << QStringLiteral("SELECT norva_ven.sq_pedido_integracao.NEXTVAL SEQUENCIAL FROM DUAL");
@@ -620,6 +622,12 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(int 
 {
     if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
     if (!Autenticacao(AIdAPI, QStringLiteral("Authenticate"))) return {};
+    // The route to cancel is the one its opener names; else the one the screen's load list
+    // was made from.
+    if (vidRetornoRoteirizador == 0 && vSequencialRomaneio != 0) {
+        const auto r = Consulta(QString::fromUtf8(RavexSQL::kRetornoDoRomaneio), {{"sequencial_romaneio", vSequencialRomaneio}});
+        if (!VazioRavex(r.get(), "ID_RETORNO_ROTEIRIZADOR")) vidRetornoRoteirizador = r->FieldByName(QStringLiteral("ID_RETORNO_ROTEIRIZADOR")).AsFloat();
+    }
     cancelarRota(AIdAPI, QStringLiteral("cancelarRota"));
     return {};
 }
@@ -1591,6 +1599,13 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(int AIdAPI, const QString
     return resultado;
 }
 
+// The cancellation rows are keyed by the vehicle of the load's send when its query is open;
+// otherwise by the route's return row.
+QString TF_IntegracaoMonitoramentoViagens::ChaveCancelamentoRota(const QString& retorno) const
+{
+    return Q_Veiculo->Active() && !Q_Veiculo->IsEmpty() ? CampoRavex(Q_Veiculo, "CODIGO_EQUIPAMENTO") : retorno;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(int AIdAPI, const QString& ARecurso)
 {
     TOperacaoRavex o;
@@ -1601,8 +1616,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(int AIdAPI, const QString
     o.endereco = [retorno](const QString& r) { return TrocaRavex(r, QStringLiteral(":roteiro_integracao_ravex"), retorno); };
     o.corpo = [] { return QStringLiteral("{}"); };
     o.linhaSucesso = QStringLiteral("Roteirização Cancelada com sucesso...");
-    // Keyed by the route's return row: the vehicle query is open only in the load's send.
-    o.chaveLog = [retorno](const QString&) { return retorno; };
+    o.chaveLog = [this, retorno](const QString&) { return ChaveCancelamentoRota(retorno); };
     o.textoFalha = QStringLiteral("Cancelamento da Roteirização Pendente");
     o.mensagemFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
     o.caudaFalha = QStringLiteral(", verifique no console de integração");
@@ -1619,7 +1633,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(int AIdAPI, const QString& 
     o.endereco = [retorno](const QString& r) { return TrocaRavex(r, QStringLiteral(":roteiro_integracao_ravex"), retorno); };
     o.corpo = [] { return QStringLiteral("{}"); };
     o.grava = [this, AIdAPI](const QString&) { cancelarPedido(AIdAPI, QStringLiteral("cancelarPedido")); };
-    o.chaveLog = [retorno](const QString&) { return retorno; };
+    o.chaveLog = [this, retorno](const QString&) { return ChaveCancelamentoRota(retorno); };
     o.textoFalha = QStringLiteral("Cancelamento da Roteirização Pendente");
     o.mensagemFalha = QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ");
     o.caudaFalha = QStringLiteral(", verifique no console de integração");

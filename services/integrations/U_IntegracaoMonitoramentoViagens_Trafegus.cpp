@@ -76,8 +76,6 @@ QString DataTrafegus(TDateTime t)
     return s + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
 }
 
-// A money value with a point for its decimals, whatever the regional settings wrote.
-QString ValorComPonto(QString valor) { return valor.replace(QLatin1Char(','), QLatin1Char('.')); }
 
 }  // namespace
 
@@ -415,7 +413,7 @@ QString TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus()
         for (ctes->First(); !ctes->Eof(); ctes->Next()) {
             w.WriteStartObject();
             par("vlco_numero", campo(ctes, "NUMERO_DOCUMENTO"));
-            par("vlco_valor", ValorComPonto(campo(ctes, "VALOR_PRESTACAO_SERVICO_TOTAL")));
+            par("vlco_valor", campo(ctes, "VALOR_PRESTACAO_SERVICO_TOTAL"));
             Q_NFeConhecimentosTrafegus->Close();
             Q_NFeConhecimentosTrafegus->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
             Q_NFeConhecimentosTrafegus->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
@@ -427,7 +425,7 @@ QString TF_IntegracaoMonitoramentoViagens::DocumentoViagemTrafegus()
                 w.WriteStartObject();
                 par("vnfi_numero", campo(Q_NFeConhecimentosTrafegus, "VNFI_NUMERO"));
                 par("vnfi_pedido", campo(Q_NFeConhecimentosTrafegus, "VNFI_PEDIDO"));
-                par("vnfi_valor", ValorComPonto(campo(Q_NFeConhecimentosTrafegus, "VNFI_VALOR")));
+                par("vnfi_valor", campo(Q_NFeConhecimentosTrafegus, "VNFI_VALOR"));
                 w.WriteEndObject();
             }
             w.WriteEndArray();

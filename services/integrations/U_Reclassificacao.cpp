@@ -264,15 +264,15 @@ QStringList TReclassificacao::Comandos()
     return {QString::fromUtf8(kCabecalhoReclassificacao), QString::fromUtf8(kItensReclassificacao)};
 }
 
-void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao, QString& Result,
-                                            const QString& AJsonRetorno, const QString& ATipoReclassificacao)
+QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
+                                               const QString& ATipoReclassificacao, const QString& AJsonRetorno)
 {
-    Result = QStringLiteral("OK");
+    QString Result = QStringLiteral("OK");
     TConexao conexao(nullptr);
     conexao.ConnectTimeout = ConnectTimeout;
     conexao.ReadTimeout = ReadTimeout;
     conexao.Prazo = Prazo;
-    if (!conexao.RecursoHabilitado(kApi, kRecurso)) return;
+    if (!conexao.RecursoHabilitado(kApi, kRecurso)) return Result;
     try {
         const double id = TextoParaValor(AId_Reclassificacao, 0);
         for (TQuery* q : {Q_Reclassificacao.get(), TItemReclassificacao.get()}) {
@@ -281,7 +281,7 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
             q->ParamByName(QStringLiteral("tipo")).AsString(ATipoReclassificacao);
         }
         Q_Reclassificacao->Open();
-        if (Q_Reclassificacao->IsEmpty()) return;
+        if (Q_Reclassificacao->IsEmpty()) return Result;
         TItemReclassificacao->Open();
         if (TItemReclassificacao->IsEmpty())
             throw Exception(QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: ") + AId_Reclassificacao);
@@ -312,6 +312,7 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
     } catch (const Exception& e) {
         Result = e.Message();
     }
+    return Result;
 }
 
 // ---------------------------------------------------------------- load lists
@@ -345,9 +346,8 @@ void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& opera
     if (!RomaneioPossuiReclassificacao(TextoParaValor(romaneio, 0))) return;
     if (!IntegracaoAPIConfigurada(kApi, kRecurso)) return;
     try {
-        QString resultado;
         TReclassificacao cliente(nullptr);
-        cliente.Post_Reclassificacao(romaneio, operacao, resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+        const QString resultado = cliente.Post_Reclassificacao(romaneio, operacao, QStringLiteral("FAT"), QStringLiteral("N"));
         if (resultado != QLatin1String("OK")) throw Exception(resultado);
     } catch (const EAbort&) {
         throw;

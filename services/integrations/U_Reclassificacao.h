@@ -32,8 +32,8 @@ public:
     // a connection of its own (TConexao), so its log rows stay whatever the caller's
     // transaction does afterwards. Creating that connection, and the registry check,
     // raise to the caller.
-    void Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao, QString& Result,
-                              const QString& AJsonRetorno, const QString& ATipoReclassificacao);
+    QString Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao, const QString& ATipoReclassificacao,
+                                 const QString& AJsonRetorno);
 
     // The head and the items of the last call (left open until the module is freed).
     static QStringList Comandos();

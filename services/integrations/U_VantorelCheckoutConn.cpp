@@ -9,6 +9,7 @@
 #include "shell/U_DataModule_Library.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QTimeZone>
+#include <cmath>
 
 namespace {
 
@@ -214,10 +215,8 @@ QString TVantorelCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         const int codigo = RetornaCodigoOperacao(AOperacao);
         codigoLog = RetornaCodigoOperacao(AMetodoLog);
         Executa(AIdAPI, codigo, AServico, AJson, AParametro, AStatusCode, AJsonRetorno, AAutenticacao, AVerificaVigencia, ADataVigente);
-        // The log keeps what the acquirer said; a call answered with the expiry reply says so.
-        const bool expirada = AJsonRetorno != RESTResponse.Content;
-        GravaLog(AIdAPI, ARecurso, codigoLog, AStatusCode, Aid_integracao, envio, RESTResponse.Content,
-                 expirada ? MensagemRespostaExpirada() : QString());
+        // The log keeps what the acquirer said, never the expiry reply put in its place.
+        GravaLog(AIdAPI, ARecurso, codigoLog, AStatusCode, Aid_integracao, envio, RESTResponse.Content);
         return QStringLiteral("OK");
     } catch (const EAbort&) {
         throw;
@@ -228,13 +227,8 @@ QString TVantorelCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
     }
 }
 
-QString TVantorelCheckoutConn::MensagemRespostaExpirada()
-{
-    return QStringLiteral("Link sem pagamento após a vigência da autorização (404 sem conteúdo): registrado como pagamento expirado.");
-}
-
 void TVantorelCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecurso, int ACodigoLog, int AStatus, const QString& AChave,
-                                     const QString& AEnvio, const QString& ARetorno, const QString& AMensagem)
+                                     const QString& AEnvio, const QString& ARetorno)
 {
     // A call made without a resource name (the token request) is never logged: no
     // resource row answers an empty name.
@@ -256,7 +250,8 @@ void TVantorelCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecu
         } catch (const std::exception&) {
             throw Exception(QStringLiteral("Sequence NORVA_MAT.SQ_INTEGRACAO_LOG não existe!"));
         }
-        const TDateTime agora = Now();
+        // The row's moment to the second.
+        const TDateTime agora(std::floor(Now().value * 86400.0 + 1e-6) / 86400.0);
         ::Executa(base, QString::fromUtf8(kSqlInsereLogCheckout),
                 {{"id_integracao_log", id}, {"id_integracao_recurso", idRecurso}, {"timestamp_log", agora},
                  {"identificador", PalavraLogOperacao(ACodigoLog)}, {"chave", AChave}, {"situacao", estado.Situacao},
@@ -264,7 +259,7 @@ void TVantorelCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecu
         auto u = Prepara(base, QString::fromUtf8(kSqlJsonLogCheckout), {{"id_integracao_log", id}});
         u->ParamByName(QStringLiteral("json_envio")).AsMemo(AEnvio);
         u->ParamByName(QStringLiteral("json_retorno")).AsMemo(ARetorno);
-        u->ParamByName(QStringLiteral("mensagem_retorno")).AsString((AMensagem.isEmpty() ? ARetorno : AMensagem).left(4000));
+        u->ParamByName(QStringLiteral("mensagem_retorno")).AsString(ARetorno.left(4000));
         u->ExecSQL();
         ::Executa(base, QString::fromUtf8(kSqlPonteiroCheckout),
                 {{"ponteiro_integracao", FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)},

@@ -50,11 +50,8 @@ public:
 
     // One log row of a call (no settling of earlier rows), then the resource's pointer and
     // summary; nothing when the resource is not registered. Failures are swallowed.
-    // AMensagem: the row's message when it is not the reply (empty: the reply).
     void GravaLog(const QString& AIdAPI, const QString& ARecurso, int ACodigoLog, int AStatus, const QString& AChave,
-                  const QString& AEnvio, const QString& ARetorno, const QString& AMensagem = QString());
-    // The log row's message of a call answered by the expiry reply in place of the reply.
-    static QString MensagemRespostaExpirada();
+                  const QString& AEnvio, const QString& ARetorno);
 
     std::unique_ptr<TQuery> TDadosAPI;
     std::unique_ptr<TQuery> TIntegracaoRecurso;

@@ -17,8 +17,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoNota(uint8_t operacao)
     if (!janela.ExisteDecomposicaoItemComposto(chave.IsNullOrEmpty() ? 0 : chave.ToDouble())) return;
     try {
         TReclassificacao cliente(nullptr);
-        QString resultado;
-        cliente.Post_Reclassificacao(chave.ToString(), janela.Tipo_Operacao, resultado, QStringLiteral("N"), QStringLiteral("NF"));
+        const QString resultado = cliente.Post_Reclassificacao(chave.ToString(), janela.Tipo_Operacao, QStringLiteral("NF"), QStringLiteral("N"));
         if (resultado != QLatin1String("OK")) throw Exception(resultado);
         janela.EnviaWebHooks = QStringLiteral("N");
     } catch (const EAbort&) {

@@ -592,7 +592,7 @@ protected:
     void TearDown() override
     {
         IServicoCep::Install(anterior);
-        for (const char* v : {"NORVA_INTEGRACOES_CAFILE", "NORVA_CEP_SERVIDOR", "NORVA_CEP_CHAVE", "NORVA_CEP_IDENTIFICACAO"}) qunsetenv(v);
+        for (const char* v : {"NORVA_INTEGRACOES_CAFILE", "NORVA_CEP_SERVIDOR", "NORVA_CEP_CHAVE"}) qunsetenv(v);
         EdocStandInTest::TearDown();
     }
     static QByteArray Resposta(const char* operacao, const QByteArray& itens)
@@ -616,7 +616,7 @@ protected:
 } // namespace
 
 // A CEP asked at the maker's service: the rpc call with the access value, the eight digits
-// and no identification (the setting is off), the first address kept with its city and
+// and the connection's identification, the first address kept with its city and
 // CEP added; a CEP it does not know gives -1, a fault 9, a malformed CEP -1 unasked.
 TEST_F(CepSoapEmbedded, TheMakersServiceAnswersTheLookUpAndTheLocalTablesGrow)
 {
@@ -629,7 +629,8 @@ TEST_F(CepSoapEmbedded, TheMakersServiceAnswersTheLookUpAndTheLocalTablesGrow)
     EXPECT_TRUE(env.contains("ConsultaCep")) << env.toStdString();
     EXPECT_TRUE(env.contains(">hash-de-acesso</pHashAut>")) << env.toStdString();
     EXPECT_TRUE(env.contains(">01310100</cep>")) << env.toStdString();
-    EXPECT_FALSE(env.contains("SR:")) << "no identification unless the setting allows it";
+    EXPECT_TRUE(env.contains(">SR:")) << env.toStdString();
+    EXPECT_TRUE(env.contains(" UC:")) << env.toStdString();
     EXPECT_EQ(f.Dados.CEP, QStringLiteral("01310-100"));
     EXPECT_EQ(f.Dados.Municipio, QStringLiteral("CIDADE NOVA DO CEP"));
     EXPECT_GT(f.Dados.IDCidade, 0);

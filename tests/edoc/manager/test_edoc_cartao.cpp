@@ -15,12 +15,12 @@ namespace {
 class CheckoutFalso : public TCieloCheckout {
 public:
     CheckoutFalso(TComponent* owner, QStringList* chamadas, QSet<QString> falhas) : TCieloCheckout(owner), chamadas_(chamadas), falhas_(std::move(falhas)) {}
-    void ConsultarPagamentoCheckoutOrderNumber(const QString& pedido, QString&, QString& resultado) override
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& pedido, QString&) override
     {
         *chamadas_ << QStringLiteral("consulta ") + pedido;
-        resultado = falhas_.contains(pedido) ? QStringLiteral("Order Number Link não gerado para o pedido, Verifique.") : QStringLiteral("OK");
+        return falhas_.contains(pedido) ? QStringLiteral("Order Number Link não gerado para o pedido, Verifique.") : QStringLiteral("OK");
     }
-    QString CapturarTransacao(const QString& pedido) override
+    QString CapturarTransacao(const QString& pedido, QString&) override
     {
         *chamadas_ << QStringLiteral("captura ") + pedido;
         return falhas_.contains(pedido) ? QStringLiteral("Falha na captura da transação.")

@@ -18,13 +18,13 @@ struct TCheckoutRoteiroNativo {
 class TCieloCheckoutNativoTeste : public TCieloCheckout {
 public:
     TCieloCheckoutNativoTeste(TComponent* dono, TCheckoutRoteiroNativo& roteiro) : TCieloCheckout(dono), roteiro_(roteiro) {}
-    void ConsultarPagamentoCheckoutOrderNumber(const QString& pedido, QString& json, QString& resultado) override
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString& pedido, QString& json) override
     {
         roteiro_.chamadas << QStringLiteral("consulta ") + pedido;
         json = QStringLiteral("{}");
-        resultado = roteiro_.consulta;
+        return roteiro_.consulta;
     }
-    QString CapturarTransacao(const QString& pedido) override
+    QString CapturarTransacao(const QString& pedido, QString&) override
     {
         roteiro_.chamadas << QStringLiteral("captura ") + pedido;
         return roteiro_.captura;

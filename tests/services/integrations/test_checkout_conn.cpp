@@ -1,6 +1,8 @@
 // The card checkout's REST connection against a loopback HTTPS server: the API by id,
 // Basic or bearer authentication, the path parameter, the expiry reply, the error object
 // and the log rows on its own connection.
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
 #include "services/integrations/U_VantorelCheckoutConn.h"
@@ -121,6 +123,8 @@ TEST_F(CheckoutConn, BasicEParametroNoCaminho)
 // expiry reply takes the reply's place; the log keeps the empty reply.
 TEST_F(CheckoutConn, LinkVencidoDevolveARespostaDeExpiracao)
 {
+    // The row's moment is cut to the second.
+    ScopedClock relogio(std::make_shared<FakeClock>(EncodeDate(2026, 3, 2) + EncodeTime(10, 20, 30, 750).value));
     Responde(404, "");
     EXPECT_EQ(Chama(QStringLiteral("G"), QStringLiteral("L1/payments"), OAUTH2, true, false), QStringLiteral("OK"));
     EXPECT_EQ(status, 404);
@@ -133,9 +137,11 @@ TEST_F(CheckoutConn, LinkVencidoDevolveARespostaDeExpiracao)
     const auto logs = Logs();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]->Param(QStringLiteral("situacao")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss.zzz"), logs[0]->Param(QStringLiteral("timestamp_log")).ToDateTime()),
+              QStringLiteral("02/03/2026 10:20:30.000"));
     const ExecutedStatement* json = db->Find(QStringLiteral("SET JSON_ENVIO = :JSON_ENVIO"));
     EXPECT_EQ(json->Param(QStringLiteral("json_retorno")).ToString(), QString());
-    EXPECT_EQ(json->Param(QStringLiteral("mensagem_retorno")).ToString(), TVantorelCheckoutConn::MensagemRespostaExpirada());
+    EXPECT_EQ(json->Param(QStringLiteral("mensagem_retorno")).ToString(), QString());
 
     // Still in its period, or with a body: an error.
     EXPECT_EQ(MensagemErro(Chama(QStringLiteral("G"), QStringLiteral("L1/payments"), OAUTH2, true, true)), QStringLiteral("Erro ao executar "));

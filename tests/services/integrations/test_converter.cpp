@@ -56,25 +56,35 @@ TEST_F(Conversor, UmRegistroViraObjetoComOsTiposEEmMinusculas)
     t.Post();
     const auto o = TConverter::New()->DataSetConverter(&t)->RecordToObject();
     ASSERT_TRUE(o);
-    EXPECT_EQ(o->ToString(), QStringLiteral(R"({"codigo_empresa":3,"nome":"Açougue","peso":45.5,"valor":12.5,"data":"2026-03-02",)"
+    EXPECT_EQ(o->ToString(), QStringLiteral(R"({"codigo_empresa":3,"nome":"Açougue","peso":45.5,"valor":"12,50","data":"2026-03-02",)"
                                             R"("hora":"14:05:06","quando":"2026-03-02 14:05:06","ativo":true,"flag":1,)"
                                             R"("grande":9007199254740,"foto":[0,255,16]})"));
 }
 
-// Currency goes out as a number and comes back the same.
-TEST_F(Conversor, OValorMonetarioVaiEVoltaComoNumero)
+// Currency goes out as a text with the user's separator and two to four decimals; such a
+// text does not come back into a currency field.
+TEST_F(Conversor, OValorMonetarioVaiComoTextoENaoVolta)
 {
+    DefaultFormatSettings().DecimalSeparator = QLatin1Char(',');
     t.Append();
     t.FieldByName(QStringLiteral("VALOR")).AsFloat(1234.5678);
     t.Post();
     const auto o = TConverter::New()->DataSetConverter(&t)->RecordToObject();
     ASSERT_TRUE(o);
-    EXPECT_TRUE(o->GetValue(QStringLiteral("valor")).isDouble());
+    EXPECT_EQ(o->GetValue(QStringLiteral("valor")).toString(), QStringLiteral("1234,5678"));
+    t.Edit();
+    t.FieldByName(QStringLiteral("VALOR")).AsFloat(7);
+    t.Post();
+    EXPECT_EQ(TConverter::New()->DataSetConverter(&t)->RecordToObject()->GetValue(QStringLiteral("valor")).toString(), QStringLiteral("7,00"));
     TMemTable volta;
     volta.FieldDefs.Add(QStringLiteral("VALOR"), ftCurrency);
     volta.CreateDataSet();
-    TConverter::New()->JSONConverter(o.get())->AppendTo(volta);
-    EXPECT_DOUBLE_EQ(volta.FieldByName(QStringLiteral("VALOR")).AsFloat(), 1234.5678);
+    try {
+        TConverter::New()->JSONConverter(o.get())->AppendTo(volta);
+        FAIL() << "no error";
+    } catch (const EDataSetConverterException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Valor [1234,5678] inválido para o campo [valor]"));
+    }
 }
 
 TEST_F(Conversor, NulosViramZeroOuNuloConformeOTipo)

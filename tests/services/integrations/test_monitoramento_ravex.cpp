@@ -797,6 +797,29 @@ TEST_F(MonitoramentoRavex, CancellingARouteCancelsItsOrdersToo)
               (QStringList{QStringLiteral("pedidos 812 INCLUSÃO"), QStringLiteral("rota 812 INCLUSÃO")}));
 }
 
+// Without a route named by its opener, "Cancelar Rotas" cancels the route the screen's
+// load list came from; with the load's vehicle query open, the rows carry the vehicle.
+TEST_F(MonitoramentoRavex, CancellingTheLoadListsRouteTakesItsReturnRow)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET ID_RETORNO_ROTEIRIZADOR = 813 WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    Responde("PUT /api/roteiros/813/cancelar", 200, R"({"success":true,"data":"rota 813"})");
+    Responde("PUT /api/roteiros/813/pedidos/cancelar", 200, R"({"success":true,"data":"pedidos 813"})");
+    auto t = Tela();
+    servidor.Requests.clear();
+    t->btnCancelaRota->Click();
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"PUT /api/roteiros/813/cancelar", "PUT /api/roteiros/813/pedidos/cancelar"}));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT CHAVE FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE '%813%' ORDER BY ID_INTEGRACAO_LOG")),
+              (QStringList{QStringLiteral("813"), QStringLiteral("813")}));
+
+    Executa(QStringLiteral("DELETE FROM NORVA_MAT.INTEGRACAO_LOG"));
+    t->Q_Veiculo->Close();
+    t->Q_Veiculo->ParamByName(QStringLiteral("CODIGO_EQUIPAMENTO")).AsFloat(2);
+    t->Q_Veiculo->Open();
+    t->btnCancelaRota->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT CHAVE FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE '%813%' ORDER BY ID_INTEGRACAO_LOG")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
+}
+
 TEST(MonitoramentoRavexEmbutido, EveryStatementPreparesOnTheStandIn)
 {
     QTemporaryDir dir;

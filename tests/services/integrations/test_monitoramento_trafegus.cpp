@@ -124,10 +124,11 @@ TEST_F(MonitoramentoTrafegus, SendRegistersWhatTheServiceDoesNotKnowAndCreatesTh
     EXPECT_EQ(local.value(QStringLiteral("logradouro")).toString(), QStringLiteral("AVENIDA PRESIDENTE VARGAS, 2100,"));
     const QJsonObject cte = local.value(QStringLiteral("conhecimentos")).toArray().at(0).toObject();
     EXPECT_EQ(cte.value(QStringLiteral("vlco_numero")).toString(), QStringLiteral("321"));
-    EXPECT_EQ(cte.value(QStringLiteral("vlco_valor")).toString(), QStringLiteral("150.5"));
+    // The freight document's and the invoice's values keep the regional comma.
+    EXPECT_EQ(cte.value(QStringLiteral("vlco_valor")).toString(), QStringLiteral("150,5"));
     const QJsonObject nota = cte.value(QStringLiteral("notas_fiscais")).toArray().at(0).toObject();
     EXPECT_EQ(nota.value(QStringLiteral("vnfi_pedido")).toString(), QStringLiteral("2000"));
-    EXPECT_FALSE(nota.value(QStringLiteral("vnfi_valor")).toString().contains(QLatin1Char(',')));
+    EXPECT_EQ(nota.value(QStringLiteral("vnfi_valor")).toString(), QStringLiteral("3145"));
     const QJsonObject destino = v.value(QStringLiteral("destino")).toObject();
     EXPECT_EQ(destino.value(QStringLiteral("logradouro")).toString(), QStringLiteral("AVENIDA PRESIDENTE VARGAS, 2100"));
     EXPECT_EQ(destino.value(QStringLiteral("conhecimentos")).toArray().size(), 1);
@@ -257,15 +258,18 @@ TEST_F(MonitoramentoTrafegus, AMissingApiOrRiskPlanSendsNothing)
     }
 }
 
-// A company code of 0 is a company like any other: it matches no load list of company 1.
-TEST_F(MonitoramentoTrafegus, TheTripOfAnotherCompanyHasNoTripRow)
+// The trip row is the load list's within its company; a company code of 0 matches every
+// company, another company's code none.
+TEST_F(MonitoramentoTrafegus, TheTripRowIsTheLoadListsWithinItsCompanyOrAny)
 {
     auto t = Tela();
-    t->vCodigoEmpresa = 0;
-    const QJsonDocument d = QJsonDocument::fromJson(t->DocumentoViagemTrafegus().toUtf8());
-    EXPECT_EQ(d.object().value(QStringLiteral("viagem")).toArray(), QJsonArray{QJsonObject()});
-    t->vCodigoEmpresa = 1;
-    EXPECT_FALSE(QJsonDocument::fromJson(t->DocumentoViagemTrafegus().toUtf8()).object().value(QStringLiteral("viagem")).toArray().at(0).toObject().isEmpty());
+    const auto viagem = [&](int empresa) {
+        t->vCodigoEmpresa = empresa;
+        return QJsonDocument::fromJson(t->DocumentoViagemTrafegus().toUtf8()).object().value(QStringLiteral("viagem")).toArray().at(0).toObject();
+    };
+    EXPECT_TRUE(viagem(2).isEmpty());
+    EXPECT_EQ(viagem(0).value(QStringLiteral("viag_codigo_externo")).toString(), QStringLiteral("1000"));
+    EXPECT_EQ(viagem(1).value(QStringLiteral("viag_codigo_externo")).toString(), QStringLiteral("1000"));
 }
 
 // The stop's address and number keep within 50 characters; the destination's address stays whole.

@@ -175,7 +175,7 @@ TEST_F(CheckoutCielo, ALinkUnknownAfterItsPeriodIsRecordedAsExpired)
         const ExecutedStatement* log = db->FindLast(QStringLiteral("SET JSON_ENVIO = :JSON_ENVIO"));
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(log->Param(QStringLiteral("json_retorno")).ToString(), QString());
-        EXPECT_EQ(log->Param(QStringLiteral("mensagem_retorno")).ToString(), TVantorelCheckoutConn::MensagemRespostaExpirada());
+        EXPECT_EQ(log->Param(QStringLiteral("mensagem_retorno")).ToString(), QString());
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("C"));
         EXPECT_EQ(n->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("C"));
@@ -245,7 +245,8 @@ TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount
         SCOPED_TRACE(c.esperado);
         server.Requests.clear();
         Pedido("1", "L1", c.numero, "A", "15000", c.nota);
-        const QString r = TCieloCheckout().CapturarTransacao(QStringLiteral("1001"));
+        QString json;
+        const QString r = TCieloCheckout().CapturarTransacao(QStringLiteral("1001"), json);
         if (QString::fromUtf8(c.esperado).startsWith(QLatin1String("N1/"))) {
             EXPECT_EQ(r, QStringLiteral("OK"));
             EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("PUT /api/public/v1/products/") + QString::fromLatin1(c.esperado) + QStringLiteral(" tk-123")});
@@ -283,7 +284,7 @@ TEST_F(CheckoutCielo, TheCaptureAndTheVoidRecordWhatTheAcquirerAnswered)
         Responde(200, QByteArray(c.resposta));
         Pedido("1", "L1", "N1", "A", "15000", "15000");
         QString json;
-        const QString r = c.captura ? TCieloCheckout().CapturarTransacao(QStringLiteral("1001")) : TCieloCheckout().CancelarTransacao(QStringLiteral("1001"), json);
+        const QString r = c.captura ? TCieloCheckout().CapturarTransacao(QStringLiteral("1001"), json) : TCieloCheckout().CancelarTransacao(QStringLiteral("1001"), json);
         EXPECT_EQ(r, S(c.resultado));
         const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
         const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
@@ -318,7 +319,7 @@ TEST_F(CheckoutCielo, TheOrderNumbersPaymentIsRecordedByItsStatus)
     Responde(200, R"({"cart":{"items":[{"unitPrice":15000}]},"payment":{"status":"Paid","brand":"Visa",)"
                   R"("authorizationCode":"A77","createdDate":"2026-03-02T10:00:00","finishedDate":"2026-03-02T10:05:00"}})");
     QString json, resultado;
-    TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
+    resultado = TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json);
     EXPECT_EQ(resultado, QStringLiteral("OK"));
     EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("GET /api/public/v1/products/N1 tk-123")});
     const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
@@ -337,7 +338,7 @@ TEST_F(CheckoutCielo, TheOrderNumbersPaymentIsRecordedByItsStatus)
 
     db->ClearLog();
     Responde(200, R"({"payment":{"status":"Pending"}})");
-    TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
+    resultado = TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json);
     EXPECT_EQ(resultado, QStringLiteral("OK"));
     EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
 }

@@ -84,9 +84,7 @@ protected:
     }
     QString Posta(const QString& id, const QString& tipo)
     {
-        QString r;
-        TReclassificacao(nullptr).Post_Reclassificacao(id, QStringLiteral("I"), r, QStringLiteral("N"), tipo);
-        return r;
+        return TReclassificacao(nullptr).Post_Reclassificacao(id, QStringLiteral("I"), tipo, QStringLiteral("N"));
     }
 };
 

@@ -85,9 +85,7 @@ protected:
     QString Posta()
     {
         TReclassificacao cliente(nullptr);
-        QString resultado;
-        cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
-        return resultado;
+        return cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), QStringLiteral("FAT"), QStringLiteral("N"));
     }
 };
 
@@ -243,8 +241,7 @@ TEST_F(Webhook, UmaAlteracaoVaiPorPostEUmIdNaoNumericoComoTexto)
 {
     Responde(R"({"status":"OK","message":"ok"})");
     TReclassificacao cliente(nullptr);
-    QString resultado;
-    cliente.Post_Reclassificacao(QStringLiteral("ROM-77"), QStringLiteral("U"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+    const QString resultado = cliente.Post_Reclassificacao(QStringLiteral("ROM-77"), QStringLiteral("U"), QStringLiteral("FAT"), QStringLiteral("N"));
     EXPECT_EQ(resultado, QStringLiteral("OK"));
     ASSERT_EQ(server.Requests.size(), 1);
     EXPECT_EQ(server.Requests[0].method, QByteArray("POST"));
