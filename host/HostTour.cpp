@@ -516,10 +516,11 @@ QString TourPrintExports(const QString& folder, const TourPrintExport& print)
         double key;
         const char* port;
         const char* item;
+        const char* cfop;   // as the form prints it: the return's code as it comes, the invoice's d.ddd
     };
     const Export exports[] = {
-        {"ex_impressao_nota_devolucao_merovin_tresova", 1, "DEVOLUCAO", "PICANHA BOVINA RESFRIADA"},
-        {"ex_impressao_nota_avulsa_merovin_tresova", 5900, "AVULSA", "CONTRA FILE BOVINO RESFRIADO"},
+        {"ex_impressao_nota_devolucao_merovin_tresova", 1, "DEVOLUCAO", "PICANHA BOVINA RESFRIADA", "1201"},
+        {"ex_impressao_nota_avulsa_merovin_tresova", 5900, "AVULSA", "CONTRA FILE BOVINO RESFRIADO", "5.101"},
     };
     const QDir dir(QDir(folder).absolutePath());
     const QString ports = dir.filePath(QStringLiteral("portas.ini"));
@@ -534,7 +535,6 @@ QString TourPrintExports(const QString& folder, const TourPrintExport& print)
     const QByteArray before = qgetenv("NF_PRINT_PORTS");
     qputenv("NF_PRINT_PORTS", QFile::encodeName(ports));
     QString failure;
-    static const QRegularExpression kCfop(QStringLiteral("(^|[^0-9.])[1-7]\\.[0-9]{3}([^0-9.]|$)"));
     for (const Export& e : exports) {
         const QString file = dir.filePath(QString::fromLatin1(e.port).toLower() + QStringLiteral(".prn"));
         QFile::remove(file);
@@ -554,7 +554,9 @@ QString TourPrintExports(const QString& folder, const TourPrintExport& print)
         QStringList missing;
         for (const char* want : {"33.666.999/0001-27", "AVENIDA PRESIDENTE VARGAS", "RIBEIRAO PRETO", e.item})
             if (!form.contains(QString::fromLatin1(want))) missing << QString::fromLatin1(want);
-        if (!kCfop.match(form).hasMatch()) missing << QStringLiteral("a CFOP written d.ddd");
+        const QRegularExpression cfop(QStringLiteral("(^|[^0-9.])") + QRegularExpression::escape(QString::fromLatin1(e.cfop))
+                                      + QStringLiteral("([^0-9.]|$)"));
+        if (!cfop.match(form).hasMatch()) missing << QStringLiteral("the CFOP ") + QString::fromLatin1(e.cfop);
         if (form.contains(QStringLiteral(".."))) missing << QStringLiteral("no doubled dots");
         if (!missing.isEmpty()) {
             failure = QStringLiteral("%1's form lacks %2 (%3)").arg(QString::fromLatin1(e.name), missing.join(QStringLiteral(", ")), file);

@@ -18,7 +18,7 @@ class QTimer;
 // print exports read back (the demo's rows their statements read, masks taking the
 // digits of a value stored with its punctuation). False leaves the step out.
 inline constexpr bool kTourCancelsOneOfTwo = true;
-inline constexpr bool kTourReadsPrintExportsBack = false;
+inline constexpr bool kTourReadsPrintExportsBack = true;
 
 // Starts the walk; it runs from the event loop while the billing screen is shown and
 // closes the screen at its end (or when a step finds nothing to act on in time). The load
