@@ -210,7 +210,7 @@ def problems(text, suite_words):
     # its own before the marker (at the marker's level) would get a second one.
     marca = text.find('/* Clausula WHERE */')
     if marca >= 0:
-        topo = [t for t in levels(tokens(text[:marca]))]
+        topo = levels(tokens(text[:marca]))
         depois = 0
         for k, t in enumerate(topo):
             if word(t) in ('SELECT', 'UNION', 'MINUS', 'INTERSECT'):
@@ -240,12 +240,6 @@ def grammar_dir(arg):
     return arg or os.environ.get('NF_ORACLE_GRAMMAR') or os.path.join(os.path.expanduser('~'), '.cache', 'norva', 'oracle-grammar')
 
 
-# Oracle takes "#" and "$" in a bind variable's name as in any identifier (the suite's
-# routines have parameters so named); the grammar's lexer does not, so they are spelt
-# otherwise for it.
-BIND = re.compile(r'(?<![:\w]):([A-Za-z_][A-Za-z0-9_]*)[#$]([A-Za-z0-9_#$]*)')
-
-
 # Words Oracle does not reserve that the grammar's lexer makes keywords of and then refuses
 # as plain names ("ROWNUM SEQ"): quoted for it, which is the same name to Oracle.
 GRAMMAR_GAPS = {'SEQ'}
@@ -263,6 +257,8 @@ def for_grammar(text):
         elif kind == 'num':
             out.append('1')
         elif kind == 'param':
+            # Oracle takes "#" and "$" in a bind variable's name, as in any identifier (the
+            # suite's routines have parameters so named); the grammar's lexer does not.
             out.append(re.sub(r'[#$]', '_', t))
         else:
             out.append(t)

@@ -194,8 +194,7 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(double, const QString& chave_acesso
                                 CampoManager(QStringLiteral("cnpj"), ValorParametroCupom(parametros, "CNPJ")),
                                 CampoManager(QStringLiteral("grupo"), ValorParametroCupom(parametros, "EDOC_GRUPO"))});
         if (forma == QStringLiteral("L")) {
-            ShellPrintFile(baixarPdfManager(QStringLiteral("/ManagerAPIWeb/nfce/imprime?chavenota=") + chave + QStringLiteral("&url=1")
-                                                + (reimpressao ? QStringLiteral("&TextoLivre=SEGUNDA%20VIA") : QString()),
+            ShellPrintFile(baixarPdfManager(QStringLiteral("/ManagerAPIWeb/nfce/imprime?chavenota=") + chave + (reimpressao ? QStringLiteral("&url=1&TextoLivre=SEGUNDA%20VIA") : QStringLiteral("&url=1")),
                                             arquivo));
         }
         return QString();

@@ -84,11 +84,14 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
     for (int i = 0; i < 4; ++i) {
         const TParConta p = Par(i);
         p.edit->OnExit = [this, i](TObject*) { ContaExit(i); };
-        p.botao->OnClick = [this, i](TObject*) { ContaClick(i); };
         p.edit->OnKeyDown = [this, i](TObject*, Word& k, TShiftState) {
             if (k == VK_F3 && Par(i).botao->Enabled()) Par(i).botao->Click();
         };
     }
+    b_ca1->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_ca1Click);
+    b_ca2->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_ca2Click);
+    b_cd1->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_cd1Click);
+    b_cd2->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_cd2Click);
     RadioButton1->OnClick = [this](TObject*) { Verifica_Opcao(); };
     RadioButton2->OnClick = [this](TObject*) { Verifica_Opcao(); };
 }
@@ -163,6 +166,11 @@ void TF_Recebimento_Titulo_Banco_Detalhe::ContaExit(int i)
                              {{QStringLiteral("CONTA"), conta}, {QStringLiteral("EMPRESA"), tela_.EmpresaLocal()}});
     Par(i).descricao->Caption(descricao.IsNullOrEmpty() ? QString() : descricao.ToString());
 }
+
+void TF_Recebimento_Titulo_Banco_Detalhe::b_ca1Click(TObject*) { ContaClick(0); }
+void TF_Recebimento_Titulo_Banco_Detalhe::b_ca2Click(TObject*) { ContaClick(1); }
+void TF_Recebimento_Titulo_Banco_Detalhe::b_cd1Click(TObject*) { ContaClick(2); }
+void TF_Recebimento_Titulo_Banco_Detalhe::b_cd2Click(TObject*) { ContaClick(3); }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::ContaClick(int i)
 {

@@ -60,6 +60,11 @@ public:
     void Verifica_Opcao();
     // The edits of the amounts made read-only (changing only the accounts of a row).
     void SoContas();
+    // The account look-ups of addition 1 and 2 and discount 1 and 2.
+    void b_ca1Click(TObject* Sender);
+    void b_ca2Click(TObject* Sender);
+    void b_cd1Click(TObject* Sender);
+    void b_cd2Click(TObject* Sender);
 
 private:
     struct TParConta {

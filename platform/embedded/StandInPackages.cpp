@@ -465,7 +465,7 @@ void GeraNotaMarchant(ProcedureCall& c)
         std::vector<InvoiceItem> items;
         for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM "
                                                    "WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv))
-            items.push_back({0, Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE"), Num(i, "VALOR_UNITARIO")});
+            items.push_back({0, Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE"), Num(i, "VALOR_UNITARIO"), Variant()});
         CreateInvoice(c.db, company, romaneio, Num(d, "SEQUENCIAL_PEDIDO"), Num(d, "CODIGO_CLIENTE"), Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO"),
                       Num(d, "ID_ESPECIE_COBRANCA"), Num(d, "CODIGO_BANCO"), Num(ro[0], "SEQUENCIAL_TRANSPORTADORA"), data, items);
         X(c.db, QStringLiteral("UPDATE NORVA_VEN.DISTRIBUICAO_MARCHANT SET SITUACAO = 'F' WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv);
