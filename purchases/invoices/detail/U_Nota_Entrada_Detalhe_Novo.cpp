@@ -358,23 +358,11 @@ bool FechadaOuAnulada(const QString& s)
 }
 } // namespace
 
-// The save and new commands close the invoice through its button, marked as theirs.
-void TF_Nota_Entrada_Detalhe_Novo::FechaPelaGravacao()
-{
-    FechamentoPelaGravacao = true;
-    try {
-        b_conferir_nota->Click();
-    } catch (...) {
-        FechamentoPelaGravacao = false;
-        throw;
-    }
-    FechamentoPelaGravacao = false;
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender)
 {
     // 1. An open invoice that the close below will take is evaluated by the close itself, after
-    // its checks: evaluated here first it would be closed without them (SEFAZ above all).
+    // its checks: evaluated here first, an invoice without divergences would be saved closed
+    // past them (SEFAZ's situation, a finished inventory) and its return batches never finished.
     const bool fechara = !FechadaOuAnulada(Situacao()) && Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
                          b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
     if (!fechara) Verifica_Divergencia();
@@ -386,7 +374,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender)
             Recusa(QStringLiteral("Informe o solicitante da ordem de compra!"), mtError, DBEdit11);
         }
         if (DBEdit1->Enabled()) FocaSeVisivel(DBEdit1);
-        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) FechaPelaGravacao();
+        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
         if (numero_antigo.IsNullOrEmpty() ? !Campo("NOTA_ENTRADA").IsNull()
                                           : Campo("NOTA_ENTRADA").AsString() != numero_antigo.ToString()) {
             auto u = Consulta(NotaEntradaDetalheSQL::UsuarioBanco());
@@ -408,7 +396,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender)
         DBEdtCNPJPessoa->Enabled(true);
         FocaSeVisivel(DBEdtCNPJPessoa);
         Edit1->Text(QString());
-        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) FechaPelaGravacao();
+        if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
         if (Situacao() == QLatin1String("D")) {
             if (!Editando()) MainTable->Edit();
             return;

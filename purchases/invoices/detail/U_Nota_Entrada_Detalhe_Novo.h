@@ -741,11 +741,8 @@ public:
     bool ExisteInventarioPosterior(const QString& comando);
     // True, after its message, when the ICMS/IPI or PIS/COFINS ledger of the entry date is closed.
     bool ApuracaoFechada(double sequencialNota);
-    // (SEFAZ's answer is read by LetraSituacaoSefaz, DescricaoSituacaoSefaz and BuscaUFOrgaoSefaz,
+    // (SEFAZ's answer is read by DescricaoSituacaoSefaz and BuscaUFOrgaoSefaz,
     // purchases/invoices/SituacaoSefazEntrada.h, which the browser shares.)
-    // Set by the save and new commands while they close the invoice: the recipient's
-    // confirmation to SEFAZ is then asked for before it is sent.
-    bool FechamentoPelaGravacao = false;
 
     // ---- the steps other areas fill; this window fixes when they run ----
     // The closing's divergence evaluation (sets SITUACAO to D, V or F).
@@ -1218,10 +1215,9 @@ public:
 private:
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
-    void FechaPelaGravacao();
-    // The SEFAZ situation of the key; false after its refusal. `manifestar` says whether the
-    // recipient's confirmation is still to be sent.
-    bool SituacaoSefazPermiteFechar(const QString& chave, const QString& especie, bool& manifestar);
+    // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
+    // that has none yet; false after its refusal.
+    bool SituacaoSefazPermiteFechar(const QString& chave, const QString& especie);
     bool ManifestaDestinatario(const QString& chave);
     bool PesoBoletimDivergente();
     bool NotaDevolucaoImpede(bool& devolucaoCancelada);

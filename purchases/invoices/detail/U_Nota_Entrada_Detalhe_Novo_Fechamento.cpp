@@ -5,10 +5,10 @@
 // recipient; reopening undoes what closing allowed to be undone, unless a finished inventory,
 // a closed tax ledger, a linked return invoice or approved payable titles forbid it.
 //
-// Every check runs before anything is written; the writes of one command (return batches,
-// title remarks, receptions, validation and the invoice itself) then go in one transaction,
-// so a failed save (the reclassification webhook refusing, above all) leaves nothing behind
-// and the invoice is saved again as it was.
+// Each block the command runs (the return batches, the title remarks, the receptions, the
+// validation) commits by itself and is not undone by a later failure; the invoice's own save
+// is the base form's. A failed save (the reclassification webhook refusing, above all) saves
+// the invoice again with the situation it had.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
@@ -25,7 +25,6 @@
 #include "purchases/invoices/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
-#include <QtCore/QRegularExpression>
 
 namespace NotaEntradaDetalheSQL {
 
@@ -155,7 +154,7 @@ QString ContagemDivergencias()
         "       NVL(SUM(CASE WHEN TIPO = 'A' THEN 1 ELSE 0 END), 0) ADVERTENCIAS\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA\n"
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-        "   AND NVL(SITUACAO, ' ') <> 'R'");
+        "   AND SITUACAO <> 'R'");
 }
 
 // A finished inventory of a product of the invoice, in a warehouse of its company, dated
@@ -265,6 +264,14 @@ bool SomenteLeituraFechamento(const QString& s)
     return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
 }
 
+// SEFAZ's status of the key as the close reads it: a cancelling status gives the cancelled
+// situation, any other (an unknown key, a refused query included) counts as authorised.
+QString SituacaoSefazDoStatus(int cStat)
+{
+    const bool cancelada = cStat == 101 || cStat == 135 || cStat == 151 || cStat == 653;
+    return DescricaoSituacaoSefaz(ConverteCStatSituacao(cancelada ? 3 : 1).toUpper());
+}
+
 double ConfiguracaoFechamento(const char* coluna)
 {
     const Variant v = LeConfiguracao(QLatin1String(coluna));
@@ -290,9 +297,8 @@ void TF_Nota_Entrada_Detalhe_Novo::RecusaFechamento(const QString& mensagem, boo
 
 // ---- the SEFAZ situation and the recipient's confirmation ----------------------------------
 
-bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& chave, const QString& especie, bool& manifestar)
+bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& chave, const QString& especie)
 {
-    manifestar = false;
     const QString numero = Campo("NOTA_ENTRADA").AsString();
     const auto naoFecha = [&](const QString& situacao) {
         return QStringLiteral("Nota de Entrada ") + numero + QStringLiteral(", Chave de Acesso ") + chave +
@@ -301,11 +307,6 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
     // The import consults nothing: an invoice whose situation was never read is not closed,
     // and nothing is recorded of it.
     if (ImportandoNota) throw Exception(naoFecha(QStringLiteral("NÃO CONSULTADA")));
-    static const QRegularExpression digitos(QStringLiteral("^\\d{44}$"));
-    if (!digitos.match(chave).hasMatch()) {
-        RecusaFechamento(QStringLiteral("Chave de Acesso inválida: informe os 44 dígitos da chave."));
-        return false;
-    }
     // 1.
     TRetornoManager retorno;
     {
@@ -327,27 +328,20 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
         delete retorno.XML;
         retorno.XML = nullptr;
     }
-    // 2. Only 100 and 150 authorise; a code that says nothing of the document is no
-    // authorisation either, and is named as SEFAZ gave it.
-    const QString letra = LetraSituacaoSefaz(retorno.situacao.trimmed().toInt());
-    const QString situacao = !letra.isEmpty() ? DescricaoSituacaoSefaz(letra)
-                                              : QStringLiteral("DESCONHECIDA (") + retorno.situacao.trimmed() +
-                                                    (retorno.descricaoSituacao.isEmpty() ? QString() : QStringLiteral(" - ") + retorno.descricaoSituacao) +
-                                                    QStringLiteral(")");
+    // 2.
+    const QString situacao = SituacaoSefazDoStatus(retorno.situacao.trimmed().toInt());
     // 3.
     qryConsultaSituacaoChave.Close();
     qryConsultaSituacaoChave.ParamByName(QStringLiteral("chave")).AsString(chave);
     qryConsultaSituacaoChave.Open();
-    // 4. Whether the confirmation is still owed; it goes out once every check has passed.
-    if (letra == QLatin1String("A")) {
-        if (!qryConsultaSituacaoChave.IsEmpty() && especie == QLatin1String("NFE")) {
-            auto feito = Consulta(SQLFechamento::ManifestoConfirmado(), {{"chave_acesso", Variant(chave)}});
-            manifestar = feito->IsEmpty() || feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0;
-        }
-        return true;
+    // 4.
+    if (!qryConsultaSituacaoChave.IsEmpty() && situacao.startsWith(QLatin1String("AUTORIZADA")) && especie == QLatin1String("NFE")) {
+        auto feito = Consulta(SQLFechamento::ManifestoConfirmado(), {{"chave_acesso", Variant(chave)}});
+        if ((feito->IsEmpty() || feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0) && !ManifestaDestinatario(chave)) return false;
     }
-    // 5. What SEFAZ said is kept in the store; a code that says nothing of the document is not.
-    if (!letra.isEmpty() && !qryConsultaSituacaoChave.IsEmpty())
+    // 5.
+    if (situacao.contains(QLatin1String("AUTORIZADA")) || situacao == QLatin1String("A")) return true;
+    if (!qryConsultaSituacaoChave.IsEmpty())
         ExecutaTransacao(SQLFechamento::CancelaConsultaRetorno(),
                          {{"id_mdeconsultaretorno", qryConsultaSituacaoChave.FieldByName(QStringLiteral("id_mdeconsultaretorno")).Value()}});
     RecusaFechamento(naoFecha(situacao));
@@ -357,12 +351,6 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
 bool TF_Nota_Entrada_Detalhe_Novo::ManifestaDestinatario(const QString& chave)
 {
     const QString numero = Campo("NOTA_ENTRADA").AsString();
-    // A close the save or new command started was not asked for by the user as such.
-    if (FechamentoPelaGravacao &&
-        MessageDlg(QStringLiteral("Confirma o envio da Confirmação da Operação (manifestação do destinatário) da Nota de Entrada ") + numero +
-                       QStringLiteral(", Chave de Acesso ") + chave + QStringLiteral(", à SEFAZ?"),
-                   mtConfirmation, mbYesNo, 0) != mrYes)
-        return false;
     // a.
     auto hora = Consulta(NotaEntradaNovoSQL::DataHoraEvento());
     const QString dataHora = hora->IsEmpty() ? QString() : hora->FieldByName(QStringLiteral("data_hora_evento")).AsString();
@@ -521,15 +509,15 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaLotesDevolucao(bool fim)
         InsereClausulaIn(80, lotes->FieldByName(QStringLiteral("ID_LOTE_DEVOLUCAO")).Value());
         algum = true;
     }
-    if (algum) Executa(fim ? SQLFechamento::FinalizaLotesDevolucao() : SQLFechamento::ReabreLotesDevolucao());
+    if (algum) ExecutaTransacao(fim ? SQLFechamento::FinalizaLotesDevolucao() : SQLFechamento::ReabreLotesDevolucao());
 }
 
 // Reopening's writes (c. to e., h.).
 void TF_Nota_Entrada_Detalhe_Novo::ReabreNota()
 {
-    Executa(SQLFechamento::ApagaItensObsTitulo(), {{"SEQUENCIAL_NOTA", Chave()}});
+    ExecutaTransacao(SQLFechamento::ApagaItensObsTitulo(), {{"SEQUENCIAL_NOTA", Chave()}});
     MarcaLotesDevolucao(false);
-    Executa(SQLFechamento::ReabreRecepcaoFisica(),
+    ExecutaTransacao(SQLFechamento::ReabreRecepcaoFisica(),
             {{"NOTA_ENTRADA", Campo("NOTA_ENTRADA").Value()}, {"SERIE", Campo("SERIE").Value()}, {"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
     if (!Editando()) MainTable->Edit();
     Campo("SITUACAO").AsString(QStringLiteral("A"));
@@ -598,10 +586,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     const double sequencial = chaveNota.IsNullOrEmpty() ? 0 : chaveNota.ToDouble();
     const QString chaveAcesso = Campo("chave_Acesso_nfe").AsString().trimmed();
     const QString especie = Campo("ESPECIE").AsString().toUpper();
-    // 2.
-    bool manifestar = false;
+    // 2. (the recipient's confirmation goes out here: SEFAZ holds it whatever follows)
     if (fechando && ConfiguracaoFechamento("valida_situacao_ne_fechamento") == 1 && !chaveAcesso.isEmpty() &&
-        (especie == QLatin1String("NFE") || especie == QLatin1String("CTE")) && !SituacaoSefazPermiteFechar(chaveAcesso, especie, manifestar))
+        (especie == QLatin1String("NFE") || especie == QLatin1String("CTE")) && !SituacaoSefazPermiteFechar(chaveAcesso, especie))
         return;
     // 3.
     if (fechando && GroupBox6->Visible() && PesoBoletimDivergente()) {
@@ -629,7 +616,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
         RecusaFechamento(QStringLiteral("Data de Emissão deve ser preenchida! "));
         return;
     }
-    // 9. (before anything is saved: a generated invoice is left as it is)
+    // 7.
+    if (Editando()) {
+        Grava();
+        MainTable->Edit();
+    }
+    // 8.
+    if (ValorFechamento(Campo("IMPORTADA")) == 1) b_gera_tributacao->Click();
+    // 9.
     if (Campo("ORIGEM").AsString() == QLatin1String("A")) {
         RecusaFechamento(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."),
                          true);
@@ -638,7 +632,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     // 10.
     bool devolucaoCancelada = false;
     if (NotaDevolucaoImpede(devolucaoCancelada)) return;
-    // 13. a., b., g. and 14.'s inventory: every check of the command before its first write.
+    if (devolucaoCancelada) {
+        if (!Editando()) MainTable->Edit();
+        Campo("IMPORTADA").AsFloat(0);
+    }
+    // 13. a., b., f., g. and 14.'s inventory: what refuses the command itself is asked before
+    // its first block, so that a refused reopen leaves the remarks, batches and receptions of a
+    // closed invoice as they were, and a refused close no batch finished on an open one.
     if (!fechando) {
         if (ExisteInventarioPosterior(QStringLiteral("Reabrir"))) return;
         if (ApuracaoFechada(sequencial)) return;
@@ -646,40 +646,23 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     } else if (ExisteInventarioPosterior(QStringLiteral("Fechar"))) {
         return;
     }
-    // 2. 4. SEFAZ holds the confirmation once sent, whatever follows.
-    if (manifestar && !ManifestaDestinatario(chaveAcesso)) return;
-    // 7.
-    if (Editando()) {
-        Grava();
-        MainTable->Edit();
-    }
-    // 8.
-    if (ValorFechamento(Campo("IMPORTADA")) == 1) b_gera_tributacao->Click();
-    // 10.
-    if (devolucaoCancelada) {
-        if (!Editando()) MainTable->Edit();
-        Campo("IMPORTADA").AsFloat(0);
-    }
+    // 11. Each block commits by itself; a later failure does not undo it.
+    MarcaLotesDevolucao(true);
     // 12.
     std::vector<Variant> foto;
     for (const char* c : kColunasFoto) foto.push_back(Campo(c).Value());
-    TOwnTransaction tx(MainTable->Database());
+    if (!fechando) {
+        // 13. c. to e., h.
+        ReabreNota();
+    } else {
+        // 14.
+        Verifica_Divergencia();
+        Tipo_Operacao = QStringLiteral("I");
+    }
+    // 15.
     try {
-        // 11.
-        MarcaLotesDevolucao(true);
-        if (!fechando) {
-            // 13.
-            ReabreNota();
-        } else {
-            // 14.
-            Verifica_Divergencia();
-            Tipo_Operacao = QStringLiteral("I");
-        }
-        // 15.
         Grava();
-        tx.Commit();
     } catch (...) {
-        tx.Rollback();
         const std::exception_ptr falha = std::current_exception();
         GravaRestaurando(foto);
         std::rethrow_exception(falha);
@@ -695,9 +678,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
     if (!MainTable || !MainTable->Active()) return;
     const Variant chave = ImportandoNota && SequenceNotaEntradaImportacao != 0 ? Variant(SequenceNotaEntradaImportacao) : Chave();
     // 1.
-    Executa(SQLFechamento::ValidarNota(), {{"SEQUENCIAL_NOTA", chave}});
+    ExecutaTransacao(SQLFechamento::ValidarNota(), {{"SEQUENCIAL_NOTA", chave}});
     // 2.
-    Executa(SQLFechamento::ConcatenaItensObsTitulo(), {{"SEQUENCIAL_NOTA", chave}});
+    ExecutaTransacao(SQLFechamento::ConcatenaItensObsTitulo(), {{"SEQUENCIAL_NOTA", chave}});
     // 3.
     auto contagem = Consulta(SQLFechamento::ContagemDivergencias(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
     const double obrigatorias = contagem->IsEmpty() ? 0 : contagem->FieldByName(QStringLiteral("OBRIGATORIAS")).AsFloat();

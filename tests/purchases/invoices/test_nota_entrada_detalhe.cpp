@@ -332,8 +332,8 @@ TEST_F(NotaEntradaDetalheTeste, TheSaveTellsTheWebhookOfAClosedInvoiceWithCompos
     }
 }
 
-// A close whose reclassification the webhook refuses is undone as a whole: the invoice is
-// saved again with the situation it had, without a second post, and the refusal is raised.
+// A close whose reclassification the webhook refuses leaves the invoice as it was: it is saved
+// again with the situation it had, without a second post, and the refusal is raised.
 TEST_F(NotaEntradaDetalheTeste, AWebhookThatRefusesTheCloseLeavesTheInvoiceAsItWasAndPostsOnce)
 {
     TelaNavegacaoCriada = true;
@@ -378,10 +378,10 @@ TEST_F(NotaEntradaDetalheTeste, AWebhookThatRefusesTheCloseLeavesTheInvoiceAsItW
     EXPECT_EQ(gravacoes[1]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("F"));
     EXPECT_TRUE(gravacoes[2]->Committed());
     EXPECT_EQ(gravacoes[2]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("A"));
-    // The validation ran inside the undone transaction.
+    // The validation committed by itself: the failed save does not undo it.
     const ExecutedStatement* validacao = db->Find(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"));
     ASSERT_NE(validacao, nullptr);
-    EXPECT_TRUE(validacao->RolledBack());
+    EXPECT_TRUE(validacao->Committed());
 }
 
 // Deleting an invoice's own title on the payables screen: the taxes follow only a title that

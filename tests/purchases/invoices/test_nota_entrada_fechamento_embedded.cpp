@@ -129,39 +129,37 @@ TEST_F(FechamentoNota, AnAuthorisedInvoiceClosesWithOneConfirmationAndReopens)
     });
 }
 
-// SEFAZ's status codes: only 100 and 150 authorise; cancelled and denied documents are refused
-// and marked cancelled in the store; a code that says nothing of the document is refused
-// without marking anything.
-TEST_F(FechamentoNota, TheStatusTableDecidesAndOnlyARealSituationMarksTheStore)
+// SEFAZ's status codes: the cancelling ones (101, 135, 151, 653) refuse the close and mark the
+// key cancelled in the store; every other code, a denial's or an unknown key's included, counts
+// as authorised and closes.
+TEST_F(FechamentoNota, CancellingStatusesRefuseAndEveryOtherCodeCountsAsAuthorised)
 {
     const struct {
         const char* cStat;
-        const char* situacao;  // the refusal's situation; empty: closes
-        const char* mde;       // the store's row afterwards
-    } casos[] = {{"101", "CANCELADA", "CANCELADA"}, {"135", "CANCELADA", "CANCELADA"}, {"151", "CANCELADA", "CANCELADA"},
-                 {"653", "CANCELADA", "CANCELADA"}, {"110", "DENEGADA", "CANCELADA"},  {"301", "DENEGADA", "CANCELADA"},
-                 {"302", "DENEGADA", "CANCELADA"},  {"217", "DESCONHECIDA (217 - NF-e nao consta na base de dados da SEFAZ)", "-"},
-                 {"150", "", "-"}};
-    NaNota(7101, [&](Janela& d) {
-        for (const auto& c : casos) {
-            SCOPED_TRACE(c.cStat);
-            demo.Executa(QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = NULL WHERE ID_MDECONSULTARETORNO = 304"));
-            Consulta(QLatin1String(c.cStat), QStringLiteral("NF-e nao consta na base de dados da SEFAZ"));
+        bool fecha;
+    } casos[] = {{"101", false}, {"135", false}, {"151", false}, {"653", false}, {"100", true},
+                 {"150", true},  {"110", true},  {"301", true},  {"302", true},  {"217", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cStat);
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = NULL WHERE ID_MDECONSULTARETORNO = 304"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        f->btnLocalizaClick(f->btnLocaliza);
+        Consulta(QLatin1String(c.cStat), QStringLiteral("NF-e nao consta na base de dados da SEFAZ"));
+        NaNota(7101, [&](Janela& d) {
             const int antes = sefaz.Contagem(QStringLiteral("ConsultarNF"));
-            if (*c.situacao) dialogs.Expect(NaoFecha(QLatin1String(c.situacao)));
+            if (!c.fecha) dialogs.Expect(NaoFecha(QStringLiteral("CANCELADA")));
             d.b_conferir_nota->Click();
             EXPECT_EQ(sefaz.Contagem(QStringLiteral("ConsultarNF")), antes + 1);
-            EXPECT_EQ(Mde(), QLatin1String(c.mde));
-            EXPECT_EQ(Situacao(7101), *c.situacao ? QStringLiteral("A") : QStringLiteral("F"));
-        }
-        // The demo's key holds its confirmation already: none was sent.
-        EXPECT_EQ(sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario")), 0);
-    });
+            EXPECT_EQ(Mde(), c.fecha ? QStringLiteral("-") : QStringLiteral("CANCELADA"));
+            EXPECT_EQ(Situacao(7101), c.fecha ? QStringLiteral("F") : QStringLiteral("A"));
+        });
+    }
+    // The demo's key holds its confirmation already: none was sent.
+    EXPECT_EQ(sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario")), 0);
 }
 
-// A confirmation SEFAZ rejects stops the close with SEFAZ's reason and records nothing; a close
-// the save started asks first, and declining it leaves the invoice open.
-TEST_F(FechamentoNota, ARejectedConfirmationStopsTheCloseAndASaveAsksBeforeSending)
+// A confirmation SEFAZ rejects stops the close with SEFAZ's reason and records nothing.
+TEST_F(FechamentoNota, ARejectedConfirmationStopsTheClose)
 {
     demo.Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '%1' AND EVENTO = '1'").arg(kChave));
     Consulta(QStringLiteral("100"));
@@ -172,15 +170,33 @@ TEST_F(FechamentoNota, ARejectedConfirmationStopsTheCloseAndASaveAsksBeforeSendi
         d.b_conferir_nota->Click();
         EXPECT_EQ(Situacao(7101), QStringLiteral("A"));
         EXPECT_EQ(Confirmacoes(), 0);
-        // The save closes through the button: it asks, and a No sends nothing and closes nothing.
-        const int enviadas = sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario"));
-        dialogs.Expect(QStringLiteral("Confirma o envio da Confirmação da Operação (manifestação do destinatário) da Nota de Entrada 4101, Chave de Acesso ") +
-                           kChave + QStringLiteral(", à SEFAZ?"),
-                       mrNo);
-        d.B_Grava->Click();
-        EXPECT_EQ(sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario")), enviadas);
+    });
+}
+
+// The confirmation is the SEFAZ check's own step: it goes out before the other checks (a close
+// they refuse has confirmed the operation all the same), and a close the save starts sends it
+// without a question.
+TEST_F(FechamentoNota, TheConfirmationGoesOutWithTheSefazCheckAndASaveSendsItUnasked)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '%1' AND EVENTO = '1'").arg(kChave));
+    Consulta(QStringLiteral("100"));
+    Manifestacao(QStringLiteral("135"), QStringLiteral("Evento registrado e vinculado a NF-e"));
+    NaNota(7101, [&](Janela& d) {
+        d.MainTable->Edit();
+        d.MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).Clear();
+        dialogs.Expect(QStringLiteral("Data de Emissão deve ser preenchida! "));
+        d.b_conferir_nota->Click();
         EXPECT_EQ(Situacao(7101), QStringLiteral("A"));
-        EXPECT_EQ(Confirmacoes(), 0);
+        EXPECT_EQ(Confirmacoes(), 1);
+    });
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '%1' AND EVENTO = '1'").arg(kChave));
+    f->btnLocalizaClick(f->btnLocaliza);
+    NaNota(7101, [&](Janela& d) {
+        const int enviadas = sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario"));
+        d.B_Grava->Click();
+        EXPECT_EQ(sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario")), enviadas + 1);
+        EXPECT_EQ(Confirmacoes(), 1);
+        EXPECT_EQ(Situacao(7101), QStringLiteral("F"));
     });
 }
 
@@ -214,6 +230,8 @@ TEST_F(FechamentoNota, TheEvaluationGivesDVOrFAndShowsTheDivergences)
     modal.Always(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [&](TForm& tela) {
         auto& c = static_cast<TF_Consulta_Divergencia_Detalhe_Novo&>(tela);
         ++mostrado;
+        // Nothing of the close is held open while the user reads the divergences.
+        EXPECT_FALSE(c.Q_Compra.Database().InTransaction());
         linhas.clear();
         for (c.Q_Compra.First(); !c.Q_Compra.Eof(); c.Q_Compra.Next()) linhas << c.Q_Compra.FieldByName(QStringLiteral("OCORRENCIA")).AsString();
         return mrOk;
@@ -226,11 +244,14 @@ TEST_F(FechamentoNota, TheEvaluationGivesDVOrFAndShowsTheDivergences)
     };
     insere(9701, "O", "R");
     insere(9702, "A", "P");
+    // A mandatory row without a situation is not counted (only a situation other than 'R' is).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO) "
+                                "VALUES (9704, 7101, 'DIVERGENCIA 9704', 'O')"));
     NaNota(7101, [&](Janela& d) {
         d.b_conferir_nota->Click();
         EXPECT_EQ(Situacao(7101), QStringLiteral("V"));
         EXPECT_EQ(mostrado, 1);
-        EXPECT_EQ(linhas, QStringList({QStringLiteral("DIVERGENCIA 9702")}));
+        EXPECT_EQ(linhas, QStringList({QStringLiteral("DIVERGENCIA 9702"), QStringLiteral("DIVERGENCIA 9704")}));
         EXPECT_TRUE(d.b_baixar->Enabled());
         EXPECT_TRUE(d.BaixarDivergncias1->Enabled());
         EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
@@ -265,9 +286,10 @@ TEST_F(FechamentoNota, TheImportRecordsDivergencesInsteadOfShowingThem)
     });
 }
 
-// Bad input stops the close with its own message and writes nothing: no issue date, an invoice
-// the system generated, an access key with a letter.
-TEST_F(FechamentoNota, BadInputIsRefusedBeforeAnythingIsWritten)
+// Bad input stops the close with its own message: no issue date (before the record is saved),
+// an invoice the system generated (after it, as the close saves the record first), a document of
+// the accounting API; an access key with a letter is no bad input of the close's own.
+TEST_F(FechamentoNota, BadInputIsRefusedWithItsOwnMessage)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0"));
     NaNota(7101, [&](Janela& d) {
@@ -280,7 +302,8 @@ TEST_F(FechamentoNota, BadInputIsRefusedBeforeAnythingIsWritten)
         d.MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("A"));
         dialogs.Expect(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."));
         d.b_conferir_nota->Click();
-        EXPECT_EQ(Db(QStringLiteral("SELECT SITUACAO || ORIGEM FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("AM"));
+        // The record was saved as typed before the refusal; the invoice stays open.
+        EXPECT_EQ(Db(QStringLiteral("SELECT SITUACAO || ORIGEM FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("AA"));
         d.MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("M"));
         // A document the accounting API imported is kept by its own maintenance.
         d.MainTable->FieldByName(QStringLiteral("IMPORTACAO_VANTOREL_API")).AsFloat(1);
@@ -290,11 +313,17 @@ TEST_F(FechamentoNota, BadInputIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(Situacao(7101), QStringLiteral("A"));
         d.MainTable->FieldByName(QStringLiteral("IMPORTACAO_VANTOREL_API")).Clear();
         demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"));
-        d.MainTable->FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(QStringLiteral("3526121122233300018155001000004101100004101X"));
-        dialogs.Expect(QStringLiteral("Chave de Acesso inválida: informe os 44 dígitos da chave."));
+        // A key with a letter is asked of SEFAZ like any other; its refusal of the key is no
+        // cancelling status, so the invoice closes.
+        const QString torta = QStringLiteral("3526121122233300018155001000004101100004101X");
+        d.MainTable->FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(torta);
+        RespondeConsulta(sefaz, QStringLiteral("ConsultarNF"), TDocumentoSefaz::dsNFe, torta, QStringLiteral("236"),
+                         QStringLiteral("Rejeicao: Chave de Acesso com digito verificador invalido"), QString());
         d.b_conferir_nota->Click();
-        EXPECT_EQ(sefaz.Chamadas().size(), 0u) << "nothing went to SEFAZ";
-        EXPECT_EQ(Situacao(7101), QStringLiteral("A"));
+        const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("TspdNFe.ConsultarNF"));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Argumento(QStringLiteral("aNotaID")), torta);
+        EXPECT_EQ(Situacao(7101), QStringLiteral("F"));
     });
 }
 
