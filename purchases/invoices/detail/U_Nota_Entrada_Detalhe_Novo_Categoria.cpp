@@ -52,231 +52,394 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
 {
-    TQuery& nota = *MainTable;
-    const Variant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
-    const bool inserindo = Inserindo();
-    // 1.
+    TEscolhaCategoria e{Sender, *MainTable, Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value(), Inserindo()};
+    using Passo = void (TF_Nota_Entrada_Detalhe_Novo::*)(TEscolhaCategoria&);
+    // What the category says of the invoice even while it is only shown.
+    static constexpr Passo semEdicao[] = {
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAbreParametros,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeImpressao,
+    };
+    static constexpr Passo antes[] = {
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaEscondeRelacionados,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeNome,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeRegras,
+    };
+    // Only a category that exists configures the window.
+    static constexpr Passo daCategoria[] = {
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeObrigacoes,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaNovaNota,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaModelo,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeChaveCredito,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaProdutorRural,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaCreditoAtivo,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFisco,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoEstoque,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFrete,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeImpostos,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeEquipamentoInvoice,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheVinculo,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrdemAnimais,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeContabil,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeTransporte,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeControlesTransporte,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheParceiro,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraDevolucao,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrigem,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraNota,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRelacionados,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoFisica,
+    };
+    static constexpr Passo depois[] = {
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaLeOrdemCompra,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaExibePaineis,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaEspecie,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaFocaIdentificacao,
+        &TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaAbas,
+    };
+    for (Passo passo : semEdicao) (this->*passo)(e);
+    if (!Editando()) return;
+    for (Passo passo : antes) (this->*passo)(e);
+    if (!e.regras->IsEmpty())
+        for (Passo passo : daCategoria) (this->*passo)(e);
+    for (Passo passo : depois) (this->*passo)(e);
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::TEscolhaCategoria::Regra(const char* coluna) const { return NumeroCategoria(*regras, coluna); }
+
+// The company's parameters, which the producer's series and species come from.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaAbreParametros(TEscolhaCategoria&)
+{
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_Parametros.Open();
-    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
-    // 2.
-    {
-        auto i = Consulta(NotaEntradaDetalheSQL::CategoriaImpressao(), {{"CATEGORIA", categoria}});
-        if (!i->IsEmpty()) {
-            v_atualiza_boletim = NumeroCategoria(*i, "IMPRIME_NOTA_DEVOLUCAO") == 0;
-            NFE_transferenciaICMS = NumeroCategoria(*i, "NOTA_TRANSFERENCIA_ICMS");
-            NFeEstorno = NumeroCategoria(*i, "NFE_ESTORNO");
-        }
-    }
-    if (!Editando()) return;
-    // 3.
-    tsDocumentosRelacionados->TabVisible(false);
-    // 4. The origin number starts empty: the category's switch is no invoice number.
+}
+
+// Whether the category prints the return, transfers ICMS or reverses an NF-e.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeImpressao(TEscolhaCategoria& e)
+{
+    auto i = Consulta(NotaEntradaDetalheSQL::CategoriaImpressao(), {{"CATEGORIA", e.categoria}});
+    if (i->IsEmpty()) return;
+    v_atualiza_boletim = NumeroCategoria(*i, "IMPRIME_NOTA_DEVOLUCAO") == 0;
+    NFE_transferenciaICMS = NumeroCategoria(*i, "NOTA_TRANSFERENCIA_ICMS");
+    NFeEstorno = NumeroCategoria(*i, "NFE_ESTORNO");
+}
+
+// The related documents' tab waits for the category's own switch.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaEscondeRelacionados(TEscolhaCategoria&) { tsDocumentosRelacionados->TabVisible(false); }
+
+// A new or changed category shows its name. The origin number starts empty: the category's
+// switch is no invoice number.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeNome(TEscolhaCategoria& e)
+{
     TField& campoCategoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA");
-    if (inserindo || campoCategoria.AsString() != campoCategoria.OldValue().ToString()) {
-        auto p = Consulta(NotaEntradaDetalheSQL::CategoriaPermitida(), {{"CATEGORIA", categoria}});
-        Campo("NOME_CATEGORIA").AsString(p->IsEmpty() ? QString() : p->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-        Campo("NOTA_COMPLEMENTO").Clear();
-    }
-    // 5.
-    auto c = Consulta(NotaEntradaDetalheSQL::Categoria(), {{"CATEGORIA", categoria}});
-    const auto col = [&c](const char* n) { return NumeroCategoria(*c, n); };
-    // 6.
+    if (!e.inserindo && campoCategoria.AsString() == campoCategoria.OldValue().ToString()) return;
+    auto p = Consulta(NotaEntradaDetalheSQL::CategoriaPermitida(), {{"CATEGORIA", e.categoria}});
+    Campo("NOME_CATEGORIA").AsString(p->IsEmpty() ? QString() : p->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    Campo("NOTA_COMPLEMENTO").Clear();
+}
+
+// The category's switches, and the auxiliary stock quantity under the billing method M.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeRegras(TEscolhaCategoria& e)
+{
+    e.regras = Consulta(NotaEntradaDetalheSQL::Categoria(), {{"CATEGORIA", e.categoria}});
     const bool metodoM = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->vCalculoFaturamento.ToString() == QLatin1String("METODO_M");
-    vInformarQtdeAuxMovEstoque = !c->IsEmpty() && metodoM ? static_cast<int>(col("INFORMAR_QTDE_AUX_MOV_ESTOQUE")) : 0;
-    if (!c->IsEmpty()) {
-        // 7.
-        vNFE_Produtor_Rural = static_cast<int>(col("NFE_PRODUTOR_RURAL"));
-        utiliza_registroc100 = static_cast<int>(col("EFD_REGISTROC100"));
-        vObrigatorioTituloPagar = static_cast<int>(col("OBRIGATORIO_TITULO_PAGAR"));
-        vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(col("REALIZAR_APONTAMENTO_RET_REM"));
-        utilizaQuantidadeCaixa = static_cast<int>(col("UTILIZA_QUANTIDADE_CAIXA"));
-        valida_comissao = col("VALIDA_COMISSAO") == 1;
-        valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
-        valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
-        vNF_Frete = static_cast<int>(col("FRETE"));
-        SetsolicitarBoletimOcorrencia(col("SOLICITAR_BOLETIM_OCORRENCIA"));
-        // 8.
-        if (inserindo) {
-            Campo("EH_FRETE").AsFloat(col("FRETE"));
-            Campo("CREDITO_CIAP").AsFloat(col("CREDITO_CIAP"));
-            Campo("EXIGE_OS_MNT_APLICACAO_DIRETA").AsFloat(col("EXIGE_OS_MNT_APLICACAO_DIRETA"));
-        }
-        const double imprime = col("IMPRIME_NOTA_DEVOLUCAO");
-        Campo("IMPRIME_NOTA").AsFloat(imprime);
-        // 9.
-        if (inserindo) {
-            Campo("CODIGO_MODELO_DOCUMENTO").Value(c->FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO_EFD")).Value());
-            if (TField* d = nota.FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO")))
-                d->Value(c->FieldByName(QStringLiteral("DESC_MODELO_DOCUMENTO_EFD")).Value());
-            Campo("ID_MODELO_DOCUMENTO_EFD").Value(c->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).Value());
-            Campo("SERIE").Value(c->FieldByName(QStringLiteral("SERIE_PADRAO")).Value());
-            v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
-        }
-        // 10.
-        ExibeChaveAcesso();
-        v_credito_icms_ativo_permanente = static_cast<int>(col("CREDITO_ICMS_ATIVO_PERMANENTE"));
-        // 11.
-        if (vNFE_Produtor_Rural == 1) {
-            Campo("ESPECIE").Value(parametro("ESPECIE_NFE_ENT_PRODUTOR_RURAL"));
-            Campo("SERIE").Value(parametro("SERIE_NFE_ENT_PRODUTOR_RURAL"));
-        }
-        // 12.
-        const bool credito = v_credito_icms_ativo_permanente == 1;
-        if (credito)
-            for (const char* t : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) Campo(t).AsFloat(0);
-        for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) PintaEdicao(e, !credito);
-        for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(!credito);
-        for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(!credito);
-        view_Titulo_Pagar->Enabled(true);
-        // 13.
-        grpInformacoesfisco->Width(GroupBox4->Width() / 2);
-        grpInformacoesfisco->Visible(NFE_transferenciaICMS == 1);
-        // 14.
-        PnRecepcao->Visible(col("SOLICITA_NUMERO_RECEPCAO") == 1);
-        Estoque = static_cast<int>(col("ESTOQUE"));
-        TabSheetFrete->TabVisible(false);
-        // 15.
-        const bool frete = col("FRETE") == 1;
-        Label63->Visible(frete);
-        DBLookupComboBox1->Visible(frete);
-        if (frete) {
-            pnDistribuicaoFinanceiraTopo->Visible(true);
-            Q_UF.Close();
-            Q_UF.Open();
-        } else {
-            Q_UF.Close();
-            Campo("UF_DESTINO").Clear();
-        }
-        // 16.
-        if (col("LIVRO_FISCAL") == 0 && col("CONTA_DEBITO") == 0) {
-            TabSheetImpostos->TabVisible(false);
-        } else {
-            TabSheetImpostos->TabVisible(true);
-            GrIcmsIpi->Visible(col("LIVRO_FISCAL") == 1 || col("INCLUIR_ESC_PIS_COFINS") == 1);
-            GrOutrosImpostos->Visible(col("CONTA_DEBITO") == 1);
-        }
-        // 17.
-        TabSheetEquipamento->TabVisible(col("INFORMAR_EQUIPAMENTO_ITEM") == 1);
-        TabInvoice->TabVisible(col("UTILIZA_INVOICE") == 1);
-        // 18. The first rule that matches wins.
-        if (col("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
-            GroupBox6->Visible(true);
-            GroupBox1->Visible(false);
-            gbOrdemAbastecimento->Visible(false);
-            solicita_boletim_ocorrencia = 1;
-            exige_ordem_abastecimento = 0;
-            GRB_RegraFinanceira->Visible(NovaDevolucaoFinanceira());
-        } else if (col("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
-            GroupBox6->Visible(false);
-            GRB_RegraFinanceira->Visible(false);
-            GroupBox1->Visible(false);
-            gbOrdemAbastecimento->Visible(true);
-            solicita_boletim_ocorrencia = 0;
-            exige_ordem_abastecimento = 1;
-        } else if (col("CONTRATO_DESPESA") == 1) {
-            grbContratoDespesas->Visible(true);
-            for (TControl* g : std::initializer_list<TControl*>{GroupBox1, GroupBox6, GRB_RegraFinanceira, gbOrdemAbastecimento, gbCartaFrete,
-                                                               groupOrdemCompraAnimais})
-                g->Visible(false);
-            solicita_boletim_ocorrencia = 0;
-            exige_ordem_abastecimento = 0;
-            contrato_despesa = 1;
-        } else {
-            grbContratoDespesas->Visible(false);
-            GroupBox1->Visible(true);
-            GroupBox6->Visible(false);
-            GRB_RegraFinanceira->Visible(false);
-            gbOrdemAbastecimento->Visible(false);
-            solicita_boletim_ocorrencia = exige_ordem_abastecimento = contrato_despesa = 0;
-        }
-        // 19.
-        if (col("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
-            GroupBox6->Visible(false);
-            GRB_RegraFinanceira->Visible(false);
-            GroupBox1->Visible(false);
-            solicita_boletim_ocorrencia = 0;
-            groupOrdemCompraAnimais->Visible(true);
-        } else {
-            groupOrdemCompraAnimais->Visible(false);
-        }
-        // 20.
-        tbsContabil->TabVisible(LeConfiguracao(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).ToString() == QLatin1String("1"));
-        // 21.
-        const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
-        const bool transporte = col("REGISTRO_88_GRF") == 1 || col("IMPORTACAO") == 1 || col("NFE_ESTORNO") == 1 || modelo == QLatin1String("57") ||
-                                modelo == QLatin1String("63") || modelo == QLatin1String("67") || NFeEstorno == 1;
-        tbsTransporte->TabVisible(transporte);
-        if (TField* placa = nota.FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(transporte ? QStringLiteral("LLL 0A00") : QString());
-        if (!transporte)
-            PnlQuantVol->Visible(false);
-        else if (col("IMPORTACAO") == 1 || NFeEstorno == 1)
-            PnlQuantVol->Visible(true);
-        // 22. The freight-modality list is the transport tab's data set.
-        const std::initializer_list<TControl*> controlesTransporte{Label18, DBEdit14, DBEdit15, Label16, DBEdit13, b_transportadora,
-                                                                   DBText18, Label20, DBEdit17, b_modalidade, DBText19};
-        if (!frete || transporte) {
-            if (transporte)
-                for (TControl* t : controlesTransporte) t->Visible(true);
-        } else {
-            PnlTransporte->Visible(true);
-            for (TControl* t : controlesTransporte) t->Visible(false);
-        }
-        // 23.
-        const bool devolucao = col("DEVOLUCAO") == 1;
-        HabilitaFornecedorOuCliente(devolucao ? 1 : 0);
-        if (!Editando()) nota.Edit();
-        Campo(devolucao ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Clear();
-        // 24.
-        if (devolucao && inserindo && imprime == 1) NumeraDevolucao();
-        // 25.
-        const bool origem = col("NOTA_COMPLEMENTO") == 1;
-        for (TControl* o : std::initializer_list<TControl*>{LblNFOrigem, dbNFOrigem, b_NF_Origem, LblSerieComplemento, dbSerieOrigem})
-            o->Visible(origem);
-        if (!origem) {
-            Campo("NOTA_COMPLEMENTO").Clear();
-            Campo("SERIE_COMPLEMENTO").Clear();
-        }
-        // 26.
-        const int utilizaNfe = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->utiliza_nfe : 0;
-        if (utilizaNfe == 1 && imprime == 1) {
-            if (inserindo) NumeraNFe(devolucao);
-            for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit2, DBEdit3, DBEdit4, DBEdit25, DBEdit30}) e->Enabled(false);
-        } else {
-            if (inserindo) Campo("ORIGEM").AsString(QStringLiteral("M"));
-            for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit2, DBEdit3, DBEdit4, DBEdit25, DBEdit30}) e->Enabled(true);
-            AplicaEspecieSerie(inserindo);
-        }
-        // 27.
-        tsDocumentosRelacionados->TabVisible(col("RELACIONAR_DOCUMENTOS") == 1);
-        // 28.
-        grpRecepcaoFisica->Visible(col("POSSUI_RECEPCAO_FISICA") == 1 || col("SOLICITAR_BOLETIM_OCORRENCIA") == 1 || col("POSSUI_RECEPCAO_MATERIAL") == 1);
-        if (grpRecepcaoFisica->Visible()) ExibeColunasRecepcao(col("POSSUI_RECEPCAO_MATERIAL") == 1);
-        v_nf_importacao_cat108 = col("IMPORTACAO") == 1 && col("PORTARIA_CAT108_2013") == 1;
+    vInformarQtdeAuxMovEstoque = !e.regras->IsEmpty() && metodoM ? static_cast<int>(e.Regra("INFORMAR_QTDE_AUX_MOV_ESTOQUE")) : 0;
+}
+
+// What the category obliges the invoice to: producer, C100 record, titles, remittance returns, boxes, commissions, freight, bulletins.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeObrigacoes(TEscolhaCategoria& e)
+{
+    vNFE_Produtor_Rural = static_cast<int>(e.Regra("NFE_PRODUTOR_RURAL"));
+    utiliza_registroc100 = static_cast<int>(e.Regra("EFD_REGISTROC100"));
+    vObrigatorioTituloPagar = static_cast<int>(e.Regra("OBRIGATORIO_TITULO_PAGAR"));
+    vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(e.Regra("REALIZAR_APONTAMENTO_RET_REM"));
+    utilizaQuantidadeCaixa = static_cast<int>(e.Regra("UTILIZA_QUANTIDADE_CAIXA"));
+    valida_comissao = e.Regra("VALIDA_COMISSAO") == 1;
+    valida_comissao_compra = e.Regra("VALIDA_COMISSAO_COMPRA") == 1;
+    valida_fechamento_frete_compra = e.Regra("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+    vNF_Frete = static_cast<int>(e.Regra("FRETE"));
+    SetsolicitarBoletimOcorrencia(e.Regra("SOLICITAR_BOLETIM_OCORRENCIA"));
+}
+
+// A new invoice takes the category's freight, CIAP and maintenance-order marks; every one its printing.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaNovaNota(TEscolhaCategoria& e)
+{
+    if (e.inserindo) {
+        Campo("EH_FRETE").AsFloat(e.Regra("FRETE"));
+        Campo("CREDITO_CIAP").AsFloat(e.Regra("CREDITO_CIAP"));
+        Campo("EXIGE_OS_MNT_APLICACAO_DIRETA").AsFloat(e.Regra("EXIGE_OS_MNT_APLICACAO_DIRETA"));
     }
-    // 29.
-    if (!c->IsEmpty() && !c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull())
-        obriga_ordem_compra = static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
-    // 30, 31.
+    e.imprime = e.Regra("IMPRIME_NOTA_DEVOLUCAO");
+    Campo("IMPRIME_NOTA").AsFloat(e.imprime);
+}
+
+// A new invoice takes the category's document model and default series.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaModelo(TEscolhaCategoria& e)
+{
+    if (!e.inserindo) return;
+    const TQuery& c = *e.regras;
+    Campo("CODIGO_MODELO_DOCUMENTO").Value(c.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO_EFD")).Value());
+    if (TField* d = e.nota.FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"))) d->Value(c.FieldByName(QStringLiteral("DESC_MODELO_DOCUMENTO_EFD")).Value());
+    Campo("ID_MODELO_DOCUMENTO_EFD").Value(c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).Value());
+    Campo("SERIE").Value(c.FieldByName(QStringLiteral("SERIE_PADRAO")).Value());
+    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+}
+
+// The access key by the model, and whether the category credits ICMS on fixed assets.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeChaveCredito(TEscolhaCategoria& e)
+{
+    ExibeChaveAcesso();
+    v_credito_icms_ativo_permanente = static_cast<int>(e.Regra("CREDITO_ICMS_ATIVO_PERMANENTE"));
+}
+
+// A producer's invoice takes the parameters' producer species and series.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaProdutorRural(TEscolhaCategoria&)
+{
+    if (vNFE_Produtor_Rural != 1) return;
+    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
+    Campo("ESPECIE").Value(parametro("ESPECIE_NFE_ENT_PRODUTOR_RURAL"));
+    Campo("SERIE").Value(parametro("SERIE_NFE_ENT_PRODUTOR_RURAL"));
+}
+
+// An ICMS credit on fixed assets carries no values and no hand-keyed titles.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaCreditoAtivo(TEscolhaCategoria&)
+{
+    const bool credito = v_credito_icms_ativo_permanente == 1;
+    if (credito)
+        for (const char* t : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) Campo(t).AsFloat(0);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) PintaEdicao(c, !credito);
+    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(!credito);
+    for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(!credito);
+    view_Titulo_Pagar->Enabled(true);
+}
+
+// The information to the tax office of an ICMS transfer.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFisco(TEscolhaCategoria&)
+{
+    grpInformacoesfisco->Width(GroupBox4->Width() / 2);
+    grpInformacoesfisco->Visible(NFE_transferenciaICMS == 1);
+}
+
+// The reception number, whether the invoice moves stock, and no freight apportionment yet.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoEstoque(TEscolhaCategoria& e)
+{
+    PnRecepcao->Visible(e.Regra("SOLICITA_NUMERO_RECEPCAO") == 1);
+    Estoque = static_cast<int>(e.Regra("ESTOQUE"));
+    TabSheetFrete->TabVisible(false);
+}
+
+// A freight invoice chooses its destination state; any other has none.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeFrete(TEscolhaCategoria& e)
+{
+    e.frete = e.Regra("FRETE") == 1;
+    Label63->Visible(e.frete);
+    DBLookupComboBox1->Visible(e.frete);
+    if (e.frete) {
+        pnDistribuicaoFinanceiraTopo->Visible(true);
+        Q_UF.Close();
+        Q_UF.Open();
+    } else {
+        Q_UF.Close();
+        Campo("UF_DESTINO").Clear();
+    }
+}
+
+// The taxes tab for a category of the fiscal books or the debit account, with the groups each asks for.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeImpostos(TEscolhaCategoria& e)
+{
+    if (e.Regra("LIVRO_FISCAL") == 0 && e.Regra("CONTA_DEBITO") == 0) {
+        TabSheetImpostos->TabVisible(false);
+        return;
+    }
+    TabSheetImpostos->TabVisible(true);
+    GrIcmsIpi->Visible(e.Regra("LIVRO_FISCAL") == 1 || e.Regra("INCLUIR_ESC_PIS_COFINS") == 1);
+    GrOutrosImpostos->Visible(e.Regra("CONTA_DEBITO") == 1);
+}
+
+// The equipment and invoice tabs where the category asks for them.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeEquipamentoInvoice(TEscolhaCategoria& e)
+{
+    TabSheetEquipamento->TabVisible(e.Regra("INFORMAR_EQUIPAMENTO_ITEM") == 1);
+    TabInvoice->TabVisible(e.Regra("UTILIZA_INVOICE") == 1);
+}
+
+// What the invoice is bound to: a bulletin, a supply order, an expense contract or a purchase
+// order. The first rule that matches wins.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheVinculo(TEscolhaCategoria& e)
+{
+    if (e.Regra("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
+        GroupBox6->Visible(true);
+        GroupBox1->Visible(false);
+        gbOrdemAbastecimento->Visible(false);
+        solicita_boletim_ocorrencia = 1;
+        exige_ordem_abastecimento = 0;
+        GRB_RegraFinanceira->Visible(NovaDevolucaoFinanceira());
+    } else if (e.Regra("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
+        GroupBox6->Visible(false);
+        GRB_RegraFinanceira->Visible(false);
+        GroupBox1->Visible(false);
+        gbOrdemAbastecimento->Visible(true);
+        solicita_boletim_ocorrencia = 0;
+        exige_ordem_abastecimento = 1;
+    } else if (e.Regra("CONTRATO_DESPESA") == 1) {
+        grbContratoDespesas->Visible(true);
+        for (TControl* g :
+             std::initializer_list<TControl*>{GroupBox1, GroupBox6, GRB_RegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, groupOrdemCompraAnimais})
+            g->Visible(false);
+        solicita_boletim_ocorrencia = 0;
+        exige_ordem_abastecimento = 0;
+        contrato_despesa = 1;
+    } else {
+        grbContratoDespesas->Visible(false);
+        GroupBox1->Visible(true);
+        GroupBox6->Visible(false);
+        GRB_RegraFinanceira->Visible(false);
+        gbOrdemAbastecimento->Visible(false);
+        solicita_boletim_ocorrencia = exige_ordem_abastecimento = contrato_despesa = 0;
+    }
+}
+
+// A cattle purchase order replaces the bulletin and the purchase order.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrdemAnimais(TEscolhaCategoria& e)
+{
+    if (e.Regra("EXIGE_ORDEM_COMPRA_ANIMAIS") != 1) {
+        groupOrdemCompraAnimais->Visible(false);
+        return;
+    }
+    GroupBox6->Visible(false);
+    GRB_RegraFinanceira->Visible(false);
+    GroupBox1->Visible(false);
+    solicita_boletim_ocorrencia = 0;
+    groupOrdemCompraAnimais->Visible(true);
+}
+
+// The accounting tab where the company uses cost objects on entries.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeContabil(TEscolhaCategoria&)
+{
+    tbsContabil->TabVisible(LeConfiguracao(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).ToString() == QLatin1String("1"));
+}
+
+// The transport tab for a GRF record, an import, a reversal or a transport model; the plate's mask with it.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeTransporte(TEscolhaCategoria& e)
+{
+    const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    e.transporte = e.Regra("REGISTRO_88_GRF") == 1 || e.Regra("IMPORTACAO") == 1 || e.Regra("NFE_ESTORNO") == 1 || modelo == QLatin1String("57") ||
+                   modelo == QLatin1String("63") || modelo == QLatin1String("67") || NFeEstorno == 1;
+    tbsTransporte->TabVisible(e.transporte);
+    if (TField* placa = e.nota.FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(e.transporte ? QStringLiteral("LLL 0A00") : QString());
+    if (!e.transporte)
+        PnlQuantVol->Visible(false);
+    else if (e.Regra("IMPORTACAO") == 1 || NFeEstorno == 1)
+        PnlQuantVol->Visible(true);
+}
+
+// The carrier and modality controls. The freight-modality list is the transport tab's data set.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeControlesTransporte(TEscolhaCategoria& e)
+{
+    const std::initializer_list<TControl*> controlesTransporte{Label18, DBEdit14, DBEdit15, Label16, DBEdit13, b_transportadora,
+                                                               DBText18, Label20, DBEdit17, b_modalidade, DBText19};
+    if (!e.frete || e.transporte) {
+        if (e.transporte)
+            for (TControl* t : controlesTransporte) t->Visible(true);
+    } else {
+        PnlTransporte->Visible(true);
+        for (TControl* t : controlesTransporte) t->Visible(false);
+    }
+}
+
+// A return is made with a customer, any other invoice with a supplier; the other one is cleared.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaEscolheParceiro(TEscolhaCategoria& e)
+{
+    e.devolucao = e.Regra("DEVOLUCAO") == 1;
+    HabilitaFornecedorOuCliente(e.devolucao ? 1 : 0);
+    if (!Editando()) e.nota.Edit();
+    Campo(e.devolucao ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Clear();
+}
+
+// A new return the company prints takes its own number.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraDevolucao(TEscolhaCategoria& e)
+{
+    if (e.devolucao && e.inserindo && e.imprime == 1) NumeraDevolucao();
+}
+
+// The origin invoice of a complement; without one its number and series are cleared.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeOrigem(TEscolhaCategoria& e)
+{
+    const bool origem = e.Regra("NOTA_COMPLEMENTO") == 1;
+    for (TControl* o : std::initializer_list<TControl*>{LblNFOrigem, dbNFOrigem, b_NF_Origem, LblSerieComplemento, dbSerieOrigem}) o->Visible(origem);
+    if (origem) return;
+    Campo("NOTA_COMPLEMENTO").Clear();
+    Campo("SERIE_COMPLEMENTO").Clear();
+}
+
+// An invoice the company issues as NF-e is numbered by the database and its number fields are
+// closed; any other is keyed by hand with the model's series and species.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaNumeraNota(TEscolhaCategoria& e)
+{
+    const int utilizaNfe = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->utiliza_nfe : 0;
+    const std::initializer_list<TWinControl*> numeracao{DBEdit2, DBEdit3, DBEdit4, DBEdit25, DBEdit30};
+    if (utilizaNfe == 1 && e.imprime == 1) {
+        if (e.inserindo) NumeraNFe(e.devolucao);
+        for (TWinControl* c : numeracao) c->Enabled(false);
+    } else {
+        if (e.inserindo) Campo("ORIGEM").AsString(QStringLiteral("M"));
+        for (TWinControl* c : numeracao) c->Enabled(true);
+        AplicaEspecieSerie(e.inserindo);
+    }
+}
+
+// The related documents' tab by the category's switch.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRelacionados(TEscolhaCategoria& e)
+{
+    tsDocumentosRelacionados->TabVisible(e.Regra("RELACIONAR_DOCUMENTOS") == 1);
+}
+
+// The physical reception and its columns, and whether the import follows CAT 108.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeRecepcaoFisica(TEscolhaCategoria& e)
+{
+    grpRecepcaoFisica->Visible(e.Regra("POSSUI_RECEPCAO_FISICA") == 1 || e.Regra("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
+                               e.Regra("POSSUI_RECEPCAO_MATERIAL") == 1);
+    if (grpRecepcaoFisica->Visible()) ExibeColunasRecepcao(e.Regra("POSSUI_RECEPCAO_MATERIAL") == 1);
+    v_nf_importacao_cat108 = e.Regra("IMPORTACAO") == 1 && e.Regra("PORTARIA_CAT108_2013") == 1;
+}
+
+// Whether the category obliges a purchase order, where it says.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaLeOrdemCompra(TEscolhaCategoria& e)
+{
+    if (!e.regras->IsEmpty() && !e.regras->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull())
+        obriga_ordem_compra = static_cast<int>(e.Regra("OBRIGATORIO_ORDEM_COMPRA"));
+}
+
+// The requester, the panel's height by the contract group, the commission panels and the bulletin buttons.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibePaineis(TEscolhaCategoria&)
+{
     ExibeSolicitante();
-    // 32.
     Panel1->Height(grbContratoDespesas->Visible() ? 320 : 220);
-    // 33.
     ExibePaineisComissao();
-    // 34.
     SpeedButton8->Enabled(Editando() && solicita_boletim_ocorrencia == 1);
     SpeedButton9->Enabled(Editando() && solicita_boletim_ocorrencia == 1);
-    // 35.
+}
+
+// A new NF-e is of the species "NFe".
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaCompletaEspecie(TEscolhaCategoria&)
+{
     if (Campo("CODIGO_MODELO_DOCUMENTO").AsString() == QLatin1String("55") && Inserindo()) Campo("ESPECIE").AsString(QStringLiteral("NFe"));
-    // 36.
-    if (Sender == DBEdit28)
-        for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
-            if (e->CanFocus()) {
-                FocaSeVisivel(e);
-                break;
-            }
-    // 37.
+}
+
+// Leaving the category's own edit goes to the first identification field that takes the focus.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaFocaIdentificacao(TEscolhaCategoria& e)
+{
+    if (e.remetente != DBEdit28) return;
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
+        if (c->CanFocus()) {
+            FocaSeVisivel(c);
+            break;
+        }
+}
+
+// The energy tab, the lower tabs, the freight modalities, the category as now chosen and the key's consultation.
+void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaAbas(TEscolhaCategoria&)
+{
     ConfiguraAbaEnergia();
     exibePageControlInferior();
     AplicaModalidadesCategoria();
