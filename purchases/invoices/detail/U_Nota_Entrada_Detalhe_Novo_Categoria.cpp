@@ -338,11 +338,18 @@ void TF_Nota_Entrada_Detalhe_Novo::CategoriaExibeControlesTransporte(TEscolhaCat
 {
     const std::initializer_list<TControl*> controlesTransporte{Label18, DBEdit14, DBEdit15, Label16, DBEdit13, b_transportadora,
                                                                DBText18, Label20, DBEdit17, b_modalidade, DBText19};
+    const auto reabreModalidadesFrete = [this] {
+        Q_ModalidadeFrete.Close();
+        Q_ModalidadeFrete.Open();
+    };
     if (!e.frete || e.transporte) {
-        if (e.transporte)
+        if (e.transporte) {
+            reabreModalidadesFrete();
             for (TControl* t : controlesTransporte) t->Visible(true);
+        }
     } else {
         PnlTransporte->Visible(true);
+        reabreModalidadesFrete();
         for (TControl* t : controlesTransporte) t->Visible(false);
     }
 }

@@ -451,6 +451,30 @@ TEST_F(Cabecalho, TheFreightListFollowsTheNfeLayoutAndStoresTheModalitysLetterOr
     });
 }
 
+// The category step lists the freight modalities for the transport tab, and for a freight
+// category whose tab is hidden, whether or not the category fixes one.
+TEST_F(Cabecalho, TheCategoryListsTheFreightModalitiesForTheTransportTabAndAFreightCategory)
+{
+    // A category of the transport tab (its fiscal register 88), a freight category without it,
+    // and one of neither; none fixes a freight modality.
+    CategoriaEntrada(94, QStringLiteral("REGISTRO_88_GRF"), QStringLiteral("1"));
+    CategoriaEntrada(95, QStringLiteral("FRETE"), QStringLiteral("1"));
+    CategoriaEntrada(96);
+    const struct {
+        int categoria;
+        bool aba, lista;
+    } casos[] = {{94, true, true}, {95, false, true}, {96, false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        NaNota(c.categoria, [&](Janela& d) {
+            d.Q_ModalidadeFrete.Close();
+            d.DBEdit28->OnExit(d.DBEdit28);
+            EXPECT_EQ(d.tbsTransporte->TabVisible(), c.aba);
+            EXPECT_EQ(d.Q_ModalidadeFrete.Active() && !d.Q_ModalidadeFrete.IsEmpty(), c.lista);
+        });
+    }
+}
+
 TEST_F(Cabecalho, TheCategoryDefaultsAreWrittenOnlyOnChangeAndItsLocksEveryTime)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, DESCRICAO, CODIGO_MODALIDADE_TRANSPORTE, "

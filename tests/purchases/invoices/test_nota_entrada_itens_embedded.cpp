@@ -131,6 +131,11 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'AQUISICAO DE BENS PARA REVENDA')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (101, 'RECEITA TRIBUTADA NO MERCADO INTERNO')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET CODIGO_BASE_CREDITO = 1, CODIGO_TIPO_CREDITO = 101 WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
+    // The IPI and PIS/COFINS situations of an item, by their own codes, with the PIS/COFINS
+    // situation's base flags.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET DEDUZ_ICMS_BASE_PIS = 1, "
+                                "DEDUZ_FECP_BASE_COFINS = 1 WHERE CODIGO_SITUACAO_PIS_COFINS = '70'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET SITUACAO_TRIBUTARIA_IPI = '003', SITUACAO_TRIBUTARIA_PIS = '70' WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
     // A return bulletin of the invoice: the returned products keep the names they were sold with.
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, "
                                 "SEQUENCIAL_NOTA_ENTRADA) VALUES (99850, 77001, 'P', 7101)"));
@@ -160,6 +165,10 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         EXPECT_EQ(linha(99812, {"descricao_Base_credito", "descricao_tipo_credito"}),
                   QStringLiteral("AQUISICAO DE BENS PARA REVENDA|RECEITA TRIBUTADA NO MERCADO INTERNO"));
         EXPECT_EQ(linha(99811, {"descricao_Base_credito", "descricao_tipo_credito"}), QStringLiteral("|"));
+        EXPECT_EQ(linha(99812, {"DESCRICAO_SITUACAO_IPI", "descricao_situacao_pis_cofins", "DEDUZ_ICMS_BASE_PIS",
+                                "DEDUZ_ICMS_BASE_COFINS", "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
+                      .toStdString(),
+                  "ENTRADA NAO TRIBUTADA|SEM CREDITO|1|0|0|1");
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
         EXPECT_EQ(linha(99813, {"NOME_MATERIAL", "DESC_BOLETIM"}), QStringLiteral("PORCA FATURADA|Pedido: 77001 - Parcial"));
