@@ -1274,6 +1274,8 @@ private:
     void ReabreNota();
     void GravaRestaurando(const std::vector<Variant>& foto);
     void AtualizaTelaFechamento();
+    // The related documents' date and freight columns by the invoice's type of them.
+    void ExibeColunasRelacionados();
     // A refusal of the closing: the message box, or in import mode the message raised.
     void RecusaFechamento(const QString& mensagem, bool aviso = false);
     // After the order dialog: weights, the values' exits and the invoice saved again.

@@ -30,6 +30,14 @@ double NumeroDe(const Variant& v)
 }
 
 
+// The grid's column of `campo` (nullptr when the grid shows none).
+TColumn* ColunaDoCampo(TDBGrid* grade, const char* campo)
+{
+    for (int i = 0; i < grade->Columns.Count(); ++i)
+        if (grade->Columns[i]->FieldName().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0) return grade->Columns[i];
+    return nullptr;
+}
+
 // The configured cost-distribution start: set, and not after the invoice's entry date.
 bool CustoVigente(const Variant& dataSistema, const TField& entrada)
 {
@@ -230,8 +238,15 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
         GrCusto->Visible(CustoVigente(dataCusto, Campo("DATA_ENTRADA")));
     }
     plano_contas_unificado = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
-    L_Empenho->Caption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
-    pnDistribuicaoFinanceiraTopo->Visible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
+    const bool unificado = plano_contas_unificado == 1;
+    L_Empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    pnDistribuicaoFinanceiraTopo->Visible(unificado && !TabSheetItens->TabVisible());
+    // Under the unified chart the commitment is the account: its own columns would repeat it.
+    if (TColumn* empenho = ColunaDoCampo(view_DistribuicaoCusto, "DESCRICAO_EMPENHO"))
+        empenho->Title.Caption = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    for (const char* c : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
+        if (TColumn* conta = ColunaDoCampo(view_DistribuicaoCusto, c)) conta->Visible(!unificado);
+    if (unificado && nota.State() == dsEdit) verifica_conta_contabil(NumeroDe(Campo("CODIGO_EMPENHO").Value()));
 }
 
 // The category's obligations.
@@ -289,6 +304,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeIva(TExibicaoNota& e)
     const bool iva = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_ConfigNorva.Active() &&
                      NumeroDe(F_Nota_Entrada_Novo->Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860;
     GrIcmsIpi->Caption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    if (TColumn* total = ColunaDoCampo(grd_ItensEntrada, "VALOR_TOTAL")) total->Title.Caption = iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total");
     if (Campo("TIPO_ENTIDADE").AsString() == QLatin1String("E")) {
         Campo("NOTA_ENTRADA").DisplayFormat(QString());
         Campo("NOTA_ENTRADA").EditMask(QString());
@@ -327,6 +343,11 @@ void TF_Nota_Entrada_Detalhe_Novo::GuardaValoresIniciais(TExibicaoNota& e)
     ErroChaveAcessoSefaz = QStringLiteral("N");
     v_ChaveAcessoNfe.clear();
     SincronizaTecnoSpeed = 0;
+    // The last invoice's consultation is not this one's.
+    SBResultadoSefazErro->Visible(false);
+    SBResultadoSefazOk->Visible(false);
+    SBSinconizaSEFAZ->Enabled(false);
+    SBConsultaSEFAZ->Enabled(false);
     ExibeConsultaChaveAcesso();
     AtualizaBotaoHistoricoOC();
     VerificaPropriedadeRural();
@@ -376,6 +397,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeCompensacao(TExibicaoNota& e)
     tbsTituloReceber->TabVisible(compensa);
     pgcTitulos->Visible(compensa);
     GrCusto->Height(TabSheetCusto->Height() / 2);
+    if (compensa) AbreTitulosCompensados();
     GrTitulo->Caption(compensa ? QString() : QStringLiteral(" Títulos a Pagar "));
     GrTitulo->Parent(compensa ? static_cast<TWinControl*>(tbsTituloPagar) : static_cast<TWinControl*>(TabSheetCusto));
 }
@@ -463,12 +485,19 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     for (TWinControl* c : std::initializer_list<TWinControl*>{edtContrato, edtParcela, edtDataVencimento}) c->Enabled(aberta);
     btnContrato->Enabled(aberta);
     btnParcela->Enabled(aberta);
+    // 9.
+    if (Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty()) {
+        const bool manual = Q_Outra_Tributacao.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+        b_modifica_tributacao->Enabled(manual);
+        b_del_tributacao->Enabled(manual && b_del_tributacao->Enabled());
+    }
     // 10.
     if (MainTable && MainTable->Active()) {
         if (NumeroDe(Campo("IMPORTADA").Value()) != 1 || Inserindo()) {
             if (aberta) b_add_ordem->Enabled(true);
         } else {
-            for (TWinControl* c : std::initializer_list<TWinControl*>{PnlTransporte, PnRecepcao, PnlContaCorrente, PnlQuantVol})
+            for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, PnlOBjCustoEmpenho, pnlNotaEnergiaEletrica,
+                                                                     PnRecepcao, PnlContaCorrente, PnlQuantVol})
                 HabilitaControles(*c, false);
             b_add_item->Enabled(false);
             if (situacao.isEmpty() || !QStringLiteral("CFOR").contains(situacao.left(1))) {
@@ -588,6 +617,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         if (cbCampoPesq->Items().Count() > 0) cbCampoPesq->ItemIndex(0);
         edtPesq->Text(QString());
         if (TabSheetItens->Enabled()) FocaSeVisivel(edtPesq);
+        if (TColumn* remessa = ColunaDoCampo(grd_ItensEntrada, "NOTA_REMESSA")) remessa->Visible(vRealizaApontamentoRetornoNotaRemessa == 1);
     }
     // 4.
     AjustaBandasRecepcao();
@@ -596,7 +626,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
     AbreConferencia();
     // 6.
     if (ativa == TabSheetEquipamento) AbreComChave(Q_HistoricoEquip);
-    // 7. The offset receivables' list belongs to their own area.
+    // 7.
     if (ativa == TabSheetCusto) {
         GravaAntesDeGerar();
         const bool vigente = CustoVigente(LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA"));
@@ -604,7 +634,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         if (vigente) GeraNoBanco(NotaEntradaDetalheSQL::GeraCustoNotaFrete());
         AbreComChave(Q_DistribuicaoCusto);
         AbreComChave(Q_Total_Custo);
+        if (tbsTituloReceber->TabVisible()) AbreTitulosCompensados();
     }
+    // 8. Without an items tab the items come from the invoice's tax rows.
+    ds_grid_tributacaoDataChange(&ds_grid_tributacao, nullptr);
+    if (!TabSheetItens->TabVisible() && Q_Grid_Tributacao.Active() && !Q_Grid_Tributacao.IsEmpty()) GeraNoBanco(NotaEntradaDetalheSQL::GeraItemEntrada());
     // 9.
     if (auxT == 0) {
         const bool semTitulos = Q_Titulo_Pagar.IsEmpty();
@@ -623,10 +657,19 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         if (Q_DistribuicaoCusto.Active()) Q_DistribuicaoCustoAfterScroll(&Q_DistribuicaoCusto);
         if (Q_Total_Custo.Active()) Q_Total_CustoAfterOpen(&Q_Total_Custo);
     }
-    // 13. The related documents' columns belong to their area.
-    if (ativa == tsDocumentosRelacionados && !Q_Parametros.Active()) {
-        Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-        Q_Parametros.Open();
+    // 13.
+    if (ativa == tsDocumentosRelacionados) {
+        if (!Q_Parametros.Active()) {
+            Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
+            Q_Parametros.Open();
+        }
+        ExibeColunasRelacionados();
+    }
+    // 14.
+    if (ativa == tabAnexos && !SituacaoTravada(situacao) && Q_NotaEntradaAnexos.Active()) {
+        const bool propria = !Q_NotaEntradaAnexos.IsEmpty() && Q_NotaEntradaAnexos.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N");
+        B_ModificaAnexos->Enabled(propria);
+        B_ExcluiAnexos->Enabled(propria);
     }
     // 15.
     verificaWorkflow();

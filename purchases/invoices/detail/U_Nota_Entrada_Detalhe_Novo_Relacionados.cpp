@@ -521,11 +521,26 @@ void TF_Nota_Entrada_Detalhe_Novo::dbcomboTipoCloseUp(TObject*)
     checkRateioManual->Visible(entrada);
     checkRateioManual->Enabled(entrada);
     if (!entrada && Campo("RATEIO_MANUAL").AsString() == QLatin1String("1") && EmEdicao(MainTable)) Campo("RATEIO_MANUAL").AsFloat(0);
-    TColumn* frete = view_DocRelacionados->Columns[8];
-    frete->Visible(tipo == QLatin1String("NS") && Campo("EH_FRETE").AsString() == QLatin1String("1") && Q_Parametros.Active() &&
-                   Q_Parametros.FindField(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) &&
-                   Q_Parametros.FieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")).AsString() == QLatin1String("1"));
+    ExibeColunasRelacionados();
     checkRateioManualClick(checkRateioManual);
+}
+
+// The related documents' columns by the invoice's type of them: the freight of an outgoing
+// invoice only on a freight invoice whose company closes freight by billing; a CT-e shows its
+// issue date, any other document its entry date.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeColunasRelacionados()
+{
+    const QString tipo = Campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString();
+    if (q_DocumentosRelacionados.Active() && !q_DocumentosRelacionados.IsEmpty()) {
+        dbcomboTipo->Enabled(false);
+        checkRateioManual->Enabled(false);
+    }
+    view_DocRelacionados->Columns[8]->Visible(tipo == QLatin1String("NS") && Campo("EH_FRETE").AsString() == QLatin1String("1") && Q_Parametros.Active() &&
+                                              Q_Parametros.FindField(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) &&
+                                              Q_Parametros.FieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")).AsString() == QLatin1String("1"));
+    const bool cte = tipo == QLatin1String("CT");
+    view_DocRelacionados->Columns[4]->Visible(!cte);
+    view_DocRelacionados->Columns[5]->Visible(cte);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::checkRateioManualClick(TObject*)

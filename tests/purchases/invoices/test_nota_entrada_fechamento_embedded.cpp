@@ -11,6 +11,7 @@
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "support/SalvaTela.h"
@@ -575,5 +576,65 @@ TEST_F(FechamentoNota, ACteIsConsultedAsACteAndClosesWithoutAConfirmation)
         EXPECT_TRUE(c->Configuracao.contains(QStringLiteral("UF=SP"))) << c->Configuracao.toStdString();
         EXPECT_EQ(sefaz.Contagem(QStringLiteral("ConsultarNF")), 0);
         EXPECT_EQ(sefaz.Contagem(QStringLiteral("EnviarManifestacaoDestinatario")), 0);
+    });
+}
+
+// An imported invoice opened for change keeps what its document brought: the rural property,
+// the cost object and the energy connection are locked with the transport, reception and
+// volume panels.
+TEST_F(FechamentoNota, AnImportedInvoiceLocksItsPropertyCostObjectAndEnergyPanels)
+{
+    NaNota(7101, [&](Janela& d) {
+        ASSERT_EQ(d.MainTable->FieldByName(QStringLiteral("IMPORTADA")).AsFloat(), 1);
+        for (TControl* c : std::initializer_list<TControl*>{d.DBEdit32, d.b_propriedade, d.b_empenho, d.b_objeto_custo,
+                                                           d.cmbTipoLigacao, d.cmbGrupoTensao})
+            EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+    });
+}
+
+// What each showing sets afresh: the SEFAZ icons of the last invoice gone, the unified chart of
+// accounts naming the distribution's commitment as the account (its own columns hidden), the
+// total read "IVA" in a company of country 5860, the offset receivables listed where the company
+// offsets; and on the items tab the remittance column only for a category that asks for it.
+TEST_F(FechamentoNota, EachShowingSetsTheSefazIconsTheChartTheCountryAndTheOffsetsAfresh)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0"));
+    const auto coluna = [](TDBGrid* g, const char* campo) -> TColumn* {
+        for (int i = 0; i < g->Columns.Count(); ++i)
+            if (g->Columns[i]->FieldName() == QLatin1String(campo)) return g->Columns[i];
+        return nullptr;
+    };
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_EQ(coluna(d.view_DistribuicaoCusto, "DESCRICAO_EMPENHO")->Title.Caption, QStringLiteral("Empenho"));
+        EXPECT_TRUE(coluna(d.view_DistribuicaoCusto, "CONTA")->Visible());
+        EXPECT_EQ(coluna(d.grd_ItensEntrada, "VALOR_TOTAL")->Title.Caption, QStringLiteral("Valor Total"));
+        EXPECT_FALSE(d.Q_Titulo_Compensacao.Active());
+        d.PageControl1->ActivePage(d.TabSheetItens);
+        d.PageControl1->OnChange(d.PageControl1);
+        EXPECT_FALSE(coluna(d.grd_ItensEntrada, "NOTA_REMESSA")->Visible());
+        // What a consultation of this invoice's key would have left.
+        d.SBResultadoSefazOk->Visible(true);
+        d.SBConsultaSEFAZ->Enabled(true);
+        d.SBSinconizaSEFAZ->Enabled(true);
+    });
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET PLANO_CONTAS_UNIFICADO = 1, CODIGO_PAIS_EMPRESA = 5860"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
+                                "(SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101)"));
+    f->Q_ConfigNorva.Close();
+    f->Q_ConfigNorva.Open();
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_FALSE(d.SBResultadoSefazOk->Visible());
+        EXPECT_FALSE(d.SBConsultaSEFAZ->Enabled());
+        EXPECT_FALSE(d.SBSinconizaSEFAZ->Enabled());
+        EXPECT_EQ(coluna(d.view_DistribuicaoCusto, "DESCRICAO_EMPENHO")->Title.Caption, QStringLiteral("Conta Contábil"));
+        EXPECT_FALSE(coluna(d.view_DistribuicaoCusto, "CONTA")->Visible());
+        EXPECT_FALSE(coluna(d.view_DistribuicaoCusto, "DESCRICAO_CONTA_CONTABIL")->Visible());
+        EXPECT_EQ(coluna(d.grd_ItensEntrada, "VALOR_TOTAL")->Title.Caption, QStringLiteral("IVA"));
+        ASSERT_TRUE(d.tbsTituloReceber->TabVisible());
+        EXPECT_TRUE(d.Q_Titulo_Compensacao.Active());
+        d.PageControl1->ActivePage(d.TabSheetItens);
+        d.PageControl1->OnChange(d.PageControl1);
+        EXPECT_TRUE(coluna(d.grd_ItensEntrada, "NOTA_REMESSA")->Visible());
     });
 }

@@ -145,6 +145,17 @@ TEST_F(DocumentosDaNota, TheButtonsRelateAndDeleteAndTheTypeLocksWhileRowsExist)
         EXPECT_FALSE(d.dbcomboTipo->Enabled());
         EXPECT_FALSE(d.checkRateioManual->Enabled());
         d.PageControl1->ActivePage(d.tsDocumentosRelacionados);
+        d.PageControl1->OnChange(d.PageControl1);
+        // Entering the tab: an invoice shows its entry date, a CT-e its issue date.
+        EXPECT_TRUE(d.view_DocRelacionados->Columns[4]->Visible());
+        EXPECT_FALSE(d.view_DocRelacionados->Columns[5]->Visible());
+        if (d.MainTable->State() == dsBrowse) d.MainTable->Edit();
+        d.MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS")).AsString(QStringLiteral("CT"));
+        d.PageControl1->OnChange(d.PageControl1);
+        EXPECT_FALSE(d.view_DocRelacionados->Columns[4]->Visible());
+        EXPECT_TRUE(d.view_DocRelacionados->Columns[5]->Visible());
+        d.MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS")).AsString(QStringLiteral("NE"));
+        d.PageControl1->OnChange(d.PageControl1);
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_documentos_relacionados.png")));
         dialogs.Expect(QString::fromUtf8("Confirma exclusão do registro?"), mrNo);
         d.b_delDocumentosRelacionados->Click();
@@ -419,7 +430,13 @@ TEST_F(AbasNotaEntrada, AttachmentsNeedNameAndDescriptionAndOpenOnlyFromThePriva
         EXPECT_FALSE(d.B_ExcluiAnexos->Enabled());
         ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("N")), {}));
         EXPECT_TRUE(d.B_ModificaAnexos->Enabled());
+        // Entering the tab on a title's attachment leaves it to its title's screen.
+        ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("T")), {}));
         d.PageControl1->ActivePage(d.tabAnexos);
+        d.PageControl1->OnChange(d.PageControl1);
+        EXPECT_FALSE(d.B_ModificaAnexos->Enabled());
+        EXPECT_FALSE(d.B_ExcluiAnexos->Enabled());
+        ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("N")), {}));
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_anexos.png")));
         // Opening: No opens nothing; Yes writes the bytes under the name in the private folder.
         dialogs.Expect(QStringLiteral("Deseja abrir o arquivo laudo.pdf?"), mrNo);
