@@ -174,6 +174,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV2()
     p.Caption = QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10");
     p.PrefixoFalha = QStringLiteral("Importação não realizada!\r\r");
     p.NumeroNaFalha = false;
+    p.NumeroNaRecusa = true;
     p.ComparaAoCentavo = false;
     p.CustoReabreEmpresas = true;
     return p;
@@ -245,11 +246,18 @@ void TF_Importacao_DE_PARA::EscreveValoresPisCofinsDocumento()
         if (!texto->isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(*texto));
 }
 
-void TF_Importacao_DE_PARA::Recusa(const QString& texto, const QString& titulo)
+void RecusaImportacao(const QString& texto, const TAvisoRecusa& aviso, TWinControl* foco)
 {
     if (ImportacaoAutomatica) throw Exception(texto);
-    MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
+    if (aviso.tipo) Recusa(texto, *aviso.tipo, foco);
+    if (foco) FocaSeVisivel(foco);
+    MessageBox(texto, aviso.titulo, MB_OK | MB_ICONINFORMATION);
     Abort();
+}
+
+void TF_Importacao_DE_PARA::Recusa(const QString& texto, const TAvisoRecusa& aviso, TWinControl* foco)
+{
+    RecusaImportacao(Politica.NumeroNaRecusa && !aviso.tipo ? nNF + QStringLiteral(" - ") + texto : texto, aviso, foco);
 }
 
 bool TF_Importacao_DE_PARA::ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,
@@ -708,11 +716,7 @@ std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreEntidadeEmitente(QString (*sq
     if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
     else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
     q->Open();
-    if (q->IsEmpty()) {
-        if (ImportacaoAutomatica) throw Exception(QStringLiteral("Entidade não cadastrada"));
-        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        Abort();
-    }
+    if (q->IsEmpty()) RecusaImportacao(QStringLiteral("Entidade não cadastrada"), "Importação XML");
     return q;
 }
 
@@ -995,6 +999,82 @@ void TF_Importacao_DE_PARA::LeCnpjParticipantes(bool cte, QString& destinatario,
     const IXMLNodePtr emitente = filho(inf, "emit");
     CNPJEmitente = texto(emitente, "CNPJ");
     if (cpfEmitente && CNPJEmitente.isEmpty()) CNPJEmitente = texto(emitente, "CPF");
+}
+
+void TF_Importacao_DE_PARA::CarregaDadosNotaFiscal()
+{
+    edt_CategoriaEntrada->Caption(QString());
+    PreparaCarga();
+    const bool cte = TipoDocumento == QLatin1String("CTe");
+    q_CategoriaEntrada.Close();
+    RxMemoryData.EmptyTable();
+    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
+
+    // The header.
+    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
+    LeCabecalhoCarga(infNFe, infCte);
+
+    // The issuer's entity.
+    LeEntidadeCarga(*AbreEntidadeEmitente(SqlEntidadeEmitente()));
+
+    // The issue date, number and value.
+    if (DataEmissao != QLatin1String("//")) {
+        edt_DataEmi->Enabled(true);
+        edt_DataEmi->Date(DataDocumentoExigida(DataEmissao));
+        edt_DataEmi->Enabled(false);
+    }
+    L_Documento->Caption(NumeroNota);
+    L_Valor->Caption(ValorTotal);
+
+    // Volumes and vehicle.
+    LeVolumesCarga(cte ? IXMLNodePtr() : infNFe);
+
+    // Payable titles.
+    RxMTitulos.EmptyTable();
+    RxMemoryDocRelacionados.EmptyTable();
+    CarregaTitulosCarga(infNFe, infCte);
+
+    // What a CT-e transports.
+    if (cte) CarregaDocumentosCarga(infCte);
+
+    // Finish.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
+    Confere = true;
+    ConcluiCarga();
+}
+
+void TF_Importacao_DE_PARA::LeEnquadramentoEntidade(TQuery& q, bool limita)
+{
+    static const char* const kNatureza[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"};
+    static const char* const kEnquadramento[] = {"Nulo", "Consumidor", "Simples Nacional"};
+    const auto descricao = [limita](int valor, const char* const* lista, int ultimo, QString& texto) {
+        if (limita) texto = QString::fromUtf8(lista[qBound(0, valor, ultimo)]);
+        else if (valor >= 0 && valor <= ultimo) texto = QString::fromUtf8(lista[valor]);
+    };
+    NaturezaEstabelecimento = q.FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger();
+    // The nature is never taken to an end.
+    if (NaturezaEstabelecimento >= 0 && NaturezaEstabelecimento <= 4)
+        NaturezaEstabelecimentoDescricao = QString::fromUtf8(kNatureza[NaturezaEstabelecimento]);
+    EnquadramentoCliente = q.FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger();
+    descricao(EnquadramentoCliente, kEnquadramento, 2, EnquadramentoClienteDescricao);
+    EnquadramentoFornecedor = q.FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger();
+    descricao(EnquadramentoFornecedor, kEnquadramento, 2, EnquadramentoFornecedorDescricao);
+}
+
+void TF_Importacao_DE_PARA::AcrescentaTituloCarga(const Variant& valor, const QString& numero, const Variant& vencimento, double fornecedor,
+                                                  const QString& razaoSocial, int& contador, int aprovado)
+{
+    RxMTitulos.Append();
+    if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
+    RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
+    if (!vencimento.IsNull()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento.ToDateTime());
+    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(fornecedor);
+    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(razaoSocial);
+    RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+    RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+    RxMTitulos.Post();
 }
 
 void TF_Importacao_DE_PARA::LeVolumesTransporte(const IXMLNodePtr& infNFe)

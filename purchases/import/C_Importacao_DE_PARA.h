@@ -118,6 +118,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
@@ -169,6 +170,8 @@ struct TPoliticaImportacaoDePara {
     // text before the caught one; with NumeroNaFalha the document number and " - " follow.
     QString PrefixoFalha;
     bool NumeroNaFalha = false;
+    // A refusal in an information box puts nNF and " - " before its text (the second form's).
+    bool NumeroNaRecusa = false;
     // Titles and distribution are compared to the cent (true) or to the whole unit.
     bool ComparaAoCentavo = true;
     // The value a purchase order's share gives a distribution row also carries the item's
@@ -186,6 +189,21 @@ struct TPoliticaImportacaoDePara {
     // company (the second form's).
     bool CustoReabreEmpresas = false;
 };
+
+// How a refusal of an import shows: an information box with its title, or, given a kind, a
+// message dialog of that kind.
+struct TAvisoRecusa {
+    QString titulo;
+    std::optional<TMsgDlgType> tipo;
+    TAvisoRecusa(const QString& t) : titulo(t) {}
+    TAvisoRecusa(const char* t) : titulo(QString::fromUtf8(t)) {}
+    TAvisoRecusa(TMsgDlgType k) : tipo(k) {}
+};
+// The one refusal of the import: while an import is driven by code (ImportacaoAutomatica) no
+// dialog shows and the text is raised for the caller's log; else the text is shown as `aviso`
+// says (a dialog through the shared Recusa, with the focus on `foco` when the screen is on
+// view) and the silent abort follows.
+[[noreturn]] void RecusaImportacao(const QString& texto, const TAvisoRecusa& aviso, TWinControl* foco = nullptr);
 
 // The tax credits an invoice item takes by the company's PARA situations of its taxes, and the
 // credit flags written with it.
@@ -452,15 +470,19 @@ public:
     // A total as the save compares titles and distribution with the items: to the cent or to
     // the whole unit, halves to even, by the form's policy.
     double ValorComparado(double v) const;
+    // The save's first checks in every form: the unit costs not due yet, the typed category as
+    // the invoice's, the entry and issue dates and the category (RegrasImportacao) refused in a
+    // box ".:: Informação ::." (with `foca`, back on the edit the refusal names); the typed
+    // category.
+    double ConfereDatasCategoriaGravacao(bool foca);
     // A date edit's day for the header's checks; none while the edit holds no value.
     static std::optional<double> DataDigitada(TcxDateEdit* edit);
     // The save's failure after its transaction opened, as the form words it.
     Exception FalhaGravacao(const QString& causa) const;
 
-    // A refusal of the form: its text in an information box with the title (raised with the
-    // text while an import is driven by code), then the silent abort. The second form puts
-    // nNF and " - " before the text.
-    [[noreturn]] virtual void Recusa(const QString& texto, const QString& titulo);
+    // A refusal in the form's words: the import's refusal (RecusaImportacao) of the text, which
+    // a box carries after nNF and " - " where the form's policy says so (NumeroNaRecusa).
+    [[noreturn]] void Recusa(const QString& texto, const TAvisoRecusa& aviso, TWinControl* foco = nullptr);
     // The purchase unit exists; else the form's message and the abort.
     virtual void validaUnidadeMedida(const QString& unidade_medida);
     // The quantity an item is written with in its purchase unit (QUANTIDADE_UND): the second
@@ -510,6 +532,38 @@ public:
     // 26. The unit costs of the new invoice's items, when an item credits a tax (geraCustoMedio).
     void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
 
+    // ---- the save, one skeleton for the three forms (unit C_Importacao_DE_PARA_Gravacao) ----
+    // The key of the invoice the last save wrote; 0 before.
+    double NotaGravada = 0;
+    // The save: the form's checks before any transaction; then, in the one transaction the save
+    // owns (inside a caller's transaction the caller commits or undoes it), the form's header,
+    // the engine's steps (supplier codes, one item per material, units and DE/PARA pairs under
+    // the category, the items with their taxes, what the form writes after them, the delivered
+    // orders, the payable titles), the form's documents and what it does before the commit; the
+    // commit; then what the form does once the invoice is written. A failure before the commit
+    // undoes the invoice and is raised in the form's words (unchanged by a form without words of
+    // its own); one after the commit can no longer undo it and names the invoice written.
+    void Grava();
+    // The form's checks before the transaction: each refusal shows its text and aborts.
+    virtual void ConfereGravacao() {}
+    // The connection whose transaction holds the save.
+    virtual TDatabase& BaseGravacao();
+    // Inside the transaction: the form's own checks there, the new key and the invoice header.
+    virtual double GravaCabecalhoNota() = 0;
+    // What the form writes right after the items: the distribution rows as cost objects.
+    virtual void GravaComplementoItens(double nota) { GravaObjetosCusto(nota); }
+    // The purchase orders the invoice delivers, on the entry date.
+    virtual void GravaOrdensNota(double nota);
+    // The form's documents of the invoice (transported documents, the XML...).
+    virtual void GravaDocumentosNota(double nota) {}
+    // The form's last steps inside the transaction, right before the commit.
+    virtual void ConcluiAntesDoCommit(double nota) {}
+    // What the form does once the invoice is written (messages, windows, close).
+    virtual void ConcluiImportacao(double nota) {}
+    // A failure once the invoice is written: its cause and the invoice "já está gravada", in the
+    // form's words (the first form tells only the invoice after a refusal, which showed its own).
+    virtual Exception FalhaAposGravacao(const Exception& e, double nota) const;
+
     // ---- the save's routines both forms run alike (unit C_Importacao_DE_PARA_Gravacao) ----
     // The document's XML, whole, onto the new invoice (in the save's transaction).
     void GravaXmlNotaEntrada(double sequencialNotaEntrada);
@@ -551,6 +605,36 @@ public:
     // (species "NFE") or a CT-e by the form's readers, and its participants' CNPJ read (the
     // recipient into CNPJDestinatario; an NF-e issuer's CPF when it has no CNPJ).
     void ExecutaWS(const QString& sEspecie);
+    // ---- the loading, one skeleton for the three forms (unit C_Importacao_DE_PARA) ----
+    // The bound document put on the form for mapping: the form's reset (its kind of document,
+    // tables and panels), the category closed, the lines emptied and the company's material
+    // parameters read; the form's header reader; the issuer's entity (AbreEntidadeEmitente on
+    // the form's statement) read by the form; the issue date, number and value shown; the
+    // volumes and vehicle; the titles and referenced documents emptied and the form's titles
+    // read; the documents a CT-e transports; the lines by material and the checks on; the
+    // form's finish.
+    void CarregaDadosNotaFiscal();
+    // The loading's steps a form fills: `infNFe` and `infCte` are the bound document's (one of
+    // them absent).
+    virtual void PreparaCarga() {}
+    virtual void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) {}
+    using TSqlEntidade = QString (*)(bool porCodigo);
+    virtual TSqlEntidade SqlEntidadeEmitente() const = 0;
+    virtual void LeEntidadeCarga(TQuery& entidade) {}
+    // An NF-e's volumes and vehicle; a CT-e's weights "0" and no vehicle.
+    virtual void LeVolumesCarga(const IXMLNodePtr& infNFe) { LeVolumesTransporte(infNFe); }
+    virtual void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) {}
+    virtual void CarregaDocumentosCarga(const IXMLNodePtr& infCte) {}
+    virtual void ConcluiCarga() {}
+    // The establishment's nature and the customer's and supplier's framing of the issuer's
+    // entity with their descriptions; a value outside its list is taken to the nearest end with
+    // `limita`, else leaves its description as it was.
+    void LeEnquadramentoEntidade(TQuery& entidade, bool limita);
+    // One payable title of the loaded document: its value and due date (none when Null), its
+    // number, the supplier and name, the next sequence `contador` and the approval.
+    void AcrescentaTituloCarga(const Variant& valor, const QString& numero, const Variant& vencimento, double fornecedor,
+                               const QString& razaoSocial, int& contador, int aprovado);
+
     // The volumes (weights and species of the last `vol`), the vehicle's plate and the
     // carrier's state of an NF-e's `transp`; without an NF-e (a CT-e) weights "0" and no vehicle.
     void LeVolumesTransporte(const IXMLNodePtr& infNFe);

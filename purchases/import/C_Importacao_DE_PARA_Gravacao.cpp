@@ -1,18 +1,88 @@
-// The import engine's routines of the save that both forms run the same way: the XML kept
-// with the invoice, the warehouse check of a material, the documents a CT-e transports and
-// the CT-e parameter the category learns.
+// The import engine's save: the one skeleton the three forms fill (Grava), and the routines
+// of the save they run the same way: the header's common columns, the XML kept with the
+// invoice, the warehouse check of a material, the documents a CT-e transports and the CT-e
+// parameter the category learns.
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "purchases/import/ImportacaoSQL.h"
+#include "purchases/import/RegrasImportacao.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDate>
+#include <cmath>
 
 namespace {
 using TParametroSql = std::pair<const char*, Variant>;
 } // namespace
+
+void TF_Importacao_DE_PARA::Grava()
+{
+    ConfereGravacao();
+    TDatabase& db = BaseGravacao();
+    double nota = 0;
+    {
+        TOwnTransaction transacao(db);
+        try {
+            nota = GravaCabecalhoNota();
+            GravaCodigosFornecedor();
+            AgrupaItensNota();
+            // The checks made the typed category the invoice's.
+            GravaConversoesDePara(SeqCategoriaEntrada().ToDouble());
+            GravaItensNota(nota, NumeroCabecalho(ValorTotal));
+            GravaComplementoItens(nota);
+            GravaOrdensNota(nota);
+            GravaTitulosPagar(nota, edt_Data->Date(), CodigoEmpresa);
+            GravaDocumentosNota(nota);
+            ConcluiAntesDoCommit(nota);
+            transacao.Commit();
+        } catch (const Exception& e) {
+            // A step of the form that committed already (the second form's refresh of the
+            // windows) leaves the invoice written.
+            if (transacao.Owns() && !db.InTransaction()) throw FalhaAposGravacao(e, nota);
+            transacao.Rollback();
+            if (Politica.PrefixoFalha.isEmpty() && !Politica.NumeroNaFalha) throw;
+            throw FalhaGravacao(e.Message());
+        }
+    }
+    NotaGravada = nota;
+    try {
+        ConcluiImportacao(nota);
+    } catch (const Exception& e) {
+        throw FalhaAposGravacao(e, nota);
+    }
+}
+
+double TF_Importacao_DE_PARA::ConfereDatasCategoriaGravacao(bool foca)
+{
+    geraCustoMedio = false;
+    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
+    if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
+    // Today is the local date; a date of today passes.
+    const auto r = RegrasImportacao::ConfereDatasCategoria(DataDigitada(edt_Data), DataDigitada(edt_DataEmi), categoria, std::floor(Date().value));
+    if (!r) return categoria;
+    using RegrasImportacao::TCampoCabecalho;
+    TWinControl* campo = r.campo == TCampoCabecalho::DataEntrada   ? static_cast<TWinControl*>(edt_Data)
+                         : r.campo == TCampoCabecalho::DataEmissao ? static_cast<TWinControl*>(edt_DataEmi)
+                                                                   : static_cast<TWinControl*>(edt_CategoriaEntrada);
+    Recusa(r.texto, ".:: Informação ::.", foca ? campo : nullptr);
+}
+
+TDatabase& TF_Importacao_DE_PARA::BaseGravacao() { return q_CategoriaEntrada.Database(); }
+
+void TF_Importacao_DE_PARA::GravaOrdensNota(double nota) { GravaOrdensCompraEntregues(nota, edt_Data->Date()); }
+
+Exception TF_Importacao_DE_PARA::FalhaAposGravacao(const Exception& e, double nota) const
+{
+    const QString gravada = QStringLiteral("A nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
+                            + QString::number(nota, 'f', 0) + QStringLiteral(").");
+    if (Politica.GravacaoPrimeiroFormulario && dynamic_cast<const EAbort*>(&e)) return Exception(gravada);
+    return FalhaGravacao(e.Message() + QLatin1Char('\r') + gravada);
+}
 
 void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nfe, const Variant& fornecedor, const Variant& cliente, double empresa,
                                                  const TDateTime& emissao, const TDateTime& entrada)

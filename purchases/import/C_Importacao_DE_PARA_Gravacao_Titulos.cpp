@@ -148,9 +148,7 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         if (EntidadeAtiva(entidade.IsNullOrEmpty() ? 0 : entidade.ToDouble()) == 0) {
             // The third form fails the save with the text, no box.
             if (Politica.GravacaoTerceiroFormulario) throw Exception(QStringLiteral(" - ") + inativo);
-            if (ImportacaoAutomatica) throw Exception(inativo);
-            MessageDlg(inativo, mtError, mbOK);
-            Abort();
+            Recusa(inativo, mtError);
         }
         // 3.2. A row of an advance-payment title already paid only links that title.
         double titulo = 0;

@@ -204,24 +204,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
     if (DadosXML) DadosXML->FCNPJDestinatario = destinatario;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
+void TF_Nota_Entrada_DE_PARA_Produtos::PreparaCarga()
 {
-    // 1. Reset.
-    edt_CategoriaEntrada->Caption(QString());
+    // The company and the kind are the fetch screen's.
     CodigoEmpresa = EmpresaDadosXml();
     TipoDocumento = NFeDadosXml() ? QStringLiteral("NFe") : QStringLiteral("CTe");
     const bool cte = TipoDocumento == QLatin1String("CTe");
     pgcItens->Height(cte ? 135 : 347);
     pTituloPagar->Visible(cte);
-    q_CategoriaEntrada.Close();
-    RxMemoryData.EmptyTable();
-    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
     pgcItens->ActivePage(tabItensNota);
+}
 
-    // 2. Header.
-    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
-    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
+void TF_Nota_Entrada_DE_PARA_Produtos::LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte)
+{
+    const bool cte = TipoDocumento == QLatin1String("CTe");
     if (cte) {
         LeCabecalhoCTe(infCte);
     } else {
@@ -235,47 +231,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
     for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
     grpDocReferenciados->Visible(cte);
     tabItensCompra->TabVisible(!cte);
+}
 
-    // 3. The issuer's entity.
-    auto q = AbreEntidadeEmitente(&ImportacaoV1SQL::Fornecedor);
-    codFornec = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+TF_Importacao_DE_PARA::TSqlEntidade TF_Nota_Entrada_DE_PARA_Produtos::SqlEntidadeEmitente() const { return &ImportacaoV1SQL::Fornecedor; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::LeEntidadeCarga(TQuery& q)
+{
+    codFornec = q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
     // The save looks the entity up again: codFornec becomes the supplier code there.
     IdEntidade = codFornec;
     codigo_fornecedor = codFornec;
-    FornecedorEmitente = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
-    UF = q->FieldByName(QStringLiteral("UF")).AsString();
-    NomeEntidadeTitulos = q->FieldByName(QStringLiteral("NOME")).AsString();
+    FornecedorEmitente = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    UF = q.FieldByName(QStringLiteral("UF")).AsString();
+    NomeEntidadeTitulos = q.FieldByName(QStringLiteral("NOME")).AsString();
     NomeEntidade = NomeEntidadeTitulos;
     L_Remetente->Caption(NomeEntidadeTitulos);
-    q.reset();
+}
 
-    // 4. Issue date, number and value, volumes and vehicle.
-    if (DataEmissao != QLatin1String("//")) {
-        edt_DataEmi->Enabled(true);
-        edt_DataEmi->Date(DataDocumentoExigida(DataEmissao));
-        edt_DataEmi->Enabled(false);
-    }
-    L_Documento->Caption(NumeroNota);
-    L_Valor->Caption(ValorTotal);
-    LeVolumesTransporte(cte ? IXMLNodePtr() : infNFe);
-
-    // 5. Payable titles: every value converted (an empty one is the conversion error), the
-    // supplier the issuer's supplier code.
-    RxMTitulos.EmptyTable();
-    RxMemoryDocRelacionados.EmptyTable();
+void TF_Nota_Entrada_DE_PARA_Produtos::CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte)
+{
+    // Every value converted (an empty one is the conversion error), the supplier the issuer's
+    // supplier code.
     int contador = 1;
     auto titulo = [&](double valor, const QString& numero, const Variant& vencimento, int aprovado) {
-        RxMTitulos.Append();
-        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
-        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
-        if (!vencimento.IsNull()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento.ToDateTime());
-        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(FornecedorEmitente);
-        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidadeTitulos);
-        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
-        RxMTitulos.Post();
+        AcrescentaTituloCarga(Variant(valor), numero, vencimento, FornecedorEmitente, NomeEntidadeTitulos, contador, aprovado);
     };
-    if (cte) {
+    if (TipoDocumento == QLatin1String("CTe")) {
         ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)},
                                                   {"sequencial_categoria_entrada", Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0))}});
         sbInserirTitulo->Enabled(true);
@@ -300,18 +281,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDadosNotaFiscal()
                    venc == QLatin1String("//") ? Variant() : Variant(DataDocumentoExigida(venc)), 0);
         }
     }
+}
 
-    // 6. Transported documents: layout 1.04 lists them under the sender.
-    if (cte) {
-        const IXMLNodePtr rem = FilhoDocumento(infCte, "rem");
-        IXMLNodePtr primeiraNF = FilhoDocumento(rem, "infNF");
-        if (!primeiraNF) primeiraNF = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "infNF");
-        CarregaDocumentosTransportados(primeiraNF, FilhoDocumento(rem, "infNFe"), Q_BuscaNfe);
-    }
+void TF_Nota_Entrada_DE_PARA_Produtos::CarregaDocumentosCarga(const IXMLNodePtr& infCte)
+{
+    // Layout 1.04 lists them under the sender.
+    const IXMLNodePtr rem = FilhoDocumento(infCte, "rem");
+    IXMLNodePtr primeiraNF = FilhoDocumento(rem, "infNF");
+    if (!primeiraNF) primeiraNF = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "infNF");
+    CarregaDocumentosTransportados(primeiraNF, FilhoDocumento(rem, "infNFe"), Q_BuscaNfe);
+}
 
-    // 7. Finish.
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
-    Confere = true;
+void TF_Nota_Entrada_DE_PARA_Produtos::ConcluiCarga()
+{
     if (!Widget()->isVisible()) return;
     if (edt_DataEmi->CanFocus()) edt_DataEmi->SetFocus();
     else if (edt_Data->CanFocus()) edt_Data->SetFocus();

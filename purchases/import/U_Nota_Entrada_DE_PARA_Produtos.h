@@ -110,7 +110,17 @@ public:
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
     void ExecutaWS();
-    void CarregaDadosNotaFiscal();
+    // The loading's steps of this form (the engine's CarregaDadosNotaFiscal runs them): the
+    // fetch screen's company and kind, layout 2.00's header or 1.04's, the issuer's entity and
+    // its supplier code, the titles as the document or the carrier's rule gives them, the
+    // transported documents under the sender, the focus on the first date.
+    void PreparaCarga() override;
+    void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
+    TSqlEntidade SqlEntidadeEmitente() const override;
+    void LeEntidadeCarga(TQuery& entidade) override;
+    void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
+    void CarregaDocumentosCarga(const IXMLNodePtr& infCte) override;
+    void ConcluiCarga() override;
     // The tab "Itens Compra" refreshed from the orders Memo_OrdemCompra lists.
     void AtualizaItensCompra();
     void btnPreviewClick(TObject* Sender);
@@ -137,8 +147,17 @@ public:
     // check before the transaction, then header, items, orders, titles, referenced documents
     // and the XML in one transaction on the fetch screen's connection; the unit costs after it.
     void B_GravaClick(TObject* Sender) override;
-    // The key of the invoice the last save wrote; 0 before.
-    double NotaGravada = 0;
+    // The save's steps of this form (the engine's Grava runs them): the checks before the
+    // transaction (dates, category, PARA codes, titles, the issuer as supplier or customer, an
+    // active entity), the fetch screen's connection, the header under a new key, the items' tax
+    // rows, the referenced documents and the XML, and after the commit the messages, the close
+    // and the unit costs.
+    void ConfereGravacao() override;
+    TDatabase& BaseGravacao() override;
+    double GravaCabecalhoNota() override;
+    void GravaComplementoItens(double nota) override;
+    void GravaDocumentosNota(double nota) override;
+    void ConcluiImportacao(double nota) override;
     // After each CT-e item insert: the category learns the item's description (at every import,
     // from the item in hand); the run-wide mark records that one was learned.
     void gravaParametrosCte() override;
@@ -158,12 +177,11 @@ private:
     // The supplier of the issuer's CNPJ and whether it is of the company's state.
     bool FornecedorCfop(double& fornecedor, bool& mesmoEstado);
     void LinhaCTe(const QString& descricao, const QString& valor, const IXMLNodePtr& imp, const QString& cfop);
-    // The save's checks before the transaction (dates, category, PARA codes, titles, the
-    // issuer as supplier or customer, an active entity): each refusal shows its message and
-    // aborts; on passing, `codigoCliente` holds a return's customer (0 otherwise).
-    void ConfereGravacao(bool& devolucao, double& codigoCliente);
-    // The invoice header under a new key, which it answers.
-    double GravaCabecalhoNota(bool devolucao, double codigoCliente);
+    // What the checks found for the header: a return's category and its customer (0 otherwise);
+    // whether an item is of direct application (told after the save).
+    bool devolucao_ = false;
+    double codigoCliente_ = 0;
+    bool aplicacaoDireta_ = false;
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;

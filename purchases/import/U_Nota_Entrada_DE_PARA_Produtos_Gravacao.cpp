@@ -28,25 +28,13 @@ const QString kInformacaoV1 = QStringLiteral(".:: Informação ::.");
 double NumeroCabecalhoV1(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : ValorDocumentoExigido(texto); }
 } // namespace
 
-void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao(bool& devolucao, double& codigoCliente)
+void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao()
 {
-    devolucao = false;
-    codigoCliente = 0;
-    // 1, 2.
-    geraCustoMedio = false;
-    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
-    if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
-    // 3. Dates and category; a date of today passes.
-    const TDateTime hoje = Date();
-    auto recusaEm = [this](TWinControl* controle, const QString& texto) {
-        FocaSeVisivel(controle);
-        Recusa(texto, kInformacaoV1);
-    };
-    if (const auto r = RegrasImportacao::ConfereDatasCategoria(DataDigitada(edt_Data), DataDigitada(edt_DataEmi), categoria, std::floor(hoje.value)))
-        recusaEm(r.campo == RegrasImportacao::TCampoCabecalho::DataEntrada   ? static_cast<TWinControl*>(edt_Data)
-                 : r.campo == RegrasImportacao::TCampoCabecalho::DataEmissao ? static_cast<TWinControl*>(edt_DataEmi)
-                                                                            : static_cast<TWinControl*>(edt_CategoriaEntrada),
-                 r.texto);
+    devolucao_ = false;
+    codigoCliente_ = 0;
+    // The dates and the category, each refusal back on its edit.
+    const double categoria = ConfereDatasCategoriaGravacao(true);
+    auto recusaEm = [this](TWinControl* controle, const QString& texto) { Recusa(texto, kInformacaoV1, controle); };
     // The category the invoice is written under decides return or purchase: the query follows
     // the typed category when another one was confirmed first.
     if (!q_CategoriaEntrada.Active() || NumeroCampo(q_CategoriaEntrada, QStringLiteral("Código")) != categoria) {
@@ -80,11 +68,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao(bool& devolucao, double& 
     // the one the loading found: codFornec turns into the supplier code here, and a save
     // pressed again after a refusal still looks the entity up.
     const double entidade = IdEntidade;
-    devolucao = NumeroCampo(q_CategoriaEntrada, QStringLiteral("devolucao")) == 1;
-    if (devolucao) {
+    devolucao_ = NumeroCampo(q_CategoriaEntrada, QStringLiteral("devolucao")) == 1;
+    if (devolucao_) {
         auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
         if (c->IsEmpty()) Recusa(QStringLiteral("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), QStringLiteral("Informação"));
-        codigoCliente = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
+        codigoCliente_ = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     } else {
         auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
         if (f->IsEmpty()) {
@@ -95,14 +83,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao(bool& devolucao, double& 
         codigo_fornecedor = codFornec;
     }
     // 11.
-    if (EntidadeAtiva(entidade) == 0) {
-        MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError, mbOK);
-        Abort();
-    }
+    if (EntidadeAtiva(entidade) == 0)
+        ::Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
 
-double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, double codigoCliente)
+TDatabase& TF_Nota_Entrada_DE_PARA_Produtos::BaseGravacao()
 {
+    // The fetch screen's connection.
+    return DadosXML ? DadosXML->Q_ParametrosEDoc.Database() : q_CategoriaEntrada.Database();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota()
+{
+    CodigoEmpresa = EmpresaDadosXml();
+    const bool devolucao = devolucao_;
+    const double codigoCliente = codigoCliente_;
     // 12.
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
@@ -129,7 +124,29 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota(bool devolucao, doub
         p("DESTINO_FRETE", cidade(cMunicipioDestino));
     }
     q.ExecSQL();
+    // The items' cost objects follow the kind of the listed orders.
+    verificaOrdemCompraDireta();
+    aplicacaoDireta_ = false;
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
+        if (NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) == 1) aplicacaoDireta_ = true;
     return nota;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaComplementoItens(double nota)
+{
+    // No distribution grid: the items' tax rows instead of cost objects.
+    TQuery t(kDataBase);
+    t.Name(QStringLiteral("Q_GeraTributacaoItem"));
+    t.SQL.Text(ImportacaoV1SQL::GeraTributacaoItem());
+    t.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(nota);
+    t.ExecSQL();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosNota(double nota)
+{
+    // 22, then the document whole, inside the transaction.
+    GravaDocumentosReferenciados(nota);
+    GravaXmlNotaEntrada(nota);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte()
@@ -143,67 +160,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosReferenciados(double seque
     GravaDocumentosReferenciadosDaNota(sequencialNotaEntrada);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*)
+void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) { Grava(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConcluiImportacao(double nota)
 {
-    bool devolucao = false;
-    double codigoCliente = 0;
-    ConfereGravacao(devolucao, codigoCliente);
-
-    // 4. The transaction on the fetch screen's connection, only now that every check passed.
-    TDatabase& db = DadosXML ? DadosXML->Q_ParametrosEDoc.Database() : q_CategoriaEntrada.Database();
-    if (!db.InTransaction()) db.StartTransaction();
-    double nota = 0;
-    bool aplicacaoDireta = false;
-    try {
-        CodigoEmpresa = EmpresaDadosXml();
-        nota = GravaCabecalhoNota(devolucao, codigoCliente);
-        // The items' cost objects follow the kind of the listed orders.
-        verificaOrdemCompraDireta();
-        for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next())
-            if (NumeroCampo(RxMemoryData, QStringLiteral("AplicacaoDireta")) == 1) aplicacaoDireta = true;
-        // 14 to 18: supplier codes, one item per material, units and DE/PARA pairs learned, the
-        // items with their taxes and cost objects; then the items' tax rows.
-        GravaCodigosFornecedor();
-        AgrupaItensNota();
-        GravaConversoesDePara(TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0));
-        GravaItensNota(nota, NumeroCabecalhoV1(ValorTotal));
-        {
-            TQuery t(kDataBase);
-            t.Name(QStringLiteral("Q_GeraTributacaoItem"));
-            t.SQL.Text(ImportacaoV1SQL::GeraTributacaoItem());
-            t.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(nota);
-            t.ExecSQL();
-        }
-        // 20, 21: the delivered orders and the payable titles, for the fetch screen's company.
-        GravaOrdensCompraEntregues(nota, edt_Data->Date());
-        GravaTitulosPagar(nota, edt_Data->Date(), EmpresaDadosXml());
-        // 22.
-        GravaDocumentosReferenciados(nota);
-        // The document whole, inside the transaction.
-        GravaXmlNotaEntrada(nota);
-        if (db.InTransaction()) db.Commit();
-    } catch (...) {
-        if (db.InTransaction()) RollbackKeepingCause(db);
-        throw;
-    }
-    NotaGravada = nota;
-
-    // The invoice is written: whatever fails from here says so.
-    try {
-        MessageBox(QStringLiteral("Dados Importados com sucesso."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
-        if (aplicacaoDireta)
-            MessageBox(QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada deverá ser "
-                                      "informado a distribuição de custos do item."),
-                       QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        if (DadosXML) FocaSeVisivel(DadosXML->edt_ChaveAcesso);
-        Close();
-        // The unit costs of the new items, when one credits a tax.
-        atualizaDadosCustoMedioUnitario(nota);
-    } catch (const Exception& e) {
-        // A refusal has shown its own message: only the written invoice is told then.
-        const QString gravada = QStringLiteral("A nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
-                                + QString::number(nota, 'f', 0) + QStringLiteral(").");
-        if (dynamic_cast<const EAbort*>(&e)) throw Exception(gravada);
-        throw Exception(e.Message() + QLatin1Char('\r') + gravada);
-    }
+    MessageBox(QStringLiteral("Dados Importados com sucesso."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
+    if (aplicacaoDireta_)
+        MessageBox(QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada deverá ser "
+                                  "informado a distribuição de custos do item."),
+                   QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+    if (DadosXML) FocaSeVisivel(DadosXML->edt_ChaveAcesso);
+    Close();
+    // The unit costs of the new items, when one credits a tax.
+    atualizaDadosCustoMedioUnitario(nota);
 }

@@ -249,98 +249,56 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnVisualizaRegrasImpostosClick(T
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const QString& texto, const QString& titulo)
-{
-    const QString mensagem = nNF + QStringLiteral(" - ") + texto;
-    if (ImportacaoAutomatica) throw Exception(mensagem);
-    MessageBox(mensagem, titulo, MB_OK | MB_ICONINFORMATION);
-    Abort();
-}
-
 // ---- binding and loading -----------------------------------------------------------------------
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaNFe() { DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaCTe() { DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PreparaCarga()
 {
-    // 1. Reset.
-    edt_CategoriaEntrada->Caption(QString());
     TipoDocumento = nEspecie != QLatin1String("NFE") ? QStringLiteral("CTe") : QStringLiteral("NFe");
     const bool cte = TipoDocumento == QLatin1String("CTe");
     // The grid fills its panel: the panel takes the height.
     pnlItens->Height(cte ? 135 : 262);
     cxGrid1->Height(cte ? 135 : 262);
     pTituloPagar->Visible(cte);
-    q_CategoriaEntrada.Close();
     Q_Almoxarifado.Close();
-    RxMemoryData.EmptyTable();
     RxMDistribuicaoCusto.EmptyTable();
-    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
     RxMemoryOrdemCompra.EmptyTable();
+}
 
-    // 2. Header.
-    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
-    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
-    if (cte) {
-        LeCabecalhoCTe(infCte);
-    } else {
-        LeCabecalhoTotaisNFe(infNFe, "dhEmi");
-    }
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte)
+{
+    const bool cte = TipoDocumento == QLatin1String("CTe");
+    if (cte) LeCabecalhoCTe(infCte);
+    else LeCabecalhoTotaisNFe(infNFe, "dhEmi");
     for (TControl* c : std::initializer_list<TControl*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) c->Visible(!cte);
     grpDocReferenciados->Visible(cte);
+}
 
-    // 3. Supplier.
-    auto q = AbreEntidadeEmitente(&ImportacaoXmlSQL::Fornecedor);
-    // 4.
-    codFornec = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
-    IdEntidade = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+TF_Importacao_DE_PARA::TSqlEntidade TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SqlEntidadeEmitente() const { return &ImportacaoXmlSQL::Fornecedor; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeEntidadeCarga(TQuery& q)
+{
+    codFornec = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    IdEntidade = q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
     codigo_fornecedor = codFornec;
-    UF = q->FieldByName(QStringLiteral("UF")).AsString();
-    NomeEntidadeTitulos = q->FieldByName(QStringLiteral("NOME")).AsString();
+    UF = q.FieldByName(QStringLiteral("UF")).AsString();
+    NomeEntidadeTitulos = q.FieldByName(QStringLiteral("NOME")).AsString();
     NomeEntidade = NomeEntidadeTitulos;
     L_Remetente->Caption(NomeEntidadeTitulos);
-    static const char* const kNatureza[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"};
-    static const char* const kEnquadramento[] = {"Nulo", "Consumidor", "Simples Nacional"};
-    NaturezaEstabelecimento = q->FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger();
-    if (NaturezaEstabelecimento >= 0 && NaturezaEstabelecimento <= 4)
-        NaturezaEstabelecimentoDescricao = QString::fromUtf8(kNatureza[NaturezaEstabelecimento]);
-    EnquadramentoCliente = q->FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger();
-    if (EnquadramentoCliente >= 0 && EnquadramentoCliente <= 2) EnquadramentoClienteDescricao = QString::fromUtf8(kEnquadramento[EnquadramentoCliente]);
-    EnquadramentoFornecedor = q->FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger();
-    if (EnquadramentoFornecedor >= 0 && EnquadramentoFornecedor <= 2)
-        EnquadramentoFornecedorDescricao = QString::fromUtf8(kEnquadramento[EnquadramentoFornecedor]);
-    // 5. Issue date.
-    if (DataEmissao != QLatin1String("//")) {
-        edt_DataEmi->Enabled(true);
-        edt_DataEmi->Date(DataDocumentoExigida(DataEmissao));
-        edt_DataEmi->Enabled(false);
-    }
-    q.reset();
-    L_Documento->Caption(NumeroNota);
-    L_Valor->Caption(ValorTotal);
+    // A framing outside its list leaves its description as it was.
+    LeEnquadramentoEntidade(q, false);
+}
 
-    // 6. Volumes and vehicle.
-    LeVolumesTransporte(cte ? IXMLNodePtr() : infNFe);
-
-    // 7. Payable titles.
-    RxMTitulos.EmptyTable();
-    RxMemoryDocRelacionados.EmptyTable();
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte)
+{
     int contador = 1;
     auto titulo = [&](const Variant& valor, const QString& numero, const Variant& vencimento, int aprovado) {
-        RxMTitulos.Append();
-        if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
-        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
-        if (!vencimento.IsNull()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento.ToDateTime());
-        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
-        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidadeTitulos);
-        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
-        RxMTitulos.Post();
+        AcrescentaTituloCarga(valor, numero, vencimento, codFornec, NomeEntidadeTitulos, contador, aprovado);
     };
-    if (cte) {
+    if (TipoDocumento == QLatin1String("CTe")) {
         ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
                                                   {"sequencial_categoria_entrada", Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0))}});
         sbInserirTitulo->Enabled(true);
@@ -383,17 +341,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal()
                    venc == QLatin1String("//") ? Variant() : Variant(DataDocumentoExigida(venc)), 0);
         }
     }
+}
 
-    // 8. Transported documents.
-    if (cte) {
-        RxMemoryDocRelacionados.EmptyTable();
-        const IXMLNodePtr infDoc = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "infDoc");
-        CarregaDocumentosTransportados(FilhoDocumento(infDoc, "infNF"), FilhoDocumento(infDoc, "infNFe"), Q_BuscaNfe);
-    }
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDocumentosCarga(const IXMLNodePtr& infCte)
+{
+    RxMemoryDocRelacionados.EmptyTable();
+    const IXMLNodePtr infDoc = FilhoDocumento(FilhoDocumento(infCte, "infCTeNorm"), "infDoc");
+    CarregaDocumentosTransportados(FilhoDocumento(infDoc, "infNF"), FilhoDocumento(infDoc, "infNFe"), Q_BuscaNfe);
+}
 
-    // 9. Finish.
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
-    Confere = true;
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiCarga()
+{
     AtualizaHintPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
 }

@@ -111,7 +111,17 @@ public:
     // The form's readers of the document ExecutaWS binds (an NF-e, a CT-e).
     void VinculaNFe() override;
     void VinculaCTe() override;
-    void CarregaDadosNotaFiscal();
+    // The loading's steps of this form (the engine's CarregaDadosNotaFiscal runs them): the
+    // kind by the species, layout 3.10's or CT-e 2.00's header, the issuer's supplier and its
+    // framing, the titles as the document or the carrier's rule by its approval criterion gives
+    // them, the transported documents, the fill-in hint and the automatic tax columns.
+    void PreparaCarga() override;
+    void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
+    TSqlEntidade SqlEntidadeEmitente() const override;
+    void LeEntidadeCarga(TQuery& entidade) override;
+    void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
+    void CarregaDocumentosCarga(const IXMLNodePtr& infCte) override;
+    void ConcluiCarga() override;
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();
     // lbPreenchimento: shown while the entry date is empty or the category is no non-zero whole number.
@@ -205,22 +215,28 @@ public:
     // The return's customer the invoice is written for (0 for a supplier's invoice).
     double CodigoClienteNota = 0;
     // The connection whose transaction holds the save: the browser's, else the form's (the same one).
-    TDatabase& BaseGravacao();
+    TDatabase& BaseGravacao() override;
     // The entry and issue dates and the category, before anything is written; a refusal shows
     // its message with the focus on its edit and aborts.
+    void ConfereGravacao() override;
     void ConfereDatasCategoria();
     // Inside the save's transaction: the mapping complete, the distribution and the titles
     // against the lines to the unit, the partner by the category, the new key and the invoice
     // header (Q_InsereNotaEntrada); the new key.
-    double GravaCabecalhoNota();
+    double GravaCabecalhoNota() override;
     void ConfereMapeamento();
     void ConfereDistribuicaoTitulos();
     void ConfereParceiroNota();
     // The referenced documents, the transfer orders' boxes, the XML and the source file.
-    void GravaDocumentosNota(double nota);
-    // The windows on the new invoice, the commit, the success message, the invoice opened
-    // for editing and the form closed (only the windows and the commit while driven by code).
-    void ConcluiImportacao(double nota);
+    void GravaDocumentosNota(double nota) override;
+    // Before the commit: the unit costs and the windows on the new invoice (whose refresh
+    // commits the detail window's connection).
+    void ConcluiAntesDoCommit(double nota) override;
+    // After it: the success message, the invoice opened for editing and the form closed
+    // (nothing while driven by code).
+    void ConcluiImportacao(double nota) override;
+    // A failure once the invoice is written names it.
+    Exception FalhaAposGravacao(const Exception& e, double nota) const override;
 
 private:
     void CriaTabelas();
@@ -232,11 +248,6 @@ private:
     void AplicaRegraPISCOFINS();
     bool DevolucaoCategoria() const;
     void ConfiguraGrade();
-    // A refusal of the form: its text after nNF and " - ", in an information box with the
-    // title (raised while an import is driven by code), then the silent abort.
-    [[noreturn]] void Recusa(const QString& texto, const QString& titulo) override;
-    // The engine's refusal of a text that carries its own " - " after nNF.
-    [[noreturn]] void RecusaComNumero(const QString& texto, const QString& titulo);
     // The item grid's look-ups, checks and material routines (unit _Itens).
     void LigaEventosItens();
     // The CFOP list of the current row (the rule's, else the entry natures of the DE/FE

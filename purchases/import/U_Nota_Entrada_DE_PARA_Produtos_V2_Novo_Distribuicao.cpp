@@ -88,10 +88,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoBeforePost(TD
     // must say how much it bears.
     if (RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).AsFloat() != 0) return;
     if (!(RxMDistribuicaoCusto.FieldByName(QStringLiteral("CodigoContaContabil")).AsFloat() > 0)) return;
-    const QString texto = QStringLiteral("É necessário informar o Valor! ");
-    if (ImportacaoAutomatica) throw Exception(texto);
-    MessageDlg(texto, mtError, {mbOK}, 0);
-    Abort();
+    Recusa(QStringLiteral("É necessário informar o Valor! "), mtError);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoFilterRecord(TDataSet*, bool& Accept)

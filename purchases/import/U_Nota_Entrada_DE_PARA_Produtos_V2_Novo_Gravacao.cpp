@@ -33,15 +33,6 @@ bool Marcada(const TDataSet& linhas)
     return TextoCampo(linhas, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-// A dialog of the save followed by the silent abort; raised with its text while the import
-// is driven by code.
-[[noreturn]] void RecusaDialogo(const QString& texto, TMsgDlgType tipo)
-{
-    if (ImportacaoAutomatica) throw Exception(texto);
-    MessageDlg(texto, tipo, mbOK);
-    Abort();
-}
-
 // The grid's controls stay off while the save walks the lines, back on whatever stops it.
 struct ControlesDesligados {
     TDataSet& d;
@@ -57,32 +48,12 @@ TDatabase& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BaseGravacao()
     return q_CategoriaEntrada.Database();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RecusaComNumero(const QString& texto, const QString& titulo)
-{
-    // The texts carry their own " - " after the document number.
-    TF_Importacao_DE_PARA::Recusa(nNF + texto, titulo);
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereGravacao() { ConfereDatasCategoria(); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDatasCategoria()
 {
-    // 1, 2.
-    geraCustoMedio = false;
-    const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
-    if (categoria != 0) SetSeqCategoriaEntrada(Variant(categoria));
-    // 3. Today is the local date; a date of today passes.
-    const double hoje = std::floor(Date().value);
-    const QString info = QStringLiteral(".:: Informação ::.");
-    auto recusa = [&](const QString& texto, TWinControl* foco) {
-        // The form driven by code is never shown: there is no edit to go back to then.
-        if (foco && !ImportacaoAutomatica && Widget()->isVisible() && foco->CanFocus()) foco->SetFocus();
-        RecusaComNumero(texto, info);
-    };
-    // An empty edit counts as no date here.
-    const auto data = [](TcxDateEdit* e) { return e->EditValue().IsNullOrEmpty() ? std::nullopt : std::optional<double>(e->Date().value); };
-    if (const auto r = RegrasImportacao::ConfereDatasCategoria(data(edt_Data), data(edt_DataEmi), categoria, hoje))
-        recusa(QStringLiteral(" - ") + r.texto, r.campo == RegrasImportacao::TCampoCabecalho::DataEntrada   ? static_cast<TWinControl*>(edt_Data)
-                                               : r.campo == RegrasImportacao::TCampoCabecalho::DataEmissao ? static_cast<TWinControl*>(edt_DataEmi)
-                                                                                                          : static_cast<TWinControl*>(edt_CategoriaEntrada));
+    // The refusal goes back to its edit.
+    ConfereDatasCategoriaGravacao(true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereMapeamento()
@@ -95,18 +66,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereMapeamento()
     ControlesDesligados desligados(RxMemoryData);
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         if (Marcada(RxMemoryData)) continue;
-        const std::pair<const char*, const char*> exigidos[] = {{"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
-                                                                {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
-                                                                {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
-                                                                {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}};
+        const std::pair<const char*, const char*> exigidos[] = {{"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
+                                                                {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
+                                                                {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
+                                                                {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
         if (TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).isEmpty())
-            RecusaComNumero(QStringLiteral(" - Existe campo Para do produto que deve ser informado."), QStringLiteral("informação"));
+            Recusa(QStringLiteral("Existe campo Para do produto que deve ser informado."), QStringLiteral("informação"));
         for (const auto& [campo, texto] : exigidos)
-            if (TextoCampo(RxMemoryData, QString::fromLatin1(campo)).isEmpty()) RecusaComNumero(QString::fromUtf8(texto), kInformacao);
+            if (TextoCampo(RxMemoryData, QString::fromLatin1(campo)).isEmpty()) Recusa(QString::fromUtf8(texto), kInformacao);
         ValidaCfopParaPorOrigem();
         const QString cfop = TextoCampo(RxMemoryData, QStringLiteral("CfopPara"));
         if (cfop.length() < 4)
-            RecusaDialogo(nNF + QStringLiteral(" - O Campo CFOP Para ") + cfop + QStringLiteral(" não pode ser menor que 4 dígitos."), mtWarning);
+            Recusa(nNF + QStringLiteral(" - O Campo CFOP Para ") + cfop + QStringLiteral(" não pode ser menor que 4 dígitos."), mtWarning);
     }
 }
 
@@ -148,7 +119,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoTitulos()
             distribuicao += NumeroCampo(RxMDistribuicaoCustoAux, QStringLiteral("Valor"));
         RxMDistribuicaoCustoAux.Filtered(false);
         if (ValorComparado(linhas) != ValorComparado(distribuicao))
-            RecusaDialogo(QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + QString::number(CodigoProdutoAux, 'f', 0),
+            Recusa(QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + QString::number(CodigoProdutoAux, 'f', 0),
                           mtWarning);
     }
     // 9. The titles against the document's total, to the unit.
@@ -156,7 +127,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoTitulos()
         double soma = 0;
         for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
         if (ValorComparado(ValorDocumentoExigido(ValorTotal)) != ValorComparado(soma))
-            RecusaComNumero(QStringLiteral(" - Valor dos Títulos não confere com os itens da nota."), kInformacao);
+            Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), kInformacao);
     }
 }
 
@@ -166,20 +137,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereParceiroNota()
     CodigoClienteNota = 0;
     if (DevolucaoCategoria()) {
         auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
-        if (c->IsEmpty()) RecusaComNumero(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), kInformacao);
+        if (c->IsEmpty()) Recusa(QStringLiteral("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), kInformacao);
         CodigoClienteNota = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     } else {
         auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (f->IsEmpty()) {
             codFornec = 0;
-            RecusaComNumero(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), kInformacao);
+            Recusa(QStringLiteral("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), kInformacao);
         }
         codFornec = NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
         codigo_fornecedor = codFornec;
     }
     // 11.
     if (EntidadeAtiva(IdEntidade) == 0)
-        RecusaDialogo(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+        Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
@@ -226,23 +197,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosNota(double nota)
     if (TF_Dados_XML_Novo* busca = F_Dados_XML_Novo) busca->moverXML();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double nota)
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiAntesDoCommit(double nota)
 {
-    TDatabase& db = BaseGravacao();
+    // 26.
+    atualizaDadosCustoMedioUnitario(nota);
     // 27. The panel goes away whatever the refresh does.
-    {
-        struct EscondePainel {
-            TPanel* p;
-            ~EscondePainel() { p->Visible(false); }
-        } esconde{pnlGerandoNota};
-        pnlGerandoNota->Left(400);
-        pnlGerandoNota->Top(264);
-        pnlGerandoNota->Visible(true);
-        pnlGerandoNota->Repaint();
-        AtualizaTelasNotaEntrada(nota);
-    }
-    // 28.
-    if (db.InTransaction()) db.Commit();
+    struct EscondePainel {
+        TPanel* p;
+        ~EscondePainel() { p->Visible(false); }
+    } esconde{pnlGerandoNota};
+    pnlGerandoNota->Left(400);
+    pnlGerandoNota->Top(264);
+    pnlGerandoNota->Visible(true);
+    pnlGerandoNota->Repaint();
+    AtualizaTelasNotaEntrada(nota);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double)
+{
     if (ImportacaoAutomatica) return;
     // 29, 30. The browser opens the new invoice for editing when there is one.
     MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), kInformacao, MB_OK | MB_ICONINFORMATION);
@@ -250,43 +222,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double nota)
     Close();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*)
+Exception TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FalhaAposGravacao(const Exception& e, double nota) const
 {
-    // 1-3, outside any transaction.
-    ConfereDatasCategoria();
-    // 4.
-    TDatabase& db = BaseGravacao();
-    if (!db.InTransaction()) db.StartTransaction();
-    double nota = 0;
-    try {
-        nota = GravaCabecalhoNota();
-        // 14-18: the supplier's codes, one item per material, the units and DE/PARA pairs
-        // learned under the category, the items with their taxes.
-        GravaCodigosFornecedor();
-        AgrupaItensNota();
-        GravaConversoesDePara(SeqCategoriaEntrada().ToDouble());
-        GravaItensNota(nota, Q_InsereNotaEntrada.ParamByName(QStringLiteral("VALOR_TOTAL")).AsFloat());
-        // 19-21: the cost objects, the delivered orders, the payable titles by due date.
-        GravaObjetosCusto(nota);
-        GravaOrdensCompraEntregues(nota, edt_Data->Date());
-        GravaTitulosPagar(nota, edt_Data->Date(), CodigoEmpresa);
-        // 22-26.
-        GravaDocumentosNota(nota);
-        atualizaDadosCustoMedioUnitario(nota);
-    } catch (const Exception& e) {
-        if (db.InTransaction()) RollbackKeepingCause(db);
-        throw FalhaGravacao(e.Message());
-    }
-    try {
-        ConcluiImportacao(nota);
-    } catch (const Exception& e) {
-        // Still before the commit: nothing stays.
-        if (db.InTransaction()) {
-            RollbackKeepingCause(db);
-            throw FalhaGravacao(e.Message());
-        }
-        // The invoice is written: the user is told which one, not that the import failed.
-        throw Exception(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" importado na nota de entrada ") + QString::number(nota, 'f', 0)
-                        + QStringLiteral(", mas a tela da nota não pôde ser aberta:\r\r") + e.Message());
-    }
+    // The invoice is written: the user is told which one, not that the import failed.
+    return Exception(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" importado na nota de entrada ") + QString::number(nota, 'f', 0)
+                     + QStringLiteral(", mas a tela da nota não pôde ser aberta:\r\r") + e.Message());
 }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) { Grava(); }

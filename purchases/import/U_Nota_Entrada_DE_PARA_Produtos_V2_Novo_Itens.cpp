@@ -93,10 +93,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ValidaCfopParaPorOrigem()
     const QString para = cfopEmTeste_.isEmpty() ? TextoCampo(RxMemoryData, QStringLiteral("CfopPara")) : cfopEmTeste_;
     const QString motivo = MotivoCfopForaDaOrigem(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), para);
     if (motivo.isEmpty()) return;
-    const QString texto = QStringLiteral("O CFOP informado ") + para + motivo;
-    if (ImportacaoAutomatica) throw Exception(texto);
-    MessageDlg(texto, mtWarning, mbOK);
-    Abort();
+    Recusa(QStringLiteral("O CFOP informado ") + para + motivo, mtWarning);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView*, TcxGridColumn* AItem,
@@ -171,9 +168,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(TFie
         ~Volta() { v.clear(); }
     } volta{cfopEmTeste_};
     ValidaCfopParaPorOrigem();
-    if (ImportacaoAutomatica) throw Exception(QStringLiteral("CFOP Inválido, ou não cadastrado!"));
-    MessageDlg(QStringLiteral("CFOP Inválido, ou não cadastrado!"), mtWarning, mbOK);
-    Abort();
+    Recusa(QStringLiteral("CFOP Inválido, ou não cadastrado!"), mtWarning);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AbreAliquotas(std::initializer_list<const char*> colunas, bool editavel)

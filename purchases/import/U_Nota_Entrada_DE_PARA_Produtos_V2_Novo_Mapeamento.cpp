@@ -117,12 +117,7 @@ void PassoDaRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& form, const QString&
 }
 
 // No rule applies: the warning, then the mapping stops where it is.
-[[noreturn]] void FaltaRegra(const QString& texto)
-{
-    if (ImportacaoAutomatica) throw Exception(texto);
-    MessageDlg(texto, mtWarning, mbOK);
-    Abort();
-}
+[[noreturn]] void FaltaRegra(const QString& texto) { RecusaImportacao(texto, mtWarning); }
 
 // A rate of a rule goes into the row as the rule holds it; an empty one leaves it empty.
 void TaxaDaRegra(TDataSet& t, const char* campo, const Variant& v)

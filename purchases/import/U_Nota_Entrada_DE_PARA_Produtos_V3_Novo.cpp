@@ -317,84 +317,54 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento()
     return soma;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PreparaCarga()
 {
-    // 1. Reset.
     Q_FormatoST.Close();
     Q_FormatoST.Open();
-    int contador = 1;
-    edt_CategoriaEntrada->Caption(QString());
+    contadorTitulos_ = 1;
     DataEmissao.clear();
     edt_DataEmi->EditValue(Null);
     TipoDocumentoXML = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
     cxGrid1->Height(TipoDocumentoXML == QLatin1String("CTe") ? 210 : 262);
     pTituloPagar->Visible(TipoDocumentoXML == QLatin1String("CTe"));
-    q_CategoriaEntrada.Close();
-    for (TRxMemoryData* t : {&RxMemoryData, &RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais}) t->EmptyTable();
-    ReabreConsulta(Q_ParametrosMateriais, {{"codigo_empresa", Variant(CodigoEmpresa)}});
+    for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais}) t->EmptyTable();
+}
 
-    // 2. Header.
-    const bool cte = TipoDocumentoXML == QLatin1String("CTe");
-    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
-    const IXMLNodePtr transp = FilhoDocumento(inf, "transp");
-    LeCabecalhoTotaisNFe(inf, "dhEmi");
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr&)
+{
+    LeCabecalhoTotaisNFe(infNFe, "dhEmi");
     btnPreview->Visible(true);
     grpDocReferenciados->Visible(false);
-    if (cte) CarregaDadosCTe(contador);
+    if (TipoDocumentoXML == QLatin1String("CTe")) CarregaDadosCTe(contadorTitulos_);
+}
 
-    // 3. Supplier.
-    auto q = AbreEntidadeEmitente(&ImportacaoXmlSQL::Fornecedor);
-    // 4.
-    codFornec = q->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+TF_Importacao_DE_PARA::TSqlEntidade TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SqlEntidadeEmitente() const { return &ImportacaoXmlSQL::Fornecedor; }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEntidadeCarga(TQuery& q)
+{
+    codFornec = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     codFornecNf = codFornec;
-    IdEntidade = q->FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    IdEntidade = q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
     codigo_fornecedor = codFornec;
-    UF = q->FieldByName(QStringLiteral("UF")).AsString();
-    NomeEntidade = q->FieldByName(QStringLiteral("NOME")).AsString();
+    UF = q.FieldByName(QStringLiteral("UF")).AsString();
+    NomeEntidade = q.FieldByName(QStringLiteral("NOME")).AsString();
     L_Remetente->Caption(NomeEntidade);
-    static const char* const kNatureza[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"};
-    static const char* const kEnquadramento[] = {"Nulo", "Consumidor", "Simples Nacional"};
-    NaturezaEstabelecimento = q->FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger();
-    if (NaturezaEstabelecimento >= 0 && NaturezaEstabelecimento <= 4)
-        NaturezaEstabelecimentoDescricao = QString::fromUtf8(kNatureza[NaturezaEstabelecimento]);
-    EnquadramentoCliente = q->FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger();
-    EnquadramentoClienteDescricao = QString::fromUtf8(kEnquadramento[qBound(0, EnquadramentoCliente, 2)]);
-    EnquadramentoFornecedor = q->FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger();
-    EnquadramentoFornecedorDescricao = QString::fromUtf8(kEnquadramento[qBound(0, EnquadramentoFornecedor, 2)]);
-    // 5. Issue date.
-    if (DataEmissao != QLatin1String("//")) {
-        const QDate d = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid()) throw EConvertError(QStringLiteral("'") + DataEmissao + QStringLiteral("' is not a valid date"));
-        edt_DataEmi->Enabled(true);
-        edt_DataEmi->Date(TDateTime::FromQDate(d));
-        edt_DataEmi->Enabled(false);
-    }
-    q.reset();
-    {
-        auto uf = std::make_unique<TQuery>(kDataBase);
-        uf->SQL.Text(ImportacaoSQL::UfEmpresa());
-        uf->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-        uf->Open();
-        UfDestinatario = uf->IsEmpty() ? QString() : uf->FieldByName(QStringLiteral("UF")).AsString();
-    }
-    L_Documento->Caption(NumeroNota);
-    L_Valor->Caption(ValorTotal);
+    // A framing outside its list is taken to the nearest end.
+    LeEnquadramentoEntidade(q, true);
+    // The recipient's state is the company's.
+    auto uf = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    UfDestinatario = uf->IsEmpty() ? QString() : uf->FieldByName(QStringLiteral("UF")).AsString();
+}
 
-    // 6. Volumes and vehicle: the last volume's values remain.
-    if (transp)
-        for (const IXMLNodePtr& vol : transp->SelectNodes(QStringLiteral("*[local-name()='vol']"))) {
-            PesoBruto = TextoFilhoDocumento(vol, "pesoB");
-            EspVol = TextoFilhoDocumento(vol, "esp");
-            PesoLiquido = TextoFilhoDocumento(vol, "pesoL");
-        }
-    if (!cte) {
-        PlacaTransporte = TextoFilhoDocumento(FilhoDocumento(transp, "veicTransp"), "placa");
-        UFTransportadora = TextoFilhoDocumento(FilhoDocumento(transp, "transporta"), "UF");
-    }
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeVolumesCarga(const IXMLNodePtr& infNFe)
+{
+    // A CT-e keeps what its own header read.
+    if (TipoDocumentoXML != QLatin1String("CTe")) LeVolumesTransporte(infNFe);
+}
 
-    // 7. Payable titles: the document's instalments, less the advance titles already chosen.
-    RxMTitulos.EmptyTable();
-    RxMemoryDocRelacionados.EmptyTable();
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr&)
+{
+    // The document's instalments, less the advance titles already chosen.
     LimpaClausulaIn(1);
     ReabreConsulta(Q_Titulo_Adiantamento, {{"CGC_FORNECEDOR", Variant(CNPJEmitente)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
     for (const char* c : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
@@ -436,10 +406,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
         }
     }
     const double soma = SomaTitulosAdiantamento();
-    if (cte && (nValotTotalNF == 0 || nValotTotalNF > soma)) {
-        CarregaTitulosCTe(soma, contador);
+    if (TipoDocumentoXML == QLatin1String("CTe") && (nValotTotalNF == 0 || nValotTotalNF > soma)) {
+        CarregaTitulosCTe(soma, contadorTitulos_);
     } else if (nValotTotalNF == 0 || nValotTotalNF > soma) {
-        const IXMLNodePtr cobr = FilhoDocumento(inf, "cobr");
+        const IXMLNodePtr cobr = FilhoDocumento(infNFe, "cobr");
         if (cobr) {
             const auto dups = cobr->SelectNodes(QStringLiteral("*[local-name()='dup']"));
             // The advances come off the instalments in due order until they are used up; an
@@ -465,18 +435,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
                 }
                 RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
                 RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(NomeEntidade);
-                RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
+                RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contadorTitulos_++);
                 RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(0);
                 RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
                 RxMTitulos.Post();
             }
         }
     }
-    // 8. What a CT-e transports or complements.
-    if (cte) CarregaDocumentosCTe();
-    // 9. Finish.
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
-    Confere = true;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosCarga(const IXMLNodePtr&) { CarregaDocumentosCTe(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiCarga()
+{
     AtualizaHintPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
 }

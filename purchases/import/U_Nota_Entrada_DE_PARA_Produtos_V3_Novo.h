@@ -47,8 +47,6 @@ public:
     double SeqTituloPagar = 0;
     double MultiCte_CONTA = 0;
     QString MultiCte_OBJETO_CUSTO, MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
-    // The key of the invoice the last save wrote (0 until one was written).
-    double NotaGravada = 0;
 
     // ---- data ----
     TRxMemoryData RxMemoryBO, RxMemoryOcAnimais;
@@ -89,7 +87,19 @@ public:
     // The form's readers of the document ExecutaWS binds (an NF-e, a CT-e).
     void VinculaNFe() override;
     void VinculaCTe() override;
-    void CarregaDadosNotaFiscal();
+    // The loading's steps of this form (the engine's CarregaDadosNotaFiscal runs them): the
+    // kind by the species and the form's tables, the NF-e 4.00 header (a CT-e's through its
+    // road), the issuer's supplier and framing and the company's state, an NF-e's volumes, the
+    // titles less the advances the user takes, what a CT-e transports, the fill-in hint and
+    // the automatic tax columns.
+    void PreparaCarga() override;
+    void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
+    TSqlEntidade SqlEntidadeEmitente() const override;
+    void LeEntidadeCarga(TQuery& entidade) override;
+    void LeVolumesCarga(const IXMLNodePtr& infNFe) override;
+    void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
+    void CarregaDocumentosCarga(const IXMLNodePtr& infCte) override;
+    void ConcluiCarga() override;
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     double SomaTitulosAdiantamento();
@@ -222,7 +232,20 @@ public:
     void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
 
     // ---- the save ----
+    // The engine's save, then the form closed.
     void B_GravaClick(TObject* Sender) override;
+    // The save's steps of this form: every refusal before the transaction (dates, category, the
+    // documents the category requires, the titles' supplier, a CT-e's transported documents,
+    // the mapping, the titles to the cent); inside it the distribution to the cent, the partner,
+    // the header with its cattle orders and bulletins, the delivered orders, the referenced
+    // documents, boxes and XML, the marks; after the commit the browser and the detail window
+    // on the new invoice, its close and the messages.
+    void ConfereGravacao() override;
+    double GravaCabecalhoNota() override;
+    void GravaOrdensNota(double nota) override;
+    void GravaDocumentosNota(double nota) override;
+    void ConcluiAntesDoCommit(double nota) override;
+    void ConcluiImportacao(double nota) override;
     void gravaArquivoXML(double sequencialNotaEntrada);
     void GravaXmlNotaEntrada(double sequencialNotaEntrada) { gravaArquivoXML(sequencialNotaEntrada); }
     void gravaDocumentosRelacionados(double sequencialNotaEntrada);
@@ -303,7 +326,10 @@ private:
     void AplicaRegraICMS(double categoria, const QString& descricaoCategoria);
     void AplicaRegraIPI(double categoria, const QString& descricaoCategoria);
     void AplicaRegraPISCOFINS(double categoria, const QString& descricaoCategoria);
-    void GravaNota();
+    // The save's button, for the detail window's close after the commit.
+    TObject* remetenteGravacao_ = nullptr;
+    // The next title's sequence while the document loads.
+    int contadorTitulos_ = 1;
     int EnquadramentoDaCategoria() const;
     QString EnquadramentoDaCategoriaDescricao() const;
     // The item grid's columns, searches and handlers bound (unit _Itens).

@@ -33,14 +33,15 @@ const QString kInfo = QStringLiteral(".:: Informação ::.");
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
 {
-    // 1, 2.
-    geraCustoMedio = false;
-    const double categoriaDigitada = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
-    if (categoriaDigitada != 0) SetSeqCategoriaEntrada(Variant(categoriaDigitada));
-    // 3. Dates and category.
-    if (const auto recusa = RegrasImportacao::ConfereDatasCategoria(DataDigitada(edt_Data), DataDigitada(edt_DataEmi), categoriaDigitada,
-                                                                    std::floor(Date().value)))
-        Recusa(recusa.texto, kInfo);
+    remetenteGravacao_ = Sender;
+    Grava();
+    if (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo) f->Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereGravacao()
+{
+    // The dates and the category (the focus stays where it is).
+    ConfereDatasCategoriaGravacao(false);
     // The category's obligations and the titles' supplier, before anything is written.
     if (gbOrdemCompra->Visible() && CategoriaExigeOrdemCompra(SeqCategoriaEntrada()) && RxMemoryOrdemCompra.IsEmpty())
         Recusa(QStringLiteral("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."), kInfo);
@@ -84,10 +85,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
                 fecho = QStringLiteral("É necessário verificar a situação da nota primeiro.");
             }
             if (abertura.isEmpty()) continue;
-            const QString texto = abertura + QStringLiteral("!\rChave de acesso: ") + chave + QLatin1Char('\r') + fecho;
-            if (ImportacaoAutomatica) throw Exception(texto);
-            MessageDlg(texto, mtError, mbOK);
-            Abort();
+            Recusa(abertura + QStringLiteral("!\rChave de acesso: ") + chave + QLatin1Char('\r') + fecho, mtError);
         }
     }
     // The mapping is complete, the entry CFOPs fit, the titles add up to the cent.
@@ -115,20 +113,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
         if (ValorComparado(NumeroCabecalho(ValorTotal)) != ValorComparado(soma))
             Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), kInfo);
     }
+}
 
-    // 4. The transaction, on the form's own connection.
-    TDatabase& db = q_CategoriaEntrada.Database();
-    const bool minha = !db.InTransaction();
-    if (minha) db.StartTransaction();
-    try {
-        GravaNota();
-    } catch (const Exception& e) {
-        if (db.InTransaction()) RollbackKeepingCause(db);
-        throw FalhaGravacao(e.Message());
-    }
-
-    // What follows the commit never undoes the invoice: a failure here names it.
-    try {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiImportacao(double)
+{
+    // What follows the commit never undoes the invoice: a failure here names it (the engine's).
+    TObject* Sender = remetenteGravacao_;
+    {
         ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
         ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
         if (browser && detalhe) {
@@ -186,17 +177,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject* Sender)
             throw Exception(QStringLiteral("Multi CTe importado com inconsistências"));
         }
         if (browser && detalhe && !ImportacaoAutomatica) detalhe->EditaRegistro(browser->Q_Nota_Entrada);
-    } catch (const Exception& e) {
-        // The invoice is written whatever failed after the commit: the user is told so.
-        throw FalhaGravacao(e.Message() + QStringLiteral("\rA nota de entrada ") + NumeroNota + QStringLiteral(" já está gravada (sequencial ")
-                            + QString::number(NotaGravada, 'f', 0) + QStringLiteral(")."));
     }
-    if (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo) f->Close();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalhoNota()
 {
-    TDatabase& db = q_CategoriaEntrada.Database();
     const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
     // 7, 8. The distribution of direct-application lines, to the cent.
     rateiaCustoOrdemCompra();
@@ -297,33 +282,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota()
         } catch (const Exception& e) {
             throw Exception(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!") + e.Message());
         }
+    return nota;
+}
 
-    // 14 to 17. The supplier's product codes, one item per material and returned outgoing
-    // invoice, the units and the DE/PARA pairs learned for the category.
-    GravaCodigosFornecedor();
-    AgrupaItensNota();
-    GravaConversoesDePara(edt_CategoriaEntrada->Text().trimmed().toDouble());
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaOrdensNota(double nota) { gravaOrdensCompraEntregues(nota); }
 
-    // 18. The items with their taxes, the credits as the category grants them.
-    GravaItensNota(nota, NumeroCabecalho(ValorTotal));
-
-    // 19. Cost objects of the direct-application items.
-    GravaObjetosCusto(nota);
-    // 20. The orders this invoice delivers.
-    gravaOrdensCompraEntregues(nota);
-
-    // 21. Payable titles, by due date; an advance already paid is only linked.
-    GravaTitulosPagar(nota, edt_Data->Date(), CodigoEmpresa);
-    // 22, 23.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosNota(double nota)
+{
+    // The referenced documents and the transfer orders' boxes.
     gravaDocumentosRelacionados(nota);
     Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
     // The document's XML, whole, inside the same transaction.
     gravaArquivoXML(nota);
-    // 24, 25. The marks and the one commit.
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiAntesDoCommit(double)
+{
+    // The marks, then the one commit (the engine's).
     ImportadaComInconsistencia = false;
     NotaGeradaPorXml = true;
-    if (db.InTransaction()) db.Commit();
-    NotaGravada = nota;
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaTituloAdiantamento(double sequencialNotaEntrada, double& titulo)

@@ -267,6 +267,31 @@ TEST_F(ImportacaoNFe400, FalhaNoMeioDesfazTudo)
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL IN (9101, 9102, 9131)")), 0);
 }
 
+// Inside a caller's transaction the save leaves the commit to the caller: the caller's
+// transaction is still open after it, and the caller's rollback leaves the tables as they were.
+TEST_F(ImportacaoNFe400, DentroDaTransacaoDoChamadorQuemConfirmaEOChamador)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    const int itens = Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA"));
+    const int titulos = Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    demo.Banco().StartTransaction();
+    i.B_GravaClick(i.B_Grava);
+    EXPECT_TRUE(demo.Banco().InTransaction()) << "the caller's transaction is not committed by the save";
+    ASSERT_GT(i.NotaGravada, 0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas + 1) << "written inside the caller's transaction";
+    demo.Banco().Rollback();
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA")), itens);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_FIN.TITULO_PAGAR")), titulos);
+}
+
 TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
 {
     sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
