@@ -1,4 +1,5 @@
 #include "purchases/import/C_Importacao_DE_PARA.h"
+#include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "platform/core/Exceptions.h"
@@ -175,6 +176,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV2()
     p.PrefixoFalha = QStringLiteral("Importação não realizada!\r\r");
     p.NumeroNaFalha = false;
     p.NumeroNaRecusa = true;
+    p.EnquadramentoEmitente = true;
     p.ComparaAoCentavo = false;
     p.CustoReabreEmpresas = true;
     return p;
@@ -599,6 +601,68 @@ void TF_Importacao_DE_PARA::CriaTitulosEDocumentos()
     Q_ParametrosMateriais.SQL.Text(ImportacaoSQL::ParametrosMateriais());
 }
 
+void TF_Importacao_DE_PARA::CriaItensTitulosEDocumentos(const std::function<void(TRxMemoryData&)>& campos)
+{
+    RxMemoryData.Name(QStringLiteral("RxMemoryData"));
+    RxMemoryDataAux.Name(QStringLiteral("RxMemoryDataAux"));
+    campos(RxMemoryData);
+    campos(RxMemoryDataAux);
+    CriaTitulosEDocumentos();
+    const auto formato = [this](std::initializer_list<const char*> nomes, const char* mascara) {
+        for (const char* c : nomes)
+            if (TField* f = RxMemoryData.FindField(QString::fromLatin1(c))) f->DisplayFormat(QString::fromLatin1(mascara));
+    };
+    formato({"ProdutoQtde"}, "#,###,##0.00");
+    formato({"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"}, "###,###,###,##0.00");
+    formato({"QuantidadeCompra", "QuantidadeConvertida"}, "#,0.000");
+    formato({"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"}, ",00.00");
+    DS_RxMemoryData.DataSet(&RxMemoryData);
+}
+
+std::vector<std::pair<QString, TComponent*>> TF_Importacao_DE_PARA::FontesImportacao(std::initializer_list<std::pair<QString, TComponent*>> proprias)
+{
+    std::vector<std::pair<QString, TComponent*>> fontes{{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
+                                                        {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
+                                                        {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}};
+    fontes.insert(fontes.end(), proprias.begin(), proprias.end());
+    return fontes;
+}
+
+void TF_Importacao_DE_PARA::ApresentaImportacao(const QString& nome, bool importar)
+{
+    Name(nome);
+    Caption(Politica.Caption);
+    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
+    B_Novo->Visible(false);
+    if (importar) B_Grava->Caption(QStringLiteral("&Importar"));
+}
+
+void TF_Importacao_DE_PARA::DesligaTabelas(std::initializer_list<TDataSource*> fontes, std::initializer_list<TRxMemoryData*> tabelas)
+{
+    for (TDataSource* d : fontes) d->DataSet(nullptr);
+    for (TRxMemoryData* t : tabelas) {
+        t->OnFilterRecord = nullptr;
+        t->BeforePost = nullptr;
+        for (int i = 0; i < t->FieldCount(); ++i) {
+            t->Fields[i].OnChange = nullptr;
+            t->Fields[i].OnValidate = nullptr;
+        }
+    }
+}
+
+bool TF_Importacao_DE_PARA::AcrescentaOrdemEscolhida(const QString& sql, int coluna)
+{
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal->Width(750);
+    const Variant escolhido = AbrePesquisaGlobal(sql, coluna, false,
+                                                 {{QStringLiteral("fornecedor"), Variant(CNPJEmitente)},
+                                                  {QStringLiteral("data_emissao"), edt_Data->EditValue()},
+                                                  {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});
+    if (escolhido.IsNullOrEmpty() || escolhido.ToString().trimmed().isEmpty()) return false;
+    Memo_OrdemCompra->Lines().Add(escolhido.ToString());
+    return true;
+}
+
 QStringList TF_Importacao_DE_PARA::LinhasOrdens(TMemo* memo)
 {
     QStringList ordens;
@@ -708,11 +772,11 @@ void TF_Importacao_DE_PARA::cxGrid2DBTableView1FornecedorPropertiesButtonClick(T
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(TextoParaValor(escolhido, 0));
 }
 
-std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreEntidadeEmitente(QString (*sql)(bool porCodigo))
+std::unique_ptr<TQuery> TF_Importacao_DE_PARA::AbreEntidadeEmitente()
 {
     const bool porCodigo = codigo_fornecedor != 0;
     auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql(porCodigo));
+    q->SQL.Text(ImportacaoSQL::EntidadeEmitente(Politica.EnquadramentoEmitente, porCodigo));
     if (porCodigo) q->ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(codigo_fornecedor);
     else q->ParamByName(QStringLiteral("CNPJ")).AsString(CNPJEmitente);
     q->Open();
@@ -1017,7 +1081,7 @@ void TF_Importacao_DE_PARA::CarregaDadosNotaFiscal()
     LeCabecalhoCarga(infNFe, infCte);
 
     // The issuer's entity.
-    LeEntidadeCarga(*AbreEntidadeEmitente(SqlEntidadeEmitente()));
+    LeEntidadeCarga(*AbreEntidadeEmitente());
 
     // The issue date, number and value.
     if (DataEmissao != QLatin1String("//")) {
@@ -1063,19 +1127,41 @@ void TF_Importacao_DE_PARA::LeEnquadramentoEntidade(TQuery& q, bool limita)
     descricao(EnquadramentoFornecedor, kEnquadramento, 2, EnquadramentoFornecedorDescricao);
 }
 
-void TF_Importacao_DE_PARA::AcrescentaTituloCarga(const Variant& valor, const QString& numero, const Variant& vencimento, double fornecedor,
-                                                  const QString& razaoSocial, int& contador, int aprovado)
+void TF_Importacao_DE_PARA::AcrescentaTitulo(const Variant& valor, const QString& numero, const Variant& vencimento, double fornecedor,
+                                             const Variant& razaoSocial, int& contador, int aprovado, bool marcaAdiantamento)
 {
     RxMTitulos.Append();
     if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
     RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
     if (!vencimento.IsNull()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(vencimento.ToDateTime());
-    RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(fornecedor);
-    RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(razaoSocial);
+    try {
+        // The supplier check names the title.
+        RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(fornecedor);
+    } catch (...) {
+        RxMTitulos.Cancel();
+        throw;
+    }
+    if (!razaoSocial.IsNull()) RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(razaoSocial.ToString());
     RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
     RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
+    if (marcaAdiantamento) RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
     RxMTitulos.Post();
 }
+
+TF_Importacao_DE_PARA::TInicioTitulosCTe TF_Importacao_DE_PARA::IniciaTitulosCTe(TQuery& regra, double fornecedor)
+{
+    ReabreConsulta(regra, {{"codigo_fornecedor", Variant(fornecedor)},
+                           {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
+    TitulosEditaveis(*this, true);
+    RxMTitulos.EmptyTable();
+    TInicioTitulosCTe i;
+    i.porRegra = NumeroCampo(regra, QStringLiteral("GERA_TITULO_FRETE_AUTO")) == 1;
+    i.transportadora = TextoCampo(regra, QStringLiteral("RAZAO_SOCIAL"));
+    i.emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    return i;
+}
+
+Variant TF_Importacao_DE_PARA::VencimentoTitulo(const QDate& data) { return data.isValid() ? Variant(TDateTime::FromQDate(data)) : Variant(); }
 
 void TF_Importacao_DE_PARA::LeVolumesTransporte(const IXMLNodePtr& infNFe)
 {

@@ -128,6 +128,7 @@
 #include <span>
 #include <utility>
 #include <vector>
+#include <QtCore/QDate>
 #include <QtCore/QStringList>
 #include <memory>
 
@@ -185,6 +186,8 @@ struct TPoliticaImportacaoDePara {
     // without a box, a group's empty PIS and COFINS values come from its rates and bases, and
     // the document's unit is learned in upper case.
     bool GravacaoTerceiroFormulario = false;
+    // The issuer's entity is read with its establishment's nature and framing.
+    bool EnquadramentoEmitente = false;
     // The unit costs' walk first brings the purchase-invoice screen back to the session's
     // company (the second form's).
     bool CustoReabreEmpresas = false;
@@ -309,6 +312,13 @@ public:
     TSpeedButton* sbExcluirTitulo = nullptr;
     TGroupBox* grpDocReferenciados = nullptr;
     TcxGrid* cxGrid3 = nullptr;
+    // The first and second forms' purchase-order header ("Ordem Compra") and the referenced
+    // documents' view (bound by LigaControlesOrdensImportacao; none on the third form).
+    TPanel* Panel_Dados = nullptr;
+    TLabel* Label2 = nullptr;
+    TSpeedButton* B_OrdemCompra = nullptr;
+    TSpeedButton* B_LimpaOC = nullptr;
+    TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
 
     // The e-document manager's address and login and the access key the callers hand over.
     QString FUrlWebService, FUsuarioInvoice, FSenhaInvoice, FChaveNFe;
@@ -403,6 +413,18 @@ public:
     // sources, and the category's and the company's material parameters' statements: what the
     // first and second forms create alike.
     void CriaTitulosEDocumentos();
+    // The item lines' table and its copy, each named, given its fields by `campos` and created;
+    // the titles and documents (CriaTitulosEDocumentos); the lines' display formats of the
+    // fields they have; the lines' data source.
+    void CriaItensTitulosEDocumentos(const std::function<void(TRxMemoryData&)>& campos);
+    // The data sources every form's description names, and the form's own.
+    std::vector<std::pair<QString, TComponent*>> FontesImportacao(std::initializer_list<std::pair<QString, TComponent*>> proprias);
+    // The form's name, the policy's caption, "&Imprimir Divergencias" hidden, and with `importar`
+    // the save's button "&Importar".
+    void ApresentaImportacao(const QString& nome, bool importar);
+    // Before the form goes: the data sources let go of their tables, and the tables' record
+    // and field handlers dropped.
+    void DesligaTabelas(std::initializer_list<TDataSource*> fontes, std::initializer_list<TRxMemoryData*> tabelas);
     // The item lines' fields of the second and third forms, up to the item's tax parameters
     // (ProdutoDescricao of tamanhoDescricao); the caller adds its own and creates the table.
     static void DefineCamposItens(TRxMemoryData& t, int tamanhoDescricao);
@@ -432,6 +454,10 @@ public:
     // each value back once into `linhas`. Without gathered references nothing changes: false.
     bool ReconstroiOrdensCompra(QStringList& linhas, const std::function<QString(const QString&)>& numeroOrdem,
                                 const QString& sqlOrdens);
+    // "Ordem de Compra" of the first and second forms: a purchase order of the issuer chosen in
+    // the wide look-up over `sql` (its result column `coluna`, the issuer's CNPJ, the entry date
+    // and the company bound) and listed on the order memo; false when none was chosen.
+    bool AcrescentaOrdemEscolhida(const QString& sql, int coluna);
     // The non-blank lines of an order memo, trimmed: the orders a form lists.
     static QStringList LinhasOrdens(TMemo* memo);
     // ordemCompraDireta := 1 when the listed orders are of direct application, else 0.
@@ -455,10 +481,10 @@ public:
     // else the title takes its name; the button writes the code chosen in the look-up.
     void RxMTitulosFornecedorChange(TField* Sender);
     void cxGrid2DBTableView1FornecedorPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    // The issuer's entity, opened on the form's statement `sql` for either key: by the supplier
+    // The issuer's entity (with its framing where the policy reads it) for either key: by the supplier
     // code given (codigo_fornecedor), else by the issuer's CNPJ. None is refused: "Entidade não
     // cadastrada" in a box, then the silent abort (raised while an import is driven by code).
-    std::unique_ptr<TQuery> AbreEntidadeEmitente(QString (*sql)(bool porCodigo));
+    std::unique_ptr<TQuery> AbreEntidadeEmitente();
     // The entry category chosen in the word search of the categories (Null when cancelled).
     Variant EscolheCategoriaEntrada();
     // A CT-e's title removed (an NF-e's titles are the document's).
@@ -618,8 +644,6 @@ public:
     // them absent).
     virtual void PreparaCarga() {}
     virtual void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) {}
-    using TSqlEntidade = QString (*)(bool porCodigo);
-    virtual TSqlEntidade SqlEntidadeEmitente() const = 0;
     virtual void LeEntidadeCarga(TQuery& entidade) {}
     // An NF-e's volumes and vehicle; a CT-e's weights "0" and no vehicle.
     virtual void LeVolumesCarga(const IXMLNodePtr& infNFe) { LeVolumesTransporte(infNFe); }
@@ -630,10 +654,24 @@ public:
     // entity with their descriptions; a value outside its list is taken to the nearest end with
     // `limita`, else leaves its description as it was.
     void LeEnquadramentoEntidade(TQuery& entidade, bool limita);
-    // One payable title of the loaded document: its value and due date (none when Null), its
-    // number, the supplier and name, the next sequence `contador` and the approval.
-    void AcrescentaTituloCarga(const Variant& valor, const QString& numero, const Variant& vencimento, double fornecedor,
-                               const QString& razaoSocial, int& contador, int aprovado);
+    // One payable title of the document: its value and due date (none when Null), its number,
+    // the supplier (a supplier the titles' check refuses takes the new row back), the name
+    // (Null leaves the one the check wrote), the next sequence `contador`, the approval and,
+    // with `marcaAdiantamento`, the mark of a title that is no advance.
+    void AcrescentaTitulo(const Variant& valor, const QString& numero, const Variant& vencimento, double fornecedor,
+                          const Variant& razaoSocial, int& contador, int aprovado, bool marcaAdiantamento = false);
+    // The start of a CT-e's titles rebuilt at the category's exit: the carrier's instalment rule
+    // (`regra`, Q_VerificaTransportadora) of `fornecedor` under the typed category, the titles
+    // editable and emptied in place (closing the table would drop its fields and their checks
+    // with them); whether the rule bills the freight, its carrier's name and the issue day.
+    struct TInicioTitulosCTe {
+        bool porRegra = false;
+        QString transportadora;
+        QDate emissao;
+    };
+    TInicioTitulosCTe IniciaTitulosCTe(TQuery& regra, double fornecedor);
+    // A date of the document as a title's due date: none when it is no date.
+    static Variant VencimentoTitulo(const QDate& data);
 
     // The volumes (weights and species of the last `vol`), the vehicle's plate and the
     // carrier's state of an NF-e's `transp`; without an NF-e (a CT-e) weights "0" and no vehicle.

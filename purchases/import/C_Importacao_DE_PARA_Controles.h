@@ -28,6 +28,31 @@ template <class F> TFormBuilder& LigaControlesComunsImportacao(TFormBuilder&& b,
         .Bind(QStringLiteral("cxGrid3"), f.cxGrid3);
 }
 
+// The purchase-order controls of the first and second forms' header.
+template <class F> TFormBuilder& LigaControlesOrdensImportacao(TFormBuilder& b, F& f)
+{
+    return b.Bind(QStringLiteral("Panel_Dados"), f.Panel_Dados)
+        .Bind(QStringLiteral("Label2"), f.Label2)
+        .Bind(QStringLiteral("B_OrdemCompra"), f.B_OrdemCompra)
+        .Bind(QStringLiteral("B_LimpaOC"), f.B_LimpaOC)
+        .Bind(QStringLiteral("cxGrid3DBTableView1"), f.cxGrid3DBTableView1);
+}
+
+// The item grid's keys and the checks every form runs as a line's codes are written: the
+// conversion factor, the entry CFOP and the ICMS, IPI and PIS/COFINS situations.
+template <class F> void LigaChecagensItensImportacao(F& f)
+{
+    f.cxGrid1DBBandedTableView1->OnEditKeyDown = [&f](TcxCustomGridTableView* s, TcxGridColumn* c, TcxGridInplaceEdit* e, Word& k, TShiftState sh) {
+        f.cxGrid1DBBandedTableView1EditKeyDown(s, c, e, k, sh);
+    };
+    auto campo = [&f](const char* n) -> TField& { return f.RxMemoryData.FieldByName(QString::fromLatin1(n)); };
+    campo("FatorConversao").OnChange = [&f](TField* c) { f.RxMemoryDataFatorConversaoChange(c); };
+    campo("CfopPara").OnValidate = [&f](TField* c) { f.RxMemoryDataCfopParaValidate(c); };
+    campo("IcmsPara").OnValidate = [&f](TField* c) { f.RxMemoryDataIcmsParaValidate(c); };
+    campo("IpiPara").OnValidate = [&f](TField* c) { f.RxMemoryDataIpiParaValidate(c); };
+    campo("CofinsPara").OnValidate = [&f](TField* c) { f.RxMemoryDataCofinsParaValidate(c); };
+}
+
 // The payable titles keyed by hand or not: the insert and delete buttons and the grid's
 // editing, all at once.
 template <class F> void TitulosEditaveis(F& f, bool sim)

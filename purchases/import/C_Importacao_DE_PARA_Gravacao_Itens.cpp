@@ -308,7 +308,7 @@ void TF_Importacao_DE_PARA::AgrupaItensNota()
             if (const TField* f = l.FindField(QStringLiteral("FORMATO_ICMS_ST_RETIDO"))) formatoStRetido = f->Value();
             l.Next();
         }
-        // 5, 6.
+        // 5, 6. The group's sums; its first line gives the rest.
         for (size_t i = 0; i < std::size(kSomasItem); ++i) PoeNumero(it, kSomasItem[i], somas[i]);
         if (primeiro) {
             // The first form's item carries no expenses and no freight of its own.
@@ -419,7 +419,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
             return n(c);
         };
         q.Close();
-        // 1 to 5.
+        // 1 to 5. The material, its warehouse and its unit.
         const QString produto = t("ProdutoPara");
         const double material = ValorDocumento(produto, 0);
         p("SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_ITEM_ENTRADA"))));
@@ -438,7 +438,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("QUANTIDADE_CONVERSAO", Variant(semQuantidade ? 0.0 : n("ProdutoQtde")));
         p("UNIDADE_ENTRADA", Variant(primeiro ? t("UnidadeMaterial") : t("UnidadeEstoque")));
         p("QUANTIDADE_UND", Variant(semQuantidade ? 0.0 : primeiro ? convertida : retornaQtd(material, n("ProdutoQtde"), convertida, t("UnidadeMaterial"))));
-        // 7, 8.
+        // 7, 8. The goods' value and the item's totals.
         const double mercadoria = n("ProdutoValor") - n("DescontoItem");
         p("VALOR_MERCADORIA", Variant(mercadoria));
         p("VALOR_TOTAL", Variant(mercadoria));
@@ -484,7 +484,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("ALIQUOTA_ICMS_ST", Variant(n("AliquotaIcmsST")));
         p("VALOR_ICMS_ST", Variant(n("ValorIcmsST")));
 
-        // 11.
+        // 11. The PARA tax situations.
         p("SITUACAO_TRIBUTARIA_IPI", Variant(t("IpiPara")));
         p("SITUACAO_TRIBUTARIA_PIS", Variant(t("CofinsPara")));
         p("SITUACAO_TRIBUTARIA_COFINS", Variant(t("CofinsPara")));
@@ -529,7 +529,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
         p("BASE_CALCULO_PIS", Variant(basePis));
         p("BASE_CALCULO_COFINS", Variant(baseCofins));
 
-        // 13.
+        // 13. The discount and the ST reduction.
         p("VALOR_DESCONTO_ITEM", Variant(n("DescontoItem")));
         p("ALIQUOTA_REDUCAO_ICMS_ST", Variant(n("ReducaoIcms")));
         p("DESPESAS_ACESSORIAS", Variant(n("DespesasAcessorias")));
@@ -563,7 +563,7 @@ void TF_Importacao_DE_PARA::GravaItensNota(double sequencialNotaEntrada, double 
             }
             for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_ISS"}) p(c, Variant(regras ? 0 : 1));
         }
-        // 15.
+        // 15. The item written.
         q.ExecSQL();
         // 16. A CT-e item teaches the category how its line was mapped: the line of the item in hand.
         if (cte) {

@@ -131,7 +131,7 @@ void TF_Importacao_DE_PARA::GravaTitulosPagar(double sequencialNotaEntrada, cons
         RxMTitulos.SortOnFields(QStringLiteral("DataVencimento"));
         for (int i = 0; i < RxMTitulos.RecordCount(); ++i) registros.push_back(i);
     }
-    // 3.
+    // 3. Each title's supplier must be an active entity.
     const QString inativo = QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     int n = 0;
     for (int registro : registros) {
@@ -221,7 +221,7 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
             throw Exception(QStringLiteral("A nota de entrada (sequencial ") + QString::number(SQ_NotaEntrada, 'f', 0)
                             + QStringLiteral(") não está na lista de notas de entrada."));
     }
-    // 2.
+    // 2. The detail window's items of the new invoice.
     TQuery& itens = detalhe->Q_Item_Entrada;
     itens.Close();
     itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(SQ_NotaEntrada);

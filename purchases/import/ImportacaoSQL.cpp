@@ -5,6 +5,49 @@
 namespace ImportacaoSQL {
 
 // The purchase-order keys bound one by one.
+QString InsereNotaEntrada(std::initializer_list<const char*> extras)
+{
+    QString colunas, valores;
+    for (const char* c : extras) {
+        colunas += QStringLiteral(", ") + QString::fromLatin1(c);
+        valores += QStringLiteral(", :") + QString::fromLatin1(c);
+    }
+    return QStringLiteral(
+               "BEGIN\n"
+               "  INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA,\n"
+               "    SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA,\n"
+               "    BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, ISENTOS_IPI, OUTRAS_IPI,\n"
+               "    FRETE, SITUACAO, VALOR_TRANSFERIDO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO,\n"
+               "    ESPECIE_VOLUMES, DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS, PLACA_VEICULO,\n"
+               "    CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA, ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO,\n"
+               "    ID_MODELO_DOCUMENTO_EFD, SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO")
+           + colunas
+           + QStringLiteral(
+               ")\n"
+               "  VALUES (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,\n"
+               "    :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS, :TOTAL_PRODUTOS, :SENHA, 'N',\n"
+               "    0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, 0, 0,\n"
+               "    :FRETE, 'A', 0, :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,\n"
+               "    :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0, :PLACA_VEICULO,\n"
+               "    1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0,\n"
+               "    :ID_MODELO_DOCUMENTO_EFD, NULL, 1, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO")
+           + valores + QStringLiteral(");\nEND;");
+}
+
+QString EntidadeEmitente(bool enquadramento, bool porCodigo)
+{
+    return (enquadramento ? QStringLiteral("SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,\n"
+                                           "       NVL(F.NATUREZA_ESTABELECIMENTO,0) NATUREZA_ESTABELECIMENTO,\n"
+                                           "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END ENQUADRAMENTO_CLIENTE,\n"
+                                           "       CASE WHEN E.SIMPLES_NACIONAL = 1 THEN 2 ELSE 0 END ENQUADRAMENTO_FORNECEDOR\n")
+                          : QStringLiteral("SELECT E.ID_ENTIDADE, E.NOME, E.UF, F.CODIGO_FORNECEDOR\n"))
+           + QStringLiteral("  FROM NORVA_VEN.ENTIDADE E\n"
+                            "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                            "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                            " WHERE 1 = 1\n")
+           + (porCodigo ? QStringLiteral("   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR") : QStringLiteral("   AND E.CPF_CNPJ = :CNPJ"));
+}
+
 QString ChavesOrdens(int quantas)
 {
     QStringList chaves;

@@ -5,6 +5,7 @@
 // SQL unit keeps only the statements that form alone runs. Every value is a bound parameter.
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <initializer_list>
 
 class TQuery;
 
@@ -16,6 +17,15 @@ QString ChavesOrdens(int quantas);
 extern const char* const kMaterialDoBoletim;
 
 QString RegraCFOP(int digito);
+
+// The save's invoice header: one INSERT into NORVA_MAT.NOTA_ENTRADA in a block, the columns
+// every form writes (the fixed ones as the forms write them) and then `extras`, each bound by
+// its own name.
+QString InsereNotaEntrada(std::initializer_list<const char*> extras);
+// The issuer's entity by its supplier code (:CODIGO_FORNECEDOR, `porCodigo`) or its CNPJ (:CNPJ):
+// its key, name, state and supplier code, and with `enquadramento` its code, the establishment's
+// nature and the customer's and supplier's framing.
+QString EntidadeEmitente(bool enquadramento, bool porCodigo);
 
 // The item grid's searches (the dialog wraps them; every value is bound).
 // Materials in use: codes and names, or, with `codigoImportacao`, also the import code; with

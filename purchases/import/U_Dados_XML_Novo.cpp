@@ -138,15 +138,15 @@ bool ParametrosXmlCompletos(const TDataSet& parametros, const std::function<void
 
 void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa)
 {
-    // 1.
+    // 1. The company's e-document parameters.
     codEmpresa = CodigoEmpresa;
     ReabreConsulta(Q_ParametrosEDoc, {{"codigo_empresa", CodigoEmpresa}});
     // 2. The first missing setting is named.
     ParametrosXmlCompletos(Q_ParametrosEDoc, [](const QString& aviso) { throw Exception(aviso); });
-    // 3.
+    // 3. The delimiter and the environment.
     delimitador = Campo(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
     IdentificacaoAmbienteNFe = Campo(Q_ParametrosEDoc, "IDENTIFICACAO_AMBIENTE_NFE");
-    // 4.
+    // 4. The manager's address.
     ServerURL = MontaServerURL(Campo(Q_ParametrosEDoc, "XML_HOST"), Campo(Q_ParametrosEDoc, "XML_PORTA"));
     // 5. Three headers of our own and the login by Basic authentication, never logged.
     grupo = Campo(Q_ParametrosEDoc, "XML_GRUPO");
@@ -158,7 +158,7 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa)
     IdHTTP1.Request.BasicAuthentication = true;
     IdHTTP1.Request.Username = Campo(Q_ParametrosEDoc, "XML_USUARIO");
     IdHTTP1.Request.Password = Campo(Q_ParametrosEDoc, "XML_SENHA");
-    // 6.
+    // 6. The kind the browser asks for.
     if (FNotaEntradaNovo) {
         RGPTIPO->ItemIndex(1);
         RGPTIPO->Enabled(false);
@@ -167,7 +167,7 @@ void TF_Dados_XML_Novo::ImportaXML(TObject*, const Variant& CodigoEmpresa)
         RGPTIPO->Enabled(true);
     }
     rdgTipoDocumentoClick(RGPTIPO);
-    // 7.
+    // 7. Shown.
     ShowModal();
 }
 
@@ -548,14 +548,14 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
 {
     const bool nfe = RGPTIPO->ItemIndex() != 1;
     const bool pasta = !nfe && RGTipoImportacao->ItemIndex() == 1;
-    // 1.
+    // 1. A key is required.
     if (edt_ChaveAcesso->Caption().trimmed().isEmpty()) {
         Aviso(nfe     ? QStringLiteral("É necessário informar uma chave de acesso! Por favor Verifique!")
               : pasta ? QStringLiteral("É necessário informar o caminho! Por favor Verifique!")
                       : QStringLiteral("É necessário informar um arquivo XML CTe válido! Por favor Verifique!"));
         return;
     }
-    // 2.
+    // 2. The backup folder, when reading from one.
     if (pasta) {
         if (edtCaminhoBackup->Caption().trimmed().isEmpty()) {
             Aviso(QStringLiteral("É necessário informar o caminho de backup dos arquivos! Por favor Verifique!"));
@@ -570,7 +570,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
             return;
         }
     }
-    // 3.
+    // 3. A CT-e key read from the manager carries its XML.
     if (!nfe && !pasta) {
         edt_ChaveAcesso->Caption(ComXml(edt_ChaveAcesso->Caption()));
         if (!QFile::exists(edt_ChaveAcesso->Caption())) {

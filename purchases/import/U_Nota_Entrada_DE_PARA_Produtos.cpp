@@ -30,26 +30,17 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
     : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV1()), DadosXML(dadosXml)
 {
     CriaTabelas();
-    LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV1), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm"),
-                 {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
-                  {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
-                  {QStringLiteral("dsItensCompra"), &dsItensCompra},
-                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}}),
+    LigaControlesOrdensImportacao(LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV1),
+                                                                             QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos.dfm"),
+                                                                             FontesImportacao({{QStringLiteral("dsItensCompra"), &dsItensCompra}})),
+                                                                *this),
                                   *this)
-        .BIND_MEMBER(Panel_Dados)
-        .BIND_MEMBER(Label2)
-        .BIND_MEMBER(B_OrdemCompra)
-        .BIND_MEMBER(B_LimpaOC)
         .BIND_MEMBER(pgcItens)
         .BIND_MEMBER(tabItensNota)
         .BIND_MEMBER(tabItensCompra)
         .BIND_MEMBER(grdItensCompra)
-        .BIND_MEMBER(grdItensCompraDBTableView1)
-        .BIND_MEMBER(cxGrid3DBTableView1);
-    Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"));
-    Caption(Politica.Caption);
-    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
-    B_Novo->Visible(false);
+        .BIND_MEMBER(grdItensCompraDBTableView1);
+    ApresentaImportacao(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"), false);
     ConfiguraGrade();
     LigaEventosTitulos();
     edt_CategoriaEntrada->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edt_CategoriaEntradaKeyDown(s, k, sh); };
@@ -64,12 +55,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
 TF_Nota_Entrada_DE_PARA_Produtos::~TF_Nota_Entrada_DE_PARA_Produtos()
 {
     BeforeDestruction();
-    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMemoryDocRelacionados, &dsItensCompra}) d->DataSet(nullptr);
-    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos})
-        for (int i = 0; i < t->FieldCount(); ++i) {
-            t->Fields[i].OnChange = nullptr;
-            t->Fields[i].OnValidate = nullptr;
-        }
+    DesligaTabelas({&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMemoryDocRelacionados, &dsItensCompra}, {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos});
     if (F_Nota_Entrada_DE_PARA_Produtos.get() == this) F_Nota_Entrada_DE_PARA_Produtos = nullptr;
 }
 
@@ -88,7 +74,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormCreate(TObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
 {
-    auto itens = [](TRxMemoryData& t) {
+    CriaItensTitulosEDocumentos([](TRxMemoryData& t) {
         auto s = [&t](const char* n, int tam = 20) { t.FieldDefs.Add(QString::fromLatin1(n), ftString, tam); };
         auto f = [&t](const char* n) { t.FieldDefs.Add(QString::fromLatin1(n), ftFloat); };
         s("ProdutoDe");
@@ -108,21 +94,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
         f("CodigoAlmoxarifado");
         t.FieldDefs.Add(QStringLiteral("AplicacaoDireta"), ftInteger);
         t.CreateDataSet();
-    };
-    RxMemoryData.Name(QStringLiteral("RxMemoryData"));
-    RxMemoryDataAux.Name(QStringLiteral("RxMemoryDataAux"));
-    itens(RxMemoryData);
-    itens(RxMemoryDataAux);
-
-    CriaTitulosEDocumentos();
-
-    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat(QStringLiteral("#,###,##0.00"));
-    for (const char* c : {"ProdutoUnitario", "ProdutoValor"})
-        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
-    RxMemoryData.FieldByName(QStringLiteral("QuantidadeConvertida")).DisplayFormat(QStringLiteral("#,0.000"));
-    for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
-        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
-    DS_RxMemoryData.DataSet(&RxMemoryData);
+    });
     dsItensCompra.DataSet(&qryItensCompra);
 
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
@@ -233,8 +205,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LeCabecalhoCarga(const IXMLNodePtr& infNF
     tabItensCompra->TabVisible(!cte);
 }
 
-TF_Importacao_DE_PARA::TSqlEntidade TF_Nota_Entrada_DE_PARA_Produtos::SqlEntidadeEmitente() const { return &ImportacaoV1SQL::Fornecedor; }
-
 void TF_Nota_Entrada_DE_PARA_Produtos::LeEntidadeCarga(TQuery& q)
 {
     codFornec = q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
@@ -254,7 +224,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaTitulosCarga(const IXMLNodePtr& in
     // supplier code.
     int contador = 1;
     auto titulo = [&](double valor, const QString& numero, const Variant& vencimento, int aprovado) {
-        AcrescentaTituloCarga(Variant(valor), numero, vencimento, FornecedorEmitente, NomeEntidadeTitulos, contador, aprovado);
+        AcrescentaTitulo(Variant(valor), numero, vencimento, FornecedorEmitente, Variant(NomeEntidadeTitulos), contador, aprovado);
     };
     if (TipoDocumento == QLatin1String("CTe")) {
         ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)},

@@ -95,16 +95,11 @@ public:
     TDataSource dsItensCompra;
 
     // ---- controls ----
-    TPanel* Panel_Dados = nullptr;
-    TLabel* Label2 = nullptr;
-    TSpeedButton* B_OrdemCompra = nullptr;
-    TSpeedButton* B_LimpaOC = nullptr;
     TPageControl* pgcItens = nullptr;
     TTabSheet* tabItensNota = nullptr;
     TTabSheet* tabItensCompra = nullptr;
     TcxGrid* grdItensCompra = nullptr;
     TcxGridDBTableView* grdItensCompraDBTableView1 = nullptr;
-    TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
 
     // ---- creation, binding, loading (this unit) ----
     void FormCreate(TObject* Sender) override;
@@ -116,7 +111,6 @@ public:
     // transported documents under the sender, the focus on the first date.
     void PreparaCarga() override;
     void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
-    TSqlEntidade SqlEntidadeEmitente() const override;
     void LeEntidadeCarga(TQuery& entidade) override;
     void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
     void CarregaDocumentosCarga(const IXMLNodePtr& infCte) override;

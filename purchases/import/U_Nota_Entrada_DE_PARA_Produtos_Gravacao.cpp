@@ -5,6 +5,7 @@
 // committed once; the success is told after that commit, and what follows it (the unit costs)
 // never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
@@ -82,7 +83,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao()
         codFornec = NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
         codigo_fornecedor = codFornec;
     }
-    // 11.
+    // 11. An inactive entity is refused.
     if (EntidadeAtiva(entidade) == 0)
         ::Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
@@ -98,7 +99,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota()
     CodigoEmpresa = EmpresaDadosXml();
     const bool devolucao = devolucao_;
     const double codigoCliente = codigoCliente_;
-    // 12.
+    // 12. The lines by material and the new key.
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
     // 13. The kind is the fetch screen's.

@@ -42,16 +42,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosItens()
     botao("CodigoAlmoxarifado", [escolhe](TObject*, int) { escolhe(5, "CodigoAlmoxarifado"); });
     botao("UnidadeMaterial", [escolhe](TObject*, int) { escolhe(7, "UnidadeMaterial"); });
     for (const char* c : {"UnidadeMaterial", "CodigoAlmoxarifado"}) v->GetColumnByFieldName(QString::fromLatin1(c))->Properties.ClickKey = 0;
-    v->OnEditKeyDown = [this](TcxCustomGridTableView* s, TcxGridColumn* c, TcxGridInplaceEdit* e, Word& k, TShiftState sh) {
-        cxGrid1DBBandedTableView1EditKeyDown(s, c, e, k, sh);
-    };
-    auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
-    campo("ProdutoPara").OnChange = [this](TField* f) { RxMemoryDataProdutoParaChange(f); };
-    campo("FatorConversao").OnChange = [this](TField* f) { RxMemoryDataFatorConversaoChange(f); };
-    campo("CfopPara").OnValidate = [this](TField* f) { RxMemoryDataCfopParaValidate(f); };
-    campo("IcmsPara").OnValidate = [this](TField* f) { RxMemoryDataIcmsParaValidate(f); };
-    campo("IpiPara").OnValidate = [this](TField* f) { RxMemoryDataIpiParaValidate(f); };
-    campo("CofinsPara").OnValidate = [this](TField* f) { RxMemoryDataCofinsParaValidate(f); };
+    LigaChecagensItensImportacao(*this);
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).OnChange = [this](TField* f) { RxMemoryDataProdutoParaChange(f); };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid1DBBandedTableView1EditKeyDown(TcxCustomGridTableView*, TcxGridColumn* AItem, TcxGridInplaceEdit*,
@@ -140,7 +132,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
     RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("CODIGO_ALMOXARIFADO")));
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta"))
         .AsInteger(q->IsEmpty() ? 0 : static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
-    // 5.
+    // 5. The row posted and its conversion factor.
     if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
     AtualizaFatorConversao(produto, TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida")));
 }
@@ -159,17 +151,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange(TField* 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*)
 {
     CodigoEmpresa = EmpresaDadosXml();
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Width(750);
-    // The memo keeps the order's key (year/number): the "Itens Compra" tab, the items' warehouse
-    // and cost objects and the save's delivered orders all read the memo by it, and this form
-    // has no step that turns a document number into the key.
-    const Variant escolhido = AbrePesquisaGlobal(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 1, false,
-                                                 {{QStringLiteral("fornecedor"), Variant(CNPJEmitente)},
-                                                  {QStringLiteral("data_emissao"), edt_Data->EditValue()},
-                                                  {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});
-    if (escolhido.IsNullOrEmpty() || escolhido.ToString().trimmed().isEmpty()) return;
-    Memo_OrdemCompra->Lines().Add(escolhido.ToString());
+    // The memo keeps the order's key (year/number, result column 1): the "Itens Compra" tab, the
+    // items' warehouse and cost objects and the save's delivered orders all read the memo by it,
+    // and this form has no step that turns a document number into the key.
+    if (!AcrescentaOrdemEscolhida(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 1)) return;
     AtualizaMaterialItem();
     AtualizaItensCompra();
 }
@@ -233,31 +218,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosTitulos()
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
 {
     if (TipoDocumento != QLatin1String("CTe")) return;
-    // 1. The carrier's rule, by the issuer's supplier code.
-    ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(FornecedorEmitente)},
-                                              {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
-    TitulosEditaveis(*this, true);
-    RxMTitulos.EmptyTable();
-    const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
-    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    // The carrier's rule, by the issuer's supplier code; the titles keep the issuer's name
+    // where the rule names no carrier.
+    const auto inicio = IniciaTitulosCTe(Q_VerificaTransportadora, FornecedorEmitente);
+    const QDate emissao = inicio.emissao;
+    const QString nome = inicio.transportadora.isEmpty() ? NomeEntidadeTitulos : inicio.transportadora;
     int sequencial = 0;
     auto titulo = [&](double valor, const QString& numero, const QDate& vencimento, int aprovado) {
-        RxMTitulos.Append();
-        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor);
-        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
-        if (vencimento.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(vencimento));
-        try {
-            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(FornecedorEmitente);
-        } catch (...) {
-            RxMTitulos.Cancel();
-            throw;
-        }
-        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(transportadora.isEmpty() ? NomeEntidadeTitulos : transportadora);
-        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(sequencial++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
-        RxMTitulos.Post();
+        AcrescentaTitulo(Variant(valor), numero, VencimentoTitulo(vencimento), FornecedorEmitente, Variant(nome), sequencial, aprovado);
     };
-    if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
+    if (!inicio.porRegra) {
         // The billing group's invoice; its value is always converted (an empty one is the
         // conversion error).
         const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
@@ -470,7 +440,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         campo("AliquotaIPI").AsFloat(ValorDocumento(AliquotaIPI, 0));
         campo("BaseCalculoIPI").AsFloat(ValorDocumento(BaseIPI, 0));
         campo("ValorIPI").AsFloat(ValorDocumento(ValorIPI, 0));
-        // 8.
+        // 8. Freight, discount and other expenses of the line.
         for (auto [elemento, nome] : {std::pair{"vFrete", "ValorFrete"}, std::pair{"vDesc", "DescontoItem"}, std::pair{"vOutro", "DespesasAcessorias"}}) {
             const QString v = TextoFilhoDocumento(prod, elemento);
             if (!v.isEmpty()) campo(nome).AsFloat(ValorDocumentoExigido(v));

@@ -1,17 +1,15 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 
 namespace ImportacaoV1SQL {
 
-QString Fornecedor(bool porCodigo)
+// The issuer's entity as this form reads it (the engine's statement without the framing).
+QString Fornecedor(bool porCodigo) { return ImportacaoSQL::EntidadeEmitente(false, porCodigo); }
+
+// The invoice header of this form; `cidadesFrete` (a CT-e) also writes the freight's cities.
+QString InsereNotaEntrada(bool cidadesFrete)
 {
-    // The issuer's entity; its supplier code beside it for the titles and the carrier's rule.
-    return QStringLiteral(
-               "SELECT E.ID_ENTIDADE, E.NOME, E.UF, F.CODIGO_FORNECEDOR\n"
-               "  FROM NORVA_VEN.ENTIDADE E\n"
-               "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE\n"
-               "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-               " WHERE 1 = 1\n")
-        + (porCodigo ? QStringLiteral("   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR") : QStringLiteral("   AND E.CPF_CNPJ = :CNPJ"));
+    return cidadesFrete ? ImportacaoSQL::InsereNotaEntrada({"ORIGEM_FRETE", "DESTINO_FRETE"}) : ImportacaoSQL::InsereNotaEntrada({});
 }
 
 QString ItensCompra()
@@ -77,32 +75,6 @@ QString Material()
 {
     return QStringLiteral(
         "SELECT NOME, CODIGO_UNIDADE_MEDIDA   FROM NORVA_MAT.V_MATERIAL  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL    AND SITUACAO = 'D'  ");
-}
-
-QString InsereNotaEntrada(bool cidadesFrete)
-{
-    // The invoice header of this form; the freight cities only for a CT-e.
-    return QStringLiteral(
-               "BEGIN\n"
-               "  INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA,\n"
-               "    SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA,\n"
-               "    BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, ISENTOS_IPI, OUTRAS_IPI,\n"
-               "    FRETE, SITUACAO, VALOR_TRANSFERIDO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO,\n"
-               "    ESPECIE_VOLUMES, DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS, PLACA_VEICULO,\n"
-               "    CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA, ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO,\n"
-               "    ID_MODELO_DOCUMENTO_EFD, SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO")
-        + (cidadesFrete ? QStringLiteral(", ORIGEM_FRETE, DESTINO_FRETE") : QString())
-        + QStringLiteral(
-               ")\n"
-               "  VALUES (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,\n"
-               "    :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS, :TOTAL_PRODUTOS, :SENHA, 'N',\n"
-               "    0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, 0, 0,\n"
-               "    :FRETE, 'A', 0, :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,\n"
-               "    :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0, :PLACA_VEICULO,\n"
-               "    1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0,\n"
-               "    :ID_MODELO_DOCUMENTO_EFD, NULL, 1, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO")
-        + (cidadesFrete ? QStringLiteral(", :ORIGEM_FRETE, :DESTINO_FRETE") : QString())
-        + QStringLiteral(");\nEND;");
 }
 
 QString GeraTributacaoItem()

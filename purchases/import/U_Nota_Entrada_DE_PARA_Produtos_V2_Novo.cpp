@@ -39,16 +39,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     : TF_Importacao_DE_PARA(owner, PoliticaImportacaoV2())
 {
     CriaTabelas();
-    LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV2), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.dfm"),
-                 {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
-                  {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
-                  {QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
-                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados}}),
+    LigaControlesOrdensImportacao(LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV2),
+                                                                             QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.dfm"),
+                                                                             FontesImportacao({{QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto}})),
+                                                                *this),
                                   *this)
-        .BIND_MEMBER(Panel_Dados)
-        .BIND_MEMBER(Label2)
-        .BIND_MEMBER(B_OrdemCompra)
-        .BIND_MEMBER(B_LimpaOC)
         .BIND_MEMBER(lbPreenchimento)
         .BIND_MEMBER(pnlItens)
         .BIND_MEMBER(btnVisualizaRegrasImpostos)
@@ -57,7 +52,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
         .BIND_MEMBER(cxGridDBDistribuicaoFinanceira)
         .BIND_MEMBER(BIncluirDistribuicao)
         .BIND_MEMBER(BExcluirDistribuicao)
-        .BIND_MEMBER(cxGrid3DBTableView1)
         .BIND_MEMBER(pnlGerandoNota)
         .BIND_MEMBER(PopupMenuTitulos)
         .BIND_MEMBER(AdicionaTitulo1)
@@ -67,11 +61,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
         .BIND_MEMBER(AdicionaDistribuicao1)
         .BIND_MEMBER(ModificaDistribuicao1)
         .BIND_MEMBER(ExcluiDistribuicao1);
-    Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
-    Caption(Politica.Caption);
-    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
-    B_Novo->Visible(false);
-    B_Grava->Caption(QStringLiteral("&Importar"));
+    ApresentaImportacao(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), true);
     ConfiguraGrade();
     edt_Data->OnEditValueChanged = [this](TObject* s) { edt_DataPropertiesChange(s); };
     edt_CategoriaEntrada->OnChange = [this](TObject*) { AtualizaHintPreenchimento(); };
@@ -95,12 +85,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_N
     // The viewer is shared: the item window frees it as well; only the one still held here goes.
     if (F_RegrasImposto && F_Nota_Entrada_Detalhe_Item_RegrasImposto.get() == F_RegrasImposto) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
     F_RegrasImposto = nullptr;
-    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados}) d->DataSet(nullptr);
-    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
-        for (int i = 0; i < t->FieldCount(); ++i) {
-            t->Fields[i].OnChange = nullptr;
-            t->Fields[i].OnValidate = nullptr;
-        }
+    DesligaTabelas({&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados},
+                   {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux});
     if (F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.get() == this) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
 }
 
@@ -116,16 +102,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(TObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
 {
-    auto itens = [](TRxMemoryData& t) {
+    CriaItensTitulosEDocumentos([](TRxMemoryData& t) {
         DefineCamposItens(t, 40);
         t.CreateDataSet();
-    };
-    RxMemoryData.Name(QStringLiteral("RxMemoryData"));
-    RxMemoryDataAux.Name(QStringLiteral("RxMemoryDataAux"));
-    itens(RxMemoryData);
-    itens(RxMemoryDataAux);
-
-    CriaTitulosEDocumentos();
+    });
 
     CriaDistribuicaoCusto();
     for (TRxMemoryData* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
@@ -135,14 +115,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     RxMemoryOrdemCompra.FieldDefs.Add(QStringLiteral("NUMERO_ORDEM_COMPRA"), ftString, 15);
     RxMemoryOrdemCompra.CreateDataSet();
 
-    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat(QStringLiteral("#,###,##0.00"));
-    for (const char* c : {"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"})
-        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("###,###,###,##0.00"));
-    for (const char* c : {"QuantidadeCompra", "QuantidadeConvertida"})
-        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("#,0.000"));
-    for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
-        RxMemoryData.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",00.00"));
-    DS_RxMemoryData.DataSet(&RxMemoryData);
     DS_RxMDistribuicaoCusto.DataSet(&RxMDistribuicaoCusto);
     RxMemoryData.OnNewRecord = [this](TDataSet* d) { RxMemoryDataNewRecord(d); };
 
@@ -277,8 +249,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeCabecalhoCarga(const IXMLNodePt
     grpDocReferenciados->Visible(cte);
 }
 
-TF_Importacao_DE_PARA::TSqlEntidade TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SqlEntidadeEmitente() const { return &ImportacaoXmlSQL::Fornecedor; }
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeEntidadeCarga(TQuery& q)
 {
     codFornec = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
@@ -296,7 +266,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaTitulosCarga(const IXMLNod
 {
     int contador = 1;
     auto titulo = [&](const Variant& valor, const QString& numero, const Variant& vencimento, int aprovado) {
-        AcrescentaTituloCarga(valor, numero, vencimento, codFornec, NomeEntidadeTitulos, contador, aprovado);
+        AcrescentaTitulo(valor, numero, vencimento, codFornec, Variant(NomeEntidadeTitulos), contador, aprovado);
     };
     if (TipoDocumento == QLatin1String("CTe")) {
         ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
@@ -372,7 +342,7 @@ int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double se
 {
     ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
     ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
-    // 1.
+    // 1. The detail window's pending work committed.
     if (detalhe && detalhe->MainTable && detalhe->MainTable->Database().InTransaction()) detalhe->MainTable->Database().Commit();
     // 2. The windows are the browser's and its detail's; without them there is nothing to bring up to date.
     if (browser) {
@@ -383,7 +353,7 @@ int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double se
         if (TParam* p = q.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))) p->AsFloat(sequencialNotaEntrada);
         q.Open();
     }
-    // 3.
+    // 3. The detail window's items reread.
     if (detalhe) {
         detalhe->Q_Item_Entrada.Close();
         if (TParam* p = detalhe->Q_Item_Entrada.FindParam(QStringLiteral("sequencial_nota_entrada"))) p->AsFloat(sequencialNotaEntrada);
@@ -392,10 +362,10 @@ int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double se
         detalhe->SequenceNotaEntradaImportacao = sequencialNotaEntrada;
     }
     NotaGeradaPorXml = true;
-    // 4.
+    // 4. The partner's fields by the invoice's kind.
     if (detalhe && browser && browser->Q_Nota_Entrada.Active())
         detalhe->HabilitaParceiro(browser->Q_Nota_Entrada.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger());
-    // 5.
+    // 5. The panel redrawn.
     pnlGerandoNota->Repaint();
     return 0;
 }

@@ -79,10 +79,6 @@ public:
     TQuery Q_Almoxarifado{kDataBase};
 
     // ---- controls ----
-    TPanel* Panel_Dados = nullptr;
-    TLabel* Label2 = nullptr;  // "Ordem Compra"
-    TSpeedButton* B_OrdemCompra = nullptr;
-    TSpeedButton* B_LimpaOC = nullptr;
     TLabel* lbPreenchimento = nullptr;
     TPanel* pnlItens = nullptr;  // holds the item grid and the rules button
     TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
@@ -91,7 +87,6 @@ public:
     TcxGridDBTableView* cxGridDBDistribuicaoFinanceira = nullptr;
     TSpeedButton* BIncluirDistribuicao = nullptr;
     TSpeedButton* BExcluirDistribuicao = nullptr;
-    TcxGridDBTableView* cxGrid3DBTableView1 = nullptr;
     TPanel* pnlGerandoNota = nullptr;
     // Pop-up menus of the titles and of the distribution ("&Modifica" hidden).
     TPopupMenu* PopupMenuTitulos = nullptr;
@@ -117,7 +112,6 @@ public:
     // them, the transported documents, the fill-in hint and the automatic tax columns.
     void PreparaCarga() override;
     void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
-    TSqlEntidade SqlEntidadeEmitente() const override;
     void LeEntidadeCarga(TQuery& entidade) override;
     void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
     void CarregaDocumentosCarga(const IXMLNodePtr& infCte) override;

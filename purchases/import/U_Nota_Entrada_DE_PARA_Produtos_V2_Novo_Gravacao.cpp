@@ -3,6 +3,7 @@
 // transaction on every refusal and error undoes the whole invoice; after the commit a failure
 // can no longer undo it, so it names the invoice written instead of saying nothing was.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
@@ -58,7 +59,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDatasCategoria()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereMapeamento()
 {
-    // 5.
+    // 5. The rows being edited posted.
     if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
     if (RxMDistribuicaoCusto.State() == dsEdit || RxMDistribuicaoCusto.State() == dsInsert) RxMDistribuicaoCusto.Post();
     // 6. A marked line takes its PARA codes from the unmarked lines of its material: only those are checked.
@@ -83,7 +84,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereMapeamento()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereDistribuicaoTitulos()
 {
-    // 7.
+    // 7. The orders' distribution proposed.
     CarregaDistribuicaoAutomatica();
     // 8. The distribution of each direct-application material against its lines, to the unit.
     RxMDistribuicaoCustoAux.Filtered(false);
@@ -148,7 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereParceiroNota()
         codFornec = NumeroCampo(*f, QStringLiteral("CODIGO_FORNECEDOR"));
         codigo_fornecedor = codFornec;
     }
-    // 11.
+    // 11. An inactive entity is refused.
     if (EntidadeAtiva(IdEntidade) == 0)
         Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
@@ -158,10 +159,10 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
     ConfereMapeamento();
     ConfereDistribuicaoTitulos();
     ConfereParceiroNota();
-    // 12.
+    // 12. The lines by material and the new key.
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
-    // 13.
+    // 13. The invoice header.
     const bool nfe = TipoDocumento == QLatin1String("NFe");
     const bool devolucao = DevolucaoCategoria();
     auto cidade = [](const QString& ibge) -> Variant {
@@ -187,11 +188,11 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosNota(double nota)
 {
-    // 22.
+    // 22. The referenced documents.
     GravaDocumentosReferenciados(nota);
-    // 23.
+    // 23. The transfer orders' boxes.
     Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
-    // 24.
+    // 24. The XML.
     GravaXmlNotaEntrada(nota);
     // 25. The fetch form keeps the file it read; without it there is no file to move.
     if (TF_Dados_XML_Novo* busca = F_Dados_XML_Novo) busca->moverXML();
@@ -199,7 +200,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosNota(double nota)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiAntesDoCommit(double nota)
 {
-    // 26.
+    // 26. The unit costs.
     atualizaDadosCustoMedioUnitario(nota);
     // 27. The panel goes away whatever the refresh does.
     struct EscondePainel {

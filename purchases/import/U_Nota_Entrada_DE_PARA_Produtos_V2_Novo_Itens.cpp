@@ -36,19 +36,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LigaEventosItens()
     v->GetColumnByFieldName(QStringLiteral("ProdutoPara"))->Properties.OnValidate = [this](TObject* s, Variant& d, QString& e, bool& r) {
         cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(s, d, e, r);
     };
-    v->OnEditKeyDown = [this](TcxCustomGridTableView* s, TcxGridColumn* c, TcxGridInplaceEdit* e, Word& k, TShiftState sh) {
-        cxGrid1DBBandedTableView1EditKeyDown(s, c, e, k, sh);
-    };
+    LigaChecagensItensImportacao(*this);
+    // The material's own check, and the rate columns each PARA situation opens.
     auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
     campo("ProdutoPara").OnValidate = [this](TField* f) { RxMemoryDataProdutoParaValidate(f); };
     campo("ProdutoPara").OnChange = [this](TField* f) { rxmDataProdutoChange(f); };
-    campo("FatorConversao").OnChange = [this](TField* f) { RxMemoryDataFatorConversaoChange(f); };
-    campo("CfopPara").OnValidate = [this](TField* f) { RxMemoryDataCfopParaValidate(f); };
-    campo("IcmsPara").OnValidate = [this](TField* f) { RxMemoryDataIcmsParaValidate(f); };
     campo("IcmsPara").OnChange = [this](TField* f) { RxMemoryDataIcmsParaChange(f); };
-    campo("IpiPara").OnValidate = [this](TField* f) { RxMemoryDataIpiParaValidate(f); };
     campo("IpiPara").OnChange = [this](TField* f) { RxMemoryDataIpiParaChange(f); };
-    campo("CofinsPara").OnValidate = [this](TField* f) { RxMemoryDataCofinsParaValidate(f); };
     campo("CofinsPara").OnChange = [this](TField* f) { RxMemoryDataCofinsParaChange(f); };
 }
 
@@ -279,33 +273,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rxmDataProdutoChange(TField* Send
 {
     const QString produto = Sender->AsString();
     if (produto.isEmpty()) return;
-    // 1.
+    // 1. The document's unit.
     const QString unidadeDoc = TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida"));
     QString nome, principal, compra;
-    // 2.
+    // 2. The material, or its refusal.
     if (!LeMaterial(produto, unidadeDoc, nome, principal, compra)) {
         MaterialRecusado();
         return;
     }
     // 3., 4.
     CompletaMaterialDaLinha(produto, nome, principal, compra);
-    // 5.
+    // 5. The warehouse and direct application.
     double aplicacao = 0, almoxarifado = 0;
     AlmoxarifadoDoItem(produto, false, aplicacao, almoxarifado);
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(almoxarifado);
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(aplicacao));
-    // 6.
+    // 6. The row posted and its conversion factor.
     if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
     AtualizaFatorConversao(produto, unidadeDoc);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMateriaisItens()
 {
-    // 1.
+    // 1. Nothing to refresh without a mapped row.
     if (RxMemoryData.IsEmpty() || TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).isEmpty()) return;
     const int atual = RxMemoryData.RecNo();
-    // 2.
+    // 2. Every mapped row refreshed.
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         const QString produto = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
         if (produto.isEmpty()) continue;
@@ -329,7 +323,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMateriaisItens()
         if (aplicacao == 1 && !RxMemoryOrdemCompra.IsEmpty()) CarregaDistribuicaoOrdemCompra(produto);
         RxMemoryData.RecNo(linha);
     }
-    // 3.
+    // 3. Back on the row the user was on.
     RxMemoryData.RecNo(atual);
 }
 
@@ -360,10 +354,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
     if (RxMemoryData.IsEmpty()) return;
     const QString codigo = PesquisaCampo(0);
     if (codigo.isEmpty()) return;
-    // 1.
+    // 1. The chosen material written.
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(codigo);
-    // 2.
+    // 2. Its direct application.
     auto a = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(codigo, 0))}});
     int direta = static_cast<int>(NumeroCampo(*a, QStringLiteral("APLICACAO_DIRETA")));
     // 3. A request of direct application behind one of the supplier's listed orders.
@@ -380,7 +374,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(direta);
     if (RxMemoryData.State() != dsBrowse) RxMemoryData.Post();
-    // 4.
+    // 4. A direct-application material's warehouse by the orders.
     if (direta == 1) {
         if (RxMemoryOrdemCompra.IsEmpty())
             for (const Variant& o : ordens) {

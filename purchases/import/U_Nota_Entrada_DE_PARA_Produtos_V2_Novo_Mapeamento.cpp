@@ -63,7 +63,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
                                               : BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DESCRICAO"),
                                                            QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Variant(texto));
     lblCategoria->Caption(descricao.IsNull() ? QString() : descricao.ToString());
-    // 2.
+    // 2. A category typed.
     const double categoria = TextoParaValor(texto, 0);
     if (categoria > 0) {
         // The first confirmed category maps the items once in the life of the form.
@@ -80,7 +80,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
         }
         geraTitulosAutomaticos();
     }
-    // 3-5.
+    // 3-5. The hint and the automatic tax columns.
     AtualizaHintPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
     HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -297,7 +297,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
         RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(xPed);
         RxMemoryOrdemCompra.Post();
     }
-    // 4.
+    // 4. The CFOP.
     const QString cfop = TextoFilhoDocumento(prod, "CFOP");
     campo("CfopDe").AsString(cfop.left(20));
     // 5. The company's material the supplier's code was learned under.
@@ -353,7 +353,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
         // 9. The document's own rates, bases and values.
         EscreveValoresIcmsIpiDocumento();
     }
-    // 10.
+    // 10. The rules' button and the row posted.
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
     RxMemoryData.Post();
 }

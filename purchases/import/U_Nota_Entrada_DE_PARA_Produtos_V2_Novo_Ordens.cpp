@@ -111,14 +111,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BuscaNumeroOrdem(const QString
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*)
 {
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Width(750);
-    const Variant escolhido = AbrePesquisaGlobal(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 2, false,
-                                                 {{QStringLiteral("fornecedor"), Variant(CNPJEmitente)},
-                                                  {QStringLiteral("data_emissao"), edt_Data->EditValue()},
-                                                  {QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa)}});
-    if (escolhido.IsNullOrEmpty() || escolhido.ToString().trimmed().isEmpty()) return;
-    Memo_OrdemCompra->Lines().Add(escolhido.ToString());
+    if (!AcrescentaOrdemEscolhida(ImportacaoV2OrdensSQL::PesquisaOrdemCompra().join(QLatin1Char('\n')), 2)) return;
     AtualizaMateriaisItens();
 }
 
@@ -132,7 +125,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaOrdensCompra()
         return;
     Memo_OrdemCompra->Lines().Clear();
     for (const QString& l : linhas) Memo_OrdemCompra->Lines().Add(l);
-    // 6.
+    // 6. The materials refreshed by the orders.
     AtualizaMateriaisItens();
 }
 

@@ -1,4 +1,5 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 
 namespace ImportacaoV2SQL {
 
@@ -168,29 +169,7 @@ QString QtdeAuxCategoria()
            + QStringLiteral(" where sequencial_categoria_entrada = :sequencial_categoria_entrada");
 }
 
-// The save's invoice header: one INSERT into NORVA_MAT.NOTA_ENTRADA in a block, the fixed
-// columns written as the form writes them.
-QString InsereNotaEntrada()
-{
-    return QStringLiteral(
-        "BEGIN\n"
-        "  INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA,\n"
-        "    SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, SENHA, CONFERIDA,\n"
-        "    BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, ISENTOS_IPI, OUTRAS_IPI,\n"
-        "    FRETE, SITUACAO, VALOR_TRANSFERIDO, SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO,\n"
-        "    ESPECIE_VOLUMES, DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS, PLACA_VEICULO,\n"
-        "    CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA, ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO,\n"
-        "    ID_MODELO_DOCUMENTO_EFD, SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ORIGEM_FRETE,\n"
-        "    DESTINO_FRETE)\n"
-        "  VALUES (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,\n"
-        "    :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS, :TOTAL_PRODUTOS, :SENHA, 'N',\n"
-        "    0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, 0, 0,\n"
-        "    :FRETE, 'A', 0, :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,\n"
-        "    :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0, :PLACA_VEICULO,\n"
-        "    1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0,\n"
-        "    :ID_MODELO_DOCUMENTO_EFD, NULL, 1, :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE,\n"
-        "    :DESTINO_FRETE);\n"
-        "END;");
-}
+// The invoice header of this form: the freight's cities after the columns every form writes.
+QString InsereNotaEntrada() { return ImportacaoSQL::InsereNotaEntrada({"ORIGEM_FRETE", "DESTINO_FRETE"}); }
 
 } // namespace ImportacaoV2SQL

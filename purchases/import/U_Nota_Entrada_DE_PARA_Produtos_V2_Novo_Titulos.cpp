@@ -22,34 +22,17 @@ bool EhCTe() { return TipoDocumento == QLatin1String("CTe"); }
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
 {
     if (!EhCTe()) return;
-    // 1.
-    ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
-                                              {"sequencial_categoria_entrada", Variant(TextoParaValor(edt_CategoriaEntrada->Text(), 0))}});
-    // 2.
-    TitulosEditaveis(*this, true);
-    // 3. Emptied in place: closing the table would drop its fields and their checks with them.
-    RxMTitulos.EmptyTable();
-    const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
-    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    // The carrier's rule, by the issuer's supplier.
+    const auto inicio = IniciaTitulosCTe(Q_VerificaTransportadora, codFornec);
+    const QString& transportadora = inicio.transportadora;
+    const QDate emissao = inicio.emissao;
     int sequencial = 0;
+    // The carrier's own name replaces the one the supplier check wrote.
     auto titulo = [&](const Variant& valor, const QString& numero, const QDate& vencimento, int aprovado) {
-        RxMTitulos.Append();
-        if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
-        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
-        if (vencimento.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(vencimento));
-        try {
-            // The supplier check names the title; the carrier's own name replaces it.
-            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
-        } catch (...) {
-            RxMTitulos.Cancel();
-            throw;
-        }
-        if (!transportadora.isEmpty()) RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(transportadora);
-        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(sequencial++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
-        RxMTitulos.Post();
+        AcrescentaTitulo(valor, numero, VencimentoTitulo(vencimento), codFornec, transportadora.isEmpty() ? Variant() : Variant(transportadora), sequencial,
+                         aprovado);
     };
-    if (NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) != 1) {
+    if (!inicio.porRegra) {
         // 4. The billing group: the invoice ("fat") gives the title; instalments ("dup") that
         // follow it give one title each with their own value, number and due date instead.
         const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");

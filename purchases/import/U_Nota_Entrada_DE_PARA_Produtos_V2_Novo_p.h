@@ -27,6 +27,5 @@ QString IPIPara();
 QString PISCofinsPara();
 QString BuscaParametroImport();
 QString QtdeAuxCategoria();
-// The save.
 QString InsereNotaEntrada();
 } // namespace ImportacaoV2SQL

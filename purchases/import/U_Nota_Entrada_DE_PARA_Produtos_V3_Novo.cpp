@@ -39,6 +39,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV3()
     p.ComparaAoCentavo = true;
     p.RateioComImpostos = true;
     p.GravacaoTerceiroFormulario = true;
+    p.EnquadramentoEmitente = true;
     return p;
 }
 
@@ -47,13 +48,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 {
     CriaTabelas();
     LigaControlesComunsImportacao(TFormBuilder(*this, QString::fromUtf8(kDescricaoImportacaoV3), QStringLiteral("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.dfm"),
-                 {{QStringLiteral("DS_RxMemoryData"), &DS_RxMemoryData},
-                  {QStringLiteral("DS_RxMTitulos"), &DS_RxMTitulos},
-                  {QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
-                  {QStringLiteral("DS_RxMemoryDocRelacionados"), &DS_RxMemoryDocRelacionados},
-                  {QStringLiteral("DS_RxMemoryOrdemCompra"), &DS_RxMemoryOrdemCompra},
-                  {QStringLiteral("DS_RxMemoryBO"), &DS_RxMemoryBO},
-                  {QStringLiteral("DS_RxMemoryOcAnimais"), &DS_RxMemoryOcAnimais}}),
+                                               FontesImportacao({{QStringLiteral("DS_RxMDistribuicaoCusto"), &DS_RxMDistribuicaoCusto},
+                                                                 {QStringLiteral("DS_RxMemoryOrdemCompra"), &DS_RxMemoryOrdemCompra},
+                                                                 {QStringLiteral("DS_RxMemoryBO"), &DS_RxMemoryBO},
+                                                                 {QStringLiteral("DS_RxMemoryOcAnimais"), &DS_RxMemoryOcAnimais}})),
                                   *this)
         .BIND_MEMBER(lbPreenchimento)
         .BIND_MEMBER(pnTopoDireito)
@@ -94,11 +92,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         .BIND_MEMBER(BIncluirDistribuicao)
         .BIND_MEMBER(BExcluirDistribuicao)
         .BIND_MEMBER(PopupMenuDistribuicao);
-    Name(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
-    Caption(Politica.Caption);
-    B_Novo->Caption(QStringLiteral("&Imprimir Divergencias"));
-    B_Novo->Visible(false);
-    B_Grava->Caption(QStringLiteral("&Importar"));
+    ApresentaImportacao(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), true);
     cxDB_RegraFinanceira->AddItem(QStringLiteral("Reembolso"), Variant(QStringLiteral("R")));
     cxDB_RegraFinanceira->AddItem(QStringLiteral("Compensação"), Variant(QStringLiteral("C")));
     ConfiguraGrade();
@@ -130,17 +124,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
     // The viewer is shared: the item window frees it as well; only the one still held here goes.
     if (F_RegrasImposto && F_Nota_Entrada_Detalhe_Item_RegrasImposto.get() == F_RegrasImposto) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
     F_RegrasImposto = nullptr;
-    for (TDataSource* d : {&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados, &DS_Titulo_Adiantamento,
-                           &DS_RxMemoryOrdemCompra, &DS_RxMemoryBO, &DS_RxMemoryOcAnimais})
-        d->DataSet(nullptr);
-    for (TRxMemoryData* t : {&RxMemoryData, &RxMemoryDataAux, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux}) {
-        t->OnFilterRecord = nullptr;
-        t->BeforePost = nullptr;
-        for (int i = 0; i < t->FieldCount(); ++i) {
-            t->Fields[i].OnChange = nullptr;
-            t->Fields[i].OnValidate = nullptr;
-        }
-    }
+    DesligaTabelas({&DS_RxMemoryData, &DS_RxMTitulos, &DS_RxMDistribuicaoCusto, &DS_RxMemoryDocRelacionados, &DS_Titulo_Adiantamento,
+                    &DS_RxMemoryOrdemCompra, &DS_RxMemoryBO, &DS_RxMemoryOcAnimais},
+                   {&RxMemoryData, &RxMemoryDataAux, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux});
     RxMemoryOrdemCompra.AfterPost = nullptr;
     RxMemoryOrdemCompra.AfterDelete = nullptr;
     if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.get() == this) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
@@ -337,8 +323,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalhoCarga(const IXMLNodePt
     grpDocReferenciados->Visible(false);
     if (TipoDocumentoXML == QLatin1String("CTe")) CarregaDadosCTe(contadorTitulos_);
 }
-
-TF_Importacao_DE_PARA::TSqlEntidade TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SqlEntidadeEmitente() const { return &ImportacaoXmlSQL::Fornecedor; }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEntidadeCarga(TQuery& q)
 {

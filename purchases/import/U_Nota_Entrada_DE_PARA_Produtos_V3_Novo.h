@@ -94,7 +94,6 @@ public:
     // the automatic tax columns.
     void PreparaCarga() override;
     void LeCabecalhoCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;
-    TSqlEntidade SqlEntidadeEmitente() const override;
     void LeEntidadeCarga(TQuery& entidade) override;
     void LeVolumesCarga(const IXMLNodePtr& infNFe) override;
     void CarregaTitulosCarga(const IXMLNodePtr& infNFe, const IXMLNodePtr& infCte) override;

@@ -114,21 +114,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
     const QString nome = razao.isEmpty() ? NomeEntidade : razao;
     const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
     auto titulo = [&](const Variant& valor, const QString& numero, const QDate& vencimento, int aprovado) {
-        RxMTitulos.Append();
-        if (!valor.IsNull()) RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(valor.ToDouble());
-        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(numero);
-        if (vencimento.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(vencimento));
-        try {
-            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
-        } catch (...) {
-            RxMTitulos.Cancel();
-            throw;
-        }
-        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(nome);
-        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(aprovado);
-        RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
-        RxMTitulos.Post();
+        AcrescentaTitulo(valor, numero, VencimentoTitulo(vencimento), codFornec, Variant(nome), contador, aprovado, true);
     };
     if (!porRegra) {
         const IXMLNodePtr cobr = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "infCTeNorm"), "cobr");
@@ -170,24 +156,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
     // The carrier's rule splits the total less the advances; the last instalment takes the rest.
     const double total = ValorDocumentoExigido(ValorTotal) - soma;
     const QString transportadora = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
-    for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, total)) {
-        const QDate venc = emissao.addDays(p.DiasVencimento);
-        RxMTitulos.Append();
-        RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(p.Valor);
-        RxMTitulos.FieldByName(QStringLiteral("NumeroDuplicata")).AsString(NumeroNota);
-        if (venc.isValid()) RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime(TDateTime::FromQDate(venc));
-        try {
-            RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(codFornec);
-        } catch (...) {
-            RxMTitulos.Cancel();
-            throw;
-        }
-        RxMTitulos.FieldByName(QStringLiteral("RazaoSocial")).AsString(transportadora);
-        RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsInteger(contador++);
-        RxMTitulos.FieldByName(QStringLiteral("Aprovado")).AsInteger(p.Aprovado ? 1 : 0);
-        RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(0);
-        RxMTitulos.Post();
-    }
+    for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, total))
+        AcrescentaTitulo(Variant(p.Valor), NumeroNota, VencimentoTitulo(emissao.addDays(p.DiasVencimento)), codFornec, Variant(transportadora), contador,
+                         p.Aprovado ? 1 : 0, true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosCTe()
@@ -398,7 +369,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     const Variant cat(categoria);
     const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
     const IXMLNodePtr ide = FilhoDocumento(inf, "ide");
-    // 1.
+    // 1. The freight item of the service's total.
     const double prestacao = ValorDocumentoExigido(TextoFilhoDocumento(FilhoDocumento(inf, "vPrest"), "vTPrest"));
     RxMemoryData.Append();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(QString());
@@ -407,7 +378,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     RxMemoryData.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(prestacao);
     RxMemoryData.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(prestacao);
     RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(prestacao);
-    // 2.
+    // 2. The category's CT-e parameter.
     auto param = ConsultaNomeada(QStringLiteral("Q_ParametroCTe"), SQL::ParametroCTe(),
                                  {{"SEQUENCIAL_CATEGORIA_ENTRADA", cat}, {"MATERIAL_DESCRICAO_DE", Variant(QStringLiteral("FRETE"))}});
     const QString cfopDe = TextoFilhoDocumento(ide, "CFOP");

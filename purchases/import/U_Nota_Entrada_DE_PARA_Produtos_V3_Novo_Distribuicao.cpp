@@ -295,7 +295,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoFrete()
 {
     if (!q_CategoriaEntrada.Active() || q_CategoriaEntrada.IsEmpty() || NumeroCampo(q_CategoriaEntrada, QStringLiteral("FRETE")) != 1) return;
     if (RxMemoryData.IsEmpty()) return;
-    // 1.
+    // 1. The lines' total.
     double total = 0;
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) total += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido"));
     RxMDistribuicaoCusto.Filtered(false);

@@ -3,6 +3,7 @@
 // document's XML stored inside it; what follows the commit (refreshing the browser, closing
 // the invoice, the manifestation) never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
@@ -226,7 +227,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalhoNota()
     }
     if (EntidadeAtiva(IdEntidade) == 0)
         throw Exception(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"));
-    // 12.
+    // 12. The lines by material and the new key.
     RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     const double nota = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"));
     if (ContextoNotaEntradaDetalhe* d = ContextoDetalheEntrada()) d->SequenceNotaEntradaImportacao = nota;
@@ -346,7 +347,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
     // 1. Once per key.
     auto existe = Consulta(ImportacaoXmlSQL::ManifestoExistente(), {{"CHAVE_ACESSO", Variant(nChaveAcesso)}});
     if (!existe->IsEmpty()) return;
-    // 2.
+    // 2. The browser's company and the event's moment.
     ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
     if (!browser) return;
     const QString dataHora = Consulta(ImportacaoXmlSQL::DataEvento(), {})->FieldByName(QStringLiteral("DATA_EVENTO")).AsString();
@@ -361,14 +362,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()
     const bool doEvento = !retorno.codigoRetorno.isEmpty();
     const QString situacao = doEvento ? retorno.codigoRetorno : retorno.situacao;
     const QString motivo = doEvento ? retorno.descricaoRetorno : retorno.descricaoSituacao;
-    // 4.
+    // 4. A confirmation SEFAZ does not take is told.
     if (situacao != QLatin1String("135")) {
         MessageDlg(QStringLiteral("Chave de Acesso ") + nChaveAcesso + QStringLiteral(" não pode ser manifestada pelo seguinte motivo: ") + motivo
                        + QLatin1Char('!'),
                    mtError, mbOK);
         Abort();
     }
-    // 5.
+    // 5. The confirmation kept.
     Executa(ImportacaoXmlSQL::InsereManifesto(),
               {{"pv_chave", Variant(nChaveAcesso)}, {"pv_manifesto_tipo", Variant(QStringLiteral("1"))}, {"vv_webservice_retorno", Variant(resposta)}});
 }

@@ -143,7 +143,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Send
 {
     const QString produto = Sender->AsString();
     if (produto.isEmpty()) return;
-    // 1.
+    // 1. The material's name and units.
     auto m = ConsultaMaterialGrade(true, false);
     // 2. The row keeps no material the company cannot use.
     if (m->IsEmpty()) {
@@ -153,7 +153,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Send
     }
     // 3. and 4.
     EscreveMaterialLinha(*m, produto);
-    // 5.
+    // 5. The warehouse and direct application.
     auto a = ConsultaAlmoxarifadoMaterial(ValorDocumento(produto, 0), false);
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(NumeroCampo(*a, QStringLiteral("CODIGO_ALMOXARIFADO")));
@@ -165,7 +165,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(TField* Send
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMateriaisGrade()
 {
-    // 1.
+    // 1. Nothing to refresh without a mapped row.
     if (RxMemoryData.IsEmpty() || TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).isEmpty()) return;
     const TBookmark atual = RxMemoryData.GetBookmark();
     // 2. Every mapped row, each with its own statements.
@@ -196,7 +196,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaMateriaisGrade()
         RxMemoryData.GotoBookmark(linha);
         if (RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() == 1) distribuiCustoOrdemCompra(ValorDocumento(produto, 0));
     }
-    // 3.
+    // 3. Back on the row the user was on.
     if (RxMemoryData.BookmarkValid(atual)) RxMemoryData.GotoBookmark(atual);
 }
 
@@ -256,7 +256,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaOrdensCompra()
         return;
     Memo_OrdemCompra->Lines().Clear();
     for (const QString& l : linhas) Memo_OrdemCompra->Lines().Add(l);
-    // 6.
+    // 6. The materials refreshed by the orders.
     atualizaMateriaisGrade();
 }
 
@@ -458,7 +458,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoP
     // 1. The material's change completes the row.
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(codigo);
-    // 2.
+    // 2. The chosen material's direct application.
     auto q = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(codigo))}});
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
@@ -475,7 +475,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoP
     // 4. A direct item takes its costs from the listed orders' shares.
     if (RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
         CarregaDistribuicaoOrdemCompra(codigo);
-    // 5.
+    // 5. The distribution shown or hidden.
     AplicaRegraDistribuicao();
 }
 

@@ -123,10 +123,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*)
 {
-    // 1.
+    // 1. The category's flags reset.
     vRealizaApontamentoRetornoNotaRemessa = 0;
     vIdModalidadeTransporte = 0;
-    // 2.
+    // 2. The typed category.
     const QString texto = edt_CategoriaEntrada->Text().trimmed();
     const double categoria = TextoParaValor(texto, 0);
     lblCategoria->Caption(QString());
@@ -135,7 +135,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                                      QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Variant(texto));
         lblCategoria->Caption(d.IsNull() ? QString() : d.ToString());
     }
-    // 3.
+    // 3. A category typed: its flags and mapping.
     if (categoria > 0) {
         if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
         ReabreConsulta(q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(categoria)}});
@@ -162,9 +162,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         buscaCreditoCategoria(SeqCategoriaEntrada(), V_Categoria_CreditaICMS, V_Categoria_CreditaIPI);
         geraTitulosAutomaticos();
     }
-    // 4.
+    // 4. The remittance column.
     exibeColunaNotaRemessa();
-    // 5.
+    // 5. The rows' ICMS situations checked.
     if (!RxMemoryData.IsEmpty()) {
         auto st = Consulta(ImportacaoXmlSQL::SituacaoTributaria(),
                            {{"SITUACAO_ICMS", Variant(TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")).isEmpty()
@@ -178,7 +178,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
             configuraPaineisCategoria();
         }
     }
-    // 6, 7.
+    // 6, 7. The hint and the automatic taxes.
     AtualizaHintPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
 }
@@ -285,7 +285,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
     for (const IXMLNodePtr& det : inf->SelectNodes(QStringLiteral("*[local-name()='det']"))) {
         const IXMLNodePtr prod = det->FindChild("prod");
         const IXMLNodePtr imposto = det->FindChild("imposto");
-        // 1.
+        // 1. The line's document values.
         RxMemoryData.Append();
         RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(texto(prod, "cProd"));
         RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(texto(prod, "xProd").left(60));
@@ -299,12 +299,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         if (!texto(prod, "vDesc").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(desconto = ValorDocumentoExigido(texto(prod, "vDesc")));
         if (!texto(prod, "vOutro").isEmpty())
             RxMemoryData.FieldByName(QStringLiteral("DespesasAcessorias")).AsFloat(outras = ValorDocumentoExigido(texto(prod, "vOutro")));
-        // 2.
+        // 2. The net value.
         double liquido = ValorDocumentoExigido(texto(prod, "vProd"));
         if (desconto > 0) liquido -= desconto;
         if (outras > 0) liquido += outras;
         RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(liquido);
-        // 3.
+        // 3. The CFOP.
         RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(texto(prod, "CFOP"));
         // 4. The supplier's product.
         auto mf = ConsultaNomeada(QStringLiteral("Q_MaterialFornecedor"), ImportacaoXmlSQL::MaterialFornecedor(),
@@ -319,15 +319,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
                 RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
         }
-        // 5.
+        // 5. The PARA CFOP.
         auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(),
                              {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(texto(prod, "CFOP"))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        // 6.
+        // 6. The ICMS group.
         retornaImpostoICMSNFe(imposto ? imposto->FindChild("ICMS") : nullptr, AliquotaICMS, CstICMS, AliquotaICMSReducaoST,
                               AliquotaICMSReducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
         RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
         auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        // 7.
+        // 7. The ICMS rule or the PARA code.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraICMS(categoria, descricaoCategoria);
         } else {
@@ -336,11 +336,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             RxMemoryData.FieldByName(QStringLiteral("IcmsPara"))
                 .AsString(icms->IsEmpty() ? QString() : TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
         }
-        // 8.
+        // 8. The IPI group.
         retornaImpostoIPI(imposto ? imposto->FindChild("IPI") : nullptr, AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
         RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
         auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        // 9.
+        // 9. The IPI rule or the PARA code.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraIPI(categoria, descricaoCategoria);
         } else {
@@ -356,7 +356,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                     RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ultimo, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")));
             }
         }
-        // 10.
+        // 10. The PIS and COFINS groups.
         retornaImpostoCOFINS(imposto ? imposto->FindChild("COFINS") : nullptr, AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
         retornaImpostoPIS(imposto ? imposto->FindChild("PIS") : nullptr, AliquotaPIS, CstPIS, ValorPIS, BasePIS);
         RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstCOFINS);
@@ -364,7 +364,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         auto presente = [this](const char* campo, const QString& t) {
             if (!t.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(t));
         };
-        // 11.
+        // 11. The PIS/COFINS rule or the PARA code.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraPISCOFINS(categoria, descricaoCategoria);
         } else {
@@ -417,7 +417,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             }
             btnVisualizaRegrasImpostos->Visible(false);
         }
-        // 13.
+        // 13. The line posted.
         RxMemoryData.Post();
     }
 }
@@ -440,10 +440,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineRegraCFOP()
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
 {
     const QString novo = Sender->AsString();
-    // 1.
+    // 1. The supplier's state.
     auto f = Consulta(ImportacaoSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
-    // 2.
+    // 2. Checked only while the codes are.
     if (!Confere || novo.isEmpty()) return;
     defineRegraCFOP();
     std::unique_ptr<TQuery> q;

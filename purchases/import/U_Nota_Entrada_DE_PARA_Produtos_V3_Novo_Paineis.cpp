@@ -243,13 +243,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraPaineisCategoria()
     auto flag = [this](const char* coluna) {
         return q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty() && NumeroCampo(q_CategoriaEntrada, QString::fromLatin1(coluna)) == 1;
     };
-    // 1.
+    // 1. The category's documents reset.
     solicita_boletim_ocorrencia = 0;
     contrato_despesa = 0;
     ordem_compra_animais = 0;
     for (TGroupBox* g : {gbOrdemCompraAnimais, gbContratoDespesas, gbBoletimOcorrencia, GRB_RegraFinanceira}) g->Visible(false);
     gbOrdemCompra->Visible(nfe);
-    // 2.
+    // 2. The panel the category asks for.
     if (flag("SOLICITAR_BOLETIM_OCORRENCIA")) {
         solicita_boletim_ocorrencia = 1;
         gbBoletimOcorrencia->Visible(true);
@@ -360,7 +360,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_exclui_ordemClick(TObject*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*)
 {
-    // 1.
+    // 1. The supplier's customer.
     auto c = Consulta(SQLPaineis::ClienteBO(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
     if (c->IsEmpty()) {
         ClienteBOCodigo = 0;
@@ -369,14 +369,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*)
     }
     ClienteBOCodigo = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     ClienteBOCnpj = TextoCampo(*c, QStringLiteral("CGC"));
-    // 2.
+    // 2. The customer's bulletins to choose from.
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     F_PesquisaGlobal5->Vincula(QStringLiteral("codigo_empresa"), Variant(CodigoEmpresa));
     F_PesquisaGlobal5->Vincula(QStringLiteral("codigo_cliente"), Variant(ClienteBOCodigo));
     F_PesquisaGlobal5->Vincula(QStringLiteral("cgc_matriz"), Variant(ClienteBOCnpj));
     const Variant escolhido = F_PesquisaGlobal5->Open(SQLPaineis::PesquisaBO(), 1, 1, 1, pgWordSearch);
     if (escolhido.IsNullOrEmpty()) return;
-    // 3.
+    // 3. The chosen bulletin.
     auto b = Consulta(SQLPaineis::BOEscolhido(), {{"id_boletim_ocorrencia_dev", Variant(escolhido.ToDouble())}});
     if (b->IsEmpty())
         AvisoPainel(QStringLiteral("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));

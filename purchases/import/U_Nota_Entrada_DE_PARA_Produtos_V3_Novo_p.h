@@ -6,7 +6,6 @@
 
 namespace ImportacaoXmlSQL {
 // Loading.
-QString Fornecedor(bool porCodigo);
 QString FormatoST();
 QString BuscaNotaEntradaSaida();
 QString TituloAdiantamento();
@@ -54,6 +53,7 @@ QString OrdensDaClausula();
 QString ClienteEntidade();
 QString FornecedorEntidade();
 QString Cidade();
+QString Fornecedor(bool porCodigo);
 QString InsereNotaEntrada();
 QString OrdemCompraGado();
 QString BoletimOcorrencia(bool marcaNota);

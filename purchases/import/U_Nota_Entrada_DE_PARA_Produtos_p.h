@@ -4,7 +4,6 @@
 #include <QtCore/QString>
 
 namespace ImportacaoV1SQL {
-QString Fornecedor(bool porCodigo);
 QString ItensCompra();
 QString MaterialFornecedor();
 QString BuscaParametroImport();
@@ -13,8 +12,7 @@ QString PesquisaCfop();
 QString CheckCfop();
 QString CstPadraoIpi();
 QString Material();
-// The save.
-// The invoice header; `cidadesFrete` (a CT-e) also writes the freight's origin and destination cities.
+QString Fornecedor(bool porCodigo);
 QString InsereNotaEntrada(bool cidadesFrete);
 QString GeraTributacaoItem();
 } // namespace ImportacaoV1SQL

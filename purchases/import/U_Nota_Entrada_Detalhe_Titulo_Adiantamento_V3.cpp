@@ -69,7 +69,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
     auto foca = [this] {
         if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
-    // 1.
+    // 1. A title must be selected.
     if (DBGrid1->SelectedRows.Count() == 0) {
         MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"), mtError, mbOK);
         foca();
@@ -90,7 +90,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(
             Abort();
         }
     }
-    // 3, 4.
+    // 3, 4. The chosen titles, each once.
     LimpaClausulaIn(1);
     auto jaListado = [&f](double titulo) {
         for (f.RxMTitulos.First(); !f.RxMTitulos.Eof(); f.RxMTitulos.Next())
