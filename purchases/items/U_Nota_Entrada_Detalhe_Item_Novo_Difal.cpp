@@ -8,6 +8,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
+#include "purchases/items/RegrasItemEntrada.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -16,7 +17,6 @@
 using namespace TributosItem;
 
 namespace {
-Decimal R2(Decimal x) { return x.RoundHalfEven(2); }
 // The rules compare the partner's establishment nature and framing as numbers; a partner whose
 // nature is kept as a letter matches every rule's (0).
 double ComoNumero(const QString& texto)
@@ -55,8 +55,7 @@ void DifalPaginaIcms(TDataSet& item, bool baseLiberada)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaDifal()
 {
-    const QString cfop = TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).trimmed();
-    const bool mostra = (!cfop.isEmpty() && QStringLiteral("2,3").contains(cfop.left(1))) || V_CteDifal;
+    const bool mostra = RegrasItemEntrada::AbaDifalVisivel(TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), V_CteDifal);
     TSDIFAL->Enabled(mostra);
     TSDIFAL->TabVisible(mostra);
 }
@@ -94,76 +93,43 @@ void CalculaDiferencialAliquotaItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
 {
     if (!ItemEmEdicao()) return;
+    using namespace RegrasItemEntrada;
     const QString forma = FormaCalculoDifal();
     auto d = [this](const char* c) { return Decimal::FromDouble(NumeroItem(c)); };
     auto grava = [this](const char* c, Decimal v) { Item(c).AsFloat(v.ToDouble()); };
-    auto zera = [&] {
-        for (const char* c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA"})
-            grava(c, Decimal());
-    };
-    auto avisa = [this] {
+    auto escreve = [&](const TPartilhaDifal& x) {
+        grava("DIFAL_BASE_ICMS_DESTINO", x.baseDestino);
+        grava("DIFAL_VALOR_ICMS_INICIO", x.valorInicio);
+        grava("DIFAL_VALOR_ICMS_DESTINO", x.valorDestino);
+        grava("DIFAL_VALOR_COMBATE_POBREZA", x.valorPobreza);
+        if (x.desfecho != TPartilhaDifal::Desfecho::SemAliquota) return;
         MessageDlg(QStringLiteral("A Alíquota UF Término não foi informada.\rPor Favor Verifique!"), mtWarning, {mbOK}, 0);
         if (NaTela && edtDifalAliquotaIcmsDestino && edtDifalAliquotaIcmsDestino->CanFocus()) edtDifalAliquotaIcmsDestino->SetFocus();
     };
-    // 2.
-    if (d("DIFAL_PERCENTUAL_PARTILHA") <= Decimal()) grava("DIFAL_PERCENTUAL_PARTILHA", Decimal(100));
-    if (d("DIFAL_PERCENTUAL_POBREZA") <= Decimal()) grava("DIFAL_PERCENTUAL_POBREZA", Decimal());
-    const Decimal B = d("BASE_CALCULO_ICMS"), i = d("DIFAL_ALIQUOTA_INTERESTADUAL"), t = d("DIFAL_ALIQUOTA_ICMS_DESTINO"),
-                  r = d("DIFAL_ALIQUOTA_REDUCAO_DESTINO"), p = d("DIFAL_PERCENTUAL_POBREZA"), s = d("DIFAL_PERCENTUAL_PARTILHA");
-    const Decimal zero, cem(100), um(1);
+    // The share and the poverty percentage as the split reads them.
+    if (d("DIFAL_PERCENTUAL_PARTILHA") <= Decimal()) grava("DIFAL_PERCENTUAL_PARTILHA", PartilhaInformada(d("DIFAL_PERCENTUAL_PARTILHA")));
+    if (d("DIFAL_PERCENTUAL_POBREZA") <= Decimal()) grava("DIFAL_PERCENTUAL_POBREZA", PobrezaInformada(d("DIFAL_PERCENTUAL_POBREZA")));
+    const TEntradaPartilhaDifal e{forma,
+                                  d("BASE_CALCULO_ICMS"),
+                                  d("DIFAL_ALIQUOTA_INTERESTADUAL"),
+                                  d("DIFAL_ALIQUOTA_ICMS_DESTINO"),
+                                  d("DIFAL_ALIQUOTA_REDUCAO_DESTINO"),
+                                  d("DIFAL_PERCENTUAL_POBREZA"),
+                                  d("DIFAL_PERCENTUAL_PARTILHA")};
     [&] {
-        // 3.
-        if (!(t > zero && i > zero && s > zero)) {
-            zera();
-            if (t <= zero) avisa();
+        const TPartilhaDifal::Desfecho conferida = ConferePartilha(e);
+        if (conferida != TPartilhaDifal::Desfecho::Calculada) {
+            escreve(TPartilhaDifal{conferida, {}, {}, {}, {}});
             return;
         }
-        // 4.
-        if (d("VALOR_MERCADORIA") <= zero) return;
-        // 5.
-        const double dif = DiferencaAliquotas(t.ToDouble(), i.ToDouble());
-        const Decimal base0 = Decimal::FromDouble(CalculaBaseDifAliquota(forma, B.ToDouble(), dif, i.ToDouble(), t.ToDouble(), 0, 0));
-        const Decimal valor0 =
-            Decimal::FromDouble(CalculaValorDifAliquota(forma, B.ToDouble(), dif, i.ToDouble(), t.ToDouble(), base0.ToDouble()));
-        const Decimal w = R2(i * B / cem);
-        if (forma != QLatin1String("U")) {
-            // 6.
-            Decimal D;
-            if (r <= zero && p <= zero) {
-                grava("DIFAL_BASE_ICMS_DESTINO", base0);
-                D = valor0;
-            } else {
-                Decimal g = R2(B - w);
-                if (r > zero) g = R2(g - r * g / cem);
-                Decimal j = (p + t) / cem;
-                if (j >= um && t < cem) j = t / cem;
-                // A destination rate of 100 or more leaves no rate to gross the base up by.
-                if (um - j <= zero) {
-                    zera();
-                    avisa();
-                    return;
-                }
-                const Decimal L = R2(g / (um - j));
-                grava("DIFAL_BASE_ICMS_DESTINO", L);
-                D = R2(j * L) - w;
-            }
-            const Decimal pobreza = p <= zero ? zero : R2(p / cem * B);
-            const Decimal destino = R2((D - pobreza) * s / cem);
-            grava("DIFAL_VALOR_COMBATE_POBREZA", pobreza);
-            grava("DIFAL_VALOR_ICMS_DESTINO", destino);
-            grava("DIFAL_VALOR_ICMS_INICIO", R2(D - pobreza - destino));
-        } else {
-            // 7.
-            grava("DIFAL_BASE_ICMS_DESTINO", base0);
-            Decimal b = base0, D = valor0;
-            if (r > zero) {
-                b = (base0 - r * base0 / cem).RoundHalfAway(2);
-                D = R2(t / cem * b) - w;
-            }
-            grava("DIFAL_VALOR_ICMS_DESTINO", R2(s / cem * D));
-            grava("DIFAL_VALOR_ICMS_INICIO", R2(D * ((cem - s) / cem)));
-            grava("DIFAL_VALOR_COMBATE_POBREZA", p <= zero ? zero : R2(p / cem * b));
-        }
+        // An item without goods value keeps what it holds.
+        if (d("VALOR_MERCADORIA") <= Decimal()) return;
+        // The differential's base and value by the database's functions, then the split.
+        const double i = e.aliquotaInterestadual.ToDouble(), t = e.aliquotaDestino.ToDouble(), B = e.base.ToDouble();
+        const double dif = DiferencaAliquotas(t, i);
+        const Decimal base = Decimal::FromDouble(CalculaBaseDifAliquota(forma, B, dif, i, t, 0, 0));
+        const Decimal valor = Decimal::FromDouble(CalculaValorDifAliquota(forma, B, dif, i, t, base.ToDouble()));
+        escreve(CalculaPartilha(e, base, valor));
     }();
     Item("forma_calculo_difal").AsString(forma);
 }

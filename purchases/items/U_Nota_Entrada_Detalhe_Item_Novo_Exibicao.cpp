@@ -19,8 +19,7 @@
 using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace {
-QString Primeira(const QString& s) { return s.left(1).toUpper(); }
-bool Fechada(const QString& situacao) { return QStringLiteral("CFOR").contains(Primeira(situacao)) && !situacao.isEmpty(); }
+using RegrasItemEntrada::NotaFechada;
 
 double Configuracao(const char* coluna)
 {
@@ -120,14 +119,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbrePedidosBoletim(TExibicaoItem& e)
 // open invoice opens the whole window.
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPorImportacao(TExibicaoItem& e)
 {
-    if (NumeroCampo(e.nota, QStringLiteral("IMPORTADA")) == 1 && !Fechada(e.situacao)) {
+    if (NumeroCampo(e.nota, QStringLiteral("IMPORTADA")) == 1 && !NotaFechada(e.situacao)) {
         HabilitaControles(*pnlCodigo, false);
         HabilitaControles(*pnlValores, false);
         for (TWinControl* c : std::initializer_list<TWinControl*>{DBLookupComboBox1, DBEdit19, DBEdit15}) c->Enabled(true);
         DBLookupComboBox1->ReadOnly(false);
         DBEdit19->ReadOnly(false);
         DBEdit15->ReadOnly(false);
-    } else if (!Fechada(e.situacao)) {
+    } else if (!NotaFechada(e.situacao)) {
         for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, PageControl1, pnlCodigo, pnlValores}) HabilitaControles(*c, true);
         MenuItem1->Enabled(true);
         MenuItem2->Enabled(true);
@@ -250,7 +249,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAlmoxarifado(TExibicaoItem& e)
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaSoValor(TExibicaoItem& e)
 {
     const ContextoNotaEntradaDetalhe& detalhe = e.detalhe;
-    const bool soValor = detalhe.Estoque == 0 && detalhe.Q_Ordem_Compra_Entregue.IsEmpty() && (!detalhe.Q_BO.Active() || detalhe.Q_BO.IsEmpty());
+    const bool soValor =
+        RegrasItemEntrada::SoValor(detalhe.Estoque, detalhe.Q_Ordem_Compra_Entregue.IsEmpty(), !detalhe.Q_BO.Active() || detalhe.Q_BO.IsEmpty());
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) PintaEdicao(c, !soValor);
     if (soValor && ItemEmEdicao())
         for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM",
@@ -356,8 +356,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeAbaObjetoCusto(TExibicaoItem& e)
 // The batch tab for a batch-controlled material outside transfers, on an invoice still open.
 void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeAbaLote(TExibicaoItem& e)
 {
-    TabLoteValidade->TabVisible(TextoCampo(e.item, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S") &&
-                                NumeroCampo(e.nota, QStringLiteral("TRANSFERENCIA")) == 0 && !QStringLiteral("CRO").contains(Primeira(e.situacao)));
+    TabLoteValidade->TabVisible(RegrasItemEntrada::AbaLoteVisivel(TextoCampo(e.item, QStringLiteral("UTILIZA_LOTE_VALIDADE")),
+                                                                  NumeroCampo(e.nota, QStringLiteral("TRANSFERENCIA")), e.situacao));
 }
 
 // The batches of the item, and what a returned invoice may still change of them.
@@ -411,7 +411,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::EscolheAbasIniciais(TExibicaoItem& e)
 // A closed or in-analysis invoice's item is shown read-only; the series and plates of a stored one, the expense button, the size.
 void TF_Nota_Entrada_Detalhe_Item_Novo::TravaSituacaoFechada(TExibicaoItem& e)
 {
-    const bool soLeitura = Primeira(e.situacao) == QLatin1String("F") || Primeira(e.situacao) == QLatin1String("O");
+    const bool soLeitura = RegrasItemEntrada::NotaSoLeitura(e.situacao);
     if (soLeitura) {
         HabilitaControles(*Panel1, false);
         HabilitaControles(*PageControl1, false);

@@ -1,6 +1,7 @@
 #pragma once
 // What the item window's tax units read of the invoice the item belongs to.
 #include "purchases/common/ContextoNotaEntrada.h"
+#include "purchases/items/RegrasItemEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 class TDBCheckBox;
@@ -15,16 +16,9 @@ inline TQuery& Nota() { return ContextoNavegadorEntrada()->Q_Nota_Entrada; }
 inline double NumeroNota(const char* c) { return NumeroCampo(Nota(), QLatin1String(c)); }
 inline QString TextoNota(const char* c) { return TextoCampo(Nota(), QLatin1String(c)); }
 // C, F, O and R make the invoice read-only.
-inline bool NotaFechada()
-{
-    const QString s = TextoNota("SITUACAO").left(1).toUpper();
-    return !s.isEmpty() && QStringLiteral("CFOR").contains(s);
-}
+inline bool NotaFechada() { return RegrasItemEntrada::NotaFechada(TextoNota("SITUACAO")); }
 // The single-phase fuel CSTs.
-inline bool Monofasica(const QString& cst)
-{
-    return cst == QLatin1String("002") || cst == QLatin1String("015") || cst == QLatin1String("053") || cst == QLatin1String("061");
-}
+inline bool Monofasica(const QString& cst) { return RegrasItemEntrada::TributacaoMonofasica(cst); }
 // The tax tabs' controls the window builds itself, on the item's row: a data edit 21 high, a
 // check box 17 high that writes 1 or 0 and a data text 13 high, each named, placed and given
 // its column.
