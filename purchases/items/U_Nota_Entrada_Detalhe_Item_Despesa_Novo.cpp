@@ -171,19 +171,19 @@ QString TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Predicado(const QString& oper
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject*)
 {
-    // 1.
+    // The column the chosen caption names.
     QString campo;
     for (int i = 0; i < grdClientes->ColumnCount(); ++i)
         if (grdClientes->Columns(i)->Caption() == ComboCampo->Text()) campo = grdClientes->Columns(i)->DataBinding.FieldName;
     if (campo.isEmpty()) return;
-    // 2.
+    // No text shows every row again.
     const QString texto = edPesquisa->Text().trimmed();
     if (texto.isEmpty()) {
         valorPesquisa_.clear();
         AplicaFiltro(QString());
         return;
     }
-    // 3. to 5.
+    // The typed value as the column compares it, under the chosen operator.
     const QString valor = ConverteValorPesquisa(campo, texto);
     TCursorGuard ampulheta;
     AplicaFiltro(QStringLiteral("UPPER(X.") + campo + QStringLiteral(") ") + Predicado(ComboBox2->Text(), valor.toUpper()));
@@ -277,12 +277,12 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*)
 {
     TQuery& q = Q_ViagemDespesa;
     TF_Nota_Entrada_Detalhe_Item_Novo& janela = *F_Nota_Entrada_Detalhe_Item_Novo;
-    // 1.
+    // The pending row first; the rows are written without their after-post.
     if (EmEdicao(&q)) q.Post();
     grdClientes->BeginUpdate();
     const TDataSetNotifyEvent depois = q.AfterPost;
     q.AfterPost = nullptr;
-    // 2. and 3. The rows and their links go together: an error leaves neither.
+    // The rows and their links go together: an error leaves neither.
     TOwnTransaction tx(q.Database());
     try {
         for (q.First(); !q.Eof(); q.Next()) {
@@ -316,7 +316,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*)
         Application->HandleException(std::current_exception());
         return;
     }
-    // 4.
+    // The after-post back, then the dialog closes.
     q.AfterPost = depois;
     grdClientes->EndUpdate();
     Close();

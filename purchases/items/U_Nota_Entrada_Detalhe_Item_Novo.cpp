@@ -189,10 +189,10 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemEmEdicao() const { return MainTable 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender)
 {
-    // 1.
+    // The item's totals and unit cost.
     Valor_Total(Sender);
     Valor_Unitario(Sender);
-    // 2.
+    // The invoice's cost total again.
     if (ContextoDetalheEntrada() && ContextoNavegadorEntrada()) {
         TQuery& custo = ContextoDetalheEntrada()->Q_Total_Custo;
         custo.Close();
@@ -200,13 +200,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender)
             p->Value(ContextoNavegadorEntrada()->Q_Nota_Entrada.FieldByName(QStringLiteral("sequencial_nota_entrada")).Value());
         custo.Open();
     }
-    // 3.
+    // A social-security retention needs the item's tax and service kinds.
     if (chkPossuiContribuicao->Checked() && (NumeroItem("CODIGO_TIPO_IMPOSTO") == 0 || NumeroItem("CODIGO_TIPO_SERVICO") == 0)) {
         MessageDlg(QStringLiteral("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"), mtWarning,
                    {mbOK}, 0);
         return;
     }
-    // 4.
+    // The base screen's save.
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -260,22 +260,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Fecha(TQuery& q) { q.Close(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action)
 {
-    // 1.
+    // The CIAP instalments must add up.
     if (!validaSomaParcelaCIAPBem()) {
         Action = caNone;
         return;
     }
-    // 2.
+    // The assets go to their locations.
     if (!DistribuiBensLocalizacao()) {
         Action = caNone;
         return;
     }
-    // 3.
+    // The batches must match the quantity.
     if (!VerificaLotesFechamento()) {
         Action = caNone;
         return;
     }
-    // 4.
+    // Pending changes are saved, dropped or the close is cancelled.
     if (MainTable && (MainTable->UpdatesPending() || EmEdicao(MainTable))) {
         const int r = MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel, 0);
         if (r == mrCancel) {
@@ -309,7 +309,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
             Cancela();
         }
     }
-    // 5.
+    // The window leaves the screen with its lists closed.
     NaTela = false;
     cbGerarCIAP->Tag(0);
     for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade,

@@ -64,14 +64,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
         foca();
         Abort();
     };
-    // 1. and 2.
+    // The new CFOP; a blank one is refused.
     CFOP_new = NumeroItem("CODIGO_NATUREZA_OPERACAO");
     if (TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).trimmed().isEmpty()) {
         Item("CODIGO_NATUREZA_OPERACAO").Clear();
         Abort();
     }
     const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
-    // 3.
+    // Outside the IVA country the CFOP must be an entry one.
     if (pais != 5860) {
         if (!ValidaCfopEntrada(CFOP_new)) {
             foca();
@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
         copia("CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO");
         copia("CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO");
     }
-    // 4.
+    // The CFOP's kind and name.
     auto q = Consulta(QStringLiteral("select /*PRG #1757*/ n.tipo_natureza, n.nome from norva_mat.natureza_operacao n\n"
                                      " where n.codigo_natureza_operacao = :codigo_natureza_operacao"),
                       {{"codigo_natureza_operacao", CFOP_new}});
@@ -113,7 +113,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
         }
         Item("DESCRICAO_NATUREZA_OPERACAO").Value(q->FieldByName(QStringLiteral("nome")).Value());
     }
-    // 5.
+    // The unit cost again.
     Valor_Unitario();
 }
 

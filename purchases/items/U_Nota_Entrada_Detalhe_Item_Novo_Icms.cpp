@@ -359,14 +359,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     const QString cst = TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).trimmed();
-    // 1.
+    // A blank situation has no description.
     if (cst.isEmpty()) {
         Item("DESCRICAO_SITUACAO_TRIBUTARIA").Clear();
         return;
     }
-    // 2.
+    // A single-phase situation may change only to another.
     ValidaAlteracaoMonofasica();
-    // 3. and 4.
+    // The new situation, and whether it changed.
     sit_trib_New = cst;
     V_TributacaoMonofasica = Monofasica(cst);
     const bool mudou = sit_trib_New != sit_trib_Old;
@@ -375,7 +375,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
     const double transferencia = NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
     const double regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
     const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
-    // 5. and 6.
+    // A transfer's or special regime's "090", or the situation checked.
     if ((transferencia == 1 || regime == 1) && cst == QLatin1String("090")) {
         if (!vImpostoEntradaAutomatico) {
             vHabilitaCheck = true;
@@ -392,9 +392,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
             return;
         }
     }
-    // 7.
+    // The relief fields by the regime.
     HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao, regime);
-    // 8.
+    // The situation's description and kind.
     const QString tabela = QStringLiteral("NORVA_fis.Situacao_tributaria"), chave = QStringLiteral("codigo_situacao_tributaria");
     Item("DESCRICAO_SITUACAO_TRIBUTARIA").Value(BuscaValor(tabela, QStringLiteral("descricao"), chave, QString(), cst));
     auto tipoDe = [&](const QString& codigo) {
@@ -406,7 +406,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
         const int tipo = tipoDe(cst).toInt(&numero);
         V_CodigoTipoTributacao = numero ? tipo : 0;
     }
-    // 9.
+    // The books-observation box, closed on a closed invoice.
     if (TextoNota("situacao") == QLatin1String("F")) {
         dbCheckImprimeObsLivros->Enabled(false);
     } else {
@@ -423,7 +423,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
             }
         }
     }
-    // 10.
+    // A changed situation starts the item's ICMS values over.
     if (mudou) {
         Item("VALOR_ICMS_DESTACADO_NFE").AsFloat(0);
         if (V_TributacaoMonofasica) {
@@ -437,19 +437,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
             AjustaRotulosIcms(false);
         }
     }
-    // 11.
+    // The taxes evaluated again under the new situation.
     auto codigo = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)); };
     verifica_situacao(cst, codigo("SITUACAO_TRIBUTARIA_IPI"), codigo("SITUACAO_TRIBUTARIA_PIS"), false, false, !Liberado(chkLiberadoICMS), false,
                       false, false, false, false, false, false, false);
-    // 12.
+    // The unit cost, the DIFAL and the highlighted ICMS.
     Valor_Unitario();
     RecalculaDifal();
     HabilitaIcmsDestacado(V_CodigoTipoTributacao);
-    // 13.
+    // A supplier whose injunction excludes ICMS from PIS/COFINS recomputes them.
     if (mudou && FornecedorLiminarExclusaoIcms(NumeroNota("codigo_fornecedor")) == 1)
         verifica_situacao(cst, codigo("SITUACAO_TRIBUTARIA_IPI"), codigo("SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false, true, false,
                           !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), false, false);
-    // 14.
+    // The relief again.
     if (mudou) CalculaDesoneracaoIcms();
 }
 

@@ -33,28 +33,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38KeyDown(TObject*, Word& Key, TSh
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*)
 {
     if (!ItemEmEdicao()) return;
-    // 1. and 2.
+    // The new situation; a blank one has no description.
     const QString cst = TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).trimmed();
     sitTribIPINew = cst;
     if (cst.isEmpty()) {
         Item("DESCRICAO_SITUACAO_IPI").Clear();
         return;
     }
-    // 3.
+    // A changed situation releases the value again.
     const bool mudou = sitTribIPINew != sitTribIPIOld;
     if (mudou) LimpaLiberacao(chkLiberadoIPI);
-    // 4. The field keeps the code: the user corrects it where it is.
+    // The field keeps the code: the user corrects it where it is.
     const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
     if (!ValidaSituacaoTributariaIpi(cst, false, DBEdit5, Edt_ValorIpiNfe, chkLiberadoIPI) && pais != 5860) {
         PageControl4->ActivePage(TSIPI);
         if (NaTela && DBEdit38->CanFocus()) DBEdit38->SetFocus();
         return;
     }
-    // 5. and 6.
+    // The situation's description.
     Item("DESCRICAO_SITUACAO_IPI").Value(BuscaValor(QStringLiteral("NORVA_FIS.SITUACAO_TRIBUTARIA_IPI"), QStringLiteral("DESCRICAO"),
                                                     QStringLiteral("CODIGO_SITUACAO_IPI"), QString(), cst));
     sitTribIPINew = TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).trimmed();
-    // 7.
+    // The taxes evaluated again under the new situation.
     auto codigo = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)); };
     verifica_situacao(codigo("CODIGO_SITUACAO_TRIBUTARIA"), cst, codigo("SITUACAO_TRIBUTARIA_PIS"), false, false, false, mudou,
                       !Liberado(chkLiberadoIPI), false, false, false, false, false, false);

@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*)
         Item("DESCRICAO_SITUACAO_TRIBUTARIA").Clear();
         Abort();
     }
-    // 1.
+    // The tax kinds of the old and the new item.
     auto tipo = [](const QString& codigo) {
         return BuscaValor(QStringLiteral("Norva_fis.Situacao_tributaria"), QStringLiteral("codigo_tipo_tributacao"),
                           QStringLiteral("codigo_situacao_tributaria"), QString(), Variant(codigo))
@@ -106,7 +106,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*)
                           QString(), Variant(rubro)));
     sit_trib_New = rubro;
     const bool mudou = sit_trib_Old != sit_trib_New;
-    // 2. The books observation follows a rubro that starts or stops being taxed.
+    // The books observation follows a rubro that starts or stops being taxed.
     if (TextoNota("situacao") != QLatin1String("F")) {
         dbCheckImprimeObsLivros->Enabled(!DBEditIvaAliquota->Enabled());
         if (mudou) {
@@ -123,7 +123,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*)
     } else {
         dbCheckImprimeObsLivros->Enabled(false);
     }
-    // 3.
+    // The taxes evaluated again where the item changed.
     const bool recalcula = mudou || DBEditInciso->CanFocus();
     verifica_situacao(rubro, CstItem(*MainTable, "SITUACAO_TRIBUTARIA_IPI"), CstItem(*MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, recalcula,
                       recalcula, false, false, false, false, false, false, false, false);

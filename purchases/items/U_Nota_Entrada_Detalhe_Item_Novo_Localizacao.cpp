@@ -336,14 +336,14 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1DBTableView1TcxGridDBDataContr
 bool TF_Nota_Entrada_Detalhe_Item_Novo::DistribuiBensLocalizacao()
 {
     if (!TabSheet9->TabVisible() || !MainTable) return true;
-    // 1.
+    // The locations' quantities should add up to the item's.
     const double somado = qtde_objeto.IsNullOrEmpty() ? 0 : qtde_objeto.ToDouble();
     if (!Item("QUANTIDADE_CONVERSAO").IsNull() && somado != NumeroItem("QUANTIDADE_CONVERSAO") &&
         MessageDlg(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade Compra do Item da "
                                   "Nota! Deseja continuar?"),
                    mtConfirmation, mbYesNo, 0) != mrYes)
         return false;
-    // 2. Each row takes the next of its quantity of assets, where the row before stopped.
+    // Each row takes the next of its quantity of assets, where the row before stopped.
     AbreLocalizacaoBem();
     Q_Bens.Close();
     Q_Bens.ParamByName(QStringLiteral("sequencial_item_entrada")).Value(Item("SEQUENCIAL_ITEM_ENTRADA").Value());

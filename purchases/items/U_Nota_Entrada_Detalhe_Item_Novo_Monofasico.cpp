@@ -39,13 +39,13 @@ enum class EstadoMono {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeTributacaoMonofasica(bool visivel)
 {
-    // 1.
+    // The single-phase tab by the product.
     TSMonofasico->TabVisible(visivel);
-    // 2. and 3.
+    // The situation and the ICMS captions it gives.
     const QString cst = MainTable ? TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).trimmed() : QString();
     V_TributacaoMonofasica = Monofasica(cst);
     AjustaRotulosIcms(V_TributacaoMonofasica);
-    // 4.
+    // The fields the situation's suffix opens.
     if (visivel) HabilitaCamposMonofasico(SufixoCst(cst));
 }
 
@@ -65,11 +65,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaRotulosMonofasico(bool monofasico)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CarregaAliquotasMonofasicas()
 {
-    // 1.
+    // The customer's region and the situation's suffix.
     const QString destino = RegiaoUFCliente(NumeroNota("CODIGO_CLIENTE"));
     const QString cst = TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).trimmed();
     const QString sufixo = SufixoCst(cst);
-    // 2.
+    // The bulletin's rates, else the database's.
     double adRemReten = 0, adRemRet = 0, reducao = 0, aliquota = 0, diferido = 0, percentualDestino = 0, indice = 0;
     double motivo = 9;
     const int boletim = ContextoDetalheEntrada() ? ContextoDetalheEntrada()->solicita_boletim_ocorrencia : 0;
@@ -108,9 +108,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CarregaAliquotasMonofasicas()
         motivo = NumeroItem("MOTREDADREM");
         percentualDestino = NumeroItem("PERCENTUAL_DESTINO");
     }
-    // 3.
+    // The tab by the product.
     ExibeTributacaoMonofasica(ProdutoMonofasico());
-    // 4.
+    // The rates into the item, by the suffix.
     if (!ItemEmEdicao()) return;
     auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
     auto zera = [&](std::initializer_list<const char*> colunas) {
@@ -153,21 +153,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaIcmsMonofasico()
 {
     if (!ItemEmEdicao()) return;
     const QString cst = TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).trimmed();
-    // 1.
+    // Only a single-phase situation on a material.
     if (!TributacaoMonofasica(cst) || Item("CODIGO_MATERIAL").IsNull()) return;
-    // 2. and 3.
+    // The suffix, and the tab by the product.
     const QString sufixo = SufixoCst(cst);
     ConfiguraTributacaoMonofasica(ProdutoMonofasico());
-    // 4.
+    // The material's taxable quantity.
     const double q = QuantidadeBaseMonofasica(NumeroItem("CODIGO_MATERIAL"));
-    // 5.
+    // No DIFAL on a single-phase item.
     auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
     auto n = [this](const char* c) { return NumeroItem(c); };
     auto livre = [this](const char* c) { return NumeroItem(c) != 1; };
     poe("BASE_DIFERENCIAL_ALIQUOTA", 0);
     poe("VALOR_ICMS_DESTACADO_NFE", 0);
     const bool base = livre("TRIBUTACAO_ALTERADA_MANUAL"), valor = livre("LIBERADO_VALOR_ICMS_NFE1");
-    // 7. to 10.
+    // The base and value by the suffix, where not released.
     if (sufixo == QLatin1String("02")) {
         if (base) poe("BASE_CALCULO_ICMS", q);
         if (valor) poe("VALOR_ICMS_NFE", Redonda(n("BASE_CALCULO_ICMS") * n("ICMS"), 2));

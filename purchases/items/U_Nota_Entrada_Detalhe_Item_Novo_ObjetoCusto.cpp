@@ -403,7 +403,7 @@ void LiberaMaterial(TF_Nota_Entrada_Detalhe_Item_Novo& j)
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*)
 {
     if (!b_add_obj_custo_empenho->Enabled()) return;
-    // 1.
+    // The warehouse must exist for the company and the material.
     if (NumeroItem("CODIGO_ALMOXARIFADO") > 0) {
         const QString nome =
             ContextoDetalheEntrada()->NomeAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), NumeroNota("CODIGO_EMPRESA"), NumeroItem("CODIGO_MATERIAL"));
@@ -413,19 +413,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*)
             Abort();
         }
     }
-    // 2.
+    // The item is saved first.
     GravaItemDistribuicao();
-    // 3.
+    // Nothing left to distribute refuses a new row.
     Q_Total_Custo.Close();
     Q_Total_Custo.Open();
     if (NumeroCampo(Q_Total_Custo, QStringLiteral("a_distribuir")) == 0 && NumeroCampo(Q_Total_Custo, QStringLiteral("valor_distribuido")) > 0)
         Recusa(QStringLiteral("Não há mais Saldo a ser Distribuído!!!"), mtWarning);
-    // 4.
+    // The warehouse against the receptions.
     ValidaNotaAlmoxarifado();
-    // 5.
+    // The new distribution row in its dialog.
     if (!Q_Objeto_Custo_Empenho.Active()) Q_Objeto_Custo_Empenho.Open();
     DialogoCusto().NovoRegistro(Q_Objeto_Custo_Empenho);
-    // 6.
+    // The material edit follows the rows.
     LiberaMaterial(*this);
 }
 
@@ -466,7 +466,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
     TQuery& o = Q_Objeto_Custo_Empenho;
     TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& dlg = DialogoCusto();
     auto n = [&o](const char* c) { return NumeroCampo(o, QLatin1String(c)); };
-    // 1. The other rows of the item, this one left out by its key.
+    // The other rows of the item, this one left out by its key.
     {
         auto outros = Consulta(OutrasDistribuicoes(),
                                {{"CODIGO_MATERIAL", Variant(NumeroItem("CODIGO_MATERIAL"))},
@@ -478,7 +478,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
                               Decimal::FromDouble(NumeroCampo(*outros, QStringLiteral("TOTAL"))) + Decimal::FromDouble(NumeroItem("VALOR_ICMS_ST"));
         if (DinheiroDistribuicao(n("VALOR")) > DinheiroDistribuicao(saldo.ToDouble())) Recusa(QStringLiteral("Valor maior que saldo a ser Distribuído!!!"), mtWarning);
     }
-    // 2.
+    // The asset must be in use.
     if (dlg.DBEdit4->Visible()) {
         const QString codigo = o.FieldByName(QStringLiteral("CODIGO_BEM")).AsString().trimmed();
         Variant bem, baixa;
@@ -499,7 +499,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
                        mtError);
         }
     }
-    // 3.
+    // Under the unified chart the account must take the cost object.
     if (dlg.plano_contas_unificado == 1) {
         dlg.verifica_conta_contabil(n("CODIGO_EMPENHO"));
         TQuery& conta = dlg.Q_ContaContabil;
@@ -523,12 +523,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
                        mtError);
         }
     }
-    // 4.
+    // A fuel needs its quantity and mileage.
     if (dlg.gpbFrotas->Visible() && (n("QUANTIDADE_COMBUSTIVEL") <= 0 || n("KM_ATUAL") < 1))
         Recusa(QStringLiteral("O Material pertence a um Grupo da Família combustível. ") + QLatin1Char('\r') +
                    QStringLiteral("Os campos Quantidade e KM Atual são obrigatórios!"),
                mtWarning);
-    // 5.
+    // The category's maintenance order.
     if (dlg.grpManutencaoIndustrial->Visible() && TextoNota("SITUACAO") != QLatin1String("F")) {
         if (n("NUM_OS_MANUTENCAO_INDUSTRIAL") == 0)
             Recusa(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!"), mtWarning);
@@ -545,7 +545,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
                                   "com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!"),
                    mtWarning);
     }
-    // 6.
+    // The unit cost as now distributed.
     ValorUnitarioAntigo = NumeroItem("VALOR_UNITARIO");
 }
 

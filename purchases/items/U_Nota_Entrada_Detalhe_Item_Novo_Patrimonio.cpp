@@ -271,10 +271,10 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
                           DBEdit24->Text().trimmed().isEmpty();
     if (semTexto && !cbGerarCIAP->Checked()) return true;
     const Variant item = Item("SEQUENCIAL_ITEM_ENTRADA").Value();
-    // 1. and 2.
+    // The item's assets made again for its quantity.
     ExecutaTransacao(GeraItemEntradaBem(), {{"SEQUENCIAL_ITEM_ENTRADA", item}, {"QUANTIDADE_NEW", Item("QUANTIDADE_UND").Value()}});
     ExecutaTransacao(ExcluirBem(), {{"SEQUENCIAL_ITEM_ENTRADA", item}});
-    // 3. A first code another item holds moves the item's assets to the next free code.
+    // A first code another item holds moves the item's assets to the next free code.
     auto ocupado = Consulta(CodigoBemOutroItem(), {{"CODIGO_BEM", Variant(codBemNew)}, {"SEQUENCIAL_ITEM_ENTRADA", item}});
     if (!ocupado->IsEmpty()) {
         codBemNew = Consulta(ProximoCodigoBem())->FieldByName(QStringLiteral("PROXIMO")).AsString();
@@ -309,7 +309,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem()
                                         {"VALOR_ORIGINAL_CIAP_BEM", valor("VALOR_ORIGINAL_CIAP_BEM")}});
         if (ItemEmEdicao()) Item("CODIGO_BEM_INICIAL").AsFloat(codBemNew.toDouble());
     }
-    // 4.
+    // The series and plates of the new assets.
     AbreSeriePlaca(item.IsNullOrEmpty() ? 0 : item.ToDouble());
     return true;
 }
@@ -486,15 +486,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     const double credito = NumeroItem("VALOR_BASE_CIAP_BEM");
-    // 1.
+    // A credit takes 48 instalments unless counted; none clears the count.
     if (credito != 0 && NumeroItem("NUMERO_PARCELA_CIAP_BEM") == 0)
         Item("NUMERO_PARCELA_CIAP_BEM").AsFloat(48);
     else if (credito == 0)
         Item("NUMERO_PARCELA_CIAP_BEM").Clear();
-    // 2.
+    // The credit, whole when in 48 instalments.
     valorBaseCiapNew = credito;
     if (NumeroItem("NUMERO_PARCELA_CIAP_BEM") == 48) Item("VALOR_ORIGINAL_CIAP_BEM").AsFloat(credito);
-    // 3.
+    // A changed credit starts the instalment value and the depreciation base over.
     if (valorBaseCiapNew != valorBaseCiapOld) {
         edtValorParcela->Text(QStringLiteral("0"));
         Base_Depreciacao_Bem();
@@ -535,23 +535,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*)
     if (controle_patrimonial != 1 || (op != QLatin1String("A") && op != QLatin1String("T"))) return;
     // The count: the list's in "T", the item's own (48) otherwise.
     const int n = op == QLatin1String("T") ? std::max(cbNumeroParcela->ItemIndex(), 0) : int(NumeroItem("NUMERO_PARCELA_CIAP_BEM"));
-    // 1. and 2.
+    // A count and a credit are needed.
     if (n == 0) Recusa(QStringLiteral("O número de parcelas do CIAP deve ser informado. Por favor verifique!"));
     if (Item("VALOR_BASE_CIAP_BEM").IsNull() || NumeroItem("VALOR_BASE_CIAP_BEM") <= 0)
         Recusa(QStringLiteral("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!"));
-    // 3.
+    // The item is saved first.
     GravaItemEntrada();
-    // 4.
+    // The instalment value, else the credit over the count.
     const Decimal credito = Decimal::FromDouble(NumeroItem("VALOR_BASE_CIAP_BEM"));
     Decimal parcela = Decimal::FromString(edtValorParcela->Text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
     if (parcela.IsZero() || !edtValorParcela->Visible()) parcela = credito / Decimal::FromDouble(n);
     edtValorParcela->Text(parcela.ToString());
-    // 5.
+    // The instalments by the database's routine.
     ExecutaTransacao(NotaEntradaItemSQL::GerarParcelaCiap(), {{"SEQUENCIAL_ITEM_ENTRADA", Item("SEQUENCIAL_ITEM_ENTRADA").Value()},
                                                               {"NUMERO_PARCELAS", Variant(double(n))},
                                                               {"VALOR_CREDITO", Variant(credito.ToDouble())},
                                                               {"VALOR_PARCELA", Variant(parcela.ToDouble())}});
-    // 6.
+    // The item saved again, its instalments shown.
     GravaItemEntrada();
     AbreCiapBem();
     if (!Q_CiapBem.IsEmpty()) Q_CiapBem.Edit();

@@ -121,21 +121,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     const QString cst = TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).trimmed();
-    // 1.
+    // A blank situation has no description.
     if (cst.isEmpty()) {
         Item("DESCRICAO_SITUACAO_PIS_COFINS").Clear();
         return;
     }
     // COFINS shares the code.
     if (TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_COFINS")).trimmed() != cst) Item("SITUACAO_TRIBUTARIA_COFINS").AsString(cst);
-    // 2.
+    // A changed situation releases the values again.
     sit_trib_pis_cofins_new = cst;
     const bool mudou = sit_trib_pis_cofins_new != sit_trib_pis_cofins_old;
     if (mudou) {
         LimpaLiberacao(chkLiberadoPIS);
         LimpaLiberacao(chkLiberadoCOFINS);
     }
-    // 3.
+    // The situation checked outside the IVA country.
     const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
     if (!ValidaSituacaoTributariaPisCofins(cst, false, DBEdit53, Edt_ValorPisNfe, DBEdit54, Edt_ValorCofinsNfe, chkLiberadoPIS, chkLiberadoCOFINS) &&
         pais != 5860) {
@@ -143,10 +143,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*)
         if (NaTela && DBEdit51->CanFocus()) DBEdit51->SetFocus();
         return;
     }
-    // 4.
+    // The situation's description.
     Item("DESCRICAO_SITUACAO_PIS_COFINS").Value(BuscaValor(QStringLiteral("NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"), QStringLiteral("Descricao"),
                                                            QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), QStringLiteral(" OPERACAO = 'E' "), cst));
-    // 5.
+    // The situation's kind and cost incidence on an open invoice.
     if (Nota().Active() && TextoNota("Situacao") != QLatin1String("F")) {
         auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao, nvl(s.incide_custo_medio,0) incide_custo_medio,\n"
                                          "       nvl(s.possui_excecao_base_pis_cofins,0) possui_excecao_base_pis_cofins,\n"
@@ -176,7 +176,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*)
             }
         }
     }
-    // 6.
+    // The taxes evaluated again under the new situation.
     auto codigo = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)); };
     verifica_situacao(codigo("CODIGO_SITUACAO_TRIBUTARIA"), codigo("SITUACAO_TRIBUTARIA_IPI"), cst, false, false, false, false, false, mudou,
                       false, !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), false, false);

@@ -46,7 +46,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
     // Stage A: only an item with changes has its material read again.
     if (!Item("CODIGO_MATERIAL").IsNull() && RegistroAlterado(&item)) {
         const Variant material = Item("CODIGO_MATERIAL").Value();
-        // 1.
+        // An unknown material is refused.
         if (Consulta(ExisteMaterial(), {{"P_CODIGO_MATERIAL", Variant(material.ToString())}})->IsEmpty()) {
             MessageDlg(QStringLiteral("Código Informado não é um material cadastrado!"), mtError, {mbOK}, 0);
             FocaSeVisivel(DBEdit1);
@@ -56,7 +56,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
         BuscaSituacaoMaterial(material.ToString(), situacaoMaterial);
         if (situacaoMaterial == QLatin1String("B"))
             MessageDlg(QStringLiteral("Código informado pertence a um material Bloqueado, verifique!"), mtInformation, {mbOK}, 0);
-        // 2. and 3.
+        // The material's data and situation.
         auto dados = Consulta(DadosMaterial(), {{"CODIGO_MATERIAL", material}, {"V_SEQ_NOTA_ENTRADA", Item("SEQUENCIAL_NOTA_ENTRADA").Value()}});
         if (!dados->IsEmpty()) {
             const TQuery& d = *dados;
@@ -77,7 +77,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                 caixas->DisplayFormat(NumeroCampo(d, QStringLiteral("POSSUI_COMPOSICAO")) != 0 ? QStringLiteral(",0.00") : QStringLiteral(",0"));
             Item("PERCENTUAL_INDICE_MISTURA").AsFloat(NumeroCampo(d, QStringLiteral("INDICE_MISTURA")));
         }
-        // 4.
+        // In the IVA country, the material's IVA CFOP.
         if (ContextoNavegadorEntrada() && NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) == 5860) {
             auto iva = Consulta(IvaMaterial(), {{"CODIGO_MATERIAL", material}});
             if (!iva->IsEmpty()) {
@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                 FocaSeVisivel(DBEdit1);
             }
         }
-        // 5. A purchase unit already on the item is kept.
+        // A purchase unit already on the item is kept.
         try {
             const QString padrao = UnidadeCompraPadrao();
             if (Item("CODIGO_UNIDADE_MEDIDA").IsNull() && !padrao.isEmpty()) Item("CODIGO_UNIDADE_MEDIDA").AsString(padrao);
@@ -107,9 +107,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
             MessageDlg(QStringLiteral("Não foi possível obter a unidade de compra padrão do material: ") + QString::fromUtf8(e.what()), mtWarning,
                        {mbOK}, 0);
         }
-        // 6.
+        // The material's units.
         AbreUnidades();
-        // 7. A new item is proposed a warehouse.
+        // A new item is proposed a warehouse.
         if (item.State() == dsInsert && NumeroItem("CODIGO_MATERIAL") != 0) {
             auto proprio = Consulta(AlmoxarifadoMaterialEmpresa(), {{"CODIGO_EMPRESA", Variant(NumeroNota("CODIGO_EMPRESA"))}, {"CODIGO_MATERIAL", material}});
             if (!proprio->IsEmpty()) {
@@ -129,12 +129,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                 DBEdit11Exit(DBEdit1);
             }
         }
-        // 8. A registered fuel shows its single-phase tab; a single-phase item reads its ad-rem rule.
+        // A registered fuel shows its single-phase tab; a single-phase item reads its ad-rem rule.
         ExibeTributacaoMonofasica(ProdutoMonofasico());
         if (V_TributacaoMonofasica)
             BuscaAdRemICMS(v_aliquota_adrem_icms, v_indice_mistura, NumeroItem("CODIGO_MATERIAL"),
                            ContextoNavegadorEntrada()->Q_Nota_Entrada.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime());
-        // 9. The company's automatic cost discount of a new item.
+        // The company's automatic cost discount of a new item.
         if (item.State() == dsInsert) {
             auto desconto = Consulta(DescontoAutomatico(), {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", Variant(NumeroNota("CODIGO_EMPRESA"))}});
             if (!desconto->IsEmpty() && NumeroCampo(*desconto, QStringLiteral("desconto_automatico_custo")) == 1)
@@ -143,7 +143,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                                  ? 0
                                  : NumeroCampo(*desconto, QStringLiteral("percentual_desconto_custo")));
         }
-        // 10.
+        // A batch-controlled material outside transfers.
         if (ItemEmEdicao() && NumeroNota("TRANSFERENCIA") == 0) {
             auto lote = Consulta(LoteMaterial(), {{"CODIGO_MATERIAL", material}});
             if (!lote->IsEmpty()) {
@@ -177,16 +177,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1KeyDown(TObject*, Word& Key, TShi
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*)
 {
-    // 1.
+    // The material edit.
     FocaSeVisivel(DBEdit1);
-    // 2.
+    // The supplier's materials, where the company uses them.
     const double fornecedor = NumeroNota("Codigo_Fornecedor");
     const bool comFornecedor = NumeroCampo(*Consulta(QStringLiteral("SELECT /*PRG #1757*/ UTILIZA_MATERIAL_FORNECEDOR FROM NORVA.CONFIG_NORVA")),
                                            QStringLiteral("UTILIZA_MATERIAL_FORNECEDOR")) == 1 &&
                                fornecedor != 0;
     const bool soBoletim = Q_Categoria.Active() && NumeroCampo(Q_Categoria, QStringLiteral("solicitar_boletim_ocorrencia")) == 1;
     const QString sql = NotaEntradaItemSQL::PesquisaMaterial(comFornecedor, soBoletim);
-    // 3.
+    // The material list.
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
     TF_PesquisaGlobal2& pesquisa = *F_PesquisaGlobal2;
     if (comFornecedor) pesquisa.Vincula(QStringLiteral("CODIGO_FORNECEDOR"), Variant(fornecedor));
@@ -203,7 +203,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*)
         throw;
     }
     grade.OnDrawColumnCell = antes;
-    // 4.
+    // The chosen material, as if typed.
     if (escolhido.IsNullOrEmpty() || Item("CODIGO_MATERIAL").ReadOnly()) return;
     Item("CODIGO_MATERIAL").Value(escolhido);
     DBEdit1Exit(b_fornecedor);
@@ -223,7 +223,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*)
     using namespace NotaEntradaItemSQL;
     const QString codigo = Edit1->Text();
     if (codigo.isEmpty()) return;
-    // 1. and 2.
+    // The supplier's code gives the material.
     auto q = Consulta(MaterialFornecedor(), {{"CODIGO_FORNECEDOR", Variant(NumeroNota("CODIGO_FORNECEDOR"))}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(codigo)}});
     if (!q->IsEmpty()) {
         if (!Item("CODIGO_MATERIAL").ReadOnly()) {
@@ -237,18 +237,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*)
         MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, {mbOK}, 0);
         FocaSeVisivel(DBEdit1);
     }
-    // 3.
+    // The material's own unit.
     const Variant unidade = BuscaValor(QStringLiteral("NORVA_MAT.Material"), QStringLiteral("Codigo_Unidade_Medida"), QStringLiteral("Codigo_Material"),
                                        QString(), Item("CODIGO_MATERIAL").Value());
     Item("UNIDADE_ENTRADA").Value(unidade);
     Item("DESC_UNIDADE_ENTRADA")
         .Value(BuscaValor(QStringLiteral("NORVA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QString(), unidade));
     Item("CODIGO_MATERIAL_FORNECEDOR").AsString(codigo);
-    // 4.
+    // The purchase unit, else the default one.
     const QString padrao = UnidadeCompraPadrao();
     if (Item("CODIGO_UNIDADE_MEDIDA").IsNull() && !padrao.isEmpty()) Item("CODIGO_UNIDADE_MEDIDA").AsString(padrao);
     AbreUnidades();
-    // 5.
+    // A new item is proposed the material's warehouse.
     if (MainTable->State() == dsInsert && NumeroItem("CODIGO_MATERIAL") != 0) {
         auto a = Consulta(AlmoxarifadoMaterial(), {{"cod_material", Item("CODIGO_MATERIAL").Value()}});
         if (a->IsEmpty()) {
@@ -257,14 +257,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*)
         }
         Item("CODIGO_ALMOXARIFADO").AsFloat(NumeroCampo(*a, QStringLiteral("Codigo_Almoxarifado")));
     }
-    // 6.
+    // The unit list closes.
     F_UNIDADE_COMPRA.Close();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*)
 {
     if (!DBEdit13->Enabled() || DBEdit13->ReadOnly() || !ItemEmEdicao()) return;
-    // 1.
+    // The stock quantity by the unit's factor.
     if (vCalculaQtdeEstoque) {
         auto f = Consulta(NotaEntradaItemSQL::FatorConversao(),
                           {{"cod_material", Item("CODIGO_MATERIAL").Value()}, {"unidade", Item("CODIGO_UNIDADE_MEDIDA").Value()}});
@@ -272,26 +272,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*)
         Qtde_Conv = (Decimal::FromDouble(NumeroItem("QUANTIDADE_CONVERSAO")) * fator).ToDouble();
         Item("QUANTIDADE_UND").AsFloat(Qtde_Conv);
     }
-    // 2.
+    // The totals and unit cost.
     Valor_Total_Item();
     Valor_Unitario();
     Valor_Total();
-    // 3.
+    // The quantities as now keyed.
     qtd_estoque_new = NumeroItem("QUANTIDADE_UND");
     qtd_compra_new = DBEdit13->Text().trimmed().isEmpty() ? 0 : NumeroItem("QUANTIDADE_CONVERSAO");
     quantidade_new = NumeroItem("QUANTIDADE_CONVERSAO");
-    // 4. A new quantity hands every released value back to the computation.
+    // A new quantity hands every released value back to the computation.
     const bool mudou = quantidade_Old != quantidade_new;
     if (mudou)
         for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS}) LimpaLiberacao(b);
-    // 5.
+    // The taxes evaluated again for the new quantity.
     auto cst = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)).trimmed(); };
     verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false,
                       !Liberado(chkLiberadaBaseICMS), !Liberado(chkLiberadoICMS), mudou, !Liberado(chkLiberadoIPI), mudou, mudou,
                       !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), !Liberado(chkLiberadoISS), false);
-    // 6. One asset bought to be aggregated shows its page.
+    // One asset bought to be aggregated shows its page.
     TabSheet7->TabVisible(NumeroItem("QUANTIDADE_CONVERSAO") == 1 && vOperacaoControlePatrimonial == QLatin1String("A"));
-    // 7.
+    // The quantity as shown.
     quantidade_Old = quantidade_new;
 }
 
@@ -346,9 +346,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11KeyDown(TObject*, Word& Key, TSh
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*)
 {
     if (!DBEdit11->Enabled() || DBEdit11->ReadOnly() || !MainTable) return;
-    // 1.
+    // The company of the item.
     const double empresa = MainTable->State() == dsInsert ? NumeroNota("codigo_empresa") : NumeroItem("codigo_empresa");
-    // 2. and 3.
+    // The warehouse's name, else refused.
     QString nome;
     if (NumeroItem("CODIGO_ALMOXARIFADO") > 0) {
         nome = ContextoDetalheEntrada()->NomeAlmoxarifado(NumeroItem("CODIGO_ALMOXARIFADO"), empresa, NumeroItem("CODIGO_MATERIAL"));
@@ -361,14 +361,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*)
 {
-    // 1.
+    // An item with distribution rows stays of direct application.
     if (!cbTipoAplicacao->Checked() && Q_Objeto_Custo_Empenho.Active() && !Q_Objeto_Custo_Empenho.IsEmpty() && NaTela && !Novo) {
         cbTipoAplicacao->Checked(true);
         MessageDlg(QStringLiteral("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !"), mtError,
                    {mbOK}, 0);
         Abort();
     }
-    // 2.
+    // The distribution tab by the category and the box.
     if (!NaTela) return;
     VerificaAplicacaoDireta();
     auto cat = Consulta(NotaEntradaItemSQL::ObjetoCustoItemCategoria(), {{"categoria_entrada", Variant(NumeroNota("SEQUENCIAL_CATEGORIA_ENTRADA"))}});

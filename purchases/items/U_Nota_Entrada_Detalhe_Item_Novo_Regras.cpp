@@ -73,7 +73,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaEntidadeParceiro()
 bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
 {
     FaltaRegraICMS = FaltaRegraIPI = FaltaRegraPISCOFINS = false;
-    // 1.
+    // Only under automatic entry taxes.
     VerificaImpostoEntradaAutomatico();
     if (!vImpostoEntradaAutomatico) return true;
 
@@ -118,7 +118,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
         }
     };
 
-    // 2. ICMS.
+    // ICMS.
     const QString erroIcms = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: \r");
     protegido(erroIcms, true, [&] {
         QString erro;
@@ -180,7 +180,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
         if (V_TributacaoMonofasica) CarregaAliquotasMonofasicas();
     });
 
-    // 3. IPI, by the partner's entity.
+    // IPI, by the partner's entity.
     const QString erroIpi = QStringLiteral("Ocorreu um erro ao buscar as Regras de impostos de IPI para entrada desse produto: \r");
     protegido(erroIpi, false, [&] {
         QString erro;
@@ -200,7 +200,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
         credito("CREDITA_IPI", RegraElemento(r, 12), cbIpi);
     });
 
-    // 4. PIS/COFINS.
+    // PIS/COFINS.
     const QString erroPisCofins = QStringLiteral("Ocorreu um erro ao buscar as Regras de impostos de PIS/COFINS para entrada desse produto: \r");
     protegido(erroPisCofins, true, [&] {
         QString erro;
@@ -232,7 +232,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
         credito("CREDITA_COFINS", RegraElemento(r, 18), cbCofins);
     });
 
-    // 5. Every rule that is missing in one message; the item keeps its product but none of
+    // Every rule that is missing in one message; the item keeps its product but none of
     // the rules' values.
     if (!FaltaRegraICMS && !FaltaRegraIPI && !FaltaRegraPISCOFINS) return true;
     F_MsgRegraNaoLocalizada = new TF_MsgRegraNaoLocalizada(this);

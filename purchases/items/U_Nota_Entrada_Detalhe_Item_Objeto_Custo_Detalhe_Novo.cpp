@@ -280,7 +280,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
     DS_Objeto_Custo_Empenho.DataSet(MainTable);
     DS_Total_Custo.DataSet(&janela.Q_Total_Custo);
     TQuery& t = Linha();
-    // 1.
+    // The chart of accounts and the value as shown.
     const Variant unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado"));
     plano_contas_unificado = unificado.IsNullOrEmpty() ? 0 : unificado.ToInt();
     janela.ValorAntigo = DBEdit3->Text().trimmed().isEmpty() ? 0 : NumeroCampo(t, QStringLiteral("Valor"));
@@ -288,7 +288,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
     TF_DetailGrid2::FormShow(Sender);
     Atualiza_Valores();
     Label1->Caption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
-    // 2.
+    // Whether the invoice asks for equipment.
     Q_INFORMAR_EQUIPAMENTO.Close();
     Q_INFORMAR_EQUIPAMENTO.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
     Q_INFORMAR_EQUIPAMENTO.Open();
@@ -300,16 +300,16 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
     for (TControl* c : std::initializer_list<TControl*>{Label5, DBEdit4, b_equipamento, DBText5}) c->Top(linhaObjeto);
     DBEdit4->TabOrder(equipamento ? 1 : 2);
     DBEdit1->TabOrder(equipamento ? 2 : 1);
-    // 3.
+    // The account of a stored row under the unified chart.
     if (t.State() == dsEdit && plano_contas_unificado == 1) verifica_conta_contabil(NumeroCampo(t, QStringLiteral("codigo_empenho")));
-    // 4.
+    // The fleet group for a fuel on equipment.
     const bool frota = janela.MaterialFamiliaCombustivel() && equipamento;
     gpbFrotas->Visible(frota);
     Height(frota ? 380 : 330);
-    // 5.
+    // The look-ups and edits open.
     for (TControl* b : std::initializer_list<TControl*>{b_empenho, b_objeto_custo, b_equipamento}) b->Enabled(true);
     for (TDBEdit* e : {DBEdit2, DBEdit1, DBEdit4, DBEdit3, edtQuantidadeComb, edtKMAtual}) HabilitaCusto(e, true, false);
-    // 6.
+    // The maintenance order the category asks for.
     grpManutencaoIndustrial->Visible(false);
     gpOrdemServicoFrotas->Visible(false);
     if (NumeroCampo(Q_INFORMAR_EQUIPAMENTO, QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA")) == 1) {
@@ -333,12 +333,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
             gpOrdemServicoFrotas->Visible(true);
         }
     }
-    // 7. A row an expense was turned into keeps its destination.
+    // A row an expense was turned into keeps its destination.
     if (janela.Q_Viagem_Despesa.Active() && !janela.Q_Viagem_Despesa.IsEmpty()) {
         for (TControl* b : std::initializer_list<TControl*>{b_empenho, b_objeto_custo, b_equipamento}) b->Enabled(false);
         for (TDBEdit* e : {DBEdit2, DBEdit1, DBEdit4, DBEdit3, edtQuantidadeComb, edtKMAtual}) HabilitaCusto(e, false, true);
     }
-    // 8.
+    // The commitment's description.
     DBEdit2Exit(DBEdit2);
 }
 
@@ -487,7 +487,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit(TObject
     if (!EmEdicao(&t)) t.Edit();
     const double codigo = NumeroCampo(t, QStringLiteral("CODIGO_BEM"));
     Variant bem = Variant(0.0);
-    // 1.
+    // The asset must belong to the company's group.
     if (codigo != 0) {
         auto b = Consulta(NotaEntradaItemCustoSQL::BemDoGrupo(), {{"codigo_bem", Variant(codigo)}, {"codigo_empresa", Variant(NumeroNota("CODIGO_EMPRESA"))}});
         if (b->IsEmpty()) Recusa(QStringLiteral("ATENÇÃO: O Bem não foi localizado !"), mtError, DBEdit4);
@@ -495,7 +495,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit(TObject
         t.FieldByName(QStringLiteral("DESCRICAO_BEM")).Value(b->FieldByName(QStringLiteral("DESCRICAO")).Value());
         bem = b->FieldByName(QStringLiteral("ID_BEM")).Value();
     }
-    // 2.
+    // The asset's cost object.
     Q_ObjCusto.Close();
     Q_ObjCusto.ParamByName(QStringLiteral("ID_BEM")).Value(bem);
     Q_ObjCusto.Open();
