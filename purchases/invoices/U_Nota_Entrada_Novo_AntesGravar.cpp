@@ -256,7 +256,6 @@ private:
         return MessageDlg(texto, tipo, mbYesNo) == mrYes;
     }
 
-    // 1.
     void ImportadaPelaApi()
     {
         if (n_.FindField(QStringLiteral("IMPORTACAO_VANTOREL_API")) && !Nulo("IMPORTACAO_VANTOREL_API"))
@@ -264,7 +263,6 @@ private:
                                   "cadastro de Manutenção Nota Entrada! "));
     }
 
-    // 2.
     void ChaveRecusadaPelaSefaz()
     {
         const QString situacao = d_.ErroChaveAcessoSefaz.trimmed();
@@ -274,7 +272,7 @@ private:
                    QStringLiteral(" pois ela se encontra com a situação ") + situacao + QStringLiteral(", na SEFAZ! Por favor,verifique! "));
     }
 
-    // 3. A series that is not a number is outside the range too: the rule's own message, not
+    // A series that is not a number is outside the range too: the rule's own message, not
     // a conversion error.
     void SerieProdutorRural()
     {
@@ -286,7 +284,6 @@ private:
                                   "nos Parametros Comerciais, aba Faturamento!"));
     }
 
-    // 4.
     void ParceiroInformado()
     {
         if (NotaEntradaImportada) return;
@@ -298,7 +295,6 @@ private:
 
     bool DoFornecedor() const { return Num("CODIGO_FORNECEDOR") != 0; }
 
-    // 5.
     void MesmaNotaOutraEspecie()
     {
         const bool fornecedor = DoFornecedor();
@@ -319,7 +315,7 @@ private:
             Abort();
     }
 
-    // 6. A party without an entity has nothing to test.
+    // A party without an entity has nothing to test.
     void EntidadesInativas()
     {
         struct Parte {
@@ -346,7 +342,6 @@ private:
         }
     }
 
-    // 7.
     void ModeloInformado()
     {
         if (d_.reabrindo || !Vazio("CODIGO_MODELO_DOCUMENTO")) return;
@@ -354,7 +349,6 @@ private:
         Recusa(QStringLiteral("É necessário informar o Modelo do Documento na Aba Dados! "), mtError, d_.focoModelo);
     }
 
-    // 8.
     void CategoriaEFornecedor()
     {
         auto c = Consulta(kCategoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
@@ -379,7 +373,6 @@ private:
             Recusa(QStringLiteral("Categoria informada não está ativa!"));
     }
 
-    // 9.
     void DocumentosDaChave()
     {
         if (Num("ID_PROPRIEDADE_RURAL") != 0) {
@@ -395,7 +388,6 @@ private:
         if (empresa != 0) cnpjEmpresa_ = ExtraiDigitos(TextoCampo(*Consulta(kCnpjEmpresa, {{"CODIGO_EMPRESA", Variant(empresa)}}), QStringLiteral("CGC")));
     }
 
-    // 10.
     void ChaveDoModeloEletronico()
     {
         if (!b_.ModeloDocumentoEletronico()) {
@@ -441,7 +433,6 @@ private:
         Recusa(divergencia, mtWarning, d_.focoChave);
     }
 
-    // 11.
     void ComplementoDeSiMesma()
     {
         if (Num("NOTA_COMPLEMENTO") != Num("NOTA_ENTRADA") || Txt("SERIE") != Txt("SERIE_COMPLEMENTO")) return;
@@ -450,7 +441,6 @@ private:
                     Txt("SERIE_COMPLEMENTO") + QLatin1Char(')'));
     }
 
-    // 12.
     void OrdensEmitidasDepois()
     {
         if (!d_.validar_emissao_compra || !d_.validar_emissao_compra()) return;
@@ -460,14 +450,12 @@ private:
             Recusa(QStringLiteral("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"));
     }
 
-    // 13.
     void OrigemDaDevolucao()
     {
         if (Inserindo() && temCategoria_ && devolucao_ == 1)
             Campo("ORIGEM").AsString(imprimeDevolucao_ == 1 ? QStringLiteral("D") : QStringLiteral("M"));
     }
 
-    // 14.
     void RecepcaoFisica()
     {
         const bool solicita = solicitaRecepcao_ == 1;
@@ -500,7 +488,6 @@ private:
                                   "Informe uma Recepção!"));
     }
 
-    // 15.
     void Contabilidade()
     {
         if (d_.plano_contas_unificado != 1 || !d_.verifica_conta_contabil) return;
@@ -533,7 +520,6 @@ private:
         }
     }
 
-    // 16.
     void OrigemDoComplementoDevolucao()
     {
         if (!temCategoria_ || notaComplemento_ != 1 || devolucao_ != 1) return;
@@ -547,7 +533,7 @@ private:
                     QStringLiteral(") não existe."));
     }
 
-    // 17. The lock lasts until the save transaction ends, so it is taken only when no
+    // The lock lasts until the save transaction ends, so it is taken only when no
     // question can follow (rule 25a asks only for categories with physical reception
     // outside reopening mode): otherwise the invoice is numbered without it, and no
     // table stays locked for every other session while a question waits for the user.
@@ -560,7 +546,6 @@ private:
         if (!podePerguntar) ::Executa(kTravaNumeracao);
     }
 
-    // 18.
     void DocumentoEletronicoCancelado()
     {
         if (!d_.retornaSituacaoNfe) return;
@@ -568,7 +553,7 @@ private:
             Campo("SITUACAO").AsString(QStringLiteral("C"));
     }
 
-    // 19. A changed row keeps its number. The NF-e numbering is that of a company that
+    // A changed row keeps its number. The NF-e numbering is that of a company that
     // issues NF-e: a company without it keeps the number its own numbering gave in the
     // detail window, which the window's save checks under its lock.
     void NumeroDaPropriaEmissao()
@@ -580,7 +565,6 @@ private:
         Campo("NOTA_ENTRADA").Value(d_.NumeroNFe(Valor("CODIGO_EMPRESA"), tipo));
     }
 
-    // 20.
     void OrdensCompraAnimais()
     {
         if (exigeOrdemAnimais_ != 1 || !d_.valida_ordem_compra_animais || !d_.SemOrdensCompraAnimais) return;
@@ -588,7 +572,6 @@ private:
             Recusa(QStringLiteral("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!"));
     }
 
-    // 21.
     void TotalNegativo()
     {
         if (Num("VALOR_TOTAL") < 0)
@@ -597,7 +580,6 @@ private:
                    mtWarning);
     }
 
-    // 22.
     void Timbrado()
     {
         if (NumeroCampo(b_.Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) != 5860 || !n_.FindField(QStringLiteral("NUMERO_TIMBRADO")) ||
@@ -611,7 +593,6 @@ private:
         Campo("DATA_VALIDADE").Value(t->FieldByName(QStringLiteral("DATA_VALIDADE")).Value());
     }
 
-    // 23.
     void ParcelaDoContrato()
     {
         if (d_.contrato_despesa != 1 || Num("ID_CONTRATO") == 0 || Nulo("VENCIMENTO_PARCELA") || Nulo("DATA_ENTRADA")) return;
@@ -619,7 +600,6 @@ private:
             Recusa(QStringLiteral("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!"));
     }
 
-    // 24.
     void PermissaoCategoria()
     {
         auto c = Consulta(kPermissaoCategoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
@@ -668,7 +648,6 @@ private:
                                   "verifique!"));
     }
 
-    // 26.
     void FechamentoComEquipamento()
     {
         if (!Fechando()) return;

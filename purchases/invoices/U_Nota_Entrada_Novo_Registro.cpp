@@ -13,15 +13,15 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet*)
 {
     TQuery& n = Q_Nota_Entrada;
     const auto campo = [&n](const char* c) -> TField& { return n.FieldByName(QLatin1String(c)); };
-    // 1.
+    // Freight by the issuer, no values.
     campo("TIPO_FRETE").AsString(QStringLiteral("C"));
     for (const char* c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL"}) campo(c).AsFloat(0);
-    // 2.
+    // The invoice's key.
     campo("SEQUENCIAL_NOTA_ENTRADA").Value(Consulta(NotaEntradaNovoSQL::ProximaNota())->FieldByName(QStringLiteral("SEQUENCIAL")).Value());
-    // 3. The company chosen in the list, else the session's.
+    // The company chosen in the list, else the session's.
     const double empresa = EmpresaSelecionada() != 0 ? EmpresaSelecionada() : EmpresaAtual().ToDouble();
     campo("CODIGO_EMPRESA").AsFloat(empresa);
-    // 4.
+    // The company's name, state and country.
     auto e = Consulta(NotaEntradaNovoSQL::EmpresaNovaNota(), {{"CODIGO_EMPRESA", Variant(empresa)}});
     if (!e->IsEmpty()) {
         campo("RAZAO_SOCIAL_EMPRESA").Value(e->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
@@ -29,14 +29,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet*)
         campo("CODIGO_PAIS").Value(e->FieldByName(QStringLiteral("CODIGO_PAIS")).Value());
         if (!campo("CODIGO_PAIS").IsNull() && campo("CODIGO_PAIS").AsFloat() == 598) campo("SERIE").AsString(QStringLiteral("A"));
     }
-    // 5.
+    // Not checked yet, entered today.
     campo("CONFERIDA").AsString(QStringLiteral("N"));
     campo("DATA_ENTRADA").AsDateTime(DataServidor().DatePart());
-    // 6.
+    // The invoice's password.
     campo("SENHA").AsFloat(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA")));
-    // 7.
+    // No taxes, freight, discounts or expenses.
     for (const char* c : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"}) campo(c).AsFloat(0);
-    // 8.
+    // Open, keyed by hand, no transfer.
     campo("SITUACAO").AsString(QStringLiteral("A"));
     campo("DESCRICAO_SITUACAO").AsString(QStringLiteral("ABERTA"));
     campo("ORIGEM").AsString(QStringLiteral("M"));
@@ -45,7 +45,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet*)
     campo("IMPORTADA").AsFloat(0);
     campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString(QStringLiteral("NE"));
     for (const char* c : {"RATEIO_MANUAL", "VOUCHER", "VOUCHER_UTILIZADO", "VALOR_RESSARCIMENTO"}) campo(c).AsFloat(0);
-    // 9.
+    // A supplier's invoice.
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->HabilitaFornecedorOuCliente(0);
 }
 

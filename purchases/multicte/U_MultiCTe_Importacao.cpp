@@ -93,10 +93,10 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
         FErroImportacaoCTe = true;
         GravaLogErroMultiCTE(protocolo, texto);
     };
-    // 1.
+    // The company's e-document parameters.
     ReabreConsulta(Q_ParametrosEDoc, {{"codigo_empresa", CodigoEmpresa}});
     codEmpresa = CodigoEmpresa;
-    // 2.
+    // The CT-e's XML, as stored or as consulted.
     QStringList linhas;
     try {
         const TField& xml = Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("CTE_XML"));
@@ -110,14 +110,14 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
         nota(QStringLiteral("Erro ao importar XML: ") + MensagemMultiCTe(e) + QStringLiteral(" - Chave de Acesso: ") + ChaveAcesso);
         return;
     }
-    // 3.
+    // The document's version, text, emission and state.
     const QString versao = VersaoDocumento(linhas, QStringLiteral("CTE"));
     const QString texto = linhas.join(QLatin1Char('\n'));
     const Variant emissao = Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("CTE_DATA_EMISSAO")).Value();
     const QString uf = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoCampo(Q_ParametrosEDoc, CampoImportacaoMultiCTe("UF"));
     const double empresa = NumeroImportacaoMultiCTe(CodigoEmpresa);
 
-    // 4. Whatever happens from here: the browser goes, the application's handler is the one it
+    // Whatever happens from here: the browser goes, the application's handler is the one it
     // had, and no import form is left driven by code.
     struct Restaura {
         TF_MultiCTe& tela;
@@ -162,7 +162,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
         form.edt_CategoriaEntradaExit(form.edt_CategoriaEntrada);
     };
     if (versao == QLatin1String("3.00") || versao == QLatin1String("4.00")) {
-        // 5.
+        // The third import form, unattended.
         auto form = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(this);
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form.get();
         carrega(*form);
@@ -175,7 +175,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
         form->MultiCte_DESCR_OBJETO_CUSTO_MC = parametro("DESCR_OBJETO_CUSTO_MC").ToString();
         form->B_GravaClick(form->B_Grava);
     } else {
-        // 6.
+        // The second import form, unattended.
         auto form = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(this);
         F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = form.get();
         carrega(*form);
@@ -202,7 +202,7 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
         const Variant serie = Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("CTE_SERIE")).Value();
         const Variant numero = Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("CTE_NUMERO")).Value();
         const Variant situacao = Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("CTE_SITUACAO")).Value();
-        // 1.
+        // A CT-e already registered is skipped.
         try {
             auto registrado = Consulta(MultiCTeSQL::ContaCTeRegistrado(), {{"chave", Variant(chave)}});
             if (NumeroCampo(*registrado, CampoImportacaoMultiCTe("N")) > 0) continue;
@@ -216,11 +216,11 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
         };
         bool gravada = false;
         try {
-            // 3.
+            // The import's start in the log.
             exibirLog(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), clBlack);
             exibirLog(QStringLiteral(" "), clBlack);
             GravaLogErroMultiCTE(protocolo, QString());
-            // 4. A refusal of the settings ends the command.
+            // A refusal of the settings ends the command.
             const auto recusa = [&](const QString& texto) {
                 GravaLogErroMultiCTE(protocolo, texto);
                 return false;
@@ -242,7 +242,7 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
                 ParametroImportacaoMultiCTe(Q_ParametroMultiCte, "MULTICTE_OBJETO_CUSTO") == 0)
                 return recusa(QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!") + QStringLiteral("\r") +
                               QStringLiteral("Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."));
-            // 5.
+            // The CT-e imported.
             FErroImportacaoCTe = false;
             DocXMLCTe.reset();
             ImportaXmlMultiCTE(Q_Romaneio.FieldByName(CampoImportacaoMultiCTe("CODIGO_EMPRESA")).Value(), chave,
@@ -263,7 +263,7 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
             exibirLog(QStringLiteral(" "), clBlack);
         }
         if (!gravada) continue;
-        // 2. Registered once its invoice is written, with the CT-e's own issuer and value.
+        // Registered once its invoice is written, with the CT-e's own issuer and value.
         try {
             const auto documento = [&](const std::function<QString(procCTe_v200::IXMLCteProc&)>& ler) {
                 if (!DocXMLCTe) return Variant();
@@ -288,7 +288,7 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
             GravaLogErroMultiCTE(protocolo, MensagemMultiCTe(e));
             continue;
         }
-        // 6.
+        // The import's success in the log.
         if (FErroImportacaoCTe) continue;
         exibirLog(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), clGreen);
         exibirLog(QStringLiteral(" "), clBlack);

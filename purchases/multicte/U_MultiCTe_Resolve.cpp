@@ -47,15 +47,15 @@ void TF_MultiCTe::TextoParaStreamBody(const QString& texto, QByteArray& corpo) {
 
 std::unique_ptr<WSNFe::TokenNF2> TF_MultiCTe::EnviaXMLNFe(double idNotaFiscal, double sequencialPedido)
 {
-    // 1.
+    // The NF-e's stored file and number.
     auto nota = Consulta(MultiCTeSQL::ArquivoNFe(), {{"ID_NOTA_FISCAL", Variant(idNotaFiscal)}});
     const QString numero = nota->IsEmpty() ? FloatToStr(idNotaFiscal) : FloatToStr(NumeroCampo(*nota, CampoResolveMultiCTe("NUMERO_DOCUMENTO")));
     if (nota->IsEmpty() || nota->FieldByName(CampoResolveMultiCTe("ARQUIVO_NFE")).IsNull())
         throw Exception(QStringLiteral("Não encontrado o Arquivo XML para a NFe: ") + numero);
-    // 2.
+    // The file as the request's body.
     QByteArray corpo;
     TextoParaStreamBody(nota->FieldByName(CampoResolveMultiCTe("ARQUIVO_NFE")).AsString(), corpo);
-    // 3.
+    // The upload.
     std::shared_ptr<WSNFe::INFe> servico = WSNFe::GetNFeService(false, URLServico(smNFe), CriaHTTPRIO());
     FXMLRequest->clear();
     FXMLResponse->clear();
@@ -67,15 +67,15 @@ std::unique_ptr<WSNFe::TokenNF2> TF_MultiCTe::EnviaXMLNFe(double idNotaFiscal, d
     const QString chave = FloatToStr(idNotaFiscal);
     const QString identificador = QStringLiteral("Enviar XML NFe: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Nota Fiscal (") +
                                   numero + QStringLiteral(")");
-    // 6.
+    // A refused reply is logged and raised.
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
         GravaLogIntegracao(recurso, chave, true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
     }
-    // 4. A code 500 gives the token and nothing more: no log row, no line, nothing stored.
+    // A code 500 gives the token and nothing more: no log row, no line, nothing stored.
     const QString token = retorno->Get_Objeto();
     if (codigo != 500) {
-        // 5.
+        // An accepted one is logged, its item listed again.
         GravaLogIntegracao(recurso, chave, false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
         exibirLog(QStringLiteral("Envio do XML da NFe: ") + numero + QStringLiteral(" realizado com sucesso!"), clGreen);
         ReabreConsulta(Q_ItemMultiCTe, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio())}, {"SEQUENCIAL_PEDIDO", Variant(sequencialPedido)}});
@@ -86,7 +86,7 @@ std::unique_ptr<WSNFe::TokenNF2> TF_MultiCTe::EnviaXMLNFe(double idNotaFiscal, d
             Q_ItemMultiCTe.Post();
         }
     }
-    // 7.
+    // The token of the integrated invoice.
     auto resultado = std::make_unique<WSNFe::TokenNF2>();
     resultado->Set_Token(token);
     resultado->Set_TipoNotaFiscalIntegrada(WSNFe::TipoNotaFiscalIntegrada::Faturamento);
@@ -219,7 +219,7 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*)
     if (!btnResolveNFe->Enabled()) return;
     RichProgresso->Clear();
     const int protocoloCarga = static_cast<int>(NumeroCampo(Q_Romaneio, CampoResolveMultiCTe("PROTOCOLO_INTEGRACAO")));
-    // 1.
+    // The cancellation consulted or the load's state asked.
     try {
         if (TextoCampo(Q_Romaneio, CampoResolveMultiCTe("SITUACAO_CANCELAMENTO")) == QLatin1String("E")) {
             ConsultaCancelamentoCarga(protocoloCarga);
@@ -242,13 +242,13 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*)
     } catch (const std::exception& e) {
         ErroComandoMultiCTe(*this, QStringLiteral("Erro ao resolver a Carga. ("), e);
     }
-    // 2. Each authorised CT-e of the list becomes a purchase invoice; a refused setting ends here.
+    // Each authorised CT-e of the list becomes a purchase invoice; a refused setting ends here.
     try {
         ImportaCTesAutorizados();
     } catch (const std::exception& e) {
         ErroComandoMultiCTe(*this, QStringLiteral("Erro ao resolver a Carga. ("), e);
     }
-    // 3.
+    // The load's state, and the list again.
     AtualizaSituacaoCarga(protocoloCarga);
     B_LocalizaClick(B_Localiza);
 }
@@ -257,19 +257,19 @@ void TF_MultiCTe::btnResolveNFeClick(TObject*)
 
 QString TF_MultiCTe::SalvaPDFTemporario(double chave, int tipo)
 {
-    // 1. The merger needs nothing installed here; it is only checked.
+    // The merger needs nothing installed here; it is only checked.
     if (!DLLDisponivel(QStringLiteral("PDFSplitMerge.DLL")) || !DLLDisponivel(QStringLiteral("pdfkit.dll"))) {
         if (!InstalaDLLsPDF(false))
             throw Exception(QStringLiteral("É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. "));
     }
-    // 2., 3.
+    // The document's stored PDF.
     auto q = Consulta(tipo == 0 ? MultiCTeSQL::PdfCTe() : MultiCTeSQL::PdfMDFe(), {{"ID_DOCUMENTO", Variant(chave)}});
     if (q->IsEmpty()) return QString();
     const QString nome = TextoCampo(*q, CampoResolveMultiCTe("NOME_ARQUIVO")).trimmed();
     const QByteArray arquivo = q->FieldByName(CampoResolveMultiCTe("ARQUIVO")).AsBytes();
     // A document the platform sent without its PDF would merge as an empty page set: it is named instead.
     if (arquivo.isEmpty()) throw Exception(QStringLiteral("O arquivo PDF do documento ") + nome + QStringLiteral(" não foi recebido da plataforma."));
-    // 4.
+    // Written to the temporary folder.
     const QString caminho = QDir(PastaTemporaria()).filePath(nome + QStringLiteral(".PDF"));
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(arquivo) != arquivo.size())
@@ -281,7 +281,7 @@ void TF_MultiCTe::AbreDocumentosPDF(int acao, int tipo)
 {
     QStringList arquivos;
     if (tipo == 0) {
-        // 1.
+        // At least one CT-e chosen; each chosen one's PDF.
         if (QuantidadeSelecionada() == 0)
             throw Exception(QStringLiteral("Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe"));
         for (Q_NotasFiscais.First(); !Q_NotasFiscais.Eof(); Q_NotasFiscais.Next()) {
@@ -291,13 +291,13 @@ void TF_MultiCTe::AbreDocumentosPDF(int acao, int tipo)
             if (!arquivo.isEmpty()) arquivos << arquivo;
         }
     } else {
-        // 2.
+        // The load's MDF-e PDF.
         const QString arquivo = SalvaPDFTemporario(NumeroCampo(Q_Romaneio, CampoResolveMultiCTe("ID_ROMANEIO_MULTICTE")), 1);
         if (!arquivo.isEmpty()) arquivos << arquivo;
     }
-    // 3.
+    // Nothing to join is refused.
     if (arquivos.isEmpty()) throw Exception(QStringLiteral("Nenhum arquivo pdf foi gerado."));
-    // 4., 5.
+    // The PDFs joined, then printed or shown.
     const QString unido = JuntaArquivosPDF(arquivos, QStringLiteral("Merge.pdf"));
     if (acao == 0)
         ImprimeArquivo(unido);

@@ -89,20 +89,20 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::TravaObjetoCusto(bool trava)
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil(double codigo_empenho)
 {
-    // 1.
+    // The account's cost centre and object rights.
     Q_ContaContabil.Close();
     Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).AsFloat(codigo_empenho);
     Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(nesd::CampoNota("CODIGO_EMPRESA").Value());
     Q_ContaContabil.Open();
-    // 2.
+    // Only an open invoice, and whether the commitment changed.
     if (NotaEncerrada() || !MainTable) return;
     TQuery& t = *MainTable;
     const bool mudou = MudouEmpenho() && EmEdicao(&t);
-    // 3.
+    // The account follows the commitment.
     if (mudou) t.FieldByName(QStringLiteral("CONTA")).Value(t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
     const double centro = Q_ContaContabil.IsEmpty() ? 0 : nesd::NumeroCampo(&Q_ContaContabil, "possui_centro_custo");
     const double objetos = Q_ContaContabil.IsEmpty() ? 0 : nesd::NumeroCampo(&Q_ContaContabil, "possui_objeto_custo");
-    // 4.
+    // An account with its own cost object gives it, locked.
     if (centro == 1 && objetos == 1) {
         if (mudou) {
             t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(Q_ContaContabil.FieldByName(QStringLiteral("codigo_objeto_custo")).Value());
@@ -111,12 +111,12 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil(double codigo_e
         TravaObjetoCusto(true);
         return;
     }
-    // 5.
+    // An account with a cost centre leaves the object open.
     if (centro != 0) {
         TravaObjetoCusto(false);
         return;
     }
-    // 6.
+    // Otherwise a changed commitment clears the object.
     if (mudou) {
         t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
         t.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
@@ -128,29 +128,29 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender)
 {
     DS_DistribuicaoCusto.DataSet(MainTable);
     if (F_Nota_Entrada_Detalhe_Novo) DS_Total_Custo.DataSet(&F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo);
-    // 1.
+    // The first field, the account as shown, the account's statement.
     FirstTabField = DBEdit4;
     new_conta = old_conta = MainTable ? nesd::NumeroCampo(MainTable, "CODIGO_EMPENHO") : 0;
     v_ConsultaConta = NotaEntradaCustoSQL::ConsultaConta();
-    // 2.
+    // An open invoice's row may be edited.
     const bool encerrada = NotaEncerrada();
     if (!encerrada) {
         HabilitaControles(*Panel1, true);
         HabilitaControles(*GroupBox1, true);
     }
-    // 3.
+    // The focus on the first showing.
     if (!vchecaFormShow) {
         FocaSeVisivel(DBEdit4);
         vchecaFormShow = true;
     }
-    // 4.
+    // The base screen's show, and the account of a stored row under the unified chart.
     TF_DetailGrid2::FormShow(Sender);
     plano_contas_unificado = static_cast<int>(nesd::Numero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
     if (Unificado() && MainTable && MainTable->State() == dsEdit) verifica_conta_contabil(nesd::NumeroCampo(MainTable, "CODIGO_EMPENHO"));
-    // 5.
+    // The commitment's caption by the chart.
     L_Empenho->Caption(Unificado() ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     PanelConta->Visible(!Unificado());
-    // 6. A line of a closed, cancelled or denied invoice is only shown.
+    // A line of a closed, cancelled or denied invoice is only shown.
     if (encerrada) {
         HabilitaControles(*Panel1, false);
         HabilitaControles(*GroupBox1, false);
@@ -172,10 +172,10 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*)
     const Variant nota = nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value();
     const double referenciada = Referenciada();
     if (Unificado()) {
-        // 1.
+        // Under the unified chart, the account.
         verifica_conta_contabil(nesd::NumeroCampo(&t, "CODIGO_EMPENHO"));
     } else {
-        // 2.
+        // Otherwise the commitment, among those the related documents allow.
         TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
         const bool comDocumentos = d && d->tsDocumentosRelacionados->TabVisible() && d->q_DocumentosRelacionados.Active() &&
                                    !d->q_DocumentosRelacionados.IsEmpty();
@@ -191,7 +191,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*)
             DBEdit3Exit(DBEdit3);
         }
     }
-    // 3.
+    // The commitment must exist for the company.
     const QString sql = Unificado() ? NotaEntradaCustoSQL::EmpenhosUnificado(referenciada, true) : NotaEntradaCustoSQL::EmpenhosSeparado(true);
     auto e = Consulta(sql, nesd::ValoresNomeados(sql, {{QStringLiteral("empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                                          {QStringLiteral("empresa"), empresa},
@@ -211,20 +211,20 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*)
     TQuery& t = *MainTable;
     if (DBEdit1->Text().trimmed().isEmpty() || !DBEdit1->Enabled()) return;
     const Variant empresa = nesd::CampoNota("CODIGO_EMPRESA").Value();
-    // 1.
+    // The account under the unified chart.
     if (Unificado()) verifica_conta_contabil(nesd::NumeroCampo(&t, "CODIGO_EMPENHO"));
-    // 2.
+    // The cost object, from the account's own list where it has one.
     const bool daConta = Unificado() && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() && nesd::NumeroCampo(&Q_ContaContabil, "possui_objeto_custo") > 1;
     const QString sql = NotaEntradaCustoSQL::ObjetosCusto(Unificado(), daConta, true);
     auto o = Consulta(sql, nesd::ValoresNomeados(sql, {{QStringLiteral("objeto_custo"), t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
                                          {QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                                          {QStringLiteral("Codigo_Empresa"), empresa},
                                          {QStringLiteral("codigo_conta"), daConta ? Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}}));
-    // 3.
+    // It must exist and be active.
     if (o->IsEmpty()) Recusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning, DBEdit1);
     if (nesd::NumeroCampo(o.get(), "Ativo") == 0) Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), mtWarning, DBEdit1);
     t.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Value(o->FieldByName(QStringLiteral("Descricao")).Value());
-    // 4.
+    // Under separate charts, the commitment's account must take the object.
     if (!Unificado()) {
         Q_ConsultaConta.Close();
         Q_ConsultaConta.ParamByName(QStringLiteral("codigo_empenho")).Value(t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());

@@ -306,15 +306,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho)
 {
-    // 1.
+    // The account's cost centre and object rights.
     Q_ContaContabil.Close();
     Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).AsFloat(codigo_empenho);
     Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_ContaContabil.Open();
-    // 2.
+    // The invoice in edit.
     if (!Editando()) MainTable->Edit();
     const double centro = Q_ContaContabil.IsEmpty() ? 0 : Q_ContaContabil.FieldByName(QStringLiteral("possui_centro_custo")).AsFloat();
-    // 3.
+    // An account with its own cost object gives it.
     if (centro == 1 && Q_ContaContabil.FieldByName(QStringLiteral("possui_objeto_custo")).AsFloat() == 1) {
         Campo("CODIGO_OBJETO_CUSTO").Value(Q_ContaContabil.FieldByName(QStringLiteral("codigo_objeto_custo")).Value());
         Campo("DESCRICAO_OBJETO_CUSTO").Value(Q_ContaContabil.FieldByName(QStringLiteral("descricao")).Value());
@@ -322,7 +322,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho
         DBEdit24->ReadOnly(true);
         return;
     }
-    // 4. A closed invoice keeps the controls as they were.
+    // A closed invoice keeps the controls as they were.
     if (centro != 0) {
         if (Situacao() != QLatin1String("F")) {
             b_objeto_custo->Enabled(true);
@@ -330,7 +330,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho
         }
         return;
     }
-    // 5. No cost centre, or no account: no cost object.
+    // No cost centre, or no account: no cost object.
     Campo("CODIGO_OBJETO_CUSTO").Clear();
     Campo("DESCRICAO_OBJETO_CUSTO").Clear();
     b_objeto_custo->Enabled(false);
@@ -360,13 +360,13 @@ bool FechadaOuAnulada(const QString& s)
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender)
 {
-    // 1. An open invoice that the close below will take is evaluated by the close itself, after
+    // An open invoice that the close below will take is evaluated by the close itself, after
     // its checks: evaluated here first, an invoice without divergences would be saved closed
     // past them (SEFAZ's situation, a finished inventory) and its return batches never finished.
     const bool fechara = !FechadaOuAnulada(Situacao()) && Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->Enabled() &&
                          b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
     if (!fechara) Verifica_Divergencia();
-    // 2.
+    // An open invoice needs its requester and the commission's.
     if (!FechadaOuAnulada(Situacao())) {
         if (GroupBox1->Visible() && panel_Solicitante->Visible() && (!Q_Ordem_Compra_Entregue.Active() || Q_Ordem_Compra_Entregue.IsEmpty()) &&
             Campo("CODIGO_FUNCIONARIO").IsNull()) {
@@ -385,7 +385,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject* Sender)
             GravaLogAuditoria(Log_Norva, QStringLiteral("update"), QStringLiteral("F_Nota_Entrada_Detalhe"));
         }
     }
-    // 3.
+    // The base screen's save.
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -409,14 +409,14 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender)
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Action)
 {
-    // 1.
+    // The invoice's expenses must add up to its total.
     if (TabInvoice->TabVisible() && MainTable && (valor_total_invoice.IsNullOrEmpty() ? 0 : valor_total_invoice.ToDouble()) != Campo("VALOR_TOTAL").AsFloat() &&
         MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"), mtConfirmation,
                    mbYesNo, 0) == mrNo) {
         Action = caNone;
         return;
     }
-    // 2.
+    // Divergences still open are confirmed.
     const bool aprovacao = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->v_AprovacaoTituloPagar;
     if (MainTable && !aprovacao && Situacao() == QLatin1String("D") &&
         MessageDlg(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mtConfirmation, mbYesNo, 0) == mrNo) {
@@ -424,9 +424,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
         if (!Editando()) MainTable->Edit();
         return;
     }
-    // 3.
+    // The base screen's close.
     TF_DetailGrid2::FormClose(Sender, Action);
-    // 4.
+    // The window's lists close.
     for (TQuery* q : {&Q_BO, &Q_CartaFrete, &qryConsultaSituacaoChave, &Q_Compra, &Q_ContaContabil, &Q_DistribuicaoCusto, &Q_DivergenciaCompra,
                       &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet, &q_DocumentosRelacionados, &Q_EspecieSerie, &Q_Empenho,
                       &Q_Frete_Nota, &qryGrupoTensao, &Q_Grid_Tributacao, &Q_HistoricoEquip, &Q_Item_Entrada, &Q_ItemPedidoBO, &Q_Invoice,
@@ -437,12 +437,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Acti
                       &Q_Titulo_Pagar, &qryTipoLigacao, &Q_Total_Custo, &Q_UF, &Q_validaAlteracaoDistribuicao,
                       &Q_VerificaNotasReferenciadas, &Q_VerificaTransportadora, &Q_VerificaLoteValidade, &qryWorkflow})
         q->Close();
-    // 5. Reopening the invoice's query refreshes the browser's list.
+    // Reopening the invoice's query refreshes the browser's list.
     if (Action != caNone && MainTable && MainTable->Active()) {
         if (EmEdicao(MainTable)) MainTable->Cancel();
         MainTable->Close();
         MainTable->Open();
     }
-    // 6.
+    // The SEFAZ timer stops.
     TimerSefaz->Enabled(false);
 }

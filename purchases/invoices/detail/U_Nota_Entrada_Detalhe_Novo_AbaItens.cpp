@@ -210,18 +210,18 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaDblClick(TObject*) { b_modif
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*)
 {
     if (!b_exclui_item->Enabled() || !Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty()) return;
-    // 1.
+    // An imported invoice's items go all or none.
     const int marcados = QuantidadeItensSelecionados();
     if (NumeroAbaItens(Campo("IMPORTADA").Value()) == 1 && marcados != Q_Item_Entrada.RecordCount())
         Recusa(QStringLiteral("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens individuais quando a "
                               "Nota Fiscal for importada por XML"),
                mtWarning);
-    // 2.
+    // Nothing ticked, nothing to delete.
     if (marcados == 0) {
         MessageDlg(QStringLiteral("Não há ítens selecionados!"), mtInformation, mbOK, 0);
         return;
     }
-    // 3.
+    // Confirmed, each ticked item goes.
     if (MessageDlg(QStringLiteral("Deseja excluir todos os registros selecionados?"), mtConfirmation, mbYesNo, 0) != mrYes) return;
     Q_Item_Entrada.DisableControls();
     try {
@@ -270,10 +270,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ExcluiItemMarcado()
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet*)
 {
-    // 1.
+    // The item being deleted.
     vSelecao = false;
     const Variant item = Q_Item_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value();
-    // 2.
+    // An item with printed batch labels is not deleted.
     Q_VerificaLoteValidade.Close();
     Q_VerificaLoteValidade.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value(item);
     Q_VerificaLoteValidade.Open();
@@ -284,18 +284,18 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet*)
                                   "substituídas!Deseja continuar?"),
                    mtConfirmation, mbYesNo, 0) != mrYes)
         Abort();
-    // 3.
+    // A physical reception's adjustment is undone.
     auto ajuste = Consulta(NotaEntradaItensSQL::AjusteRecepcaoFisica(),
                            {{"CODIGO_MATERIAL", Q_Item_Entrada.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     if (!ajuste->IsEmpty() &&
         MessageDlg(QStringLiteral("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?"),
                    mtConfirmation, mbYesNo, 0) != mrYes)
         Abort();
-    // 4. Inside the deletion's transaction, so that a failed item keeps its rows.
+    // Inside the deletion's transaction, so that a failed item keeps its rows.
     for (const QString& sql : {NotaEntradaItensSQL::ExcluiAdicoesItem(), NotaEntradaItensSQL::ExcluiBensItem(), NotaEntradaItensSQL::ExcluiLocalizacaoBensItem()})
         ExecutaTransacao(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
     F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(NumeroAbaItens(item));
-    // 5.
+    // The invoice discount loses the item's.
     if (!DBEdit8->Enabled())
         F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, -ValorItem(Q_Item_Entrada, "VALOR_DESCONTO_ITEM"), QStringLiteral("S"));
 }
@@ -315,10 +315,10 @@ void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoAutomatica()
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet*)
 {
-    // 1. A mark changed in the grid stays in the cache.
+    // A mark changed in the grid stays in the cache.
     if (vSelecao) return;
     const double unitario = ValorItem(Q_Item_Entrada, "VALOR_UNITARIO_ITEM");
-    // 2.
+    // A complete item is written and costed.
     if (ValorItem(Q_Item_Entrada, "CODIGO_MATERIAL") != 0 && unitario > 0 && ValorItem(Q_Item_Entrada, "VALOR_MERCADORIA") > 0) {
         Q_Item_Entrada.ApplyUpdates();
         Q_Item_Entrada.CommitUpdates();
@@ -333,11 +333,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet*)
         const TField& entrada = Campo("DATA_ENTRADA");
         DBDateEdit1->Enabled(!(!dataCusto.IsNullOrEmpty() && !entrada.IsNull() && dataCusto.ToDateTime() > entrada.AsDateTime()));
         RegeraTributacaoAutomatica();
-        // 7. The item's asset units, as stored with it.
+        // The item's asset units, as stored with it.
         item.AbreSeriePlaca(ValorItem(Q_Item_Entrada, "SEQUENCIAL_ITEM_ENTRADA"));
         AtualizaValorNota();
     }
-    // 3.
+    // An item without unit value gets its automatic taxes again.
     if (unitario == 0) RegeraTributacaoAutomatica();
 }
 
@@ -377,23 +377,23 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC()
 
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*)
 {
-    // 1.
+    // The order items of the material.
     Q_ItensOrdemCompra.Close();
     Q_ItensOrdemCompra.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value(Chave());
     Q_ItensOrdemCompra.ParamByName(QStringLiteral("codigo_material")).Value(Q_Item_Entrada.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
     Q_ItensOrdemCompra.Open();
-    // 2.
+    // The invoices of each order item.
     std::unique_ptr<TF_Nota_Entrada_Detalhe_OC_Novo> dialogo = std::make_unique<TF_Nota_Entrada_Detalhe_OC_Novo>(nullptr);
     dialogo->Q_Notas.Close();
     for (const char* p : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_MATERIAL"})
         dialogo->Q_Notas.ParamByName(QLatin1String(p)).Value(Q_ItensOrdemCompra.IsEmpty() ? Variant(Null) : Q_ItensOrdemCompra.FieldByName(QLatin1String(p)).Value());
     dialogo->Q_Notas.Open();
-    // 3.
+    // The values' formats.
     for (const char* c : {"VALOR_UNITARIO", "FRETE", "VALOR_IMPOSTOS", "ACRESCIMO_VALOR", "DESCONTO_VALOR", "VALOR_TOTAL"})
         if (TField* f = Q_ItensOrdemCompra.FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral("#,###,###,##0.00"));
     for (const char* c : {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"})
         if (TField* f = Q_ItensOrdemCompra.FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral("#,###,###,##0.0000 UN"));
-    // 4.
+    // The material's caption, and the dialog.
     dialogo->DBText3->Caption(Q_ItensOrdemCompra.IsEmpty() ? QString() : Q_ItensOrdemCompra.FieldByName(QStringLiteral("CODIGO_DESCRICAO_MATERIAL")).AsString());
     dialogo->ShowModal();
 }

@@ -92,11 +92,11 @@ using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
 
 const char* const kInconsistenciaMultiCte = "Multi CTe importado com inconsistências.";
 
-double Numero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
-double Numero(const TDataSet& q, const char* coluna)
+double NumeroPortao(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
+double NumeroPortao(const TDataSet& q, const char* coluna)
 {
     const TField* f = q.Active() ? q.FindField(QLatin1String(coluna)) : nullptr;
-    return f ? Numero(f->Value()) : 0;
+    return f ? NumeroPortao(f->Value()) : 0;
 }
 bool Nulo(const TDataSet& q, const char* coluna)
 {
@@ -146,7 +146,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
 {
     TQuery& item = Q_Item_Entrada;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
     Janela* janela = F_Nota_Entrada_Detalhe_Item_Novo;
     // The window's routines read the item through their MainTable, also when no user opened it.
@@ -160,7 +160,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
     if (texto("UTILIZACAO").isEmpty()) campo("UTILIZACAO").AsString(QStringLiteral("C"));
     // Ticking the row is only a selection, and a row without a material is not judged yet.
     if (const TField* marca = item.FindField(QStringLiteral("SELECIONADO"))) {
-        if (!marca->IsNull() && (selecionadoAoEditar.IsNullOrEmpty() || Numero(selecionadoAoEditar) != marca->AsFloat())) return;
+        if (!marca->IsNull() && (selecionadoAoEditar.IsNullOrEmpty() || NumeroPortao(selecionadoAoEditar) != marca->AsFloat())) return;
     }
     if (vSelecao || campo("CODIGO_MATERIAL").IsNull()) return;
 
@@ -196,11 +196,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
 void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque(TPortaoItem& g)
 {
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     if (n("QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
-        (!naJanela || (Numero(janela->Q_Categoria, "NOTA_COMPLEMENTO") == 0 && Numero(janela->Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 0))) {
+        (!naJanela || (NumeroPortao(janela->Q_Categoria, "NOTA_COMPLEMENTO") == 0 && NumeroPortao(janela->Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 0))) {
         AvisaRecusa(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do "
                               "Material) da unidade de medida informada!"),
                mtError);
@@ -213,9 +213,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeEstoque(TPortaoItem& g)
 void TF_Nota_Entrada_Detalhe_Novo::ConfereTributosCfop(TPortaoItem& g)
 {
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
-    auto nota = [this](const char* c) { return Numero(*MainTable, c); };
+    auto nota = [this](const char* c) { return NumeroPortao(*MainTable, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     const double cfop = g.cfop;
@@ -299,9 +299,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereRateioCategoria(TPortaoItem& g)
 {
     using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     auto cat = Consulta(Categoria(), {{"sequencial_categoria_entrada", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-    if ((Numero(*cat, "objeto_custo_item_nota_entrada") == 1 || n("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) Abort();
+    if ((NumeroPortao(*cat, "objeto_custo_item_nota_entrada") == 1 || n("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) Abort();
 }
 
 // The aggregate asset's description and key, or none.
@@ -332,14 +332,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereImportacao(TPortaoItem& g)
     using namespace NotaEntradaAntesGravarItemSQL;
     const bool naJanela = g.naJanela;
     auto imp = Consulta(CategoriaImportacao(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-    if (!imp->IsEmpty() && Numero(*imp, "importacao") == 1 && naJanela) validaDadosImportacao();
+    if (!imp->IsEmpty() && NumeroPortao(*imp, "importacao") == 1 && naJanela) validaDadosImportacao();
 }
 
 // The average unit cost is never negative.
 void TF_Nota_Entrada_Detalhe_Novo::ConfereCustoUnitario(TPortaoItem& g)
 {
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     if (n("VALOR_UNITARIO") < 0) {
         AvisaRecusa(QStringLiteral("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o "
                               "Total de Produtos/Serviços!"),
@@ -367,7 +367,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereBoletimOcorrencia(TPortaoItem& g)
             AvisaRecusa(QStringLiteral("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "), mtError);
             Abort();
         }
-        quebraPeso = int(Numero(*bo, "QUEBRA_PESO"));
+        quebraPeso = int(NumeroPortao(*bo, "QUEBRA_PESO"));
     }
 }
 
@@ -376,7 +376,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereCiap(TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     const int controle = naJanela ? janela->controle_patrimonial : 0;
@@ -404,7 +404,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereCiap(TPortaoItem& g)
 void TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros(TPortaoItem& g)
 {
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     if (n("IMPRIME_OBS_LIVROS") == 1) {
         bool falta = false;
         for (const char* c : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_BASE_CALCULO_ICMS",
@@ -423,7 +423,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereObservacaoLivros(TPortaoItem& g)
 void TF_Nota_Entrada_Detalhe_Novo::ConfereQuantidadeCaixa(TPortaoItem& g)
 {
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1) {
         bool exige = true;
         if (vInformarQtdeAuxMovEstoque == 1) {
@@ -448,8 +448,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CompletaAlmoxarifado(TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
-    auto nota = [this](const char* c) { return Numero(*MainTable, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
+    auto nota = [this](const char* c) { return NumeroPortao(*MainTable, c); };
     const QString nome = ValidaAlmoxarifado(n("CODIGO_ALMOXARIFADO"), nota("codigo_empresa"), n("CODIGO_MATERIAL"));
     if (nome.isEmpty()) Abort();
     campo("NOME_ALMOXARIFADO").AsString(nome);
@@ -475,7 +475,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereNotaRemessa(TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     if (vRealizaApontamentoRetornoNotaRemessa == 1) {
@@ -496,13 +496,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief(TPortaoItem& g)
 {
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     const double cfop = g.cfop;
     TField& natureza = campo("codigo_natureza_operacao");
     TField& dief = campo("operacao_st_dief");
     // Empty counts as 0; the operation is a code of letters, compared as its text.
     auto texto0 = [](const Variant& v) { return v.IsNullOrEmpty() ? QStringLiteral("0") : v.ToString(); };
-    if (Numero(natureza.OldValue()) != Numero(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
+    if (NumeroPortao(natureza.OldValue()) != NumeroPortao(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
         dief.Value(BuscaOperacaoSTDief(QStringLiteral("'DE','FE'"), n("valor_icms_st") + n("valor_icms_st_retido"), cfop));
 }
 
@@ -512,7 +512,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
     using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = g.item;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     if (!campo("CODIGO_SITUACAO_TRIBUTARIA").IsNull()) {
@@ -521,7 +521,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
             AvisaRecusa(QStringLiteral("Código Situação Tributária ICMS inválido!"), mtError);
             Abort();
         }
-        if (Numero(*st, "CODIGO_TIPO_REDUCAO") > 0 && n("REDUCAO_ICMS") == 0) {
+        if (NumeroPortao(*st, "CODIGO_TIPO_REDUCAO") > 0 && n("REDUCAO_ICMS") == 0) {
             AvisaRecusa(QStringLiteral("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."),
                    mtError);
             if (naJanela) Foca(janela->DBEdit16);
@@ -534,7 +534,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoIcms(TPortaoItem& g)
 void TF_Nota_Entrada_Detalhe_Novo::ConfereAliquotaInterna(TPortaoItem& g)
 {
     TQuery& item = g.item;
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
     if (TextoCampo(*MainTable, QStringLiteral("FORMA_CALCULO_DIFAL")) == QLatin1String("D") && n("DIFERENCIAL_ALIQUOTA") > 0 &&
@@ -568,21 +568,21 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
     using namespace NotaEntradaAntesGravarItemSQL;
     TQuery& item = Q_Item_Entrada;
     auto campo = [&item](const char* c) -> TField& { return item.FieldByName(QLatin1String(c)); };
-    auto n = [&item](const char* c) { return Numero(item, c); };
+    auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     auto texto = [&item](const char* c) { return TextoCampo(item, QLatin1String(c)); };
     Janela* janela = F_Nota_Entrada_Detalhe_Item_Novo;
     const bool naJanela = janela && janela->MainTable == &item;
     const Variant categoria = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value();
 
-    // 1.
+    // The stock quantity in the material's unit.
     {
         auto q = Consulta(QuantidadeConvertida(), {{"MATERIAL", campo("CODIGO_MATERIAL").Value()},
                                                   {"QUANTIDADE", campo("QUANTIDADE_UND").Value()},
                                                   {"UNIDADE", campo("UNIDADE_ENTRADA").Value()}});
-        const double qtde = q->IsEmpty() ? 0 : Numero(*q, "QTDE");
+        const double qtde = q->IsEmpty() ? 0 : NumeroPortao(*q, "QTDE");
         campo("QUANTIDADE").Value(qtde > 0 ? Variant(qtde) : campo("QUANTIDADE_CONVERSAO").Value());
     }
-    // 2.
+    // A batch-controlled item's batches must match its quantity.
     if (texto("UTILIZA_LOTE_VALIDADE") == QLatin1String("S") && item.State() == dsEdit && naJanela && !janela->ClickAdiciona &&
         janela->TotalLote() != n("QUANTIDADE_UND")) {
         // The import does not compare batches itself, so unattended the document stops here too;
@@ -592,7 +592,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
         if (!EmEdicao(&item)) item.Edit();
         Abort();
     }
-    // 3.
+    // The asset's brand and model keys.
     if (!campo("CODIGO_MARCA_BEM").IsNull())
         campo("ID_MARCA_BEM").Value(BuscaValor(QStringLiteral("NORVA_FIS.MARCA_BEM"), QStringLiteral("ID_MARCA_BEM"), QStringLiteral("CODIGO_MARCA_BEM"),
                                                QString(), campo("CODIGO_MARCA_BEM").Value()));
@@ -601,7 +601,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
         auto modelo = Consulta(ModeloBem(), {{"CODIGO_MODELO_BEM", campo("CODIGO_MODELO_BEM").Value()}, {"ID_MARCA_BEM", campo("ID_MARCA_BEM").Value()}});
         campo("ID_MODELO_BEM").Value(modelo->IsEmpty() ? Variant() : modelo->FieldByName(QStringLiteral("ID_MODELO_BEM")).Value());
     }
-    // 4.
+    // An item with an asset keeps it.
     if (naJanela && janela->controle_patrimonial == 1) {
         const bool semBem = campo("CODIGO_BEM").IsNull();
         janela->DBEdit29->Enabled(semBem);
@@ -612,9 +612,9 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
                                                            QStringLiteral("id_categoria"), QString(), campo("id_categoria_bem").Value()));
         if (n("gerar_ciap_bem") == 0) campo("valor_base_ciap_bem").AsFloat(0);
     }
-    // 5.
+    // Without ST refund, the ST values by the situation.
     auto ressarcimento = Consulta(RessarcimentoSt(), {{"sequencial_categoria_entrada", categoria}});
-    if (!ressarcimento->IsEmpty() && Numero(*ressarcimento, "ressarcimento_st") == 0) {
+    if (!ressarcimento->IsEmpty() && NumeroPortao(*ressarcimento, "ressarcimento_st") == 0) {
         auto st = Consulta(SubstituicaoTributaria(), {{"situacao_icms", campo("CODIGO_SITUACAO_TRIBUTARIA").Value()}});
         // The field is focused by its name, else by the window's edit of the same column.
         auto recusaSt = [&](const QString& mensagem, const char* controle, TWinControl* mesmaColuna) {
@@ -626,7 +626,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
             Abort();
         };
         auto zeroOuNulo = [&](const char* c) { return campo(c).IsNull() || n(c) == 0; };
-        if (!st->IsEmpty() && Numero(*st, "substituicao_tributaria") == 1) {
+        if (!st->IsEmpty() && NumeroPortao(*st, "substituicao_tributaria") == 1) {
             if (zeroOuNulo("BASE_CALCULO_ICMS_ST"))
                 recusaSt(QStringLiteral("Informe Base Calculo ICMS ST "), "DbEdtBaseCalculoAproveitamentoICMSST", naJanela ? janela->DbEdtBaseCalculoAproveitamentoICMSST : nullptr);
             if (zeroOuNulo("ALIQUOTA_ICMS_ST"))
@@ -652,7 +652,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
                          combo, nullptr);
         }
     }
-    // 6.
+    // COFINS follows PIS; the rates as keyed.
     campo("SITUACAO_TRIBUTARIA_COFINS").Value(campo("SITUACAO_TRIBUTARIA_PIS").Value());
     campo("ALIQUOTA_PIS").Value(campo("ALIQUOTA_PERCENTUAL_PIS").Value());
     campo("ALIQUOTA_COFINS").Value(campo("ALIQUOTA_PERCENTUAL_COFINS").Value());

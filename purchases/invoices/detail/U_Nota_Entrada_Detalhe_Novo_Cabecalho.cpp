@@ -156,14 +156,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit(TObject*) { SaidaParceiro
 
 void TF_Nota_Entrada_Detalhe_Novo::SaidaParceiro(TDBEdit* editSaida)
 {
-    // 1.
+    // Only in edit; the partner as shown is kept.
     if (!Editando()) {
         vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
         codigo_fornecedor_pesquisa_lupa = 0;
         ExibeCamposTransparentes();
         return;
     }
-    // 8. also when a step refuses the partner, before the refusal reaches the user.
+    // The partner as shown is kept also when a step refuses the partner, before the refusal reaches the user.
     const auto fim = [this] {
         vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
         codigo_fornecedor_pesquisa_lupa = 0;
@@ -180,26 +180,26 @@ void TF_Nota_Entrada_Detalhe_Novo::SaidaParceiro(TDBEdit* editSaida)
 
 void TF_Nota_Entrada_Detalhe_Novo::BuscaParceiro(TDBEdit* editSaida)
 {
-    // 2.
+    // An emptied code or document empties the other.
     TDBEdit* outra = editSaida == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;
     if (MainTable->FieldByName(editSaida->DataField()).AsString().trimmed().isEmpty()) MainTable->FieldByName(outra->DataField()).Clear();
-    // 3.
+    // The edit the partner was typed in.
     ctrl = editSaida;
-    // 4.
+    // The supplier or the customer.
     if (DBEdit1->DataField() == QLatin1String("CODIGO_FORNECEDOR"))
         CarregaFornecedor();
     else
         CarregaCliente();
-    // 5.
+    // The rural property's state.
     if (!Campo("ID_PROPRIEDADE_RURAL").IsNull()) {
         auto p = Consulta(UFPropriedade(), {{"id_propriedade_rural", Campo("ID_PROPRIEDADE_RURAL").Value()}});
         if (!p->IsEmpty()) Campo("UF_CLIENTE_FORNECEDOR").Value(p->FieldByName(QStringLiteral("uf")).Value());
     }
-    // 6.
+    // A new partner is proposed its carrier.
     if (Numero(Campo("CODIGO_CLIENTE").Value()) != Numero(v_codigo_cliente_old) ||
         Numero(Campo("CODIGO_FORNECEDOR").Value()) != Numero(v_codigo_fornecedor_old))
         SugereTransportadora();
-    // 7.
+    // The partner as now shown.
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
     v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
 }
@@ -207,30 +207,30 @@ void TF_Nota_Entrada_Detalhe_Novo::BuscaParceiro(TDBEdit* editSaida)
 void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
 {
     if (!Editando()) return;
-    // 1.
+    // An unchanged supplier is not looked up again.
     const QString codigo = Campo("CODIGO_FORNECEDOR").AsString();
     if (codigo == vCGCFornecedorold && Numero(Campo("CODIGO_FORNECEDOR").Value()) != 0) return;
-    // 2.
+    // No customer and no contract on a supplier's invoice.
     for (const char* c : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
         Campo(c).Clear();
     LimpaContrato();
-    // 3.
+    // The supplier by its code or its CNPJ.
     const bool porCnpj = ctrl == DBEdtCNPJPessoa;
     auto q = Consulta(FornecedorPorCodigoOuCnpj(),
                       {{"CODIGO_FORNECEDOR", porCnpj ? Variant(0.0) : Variant(Numero(Campo("CODIGO_FORNECEDOR").Value()))},
                        {"CGC_FORNECEDOR", porCnpj ? Campo("CGC_FORNECEDOR").Value() : Variant(QString())}});
-    // 4.
+    // The supplier's fields start empty.
     for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
                           "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
         Campo(c).Clear();
-    // 5.
+    // None found leaves them empty; several are chosen among.
     if (q->IsEmpty()) return;
     int linhas = 0;
     for (q->First(); !q->Eof(); q->Next()) ++linhas;
     q->First();
     Variant cod, uf, nome, cgc;
     if (linhas == 1) {
-        // 6.
+        // The supplier's code, name, state and CNPJ.
         cod = q->FieldByName(QStringLiteral("codigo_fornecedor")).Value();
         nome = q->FieldByName(QStringLiteral("Razao_Social")).Value();
         uf = q->FieldByName(QStringLiteral("UF")).Value();
@@ -238,7 +238,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
         if (EntidadeAtiva(Numero(q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value())) == 0)
             Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     } else {
-        // 7. The supplier chosen among those sharing the CNPJ passes the same entity check.
+        // The supplier chosen among those sharing the CNPJ passes the same entity check.
         cgc = q->FieldByName(QStringLiteral("CGC")).Value();
         SelecionaFornecedorPorCNPJ(cgc.ToString(), cod, uf, nome);
         if (cod.IsNullOrEmpty()) {
@@ -256,11 +256,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
     Campo("NOME_CLIENTE_FORNECEDOR").Value(nome);
     Campo("UF_CLIENTE_FORNECEDOR").Value(uf);
     Campo("CGC_FORNECEDOR").Value(cgc);
-    // 8.
+    // The supplier's country and entity.
     auto pe = Consulta(FornecedorPaisEntidade(), {{"CODIGO_FORNECEDOR", Variant(Numero(Campo("CODIGO_FORNECEDOR").Value()))}});
-    // 9.
+    // The rural property of a farmer.
     ExibePropriedadeRural(!pe->IsEmpty() && !pe->FieldByName(QStringLiteral("PROPRIEDADE_RURAL")).IsNull());
-    // 10, 11.
+    // The masks by the country and the kind of entity.
     AplicaMascarasFornecedor(pe->IsEmpty() ? Variant(Null) : pe->FieldByName(QStringLiteral("CODIGO_PAIS")).Value(),
                              pe->IsEmpty() ? Variant(Null) : pe->FieldByName(QStringLiteral("TIPO_ENTIDADE")).Value());
 }
@@ -291,15 +291,15 @@ void TF_Nota_Entrada_Detalhe_Novo::SelecionaFornecedorPorCNPJ(const QString& CGC
 void TF_Nota_Entrada_Detalhe_Novo::CarregaCliente()
 {
     if (!V_Carrega_CPF_CNPJ) return;
-    // 1.
+    // No supplier on a customer's invoice.
     for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
         Campo(c).Clear();
-    // 2.
+    // The customer by its code or its CNPJ.
     const bool porCnpj = ctrl == DBEdtCNPJPessoa;
     auto q = Consulta(ClientePorCodigoOuCnpj(), {{"codigo_cliente", porCnpj ? Variant(0.0) : Variant(Numero(Campo("CODIGO_CLIENTE").Value()))},
                                                  {"CGC_CLIENTE", porCnpj ? Campo("CGC_CLIENTE").Value() : Variant(QString())}});
     if (!q->IsEmpty()) {
-        // 3.
+        // An inactive customer is refused.
         if (EntidadeAtiva(Numero(q->FieldByName(QStringLiteral("id_entidade")).Value())) == 0)
             Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
         const Variant cod = q->FieldByName(QStringLiteral("codigo_cliente")).Value();
@@ -311,25 +311,25 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaCliente()
         Campo("UF_CLIENTE_FORNECEDOR").Value(q->FieldByName(QStringLiteral("uf")).Value());
         Campo("CGC_CLIENTE").Value(q->FieldByName(QStringLiteral("cgc")).Value());
     } else {
-        // 4.
+        // None found leaves the customer's fields empty.
         for (const char* c : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR",
                               "CGC_CLIENTE"})
             Campo(c).Clear();
     }
-    // 5.
+    // The customer's rural property.
     VerificaPropriedadeCliente();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*)
 {
     if (!DBEdit1->CanFocus()) return;
-    // 1.
+    // The partner's edit, which list to offer.
     FocaSeVisivel(DBEdit1);
     vCGCFornecedorold = QStringLiteral("0");
     const bool fornecedor = DBEdit1->DataField() == QLatin1String("CODIGO_FORNECEDOR");
-    // 2.
+    // The supplier or customer list.
     const Variant escolhido = Pesquisa5(fornecedor ? PesquisaFornecedor() : PesquisaCliente(), 2, 1, 1);
-    // 3-5.
+    // The chosen partner, as if typed.
     if (!escolhido.IsNullOrEmpty()) {
         codigo_fornecedor_pesquisa_lupa = Numero(escolhido);
         const QString tabela = fornecedor ? QStringLiteral("NORVA_MAT.FORNECEDOR") : QStringLiteral("NORVA_FIN.CLIENTE");
@@ -348,7 +348,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*)
             Campo("SERIE_COMPLEMENTO").Clear();
         }
     }
-    // 6.
+    // The panel's height by the contract group.
     Panel1->Height(grbContratoDespesas->Visible() ? 320 : 220);
 }
 
@@ -467,20 +467,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(TObject*)
 {
     if (!Editando()) return;
-    // 1.
+    // The company.
     auto q = Consulta(Empresa(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
-    // 2.
+    // An unknown or forbidden company is refused.
     if (q->IsEmpty()) {
         Campo("CODIGO_EMPRESA").Clear();
         Recusa(QStringLiteral("Empresa não permitida ou não cadastrada!"), mtError, DBEdit5);
     }
-    // 3.
+    // The company's name, state and country.
     Campo("RAZAO_SOCIAL_EMPRESA").Value(q->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
     Campo("UF_EMPRESA").Value(q->FieldByName(QStringLiteral("UF")).Value());
     Campo("CODIGO_PAIS").Value(q->FieldByName(QStringLiteral("CODIGO_PAIS")).Value());
-    // 4.
+    // The key's consultation.
     ExibeConsultaChaveAcesso();
-    // 5. Another company consults the key again.
+    // Another company consults the key again.
     if (!Campo("CHAVE_ACESSO_NFE").AsString().trimmed().isEmpty()) {
         v_ChaveAcessoNfe.clear();
         ErroChaveAcessoSefaz = QStringLiteral("N");
@@ -521,7 +521,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TObject*)
     const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString().trimmed();
     const auto transporte = [](const QString& m) { return m == QLatin1String("57") || m == QLatin1String("63") || m == QLatin1String("67"); };
     if (!modelo.isEmpty()) {
-        // 2.
+        // The model's description and key.
         auto q = Consulta(Modelo(), {{"CODIGO", Variant(modelo)}});
         if (q->IsEmpty()) {
             if (TField* d = MainTable->FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"))) d->AsString(QString());
@@ -530,9 +530,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TObject*)
         }
         if (TField* d = MainTable->FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"))) d->Value(q->FieldByName(QStringLiteral("Descricao")).Value());
         Campo("ID_MODELO_DOCUMENTO_EFD").Value(q->FieldByName(QStringLiteral("id_modelo_documento_efd")).Value());
-        // 3.
+        // The energy tab.
         ConfiguraAbaEnergia();
-        // 4.
+        // A changed model shows or hides the transport tab.
         if (modelo != v_codigo_modelo_documento_old) {
             if (!transporte(modelo) && NFeEstorno != 1) {
                 tbsTransporte->TabVisible(false);
@@ -545,15 +545,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TObject*)
                 exibePageControlInferior();
             }
         }
-        // 5.
+        // The carrier proposed again.
         SugereTransportadora();
         v_codigo_modelo_documento_old = modelo;
     } else {
-        // 1.
+        // No model, no description nor key.
         if (TField* d = MainTable->FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"))) d->AsString(QString());
         Campo("ID_MODELO_DOCUMENTO_EFD").Clear();
     }
-    // 6.
+    // The access key and its consultation.
     ExibeChaveAcesso();
     ExibeConsultaChaveAcesso();
     if (PnConsultaChaveAcesso->Visible()) {
@@ -582,11 +582,11 @@ bool TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoHabilitada()
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso()
 {
-    // 1.
+    // The last SEFAZ answer is cleared.
     LblResultadoSefaz->Visible(false);
     LblResultadoSefaz->Caption(QString());
     TimerSefaz->Enabled(false);
-    // 2, 3.
+    // The consultation panel where the key may be consulted.
     const bool consulta = DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0 && Numero(Campo("IMPORTADA").Value()) == 0 && ConsultaChaveAcessoHabilitada();
     PnConsultaChaveAcesso->Visible(consulta);
     if (consulta) TimerSefaz->Enabled(true);
@@ -594,22 +594,22 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso()
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*)
 {
-    // 1.
+    // No key, or an imported invoice: nothing to consult.
     if (Campo("CHAVE_ACESSO_NFE").AsString().trimmed().isEmpty() || Numero(Campo("IMPORTADA").Value()) != 0) {
         ErroChaveAcessoSefaz = QStringLiteral("N");
         return;
     }
-    // 2.
+    // The SEFAZ buttons.
     SBSinconizaSEFAZ->Enabled(true);
     SBConsultaSEFAZ->Enabled(true);
-    // 3.
+    // The consultation panel.
     ExibeConsultaChaveAcesso();
-    // 4. An unchanged key is not queried again.
+    // An unchanged key is not queried again.
     if (PnConsultaChaveAcesso->Visible() && DBEdit_ChaveAcessoNFe->Text() != v_ChaveAcessoNfe) {
         SincronizaTecnoSpeed = 0;
         ConsultaNotaArmazenada();
     }
-    // 5.
+    // The key as consulted.
     v_ChaveAcessoNfe = DBEdit_ChaveAcessoNFe->Text();
 }
 

@@ -29,13 +29,13 @@ double NumeroCategoria(const TQuery& q, const char* coluna)
 
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*)
 {
-    // 1.
+    // The requester goes with the category.
     Campo("CODIGO_FUNCIONARIO").Clear();
     if (TField* nome = MainTable->FindField(QStringLiteral("NOME"))) nome->Clear();
-    // 2.
+    // Only where the edit takes the focus.
     if (!DBEdit28->CanFocus()) return;
     FocaSeVisivel(DBEdit28);
-    // 3.
+    // The category list.
     if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     TQuery& q = *F_PesquisaGlobal->Query;
     q.Close();
@@ -44,7 +44,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*)
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = false;
     const Variant escolhida = F_PesquisaGlobal->Open();
-    // 4.
+    // The chosen category, as if typed.
     if (escolhida.IsNullOrEmpty()) return;
     Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value(escolhida);
     DBEdit28Exit(b_categoria);

@@ -581,14 +581,14 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertenciaObrigatoria()
 void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia()
 {
     using namespace NotaEntradaConferenciaSQL;
-    // 1.
+    // The invoice validated again.
     Executa(NotaEntradaDetalheSQL::ValidarNota(), {{"SEQUENCIAL_NOTA", Chave()}});
-    // 2.
+    // Divergences under analysis refuse.
     auto o = Consulta(DivergenciasDoTipo(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"TIPO", Variant(QStringLiteral("O"))}});
     if (o->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0)
         Recusa(QStringLiteral("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo \"Obrigatório!\""),
                mtInformation);
-    // 3.
+    // Without divergences to write off there is nothing more.
     auto a = Consulta(DivergenciasDoTipo(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"TIPO", Variant(QStringLiteral("A"))}});
     if (a->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() == 0) return;
     auto dialogo = std::make_unique<TF_Consulta_Divergencia_Baixar>(this);
@@ -613,9 +613,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*)
 {
     using namespace NotaEntradaConferenciaSQL;
     const Variant empresa = Campo("CODIGO_EMPRESA").Value();
-    // 1.
+    // No web hooks yet.
     EnviaWebHooks = QStringLiteral("N");
-    // 2.
+    // The divergences, under the stock control's version.
     Q_Divergencias.Close();
     Q_Divergencias.Open();
     const Variant versao = LeConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
@@ -623,7 +623,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*)
         MessageDlg(QStringLiteral("Não é possível baixar divergências do tipo Recepção Física."), mtWarning, mbOK, 0);
         return;
     }
-    // 3.
+    // The company must allow writing them off.
     auto permite = Consulta(PermiteBaixarDivergencia(), {{"CODIGO_EMPRESA", empresa}});
     if (!permite->IsEmpty() && permite->FieldByName(QStringLiteral("PERMITE_BAIXAR_DIVERGENCIA_NE")).AsFloat() == 1) {
         bool liberado = false;
@@ -647,14 +647,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*)
         }
         if (!liberado) return;
     }
-    // 4.
+    // The company's way of writing them off.
     auto forma = Consulta(NotaEntradaDetalheSQL::FormaBaixarDivergencia(), {{"CODIGO_EMPRESA", empresa}});
     if (!forma->IsEmpty() && forma->FieldByName(QStringLiteral("FORMA_BAIXAR_DIVERGENCIA")).AsFloat() != 0) {
         verificaAdvertencia();
         verificaWorkflow();
         return;
     }
-    // 5.
+    // The justification, then the write-off.
     verificaAdvertenciaObrigatoria();
     {
         auto dialogo = std::make_unique<TF_Consulta_Divergencia_Baixar>(this);
@@ -675,6 +675,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*)
             }
         }
     }
-    // 6.
+    // The window by the situation.
     ativaDesativaTela(!Encerrada(Situacao()));
 }

@@ -147,7 +147,7 @@ QString DocumentosRelacionados()
                QString::fromUtf8(recepcaoECondicoes) + comum;
     };
     return QStringLiteral(
-               // 1. An entry invoice of a customer.
+               // An entry invoice of a customer.
                "SELECT /*PRG #1754*/ ") + rotulo("Entrada") + QStringLiteral(",\n"
                "       NE.ESPECIE, NE.SERIE, TO_CHAR(NE.NOTA_ENTRADA) NUMERO_DOCUMENTO, NE.DATA_EMISSAO, NE.DATA_ENTRADA,\n"
                "       C.RAZAO_SOCIAL CLIENTE_FORNECEDOR, NE.VALOR_TOTAL, D.ID_NOTA_ENTRADA_DOCUMENTOS, C.CGC CODIGO_FORNECEDOR,\n"
@@ -161,7 +161,7 @@ QString DocumentosRelacionados()
                "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE\n"
                "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"
                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
-           // 2. An entry invoice of a supplier, with the freight of the purchase orders the related
+           // An entry invoice of a supplier, with the freight of the purchase orders the related
            // entry invoices delivered.
            QStringLiteral("UNION ALL\n"
                "SELECT ") + rotulo("Entrada") + QStringLiteral(",\n"
@@ -181,7 +181,7 @@ QString DocumentosRelacionados()
                "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
                "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL\n"
                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
-           // 3. An outgoing invoice, with the freight its sales order pays.
+           // An outgoing invoice, with the freight its sales order pays.
            QStringLiteral("UNION ALL\n"
                "SELECT ") + rotulo("Saída") + QStringLiteral(",\n"
                "       NS.ESPECIE, NS.SERIE, TO_CHAR(NS.NOTA_SAIDA), NS.DATA_EMISSAO, NS.DATA_EMISSAO,\n"
@@ -195,16 +195,16 @@ QString DocumentosRelacionados()
                "  LEFT JOIN NORVA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
                "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") + comum +
-           // 4. A producer invoice (its partner the farmer's supplier record, when the farmer has one) with
+           // A producer invoice (its partner the farmer's supplier record, when the farmer has one) with
            // the first reception of its cattle order.
            recebimento("  LEFT JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO =\n"
                        "       (SELECT MIN(R1.ID_RECEBIMENTO_GADO) FROM NORVA_PEC.RECEBIMENTO_GADO R1 WHERE R1.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO)\n"
                        " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                        "   AND D.ID_RECEBIMENTO_GADO IS NULL\n") +
-           // 5. A producer invoice with the reception the row names.
+           // A producer invoice with the reception the row names.
            recebimento("  JOIN NORVA_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = D.ID_RECEBIMENTO_GADO\n"
                        " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n") +
-           // 6. A document the row itself describes because the system does not have it.
+           // A document the row itself describes because the system does not have it.
            QStringLiteral("UNION ALL\n"
                "SELECT ") + rotulo("Recebimento") + QStringLiteral(",\n"
                "       D.MODELO, D.SERIE, D.NUMERO_DOCUMENTO, D.DATA_EMISSAO, D.DATA_EMISSAO, NULL, 0, D.ID_NOTA_ENTRADA_DOCUMENTOS, NULL,\n"
@@ -216,7 +216,7 @@ QString DocumentosRelacionados()
                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                "   AND D.NOTA_ENTRADA_RELACIONADA IS NULL AND D.NOTA_SAIDA_RELACIONADA IS NULL AND D.ID_NOTA_FISCAL_PRODUTOR IS NULL\n") +
            comum +
-           // 7. The farmer's document typed in (an inconsistency only when it carries a typed number:
+           // The farmer's document typed in (an inconsistency only when it carries a typed number:
            // without one it is already shown above).
            QStringLiteral("UNION ALL\n"
                "SELECT ") + rotulo("Nota Fiscal Produtor") + QStringLiteral(",\n"
@@ -230,7 +230,7 @@ QString DocumentosRelacionados()
                "  LEFT JOIN NORVA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = D.NP_ID_PROPRIEDADE_RURAL\n"
                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
                "   AND (D.TIPO = 'P' OR (D.TIPO = 'I' AND D.NP_NUMERO_NOTA_FISCAL_PRODUTOR IS NOT NULL))\n"
-               // 8. The CT-e; its partner is this invoice's supplier, else its customer.
+               // The CT-e; its partner is this invoice's supplier, else its customer.
                "UNION ALL\n"
                "SELECT 'CT-e',\n"
                "       TO_CHAR(CT.ESPECIE), TO_CHAR(CT.SERIE), TO_CHAR(CT.NUMERO_DOCUMENTO), CT.DATA_EMISSAO, CT.DATA_EMISSAO,\n"

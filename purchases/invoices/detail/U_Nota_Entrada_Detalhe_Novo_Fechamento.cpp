@@ -307,7 +307,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
     // The import consults nothing: an invoice whose situation was never read is not closed,
     // and nothing is recorded of it.
     if (ImportandoNota) throw Exception(naoFecha(QStringLiteral("NÃO CONSULTADA")));
-    // 1.
+    // SEFAZ's status of the key.
     TRetornoManager retorno;
     {
         const double empresa = ValorFechamento(Campo("CODIGO_EMPRESA"));
@@ -328,18 +328,18 @@ bool TF_Nota_Entrada_Detalhe_Novo::SituacaoSefazPermiteFechar(const QString& cha
         delete retorno.XML;
         retorno.XML = nullptr;
     }
-    // 2.
+    // The status as a situation.
     const QString situacao = SituacaoSefazDoStatus(retorno.situacao.trimmed().toInt());
-    // 3.
+    // The key's stored consultation.
     qryConsultaSituacaoChave.Close();
     qryConsultaSituacaoChave.ParamByName(QStringLiteral("chave")).AsString(chave);
     qryConsultaSituacaoChave.Open();
-    // 4.
+    // An authorised NF-e must have its operation confirmed.
     if (!qryConsultaSituacaoChave.IsEmpty() && situacao.startsWith(QLatin1String("AUTORIZADA")) && especie == QLatin1String("NFE")) {
         auto feito = Consulta(SQLFechamento::ManifestoConfirmado(), {{"chave_acesso", Variant(chave)}});
         if ((feito->IsEmpty() || feito->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0) && !ManifestaDestinatario(chave)) return false;
     }
-    // 5.
+    // An authorised key closes; any other refuses, its consultation cancelled.
     if (situacao.contains(QLatin1String("AUTORIZADA")) || situacao == QLatin1String("A")) return true;
     if (!qryConsultaSituacaoChave.IsEmpty())
         ExecutaTransacao(SQLFechamento::CancelaConsultaRetorno(),
@@ -467,24 +467,24 @@ bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
     Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(Campo("DATA_ENTRADA").Value());
     Q_ParametrosFinanceiro.Open();
-    // 1.
+    // The titles' approval.
     LimpaClausulaIn(10);
     auto titulos = Consulta(SQLFechamento::TitulosAprovacao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     bool precisaAprovacao = false, aprovados = false;
     for (; !titulos->Eof(); titulos->Next()) {
         InsereClausulaIn(10, titulos->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
         if (titulos->FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsFloat() == 1) precisaAprovacao = true;
-        // 3.
+        // Approved or released titles.
         const QString s = titulos->FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
         if (s == QLatin1String("V") || s == QLatin1String("A")) aprovados = true;
     }
-    // 2. and 5.
+    // No title approved: nothing to refuse; the financial parameters.
     if (titulos->RecordCount() == 0 || !aprovados) return false;
     const auto parametro = [this](const char* c) {
         return Q_ParametrosFinanceiro.IsEmpty() ? 0.0 : ValorFechamento(Q_ParametrosFinanceiro.FieldByName(QLatin1String(c)));
     };
     if (parametro("aprova_titulo_fechamento_nota") != 0) return false;
-    // 4.
+    // Whether the creator may approve.
     bool recusa = false;
     const double criador = parametro("Permite_Aprovacao_Criador");
     if (criador == 0 && !precisaAprovacao) recusa = true;
@@ -548,7 +548,7 @@ void TF_Nota_Entrada_Detalhe_Novo::GravaRestaurando(const std::vector<Variant>& 
 // Steps 16 to 18: what the window shows of the invoice as it now stands.
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaFechamento()
 {
-    // 16.
+    // The physical reception's divergences.
     Q_DivergenciaRecepcaoFisica.Close();
     Q_DivergenciaRecepcaoFisica.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
     Q_DivergenciaRecepcaoFisica.Open();
@@ -560,14 +560,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaFechamento()
     const QString situacao = Situacao();
     ativaDesativaTela(!SomenteLeituraFechamento(situacao));
     if (!SomenteLeituraFechamento(situacao)) VerificaPropriedadeRural();
-    // 17.
+    // The titles again on the financial tab.
     if (PageControl1->ActivePage() == TabSheetCusto) {
         AbreComChave(Q_Titulo_Pagar);
         if (tbsTituloReceber->TabVisible()) AbreTitulosCompensados();
         controlaBotoesTitulosPagar();
         PageControl1Change(PageControl1);
     }
-    // 18.
+    // The write-off command, the key's consultation and the modalities.
     b_baixar->Enabled(situacao == QLatin1String("D") || situacao == QLatin1String("V"));
     ExibeConsultaChaveAcesso();
     AplicaModalidadesCategoria();
@@ -579,18 +579,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
 {
     if (!MainTable || !MainTable->Active()) return;
     const bool fechando = b_conferir_nota->Caption() == QLatin1String("&Fechar Nota");
-    // 1.
+    // The operation starts as none, without web hooks.
     Tipo_Operacao = QStringLiteral("N");
     EnviaWebHooks = QStringLiteral("N");
     const Variant chaveNota = ImportandoNota ? Variant(SequenceNotaEntradaImportacao) : Chave();
     const double sequencial = chaveNota.IsNullOrEmpty() ? 0 : chaveNota.ToDouble();
     const QString chaveAcesso = Campo("chave_Acesso_nfe").AsString().trimmed();
     const QString especie = Campo("ESPECIE").AsString().toUpper();
-    // 2. (the recipient's confirmation goes out here: SEFAZ holds it whatever follows)
+    // (the recipient's confirmation goes out here: SEFAZ holds it whatever follows)
     if (fechando && ConfiguracaoFechamento("valida_situacao_ne_fechamento") == 1 && !chaveAcesso.isEmpty() &&
         (especie == QLatin1String("NFE") || especie == QLatin1String("CTE")) && !SituacaoSefazPermiteFechar(chaveAcesso, especie))
         return;
-    // 3.
+    // A bulletin's weight must match.
     if (fechando && GroupBox6->Visible() && PesoBoletimDivergente()) {
         if (ImportandoNota)
             encontrouDivergencia = true;
@@ -599,44 +599,44 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
             return;
         }
     }
-    // 4.
+    // An invoice the accounting API imported is not reopened.
     if (!Campo("IMPORTACAO_VANTOREL_API").IsNull()) {
         RecusaFechamento(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! "
                                         "Para manutenção utilizar o cadastro de Manutenção Nota Entrada! "));
         return;
     }
-    // 5.
+    // The bulletin's financial rule.
     try {
         VerificaRegraFinanceiraBO();
     } catch (const EAbort&) {
         return;
     }
-    // 6.
+    // The emission date.
     if (!ImportandoNota && Campo("DATA_EMISSAO").IsNull()) {
         RecusaFechamento(QStringLiteral("Data de Emissão deve ser preenchida! "));
         return;
     }
-    // 7.
+    // Pending changes saved.
     if (Editando()) {
         Grava();
         MainTable->Edit();
     }
-    // 8.
+    // An imported invoice's taxes generated.
     if (ValorFechamento(Campo("IMPORTADA")) == 1) b_gera_tributacao->Click();
-    // 9.
+    // A generated invoice is not reopened.
     if (Campo("ORIGEM").AsString() == QLatin1String("A")) {
         RecusaFechamento(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."),
                          true);
         return;
     }
-    // 10.
+    // A return's own invoice may forbid the operation.
     bool devolucaoCancelada = false;
     if (NotaDevolucaoImpede(devolucaoCancelada)) return;
     if (devolucaoCancelada) {
         if (!Editando()) MainTable->Edit();
         Campo("IMPORTADA").AsFloat(0);
     }
-    // 13. a., b., f., g. and 14.'s inventory: what refuses the command itself is asked before
+    // What refuses the command itself is asked before
     // its first block, so that a refused reopen leaves the remarks, batches and receptions of a
     // closed invoice as they were, and a refused close no batch finished on an open one.
     if (!fechando) {
@@ -646,20 +646,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*)
     } else if (ExisteInventarioPosterior(QStringLiteral("Fechar"))) {
         return;
     }
-    // 11. Each block commits by itself; a later failure does not undo it.
+    // Each block commits by itself; a later failure does not undo it.
     MarcaLotesDevolucao(true);
-    // 12.
+    // The invoice as it was, to restore on failure.
     std::vector<Variant> foto;
     for (const char* c : kColunasFoto) foto.push_back(Campo(c).Value());
     if (!fechando) {
-        // 13. c. to e., h.
+        // The reopening.
         ReabreNota();
     } else {
-        // 14.
+        // The divergences, then the operation is an insertion.
         Verifica_Divergencia();
         Tipo_Operacao = QStringLiteral("I");
     }
-    // 15.
+    // The save; a failure puts the invoice back.
     try {
         Grava();
     } catch (...) {
@@ -677,15 +677,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
 {
     if (!MainTable || !MainTable->Active()) return;
     const Variant chave = ImportandoNota && SequenceNotaEntradaImportacao != 0 ? Variant(SequenceNotaEntradaImportacao) : Chave();
-    // 1.
+    // The invoice validated.
     ExecutaTransacao(SQLFechamento::ValidarNota(), {{"SEQUENCIAL_NOTA", chave}});
-    // 2.
+    // The items' remarks into the titles.
     ExecutaTransacao(SQLFechamento::ConcatenaItensObsTitulo(), {{"SEQUENCIAL_NOTA", chave}});
-    // 3.
+    // The divergences by kind.
     auto contagem = Consulta(SQLFechamento::ContagemDivergencias(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
     const double obrigatorias = contagem->IsEmpty() ? 0 : contagem->FieldByName(QStringLiteral("OBRIGATORIAS")).AsFloat();
     bool advertencia = !contagem->IsEmpty() && contagem->FieldByName(QStringLiteral("ADVERTENCIAS")).AsFloat() > 0;
-    // 4. An imported invoice's items were written without the item window: their unit costs are
+    // An imported invoice's items were written without the item window: their unit costs are
     // walked again. A refusal of an item keeps the invoice from closing with a warning instead of
     // stopping the close. Each item's save also sums the invoice again from its header figures,
     // which a CT-e outside a services category does not carry (products and service both 0): the
@@ -706,7 +706,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
             Campo("VALOR_TOTAL").Value(total);
         }
     }
-    // 5.
+    // The situation by the divergences.
     if (!Editando()) MainTable->Edit();
     if (obrigatorias > 0) {
         Campo("SITUACAO").AsString(QStringLiteral("D"));
@@ -722,9 +722,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
         AbreComChave(Q_Compra);
         EnviaWebHooks = QStringLiteral("S");
     }
-    // 6. The refund the advances leave (its own rule says when it applies).
+    // The refund the advances leave (its own rule says when it applies).
     VerificaRessarcimento();
-    // 7.
+    // Divergences or warnings are shown, or marked when importing.
     if (obrigatorias > 0 || advertencia) {
         if (ImportandoNota) {
             encontrouDivergencia = true;
@@ -737,7 +737,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
         }
         AbreComChave(Q_Compra);
     }
-    // 8.
+    // The write-off commands by the warnings.
     const bool comAdvertencias = Situacao() == QLatin1String("V");
     b_baixar->Enabled(comAdvertencias && !b_reabrir->Enabled());
     BaixarDivergncias1->Enabled(comAdvertencias);

@@ -29,13 +29,13 @@ QString TF_Nota_Entrada_Detalhe_Novo::TipoFechamento() const
 void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*)
 {
     if (edtContrato->CanFocus()) FocaSeVisivel(edtContrato);
-    // 1.
+    // A supplier first.
     if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         if (!Editando()) MainTable->Edit();
         LimpaContrato();
         Recusa(QStringLiteral("É necessário informar o fornecedor!"), mtWarning);
     }
-    // 2.
+    // The supplier's contracts.
     const Variant escolhido = Pesquisa5(PesquisaContrato(), 1, 1, 1,
                                         {{QStringLiteral("CODIGO_FORNECEDOR"), Campo("CODIGO_FORNECEDOR").Value()},
                                          {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Chave()}});
@@ -50,18 +50,18 @@ void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TObject*)
     const QString situacao = Situacao();
     if (situacao != QLatin1String("A") && situacao != QLatin1String("D")) return;
     if (!Editando()) MainTable->Edit();
-    // 1.
+    // No contract clears its title.
     if (Campo("ID_CONTRATO").IsNull() || Campo("ID_CONTRATO").AsString().trimmed().isEmpty()) {
         LimpaContrato();
         Campo("SEQUENCIAL_TITULO_PAGAR").Clear();
         return;
     }
-    // 2.
+    // A supplier first.
     if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         LimpaContrato();
         Recusa(QStringLiteral("É necessário informar o fornecedor!"), mtWarning);
     }
-    // 3. A contract of another supplier cannot be settled by this invoice.
+    // A contract of another supplier cannot be settled by this invoice.
     auto c = Consulta(ContratoPendente(), {{"ID_CONTRATO", Campo("ID_CONTRATO").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     if (!c->IsEmpty() && Numero(c->FieldByName(QStringLiteral("codigo_fornecedor")).Value()) != Numero(Campo("CODIGO_FORNECEDOR").Value())) {
         LimpaContrato();
@@ -80,13 +80,13 @@ void TF_Nota_Entrada_Detalhe_Novo::edtContratoKeyDown(TObject*, Word& Key, TShif
 void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*)
 {
     if (edtParcela->CanFocus()) FocaSeVisivel(edtParcela);
-    // 1.
+    // A contract first.
     if (Campo("ID_CONTRATO").AsString().trimmed().isEmpty()) {
         if (!Editando()) MainTable->Edit();
         Campo("NUMERO_TITULO").Clear();
         Recusa(QStringLiteral("É necessário informar o contrato antes de pesquisar a parcela!"), mtWarning);
     }
-    // 2.
+    // The contract's instalments.
     const Variant escolhido = Pesquisa5(PesquisaParcela(), 1, 2, 1,
                                         {{QStringLiteral("ID_CONTRATO"), Campo("ID_CONTRATO").Value()},
                                          {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Chave()}});
@@ -104,17 +104,17 @@ void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*)
     const QString situacao = Situacao();
     if (situacao != QLatin1String("A") && situacao != QLatin1String("D")) return;
     if (!Editando()) MainTable->Edit();
-    // 1.
+    // No title clears it.
     if (Campo("NUMERO_TITULO").AsString().trimmed().isEmpty()) {
         for (const char* c : {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO"}) Campo(c).Clear();
         return;
     }
-    // 2.
+    // A contract first.
     if (Campo("ID_CONTRATO").AsString().trimmed().isEmpty()) {
         for (const char* c : {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO"}) Campo(c).Clear();
         Recusa(QStringLiteral("É necessário informar o contrato!"), mtWarning);
     }
-    // 3.
+    // The contract's instalment.
     auto p = Consulta(Parcela(), {{"ID_CONTRATO", Campo("ID_CONTRATO").Value()},
                                   {"SEQUENCIAL_NOTA_ENTRADA", Chave()},
                                   {"SEQUENCIAL_TITULO_PAGAR", Campo("SEQUENCIAL_TITULO_PAGAR").IsNull() ? Variant(Null) : Campo("SEQUENCIAL_TITULO_PAGAR").Value()},
@@ -143,13 +143,13 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick(TObject*)
 {
-    // 1.
+    // A supplier first.
     if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtWarning, mbOK, 0);
         if (DBEdit1->Enabled()) FocaSeVisivel(DBEdit1);
         return;
     }
-    // 2.
+    // The supplier's sales commissions.
     if (!valida_comissao) return;
     const Variant escolhido = Pesquisa5(PesquisaComissaoVenda(), 4, 1, 1,
                                         {{QStringLiteral("CODIGO_FORNECEDOR"), Campo("CODIGO_FORNECEDOR").Value()},
@@ -180,17 +180,17 @@ bool LinhaDoFornecedor(TQuery& q, double fornecedor, bool& doFornecedor)
 void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(TObject*)
 {
     if (DBContaCorrente->Text().trimmed().isEmpty() || !valida_comissao || !Editando()) return;
-    // 1.
+    // The commission.
     auto q = Consulta(ComissaoVenda(), {{"ID_CONTA_CORRENTE_AGENTE", Campo("ID_CONTA_CORRENTE_AGENTE").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     bool doFornecedor = false;
-    // 2.
+    // It must be a valid one.
     if (!LinhaDoFornecedor(*q, Numero(Campo("CODIGO_FORNECEDOR").Value()), doFornecedor)) {
         Campo("ID_CONTA_CORRENTE_AGENTE").Clear();
         MessageDlg(QStringLiteral("Comissão de Fechamento inválida ou não foi fechada a comissão!"), mtWarning, mbOK, 0);
         FocaSeVisivel(DBContaCorrente);
         return;
     }
-    // 3.
+    // Of the invoice's supplier.
     if (!doFornecedor) {
         Campo("ID_CONTA_CORRENTE_AGENTE").Clear();
         MessageDlg(QStringLiteral("Fornecedor informado na nota diferente do representante informado no fechamento da comissão!"), mtWarning, mbOK, 0);
@@ -202,13 +202,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteKeyDown(TObject*, Word& Key, T
 
 void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*)
 {
-    // 1.
+    // A supplier first.
     if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtWarning, mbOK, 0);
         if (DBEdit1->Enabled()) FocaSeVisivel(DBEdit1);
         return;
     }
-    // 2.
+    // The supplier's closings.
     if (!valida_comissao_compra && !valida_fechamento_frete_compra) return;
     const Variant escolhido = Pesquisa5(PesquisaFechamentoEntidade(), 4, 1, 1,
                                         {{QStringLiteral("CODIGO_FORNECEDOR"), Campo("CODIGO_FORNECEDOR").Value()},
@@ -223,12 +223,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*)
 {
     if (DBE_ComissaoEntidade->Text().trimmed().isEmpty() || (!valida_comissao_compra && !valida_fechamento_frete_compra) || !Editando()) return;
-    // 1.
+    // The closing.
     auto q = Consulta(FechamentoEntidade(), {{"ID_CONTA_CORRENTE_ENTIDADE", Campo("ID_CONTA_CORRENTE_ENTIDADE").Value()},
                                              {"TIPO", Variant(TipoFechamento())},
                                              {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     bool doFornecedor = false;
-    // 2.
+    // It must be a valid one.
     if (!LinhaDoFornecedor(*q, Numero(Campo("CODIGO_FORNECEDOR").Value()), doFornecedor)) {
         const bool comissao = TipoFechamento() == QLatin1String("CG");
         Campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
@@ -242,7 +242,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*)
         FocaSeVisivel(DBE_ComissaoEntidade);
         return;
     }
-    // 3.
+    // Of the invoice's supplier.
     if (!doFornecedor) {
         Campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
         MessageDlg(QStringLiteral("Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!"), mtWarning, mbOK, 0);

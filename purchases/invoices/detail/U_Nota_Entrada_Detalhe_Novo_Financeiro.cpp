@@ -219,26 +219,26 @@ bool EspecieCategoriaPermitida(const Variant& categoria)
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
 {
-    // 1.
+    // The items' apportionment first.
     verificaDivergenciaRateioItem();
-    // 2.
+    // Only where titles may be added.
     if (!b_add_vencimento->Enabled()) return;
-    // 3.
+    // The withheld taxes allow the title.
     if (!Valida_GeracaoTitPagar_ImpostosRetidos(NumFin(Chave()))) return;
-    // 4.
+    // The invoice saved, kept in edit.
     flag = QStringLiteral("Adiciona");
     if (!Editando()) MainTable->Edit();
     Grava();
     if (!Editando()) MainTable->Edit();
     const double chave = NumFin(Chave());
-    // 5.
+    // The supplier's commitments.
     Q_Empenho.Close();
     Q_Empenho.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(DBEdit1->Text());
     Q_Empenho.Open();
-    // 6.
+    // What the advances already cover of the invoice's titles.
     double vinculado = ValorVinculado();
     const double total = ValorNotaTitulos();
-    // 7.
+    // An uncovered rest offers the open advances.
     if (vinculado < total) {
         TDialogoDoPasso<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamento(F_Nota_Entrada_Detalhe_Titulo_Adiantamento);
         TQuery& lista = adiantamento.d->Q_Titulo_Adiantamento;
@@ -251,7 +251,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
         vinculado = ValorVinculado();
         if (vinculado < total && !lista.IsEmpty()) adiantamento.d->ShowModal();
     }
-    // 8.
+    // Nothing to pay and nothing linked: no title.
     const double vinculadoSemImposto = ColunaFin(*Consulta(FS::ValorVinculadoSemImposto(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(chave)}}), "VALOR_PAGO");
     if (vinculadoSemImposto == 0 && total == 0) {
         MessageDlg(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"), mtWarning, mbOK);
@@ -263,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
         return;
     }
     const double gerar = total - vinculadoSemImposto;
-    // 9.
+    // The receivables to offset, where the company offsets.
     const bool compensa = ColunaFin(*Consulta(FS::UtilizaCompensacao(), {{"CODIGO_EMPRESA", EmpresaAtual()}}), "UTILIZA_COMPENSACAO_FINANCEIRA") == 1;
     InseriuCompensacao = false;
     if (NumFin(Campo("DEVOLUCAO").Value()) == 0) {
@@ -287,12 +287,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
             InseriuCompensacao = c.InseriuCompensacao;
         }
     }
-    // 10.
+    // What the taxes withhold.
     const double retido = ColunaFin(*Consulta(FS::ValorRetido(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(chave)}}), "VALOR_RETIDO");
     double novaChave = 0;
-    // 11. Nothing left to pay after the withheld taxes: no title, the offsets are still tied.
+    // Nothing left to pay after the withheld taxes: no title, the offsets are still tied.
     if (Arredonda(2, gerar) - Arredonda(2, retido) > 0) {
-        // 12.
+        // The local company of the payables.
         const Variant empresa = EmpresaAtual();
         Variant local = Consulta(FS::EmpresaLocalParametros(), {{"CODIGO_EMPRESA", empresa}})->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR")).Value();
         if (local.IsNullOrEmpty()) {
@@ -300,14 +300,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
             local = c->IsEmpty() ? Variant(Null) : c->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value();
         }
         const double empresaLocal = local.IsNullOrEmpty() ? NumFin(empresa) : local.ToDouble();
-        // 13.
+        // The payee: the supplier, else the customer's supplier.
         double favorecido = NumFin(Campo("CODIGO_FORNECEDOR").Value());
         if (favorecido == 0) {
             if (Consulta(FS::ClienteFornecedor(), {{"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").Value()}})->IsEmpty())
                 Recusa(QStringLiteral("Atenção! Este cliente não é um fornecedor!"), mtWarning);
             favorecido = NumFin(Campo("CODIGO_CLIENTE").Value());
         }
-        // 14.
+        // A freight invoice's carrier.
         Q_VerificaTransportadora.Close();
         Q_VerificaTransportadora.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(chave);
         Q_VerificaTransportadora.Open();
@@ -316,7 +316,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
         else
             novaChave = PreparaTituloUnico(gerar, retido, favorecido, empresaLocal);
     }
-    // 18. The title the offsets are set against: the new one when it was saved, else the
+    // The title the offsets are set against: the new one when it was saved, else the
     // grid's current one.
     if (compensa) {
         double titulo = novaChave;
@@ -335,7 +335,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
         }
         AbreTitulosCompensados();
     }
-    // 19.
+    // The titles again on the browser's invoice.
     if (F_Nota_Entrada_Novo) MainTable = &F_Nota_Entrada_Novo->Q_Nota_Entrada;
     AbreComChave(Q_Titulo_Pagar);
     nao_gravou_detalhe = false;
@@ -345,12 +345,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
 // The carrier's instalment plan, every title in one unit: a failure leaves none of them.
 void TF_Nota_Entrada_Detalhe_Novo::GeraPlanoTransportadora(double valorGerar, double valorRetido, double favorecido, double empresaLocal)
 {
-    // 15.1
+    // The category's species must be allowed.
     if (!EspecieCategoriaPermitida(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()))
         Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), mtWarning);
-    // 15.2
+    // One transaction for the titles.
     TOwnTransaction tx(Q_GeraTituloPagar.Database());
-    // 15.3 The instalments take their share of what is to be paid, the last one the rest; the
+    // The instalments take their share of what is to be paid, the last one the rest; the
     // withheld taxes come off once, from the last.
     const TDateTime entrada = Campo("DATA_ENTRADA").AsDateTime();
     double acumulado = 0;
@@ -378,12 +378,12 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraPlanoTransportadora(double valorGerar, do
         Q_GeraTituloPagar.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
         Q_GeraTituloPagar.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsFloat(empresaLocal);
         Q_GeraTituloPagar.ExecSQL();
-        // 15.4
+        // Each title's cost, and its approval by the plan.
         Executa(FS::GeraCustoTituloPagar(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}, {"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
         if (TextoFin(plano, "CRITERIO_APROVACAO_PARCELAS") == QLatin1String("S") && numero == 1 && ultima > 1)
             Executa(FS::AprovaPrimeiraParcela(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}});
     }
-    // 15.5
+    // Committed; the last title shown.
     tx.Commit();
     AbreComChave(Q_Titulo_Pagar);
     Q_Titulo_Pagar.Last();
@@ -393,11 +393,11 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraPlanoTransportadora(double valorGerar, do
 // saved, 0 when none was.
 double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, double valorRetido, double favorecido, double empresaLocal)
 {
-    // 16.1
+    // The category's species, else the user's default.
     if (!EspecieCategoriaPermitida(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()) &&
         Consulta(FS::EspecieDefaultUsuario(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}})->IsEmpty())
         Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Verifique!"), mtError);
-    // 16.2
+    // The species the bulletins suggest.
     QString sugerido;
     LimpaClausulaIn(70);
     if (Q_BO.Active() && !Q_BO.IsEmpty()) {
@@ -412,16 +412,16 @@ double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, doubl
     const double total = ValorNotaTitulos();
     const auto preenche = [&](TQuery& t) {
         const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
-        // 16.4
+        // The title's invoice and companies.
         campo("SEQUENCIAL_NOTA_ENTRADA").Value(Chave());
         campo("CODIGO_EMPRESA").Value(Campo("CODIGO_EMPRESA").Value());
         campo("CODIGO_EMPRESA_LOCAL").AsFloat(empresaLocal);
-        // 16.5
+        // The financial parameters of the company.
         Q_ParametrosFinanceiro.Close();
         Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(campo("CODIGO_EMPRESA").Value());
         Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(Campo("DATA_ENTRADA").Value());
         Q_ParametrosFinanceiro.Open();
-        // 16.6
+        // The invoice's parameters.
         if (!Q_Parametros.Active()) {
             Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
             Q_Parametros.Open();
@@ -434,7 +434,7 @@ double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, doubl
             taxa = ColunaFin(Q_TaxaDescontoContratual, "DESCONTO_CONTRATUAL");
             desconto = Arredonda(2, taxa * total / 100);
         }
-        // 16.7 A later suggestion replaces the minimum due date.
+        // A later suggestion replaces the minimum due date.
         TDateTime vencimento = ColunaFin(Q_ParametrosFinanceiro, "DIAS_MINIMO_VENCIMENTO") > 0
                                    ? Q_ParametrosFinanceiro.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime()
                                    : Campo("DATA_ENTRADA").AsDateTime();
@@ -446,7 +446,7 @@ double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, doubl
         } else {
             InsereDataVencimentoTitulo.clear();
         }
-        // 16.8
+        // The payee and the dates.
         campo("CODIGO_FORNECEDOR").AsFloat(favorecido);
         campo("DATA_EMISSAO").Value(Campo("DATA_ENTRADA").Value());
         campo("DATA_VENCIMENTO_ORIGINAL").AsDateTime(vencimento);
@@ -456,26 +456,26 @@ double TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double valorGerar, doubl
         campo("NUMERO_TITULO_BANCO").AsString(QStringLiteral("."));
         campo("Codigo_Empenho").Value(Q_Empenho.IsEmpty() ? Variant(Null) : Q_Empenho.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
         campo("CODIGO_INDICE").Value(Campo("CODIGO_INDICE").Value());
-        // 16.9 The discount is the rate; a due date in the past moves it to the server's day.
+        // The discount is the rate; a due date in the past moves it to the server's day.
         if (desconto > 0) {
             campo("DESCONTO").AsFloat(taxa);
             const TDateTime hoje = DataServidor().DatePart();
             campo("DATA_DESCONTO").AsDateTime(hoje > vencimento ? hoje : vencimento);
             campo("DESC_TIPO_DESCONTO").AsString(QStringLiteral("%"));
         }
-        // 16.10
+        // The index, the number and the payee's name.
         campo("DESCRICAO_INDICE").Value(Campo("DESCRICAO_INDICE").Value());
         campo("NUMERO_TITULO").AsString(NumeroTitulo());
         campo("Razao_Social_Fornecedor").Value(BuscaValor(QStringLiteral("NORVA_MAT.Fornecedor"), QStringLiteral("Razao_Social"),
                                                           QStringLiteral("Codigo_Fornecedor"), QString(), campo("CODIGO_FORNECEDOR").Value()));
     };
-    // 16.12 The purchase-order cost of a title saved at once.
+    // The purchase-order cost of a title saved at once.
     const auto gravado = [&](double titulo) {
         const Variant custo = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
         if (custo.IsNullOrEmpty() || Campo("DATA_ENTRADA").IsNull() || custo.ToDateTime() > Campo("DATA_ENTRADA").AsDateTime() || total <= 0) return;
         ExecutaTransacao(FS::CustoTituloOrdemCompra(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}, {"VALOR_TOTAL", Variant(total)}});
     };
-    // 16.3, 16.11 to 16.14
+    // The payables screen adds the title.
     const double titulo = tela.Adiciona(preenche, gravado);
     // A title the user left unsaved does not exist: nothing may be set against its key.
     if (titulo == 0 || Consulta(FS::TituloExiste(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}})->IsEmpty()) return 0;
@@ -548,10 +548,10 @@ bool NotaFechada(const QString& situacao)
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*)
 {
     if (!b_modifica_vencimento->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
-    // 1.
+    // A change, not an import.
     flag = QStringLiteral("Modifica");
     ImportandoNota = false;
-    // 2. to 4.
+    // The payables screen changes the title.
     const TTelaTitulosNotaEntrada& tela = TelaTitulosNotaEntrada();
     if (!tela.Altera) throw Exception(QStringLiteral("A tela de Títulos a Pagar não está disponível."));
     bool fechada = NotaFechada(Situacao());
@@ -562,7 +562,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*)
         fechada = ColunaFin(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") == 1;
     }
     tela.Altera(ColunaFin(Q_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR"), fechada);
-    // 5.
+    // The titles again on the browser's invoice.
     if (F_Nota_Entrada_Novo) MainTable = &F_Nota_Entrada_Novo->Q_Nota_Entrada;
     AbreComChave(Q_Titulo_Pagar);
 }
@@ -570,18 +570,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
 {
     if (!b_exclui_vencimento->Enabled() || !Q_Titulo_Pagar.Active() || Q_Titulo_Pagar.IsEmpty()) return;
-    // 1. The button comes back on the way out, also after an error.
+    // The button comes back on the way out, also after an error.
     b_exclui_vencimento->Enabled(false);
     struct TReabilita {
         TF_Nota_Entrada_Detalhe_Novo& w;
         ~TReabilita()
         {
-            // 5.
+            // The delete command again.
             if (w.Q_Titulo_Pagar.Active() && !w.Q_Titulo_Pagar.IsEmpty()) w.b_exclui_vencimento->Enabled(w.v_credito_icms_ativo_permanente == 0);
         }
     } reabilita{*this};
     const double chave = NumFin(Chave());
-    // 2. A carrier plan goes whole, without a question.
+    // A carrier plan goes whole, without a question.
     Q_VerificaTransportadora.Close();
     Q_VerificaTransportadora.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(chave);
     Q_VerificaTransportadora.Open();
@@ -597,7 +597,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
         const QString origem = TextoFin(Q_Titulo_Pagar, "ORIGEM");
         const double titulo = ColunaFin(Q_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR");
         if (origem != QLatin1String("A") && origem != QLatin1String("T")) {
-            // 3.
+            // The payables screen deletes the title.
             const TTelaTitulosNotaEntrada& tela = TelaTitulosNotaEntrada();
             if (!tela.Exclui) throw Exception(QStringLiteral("A tela de Títulos a Pagar não está disponível."));
             const Variant tributacao = Q_Titulo_Pagar.FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).Value();
@@ -613,7 +613,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
             AbreComChave(Q_Titulo_Pagar);
             habilitaDesabilitaCampos();
         } else {
-            // 4. Advances and contract titles are only unlinked.
+            // Advances and contract titles are only unlinked.
             if (origem == QLatin1String("A") &&
                 MessageDlg(QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?"), mtConfirmation, mbYesNo) != mrYes)
                 Abort();
@@ -623,6 +623,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
             AbreComChave(Q_Titulo_Pagar);
         }
     }
-    // 5.
+    // The offset receivables again.
     if (tbsTituloReceber->TabVisible()) AbreTitulosCompensados();
 }

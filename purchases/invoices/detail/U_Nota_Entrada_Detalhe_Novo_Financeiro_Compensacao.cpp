@@ -14,10 +14,10 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TQuery& adian
 {
     if (!ordens.Active()) return;
     for (ordens.First(); !ordens.Eof(); ordens.Next()) {
-        // 1.
+        // What the advances already cover.
         const double vinculado =
             NumeroCampo(*Consulta(FS::ValorVinculado(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}}), QStringLiteral("VALOR_PAGO"));
-        // 2.
+        // An uncovered invoice takes its order's advance.
         if (vinculado < valorNota) {
             const QString ano = ordens.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).AsString();
             const QString numero = ordens.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString();
@@ -26,13 +26,13 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TQuery& adian
             adiantamentos.First();
             if (!adiantamentos.IsEmpty() && !adiantamentos.FieldByName(QStringLiteral("data_baixa")).IsNull()) {
                 const Variant titulo = adiantamentos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
-                // 2.1
+                // The advance linked.
                 ExecutaTransacao(FS::VinculaAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}, {"SEQUENCIAL_TITULO_PAGAR", titulo}});
-                // 2.2
+                // What it covers.
                 const double usado = NumeroCampo(*Consulta(FS::ValorUsadoAdiantamento(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)},
                                                                                          {"SEQUENCIAL_TITULO_PAGAR", titulo}}),
                                                  QStringLiteral("VALOR_PAGO"));
-                // 2.3
+                // The user told.
                 MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano + QStringLiteral("/") + numero +
                                QStringLiteral(" incluído automaticamente.") + QLatin1Char('\r') + QStringLiteral("Título: ") +
                                adiantamentos.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral(" Valor Compensado: ") +
@@ -40,7 +40,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TQuery& adian
                            mtInformation, mbOK);
             }
         }
-        // 3.
+        // The advances' list again, unfiltered.
         adiantamentos.Filtered(false);
         adiantamentos.Filter(QString());
         adiantamentos.Close();
@@ -56,11 +56,11 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreTitulosCompensados()
 void TF_Nota_Entrada_Detalhe_Novo::VerificaRessarcimento()
 {
     if (V_Ressarcimento_Automatico == QLatin1String("N")) return;
-    // 1.
+    // The refunds to offset.
     double valor = 0;
     Qr_Ressarcimento.Close();
     Qr_Ressarcimento.Open();
-    // 2.
+    // Their balance, whole or up to the invoice's value.
     if (!Qr_Ressarcimento.IsEmpty()) {
         valor = NumeroCampo(Qr_Ressarcimento, QStringLiteral("TOTAL_SALDO_COMPENSAR"));
         if (V_Ressarcimento_Automatico == QLatin1String("P") && Campo("VALOR_RESSARCIMENTO").AsFloat() == 0) {
@@ -73,7 +73,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaRessarcimento()
             if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) valor = 0;
         }
     }
-    // 3.
+    // Written on the invoice.
     if (!Editando()) MainTable->Edit();
     Campo("VALOR_RESSARCIMENTO").AsFloat(valor);
 }

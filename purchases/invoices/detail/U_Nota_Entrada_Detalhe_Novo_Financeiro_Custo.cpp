@@ -67,18 +67,18 @@ void RecusaAntesDoCusto(const TField& entrada)
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*)
 {
     if (!b_AdicionaCusto->Enabled()) return;
-    // 1.
+    // The entry date allows the distribution.
     RecusaAntesDoCusto(Campo("Data_Entrada"));
-    // 2.
+    // Pending changes saved.
     if (Editando()) {
         Grava();
         MainTable->Edit();
     }
-    // 3.
+    // Nothing left to distribute refuses.
     AbreComChave(Q_Total_Custo);
     if (NumeroCampo(Q_Total_Custo, QStringLiteral("A_DISTRIBUIR")) == 0 && NumeroCampo(Q_Total_Custo, QStringLiteral("VALOR_DISTRIBUIDO")) > 0)
         Recusa(QStringLiteral("Não há mais Saldo a ser Distribuído!!!"), mtWarning);
-    // 4.
+    // The new row in its dialog.
     if (!Q_DistribuicaoCusto.Active()) AbreComChave(Q_DistribuicaoCusto);
     F_Nota_Entrada_Detalhe_Custo_Novo->NovoRegistro(Q_DistribuicaoCusto);
     AbreComChave(Q_Total_Custo);
@@ -97,7 +97,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterInsert(TDataSet*)
 void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
 {
     if (!Q_DistribuicaoCusto.Active() || Q_DistribuicaoCusto.IsEmpty()) return;
-    // 1.
+    // A distribution a title holds may not change.
     Q_validaAlteracaoDistribuicao.Close();
     Q_validaAlteracaoDistribuicao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
     Q_validaAlteracaoDistribuicao.ParamByName(QStringLiteral("CODIGO_EMPENHO")).Value(Q_DistribuicaoCusto.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
@@ -106,18 +106,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
         Recusa(QStringLiteral("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item. Por favor, altere a "
                               "distribuição pelo item !"),
                mtInformation);
-    // 2.
+    // Nor one the items' distribution made.
     if (TextoCampo(Q_DistribuicaoCusto, QStringLiteral("ORIGEM")) == QLatin1String("A"))
         Recusa(QStringLiteral("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item.") + QLatin1Char('\r') +
                    QStringLiteral("Caso deseje alterá-lo, verifique as configurações de Conta Contábil e Objeto de Custo do Material!"),
                mtInformation);
-    // 3.
+    // Only where it may be changed.
     if (!b_ModificaCusto->Enabled()) return;
     ImportandoNota = false;
-    // 4.
+    // The user's right to change it.
     const TPermissaoDistribuicao p = LePermissao();
     if (!p.exclui) Recusa(QStringLiteral("Usuário não possui permissão para alterar a Distribuição Financeira !"), mtInformation);
-    // 5. Every title from the current one to the last; a forecast title never blocks.
+    // Every title from the current one to the last; a forecast title never blocks.
     if (NumCusto(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 && Q_Titulo_Pagar.Active()) {
         TQuery& t = Q_Titulo_Pagar;
         while (!t.Eof()) {
@@ -127,7 +127,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
             t.Next();
         }
     }
-    // 6. and 7.
+    // The row in its dialog, and the total again.
     const auto abre = [this] {
         F_Nota_Entrada_Detalhe_Custo_Novo->vchecaFormShow = false;
         F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(Q_DistribuicaoCusto);
@@ -151,14 +151,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*)
 {
     if (!b_ExcluiCusto->Enabled() || !Q_DistribuicaoCusto.Active() || Q_DistribuicaoCusto.IsEmpty()) return;
-    // 1.
+    // The user's right to delete it.
     const TPermissaoDistribuicao p = LePermissao();
     if (!p.exclui) Recusa(QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"), mtInformation);
-    // 2. Only the current title counts here.
+    // Only the current title counts here.
     if (NumCusto(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 && Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty() &&
         EmAprovacao(Q_Titulo_Pagar) && p.existe && !p.alteraAprovados)
         Recusa(QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !"), mtInformation);
-    // 3.
+    // Deleted, and the total again.
     F_Nota_Entrada_Detalhe_Custo_Novo->ExcluiRegistro(Q_DistribuicaoCusto);
     AbreComChave(Q_Total_Custo);
 }
@@ -181,7 +181,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
         Q_VerificaNotasReferenciadas.Open();
         return Q_VerificaNotasReferenciadas.FieldByName(QStringLiteral("referenciada")).Value();
     }();
-    // 1. The pair must be the user's.
+    // The pair must be the user's.
     if (!empenho.IsNullOrEmpty() && !objeto.IsNullOrEmpty()) {
         if (plano_contas_unificado != 0) {
             const bool existe = !Consulta(FS::ObjetoCustoEmpenhoUnificado(), {{"CODIGO_EMPENHO", empenho}, {"CODIGO_OBJETO_CUSTO", objeto},
@@ -201,10 +201,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
             Recusa(QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), mtWarning, focoObjeto);
         }
     }
-    // 2.
+    // The commitment's group must be of expenses.
     if (!empenho.IsNullOrEmpty() && Consulta(FS::GrupoEmpenho(), {{"CODIGO_EMPENHO", empenho}})->IsEmpty())
         Recusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), mtError);
-    // 3.
+    // The account must be the invoice's company's.
     const Variant conta = c.FieldByName(QStringLiteral("CONTA")).Value();
     if (!conta.IsNullOrEmpty()) {
         auto cc = Consulta(FS::ContaContabilNota(), {{"CONTA", conta}, {"CODIGO_EMPRESA", empresa}});
@@ -212,7 +212,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
         if (NumeroCampo(*cc, QStringLiteral("POSSUI_FILHOS")) == 1) Recusa(QStringLiteral("Conta Contábil não é do último nível !"), mtError, focoConta);
         c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value(cc->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
-    // 4. Under the unified chart the commitment is an account, which says whether it takes a
+    // Under the unified chart the commitment is an account, which says whether it takes a
     // cost object and which.
     if (plano_contas_unificado == 1) {
         // The dialog's account rules fill in, keep or clear the line's cost object first.

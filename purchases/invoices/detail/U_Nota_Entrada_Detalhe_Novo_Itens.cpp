@@ -96,7 +96,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeEdit(TDataSet*)
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
 {
     auto item = [this](const char* c) -> TField& { return Q_Item_Entrada.FieldByName(QLatin1String(c)); };
-    // 1.
+    // The material may be chosen.
     item("CODIGO_MATERIAL").ReadOnly(false);
     TF_Nota_Entrada_Detalhe_Item_Novo* janela = F_Nota_Entrada_Detalhe_Item_Novo;
     if (janela) {
@@ -104,7 +104,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
         janela->DBEdit11->Enabled(true);
         janela->b_almoxarifado->Enabled(true);
     }
-    // 2.
+    // The category's credits.
     const Variant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     auto cat = Consulta(NotaEntradaDetalheSQL::CategoriaCredito(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     if (cat->IsEmpty()) {
@@ -114,28 +114,28 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
         item("CREDITA_ICMS").Value(cat->FieldByName(QStringLiteral("CREDITA_ICMS")).Value());
         item("CREDITA_IPI").Value(cat->FieldByName(QStringLiteral("CREDITA_IPI")).Value());
     }
-    // 3.
+    // No PIS/COFINS credit yet; the item's keys.
     item("CREDITA_PIS").AsFloat(0);
     item("CREDITA_COFINS").AsFloat(0);
     item("SEQUENCIAL_NOTA_ENTRADA").Value(Chave());
     item("SEQUENCIAL_ITEM_ENTRADA").AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_item_entrada")));
-    // 4. and 5.; the asset's depreciation flag comes with the asset columns of the read.
+    // The values start at 0; the asset's depreciation flag comes with the asset columns of the read.
     for (const char* c : kZeradosNovoItem) item(c).AsFloat(0);
     if (TField* f = Q_Item_Entrada.FindField(QStringLiteral("CALCULAR_DEPRECIACAO"))) f->AsFloat(1);
     item("TPVIA_TRANSPORTE_INTERMEDIARIO").AsFloat(1);
     item("IMPORT_TIPO_INTERMEDIADOR").AsFloat(1);
     item("MOTREDADREM").AsFloat(9);
-    // 6.
+    // The category's DIFAL credit.
     item("CREDITA_DIFERENCIAL_ALIQUOTA")
         .AsFloat(NumeroOuZeroItem(BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("CREDITA_DIFERENCIAL_ALIQUOTA"),
                                      QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), categoria)));
-    // 7.
+    // An abroad invoice's IPI situation.
     const double pais = PaisEmpresa();
     const double paisNota = NumeroOuZeroItem(Campo("CODIGO_PAIS").Value());
     if (paisNota != 55 && pais != 5860) item("SITUACAO_TRIBUTARIA_IPI").AsString(QStringLiteral("003"));
-    // 8.
+    // An import's declaration kind.
     if (NumeroOuZeroItem(Campo("IMPORTACAO").Value()) == 1) item("TIPO_DI").AsFloat(0);
-    // 9.
+    // The last item's CFOP and situations.
     auto ultimo = Consulta(NotaEntradaDetalheSQL::UltimoItem(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     if (!ultimo->IsEmpty()) {
         const Variant cfop = ultimo->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).Value();
@@ -143,12 +143,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
         if (!cfop.IsNullOrEmpty()) item("CODIGO_NATUREZA_OPERACAO").Value(cfop);
         if (!cst.IsNullOrEmpty()) item("CODIGO_SITUACAO_TRIBUTARIA").Value(cst);
     }
-    // 10. to 12.
+    // The default PIS/COFINS and IPI situations.
     item("SITUACAO_TRIBUTARIA_PIS").AsString(QStringLiteral("70"));
     item("SITUACAO_TRIBUTARIA_COFINS").AsString(QStringLiteral("70"));
     if (pais == 5860) item("SITUACAO_TRIBUTARIA_IPI").AsString(QStringLiteral("003"));
     item("PREV_POSSUI_CONTRIBUICAO").AsFloat(0);
-    // 13. The product is typed in the item window.
+    // The product is typed in the item window.
     if (janela) {
         janela->DBEdit1->ReadOnly(false);
         janela->DBEdit1->Enabled(true);

@@ -211,18 +211,18 @@ bool TF_Nota_Entrada_Detalhe_Novo::PermiteVariasOrdensCompra()
 void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject*)
 {
     if (!b_add_ordem->Enabled()) return;
-    // 1.
+    // Items already keyed are confirmed.
     if (!Consulta(NotaEntradaDetalheSQL::ItensDaNota(), {{"sequencial_nota_entrada", Chave()}})->IsEmpty() &&
         MessageDlg(QString::fromUtf8("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a Operação ?"), mtConfirmation, mbYesNo) != mrYes)
         return;
-    // 2.
+    // The invoice saved first.
     GravaNotaAntes();
-    // 3.
+    // A second order only where the parameters allow it.
     if (!PermiteVariasOrdensCompra() && Q_Ordem_Compra_Entregue.Active() && !Q_Ordem_Compra_Entregue.IsEmpty())
         Recusa(QString::fromUtf8("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de Compra para a mesma "
                                  "nota fiscal. Por favor verifique."),
                mtError);
-    // 4. and 5.: whatever the dialog's outcome, the weights, the values' exits and the save follow.
+    // Whatever the dialog's outcome, the weights, the values' exits and the save follow.
     AbreComChave(Q_Ordem_Compra_Entregue);
     try {
         F_Nota_Entrada_Detalhe_Ordem_Novo->NovoRegistro(Q_Ordem_Compra_Entregue);
@@ -253,24 +253,24 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet*)
     using namespace NotaEntradaDetalheSQL;
     TQuery& oc = Q_Ordem_Compra_Entregue;
     const QString numero = oc.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString();
-    // 1.
+    // A second order only where the parameters allow it.
     if (!PermiteVariasOrdensCompra() && !numero.trimmed().isEmpty() &&
         !Consulta(OrdemJaEntregue(), {{"sequencial_nota_entrada", Chave()}})->IsEmpty())
         Recusa(QString::fromUtf8("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias Ordens de Compra para a mesma "
                                  "nota fiscal. Por favor verifique."),
                mtError);
-    // 2.
+    // No order number, nothing to link.
     if (numero.trimmed().isEmpty()) Abort();
-    // 3.
+    // The order, of the supplier or its head office.
     const QString matriz = Campo("CGC_MATRIZ").AsString().trimmed();
     const QString fornecedor = matriz.isEmpty() ? Campo("CGC_FORNECEDOR").AsString() : matriz;
     auto ordem = Consulta(OrdemDoFornecedor(), {{"numero_ordem", Variant(numero)}, {"fornecedor", Variant(fornecedor)}});
-    // 4.
+    // An unknown order is refused.
     if (ordem->IsEmpty()) Recusa(QString::fromUtf8("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !"), mtError);
-    // 5.
+    // The order's number, year, commitment and term.
     for (const char* c : {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
         if (TField* f = oc.FindField(QLatin1String(c))) f->Value(ordem->FieldByName(QLatin1String(c)).Value());
-    // 6. Dates are compared by day: an order issued on the invoice's issue date passes.
+    // Dates are compared by day: an order issued on the invoice's issue date passes.
     const TField& emissaoOrdem = ordem->FieldByName(QStringLiteral("DATA_EMISSAO"));
     const TField& emissaoNota = Campo("DATA_EMISSAO");
     if (validar_emissao_compra() && !emissaoOrdem.IsNull() && !emissaoNota.IsNull() &&
@@ -292,7 +292,7 @@ void TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimaisAfterInsert(TDataSet*)
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*)
 {
     if (!btnAdicionaOc->Enabled()) return;
-    // 1. The first cattle order of an invoice being created is linked before the category asks for one.
+    // The first cattle order of an invoice being created is linked before the category asks for one.
     if (!EmEdicao(MainTable)) MainTable->Edit();
     valida_ordem_compra_animais = false;
     try {
@@ -303,11 +303,11 @@ void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*)
     }
     valida_ordem_compra_animais = true;
     if (!EmEdicao(MainTable)) MainTable->Edit();
-    // 2.
+    // The cattle orders of the invoice.
     if (view_OrdCompAnimais->CanFocus()) view_OrdCompAnimais->SetFocus();
     const Variant escolhido =
         Pesquisa5Ordens(NotaEntradaDetalheSQL::OrdensCompraGado(), 1, 4, 1, {{QStringLiteral("sequencial_nota_entrada"), Chave()}});
-    // 3.
+    // The chosen order linked.
     if (!escolhido.IsNullOrEmpty()) {
         if (!qryOrdCompAnimais.Active()) AbreComChave(qryOrdCompAnimais);
         qryOrdCompAnimais.Insert();
@@ -316,7 +316,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*)
         qryOrdCompAnimais.ApplyUpdates();
         qryOrdCompAnimais.CommitUpdates();
     }
-    // 4.
+    // The list again.
     AbreComChave(qryOrdCompAnimais);
 }
 

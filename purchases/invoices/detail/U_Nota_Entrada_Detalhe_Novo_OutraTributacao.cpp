@@ -138,22 +138,22 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet*)
     TQuery& t = Q_Outra_Tributacao;
     auto c = [&t](const char* n) -> TField& { return t.FieldByName(QLatin1String(n)); };
     const TParam* pais = t.Params.FindParam(QStringLiteral("codigo_pais"));
-    // 1.
+    // The tax kind must be allowed.
     auto tipo = Consulta(otsql::TipoImpostoPermitido(), {{"codigo_pais", pais ? pais->Value() : Variant(Null)},
                                                        {"codigo_tipo_imposto", c("CODIGO_TIPO_IMPOSTO").Value()},
                                                        {"sequencial_categoria_entrada", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()},
                                                        {"frete", Variant(nesd::Numero(Campo("EH_FRETE").Value()))}});
     if (tipo->IsEmpty()) Recusa(QStringLiteral("Tipo imposto inválido !"), mtError, NoDialogo(&TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4));
-    // 2. A withholding is never shown on the document.
+    // A withholding is never shown on the document.
     auto retencao = Consulta(otsql::RetencaoTipoImposto(), {{"codigo_tipo_imposto", c("CODIGO_TIPO_IMPOSTO").Value()}});
     const bool cumulativa = nesd::NumeroCampo(retencao.get(), "BASE_CALCULO_CUMULATIVA") != 0;
     if (nesd::NumeroCampo(retencao.get(), "RETENCAO_FONTE") == 1) c("DESTACADO").AsFloat(0);
-    // 3.
+    // A retention code where the panel asks for one.
     const bool painel = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo && F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->PanelCodigoRetencao->Visible();
     if (painel && c("CODIGO_RETENCAO").AsString().trimmed().isEmpty())
         Recusa(QStringLiteral("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."), mtWarning,
                NoDialogo(&TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit5));
-    // 4.
+    // The code's IRRF retention kind.
     if (c("CODIGO_RETENCAO").AsString().trimmed().isEmpty()) {
         c("ID_TIPO_RETENCAO_IRRF").Clear();
     } else {
@@ -164,7 +164,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet*)
                    NoDialogo(&TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit5));
         c("ID_TIPO_RETENCAO_IRRF").Value(permitida->FieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).Value());
     }
-    // 5. Only a cumulative base may pass the invoice's total.
+    // Only a cumulative base may pass the invoice's total.
     if (!cumulativa) {
         const double base = ArredondaCasas(2, nesd::Numero(c("BASE_CALCULO").Value()));
         const double total = ArredondaCasas(2, nesd::Numero(Campo("VALOR_TOTAL").Value()));
@@ -177,11 +177,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet*)
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(TDataSet*)
 {
-    // 1. The entry date stays locked once the cost system took over from that date.
+    // The entry date stays locked once the cost system took over from that date.
     const Variant dataCusto = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
     const TField& entrada = Campo("DATA_ENTRADA");
     DBDateEdit1->Enabled(!(!dataCusto.IsNullOrEmpty() && !entrada.IsNull() && dataCusto.ToDateTime() > entrada.AsDateTime()));
-    // 2.
+    // The items' taxes generated again.
     ExecutaTransacao(NotaEntradaDetalheSQL::GeraTributacaoItem(), {{"sequencial_nota", Chave()}});
 }
 

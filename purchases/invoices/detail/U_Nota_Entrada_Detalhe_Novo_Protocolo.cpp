@@ -220,20 +220,20 @@ void TF_Nota_Entrada_Detalhe_Novo::ppDetailBand1BeforePrint(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*)
 {
     MontaProtocolo();
-    // 1.
+    // The invoice's protocol.
     Q_Protocolo.Close();
     Q_Protocolo.SQL.Text(NotaEntradaDetalheSQL::Protocolo());
     Q_Protocolo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
     Q_Protocolo.Open();
     Q_Protocolo.Last();
     Q_Protocolo.First();
-    // 2.
+    // Without one, nothing to print.
     if (Q_Protocolo.IsEmpty()) {
         Q_Protocolo.Close();
         MessageDlg(QStringLiteral("Não existe Protocolo a ser impresso!"), mtWarning, mbOK, 0);
         return;
     }
-    // 3. The preview goes and the query closes however the preview ends.
+    // The preview goes and the query closes however the preview ends.
     ppProtocolo->DeviceType = QStringLiteral("Screen");
     auto preview = std::make_unique<TF_Preview>(this);
     try {

@@ -165,16 +165,16 @@ double Centavos(double v) { return std::round(v * 100) / 100; }
 
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
 {
-    // 1.
+    // Accessory expenses need a products or services total.
     if (new_despesas_acessorias > 0 && new_total_produtos == 0 && NumeroRateio(Campo("VALOR_SERVICO").Value()) == 0)
         Recusa(QStringLiteral("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!"), mtError, DBEdit7);
-    // 2.
+    // Nothing changed, nothing to spread.
     if (new_total_produtos == old_total_produtos && new_descontos == old_descontos && new_despesas_acessorias == old_despesas_acessorias) return;
     if (old_descontos <= 0 && new_descontos <= 0 && old_despesas_acessorias <= 0 && new_despesas_acessorias <= 0) return;
-    // 3.
+    // The items' taxes, and whether any was changed by hand.
     auto q = Consulta(rsql::TributacaoAlteradaManual(), {{"sequencial_nota_entrada", Chave()}});
     if (q->IsEmpty() || CampoRateio(*q, "QTD_ITENS") == 0) return;
-    // 4.
+    // Taxes changed by hand are confirmed.
     if (CampoRateio(*q, "TRIBUTACAO_ALTERADA_MANUAL") == 1 &&
         MessageDlg(QStringLiteral("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão reprocessadas "
                                   "e as alterações manuais serão perdidas, deseja continuar?"),
@@ -201,21 +201,21 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaImpostoItens()
         // One unit of work: the items, their distributions, the remainders and the unit costs.
         TOwnTransaction tx(Q_Item_Entrada.Database());
         try {
-            // 1.
+            // The items.
             AbreComChave(Q_Item_Entrada);
-            // 2.2 A discount given on the items is never spread a second time from the invoice.
+            // A discount given on the items is never spread a second time from the invoice.
             auto descItem = Consulta(rsql::DescontoItens(), {{"sequencial_nota_entrada", nota}});
             const double descontoRateio = CampoRateio(*descItem, "DESC_ITEM") == 0 ? descontos : 0;
             for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
                 const TQuery& i = Q_Item_Entrada;
-                // 2.1
+                // The item's ICMS as it is.
                 TValoresICMSItemEntrada v;
                 v.Aliquota = CampoRateio(i, "ICMS");
                 v.Reducao = CampoRateio(i, "REDUCAO_ICMS");
                 v.Base = CampoRateio(i, "BASE_CALCULO_ICMS");
                 const double valorIcms = CampoRateio(i, "VALOR_ICMS_NFE");
                 v.ValorIPIBase = CampoRateio(i, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? CampoRateio(i, "VALOR_IPI") : 0;
-                // 2.3
+                // The invoice's discount and expenses spread on it.
                 v.DescontosNota = descontoRateio;
                 v.ValorMercadoria = CampoRateio(i, "VALOR_MERCADORIA");
                 v.TotalProdutosNota = totalNota;
@@ -231,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaImpostoItens()
                 CalculaICMSItemEntrada(v);
                 const double novoIcms = v.TipoTributacao == 1 ? v.ValorICMS : valorIcms;
                 const Variant item = i.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value();
-                // 2.4
+                // The item written.
                 Executa(rsql::AtualizaItem(), {{"DESPESAS_ACESSORIAS", Variant(v.DespesasRateadas)},
                                                {"ICMS", Variant(v.Aliquota)},
                                                {"REDUCAO_ICMS", Variant(v.Reducao)},
@@ -239,14 +239,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaImpostoItens()
                                                {"VALOR_ICMS_NFE", Variant(novoIcms)},
                                                {"DESCONTO_NOTA", Variant(v.DescontoRateado)},
                                                {"SEQUENCIAL_ITEM_ENTRADA", item}});
-                // 2.5 The data set still holds the shares as they were stored before.
+                // The data set still holds the shares as they were stored before.
                 Executa(rsql::AtualizaDistribuicao(), {{"SEQUENCIAL_ITEM_ENTRADA", item},
                                                        {"OLD_DESCONTO_NOTA", Variant(CampoRateio(i, "DESCONTO_NOTA"))},
                                                        {"OLD_DESPESAS_ACESSORIAS", Variant(CampoRateio(i, "DESPESAS_ACESSORIAS"))},
                                                        {"NEW_DESCONTO_NOTA", Variant(v.DescontoRateado)},
                                                        {"NEW_DESPESAS_ACESSORIAS", Variant(v.DespesasRateadas)}});
             }
-            // 3. The remainder is of what was spread: with discounts on the items none was.
+            // The remainder is of what was spread: with discounts on the items none was.
             AjustaDiferencaRateio(NumeroRateio(nota), descontoRateio, despesas);
             tx.Commit();
         } catch (...) {
@@ -255,10 +255,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaImpostoItens()
             throw;
         }
     }
-    // 4.
+    // The taxes generated again.
     AbreComChave(Q_Item_Entrada);
     b_gera_tributacaoClick(b_gera_tributacao);
-    // 5.
+    // The totals as now spread.
     old_total_produtos = new_total_produtos;
     old_descontos = new_descontos;
     old_despesas_acessorias = new_despesas_acessorias;
@@ -267,14 +267,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaImpostoItens()
 void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateio(double SequencialNota, double Descontos, double DespesasAcessorias)
 {
     const Variant nota(SequencialNota);
-    // 1.
+    // What the spreading left over.
     auto d = Consulta(rsql::DiferencaRateio(), {{"sequencial_nota_entrada", nota},
                                                 {"descontos", Variant(Descontos)},
                                                 {"despesas_acessorias", Variant(DespesasAcessorias)},
                                                 {"total_produtos", Campo("TOTAL_PRODUTOS").Value()},
                                                 {"valor_servico", Campo("VALOR_SERVICO").Value()}});
     Variant ajustado;
-    // 2.
+    // The cents left go to one item.
     if (!d->IsEmpty()) {
         const double difDesconto = Centavos(CampoRateio(*d, "DIFERENCA_DESCONTO"));
         const double difDespesas = Centavos(CampoRateio(*d, "DIFERENCA_DESPESAS_ACESSORIAS"));
@@ -286,14 +286,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateio(double SequencialNota, 
                                          {"sequencial_nota_entrada", nota}});
         }
     }
-    // 3.
+    // That item's distribution follows.
     if (!ajustado.IsNullOrEmpty()) {
         auto r = Consulta(rsql::DiferencaDistribuicao(), {{"sequencial_item_entrada", ajustado}});
         if (!r->IsEmpty() && Centavos(CampoRateio(*r, "DIFERENCA")) != 0)
             Executa(rsql::AjustaDistribuicao(), {{"diferenca", Variant(Centavos(CampoRateio(*r, "DIFERENCA")))},
                                                  {"id_objeto_custo_item_entrada", r->FieldByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA")).Value()}});
     }
-    // 4.
+    // The items' discounts again.
     if (NumeroRateio(Campo("DESCONTOS").Value()) > 0) {
         auto itens = Consulta(rsql::ItemNota(), {{"sequencial_nota_entrada", nota},
                                                  {"descontos", Campo("DESCONTOS").Value()},
@@ -306,12 +306,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateio(double SequencialNota, 
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario()
 {
-    // 1.
+    // The first item.
     AbreComChave(Q_Item_Entrada);
     if (Q_Item_Entrada.IsEmpty()) return;
     auto item = [this](const char* c) { return Q_Item_Entrada.FieldByName(QLatin1String(c)).Value(); };
     auto numero = [](const TQuery& q, const char* c) { return NumeroCampo(q, QLatin1String(c)); };
-    // 2. Each situation is asked only when the one before did not decide.
+    // Each situation is asked only when the one before did not decide.
     bool recalcula = false;
     {
         auto ipi = Consulta(rsql::CustoIpi(), {{"SITUACAO_TRIBUTARIA_IPI", item("SITUACAO_TRIBUTARIA_IPI")}});
@@ -326,7 +326,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario()
         recalcula = pis->IsEmpty() || (numero(*pis, "CODIGO_TIPO_TRIBUTACAO") == 1 && numero(*pis, "TRIBUTADO_ALIQUOTA_ZERO") != 1);
     }
     if (!recalcula) return;
-    // 3. Each item goes through the window's unit cost and the item gate; a refusal stops the walk
+    // Each item goes through the window's unit cost and the item gate; a refusal stops the walk
     // at that item. The items are visited by key, so that a save that reads them again cannot
     // make the walk skip or repeat one.
     AbreComChave(Q_Item_Entrada);

@@ -115,16 +115,16 @@ void TF_Nota_Entrada_Detalhe_Novo::TimerSefazTimer(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Novo::CarregaParametrosXml()
 {
-    // 1.
+    // The e-document parameters.
     Q_ParametrosEDoc.Close();
     Q_ParametrosEDoc.Open();
-    // 2. Each missing parameter is named in turn; the label keeps the last one.
+    // Each missing parameter is named in turn; the label keeps the last one.
     const bool completo =
         ParametrosXmlCompletos(Q_ParametrosEDoc, [this](const QString& aviso) { ResultadoSefaz(aviso, clRed, false); });
     const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoEDoc(Q_ParametrosEDoc, "CNPJ");
-    // 4.
+    // A missing one refuses.
     if (!completo) throw Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpj);
-    // 3. A host that names its scheme is taken as given, so the manager may be reached by https.
+    // A host that names its scheme is taken as given, so the manager may be reached by https.
     LblResultadoSefaz->Caption(QString());
     LblResultadoSefaz->Color(clBtnFace);
     const QString host = TextoEDoc(Q_ParametrosEDoc, "XML_HOST").trimmed();
@@ -142,30 +142,30 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaParametrosXml()
 
 void TF_Nota_Entrada_Detalhe_Novo::SolicitaSincronismoSefaz()
 {
-    // 1.
+    // The last answer cleared.
     SBResultadoSefazOk->Visible(false);
     SBResultadoSefazErro->Visible(false);
     TimerSefaz->Enabled(false);
     LblResultadoSefaz->Visible(true);
     CarregaParametrosXml();
-    // 2.
+    // Not found until SEFAZ says otherwise.
     ErroChaveAcessoSefaz = QStringLiteral("NÃO LOCALIZADA");
     LblResultadoSefaz->Font().Color(clBlack);
     LblResultadoSefaz->Caption(QStringLiteral("Enviando solicitação a Sefaz...(esse processo demora um pouco)"));
     LblResultadoSefaz->Repaint();
     const QString delimitador = TextoEDoc(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
-    // 6. The timer runs again however the request ends.
+    // The timer runs again however the request ends.
     struct Religa {
         TTimer* t;
         ~Religa() { t->Enabled(true); }
     } religa{TimerSefaz};
-    // 3.
+    // The request.
     QStringList formulario{QStringLiteral("arquivo=") + CodificaURL(QStringLiteral("Documento=dfe"))};
     const QString retorno = IdHTTP1->Post(ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/envia"), formulario);
     formulario.clear();
-    // 4.
+    // The reply's code.
     SincronizaTecnoSpeed = 1;
-    // 5. The first code wins: a reply with a 138 and a 137 item counts as 138.
+    // The first code wins: a reply with a 138 and a 137 item counts as 138.
     if (retorno.contains(QStringLiteral("138") + delimitador)) {
         ResultadoSefaz(QStringLiteral("Existem mais documentos, por favor repita a operação."), clRed, false);
         ConsultaNotaArmazenada();
@@ -187,14 +187,14 @@ void TF_Nota_Entrada_Detalhe_Novo::SolicitaSincronismoSefaz()
 
 void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
 {
-    // 1, 8. The cursor and the timer come back however the query ends.
+    // The cursor and the timer come back however the query ends.
     TimerSefaz->Enabled(false);
     struct Religa {
         TTimer* t;
         ~Religa() { t->Enabled(true); }
     } religa{TimerSefaz};
     TCursorGuard cursor;
-    // 2.
+    // A key that is no key is refused.
     const QString chave = Campo("CHAVE_ACESSO_NFE").AsString().trimmed();
     if (chave.isEmpty()) return;
     if (!ChaveValida(chave)) {
@@ -204,17 +204,17 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
     }
     CarregaParametrosXml();
     std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT(false, QString(), nullptr);
-    // 3.
+    // The period the destined documents are searched in.
     const TField& entrada = Campo("DATA_ENTRADA");
     const TField& emissao = Campo("DATA_EMISSAO");
     const QDate ate = entrada.IsNull() ? QDate::currentDate() : entrada.AsDateTime().ToQDate();
     const QDate de = !entrada.IsNull() && !emissao.IsNull() ? emissao.AsDateTime().ToQDate() : ate.addDays(-kDiasAntesEntrada);
     const QString formato = QStringLiteral("dd/MM/yyyy");
-    // 4. Only 44 digits reach the filter.
+    // Only 44 digits reach the filter.
     const WS_MDE::NFeStructArray notas =
         servico->ConsultaNotasDestinadas(TextoEDoc(Q_ParametrosEDoc, "XML_GRUPO"), TextoEDoc(Q_ParametrosEDoc, "CNPJ"), de.toString(formato),
                                          ate.toString(formato), kLimiteNotasDestinadas, QStringLiteral(" chave like '") + chave + QLatin1Char('\''));
-    // 5. The last element of the key decides.
+    // The last element of the key decides.
     for (const WS_MDE::NFeStruct& nota : notas) {
         if (nota.Get_chave().trimmed() != chave) continue;
         const QString situacao = nota.Get_situacao();
@@ -232,7 +232,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
             ErroChaveAcessoSefaz = QStringLiteral("N");
         }
     }
-    // 6, 7.
+    // None found: synchronise, or told.
     if (!notas.empty()) return;
     if (SincronizaTecnoSpeed != 0) {
         LblResultadoSefaz->Visible(true);

@@ -69,18 +69,18 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaTransporte()
 void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria()
 {
     if (!tbsTransporte->TabVisible()) return;
-    // 1.
+    // Outside a transport model the fields stay open.
     if (!ModeloTransporte(Campo("CODIGO_MODELO_DOCUMENTO").AsString())) {
         HabilitaTransporte();
         return;
     }
-    // 2.
+    // Only in edit.
     if (!Editando()) return;
-    // 3.
+    // The model's transport modalities.
     DesabilitaTransporte();
     Q_ModalidadeTransporte.Close();
     Q_ModalidadeTransporte.Open();
-    // 4.
+    // Without one, open on an open invoice.
     if (Q_ModalidadeTransporte.IsEmpty()) {
         if (Situacao() != QLatin1String("F"))
             HabilitaTransporte();
@@ -92,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria()
     // reopened invoice stays.
     const bool mudou = Numero(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()) != Numero(v_sequencial_categoria_entrada_old) ||
                        Campo("CODIGO_MODELO_DOCUMENTO").AsString() != v_codigo_modelo_documento_old;
-    // 5.
+    // The modality's freight kind.
     const QString frete = Q_ModalidadeTransporte.FieldByName(QStringLiteral("tipo_frete")).AsString().trimmed();
     if (!frete.isEmpty()) {
         Label17->Enabled(false);
@@ -105,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria()
         Label17->Enabled(true);
         DBLookupComboBox2->Color(clWindow);
     }
-    // 6. The category keeps the modality's id; the edit and its exit work with its code.
+    // The category keeps the modality's id; the edit and its exit work with its code.
     const QString modalidade = Q_ModalidadeTransporte.FieldByName(QStringLiteral("id_modalidade_transporte")).AsString().trimmed();
     if (!modalidade.isEmpty()) {
         if (mudou) {
@@ -123,16 +123,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria()
 
 void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadora()
 {
-    // 1.
+    // Only a CT-e on its transport tab, in edit.
     if (Campo("CODIGO_MODELO_DOCUMENTO").AsString() != QLatin1String("57") || !tbsTransporte->TabVisible() || !Editando()) return;
-    // 2.
+    // An unchanged partner keeps its carrier.
     if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == Numero(v_codigo_fornecedor_old) &&
         Numero(Campo("CODIGO_CLIENTE").Value()) == Numero(v_codigo_cliente_old))
         return;
-    // 3. The carrier is registered on the partner's entity, which the partner's row names.
+    // The carrier is registered on the partner's entity, which the partner's row names.
     const bool cliente = !Campo("CODIGO_CLIENTE").AsString().trimmed().isEmpty();
     const double parceiro = Numero(Campo(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").Value());
-    // 4.
+    // Without a partner, a new invoice's carrier is cleared.
     if (parceiro <= 0) {
         if (Inserindo() && !Campo("SEQUENCIAL_TRANSPORTADORA").AsString().trimmed().isEmpty()) {
             Campo("SEQUENCIAL_TRANSPORTADORA").Clear();
@@ -144,15 +144,15 @@ void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadora()
                                                   QString(), Variant(parceiro))
                                      : BuscaValor(QStringLiteral("NORVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
                                                   QStringLiteral("CODIGO_FORNECEDOR"), QString(), Variant(parceiro));
-    // 5.
+    // The partner's entity as a carrier.
     auto t = Consulta(TransportadoraDaEntidade(), {{"id_entidade", Variant(Numero(entidade))}});
     if (t->IsEmpty()) {
-        // 7.
+        // None: no carrier.
         Campo("SEQUENCIAL_TRANSPORTADORA").Clear();
         DBEdit13Exit(DBEdit13);
         return;
     }
-    // 6.
+    // The carrier found, where it changes.
     const Variant achada = t->FieldByName(QStringLiteral("sequencial_transportadora")).Value();
     if (Numero(achada) != Numero(Campo("SEQUENCIAL_TRANSPORTADORA").Value())) {
         const bool tem = Numero(Campo("SEQUENCIAL_TRANSPORTADORA").Value()) > 0;
@@ -166,19 +166,19 @@ void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadora()
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*)
 {
     if (!Editando() || !b_transportadora->Enabled()) return;
-    // 1.
+    // No carrier clears its name.
     const double transportadora = Numero(Campo("SEQUENCIAL_TRANSPORTADORA").Value());
     if (transportadora <= 0) {
         Campo("RAZAO_SOCIAL").Clear();
         return;
     }
-    // 2.
+    // An unknown carrier is refused.
     auto t = Consulta(Transportadora(), {{"SEQUENCIAL_TRANSPORTADORA", Variant(transportadora)}});
     if (t->IsEmpty()) Recusa(QStringLiteral("Tranportadora não encontrada ou não cadastrada!"), mtWarning, DBEdit13);
     Campo("PLACA_VEICULO").Value(t->FieldByName(QStringLiteral("PLACA_VEICULO")).Value());
     Campo("UF_PLACA").Value(t->FieldByName(QStringLiteral("UF_PLACA")).Value());
     Campo("RAZAO_SOCIAL").Value(t->FieldByName(QStringLiteral("Razao_Social")).Value());
-    // 3.
+    // So is an inactive one.
     if (EntidadeAtiva(Numero(t->FieldByName(QStringLiteral("id_entidade")).Value())) == 0)
         Recusa(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
@@ -198,7 +198,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13KeyDown(TObject*, Word& Key, TShiftSt
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*)
 {
     if (!Editando()) return;
-    // 1.
+    // No modality clears its key.
     const QString codigo = Campo("CODIGO_MODALIDADE_TRANSPORTE").AsString().trimmed();
     if (codigo.isEmpty()) {
         Campo("ID_MODALIDADE_TRANSPORTE").Clear();
@@ -206,14 +206,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*)
         Campo("UTILIZA_PLACA").AsFloat(0);
         return;
     }
-    // 2.
+    // An unknown modality is refused.
     auto m = Consulta(ModalidadeTransporte(), {{"codigo_modalidade_transporte", Variant(codigo)}});
     if (m->IsEmpty()) Recusa(QStringLiteral("Modalidade de Transporte não encontrada!"), mtWarning, DBEdit17);
-    // 3.
+    // Its key and description.
     Campo("ID_MODALIDADE_TRANSPORTE").Value(m->FieldByName(QStringLiteral("id_modalidade_transporte")).Value());
     Campo("DESCRICAO_MODALIDADE_TRANSP").Value(m->FieldByName(QStringLiteral("descricao_modalidade_transp")).Value());
     Campo("UTILIZA_PLACA").Value(m->FieldByName(QStringLiteral("utiliza_placa")).Value());
-    // 4.
+    // The plate where it uses one.
     ExibePlacaVeiculo(Numero(m->FieldByName(QStringLiteral("utiliza_placa")).Value()) == 1);
 }
 
@@ -295,21 +295,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit(TObject*)
 {
     if (!Editando()) return;
     const bool unificado = plano_contas_unificado == 1;
-    // 1.
+    // The commitment's description.
     Campo("DESCRICAO_EMPENHO").Value(
         BuscaValor(QStringLiteral("NORVA_GER.EMPENHO"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Empenho"), QString(), Campo("CODIGO_EMPENHO").Value()));
-    // 2.
+    // An empty edit has nothing to check.
     const QString texto = DBEdit23->Text().trimmed();
     if (texto.isEmpty()) return;
-    // 3.
+    // The account under the unified chart.
     if (unificado) verifica_conta_contabil(Numero(Campo("CODIGO_EMPENHO").Value()));
-    // 4.
+    // The commitment.
     auto e = Consulta(Empenho(), {{"codigo_empenho", Variant(texto)}});
     if (e->IsEmpty()) return;
-    // 5.
+    // It must be active.
     if (Numero(e->FieldByName(QStringLiteral("ativo")).Value()) == 0)
         Recusa(QString::fromUtf8(TextoPlano(unificado, "Conta Contábil Desativada!!", "Empenho Desativado!!")), mtWarning, DBEdit23);
-    // 6.
+    // And a financial one.
     if (Numero(e->FieldByName(QStringLiteral("tipo_empenho_financeiro")).Value()) == 0)
         Recusa(QString::fromUtf8(TextoPlano(unificado, "Conta Contábil não ativada para Financeiro!!", "Empenho não ativado para Financeiro!!")), mtWarning,
                DBEdit23);
@@ -338,10 +338,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(TObject*)
 {
     if (!Editando()) return;
-    // 1.
+    // The cost object's description.
     Campo("DESCRICAO_OBJETO_CUSTO").Value(BuscaValor(QStringLiteral("NORVA_GER.OBJETO_CUSTO"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Objeto_Custo"),
                                                      QString(), Campo("CODIGO_OBJETO_CUSTO").Value()));
-    // 2.
+    // A typed one must be active.
     const QString texto = DBEdit24->Text().trimmed();
     if (texto.isEmpty()) return;
     auto o = Consulta(ObjetoCustoAtivo(), {{"codigo_objeto_custo", Variant(texto)}});
@@ -358,7 +358,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
     if (!MainTable || !MainTable->Active()) return;
     const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     const bool energia = modelo == QLatin1String("06") || modelo == QLatin1String("28") || modelo == QLatin1String("29") || modelo == QLatin1String("66");
-    // 1. An empty value already means none: writing 0 over it would only mark an unchanged
+    // An empty value already means none: writing 0 over it would only mark an unchanged
     // invoice as changed.
     if (!energia) {
         if (Editando())
@@ -367,11 +367,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
         tbsEnergia->TabVisible(false);
         return;
     }
-    // 2.
+    // The energy tab with the company's parameters.
     tbsEnergia->TabVisible(true);
     auto p = Consulta(EnergiaEmpresa(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
     if (p->IsEmpty() || !Editando()) return;
-    // 3. A value already chosen stays.
+    // A value already chosen stays.
     for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
         const double padrao = Numero(p->FieldByName(QLatin1String(c)).Value());
         if (Numero(Campo(c).Value()) == 0 && padrao > 0) Campo(c).Value(p->FieldByName(QLatin1String(c)).Value());

@@ -182,7 +182,7 @@ void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*)
 {
-    // 1.
+    // The command by the CFOP; an empty one has nothing to check.
     b_gera_tributacao->Enabled(CfopInformada(Edit1->Text()));
     if (Edit1->Text().trimmed().isEmpty()) return;
     // A refusal keeps the focus in the box when it can take it; on a hidden tab the flow goes on.
@@ -197,14 +197,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*)
         if (trazAba) PageControl1->ActivePage(TabSheetImpostos);
         Recusa(texto, mtError, Edit1);
     };
-    // 2.
+    // The CFOP's nature.
     double cfop = 0;
     std::unique_ptr<TQuery> natureza;
     if (NumeroCfop(Edit1->Text(), cfop)) natureza = Consulta(NotaEntradaItensSQL::NaturezaOperacao(), {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)}});
     if (!natureza || natureza->IsEmpty()) {
         recusa(QStringLiteral("CFOP inexistente !"), false);
     } else {
-        // 3. Freight invoices and companies of country 5860 take any CFOP.
+        // Freight invoices and companies of country 5860 take any CFOP.
         const QString tipo = natureza->FieldByName(QStringLiteral("TIPO_NATUREZA")).AsString().trimmed();
         const QString ufEmpresa = Campo("UF_EMPRESA").AsString().trimmed();
         const QString ufParceiro = Campo("UF_CLIENTE_FORNECEDOR").AsString().trimmed();
@@ -218,11 +218,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*)
                 segue = recusa(QStringLiteral("Não pode utilizar esta CFOP, pois não é Fora do Estado!"), true);
             }
         }
-        // 4.
+        // Its name.
         (void)segue;
         Label32->Caption(natureza->FieldByName(QStringLiteral("NOME")).AsString());
     }
-    // 5.
+    // The tax grid again.
     ReabreGradeTributacao(Q_Grid_Tributacao, Chave(), Campo("EH_FRETE").Value());
 }
 
@@ -255,28 +255,28 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*)
 {
     if (!b_gera_tributacao->Enabled()) return;
     const Variant chave(ChaveTributacao());
-    // 2. and 3. The typed rows stay; the generation is a unit of its own.
+    // The typed rows stay; the generation is a unit of its own.
     ExecutaTransacao(NotaEntradaItensSQL::ExcluiTributacaoAutomatica(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
     ExecutaTransacao(NotaEntradaDetalheSQL::GeraTributacaoItem(), {{"sequencial_nota", chave}});
-    // 4.
+    // The tax grids again.
     AtualizaGradesTributacao();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject*)
 {
-    // 1.
+    // A CFOP first.
     if (Edit1->Text().trimmed().isEmpty()) Recusa(QStringLiteral("Informe a Natureza de Operação!"), mtError, Edit1);
-    // 2.
+    // The invoice saved, kept in edit.
     if (!Editando()) MainTable->Edit();
     Grava();
     if (!Editando()) MainTable->Edit();
-    // 3.
+    // The new row in its dialog.
     if (!Q_Grid_Tributacao.Active()) ReabreGradeTributacao(Q_Grid_Tributacao, Chave(), Campo("EH_FRETE").Value());
     TF_Nota_Entrada_Detalhe_Tributacao_Novo& dialogo = *F_Nota_Entrada_Detalhe_Tributacao_Novo;
     dialogo.rtipoimposto->Enabled(true);
     dialogo.PnlTributacao->Visible(true);
     dialogo.NovoRegistro(Q_Grid_Tributacao);
-    // 4.
+    // The tab again.
     PageControl1Change(PageControl1);
 }
 

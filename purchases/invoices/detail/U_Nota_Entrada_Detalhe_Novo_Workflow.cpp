@@ -56,7 +56,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaWorkflow()
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
 {
-    // 1.
+    // The company's way of writing divergences off.
     auto forma = Consulta(NotaEntradaDetalheSQL::FormaBaixarDivergencia(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
     if (forma->IsEmpty() || forma->FieldByName(QStringLiteral("FORMA_BAIXAR_DIVERGENCIA")).AsFloat() == 0) {
         b_reabrir->Enabled(false);
@@ -67,18 +67,18 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
         pnlWorkflow->Visible(false);
         return;
     }
-    // 2.
+    // The workflow's panel.
     btnProtocolo->Left(646);
     b_reabrir->Visible(true);
     Panel36->Visible(false);
     pnlWorkflow->Visible(true);
     AbreComChave(qryWorkflow);
-    // 3.
+    // A closed invoice cannot be sent again.
     if (b_conferir_nota->Caption() != QLatin1String("&Fechar Nota")) {
         b_reabrir->Enabled(false);
         return;
     }
-    // 4.
+    // The commands by the workflow's situation.
     const QString situacao = qryWorkflow.IsEmpty() ? QString() : qryWorkflow.FieldByName(QStringLiteral("SITUACAO")).AsString();
     if (situacao == QLatin1String("Aprovado")) return;
     if (situacao == QLatin1String("Pendente") || situacao == QLatin1String("Vistado"))

@@ -192,23 +192,23 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*)
 {
     if (!MainTable) return;
     TQuery& t = *MainTable;
-    // 1.
+    // The typed number.
     const QString texto = DBEdit1->Text().trimmed();
     if (texto.isEmpty()) return;
     if (!EmEdicao(&t)) t.Edit();
     t.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(texto);
-    // 2.
+    // The order of the company and the supplier.
     auto o = Consulta(NotaEntradaOrdemSQL::OrdemDigitada(), {{"numero_ordem", Variant(texto)},
                                                             {"codigo_empresa", nesd::CampoNota("CODIGO_EMPRESA").Value()},
                                                             {"data_emissao", nesd::CampoNota("DATA_EMISSAO").Value()},
                                                             {"fornecedor", CnpjGrupo()}});
-    // 4.
+    // An unknown order is refused.
     if (o->IsEmpty()) {
         LimpaRotulos();
         t.FieldByName(QStringLiteral("NUMERO_ORDEM")).Clear();
         Recusa(QStringLiteral("Ordem de Compra não cadastrada ou já baixada!"), mtWarning, DBEdit1);
     }
-    // 3.
+    // The order's captions.
     Edit1->Caption(o->FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
     Edit2->Caption(o->FieldByName(QStringLiteral("PROCESSO_COMPRA")).AsString());
     Edit4->Caption(o->FieldByName(QStringLiteral("VALOR")).AsString().trimmed());
@@ -253,15 +253,15 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::GeraItemEntrada()
     TF_Nota_Entrada_Detalhe_Novo& d = *F_Nota_Entrada_Detalhe_Novo;
     if (d.GERAR_ITEM_ENTRADA == 0 || !d.TabSheetItens->TabVisible()) return;
     TQuery& t = *MainTable;
-    // 1. Items of a link that was not stored would belong to no order of the invoice.
+    // Items of a link that was not stored would belong to no order of the invoice.
     if (EmEdicao(&t)) {
         Grava();
         t.Edit();
     }
-    // 2. and 3.
+    // The order's items into the invoice.
     GeraItensDaOrdem(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(), t.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value(),
                      t.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value());
-    // 4.
+    // The window's data again.
     atualizaDados();
 }
 

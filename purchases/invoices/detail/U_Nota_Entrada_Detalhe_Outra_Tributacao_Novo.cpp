@@ -108,7 +108,7 @@ bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::NotaEncerrada() const
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender)
 {
     DS_Outra_Tributacao.DataSet(MainTable);
-    // 1.
+    // The first field and the base screen's show.
     FirstTabField = DBEdit4;
     TF_DetailGrid2::FormShow(Sender);
     if (!MainTable) return;
@@ -118,7 +118,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender)
     chkLiberadoImposto->OnClick = nullptr;
     chkLiberadoImposto->Checked(nesd::NumeroCampo(&t, "LIBERADO_IMPOSTO_CREDITADO") == 1);
     chkLiberadoImposto->OnClick = clique;
-    // 3. and 4.
+    // A closed invoice's row is only shown.
     const bool encerrada = NotaEncerrada();
     for (TMenuItem* m : {Adiciona1, Novo1, Grava1, Modifica1}) m->Enabled(!encerrada);
     B_Novo->Enabled(!encerrada);
@@ -149,19 +149,19 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender)
             DBEdit2->Color(clMenu);
         }
     }
-    // 2. The type's name and retention panel; a line whose type is refused still shows.
+    // The type's name and retention panel; a line whose type is refused still shows.
     if (nesd::NumeroCampo(&t, "CODIGO_TIPO_IMPOSTO") > 0) {
         try {
             DBEdit4Exit(DBEdit4);
         } catch (const EAbort&) {
         }
     }
-    // 5.
+    // The focus.
     if (DBEdit4->CanFocus())
         FocaSeVisivel(DBEdit4);
     else
         FocaSeVisivel(DBEdit1);
-    // 6.
+    // The base and rate as shown.
     baseCalculo_Old = nesd::NumeroCampo(&t, "BASE_CALCULO");
     aliquota_Old = nesd::NumeroCampo(&t, "ALIQUOTA");
     baseCalculo_New = aliquota_New = 0;
@@ -203,19 +203,19 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*)
     if (!MainTable) return;
     TQuery& t = *MainTable;
     const bool editando = EmEdicao(&t);
-    // 1.
+    // The tax kind.
     auto tipo = Consulta(NotaEntradaOutraTributacaoSQL::TipoImposto(),
                          {{"codigo_tipo_imposto", t.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).Value()},
                           {"categoria", nesd::CampoNota("SEQUENCIAL_CATEGORIA_ENTRADA").Value()},
                           {"frete", Variant(nesd::Numero(nesd::CampoNota("EH_FRETE").Value()))}});
     const bool achou = !tipo->IsEmpty();
     if (achou) {
-        // 2.
+        // Its name and rate.
         if (editando) t.FieldByName(QStringLiteral("nome_imposto")).Value(tipo->FieldByName(QStringLiteral("DESCRICAO")).Value());
         if (nesd::NumeroCampo(tipo.get(), "PERMITIR_TODAS_CATEGORIAS") == 0 && nesd::NumeroCampo(tipo.get(), "POSSUI_CATEGORIA") == 0)
             Recusa(QStringLiteral("Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de Tipo Imposto!"),
                    mtWarning, DBEdit4);
-        // 3.
+        // A rate that is not fixed may be keyed.
         const bool fixa = tipo->FieldByName(QStringLiteral("TIPO_ALIQUOTA_IMP_RETENCAO")).AsString() == QLatin1String("F");
         if (!fixa) {
             if (!NotaEncerrada()) {
@@ -237,7 +237,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*)
         t.FieldByName(QStringLiteral("nome_imposto")).Clear();
         Recusa(QStringLiteral("Tipo imposto inválido !"), mtWarning, DBEdit4);
     }
-    // 4.
+    // The retention code for a DIRF tax only.
     if (!achou || nesd::NumeroCampo(tipo.get(), "INCLUIR_DIRF") != 1) {
         PanelCodigoRetencao->Visible(false);
         if (editando) {

@@ -139,12 +139,12 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
 {
     if (!MainTable) return;
     TQuery& t = *MainTable;
-    // 1.
+    // The number must be a whole number.
     const QString texto = DBEdit2->Text().trimmed();
     bool inteiro = false;
     const qlonglong numero = texto.toLongLong(&inteiro);
     if (!inteiro) Recusa(QStringLiteral("'%1' não é um número de Nota de Entrada válido!").arg(texto), mtError, DBEdit2);
-    // 2.
+    // The supplier's invoices of that number.
     const Variant fornecedor = t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
     const Variant empresa = nesd::CampoNota("CODIGO_EMPRESA").Value();
     auto notas = Consulta(NotaEntradaFreteSQL::NotasDoNumero(),
@@ -152,9 +152,9 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
     int quantas = 0;
     Variant chave;
     for (notas->First(); !notas->Eof(); notas->Next(), ++quantas) chave = notas->FieldByName(QStringLiteral("sequencial_nota_entrada")).Value();
-    // 5. A link must name its invoice: without one the apportionment reaches nothing.
+    // A link must name its invoice: without one the apportionment reaches nothing.
     if (quantas == 0) Recusa(QStringLiteral("Nota de Entrada %1 não cadastrada para este Fornecedor!").arg(numero), mtWarning, DBEdit2);
-    // 3.
+    // Several are chosen among.
     if (quantas > 1) {
         MessageBox(QStringLiteral("Existe  mais de uma Nota de Entrada com o Número ") + QString::number(numero) +
                        QStringLiteral(" cadastrada para este Fornecedor") + QLatin1Char('\r') + QStringLiteral("Por favor clique em OK e selecione a Nota desejada"),
@@ -165,7 +165,7 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
         // No choice, no link: the save waits for one.
         if (chave.IsNullOrEmpty()) Abort();
     }
-    // 4.
+    // The invoice linked.
     if (!EmEdicao(&t)) t.Edit();
     t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(chave);
 }

@@ -148,13 +148,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     DS_Documentos.DataSet(MainTable);
     TF_DetailGrid5::FormShow(Sender);
     TTabSheet* abas[] = {ts_nota_entrada, ts_nota_saida, TabNFP, TabNP, TabCTe};
-    // 1.
+    // The tab of the document's kind.
     for (TTabSheet* t : abas) t->TabVisible(false);
     const QString tipo = Nota("TIPO_DOCUMENTOS_RELACIONADOS").AsString();
     const bool novo = MainTable->State() == dsInsert;
     TTabSheet* visivel = nullptr;
     if (!novo) {
-        // 2. The tab follows the keys the row holds.
+        // The tab follows the keys the row holds.
         const bool produtor = !CampoVazio(Campo("ID_NOTA_FISCAL_PRODUTOR").Value());
         const bool saida = !CampoVazio(Campo("NOTA_SAIDA_RELACIONADA").Value());
         const bool entrada = !CampoVazio(Campo("NOTA_ENTRADA_RELACIONADA").Value());
@@ -180,7 +180,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
         }
         if (visivel) visivel->TabVisible(true);
     } else {
-        // 3.
+        // A new document may be of any kind.
         for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP}) t->TabVisible(true);
         B_Grava->Enabled(true);
         B_Novo->Enabled(true);
@@ -194,7 +194,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
         Limpa({"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR", "SERIE", "CHAVE_ACESSO", "ESPECIE"});
         visivel = ts_nota_entrada;
     }
-    // 4. The invoice's kind decides the one visible tab.
+    // The invoice's kind decides the one visible tab.
     TTabSheet* daEspecie = nullptr;
     if (tipo == QLatin1String("NE")) daEspecie = ts_nota_entrada;
     else if (tipo == QLatin1String("NS")) daEspecie = ts_nota_saida;
@@ -209,7 +209,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     lblValorRateio->Visible(rateio);
     edtValorRateio->Visible(rateio);
     if (visivel) pc_Notas->ActivePage(visivel);
-    // 5.
+    // A producer's invoice's models.
     if (tipo == QLatin1String("NP")) {
         Q_modeloDocumentoFiscal.Close();
         Q_modeloDocumentoFiscal.Open();
@@ -224,7 +224,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
             if (!EmEdicao(MainTable)) MainTable->Edit();
         }
     }
-    // 6.
+    // The focus on the tab's first field.
     TDBEdit* primeiro = visivel == ts_nota_entrada ? edtCnpjNE : visivel == ts_nota_saida ? edtRomaneio : visivel == TabNFP ? edtFornecedorRG : nullptr;
     if (primeiro && primeiro->Enabled() && primeiro->CanFocus()) ActiveControl(primeiro);
 }

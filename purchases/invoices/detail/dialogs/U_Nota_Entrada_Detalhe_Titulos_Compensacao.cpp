@@ -110,9 +110,9 @@ int TF_Nota_Entrada_Detalhe_Titulos_Compensacao::ContaSelecionados()
 
 void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::btnAdicionaClick(TObject*)
 {
-    // 1.
+    // Something ticked.
     if (ContaSelecionados() == 0) Recusa(QStringLiteral("Não há Títulos selecionados!"), mtWarning);
-    // 2. The marked titles under key 3 and their offsets, as one unit.
+    // The marked titles under key 3 and their offsets, as one unit.
     TOwnTransaction tx(Q_Titulo_Compensacao.Database());
     LimpaClausulaIn(3);
     PercorreLista([this](TQuery& q) {
@@ -120,9 +120,9 @@ void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::btnAdicionaClick(TObject*)
         InsereClausulaIn(3, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
         InseriuCompensacao = true;
     });
-    // 3.
+    // The offsets written.
     Executa(NotaEntradaFinanceiroSQL::CompensacaoInclusao(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(vSequencialNotaEntrada)}});
     tx.Commit();
-    // 4.
+    // The dialog closes.
     Close();
 }
