@@ -440,11 +440,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSolicitante()
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
 {
     const QString situacao = MainTable && MainTable->Active() ? Situacao() : QString();
-    // 1.
+    // The close command's caption.
     const bool fechar = status || situacao == QLatin1String("O");
     b_conferir_nota->Caption(fechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
     FecharNota1->Caption(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
-    // 2.
+    // The editing areas.
     for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
                                                              view_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
                                                              Panel16, view_DistribuicaoCusto, view_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
@@ -452,21 +452,21 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     cbCampoPesq->Enabled(status);
     b_del_tributacao->Enabled(status);
     Edit1->Enabled(status);
-    // 3.
+    // An ICMS credit on fixed assets keeps its titles closed.
     if (status && v_credito_icms_ativo_permanente == 1) {
         for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
         for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);
     }
-    // 4.
+    // The checking, equipment and invoice tabs.
     for (TWinControl* c : std::initializer_list<TWinControl*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice, Panel26})
         HabilitaControles(*c, status);
-    // 5.
+    // The related documents by the category.
     if (situacao != QLatin1String("F") && MainTable && MainTable->Active())
         HabilitaControles(*tsDocumentosRelacionados,
                           BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
                                      QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
                                   .ToString() == QLatin1String("1"));
-    // 6.
+    // The top panel and the items' commands.
     pnTopoEsquerdo->Enabled(status);
     HabilitaControles(*Panel22, status);
     if (!status) {
@@ -474,24 +474,24 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         b_ModificaCusto->Enabled(true);
         b_modifica_vencimento->Enabled(v_credito_icms_ativo_permanente == 0);
     }
-    // 7.
+    // The divergence and protocol commands by the situation.
     b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
     BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
     ReabrirDivergncias1->Enabled(false);
     btnProtocolo->Enabled(situacao == QLatin1String("F"));
     Protocolo1->Enabled(situacao == QLatin1String("F"));
-    // 8.
+    // The contract's fields on an open invoice.
     const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
     for (TWinControl* c : std::initializer_list<TWinControl*>{edtContrato, edtParcela, edtDataVencimento}) c->Enabled(aberta);
     btnContrato->Enabled(aberta);
     btnParcela->Enabled(aberta);
-    // 9.
+    // The other taxes' commands follow the row's origin.
     if (Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty()) {
         const bool manual = Q_Outra_Tributacao.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
         b_modifica_tributacao->Enabled(manual);
         b_del_tributacao->Enabled(manual && b_del_tributacao->Enabled());
     }
-    // 10.
+    // The order commands, unless the invoice was imported.
     if (MainTable && MainTable->Active()) {
         if (NumeroDe(Campo("IMPORTADA").Value()) != 1 || Inserindo()) {
             if (aberta) b_add_ordem->Enabled(true);
@@ -513,12 +513,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
             groupOrdemCompraAnimais->Enabled(true);
         }
     }
-    // 11. The window is shown again for every invoice: the order buttons an imported invoice
+    // The window is shown again for every invoice: the order buttons an imported invoice
     // left without action get it back whenever their group can be used.
     btnAdicionaOc->Enabled(groupOrdemCompraAnimais->Enabled());
     btnExcluiOc->Enabled(groupOrdemCompraAnimais->Enabled());
     LigaBotoesOrdens(GroupBox1->Enabled(), groupOrdemCompraAnimais->Enabled());
-    // 12.
+    // The financial rule is fixed once a card order's bulletin holds the invoice.
     if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
 }
 
@@ -592,9 +592,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
 {
     TTabSheet* ativa = PageControl1->ActivePage();
     const QString situacao = Situacao();
-    // 1.
+    // The referenced invoices.
     AbreComChave(Q_VerificaNotasReferenciadas);
-    // 2.
+    // The taxes tab generates the invoice's taxes when it has none.
     if (ativa == TabSheetImpostos && GrIcmsIpi->Visible()) {
         auto t = Consulta(NotaEntradaDetalheSQL::TemTributacaoEntrada(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
         if (t->IsEmpty() || t->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0)
@@ -606,7 +606,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         if (Edit1->Text().isEmpty()) Label32->Caption(QString());
         AtualizaGradesTributacao();
     }
-    // 3.
+    // The items tab, generating the items where configured.
     if (ativa == TabSheetItens) {
         AbreComChave(Q_Item_Entrada);
         if (Q_Item_Entrada.IsEmpty() && GERAR_ITEM_ENTRADA == 1) {
@@ -619,14 +619,14 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         if (TabSheetItens->Enabled()) FocaSeVisivel(edtPesq);
         if (TColumn* remessa = ColunaDoCampo(grd_ItensEntrada, "NOTA_REMESSA")) remessa->Visible(vRealizaApontamentoRetornoNotaRemessa == 1);
     }
-    // 4.
+    // The reception bands and the fields.
     AjustaBandasRecepcao();
     habilitaDesabilitaCampos();
-    // 5.
+    // The checking.
     AbreConferencia();
-    // 6.
+    // The equipment history.
     if (ativa == TabSheetEquipamento) AbreComChave(Q_HistoricoEquip);
-    // 7.
+    // The cost tab: the freight's cost generated, the distribution and the offsets.
     if (ativa == TabSheetCusto) {
         GravaAntesDeGerar();
         const bool vigente = CustoVigente(LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA"));
@@ -636,28 +636,28 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         AbreComChave(Q_Total_Custo);
         if (tbsTituloReceber->TabVisible()) AbreTitulosCompensados();
     }
-    // 8. Without an items tab the items come from the invoice's tax rows.
+    // Without an items tab the items come from the invoice's tax rows.
     ds_grid_tributacaoDataChange(&ds_grid_tributacao, nullptr);
     if (!TabSheetItens->TabVisible() && Q_Grid_Tributacao.Active() && !Q_Grid_Tributacao.IsEmpty()) GeraNoBanco(NotaEntradaDetalheSQL::GeraItemEntrada());
-    // 9.
+    // The entry date while no title holds it.
     if (auxT == 0) {
         const bool semTitulos = Q_Titulo_Pagar.IsEmpty();
         DBDateEdit1->Enabled(semTitulos);
         DBDateEdit1->ReadOnly(!semTitulos);
     }
-    // 10.
+    // The other taxes.
     if (ativa == TabSheetImpostos) AbreOutraTributacao();
-    // 11.
+    // The window by the situation.
     ativaDesativaTela(!SituacaoTravada(situacao));
     Panel13->Visible(false);
-    // 12. The title commands by the category, then by what is left to distribute.
+    // The title commands by the category, then by what is left to distribute.
     if (ativa == TabSheetCusto) {
         AbreComChave(Q_Titulo_Pagar);
         controlaBotoesTitulosPagar();
         if (Q_DistribuicaoCusto.Active()) Q_DistribuicaoCustoAfterScroll(&Q_DistribuicaoCusto);
         if (Q_Total_Custo.Active()) Q_Total_CustoAfterOpen(&Q_Total_Custo);
     }
-    // 13.
+    // The related documents' columns.
     if (ativa == tsDocumentosRelacionados) {
         if (!Q_Parametros.Active()) {
             Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
@@ -665,12 +665,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         }
         ExibeColunasRelacionados();
     }
-    // 14.
+    // A title's own attachment may be changed.
     if (ativa == tabAnexos && !SituacaoTravada(situacao) && Q_NotaEntradaAnexos.Active()) {
         const bool propria = !Q_NotaEntradaAnexos.IsEmpty() && Q_NotaEntradaAnexos.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N");
         B_ModificaAnexos->Enabled(propria);
         B_ExcluiAnexos->Enabled(propria);
     }
-    // 15.
+    // The workflow.
     verificaWorkflow();
 }
