@@ -157,29 +157,25 @@ void TF_Importacao_DE_PARA::gravaParametrosCte() { GravaParametroCteDoItem(Q_Ins
 
 // The company's tax situations of the item, by the code with zeros on the left to three
 // characters, else by the code as the item's check accepted it. One the tax tables do not know
-// is refused: no credit is taken on a situation nobody set up.
-TCreditosItem TF_Importacao_DE_PARA::CreditosItem(const QString& produto, const QString& ipi, const QString& icms, const QString& pisCofins)
+// counts as taxed: its credit is taken (and no ICMS ST is).
+TCreditosItem TF_Importacao_DE_PARA::CreditosItem(const QString&, const QString& ipi, const QString& icms, const QString& pisCofins)
 {
-    auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, bool completa, const QString& imposto) {
+    auto situacao = [&](const char* nome, const QString& sql, const char* parametro, const QString& codigo, bool completa) {
         const QString chave = completa ? codigo.rightJustified(3, QLatin1Char('0')) : codigo;
         auto s = ConsultaNomeada(QString::fromLatin1(nome), sql, {{parametro, Variant(chave)}});
         if (s->IsEmpty() && chave != codigo) s = ConsultaNomeada(QString::fromLatin1(nome), sql, {{parametro, Variant(codigo)}});
-        if (s->IsEmpty())
-            Recusa(QStringLiteral("A situação tributária de ") + imposto + QStringLiteral(" ") + codigo + QStringLiteral(" do item ") + produto
-                       + QStringLiteral(" não está cadastrada. Verifique o código Para do item."),
-                   QStringLiteral("Informação"));
         return s;
     };
-    auto ipiSit = situacao("Q_SituacaoIpi", GravacaoItensSQL::SituacaoIpi(), "CODIGO_SITUACAO_IPI", ipi, true, QStringLiteral("IPI"));
-    auto icmsSit = situacao("Q_SituacaoTributaria", GravacaoItensSQL::SituacaoIcms(), "CODIGO_SITUACAO_TRIBUTARIA", icms, true, QStringLiteral("ICMS"));
-    auto pcSit = situacao("Q_SituacaoPisCofins", GravacaoItensSQL::SituacaoPisCofins(), "CODIGO_SITUACAO_PIS_COFINS", pisCofins, false,
-                          QStringLiteral("PIS/COFINS"));
+    auto ipiSit = situacao("Q_SituacaoIpi", GravacaoItensSQL::SituacaoIpi(), "CODIGO_SITUACAO_IPI", ipi, true);
+    auto icmsSit = situacao("Q_SituacaoTributaria", GravacaoItensSQL::SituacaoIcms(), "CODIGO_SITUACAO_TRIBUTARIA", icms, true);
+    auto pcSit = situacao("Q_SituacaoPisCofins", GravacaoItensSQL::SituacaoPisCofins(), "CODIGO_SITUACAO_PIS_COFINS", pisCofins, false);
+    const auto tributado = [](TQuery& s) { return s.IsEmpty() || NumeroCampo(s, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1; };
     TCreditosItem c;
-    c.Ipi = NumeroCampo(*ipiSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
-    c.Icms = NumeroCampo(*icmsSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
-    c.IcmsSt = NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
+    c.Ipi = tributado(*ipiSit);
+    c.Icms = tributado(*icmsSit);
+    c.IcmsSt = !icmsSit->IsEmpty() && NumeroCampo(*icmsSit, QStringLiteral("SUBSTITUICAO_TRIBUTARIA")) == 1;
     // A taxed situation credits, unless taxed at rate zero.
-    c.PisCofins = NumeroCampo(*pcSit, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1 && NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1;
+    c.PisCofins = tributado(*pcSit) && (pcSit->IsEmpty() || NumeroCampo(*pcSit, QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")) != 1);
     c.CreditaIpi = c.Ipi ? 1 : 0;
     c.CreditaIcms = c.Icms ? 1 : 0;
     return c;

@@ -152,6 +152,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosNota(double nota)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte()
 {
+    // At most one row per load of the module, with the first form's own mark.
+    if (ParametroCteGravadoPrimeiroFormulario) return;
     if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravadoPrimeiroFormulario = true;
 }
 

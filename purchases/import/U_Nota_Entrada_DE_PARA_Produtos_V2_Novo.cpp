@@ -335,6 +335,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataNewRecord(TDataSet* D
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte()
 {
+    // At most one row per load of the module: once one is learned, none is.
+    if (ParametroCteGravado) return;
     if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravado = true;
 }
 

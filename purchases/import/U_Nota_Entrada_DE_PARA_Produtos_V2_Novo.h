@@ -262,5 +262,6 @@ private:
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
-// The save has learned its first CT-e import parameter (set after the first row, never cleared).
+// The save has learned its first CT-e import parameter (set after the first row, never cleared):
+// no other is learned while the module is loaded.
 extern bool ParametroCteGravado;

@@ -394,6 +394,15 @@ TEST_F(ImportacaoGravacaoItens, DecisoesDeImpostoDoItem)
         {"PIS/COFINS at rate zero credits nothing", false, "NFe", ItemBase("000", "000", "73"),
          "ALIQUOTA_PIS|ALIQUOTA_COFINS|ALIQUOTA_PERCENTUAL_PIS|VALOR_PIS_NFE|VALOR_COFINS_NFE|CREDITA_PIS|CREDITA_COFINS", "0|0|0|0|0|0|0"},
         {"PIS/COFINS without credit", false, "NFe", ItemBase("000", "000", "70"), "CREDITA_PIS|CREDITA_COFINS|VALOR_PIS_NFE", "0|0|0"},
+        // A PARA situation the tax tables do not know counts as taxed: the credit is taken.
+        {"an unknown IPI situation credits", false, "NFe", ItemBase("000", "099", "50"), "CREDITA_IPI|ALIQUOTA_IPI_NFE|SITUACAO_TRIBUTARIA_IPI",
+         "1|10|099"},
+        {"an unknown ICMS situation credits, without ST", false, "NFe", ItemBase("051", "000", "50"),
+         "CREDITA_ICMS|CREDITA_ICMS_ST|ALIQUOTA_ICMS_NFE|CODIGO_SITUACAO_TRIBUTARIA", "1|0|12|051"},
+        {"an unknown PIS/COFINS situation credits", false, "NFe", ItemBase("000", "000", "98"), "CREDITA_PIS|CREDITA_COFINS|ALIQUOTA_PIS",
+         "1|1|1.65"},
+        {"first form: an unknown IPI situation credits", true, "NFe",
+         ItemBase("000", "099", "50", {{"DespesasAcessorias", Variant(0.0)}, {"ValorFrete", Variant(0.0)}}), "CREDITA_IPI|VALOR_IPI_NFE", "1|9"},
         {"a CT-e's IPI and ICMS bases are the header's total", false, "CTe", ItemBase("000", "000", "50"),
          "BASE_CALCULO_IPI|BASE_CALCULO_ICMS|BASE_CALCULO_PIS|VALOR_IPI_NFE", "250|250|0|25"},
         {"quantities, values and the credit type of the CFOP", false, "NFe", ItemBase("000", "000", "50"),
@@ -466,9 +475,8 @@ TEST_F(ImportacaoGravacaoItens, RegrasDeImpostoECustoMedio)
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 990003")), std::string("1"));
 }
 
-// A PARA situation the tax tables do not know refuses the save, naming the item and the code;
-// nothing of that item is written. A unit that does not exist and a warehouse the material
-// does not have stock in refuse it too.
+// A unit that does not exist and a warehouse the material does not have stock in refuse the
+// save; nothing of that item is written.
 TEST_F(ImportacaoGravacaoItens, ItemRecusado)
 {
     TipoDocumento = QStringLiteral("NFe");
@@ -477,9 +485,6 @@ TEST_F(ImportacaoGravacaoItens, ItemRecusado)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {ItemBase("000", "099", "50"), "4521 - A situação tributária de IPI 099 do item 9101 não está cadastrada. Verifique o código Para do item."},
-        {ItemBase("051", "000", "50"), "4521 - A situação tributária de ICMS 051 do item 9101 não está cadastrada. Verifique o código Para do item."},
-        {ItemBase("000", "000", "98"), "4521 - A situação tributária de PIS/COFINS 98 do item 9101 não está cadastrada. Verifique o código Para do item."},
         {ItemBase("000", "000", "50", {{"UnidadeMaterial", Variant(QStringLiteral("ZZ"))}}), "4521 - Unidade de Medida informada não existe! Por Favor verifique!"},
     };
     for (const Caso& c : casos) {
@@ -496,9 +501,11 @@ TEST_F(ImportacaoGravacaoItens, ItemRecusado)
     EXPECT_THROW(v2->GravaItensNota(990004, 250), EAbort);
 }
 
-// A CT-e item teaches the category its line's mapping, under that line's description.
+// A CT-e item teaches the category its line's mapping, under that line's description, and the
+// second form learns one row per load of the module: the second item teaches nothing.
 TEST_F(ImportacaoGravacaoItens, ItemDeCTeAprendeParametro)
 {
+    ParametroCteGravado = false;
     TipoDocumento = QStringLiteral("CTe");
     v2->SetSeqCategoriaEntrada(Variant(71.0));
     Acrescenta(v2->RxMemoryData, {{"ProdutoPara", Variant(QStringLiteral("9101"))}, {"ProdutoDescricao", Variant(QStringLiteral("Pedágio"))}});
@@ -508,7 +515,8 @@ TEST_F(ImportacaoGravacaoItens, ItemDeCTeAprendeParametro)
     v2->GravaItensNota(990005, 250);
     EXPECT_EQ(Um(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE "
                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71 AND ID_PARAMETRO_IMPORT_XML_CTE <> 9001 ORDER BY 1")),
-              std::string("FRETE PESO|9131|UN,PEDÁGIO|9101|KG"));
+              std::string("PEDÁGIO|9101|KG"));
+    EXPECT_TRUE(ParametroCteGravado);
 }
 
 // The first form's direct-application item gets one cost object per account and cost object of

@@ -820,6 +820,7 @@ TEST_F(ItensV2Demo, DocumentosReferenciadosDaNota)
 // The category learns a CT-e item's mapping from the item insert once per description.
 TEST_F(ItensV2Demo, ParametroCteAprendido)
 {
+    ParametroCteGravado = false;
     i->SetSeqCategoriaEntrada(Variant(73.0));
     Linha({"FRETE", "5353", "UN", 1, 450});
     i->RxMemoryData.Edit();
@@ -840,6 +841,12 @@ TEST_F(ItensV2Demo, ParametroCteAprendido)
               QStringLiteral("FRETE PESO|9101|UN|000|12"));
     i->gravaParametrosCte();
     EXPECT_EQ(Um(conta).toInt(), antes + 1) << "the description is known now";
+    // Once a row is learned no other one is while the module stays loaded.
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(QStringLiteral("Pedagio"));
+    i->RxMemoryData.Post();
+    i->gravaParametrosCte();
+    EXPECT_EQ(Um(conta).toInt(), antes + 1) << "at most one row per load of the module";
 }
 
 // After the save the browser lists the new invoice and the detail window holds its items,
