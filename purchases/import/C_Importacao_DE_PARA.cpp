@@ -331,21 +331,19 @@ void TF_Importacao_DE_PARA::AbreDanfe()
     TF_Dados_XML_Novo* fonte = F_Dados_XML_Novo;
     if (!fonte || fonte->ServerURL.isEmpty()) return;
     const QString arquivo = QDir(QDir::tempPath()).filePath(nChaveAcesso + QStringLiteral(".pdf"));
-    try {
-        const QString endereco =
-            fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
-                .trimmed();
-        // Only a PDF the manager's own host serves by http(s) is fetched, without the login
-        // (the address came in a reply): the desktop is never sent to another address or file.
-        const QUrl url(endereco), base(fonte->ServerURL);
-        const QString esquema = url.scheme().toLower();
-        if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
-            || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
-            return;
-        URLDownloadToFile(endereco, arquivo);
-        ShellOpenFile(arquivo);
-    } catch (const Exception&) {
-    }
+    // A failed request, download or opening reaches the user as its error.
+    const QString endereco =
+        fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
+            .trimmed();
+    // Only a PDF the manager's own host serves by http(s) is fetched, without the login (the
+    // address came in a reply): the desktop is never sent to another address or file.
+    const QUrl url(endereco), base(fonte->ServerURL);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
+        || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
+        return;
+    URLDownloadToFile(endereco, arquivo);
+    ShellOpenFile(arquivo);
 }
 
 // ---- the document's tax groups ------------------------------------------------------------

@@ -686,7 +686,7 @@ public:
     // The entry-tax rules of the current item in the rule viewer (nothing without a row).
     void MostraRegrasImpostoItem();
     // The document's DANFE from the e-document manager the fetch form speaks to, into the
-    // temporary folder under the access key, opened; failures are not reported.
+    // temporary folder under the access key, opened; a failure reaches the user as its error.
     void AbreDanfe();
 
     // ---- the cost distribution from the purchase orders ----

@@ -164,7 +164,7 @@ public:
     void exibeColunaNotaRemessa();
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
     // "&DANFE": the manager's PDF of the document, into the temporary folder under its key and
-    // opened; failures are not reported.
+    // opened; a failure reaches the user as its error.
     void btnPreviewClick(TObject* Sender);
 
     // ---- mapping and the item table's handlers ----

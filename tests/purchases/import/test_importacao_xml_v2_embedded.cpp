@@ -764,6 +764,23 @@ TEST_F(ImportacaoV2Demo, DanfePeloBotao)
     QFile::remove(arquivo);
 }
 
+// A DANFE the manager cannot give is told: the request's error reaches the user.
+TEST_F(ImportacaoV2Demo, DanfeQueFalhaChegaAoUsuario)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    ServeDanfe(manager);
+    Manager(QString::number(manager.Port()));
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    ASSERT_TRUE(F_Dados_XML_Novo.get());
+    auto& i = AbreV2();
+    // The manager is gone by the time the user asks for the DANFE.
+    F_Dados_XML_Novo->ServerURL = QStringLiteral("http://127.0.0.1:1");
+    EXPECT_THROW(i.btnPreview->Click(), std::exception);
+}
+
 // ---- the save's routines ---------------------------------------------------------------------------
 
 // The XML onto the invoice, whole; a warehouse without the material's stock refused with its
