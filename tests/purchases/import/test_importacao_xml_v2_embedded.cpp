@@ -361,6 +361,16 @@ TEST_F(ItensV2Demo, SituacoesTributariasEAliquotas)
     Escreve("CofinsPara", QStringLiteral("50"));
     EXPECT_TRUE(Coluna("AliquotaPis")->Options.Editing);
     EXPECT_TRUE(Coluna("AliquotaCofins")->Options.Editing);
+    // The rates follow the situation's taxation type whatever operation it is kept for (the
+    // codes are not checked during the mapping).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, "
+                                "OPERACAO) VALUES ('01', 'TRIBUTAVEL', 1, 'S')"));
+    Escreve("CofinsPara", QStringLiteral("70"));
+    EXPECT_FALSE(Coluna("AliquotaPis")->Options.Editing);
+    i->Confere = false;
+    Escreve("CofinsPara", QStringLiteral("01"));
+    i->Confere = true;
+    EXPECT_TRUE(Coluna("AliquotaPis")->Options.Editing) << "the situation's own type, read by its code alone";
     TipoDocumento = QStringLiteral("NFe");
 }
 
