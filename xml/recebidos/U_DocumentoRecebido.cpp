@@ -1,14 +1,18 @@
 #include "xml/recebidos/U_DocumentoRecebido.h"
+#include "platform/os/Files.h"
 #include "platform/xml/XMLDoc.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include "shell/ModuleSettings.h"
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimeZone>
 
 namespace {
 
 struct TLeituraRecebido {
     QList<IXMLNodePtr> informacoes;  // every infNFe / infCte
+    QList<IXMLNodePtr> protocolos;   // every protNFe / protCTe
     QStringList ids;                 // every Id attribute of the document
 };
 
@@ -17,9 +21,28 @@ void PercorreRecebido(const IXMLNodePtr& no, TLeituraRecebido& l)
     if (!no || no->NodeType() != ntElement) return;
     const QString nome = no->LocalName();
     if (nome == QLatin1String("infNFe") || nome == QLatin1String("infCte")) l.informacoes << no;
+    if (nome == QLatin1String("protNFe") || nome == QLatin1String("protCTe")) l.protocolos << no;
     if (no->HasAttribute(QStringLiteral("Id"))) l.ids << no->Attributes(QStringLiteral("Id"));
     TXMLNodeList& filhos = no->ChildNodes();
     for (int i = 0; i < filhos.Count(); ++i) PercorreRecebido(filhos.Get(i), l);
+}
+
+// The element child of `no` named `nome` (any namespace), null when there is none.
+IXMLNodePtr FilhoRecebido(const IXMLNodePtr& no, const char* nome)
+{
+    if (!no) return nullptr;
+    TXMLNodeList& filhos = no->ChildNodes();
+    for (int i = 0; i < filhos.Count(); ++i) {
+        const IXMLNodePtr f = filhos.Get(i);
+        if (f && f->NodeType() == ntElement && f->LocalName() == QLatin1String(nome)) return f;
+    }
+    return nullptr;
+}
+
+QString TextoRecebido(const IXMLNodePtr& no, const char* nome)
+{
+    const IXMLNodePtr f = FilhoRecebido(no, nome);
+    return f ? f->Text().trimmed() : QString();
 }
 
 QStringList CertificadosConfianca(const QString& pasta)
@@ -35,6 +58,54 @@ QStringList CertificadosConfianca(const QString& pasta)
     return arquivos;
 }
 
+// The signing date: the document's own issue date and hour (dhEmi), or its date (dEmi of
+// the older NF-e layouts) at noon UTC, so that any hour of that day is the day.
+QDateTime DataAssinatura(const IXMLNodePtr& inf)
+{
+    const IXMLNodePtr ide = FilhoRecebido(inf, "ide");
+    const QString dh = TextoRecebido(ide, "dhEmi");
+    if (!dh.isEmpty()) {
+        const QDateTime t = QDateTime::fromString(dh, Qt::ISODate);
+        return t.isValid() ? t.toUTC() : QDateTime();
+    }
+    const QDate d = QDate::fromString(TextoRecebido(ide, "dEmi"), Qt::ISODate);
+    return d.isValid() ? QDateTime(d, QTime(12, 0), Qt::UTC) : QDateTime();
+}
+
+QString DigitosRecebido(const QString& s)
+{
+    QString d;
+    for (QChar c : s)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// Whether the certificate names the issuer: a CNPJ (ICP-Brasil's field, or "NAME:CNPJ" in
+// the common name) equal to the issuer's or of the same root (the company's certificate
+// signing for its branch); a CPF equal to the issuer's.
+bool NomeiaEmitente(const TCertificateInfo& c, const QString& emitente)
+{
+    QStringList documentos = c.IcpCnpj + c.IcpCpf;
+    const int dois = c.CommonName.lastIndexOf(QLatin1Char(':'));
+    if (dois >= 0) {
+        const QString fim = c.CommonName.mid(dois + 1).trimmed();
+        if (DigitosRecebido(fim) == fim && (fim.size() == 14 || fim.size() == 11)) documentos << fim;
+    }
+    for (const QString& d : documentos) {
+        if (d == emitente) return true;
+        if (d.size() == 14 && emitente.size() == 14 && d.left(8) == emitente.left(8)) return true;
+    }
+    return false;
+}
+
+QString DataTexto(qint64 s) { return QDateTime::fromSecsSinceEpoch(s, Qt::UTC).toString(QStringLiteral("dd/MM/yyyy HH:mm")); }
+
+TConferenciaRecebido& ConferenciaAtual()
+{
+    static TConferenciaRecebido c;
+    return c;
+}
+
 } // namespace
 
 QString PastaConfiancaDocumentosRecebidos()
@@ -45,6 +116,7 @@ QString PastaConfiancaDocumentosRecebidos()
 TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& origem, const QString& confianca)
 {
     const QString de = origem.isEmpty() ? QString() : QStringLiteral(" (") + origem + QLatin1Char(')');
+    if (xml.trimmed().isEmpty()) throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 está vazio.").arg(de));
     TLeituraRecebido l;
     TXMLDocument doc;  // the nodes read below live as long as it does
     try {
@@ -53,6 +125,7 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
     } catch (const std::exception& e) {
         throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 não é um XML válido: %2").arg(de, QString::fromUtf8(e.what())));
     }
+    // 1. The document and its key.
     if (l.informacoes.size() != 1)
         throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 não é uma NF-e nem um CT-e: deve ter um único infNFe ou infCte.").arg(de));
     const IXMLNodePtr inf = l.informacoes.first();
@@ -65,24 +138,97 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
         throw EDocumentoRecebido(QStringLiteral("A %1 recebida%2 tem um Id inválido: \"%3\".").arg(r.modelo, de, id));
     r.chave = m.captured(1);
     const QString nomeDoc = QStringLiteral("A %1 %2%3").arg(r.modelo, r.chave, de);
+    const auto recusa = [&](const QString& motivo) { return EDocumentoRecebido(nomeDoc + QStringLiteral(" foi recusada: ") + motivo); };
     // Another element with the same Id could stand in for the one the signature covers.
     if (l.ids.count(id) != 1) throw EDocumentoRecebido(nomeDoc + QStringLiteral(" repete o Id ") + id + QStringLiteral(" e foi recusada."));
+    const IXMLNodePtr emitente = FilhoRecebido(inf, "emit");
+    r.emitente = DigitosRecebido(TextoRecebido(emitente, "CNPJ"));
+    if (r.emitente.isEmpty()) r.emitente = DigitosRecebido(TextoRecebido(emitente, "CPF"));
+    if (r.emitente.isEmpty()) throw recusa(QStringLiteral("não tem o CNPJ nem o CPF do emitente."));
+    r.assinatura = DataAssinatura(inf);
+    if (!r.assinatura.isValid()) throw recusa(QStringLiteral("não tem uma data de emissão válida (dhEmi)."));
 
-    const QString pasta = confianca.isEmpty() ? PastaConfiancaDocumentosRecebidos() : confianca;
-    const QStringList confiaveis = pasta.isEmpty() ? QStringList() : CertificadosConfianca(pasta);
+    // 2. The signature over it, as it is.
     TXmlVerifyResult v;
     try {
-        v = VerifyXmlSignature(xml, confiaveis);
+        v = VerifyXmlSignature(xml);
     } catch (const std::exception& e) {
         throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não pôde ter a assinatura verificada: ") + QString::fromUtf8(e.what()));
     }
     if (v.SignatureCount == 0) throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não está assinada e foi recusada."));
-    if (!v.Valid)
-        throw EDocumentoRecebido(nomeDoc + QStringLiteral(" foi recusada: a assinatura não confere (") + v.Reason + QStringLiteral(")."));
-    if (!v.ReferenceIds.contains(id))
-        throw EDocumentoRecebido(nomeDoc + QStringLiteral(" foi recusada: a assinatura não cobre o ") + inf->LocalName() + QStringLiteral(" ")
-                                 + id + QStringLiteral("."));
+    if (!v.Valid) throw recusa(QStringLiteral("a assinatura não confere (") + v.Reason + QStringLiteral(")."));
+    if (!v.ReferenceIds.contains(id)) throw recusa(QStringLiteral("a assinatura não cobre o ") + inf->LocalName() + QStringLiteral(" ") + id + QLatin1Char('.'));
     r.assinante = v.SignerSubject;
-    r.cadeiaVerificada = !confiaveis.isEmpty();
+
+    // 3. Whose certificate, valid when.
+    const TCertificateInfo cert = DescribeCertificate(v.SignerCertificate);
+    if (!cert.Valid) throw recusa(QStringLiteral("a assinatura não traz o certificado do assinante."));
+    const qint64 quando = r.assinatura.toSecsSinceEpoch();
+    if (quando < cert.NotBefore || quando > cert.NotAfter)
+        throw recusa(QStringLiteral("o certificado do assinante (%1) não era válido na emissão, %2: vale de %3 a %4.")
+                         .arg(cert.Subject, DataTexto(quando), DataTexto(cert.NotBefore), DataTexto(cert.NotAfter)));
+    if (!NomeiaEmitente(cert, r.emitente))
+        throw recusa(QStringLiteral("o certificado do assinante (%1) não é do emitente %2.").arg(cert.Subject, r.emitente));
+
+    // 4. Who vouches for it.
+    const QString pasta = confianca.isEmpty() ? PastaConfiancaDocumentosRecebidos() : confianca;
+    if (!pasta.isEmpty()) {
+        const QStringList confiaveis = CertificadosConfianca(pasta);
+        TXmlVerifyResult c;
+        try {
+            c = VerifyXmlSignature(xml, confiaveis, quando);
+        } catch (const std::exception& e) {
+            throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não pôde ter a assinatura verificada: ") + QString::fromUtf8(e.what()));
+        }
+        if (!c.Valid)
+            throw recusa(QStringLiteral("o certificado do assinante (%1) não é de uma autoridade confiável da pasta %2.").arg(cert.Subject, pasta));
+        r.cadeiaVerificada = true;
+    }
+
+    // 5. SEFAZ's protocol, where the document carries it.
+    if (l.protocolos.size() > 1) throw recusa(QStringLiteral("traz mais de um protocolo da SEFAZ."));
+    if (l.protocolos.size() == 1) {
+        const IXMLNodePtr prot = FilhoRecebido(l.protocolos.first(), "infProt");
+        const QString chaveProt = TextoRecebido(prot, r.modelo == QLatin1String("NF-e") ? "chNFe" : "chCTe");
+        if (chaveProt != r.chave)
+            throw recusa(QStringLiteral("o protocolo da SEFAZ é da chave \"%1\", não desta.").arg(chaveProt));
+        const QString digVal = TextoRecebido(prot, "digVal").simplified().remove(QLatin1Char(' '));
+        if (digVal.isEmpty() || digVal != v.DigestValues.value(id))
+            throw recusa(QStringLiteral("o digVal do protocolo da SEFAZ não confere com a assinatura do documento."));
+        r.protocoloConferido = true;
+    }
     return r;
+}
+
+QString LeArquivoDocumentoRecebido(const QString& caminho)
+{
+    try {
+        RefuseFileLargerThan(caminho);
+    } catch (const Exception& e) {
+        throw EDocumentoRecebido(e.Message());
+    }
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) throw EDocumentoRecebido(QStringLiteral("Não foi possível ler o arquivo ") + caminho);
+    // Read no further than the limit, should the file have grown since.
+    const QByteArray bytes = f.read(kPickedFileLimit + 1);
+    if (bytes.size() > kPickedFileLimit)
+        throw EDocumentoRecebido(QStringLiteral("O arquivo %1 passou de %2 MiB e não foi lido: o limite é de %2 MiB.")
+                                     .arg(caminho)
+                                     .arg(kPickedFileLimit / (1024 * 1024)));
+    if (bytes.trimmed().isEmpty()) throw EDocumentoRecebido(QStringLiteral("O arquivo %1 está vazio.").arg(caminho));
+    if (bytes.contains('\0')) throw EDocumentoRecebido(QStringLiteral("O arquivo %1 não é um XML: tem conteúdo binário.").arg(caminho));
+    return QString::fromUtf8(bytes);
+}
+
+TDocumentoRecebido ConfereDocumentoRecebido(const QString& xml, const QString& origem)
+{
+    const TConferenciaRecebido& c = ConferenciaAtual();
+    return c ? c(xml, origem) : VerificaDocumentoRecebido(xml, origem);
+}
+
+TConferenciaRecebido TrocaConferenciaDocumentoRecebido(TConferenciaRecebido nova)
+{
+    TConferenciaRecebido antiga = std::move(ConferenciaAtual());
+    ConferenciaAtual() = std::move(nova);
+    return antiga;
 }

@@ -1,15 +1,23 @@
 #pragma once
 // The check every NF-e or CT-e issued by someone else passes before it is stored, however
-// it arrived (the manager's copy, a file the user picked, the distribution service): its
-// own infNFe / infCte, named by its Id, must carry an enveloped signature that still
-// matches every value it holds. With a trust folder configured ([edoc] PastaConfianca /
-// NORVA_EDOC_CONFIANCA: PEM certificates, "*.pem", "*.crt", "*.cer"), the signer's
-// certificate must also chain to one of them. Without it, the signature proves only that
-// nothing changed since the holder of the certificate it carries signed it; who that
-// holder is stays unchecked.
+// it arrived (the manager's copy, a file the user picked, the distribution service), in
+// this order:
+//  1. one infNFe / infCte, its Id "NFe"/"CTe" + the 44-digit key, no other element with it;
+//  2. an enveloped signature over that element that still matches every value it holds;
+//  3. the signer's certificate valid on the signing date (ide/dhEmi, or dEmi) and naming
+//     the issuer (emit) itself: its CNPJ, or the same CNPJ root for a branch, or its CPF;
+//  4. with a trust folder configured ([edoc] PastaConfianca / NORVA_EDOC_CONFIANCA: PEM
+//     certificates, "*.pem", "*.crt", "*.cer"), that certificate chaining to one of them,
+//     judged on the signing date;
+//  5. where the document carries SEFAZ's protocol (protNFe / protCTe), its chNFe / chCTe
+//     equal to the key and its digVal equal to the signature's digest of the document.
+// Without a trust folder, steps 1-3 and 5 still hold, but anyone can make a certificate
+// that names a CNPJ: who signed is then unproven (see the xml README).
 #include "platform/core/Exceptions.h"
+#include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 
 class EDocumentoRecebido : public Exception {
 public:
@@ -20,16 +28,29 @@ public:
 struct TDocumentoRecebido {
     QString modelo;      // "NF-e" or "CT-e"
     QString chave;       // the 44 digits of its Id
+    QString emitente;    // the issuer's CNPJ or CPF, digits
     QString assinante;   // the subject of the signer's certificate
+    QDateTime assinatura;           // the signing date judged (UTC)
     bool cadeiaVerificada = false;  // checked against the trust folder
+    bool protocoloConferido = false;  // SEFAZ's protocol it carries matched
 };
 
 // Verifies `xml` (an NFe / nfeProc / CTe / cteProc, `origem` names where it came from in
-// the messages) and answers what it is; EDocumentoRecebido, naming the document, when it
-// is not one signed document, its signature does not match, or its certificate does not
-// chain to the trust folder. `confianca` overrides the configured trust folder (empty:
-// the setting).
+// the messages) and answers what it is; EDocumentoRecebido, naming the document and the
+// reason, for any text that is not one such document passing every step above.
+// `confianca` overrides the configured trust folder (empty: the setting).
 TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& origem, const QString& confianca = QString());
 
 // The configured trust folder, empty when none is set.
 QString PastaConfiancaDocumentosRecebidos();
+
+// A document file picked by the user, as text: a file over the picked-file limit (50 MiB),
+// empty, blank or binary gets EDocumentoRecebido naming it, before anything reads it as XML.
+QString LeArquivoDocumentoRecebido(const QString& caminho);
+
+// What every import path calls: VerificaDocumentoRecebido with the configured folder,
+// unless a test of something other than the check put its own in place.
+TDocumentoRecebido ConfereDocumentoRecebido(const QString& xml, const QString& origem);
+using TConferenciaRecebido = std::function<TDocumentoRecebido(const QString& xml, const QString& origem)>;
+// Puts `nova` in place (empty: the real check back) and answers the one it replaced.
+TConferenciaRecebido TrocaConferenciaDocumentoRecebido(TConferenciaRecebido nova);

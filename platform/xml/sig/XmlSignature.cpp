@@ -25,6 +25,7 @@
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <mutex>
 
@@ -164,6 +165,16 @@ X509* SignerCert(xmlSecKeyPtr key)
     return xmlSecOpenSSLKeyDataX509GetCertsSize(x) > 0 ? xmlSecOpenSSLKeyDataX509GetCert(x, 0) : nullptr;
 }
 
+QByteArray CertDer(X509* cert)
+{
+    unsigned char* der = nullptr;
+    const int len = i2d_X509(cert, &der);
+    if (len <= 0) return QByteArray();
+    const QByteArray b(reinterpret_cast<const char*>(der), len);
+    OPENSSL_free(der);
+    return b;
+}
+
 QByteArray CertBase64(X509* cert)
 {
     unsigned char* der = nullptr;
@@ -174,13 +185,20 @@ QByteArray CertBase64(X509* cert)
     return b;
 }
 
-QString SubjectFromKeyInfo(xmlNodePtr sig)
+QByteArray CertificateFromKeyInfo(xmlNodePtr sig)
 {
     xmlNodePtr certNode = xmlSecFindNode(sig, xmlSecNodeX509Certificate, xmlSecDSigNs);
-    if (!certNode) return QString();
+    if (!certNode) return QByteArray();
     xmlChar* content = xmlNodeGetContent(certNode);
     const QByteArray der = QByteArray::fromBase64(QByteArray(reinterpret_cast<const char*>(content)).simplified().replace(' ', ""));
     xmlFree(content);
+    return der;
+}
+
+QString SubjectFromKeyInfo(xmlNodePtr sig)
+{
+    const QByteArray der = CertificateFromKeyInfo(sig);
+    if (der.isEmpty()) return QString();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
     X509* cert = d2i_X509(nullptr, &p, der.size());
     const QString s = SubjectOf(cert);
@@ -456,13 +474,13 @@ void TXmlSigner::SignDocument(_xmlDoc* doc, const TXmlSignOptions& o) const
 
 // ---- verifying ----------------------------------------------------------------------
 
-TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles)
+TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles, qint64 at)
 {
     DocGuard g{ParseXmlForSignature(xml)};
-    return VerifyXmlSignatureDocument(g.doc, trustedCertFiles);
+    return VerifyXmlSignatureDocument(g.doc, trustedCertFiles, at);
 }
 
-TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles)
+TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles, qint64 at)
 {
     EnsureInit();
     TXmlVerifyResult r;
@@ -486,6 +504,11 @@ TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& tru
                 xmlFree(u);
                 if (uri.startsWith(QLatin1Char('#'))) uri.remove(0, 1);
                 r.ReferenceIds << uri;
+                if (xmlNodePtr dv = xmlSecFindNode(n, xmlSecNodeDigestValue, xmlSecDSigNs)) {
+                    xmlChar* t = xmlNodeGetContent(dv);
+                    r.DigestValues.insert(uri, Q(t).simplified().remove(QLatin1Char(' ')));
+                    xmlFree(t);
+                }
             }
         }
     }
@@ -514,8 +537,17 @@ TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& tru
         g_errors.clear();
         xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
         if (trustedCertFiles.isEmpty()) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+        if (at > 0) ctx->keyInfoReadCtx.certsVerificationTime = static_cast<time_t>(at);
         const int rc = xmlSecDSigCtxVerify(ctx, sig);
         const bool ok = rc >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+        // The certificate whose key the signature was checked with, not merely the first
+        // one KeyInfo lists: another could name someone else.
+        if (r.SignerCertificate.isEmpty() && ok && ctx->signKey) {
+            if (X509* c = SignerCert(ctx->signKey)) {
+                r.SignerCertificate = CertDer(c);
+                r.SignerSubject = SubjectOf(c);
+            }
+        }
         xmlSecDSigCtxDestroy(ctx);
         if (r.SignerSubject.isEmpty()) r.SignerSubject = SubjectFromKeyInfo(sig);
         if (!ok) {
@@ -528,4 +560,68 @@ TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& tru
     }
     xmlSecKeysMngrDestroy(mngr);
     return r;
+}
+
+namespace {
+
+qint64 EpochOf(const ASN1_TIME* t)
+{
+    struct tm tm {};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return 0;
+    return static_cast<qint64>(timegm(&tm));
+}
+
+QString DigitsOfAsn1(const ASN1_TYPE* v)
+{
+    if (!v) return QString();
+    const ASN1_STRING* s = nullptr;
+    switch (v->type) {
+    case V_ASN1_OCTET_STRING: s = v->value.octet_string; break;
+    case V_ASN1_PRINTABLESTRING: s = v->value.printablestring; break;
+    case V_ASN1_UTF8STRING: s = v->value.utf8string; break;
+    case V_ASN1_IA5STRING: s = v->value.ia5string; break;
+    default: return QString();
+    }
+    const QString t = QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)), ASN1_STRING_length(s));
+    QString d;
+    for (QChar c : t)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+} // namespace
+
+TCertificateInfo DescribeCertificate(const QByteArray& der)
+{
+    TCertificateInfo i;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* cert = der.isEmpty() ? nullptr : d2i_X509(nullptr, &p, der.size());
+    if (!cert) return i;
+    i.Valid = true;
+    i.Subject = SubjectOf(cert);
+    X509_NAME* nome = X509_get_subject_name(cert);
+    const int pos = X509_NAME_get_index_by_NID(nome, NID_commonName, -1);
+    if (pos >= 0) {
+        unsigned char* utf8 = nullptr;
+        const int len = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(nome, pos)));
+        if (len >= 0) i.CommonName = QString::fromUtf8(reinterpret_cast<const char*>(utf8), len);
+        OPENSSL_free(utf8);
+    }
+    i.NotBefore = EpochOf(X509_get0_notBefore(cert));
+    i.NotAfter = EpochOf(X509_get0_notAfter(cert));
+    if (auto* nomes = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr))) {
+        for (int k = 0; k < sk_GENERAL_NAME_num(nomes); ++k) {
+            const GENERAL_NAME* g = sk_GENERAL_NAME_value(nomes, k);
+            if (g->type != GEN_OTHERNAME) continue;
+            char oid[64] = {};
+            OBJ_obj2txt(oid, sizeof oid, g->d.otherName->type_id, 1);
+            const QString digitos = DigitsOfAsn1(g->d.otherName->value);
+            if (qstrcmp(oid, "2.16.76.1.3.3") == 0 && digitos.size() >= 14) i.IcpCnpj << digitos.left(14);
+            // Birth date (8 digits) then the CPF (11).
+            if (qstrcmp(oid, "2.16.76.1.3.1") == 0 && digitos.size() >= 19) i.IcpCpf << digitos.mid(8, 11);
+        }
+        GENERAL_NAMES_free(nomes);
+    }
+    X509_free(cert);
+    return i;
 }

@@ -7,6 +7,7 @@
 // added, so a document stays in the compact form the tax authority demands.
 #include "platform/core/Exceptions.h"
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
@@ -81,14 +82,32 @@ struct TXmlVerifyResult {
     QStringList ReferenceIds;  // the "#id" targets, without "#"
     QString Reason;            // why it is not valid
     QString SignerSubject;     // subject of the certificate in KeyInfo
+    QByteArray SignerCertificate;         // that certificate, DER
+    QHash<QString, QString> DigestValues;  // each reference's DigestValue (Base64), by its target Id
 };
 
 // Verifies every <Signature> of the document with the certificate it carries. With
 // trustedCertFiles (PEM), that certificate must also chain to one of them.
 // Malformed XML raises EXmlParseError; a document without a signature, or with one
 // that does not match, gives Valid=false and the reason.
-TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles = QStringList());
-TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles = QStringList());
+// `at` (seconds since 1970, 0: now) is the moment the chain must hold: a document is judged
+// by the certificates valid when it was signed, not when it is read.
+TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles = QStringList(), qint64 at = 0);
+TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles = QStringList(), qint64 at = 0);
+
+// What a certificate says of its holder and validity (DER in). ICP-Brasil certificates
+// carry the holder's CNPJ (OID 2.16.76.1.3.3) or, after the birth date, the CPF (2.16.76.1.3.1)
+// in subjectAltName; Valid is false when the bytes are not a certificate.
+struct TCertificateInfo {
+    bool Valid = false;
+    QString Subject;
+    QString CommonName;
+    QStringList IcpCnpj;     // digits only
+    QStringList IcpCpf;      // digits only
+    qint64 NotBefore = 0;    // seconds since 1970, UTC
+    qint64 NotAfter = 0;
+};
+TCertificateInfo DescribeCertificate(const QByteArray& der);
 
 // Parses text with line/column errors (no network access, no entity expansion).
 // The caller frees the document with xmlFreeDoc.

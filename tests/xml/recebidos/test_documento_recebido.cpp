@@ -1,10 +1,9 @@
-// The check of documents issued by others, with certificates made by openssl for the run:
-// an untouched NF-e or CT-e passes (as it came, or inside its processed envelope), a
-// changed value, a missing or foreign signature, a repeated Id or a signer outside the
-// trust folder is refused with a message naming the document.
-#include "xml/recebidos/U_DocumentoRecebido.h"
-#include "platform/xml/sig/XmlSignature.h"
-#include "tests/support/TestCerts.h"
+// The check of documents issued by others, with an authority and certificates made by
+// openssl for the run: an untouched NF-e or CT-e passes (as it came, or inside its
+// processed envelope), and each way a document can be wrong is refused with a message
+// naming it and the reason.
+#include "tests/support/DocumentosRecebidosTeste.h"
+#include "platform/os/Files.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -12,54 +11,45 @@
 
 namespace {
 
-const QString kChaveRecebida = QStringLiteral("35261012345678000190550010000012341000012345");
-const QString kNFeRecebida = QStringLiteral(
-    "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe35261012345678000190550010000012341000012345\" versao=\"4.00\">"
-    "<ide><cUF>35</cUF><nNF>1234</nNF></ide><emit><xNome>Fornecedor de Gado Ltda</xNome></emit>"
-    "<total><ICMSTot><vNF>1500.00</vNF></ICMSTot></total></infNFe></NFe>");
-const QString kCTeRecebido = QStringLiteral(
-    "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte Id=\"CTe35261012345678000190570010000000011000000017\" versao=\"4.00\">"
-    "<ide><nCT>1</nCT></ide><vPrest><vTPrest>320.00</vTPrest></vPrest></infCte></CTe>");
+const QString kCnpjFornecedor = QStringLiteral("12345678000190");
+const QString kChaveRecebida = QStringLiteral("35261212345678000190550010000012341000012345");
+const QString kChaveCTe = QStringLiteral("35261212345678000190570010000000011000000017");
+
+QString NFeRecebida(const QString& cnpj = kCnpjFornecedor)
+{
+    return QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe%1\" versao=\"4.00\">"
+                          "<ide><cUF>35</cUF><nNF>1234</nNF><dhEmi>%2</dhEmi></ide><emit><CNPJ>%3</CNPJ><xNome>Fornecedor de Gado Ltda</xNome></emit>"
+                          "<det nItem=\"1\"><prod><qCom>10.0000</qCom><vProd>500.00</vProd></prod></det>"
+                          "<total><ICMSTot><vProd>500.00</vProd><vNF>500.00</vNF></ICMSTot></total></infNFe></NFe>")
+        .arg(kChaveRecebida, CertificadosRecebidos::Agora(), cnpj);
+}
+
+QString CTeRecebido()
+{
+    return QStringLiteral("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte Id=\"CTe%1\" versao=\"4.00\">"
+                          "<ide><nCT>1</nCT><dhEmi>%2</dhEmi></ide><emit><CNPJ>%3</CNPJ></emit><vPrest><vTPrest>450.00</vTPrest></vPrest></infCte></CTe>")
+        .arg(kChaveCTe, CertificadosRecebidos::Agora(), kCnpjFornecedor);
+}
 
 class DocumentoRecebido : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir_ = new QTemporaryDir;
-        QString err = TestCerts::RunOpenssl(dir_->path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a.key", "-out",
-                                                           "a.crt", "-days", "2", "-subj", "/CN=FORNECEDOR DE GADO:12345678000190"});
-        if (err.isEmpty())
-            err = TestCerts::RunOpenssl(dir_->path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "b.key", "-out", "b.crt",
-                                                       "-days", "2", "-subj", "/CN=Outra AC"});
-        ok_ = err.isEmpty();
-        if (!ok_) fprintf(stderr, "openssl: %s\n", qPrintable(err));
-    }
+    static void SetUpTestSuite() { certs_ = new CertificadosRecebidos; }
     static void TearDownTestSuite()
     {
-        delete dir_;
-        dir_ = nullptr;
+        delete certs_;
+        certs_ = nullptr;
     }
     void SetUp() override
     {
-        ASSERT_TRUE(ok_);
+        ASSERT_TRUE(certs_->Ok()) << certs_->Erro().toStdString();
         qunsetenv("NORVA_EDOC_CONFIANCA");
     }
-    static QString Caminho(const char* f) { return dir_->filePath(QString::fromLatin1(f)); }
-    static QString Assina(const QString& xml)
+    static QString Assina(const QString& xml, CertificadosRecebidos::Tipo t = CertificadosRecebidos::Tipo::DaAutoridade,
+                          const QString& cnpj = kCnpjFornecedor)
     {
-        TXmlSigner s;
-        s.LoadPem(Caminho("a.key"), Caminho("a.crt"));
-        return s.Sign(xml);
+        return certs_->Assina(xml, certs_->Certificado(cnpj, t));
     }
-    // A folder holding only the named certificate.
-    QString PastaCom(const char* certificado)
-    {
-        const QString pasta = pastas_.path() + QLatin1Char('/') + QString::fromLatin1(certificado);
-        QDir().mkpath(pasta);
-        QFile::copy(Caminho(certificado), pasta + QStringLiteral("/ac.pem"));
-        return pasta;
-    }
-    static void Recusa(const QString& xml, const QString& trecho, const QString& confianca = QString())
+    static void Recusa(const QString& xml, const QString& trecho, const QString& confianca)
     {
         try {
             VerificaDocumentoRecebido(xml, QStringLiteral("arquivo"), confianca);
@@ -68,8 +58,7 @@ protected:
             EXPECT_TRUE(e.Message().contains(trecho)) << e.Message().toStdString();
         }
     }
-    static inline QTemporaryDir* dir_ = nullptr;
-    static inline bool ok_ = false;
+    static inline CertificadosRecebidos* certs_ = nullptr;
     QTemporaryDir pastas_;
 };
 
@@ -77,63 +66,135 @@ protected:
 
 TEST_F(DocumentoRecebido, AnUntouchedNFeOrCTePassesAsItCameOrProcessed)
 {
-    const QString nfe = Assina(kNFeRecebida);
-    const QString proc = QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") + nfe
-                         + QStringLiteral("<protNFe versao=\"4.00\"><infProt><chNFe>") + kChaveRecebida
-                         + QStringLiteral("</chNFe><cStat>100</cStat></infProt></protNFe></nfeProc>");
-    for (const QString& xml : {nfe, proc}) {
-        const TDocumentoRecebido r = VerificaDocumentoRecebido(xml, QStringLiteral("Manager"));
-        EXPECT_EQ(r.modelo, QStringLiteral("NF-e"));
-        EXPECT_EQ(r.chave, kChaveRecebida);
-        EXPECT_TRUE(r.assinante.contains(QStringLiteral("FORNECEDOR DE GADO"))) << r.assinante.toStdString();
-        EXPECT_FALSE(r.cadeiaVerificada);
+    using T = CertificadosRecebidos::Tipo;
+    const QString nfe = Assina(NFeRecebida());
+    struct Caso {
+        const char* nome;
+        QString xml;
+        bool protocolo;
+    };
+    // The company's certificate signs for its branch (same CNPJ root); ICP-Brasil's field names
+    // the CNPJ where the common name does not.
+    for (const Caso& c : {Caso{"nfe", nfe, false}, Caso{"nfeProc", CertificadosRecebidos::ComProtocolo(nfe, kChaveRecebida), true},
+                          Caso{"cteProc", CertificadosRecebidos::ComProtocolo(Assina(CTeRecebido()), kChaveCTe), true},
+                          Caso{"filial", Assina(NFeRecebida(QStringLiteral("12345678000270"))), false},
+                          Caso{"icp", Assina(NFeRecebida(), T::SoNoIcp), false}}) {
+        SCOPED_TRACE(c.nome);
+        const TDocumentoRecebido r = VerificaDocumentoRecebido(c.xml, QStringLiteral("Manager"), certs_->Pasta());
+        EXPECT_EQ(r.chave, c.xml.contains(QLatin1String("infCte")) ? kChaveCTe : kChaveRecebida);
+        EXPECT_EQ(r.modelo, c.xml.contains(QLatin1String("infCte")) ? QStringLiteral("CT-e") : QStringLiteral("NF-e"));
+        EXPECT_TRUE(r.cadeiaVerificada);
+        EXPECT_EQ(r.protocoloConferido, c.protocolo);
+        EXPECT_TRUE(r.assinatura.isValid());
     }
-    const TDocumentoRecebido c = VerificaDocumentoRecebido(Assina(kCTeRecebido), QStringLiteral("distribuição"));
-    EXPECT_EQ(c.modelo, QStringLiteral("CT-e"));
-    EXPECT_EQ(c.chave, QStringLiteral("35261012345678000190570010000000011000000017"));
 }
 
-TEST_F(DocumentoRecebido, AChangedOrUnsignedDocumentIsRefusedNamingIt)
+TEST_F(DocumentoRecebido, EachWrongDocumentIsRefusedNamingItAndWhy)
 {
-    const QString nfe = Assina(kNFeRecebida);
-    struct Caso {
-        QString xml;
-        QString trecho;
-    };
+    using T = CertificadosRecebidos::Tipo;
+    const QString nfe = Assina(NFeRecebida());
+    const QString nome = QStringLiteral("A NF-e ") + kChaveRecebida + QStringLiteral(" (arquivo) ");
     QString alterada = nfe;
-    alterada.replace(QStringLiteral("<vNF>1500.00</vNF>"), QStringLiteral("<vNF>1500.01</vNF>"));
+    alterada.replace(QStringLiteral("<qCom>10.0000</qCom><vProd>500.00</vProd>"), QStringLiteral("<qCom>11.0000</qCom><vProd>550.00</vProd>"));
+    QString alteradaReassinada = NFeRecebida().replace(QStringLiteral("<vNF>500.00</vNF>"), QStringLiteral("<vNF>550.00</vNF>"));
     QString outroId = nfe;
     outroId.replace(QStringLiteral("<ide>"), QStringLiteral("<ide Id=\"NFe") + kChaveRecebida + QStringLiteral("\">"));
     // A second document beside the signed one, with the same key but other values.
-    QString embrulhada = nfe;
-    embrulhada.replace(QStringLiteral("</NFe>"), QStringLiteral("</NFe>")).prepend(QStringLiteral("<lote>")).append(
-        QStringLiteral("<NFe><infNFe Id=\"NFe") + kChaveRecebida + QStringLiteral("\"><total><vNF>1.00</vNF></total></infNFe></NFe></lote>"));
-    QString semAssinatura = kNFeRecebida;
-    QString idRuim = Assina(QString(kNFeRecebida).replace(QStringLiteral("Id=\"NFe"), QStringLiteral("Id=\"NFe../")));
-    for (const Caso& c : {Caso{alterada, QStringLiteral("A NF-e ") + kChaveRecebida + QStringLiteral(" (arquivo) foi recusada: a assinatura não confere")},
-                          Caso{semAssinatura, QStringLiteral("A NF-e ") + kChaveRecebida + QStringLiteral(" (arquivo) não está assinada")},
-                          Caso{outroId, QStringLiteral("repete o Id")},
-                          Caso{embrulhada, QStringLiteral("deve ter um único infNFe ou infCte")},
-                          Caso{idRuim, QStringLiteral("tem um Id inválido")},
-                          Caso{QStringLiteral("<NFe><infNFe"), QStringLiteral("não é um XML válido")},
-                          Caso{QStringLiteral("<nada/>"), QStringLiteral("não é uma NF-e nem um CT-e")}}) {
-        SCOPED_TRACE(c.trecho.toStdString());
-        Recusa(c.xml, c.trecho);
+    const QString embrulhada = QStringLiteral("<lote>") + nfe + QStringLiteral("<NFe><infNFe Id=\"NFe") + kChaveRecebida
+                               + QStringLiteral("\"><total><vNF>1.00</vNF></total></infNFe></NFe></lote>");
+    QString semData = NFeRecebida();
+    semData.remove(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")));
+    struct Caso {
+        const char* nome;
+        QString xml;
+        QString trecho;
+    };
+    const Caso casos[] = {
+        {"tampered value", alterada, nome + QStringLiteral("foi recusada: a assinatura não confere")},
+        {"removed signature", NFeRecebida(), nome + QStringLiteral("não está assinada")},
+        {"re-signed, self-made certificate", Assina(alteradaReassinada, T::ProprioAssinado),
+         nome + QStringLiteral("foi recusada: o certificado do assinante (CN=EMPRESA DE TESTE:12345678000190) não é de uma autoridade confiável")},
+        {"another company's certificate", Assina(NFeRecebida(), T::DaAutoridade, QStringLiteral("99888777000166")),
+         nome + QStringLiteral("foi recusada: o certificado do assinante (CN=EMPRESA DE TESTE:99888777000166) não é do emitente 12345678000190")},
+        {"expired on the signing date", Assina(NFeRecebida(), T::Vencido), QStringLiteral("não era válido na emissão")},
+        {"protocol of another key", CertificadosRecebidos::ComProtocolo(nfe, kChaveCTe),
+         nome + QStringLiteral("foi recusada: o protocolo da SEFAZ é da chave \"") + kChaveCTe},
+        {"protocol whose digVal differs", CertificadosRecebidos::ComProtocolo(nfe, kChaveRecebida, QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=")),
+         nome + QStringLiteral("foi recusada: o digVal do protocolo da SEFAZ não confere")},
+        {"two protocols", CertificadosRecebidos::ComProtocolo(nfe, kChaveRecebida).replace(QStringLiteral("</nfeProc>"),
+                                                                                           QStringLiteral("<protNFe/></nfeProc>")),
+         QStringLiteral("mais de um protocolo")},
+        {"repeated Id", outroId, QStringLiteral("repete o Id")},
+        {"wrapped beside another", embrulhada, QStringLiteral("deve ter um único infNFe ou infCte")},
+        {"bad Id", Assina(NFeRecebida().replace(QStringLiteral("Id=\"NFe"), QStringLiteral("Id=\"NFe../"))), QStringLiteral("tem um Id inválido")},
+        {"no issue date", Assina(semData), QStringLiteral("não tem uma data de emissão válida")},
+        {"empty", QString(), QStringLiteral("O documento recebido (arquivo) está vazio")},
+        {"blank", QStringLiteral(" \r\n\t "), QStringLiteral("está vazio")},
+        {"truncated", nfe.left(nfe.size() / 2), QStringLiteral("não é um XML válido")},
+        {"binary", QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), QStringLiteral("não é um XML válido")},
+        {"not a document", QStringLiteral("<html><body>Erro 500</body></html>"), QStringLiteral("não é uma NF-e nem um CT-e")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recusa(c.xml, c.trecho, certs_->Pasta());
     }
 }
 
-// With a trust folder the signer's certificate must chain to one of its certificates;
-// the folder comes from the setting when none is given.
-TEST_F(DocumentoRecebido, TheTrustFolderDecidesWhoMaySign)
+// Without a trust folder the signature, the issuer's name on the certificate, its dates and the
+// protocol still hold; a certificate anyone could make naming the issuer then passes.
+TEST_F(DocumentoRecebido, WithoutTrustFolderWhoSignedIsUnproven)
 {
-    const QString nfe = Assina(kNFeRecebida);
-    EXPECT_TRUE(VerificaDocumentoRecebido(nfe, QString(), PastaCom("a.crt")).cadeiaVerificada);
-    Recusa(nfe, QStringLiteral("foi recusada: a assinatura não confere"), PastaCom("b.crt"));
+    using T = CertificadosRecebidos::Tipo;
+    const TDocumentoRecebido r = VerificaDocumentoRecebido(Assina(NFeRecebida(), T::ProprioAssinado), QString());
+    EXPECT_FALSE(r.cadeiaVerificada);
+    Recusa(Assina(NFeRecebida(), T::ProprioAssinado, QStringLiteral("99888777000166")), QStringLiteral("não é do emitente"), QString());
+    Recusa(Assina(NFeRecebida(), T::Vencido), QStringLiteral("não era válido na emissão"), QString());
+}
+
+// The folder comes from the setting when none is given; a folder that is not there is named.
+TEST_F(DocumentoRecebido, TheTrustFolderComesFromTheSetting)
+{
+    const QString nfe = Assina(NFeRecebida(), CertificadosRecebidos::Tipo::ProprioAssinado);
     Recusa(nfe, QStringLiteral("não existe"), pastas_.path() + QStringLiteral("/nenhuma"));
-    qputenv("NORVA_EDOC_CONFIANCA", PastaCom("b.crt").toLocal8Bit());
-    EXPECT_EQ(PastaConfiancaDocumentosRecebidos(), PastaCom("b.crt"));
-    Recusa(nfe, QStringLiteral("a assinatura não confere"));
-    qputenv("NORVA_EDOC_CONFIANCA", PastaCom("a.crt").toLocal8Bit());
-    EXPECT_TRUE(VerificaDocumentoRecebido(nfe, QString()).cadeiaVerificada);
+    qputenv("NORVA_EDOC_CONFIANCA", certs_->Pasta().toLocal8Bit());
+    EXPECT_EQ(PastaConfiancaDocumentosRecebidos(), certs_->Pasta());
+    EXPECT_THROW(ConfereDocumentoRecebido(nfe, QString()), EDocumentoRecebido);
+    EXPECT_TRUE(ConfereDocumentoRecebido(Assina(NFeRecebida()), QString()).cadeiaVerificada);
     qunsetenv("NORVA_EDOC_CONFIANCA");
+}
+
+// A picked file is read only when it is a text of at most 50 MiB.
+TEST_F(DocumentoRecebido, APickedFileIsReadOnlyWhenItIsText)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString trecho;
+    };
+    const Caso casos[] = {{"empty", QByteArray(), QStringLiteral("está vazio")},
+                          {"blank", QByteArray("  \r\n\n\t"), QStringLiteral("está vazio")},
+                          {"binary", QByteArray("<\0\0\x01\xff", 5), QStringLiteral("tem conteúdo binário")},
+                          {"oversized", QByteArray(), QStringLiteral("o limite é de 50 MiB")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = pastas_.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".xml"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        if (QByteArray(c.nome) == "oversized") f.resize(kPickedFileLimit + 1);
+        f.close();
+        try {
+            LeArquivoDocumentoRecebido(caminho);
+            ADD_FAILURE() << "read";
+        } catch (const EDocumentoRecebido& e) {
+            EXPECT_TRUE(e.Message().contains(c.trecho)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(caminho)) << e.Message().toStdString();
+        }
+    }
+    const QString bom = pastas_.filePath(QStringLiteral("nfe.xml"));
+    QFile f(bom);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<NFe/>");
+    f.close();
+    EXPECT_EQ(LeArquivoDocumentoRecebido(bom), QStringLiteral("<NFe/>"));
 }

@@ -1,0 +1,117 @@
+#pragma once
+// Documents from outside as the tests make them: an authority of the run (ac.crt), the
+// certificates it issues to suppliers and carriers by CNPJ, a self-made one and an expired
+// one, and the signing of an NF-e or CT-e with any of them, with SEFAZ's protocol around
+// it when asked. The folder holding only the authority is the trust folder of the run.
+//
+// DispensaConferenciaRecebidos is for the tests of what a screen does with a document of the
+// fixtures (unsigned, or changed by the test to show a case): the check of where it came
+// from is then someone else's test.
+#include "tests/support/TestCerts.h"
+#include "platform/xml/sig/XmlSignature.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimeZone>
+#include <memory>
+
+class CertificadosRecebidos {
+public:
+    enum class Tipo { DaAutoridade, ProprioAssinado, Vencido, SoNoIcp };
+
+    CertificadosRecebidos() : dir_(std::make_unique<QTemporaryDir>())
+    {
+        erro_ = TestCerts::RunOpenssl(dir_->path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ac.key", "-out", "ac.crt",
+                                                     "-days", "30", "-subj", "/CN=AC TESTE DOCUMENTOS RECEBIDOS"});
+        if (erro_.isEmpty()) {
+            QDir().mkpath(Pasta());
+            QFile::copy(Caminho("ac.crt"), Pasta() + QStringLiteral("/ac.pem"));
+        }
+    }
+    bool Ok() const { return erro_.isEmpty(); }
+    QString Erro() const { return erro_; }
+    // The trust folder: the run's authority only.
+    QString Pasta() const { return dir_->path() + QStringLiteral("/confianca"); }
+    QString Caminho(const QString& f) const { return dir_->filePath(f); }
+
+    // The key and certificate of `cnpj` (made once): "<base>.key", "<base>.crt".
+    QString Certificado(const QString& cnpj, Tipo tipo = Tipo::DaAutoridade)
+    {
+        const QString base = cnpj + QLatin1Char('-') + QString::number(int(tipo));
+        if (feitos_.contains(base)) return base;
+        const QString subj = tipo == Tipo::SoNoIcp ? QStringLiteral("/CN=TITULAR SEM DOCUMENTO NO NOME") : QStringLiteral("/CN=EMPRESA DE TESTE:") + cnpj;
+        QString e;
+        if (tipo == Tipo::ProprioAssinado) {
+            e = TestCerts::RunOpenssl(dir_->path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", base + ".key", "-out", base + ".crt",
+                                                     "-days", "30", "-subj", subj});
+        } else {
+            QStringList req{"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", base + ".key", "-out", base + ".csr", "-subj", subj};
+            if (tipo == Tipo::SoNoIcp) req << "-addext" << QStringLiteral("subjectAltName=otherName:2.16.76.1.3.3;UTF8:") + cnpj;
+            e = TestCerts::RunOpenssl(dir_->path(), req);
+            if (e.isEmpty())
+                // -days -1: it ended the day before it was made.
+                e = TestCerts::RunOpenssl(dir_->path(), {"x509", "-req", "-in", base + ".csr", "-CA", "ac.crt", "-CAkey", "ac.key", "-CAcreateserial",
+                                                         "-copy_extensions", "copyall", "-days", tipo == Tipo::Vencido ? "-1" : "30", "-out",
+                                                         base + ".crt"});
+        }
+        if (!e.isEmpty()) {
+            erro_ = e;
+            ADD_FAILURE() << "openssl: " << e.toStdString();
+        }
+        feitos_.insert(base, true);
+        return base;
+    }
+
+    // `xml` signed over its infNFe / infCte with the certificate `base`.
+    QString Assina(const QString& xml, const QString& base) const
+    {
+        TXmlSigner s;
+        s.LoadPem(Caminho(base + QStringLiteral(".key")), Caminho(base + QStringLiteral(".crt")));
+        return s.Sign(xml);
+    }
+
+    // The signature's DigestValue in a signed text.
+    static QString Digest(const QString& assinado)
+    {
+        static const QRegularExpression r(QStringLiteral("<DigestValue>([^<]*)</DigestValue>"));
+        return r.match(assinado).captured(1);
+    }
+
+    // The signed NFe / CTe inside its processed envelope, with the protocol of `chave` and
+    // `digVal` (the document's own when empty).
+    static QString ComProtocolo(const QString& assinado, const QString& chave, const QString& digVal = QString())
+    {
+        const bool cte = assinado.contains(QLatin1String("<infCte"));
+        const QString ns = cte ? QStringLiteral("http://www.portalfiscal.inf.br/cte") : QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+        const QString raiz = cte ? QStringLiteral("cteProc") : QStringLiteral("nfeProc");
+        const QString prot = cte ? QStringLiteral("protCTe") : QStringLiteral("protNFe");
+        const QString ch = cte ? QStringLiteral("chCTe") : QStringLiteral("chNFe");
+        QString corpo = assinado;
+        corpo.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>")));
+        return QStringLiteral("<%1 xmlns=\"%2\" versao=\"4.00\">").arg(raiz, ns) + corpo + QStringLiteral("<%1 versao=\"4.00\"><infProt>").arg(prot)
+               + QStringLiteral("<tpAmb>2</tpAmb><%1>%2</%1><dhRecbto>%3</dhRecbto><nProt>135260000012345</nProt><digVal>%4</digVal>"
+                                "<cStat>100</cStat><xMotivo>Autorizado o uso</xMotivo></infProt></%5></%6>")
+                     .arg(ch, chave, Agora(), digVal.isEmpty() ? Digest(assinado) : digVal, prot, raiz);
+    }
+
+    // Now, the way the documents write their issue date and hour.
+    static QString Agora()
+    {
+        return QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString erro_;
+    QHash<QString, bool> feitos_;
+};
+
+// The check of where a document came from set aside while it lives.
+struct DispensaConferenciaRecebidos {
+    TConferenciaRecebido antiga = TrocaConferenciaDocumentoRecebido([](const QString&, const QString&) { return TDocumentoRecebido{}; });
+    ~DispensaConferenciaRecebidos() { TrocaConferenciaDocumentoRecebido(std::move(antiga)); }
+};
