@@ -23,6 +23,7 @@
 #include "platform/ui/CxGrid.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
 #include <iterator>
 #include <tuple>
 #include <memory>
@@ -286,6 +287,8 @@ bool TF_Importacao_DE_PARA::ReconstroiOrdensCompra(QStringList& linhas, const st
 void TF_Importacao_DE_PARA::ExecutaWS(const QString& sEspecie)
 {
     TextoXML = XMLDocument1.XML();
+    // Whoever brought it, a document from outside is read only once it proved whose it is.
+    ConfereDocumentoRecebido(TextoXML, QString());
     XMLDocument1.SetActive(true);
     const bool cte = sEspecie != QLatin1String("NFE");
     if (cte)

@@ -14,6 +14,7 @@
 #include "services/ConfiancaServicos.h"
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -324,7 +325,9 @@ QString TF_Dados_XML_Novo::retornaVersao(const QStringList& sfile, const QString
         XMLDocument1.SetActive(false);
         XMLDocument1.SetXML(sfile.join(QLatin1Char('\n')));
         XMLDocument1.SetActive(true);
-        return XMLDocument1.DocumentElement()->Attributes(QStringLiteral("versao"));
+        // An empty or blank text has no element to ask.
+        const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
+        return raiz ? raiz->Attributes(QStringLiteral("versao")) : versao;
     }
     const QString texto = sfile.join(QLatin1Char('\n'));
     if (texto.contains(QLatin1String("versao=\"2.00\""))) return QStringLiteral("2.00");
@@ -335,11 +338,7 @@ QString TF_Dados_XML_Novo::retornaVersao(const QStringList& sfile, const QString
 
 QString TF_Dados_XML_Novo::ObtemXmlNFe(const QString& chave)
 {
-    if (vAtivaModoDesenvolvedor) {
-        QFile f(ComXml(chave));
-        if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + ComXml(chave));
-        return QString::fromUtf8(f.readAll());
-    }
+    if (vAtivaModoDesenvolvedor) return LeArquivoDocumentoRecebido(ComXml(chave));
     auto q = [](const QString& v) { return QString::fromUtf8(QUrl::toPercentEncoding(v)); };
     return IdHTTP1.Get(ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + q(chave) + QStringLiteral("&encode=true&grupo=") + q(grupo)
                        + QStringLiteral("&cnpj=") + q(cnpjEmpresa));
@@ -375,6 +374,8 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
     QString texto = textoRecebido;
     texto.remove(QLatin1Char('|'));
     verificaErroRetorno(texto);
+    // The supplier's document is checked before any form reads it.
+    ConfereDocumentoRecebido(texto, vAtivaModoDesenvolvedor ? ComXml(chave) : QStringLiteral("e-Doc Manager"));
     const QString versao = retornaVersao({texto}, QString());
     if (versao == QLatin1String("4.00") || versao == QLatin1String("3.00")) {
         ImportaNFeNoFormulario<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(texto, chave);
@@ -590,35 +591,37 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
         }
         return;
     }
-    QStringList texto;
-    if (!pasta) {
-        try {
-            QFile f(edt_ChaveAcesso->Caption());
-            if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + edt_ChaveAcesso->Caption());
-            texto << QString::fromUtf8(f.readAll());
-            inicializaDePara(texto, QStringLiteral("CTE"));
-        } catch (const Exception& e) {
-            MessageBox(e.Message(), QStringLiteral("Erro ao Recuperar XML do Cte! "), MB_OK | MB_ICONERROR);
-            throw;
+    // The file picked, or in folder mode the file enumerated last whose name holds the key;
+    // read, then checked as a carrier's document, before any form reads it.
+    QString arquivo = edt_ChaveAcesso->Caption();
+    if (pasta) {
+        const QString dir = edt_ChaveAcesso->Caption();
+        R.clear();
+        arquivo.clear();
+        for (const QFileInfo& fi : QDir(dir).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+            if (!fi.fileName().contains(edtChaveAcesso->Caption()) || !fi.exists() || !fi.isReadable()) continue;
+            QDir().mkpath(edtCaminhoBackup->Caption());
+            CaminhoChaveAcesso = dir;
+            CaminhoChaveAcessoBackup = edtCaminhoBackup->Caption();
+            R = fi.fileName();
+            arquivo = fi.filePath();
         }
-        return;
+        if (R.isEmpty()) {
+            Aviso(QStringLiteral("Arquivo xml não encontrado!"));
+            return;
+        }
     }
-    // Folder mode: the file enumerated last whose name holds the key.
-    const QString dir = edt_ChaveAcesso->Caption();
-    R.clear();
-    for (const QFileInfo& fi : QDir(dir).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (!fi.fileName().contains(edtChaveAcesso->Caption()) || !fi.exists()) continue;
-        QFile f(fi.filePath());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        texto = QStringList{QString::fromUtf8(f.readAll())};
-        QDir().mkpath(edtCaminhoBackup->Caption());
-        CaminhoChaveAcesso = dir;
-        CaminhoChaveAcessoBackup = edtCaminhoBackup->Caption();
-        R = fi.fileName();
-    }
-    if (R.isEmpty()) {
-        Aviso(QStringLiteral("Arquivo xml não encontrado!"));
-        return;
+    QStringList texto;
+    try {
+        texto << LeArquivoDocumentoRecebido(arquivo);
+        ConfereDocumentoRecebido(texto.first(), arquivo);
+        if (!pasta) {
+            inicializaDePara(texto, QStringLiteral("CTE"));
+            return;
+        }
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), QStringLiteral("Erro ao Recuperar XML do Cte! "), MB_OK | MB_ICONERROR);
+        throw;
     }
     inicializaDePara(texto, QStringLiteral("CTE"));
 }

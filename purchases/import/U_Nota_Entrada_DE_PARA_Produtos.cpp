@@ -1,4 +1,5 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
@@ -162,6 +163,8 @@ QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const { return Li
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
 {
     TextoXML = XMLDocument1.XML();
+    // Whoever brought it, a document from outside is read only once it proved whose it is.
+    ConfereDocumentoRecebido(TextoXML, QString());
     XMLDocument1.SetActive(true);
     QString destinatario;
     if (!NFeDadosXml()) {

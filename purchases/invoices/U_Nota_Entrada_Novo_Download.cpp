@@ -14,6 +14,7 @@
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
 #include <memory>
 #include <vector>
 
@@ -93,8 +94,18 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
     } reposiciona{*this, chave};
 
     QString resultado;
+    QString recusa;
     bool soResumo = false;
     const auto guarda = [&](const QString& xml, const QString& marca) {
+        // SEFAZ hands on what the issuer sent: it is stored only once it proved whose it is;
+        // a refused one leaves the record as it was and stops the run that asked.
+        try {
+            ConfereDocumentoRecebido(xml, QStringLiteral("distribuição da SEFAZ"));
+        } catch (const EDocumentoRecebido& e) {
+            recusa = e.Message();
+            vAborta = true;
+            return;
+        }
         TOwnTransaction tx(lista.Database());
         Executa(NotaEntradaNovoSQL::InsereXmlDestinado(), {{"chave", Variant(chave)},
                                                            {"id_mdeconsultaretorno", idConsulta},
@@ -139,7 +150,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
             const TDocZipDownload* proc = processado(docs, "procNFe");
             if (retorno.situacao == QLatin1String("138") && proc) {
                 guarda(nfe->DescompactarXMLZip(proc->conteudo), NotaEntradaNovoSQL::MarcaDownloadNFe());
-                resultado = QStringLiteral("AUTORIZADA");
+                if (recusa.isEmpty()) resultado = QStringLiteral("AUTORIZADA");
             } else if (ultimo.contains(QLatin1String("resNFe"))) {
                 resumo();
             }
@@ -161,7 +172,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
         const TDocZipDownload* proc = processado(docs, "procCTe");
         if (retorno.situacao == QLatin1String("138") && proc) {
             guarda(cte->DescompactarXMLZip(proc->conteudo), NotaEntradaNovoSQL::MarcaDownloadCTe());
-            resultado = QStringLiteral("AUTORIZADA");
+            if (recusa.isEmpty()) resultado = QStringLiteral("AUTORIZADA");
         } else if (ultimo.contains(QLatin1String("resCTe"))) {
             resumo();
         }
@@ -170,7 +181,9 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
 
     // The list reopens (the pane keeps its lines) and says how the download went.
     btnLocalizaClick(nullptr);
-    if (resultado == QLatin1String("AUTORIZADA"))
+    if (!recusa.isEmpty())
+        ExibirResultado(QStringLiteral("Download da ") + especie + QStringLiteral(" recusado: ") + recusa, clRed);
+    else if (resultado == QLatin1String("AUTORIZADA"))
         ExibirResultado(QStringLiteral("Download da ") + especie + QStringLiteral(" concluído."), clGreen);
     else
         ExibirResultado(QStringLiteral("Download da ") + especie + QStringLiteral(" não retornado da Sefaz."), clRed);

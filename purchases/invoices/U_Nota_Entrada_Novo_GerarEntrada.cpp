@@ -18,6 +18,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "xml/cte/procCTe_v200.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
 #include <memory>
 
 namespace {
@@ -185,6 +186,8 @@ QString TF_Nota_Entrada_Novo::VersaoXml(const QString& xml, const QString& espec
 
 std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> TF_Nota_Entrada_Novo::CarregarXmlCTe(const QString& xml, const QString& especie)
 {
+    // Nothing of a document, not even its GTVe mark, before it proved whose it is.
+    ConfereDocumentoRecebido(xml, QString());
     const QString versao = VersaoXml(xml, especie);
     if (versao != QLatin1String("4.00") && versao != QLatin1String("3.00")) {
         ExibirResultado(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"), clRed);
@@ -209,6 +212,7 @@ void TF_Nota_Entrada_Novo::ImportarXmlArmazenado(double empresa, const QString& 
         if (especie != QLatin1String("NFE")) {
             form = CarregarXmlCTe(xml, especie);
         } else {
+            ConfereDocumentoRecebido(xml, QString());
             if (VersaoXml(xml, especie) != QLatin1String("4.00")) {
                 ExibirResultado(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") + chave,
                                 clRed);

@@ -21,6 +21,7 @@
 #include "platform/ui/Editors.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "xml/recebidos/U_DocumentoRecebido.h"
 
 #include <functional>
 #include <memory>
@@ -70,6 +71,8 @@ QString TF_MultiCTe::VersaoDocumento(const QStringList& xml, const QString& tipo
 
 void TF_MultiCTe::ValidaDocumentoXml(const QStringList& xml, const QString& tipo)
 {
+    // The carrier's CT-e proves whose it is before its version is even read.
+    ConfereDocumentoRecebido(xml.join(QLatin1Char('\n')), QString());
     const QString versao = VersaoDocumento(xml, tipo);
     const QString texto = xml.join(QLatin1Char('\n'));
     // The check form is released once the document went through it.

@@ -23,10 +23,25 @@ class CertificadosRecebidos {
 public:
     enum class Tipo { DaAutoridade, ProprioAssinado, Vencido, SoNoIcp };
 
+    // Every certificate the authority issues here is in force from 2020 to 2040 (the expired
+    // one ended in 2021), so that a document of any date of the fixtures was signed in force.
     CertificadosRecebidos() : dir_(std::make_unique<QTemporaryDir>())
     {
-        erro_ = TestCerts::RunOpenssl(dir_->path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ac.key", "-out", "ac.crt",
-                                                     "-days", "30", "-subj", "/CN=AC TESTE DOCUMENTOS RECEBIDOS"});
+        QFile cnf(Caminho(QStringLiteral("ac.cnf")));
+        if (cnf.open(QIODevice::WriteOnly))
+            cnf.write("[ca]\ndefault_ca=ac\n[ac]\ndatabase=index.txt\nnew_certs_dir=.\nserial=serial\ndefault_md=sha256\n"
+                      "policy=livre\ncopy_extensions=copy\nunique_subject=no\n[livre]\ncommonName=supplied\n"
+                      "[v3_ac]\nbasicConstraints=critical,CA:true\nkeyUsage=critical,keyCertSign,cRLSign\nsubjectKeyIdentifier=hash\n"
+                      "[v3_titular]\nbasicConstraints=CA:false\nkeyUsage=critical,digitalSignature,nonRepudiation\n"
+                      "authorityKeyIdentifier=keyid\n");
+        cnf.close();
+        QFile(Caminho(QStringLiteral("index.txt"))).open(QIODevice::WriteOnly);
+        QFile serial(Caminho(QStringLiteral("serial")));
+        if (serial.open(QIODevice::WriteOnly)) serial.write("1000\n");
+        serial.close();
+        erro_ = TestCerts::RunOpenssl(dir_->path(), {"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", "ac.key", "-out", "ac.csr",
+                                                     "-subj", "/CN=AC TESTE DOCUMENTOS RECEBIDOS"});
+        if (erro_.isEmpty()) erro_ = Emite(QStringLiteral("ac"), QStringLiteral("ac"), false);
         if (erro_.isEmpty()) {
             QDir().mkpath(Pasta());
             QFile::copy(Caminho("ac.crt"), Pasta() + QStringLiteral("/ac.pem"));
@@ -45,19 +60,11 @@ public:
         if (feitos_.contains(base)) return base;
         const QString subj = tipo == Tipo::SoNoIcp ? QStringLiteral("/CN=TITULAR SEM DOCUMENTO NO NOME") : QStringLiteral("/CN=EMPRESA DE TESTE:") + cnpj;
         QString e;
-        if (tipo == Tipo::ProprioAssinado) {
-            e = TestCerts::RunOpenssl(dir_->path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", base + ".key", "-out", base + ".crt",
-                                                     "-days", "30", "-subj", subj});
-        } else {
-            QStringList req{"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", base + ".key", "-out", base + ".csr", "-subj", subj};
-            if (tipo == Tipo::SoNoIcp) req << "-addext" << QStringLiteral("subjectAltName=otherName:2.16.76.1.3.3;UTF8:") + cnpj;
-            e = TestCerts::RunOpenssl(dir_->path(), req);
-            if (e.isEmpty())
-                // -days -1: it ended the day before it was made.
-                e = TestCerts::RunOpenssl(dir_->path(), {"x509", "-req", "-in", base + ".csr", "-CA", "ac.crt", "-CAkey", "ac.key", "-CAcreateserial",
-                                                         "-copy_extensions", "copyall", "-days", tipo == Tipo::Vencido ? "-1" : "30", "-out",
-                                                         base + ".crt"});
-        }
+        QStringList req{"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", base + ".key", "-out", base + ".csr", "-subj", subj};
+        if (tipo == Tipo::SoNoIcp) req << "-addext" << QStringLiteral("subjectAltName=otherName:2.16.76.1.3.3;UTF8:") + cnpj;
+        e = TestCerts::RunOpenssl(dir_->path(), req);
+        // A self-made one is signed by its holder's own key, as anyone could.
+        if (e.isEmpty()) e = Emite(base, tipo == Tipo::ProprioAssinado ? base : QStringLiteral("ac"), tipo == Tipo::Vencido);
         if (!e.isEmpty()) {
             erro_ = e;
             ADD_FAILURE() << "openssl: " << e.toStdString();
@@ -105,6 +112,18 @@ public:
     }
 
 private:
+    // `base`.csr signed into `base`.crt by the key `por` (the authority's, or its own).
+    QString Emite(const QString& base, const QString& por, bool vencido)
+    {
+        const bool autoridade = base == QLatin1String("ac");
+        QStringList a{"ca", "-batch", "-notext", "-config", "ac.cnf", "-keyfile", por + ".key", "-in", base + ".csr", "-out", base + ".crt",
+                      "-startdate", "20200101000000Z", "-enddate", vencido ? "20210101000000Z" : "20400101000000Z", "-extensions",
+                      autoridade ? "v3_ac" : "v3_titular"};
+        if (por == base) a << "-selfsign";
+        else a << "-cert" << "ac.crt";
+        return TestCerts::RunOpenssl(dir_->path(), a);
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
     QString erro_;
     QHash<QString, bool> feitos_;

@@ -156,7 +156,11 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
         throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não pôde ter a assinatura verificada: ") + QString::fromUtf8(e.what()));
     }
     if (v.SignatureCount == 0) throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não está assinada e foi recusada."));
-    if (!v.Valid) throw recusa(QStringLiteral("a assinatura não confere (") + v.Reason + QStringLiteral(")."));
+    // xmlsec's own account of a signature it could not even check stays out of the message.
+    if (!v.Valid)
+        throw recusa(v.Reason.startsWith(QLatin1String("A assinatura digital não confere"))
+                         ? QStringLiteral("a assinatura não confere: o documento foi alterado depois de assinado.")
+                         : QStringLiteral("a assinatura não confere: não pôde ser verificada com o certificado que ela traz."));
     if (!v.ReferenceIds.contains(id)) throw recusa(QStringLiteral("a assinatura não cobre o ") + inf->LocalName() + QStringLiteral(" ") + id + QLatin1Char('.'));
     r.assinante = v.SignerSubject;
 

@@ -9,6 +9,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ inline QStringList LinhasDe(TDataSet& t, std::initializer_list<const char*> camp
 
 class NotaEntradaDemo : public ::testing::Test {
 protected:
+    // The suites on this base show what the screens do with the fixtures' documents, unsigned
+    // or changed to show a case; where a document came from is test_importacao_recebidos'.
+    DispensaConferenciaRecebidos conferencia;
     DemoEmbutido demo;
     DialogScript dialogs;
     ModalScript modal;

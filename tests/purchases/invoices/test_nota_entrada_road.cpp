@@ -29,6 +29,7 @@
 #include "tests/purchases/invoices/ConsultaSefaz.h"
 #include "tests/purchases/invoices/PesquisaCategoria.h"
 #include "support/SalvaTela.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -80,6 +81,8 @@ void AutorizaEConfirma(ScopedEdocFake& sefaz, const QString& chave, const QStrin
 // then the module's main block and DBSync; the clock at today noon.
 class NotaEntradaRoad : public ::testing::Test {
 protected:
+    // Until the demo's documents are signed by their issuers' demo certificates.
+    DispensaConferenciaRecebidos conferencia;
     QTemporaryDir dir;
     TDateTime hoje{std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value)};
     ScopedClock relogio{std::make_shared<FakeClock>(TDateTime(hoje.value + 0.5))};

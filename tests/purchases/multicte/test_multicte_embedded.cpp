@@ -27,6 +27,7 @@
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/SoapTestSupport.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -151,6 +152,8 @@ struct PlataformaTeste {
 
 class MultiCTeEmbutido : public ::testing::Test {
 protected:
+    // The platform's CT-e of these cases are unsigned; their check is test_importacao_recebidos'.
+    DispensaConferenciaRecebidos conferencia;
     DemoEmbutido demo;
     DialogScript dialogs;
     ModalScript modal;
