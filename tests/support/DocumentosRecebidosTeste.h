@@ -14,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
@@ -128,6 +129,77 @@ private:
     QString erro_;
     QHash<QString, bool> feitos_;
 };
+
+// The real check in force, trusting the folder `pasta` only, while it lives (also inside a
+// suite that set the check aside).
+struct ComConferenciaRecebidos {
+    TConferenciaRecebido antiga;
+    QByteArray pastaAntiga = qgetenv("NORVA_EDOC_CONFIANCA");
+    explicit ComConferenciaRecebidos(const QString& pasta) : antiga(TrocaConferenciaDocumentoRecebido({}))
+    {
+        qputenv("NORVA_EDOC_CONFIANCA", pasta.toLocal8Bit());
+    }
+    ~ComConferenciaRecebidos()
+    {
+        TrocaConferenciaDocumentoRecebido(std::move(antiga));
+        if (pastaAntiga.isEmpty()) qunsetenv("NORVA_EDOC_CONFIANCA");
+        else qputenv("NORVA_EDOC_CONFIANCA", pastaAntiga);
+    }
+};
+
+// A processed document of the fixtures (nfeProc / cteProc) as its issuer `cnpj` would send
+// it, signed by its certificate under the run's authority with SEFAZ's protocol around it,
+// and each way a document from outside can be wrong, with the words of its refusal.
+struct TCasoRecebido {
+    const char* nome;
+    QByteArray bytes;
+    QString trecho;  // empty: imported
+};
+
+inline QList<TCasoRecebido> CasosRecebidos(CertificadosRecebidos& c, const QString& processado, const QString& cnpj, const QString& chave,
+                                           const QString& de, const QString& para)
+{
+    using T = CertificadosRecebidos::Tipo;
+    const bool cte = processado.contains(QLatin1String("<infCte"));
+    const QString raiz = cte ? QStringLiteral("CTe") : QStringLiteral("NFe");
+    QString corpo = processado;
+    corpo.remove(QRegularExpression(QStringLiteral("<Signature[\\s\\S]*?</Signature>")));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<%1>[\\s\\S]*</%1>").arg(raiz)).match(corpo);
+    const QString ns = cte ? QStringLiteral("http://www.portalfiscal.inf.br/cte") : QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+    const QString documento = m.captured(0).replace(QStringLiteral("<%1>").arg(raiz), QStringLiteral("<%1 xmlns=\"%2\">").arg(raiz, ns));
+    QString alterado = documento;
+    alterado.replace(de, para);
+    const auto assina = [&](const QString& xml, T t, const QString& de_quem) { return c.Assina(xml, c.Certificado(de_quem, t)); };
+    const QString assinado = assina(documento, T::DaAutoridade, cnpj);
+    const auto proc = [&](const QString& a, const QString& ch = QString(), const QString& dig = QString()) {
+        return CertificadosRecebidos::ComProtocolo(a, ch.isEmpty() ? chave : ch, dig).toUtf8();
+    };
+    QString mudado = assinado;
+    mudado.replace(de, para);
+    QString semAssinatura = assinado;
+    semAssinatura.remove(QRegularExpression(QStringLiteral("<Signature[\\s\\S]*?</Signature>")));
+    const QByteArray bom = proc(assinado);
+    return {
+        {"signed", bom, QString()},
+        {"tampered value", CertificadosRecebidos::ComProtocolo(mudado, chave, CertificadosRecebidos::Digest(assinado)).toUtf8(),
+         QStringLiteral("a assinatura não confere: o documento foi alterado depois de assinado")},
+        {"removed signature", CertificadosRecebidos::ComProtocolo(semAssinatura, chave, CertificadosRecebidos::Digest(assinado)).toUtf8(),
+         QStringLiteral("não está assinada e foi recusada")},
+        {"re-signed, self-made certificate", proc(assina(alterado, T::ProprioAssinado, cnpj)), QStringLiteral("não é de uma autoridade confiável")},
+        {"another company's certificate", proc(assina(documento, T::DaAutoridade, QStringLiteral("99888777000166"))),
+         QStringLiteral("não é do emitente ") + cnpj},
+        {"expired on the signing date", proc(assina(documento, T::Vencido, cnpj)), QStringLiteral("não era válido na emissão")},
+        {"protocol of another key", proc(assinado, QString(chave).replace(40, 4, QStringLiteral("9999"))),
+         QStringLiteral("o protocolo da SEFAZ é da chave")},
+        {"protocol whose digVal differs", proc(assinado, chave, QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=")),
+         QStringLiteral("o digVal do protocolo da SEFAZ não confere")},
+        {"empty", QByteArray(), QStringLiteral("vazio")},
+        {"blank", QByteArray(" \r\n\t\n"), QStringLiteral("vazio")},
+        {"truncated", bom.left(bom.size() / 2), QStringLiteral("não é um XML válido")},
+        // Refused as binary when picked as a file, as no XML when the manager sends it.
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), QStringLiteral("não é um XML")},
+    };
+}
 
 // The check of where a document came from set aside while it lives.
 struct DispensaConferenciaRecebidos {

@@ -16,15 +16,25 @@ struct TLeituraRecebido {
     QStringList ids;                 // every Id attribute of the document
 };
 
-void PercorreRecebido(const IXMLNodePtr& no, TLeituraRecebido& l)
+// The document's own information block: infNFe under an NFe, infCte under a CTe (or CTeOS,
+// GTVe); an infNFe elsewhere is a reference to another document (a CT-e's transported NF-e).
+bool InformacaoDoDocumento(const QString& nome, const QString& pai)
+{
+    if (nome == QLatin1String("infNFe")) return pai == QLatin1String("NFe");
+    if (nome == QLatin1String("infCte"))
+        return pai == QLatin1String("CTe") || pai == QLatin1String("CTeOS") || pai == QLatin1String("GTVe");
+    return false;
+}
+
+void PercorreRecebido(const IXMLNodePtr& no, TLeituraRecebido& l, const QString& pai = QString())
 {
     if (!no || no->NodeType() != ntElement) return;
     const QString nome = no->LocalName();
-    if (nome == QLatin1String("infNFe") || nome == QLatin1String("infCte")) l.informacoes << no;
+    if (InformacaoDoDocumento(nome, pai)) l.informacoes << no;
     if (nome == QLatin1String("protNFe") || nome == QLatin1String("protCTe")) l.protocolos << no;
     if (no->HasAttribute(QStringLiteral("Id"))) l.ids << no->Attributes(QStringLiteral("Id"));
     TXMLNodeList& filhos = no->ChildNodes();
-    for (int i = 0; i < filhos.Count(); ++i) PercorreRecebido(filhos.Get(i), l);
+    for (int i = 0; i < filhos.Count(); ++i) PercorreRecebido(filhos.Get(i), l, nome);
 }
 
 // The element child of `no` named `nome` (any namespace), null when there is none.
@@ -158,7 +168,7 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
     if (v.SignatureCount == 0) throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não está assinada e foi recusada."));
     // xmlsec's own account of a signature it could not even check stays out of the message.
     if (!v.Valid)
-        throw recusa(v.Reason.startsWith(QLatin1String("A assinatura digital não confere"))
+        throw recusa(v.Reason.startsWith(QStringLiteral("A assinatura digital não confere"))
                          ? QStringLiteral("a assinatura não confere: o documento foi alterado depois de assinado.")
                          : QStringLiteral("a assinatura não confere: não pôde ser verificada com o certificado que ela traz."));
     if (!v.ReferenceIds.contains(id)) throw recusa(QStringLiteral("a assinatura não cobre o ") + inf->LocalName() + QStringLiteral(" ") + id + QLatin1Char('.'));

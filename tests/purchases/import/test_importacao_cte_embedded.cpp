@@ -17,6 +17,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/SalvaTela.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
+#include "tests/support/RetratoBanco.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "tests/support/HttpTestServer.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
@@ -844,4 +846,69 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
     ASSERT_EQ(f->Q_Nota_Entrada.RecordCount(), 1);
     EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), n);
     EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(), 503);
+}
+
+// The carrier's CT-e picked as a file or found in the folder by its key becomes an invoice with
+// its payable title only as the carrier signed it under a trusted authority and SEFAZ
+// authorised it; each other file is refused in the fetch form's words and the database is as
+// it was (the folder's file stays where it is).
+TEST_F(ImportacaoCTe, SoOCTeAssinadoPelaTransportadoraEImportadoPorArquivoOuPasta)
+{
+    static CertificadosRecebidos certs;
+    ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
+    ComConferenciaRecebidos conferencia(certs.Pasta());
+    ComParametro();
+    QTemporaryDir dir;
+    const QString pasta = dir.filePath(QStringLiteral("entrada")), backup = dir.filePath(QStringLiteral("lidos"));
+    QDir().mkpath(pasta);
+    Manager(QStringLiteral("8080"));
+    f->Show();
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) {
+        GravaNaCategoria73(static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t));
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    const QList<TCasoRecebido> casos = CasosRecebidos(certs, XmlCTe(), QStringLiteral("66999222000102"), kChaveCTe,
+                                                      QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>4500.00</vTPrest>"));
+    for (const bool modoPasta : {false, true}) {
+        // The refusals first, the signed one last: it writes.
+        for (int k = 1; k <= int(casos.size()); ++k) {
+            const TCasoRecebido& c = casos[k % casos.size()];
+            SCOPED_TRACE(std::string(c.nome) + (modoPasta ? " (folder)" : " (file)"));
+            // The signed one is written once, from the file.
+            if (c.trecho.isEmpty() && modoPasta) continue;
+            const QString arquivo = (modoPasta ? pasta : dir.path()) + QStringLiteral("/cte_") + kChaveCTe + QStringLiteral(".xml");
+            ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, c.bytes));
+            const QByteArray antes = RetratoDoBanco(demo.Conexao->Handle());
+            modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+                auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+                d.RGPTIPO->ItemIndex(1);
+                d.RGTipoImportacao->ItemIndex(modoPasta ? 1 : 0);
+                d.RGTipoImportacaoClick(d.RGTipoImportacao);
+                if (modoPasta) {
+                    d.edt_ChaveAcesso->Caption(pasta);
+                    d.edtCaminhoBackup->Caption(backup);
+                    d.edtChaveAcesso->Caption(kChaveCTe);
+                } else {
+                    dialogs.ExpectOpenFile(arquivo);
+                    d.b_arquivo->Click();
+                }
+                if (!c.trecho.isEmpty()) dialogs.ExpectContaining(c.trecho);
+                d.B_Importa->Click();
+                return mrCancel;
+            });
+            // The fetch form tells the refusal and lets it reach the application's handler.
+            if (c.trecho.isEmpty()) f->btnImportaXML->Click();
+            else EXPECT_THROW(f->btnImportaXML->Click(), EDocumentoRecebido);
+            if (c.trecho.isEmpty()) {
+                EXPECT_EQ(Um(QStringLiteral("SELECT T.NUMERO_TITULO || ':' || T.VALOR FROM NORVA_FIN.TITULO_PAGAR T, NORVA_MAT.NOTA_ENTRADA N "
+                                            "WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '")
+                             + kChaveCTe + QLatin1Char('\'')),
+                          QStringLiteral("4711-1:450"));
+            } else {
+                EXPECT_EQ(RetratoDoBanco(demo.Conexao->Handle()), antes) << "a refused document writes nothing";
+                EXPECT_TRUE(QFile::exists(arquivo)) << "a refused file stays where it is";
+            }
+        }
+    }
 }

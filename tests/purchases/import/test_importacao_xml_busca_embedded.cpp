@@ -11,6 +11,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ShellGravado.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
+#include "tests/support/RetratoBanco.h"
 #include <QtCore/QDir>
 
 TEST(DadosXmlRegras, EnderecoDoGerenciador)
@@ -118,6 +120,22 @@ TEST_F(DadosXmlEmbutido, VersaoDoLeiaute)
         EXPECT_EQ(d.retornaVersao({QString::fromLatin1(texto)}, QString()), QString::fromLatin1(versao)) << texto;
 }
 
+// A CT-e's version is its document element's: an empty or blank text has none, and the fetch
+// form says so instead of falling over.
+TEST_F(DadosXmlEmbutido, VersaoDeUmCTeSemElementoNaoDerrubaABusca)
+{
+    auto& d = AbreBusca();
+    d.RGPTIPO->ItemIndex(1);
+    for (const char* texto : {"", " \r\n\t "}) {
+        try {
+            EXPECT_EQ(d.retornaVersao({QString::fromLatin1(texto)}, QString()), QString()) << texto;
+        } catch (const Exception& e) {
+            EXPECT_FALSE(e.Message().isEmpty()) << texto;
+        }
+    }
+    EXPECT_EQ(d.retornaVersao({QStringLiteral("<cteProc versao=\"4.00\"/>")}, QString()), QStringLiteral("4.00"));
+}
+
 TEST_F(DadosXmlEmbutido, RecusasDaBusca)
 {
     auto& d = AbreBusca();
@@ -219,4 +237,60 @@ TEST_F(DadosXmlEmbutido, DanfeDoGerenciadorAbertaDaPastaTemporaria)
     ASSERT_EQ(shell->Comandos.size(), 1u);
     EXPECT_TRUE(shell->Linhas().front().contains(kChaveImportacao + QStringLiteral(".pdf")));
     QFile::remove(arquivo);
+}
+
+// A supplier's NF-e fetched by key is imported only as its supplier signed it under a trusted
+// authority and SEFAZ authorised it; each other reply is refused in the fetch form's words,
+// naming the document and why, and the database is as it was.
+TEST_F(DadosXmlEmbutido, SoANotaAssinadaPeloFornecedorEImportada)
+{
+    static CertificadosRecebidos certs;
+    ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
+    ComConferenciaRecebidos conferencia(certs.Pasta());
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        i.edt_Data->Date(demo.Hoje());
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    const QList<TCasoRecebido> casos =
+        CasosRecebidos(certs, XmlImportacao(), QStringLiteral("33444555000181"), kChaveImportacao,
+                       QStringLiteral("<qCom>10.0000</qCom><vUnCom>12.5000000000</vUnCom><vProd>125.00</vProd>"),
+                       QStringLiteral("<qCom>11.0000</qCom><vUnCom>12.5000000000</vUnCom><vProd>137.50</vProd>"));
+    // The refusals first, the signed one last: it writes.
+    for (int k = 1; k <= int(casos.size()); ++k) {
+        const TCasoRecebido& c = casos[k % casos.size()];
+        SCOPED_TRACE(c.nome);
+        xml = QString::fromUtf8(c.bytes);
+        const QByteArray antes = RetratoDoBanco(demo.Conexao->Handle());
+        const int formularios = int(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo")));
+        modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+            auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+            d.edt_ChaveAcesso->Caption(kChaveImportacao);
+            if (!c.trecho.isEmpty()) dialogs.ExpectContaining(c.trecho);
+            d.B_Importa->Click();
+            return mrCancel;
+        });
+        // The fetch form tells the refusal and lets it reach the application's handler.
+        if (c.trecho.isEmpty()) f->btnImportaXML->Click();
+        else EXPECT_THROW(f->btnImportaXML->Click(), EDocumentoRecebido);
+        if (c.trecho.isEmpty()) {
+            EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QLatin1Char('\'')),
+                      QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(RetratoDoBanco(demo.Conexao->Handle()), antes) << "a refused document writes nothing";
+            // A document that can be read is named by its key.
+            if (c.bytes.startsWith(QByteArrayLiteral("<")) && !c.trecho.contains(QLatin1String("XML")))
+                EXPECT_TRUE(!dialogs.Messages().isEmpty() && dialogs.Messages().last().contains(QStringLiteral("A NF-e ") + kChaveImportacao))
+                    << dialogs.Messages().value(dialogs.Messages().size() - 1).toStdString();
+            EXPECT_EQ(int(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"))), formularios);
+        }
+    }
 }

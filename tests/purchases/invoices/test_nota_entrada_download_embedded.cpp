@@ -12,6 +12,8 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/purchases/invoices/NotaEntradaDemo.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
+#include "tests/support/RetratoBanco.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,4 +189,49 @@ TEST_F(DownloadXmlEmbutido, SefazStatusCodesReadAsTheSituationsOfTheKey)
     EXPECT_EQ(BuscaUFOrgaoSefaz(QStringLiteral("35")), QStringLiteral("SP"));
     EXPECT_EQ(BuscaUFOrgaoSefaz(QStringLiteral("31")), QStringLiteral("MG"));
     EXPECT_EQ(BuscaUFOrgaoSefaz(QStringLiteral("99")), QString());
+}
+
+// What SEFAZ's distribution hands on is stored only as its issuer signed it: a changed
+// document leaves the record as it was, stops the run that asked and says why; the signed one
+// is stored.
+TEST_F(DownloadXmlEmbutido, OnlyTheDocumentItsIssuerSignedIsStored)
+{
+    static CertificadosRecebidos certs;
+    ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
+    ComConferenciaRecebidos conferencia(certs.Pasta());
+    const QString nfe = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe%1\" versao=\"4.00\"><ide><nNF>8801</nNF>"
+                                       "<dhEmi>%2</dhEmi></ide><emit><CNPJ>33444555000166</CNPJ></emit><total><ICMSTot><vNF>800.00</vNF></ICMSTot>"
+                                       "</total></infNFe></NFe>")
+                            .arg(kNfeDownload, CertificadosRecebidos::Agora());
+    const QString assinada = certs.Assina(nfe, certs.Certificado(QStringLiteral("33444555000166")));
+    QString alterada = assinada;
+    alterada.replace(QStringLiteral("<vNF>800.00</vNF>"), QStringLiteral("<vNF>8000.00</vNF>"));
+    struct Caso {
+        const char* nome;
+        QString proc;
+        bool guardado;
+    };
+    for (const Caso& c : {Caso{"tampered", CertificadosRecebidos::ComProtocolo(alterada, kNfeDownload, CertificadosRecebidos::Digest(assinada)), false},
+                          Caso{"signed", CertificadosRecebidos::ComProtocolo(assinada, kNfeDownload), true}}) {
+        SCOPED_TRACE(c.nome);
+        Posiciona(kNfeDownload);
+        f->vAborta = false;
+        const QString marcas = Marcas(301);
+        sefaz.Responde(QStringLiteral("ConsultarDistribuicaoDFeChave"),
+                       RespostaDistribuicao({{QStringLiteral("1201"), QStringLiteral("procNFe_v4.00.xsd"), c.proc}}));
+        f->btnForcarDownloadXML->OnClick(f->btnForcarDownloadXML);
+        const QStringList pane = Pane();
+        if (c.guardado) {
+            EXPECT_EQ(Guardados(kNfeDownload), QStringList{QStringLiteral("301|NFE|<nfeProc")});
+            EXPECT_EQ(pane.value(pane.size() - 1), QStringLiteral("Download da NFE concluído."));
+        } else {
+            EXPECT_EQ(Guardados(kNfeDownload), QStringList());
+            EXPECT_EQ(Marcas(301), marcas);
+            EXPECT_TRUE(f->vAborta) << "the run that asked stops";
+            EXPECT_TRUE(pane.value(pane.size() - 1).startsWith(QStringLiteral("Download da NFE recusado: A NF-e ") + kNfeDownload
+                                                               + QStringLiteral(" (distribuição da SEFAZ) foi recusada: a assinatura não confere")))
+                << pane.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(Cor(pane.size() - 1), clRed);
+        }
+    }
 }

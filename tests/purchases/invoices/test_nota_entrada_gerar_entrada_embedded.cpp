@@ -10,6 +10,8 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/support/DocumentosRecebidosTeste.h"
+#include "tests/support/RetratoBanco.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,3 +241,39 @@ TEST_F(GerarEntradaEmbutida, EveryEventThatDeniesTheOperationRefusesTheEntry)
     EXPECT_EQ(modal.Shown().size(), 1);
 }
 
+
+// The stored document opens the import form only as its supplier signed it; a changed or
+// unsigned one is a red line of the pane naming it and why, and nothing is written.
+TEST_F(GerarEntradaEmbutida, OnlyTheDocumentItsSupplierSignedOpensTheImportForm)
+{
+    static CertificadosRecebidos certs;
+    ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
+    ComConferenciaRecebidos conferencia(certs.Pasta());
+    const QList<TCasoRecebido> casos = CasosRecebidos(certs, XmlImportacao(), QStringLiteral("33444555000181"), kChaveImportacao,
+                                                      QStringLiteral("<vProd>125.00</vProd>"), QStringLiteral("<vProd>137.50</vProd>"));
+    int abertos = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm&) {
+        ++abertos;
+        return mrCancel;
+    });
+    for (const TCasoRecebido& c : casos.mid(0, 3)) {
+        SCOPED_TRACE(c.nome);
+        GuardaXml(QString::fromUtf8(c.bytes));
+        f->btnLocalizaClick(nullptr);
+        Marca(kChaveImportacao);
+        Situacao(QStringLiteral("100"));
+        const int antes = abertos;
+        const QByteArray banco = RetratoDoBanco(demo.Conexao->Handle());
+        f->b_importa_nota->Click();
+        if (c.trecho.isEmpty()) {
+            EXPECT_EQ(abertos, antes + 1);
+            continue;
+        }
+        EXPECT_EQ(abertos, antes) << "no form for a refused document";
+        EXPECT_EQ(RetratoDoBanco(demo.Conexao->Handle()), banco);
+        const QStringList pane = Pane();
+        EXPECT_TRUE(pane.join(QLatin1Char('\n')).contains(QStringLiteral("Erro ao importar XML: A NF-e ") + kChaveImportacao))
+            << pane.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(pane.join(QLatin1Char('\n')).contains(c.trecho)) << pane.join(QLatin1Char('\n')).toStdString();
+    }
+}

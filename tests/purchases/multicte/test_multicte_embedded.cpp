@@ -1493,3 +1493,36 @@ TEST_F(MultiCTeEmbutido, TheStoredCTeIsImportedAfterAConsultationOrAFailedFirstP
         EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
     }
 }
+
+// The platform hands on the carrier's CT-e: "Resolve" makes it a purchase invoice with its
+// payable title only as the carrier signed it under a trusted authority; a changed or unsigned
+// one is the order's note, naming it and why, and no invoice, title or registration is written.
+TEST_F(MultiCTeEmbutido, OnlyTheCTeItsCarrierSignedBecomesAPurchaseInvoice)
+{
+    static CertificadosRecebidos certs;
+    ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
+    ComConferenciaRecebidos conferencia(certs.Pasta());
+    CargaComCTe(demo, QString());
+    const QList<TCasoRecebido> casos = CasosRecebidos(certs, XmlCTe77(demo), QStringLiteral("55666777000144"), kChaveCTe77,
+                                                      QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>4500.00</vTPrest>"));
+    // The refusals first, the signed one last.
+    for (const TCasoRecebido* c : {&casos[1], &casos[2], &casos[0]}) {
+        SCOPED_TRACE(c->nome);
+        GuardaCTe(60, kChaveCTe77, 77, QString::fromUtf8(c->bytes));
+        const int titulos = Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR"));
+        AbreMultiCTe([&](TF_MultiCTe& t) { t.btnResolveNFe->Click(); });
+        faturamento.reset();
+        if (c->trecho.isEmpty()) {
+            EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
+            EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+            EXPECT_EQ(Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")), titulos + 1);
+            continue;
+        }
+        const QString nota = NotaCTe(demo, 60);
+        EXPECT_TRUE(nota.startsWith(QStringLiteral("Erro ao importar XML: A CT-e ") + kChaveCTe77)) << nota.toStdString();
+        EXPECT_TRUE(nota.contains(c->trecho)) << nota.toStdString();
+        EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 0);
+        EXPECT_EQ(Registros(demo, kChaveCTe77), 0);
+        EXPECT_EQ(Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")), titulos);
+    }
+}

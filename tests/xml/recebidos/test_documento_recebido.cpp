@@ -27,7 +27,10 @@ QString NFeRecebida(const QString& cnpj = kCnpjFornecedor)
 QString CTeRecebido()
 {
     return QStringLiteral("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte Id=\"CTe%1\" versao=\"4.00\">"
-                          "<ide><nCT>1</nCT><dhEmi>%2</dhEmi></ide><emit><CNPJ>%3</CNPJ></emit><vPrest><vTPrest>450.00</vTPrest></vPrest></infCte></CTe>")
+                          "<ide><nCT>1</nCT><dhEmi>%2</dhEmi></ide><emit><CNPJ>%3</CNPJ></emit><vPrest><vTPrest>450.00</vTPrest></vPrest>"
+                          // The NF-e it carried is named by an infNFe of its own: not a second document.
+                          "<infCTeNorm><infDoc><infNFe><chave>35261211444777000161550010000015001100015003</chave></infNFe></infDoc></infCTeNorm>"
+                          "</infCte></CTe>")
         .arg(kChaveCTe, CertificadosRecebidos::Agora(), kCnpjFornecedor);
 }
 
@@ -110,7 +113,7 @@ TEST_F(DocumentoRecebido, EachWrongDocumentIsRefusedNamingItAndWhy)
         QString trecho;
     };
     const Caso casos[] = {
-        {"tampered value", alterada, nome + QStringLiteral("foi recusada: a assinatura não confere")},
+        {"tampered value", alterada, nome + QStringLiteral("foi recusada: a assinatura não confere: o documento foi alterado depois de assinado")},
         {"removed signature", NFeRecebida(), nome + QStringLiteral("não está assinada")},
         {"re-signed, self-made certificate", Assina(alteradaReassinada, T::ProprioAssinado),
          nome + QStringLiteral("foi recusada: o certificado do assinante (CN=EMPRESA DE TESTE:12345678000190) não é de uma autoridade confiável")},
