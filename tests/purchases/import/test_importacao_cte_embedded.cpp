@@ -870,15 +870,18 @@ TEST_F(ImportacaoCTe, SoOCTeAssinadoPelaTransportadoraEImportadoPorArquivoOuPast
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
     const QList<TCasoRecebido> casos = CasosRecebidos(certs, XmlCTe(), QStringLiteral("66999222000102"), kChaveCTe,
                                                       QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>4500.00</vTPrest>"));
+    // A file over the picked-file limit is refused by its size, before it is read.
+    QList<TCasoRecebido> todos = casos.mid(1);
+    todos << TCasoRecebido{"oversized", QByteArray(), QStringLiteral("o limite é de 50 MiB")} << casos.first();
     for (const bool modoPasta : {false, true}) {
         // The refusals first, the signed one last: it writes.
-        for (int k = 1; k <= int(casos.size()); ++k) {
-            const TCasoRecebido& c = casos[k % casos.size()];
+        for (const TCasoRecebido& c : todos) {
             SCOPED_TRACE(std::string(c.nome) + (modoPasta ? " (folder)" : " (file)"));
             // The signed one is written once, from the file.
             if (c.trecho.isEmpty() && modoPasta) continue;
             const QString arquivo = (modoPasta ? pasta : dir.path()) + QStringLiteral("/cte_") + kChaveCTe + QStringLiteral(".xml");
             ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, c.bytes));
+            if (QByteArray(c.nome) == "oversized") ASSERT_TRUE(QFile(arquivo).resize(kPickedFileLimit + 1));
             const QByteArray antes = RetratoDoBanco(demo.Conexao->Handle());
             modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
                 auto& d = static_cast<TF_Dados_XML_Novo&>(t);
