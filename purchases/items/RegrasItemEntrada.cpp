@@ -37,7 +37,7 @@ bool AbaDifalVisivel(const QString& cfop, bool cteDifal)
     return (!c.isEmpty() && QStringLiteral("2,3").contains(c.left(1))) || cteDifal;
 }
 
-Decimal PartilhaInformada(Decimal partilha) { return partilha <= Decimal() ? Decimal(100) : partilha; }
+Decimal PartilhaInformada(Decimal partilha) { return partilha == Decimal() ? Decimal(100) : partilha; }
 Decimal PobrezaInformada(Decimal pobreza) { return pobreza <= Decimal() ? Decimal() : pobreza; }
 
 TPartilhaDifal::Desfecho ConferePartilha(const TEntradaPartilhaDifal& e)

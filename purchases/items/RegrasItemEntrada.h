@@ -33,8 +33,8 @@ bool TributacaoMonofasica(const QString& cst);
 bool AbaDifalVisivel(const QString& cfop, bool cteDifal);
 
 // ---- the DIFAL split ----
-// A share of the destination state of 0 or less is taken as 100; a poverty percentage of 0 or
-// less as 0.
+// A share of the destination state left at 0 (or null) is taken as 100; a negative share stays,
+// and the split then zeroes the values. A poverty percentage of 0 or less is taken as 0.
 Decimal PartilhaInformada(Decimal partilha);
 Decimal PobrezaInformada(Decimal pobreza);
 

@@ -368,6 +368,7 @@ public:
     void CopiaAliquotaOrigem(TExibicaoItem& e);
     void GuardaValoresAnteriores(TExibicaoItem& e);
     void AbreCategoriaItem(TExibicaoItem& e);
+    void ExibeParcelasCiap(TExibicaoItem& e);
     void ReavaliaItemEditado(TExibicaoItem& e);
     void GuardaCfopBem(TExibicaoItem& e);
     void ExibeMonofasicoGravado(TExibicaoItem& e);
@@ -492,6 +493,9 @@ public:
     void DBValorCreditoEnter(TObject* Sender);
     void DBValorCreditoExit(TObject* Sender);
     void cbNumeroParcelaChange(TObject* Sender);
+    // The count list at the item's NUMERO_PARCELA_CIAP_BEM (its position is the count; the
+    // empty first entry for none), without its change handler.
+    void ExibeNumeroParcelaCiap();
     void cbNumeroParcelaExit(TObject* Sender);
     void bGerarParcelasClick(TObject* Sender);
     void Q_CiapBemBeforeOpen(TDataSet* DataSet);
@@ -1046,9 +1050,13 @@ public:
     // Principal less subcontracted and processes; additional less processes; their sum.
     void TotalizaRetencoesPrevidencia();
     void CalculaTotaisPrevidencia() { TotalizaRetencoesPrevidencia(); }
-    // The processes dialog of one kind (0 principal, 1 additional): the item saved quietly,
-    // the dialog shown, its total into `coluna`, the retentions recomputed.
+    // The processes dialog of one kind (0 principal, 1 additional): the item saved through the
+    // window's own save, the dialog shown, its total into `coluna`, the retentions recomputed.
     void AbreProcessosRetencao(int tipo, const QString& coluna, double empresa, double item);
+    // The save before the processes: the item's before-post set aside, the detail window's
+    // checks of the item in its stead, then the window's save, which posts and applies the item
+    // with its after-post; the event goes back and the item returns to edit, also on failure.
+    void GravaItemProcessos();
     void AbreProcessosItem(int tipo, const QString& coluna, double empresa);
     static QString TipoProcessoRetencao(int tipo);
     void HabilitaPrevidencia(bool habilitado);

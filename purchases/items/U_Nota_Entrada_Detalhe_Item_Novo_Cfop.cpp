@@ -50,7 +50,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TObject*) { Cfop_Old = Num
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
 {
-    if (!ItemEmEdicao()) return;
+    if (!MainTable || !MainTable->Active()) return;
+    // An item only shown is put in edit before the exit writes to it.
+    auto emEdicao = [this] {
+        if (!ItemEmEdicao()) MainTable->Edit();
+    };
     // Whatever way the exit ends, the DIFAL tab follows the CFOP the field holds.
     struct AoSair {
         TF_Nota_Entrada_Detalhe_Item_Novo* j;
@@ -67,7 +71,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
     // The new CFOP; a blank one is refused.
     CFOP_new = NumeroItem("CODIGO_NATUREZA_OPERACAO");
     if (TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).trimmed().isEmpty()) {
-        Item("CODIGO_NATUREZA_OPERACAO").Clear();
+        if (ItemEmEdicao()) Item("CODIGO_NATUREZA_OPERACAO").Clear();
         Abort();
     }
     const double pais = ContextoNavegadorEntrada() ? NumeroCampo(ContextoNavegadorEntrada()->Q_ConfigNorva, QStringLiteral("CODIGO_PAIS_EMPRESA")) : 0;
@@ -82,10 +86,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
         Q_BaseCreditoCFOP.Open();
         auto vazio = [this](const char* c) { return TextoCampo(Q_BaseCreditoCFOP, QLatin1String(c)).trimmed().isEmpty(); };
         if (Q_BaseCreditoCFOP.IsEmpty() || vazio("CODIGO_BASE_CREDITO") || vazio("CODIGO_TIPO_CREDITO")) {
+            emEdicao();
             for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"}) Item(c).Clear();
             recusa(QStringLiteral("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para o CFOP ") +
                    TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")) + QStringLiteral("! Por favor, verifique!"));
         }
+        emEdicao();
         const bool novo = Cfop_Old != CFOP_new;
         auto copia = [&](const char* codigo, const char* descricao) {
             if (!novo && !Item(codigo).IsNull()) return;
@@ -111,6 +117,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*)
             if (ufEmpresa != ufParceiro && ufParceiro != QLatin1String("EX") && tipo != QLatin1String("FE"))
                 recusa(QStringLiteral("Não pode utilizar este CFOP, pois não é Fora do Estado!"));
         }
+        emEdicao();
         Item("DESCRICAO_NATUREZA_OPERACAO").Value(q->FieldByName(QStringLiteral("nome")).Value());
     }
     // The unit cost again.

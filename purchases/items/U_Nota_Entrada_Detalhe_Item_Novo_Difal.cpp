@@ -107,7 +107,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
         if (NaTela && edtDifalAliquotaIcmsDestino && edtDifalAliquotaIcmsDestino->CanFocus()) edtDifalAliquotaIcmsDestino->SetFocus();
     };
     // The share and the poverty percentage as the split reads them.
-    if (d("DIFAL_PERCENTUAL_PARTILHA") <= Decimal()) grava("DIFAL_PERCENTUAL_PARTILHA", PartilhaInformada(d("DIFAL_PERCENTUAL_PARTILHA")));
+    if (d("DIFAL_PERCENTUAL_PARTILHA") == Decimal()) grava("DIFAL_PERCENTUAL_PARTILHA", PartilhaInformada(d("DIFAL_PERCENTUAL_PARTILHA")));
     if (d("DIFAL_PERCENTUAL_POBREZA") <= Decimal()) grava("DIFAL_PERCENTUAL_POBREZA", PobrezaInformada(d("DIFAL_PERCENTUAL_POBREZA")));
     const TEntradaPartilhaDifal e{forma,
                                   d("BASE_CALCULO_ICMS"),

@@ -58,6 +58,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         &TF_Nota_Entrada_Detalhe_Item_Novo::CopiaAliquotaOrigem,
         &TF_Nota_Entrada_Detalhe_Item_Novo::GuardaValoresAnteriores,
         &TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoriaItem,
+        &TF_Nota_Entrada_Detalhe_Item_Novo::ExibeParcelasCiap,
         &TF_Nota_Entrada_Detalhe_Item_Novo::ReavaliaItemEditado,
         &TF_Nota_Entrada_Detalhe_Item_Novo::GuardaCfopBem,
         &TF_Nota_Entrada_Detalhe_Item_Novo::ExibeMonofasicoGravado,
@@ -205,6 +206,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoriaItem(TExibicaoItem& e)
     ConfiguraAbaPatrimonio();
 }
 
+// The CIAP count list shows the item's own count.
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeParcelasCiap(TExibicaoItem&) { ExibeNumeroParcelaCiap(); }
+
 // A stored item is evaluated again from its stored situations, nothing recomputed.
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReavaliaItemEditado(TExibicaoItem& e)
 {
@@ -323,7 +327,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CompletaUtilizacao(TExibicaoItem& e)
     if (ItemEmEdicao() && TextoCampo(e.item, QStringLiteral("UTILIZACAO")).isEmpty()) Item("UTILIZACAO").AsString(QStringLiteral("C"));
 }
 
-// The units, the quantity and unit as shown, the invoice's cost total, the distribution tab and the additions.
+// The units, the quantity and unit as shown, the invoice's cost total, the distribution tab, the additions and the locations.
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreListasItem(TExibicaoItem& e)
 {
     AbreUnidades();
@@ -335,6 +339,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreListasItem(TExibicaoItem& e)
     custo.Open();
     ConfiguraAbaDistribuicao();
     AbreAdicoes();
+    // The item's location rows and their sum, which the close compares with the quantity.
+    AbreLocalizacaoBem();
+    cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
 }
 
 // No value change is pending and the item is not a new one of "&Novo".

@@ -382,11 +382,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*)
             PintaEdicao(DBEdit4, true);
             PintaEdicao(DBEdit43, true);
         }
-    } else {
+    } else if (!ValidaSituacaoTributariaIcms(cst, false, DBEdit4, transferencia, DBEdit44, chkLiberadoICMS, TextoNota("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                             regime)) {
+        // Only an unregistered code lets the books-observation box open again; a valid one
+        // leaves it as the last code left it.
         vHabilitaCheck = false;
-        if (!ValidaSituacaoTributariaIcms(cst, false, DBEdit4, transferencia, DBEdit44, chkLiberadoICMS,
-                                          TextoNota("SEQUENCIAL_CATEGORIA_ENTRADA"), regime) &&
-            pais != 5860) {
+        if (pais != 5860) {
             PageControl4->ActivePage(TSICMS);
             if (NaTela && DBEdit20->CanFocus()) DBEdit20->SetFocus();
             return;

@@ -55,10 +55,6 @@ QString TotalLote()
                           "  FROM (\n") +
            LotesDoItem(QStringLiteral("L.SEQUENCIAL_PRODUTO, L.QUANTIDADE"), QStringLiteral("T.QUANTIDADE")) + QStringLiteral(") X");
 }
-QString QuantidadeConvertidaProduto()
-{
-    return QStringLiteral("SELECT /*PRG #1757*/ NORVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(:SEQUENCIAL_PRODUTO, :QUANTIDADE) QUANTIDADE FROM DUAL");
-}
 QString LoteValidadeInclusao()
 {
     return QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_VALIDADE,\n"
@@ -258,14 +254,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeBeforePost(TDataSet*)
         if (campo("NUMERO_LOTE_FABRICA").IsNull() || campo("NUMERO_LOTE_FABRICA").AsString().trimmed().isEmpty())
             recusa(QStringLiteral("Número do Lote não pode ser nulo! "), 6);
         if (campo("DATA_VALIDADE").AsDateTime() <= DataServidor()) recusa(QStringLiteral("Data de Validade tem que ser maior que a Data Atual !"), 5);
-        // The batch total over the item's quantity is refused before the batch is written.
-        auto converte = [](const Variant& produto, double quantidade) {
-            auto q = Consulta(NotaEntradaItemSQL::QuantidadeConvertidaProduto(), {{"SEQUENCIAL_PRODUTO", produto}, {"QUANTIDADE", Variant(quantidade)}});
-            return Decimal::FromDouble(NumeroCampo(*q, QStringLiteral("QUANTIDADE")));
-        };
-        Decimal total = Decimal::FromDouble(TotalLote()) + converte(campo("SEQUENCIAL_PRODUTO").Value(), campo("QUANTIDADE").AsFloat());
-        if (l.State() == dsEdit) total -= converte(campo("SEQUENCIAL_PRODUTO").OldValue(), campo("QUANTIDADE").OldValue().IsNullOrEmpty() ? 0 : campo("QUANTIDADE").OldValue().ToDouble());
-        if (total > Decimal::FromDouble(NumeroItem("QUANTIDADE_UND"))) recusa(QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !"), 4);
     }
     if (campo("SEQUENCIAL_ITEM_ENTRADA").IsNull()) Recusa(QStringLiteral("Sequencial Item Entrada não pode ser nulo !"));
 }
@@ -277,7 +265,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterPost(TDataSet*)
         Abort();
     }
     AplicaEmTransacao(Q_LoteValidade);
-    TotalLote();
+    // The batch stays written; a total over the item's quantity is only told.
+    if (Decimal::FromDouble(TotalLote()) > Decimal::FromDouble(NumeroItem("QUANTIDADE_UND")))
+        Recusa(QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterDelete(TDataSet*)

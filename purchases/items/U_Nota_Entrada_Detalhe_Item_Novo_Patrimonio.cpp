@@ -491,6 +491,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*)
         Item("NUMERO_PARCELA_CIAP_BEM").AsFloat(48);
     else if (credito == 0)
         Item("NUMERO_PARCELA_CIAP_BEM").Clear();
+    ExibeNumeroParcelaCiap();
     // The credit, whole when in 48 instalments.
     valorBaseCiapNew = credito;
     if (NumeroItem("NUMERO_PARCELA_CIAP_BEM") == 48) Item("VALOR_ORIGINAL_CIAP_BEM").AsFloat(credito);
@@ -500,6 +501,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*)
         Base_Depreciacao_Bem();
         if (vOperacaoControlePatrimonial == QLatin1String("T")) cbNumeroParcelaChange(cbNumeroParcela);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeNumeroParcelaCiap()
+{
+    const double n = NumeroItem("NUMERO_PARCELA_CIAP_BEM");
+    cbNumeroParcela->ItemIndex(n >= 1 && n <= 48 ? int(n) : 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TObject*)

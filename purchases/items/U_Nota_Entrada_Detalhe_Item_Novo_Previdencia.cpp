@@ -108,14 +108,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreProcessosItem(int tipo, const QStrin
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreProcessosRetencao(int tipo, const QString& coluna, double empresa, double item)
 {
-    // The processes are rows of the stored item: it is saved first (the quiet save puts
-    // its post events back and the item in edit again, also when saving fails).
-    GravaItemEntrada();
+    // The processes are rows of the stored item: it is saved first.
+    GravaItemProcessos();
     auto dialogo = std::make_unique<TF_Nota_Entrada_Detalhe_Item_Processos>(this, item, TipoProcessoRetencao(tipo), empresa);
     dialogo->ShowModal();
     if (!ItemEmEdicao()) MainTable->Edit();
     MainTable->FieldByName(coluna).AsFloat(dialogo->valorTotalDosProcessos());
     CalculaRetencoesPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemProcessos()
+{
+    TQuery& item = *MainTable;
+    const TDataSetNotifyEvent antes = item.BeforePost;
+    item.BeforePost = nullptr;
+    auto repoe = [&] {
+        item.BeforePost = antes;
+        if (item.Active() && !EmEdicao(&item)) item.Edit();
+    };
+    try {
+        if (EmEdicao(&item) && ContextoDetalheEntrada() && &ContextoDetalheEntrada()->Q_Item_Entrada == &item)
+            ContextoDetalheEntrada()->AntesGravarItem();
+        Grava();
+    } catch (...) {
+        repoe();
+        throw;
+    }
+    repoe();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick(TObject*)
@@ -248,12 +267,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPrevidencia(bool habilitado)
         }
 }
 
+namespace {
+// A retention typed by hand is painted as the window's other released values.
+constexpr TColor kAmareloRetencaoLiberada = static_cast<TColor>(0x00AEFFFF);
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick(TObject*)
 {
     const bool liberado = chkLiberaRetencaoPrincipal->Checked();
     edtPrincipalRetApurada->Enabled(liberado);
     edtPrincipalRetApurada->ReadOnly(!liberado);
-    edtPrincipalRetApurada->Color(liberado ? clInfoBk : clBtnFace);
+    edtPrincipalRetApurada->Color(liberado ? kAmareloRetencaoLiberada : clBtnFace);
     edtPrincipalRetApurada->Font().Color(liberado ? clBlack : clGray);
     if (!liberado && MainTable && MainTable->Active()) CalculaRetencoesPrevidencia();
 }
@@ -263,7 +287,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick(TObject*
     const bool liberado = chkLiberaRetencaoAdicional->Checked();
     edtAdicionalApurada->Enabled(liberado);
     edtAdicionalApurada->ReadOnly(!liberado);
-    edtAdicionalApurada->Color(liberado ? clInfoBk : clBtnFace);
+    edtAdicionalApurada->Color(liberado ? kAmareloRetencaoLiberada : clBtnFace);
     edtAdicionalApurada->Font().Color(liberado ? clBlack : clGray);
     if (!liberado && MainTable && MainTable->Active()) CalculaRetencoesPrevidencia();
 }

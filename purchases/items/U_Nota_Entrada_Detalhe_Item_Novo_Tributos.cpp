@@ -449,9 +449,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()
                                      " WHERE c.sequencial_categoria_entrada = n.sequencial_categoria_entrada\n"
                                      "   AND n.sequencial_nota_entrada = :seq_nota_entrada"),
                       {{"seq_nota_entrada", NumeroItem("SEQUENCIAL_NOTA_ENTRADA")}});
-    // An invoice not stored yet is neither an import nor a complement.
-    if (q->IsEmpty()) return true;
-    return NumeroCampo(*q, QStringLiteral("busca_base_icms")) == 1;
+    // No invoice row, no rule that lets the computed base be written.
+    return !q->IsEmpty() && NumeroCampo(*q, QStringLiteral("busca_base_icms")) == 1;
 }
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorLiminarExclusaoIcms(double fornecedor)
@@ -540,12 +539,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender)
         if (caixa->Checked() && DBEdit44->CanFocus()) foca(DBEdit44);
         else if (!caixa->Checked() && clicada) reavalia(false, true, false, false, false, false, false, false);
     } else if (coluna == QLatin1String("LIBERADO_VALOR_IPI_NFE1")) {
-        // Without an IPI CST the IPI value is what stays closed, as with every other box.
+        // The IPI box acts on the IPI rate edit: without an IPI CST there is no rate to key.
         if (cst("SITUACAO_TRIBUTARIA_IPI").isEmpty()) {
-            fecha(caixa, Edt_ValorIpiNfe);
+            fecha(caixa, DBEdit5);
             return;
         }
-        Edt_ValorIpiNfe->ReadOnly(false);
+        if (DBEdit5) DBEdit5->ReadOnly(false);
         {
             TValidacaoSemMensagens semMensagens;
             ValidaSituacaoTributariaIpi(cst("SITUACAO_TRIBUTARIA_IPI"), false, DBEdit5, Edt_ValorIpiNfe, caixa);

@@ -80,7 +80,6 @@ QString PesquisaFuncionario();
 // ---- batches ----
 QString LoteValidade();
 QString TotalLote();
-QString QuantidadeConvertidaProduto();
 QString LoteValidadeInclusao();
 QString LoteValidadeAlteracao(bool soValidade);
 QString LoteValidadeExclusao();

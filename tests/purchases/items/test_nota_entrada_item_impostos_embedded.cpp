@@ -331,6 +331,10 @@ TEST_F(ImpostosItemJanela, TheIcmsCstExitOpensTheTransferRateSkipsUnknownCodesAn
         EXPECT_TRUE(j.DBEdit43->Enabled());
         EXPECT_TRUE(j.vHabilitaCheck);
         EXPECT_FALSE(j.dbCheckImprimeObsLivros->Enabled());
+        // A registered code after it leaves the box as "090" left it: only an unregistered one opens it.
+        DigitaTexto(j.DBEdit20, QStringLiteral("000"));
+        EXPECT_TRUE(j.vHabilitaCheck);
+        EXPECT_FALSE(j.dbCheckImprimeObsLivros->Enabled());
         // A blank code clears the description only.
         j.Item("ICMS").AsFloat(7);
         DigitaTexto(j.DBEdit20, QString());
@@ -658,6 +662,23 @@ TEST_F(ImpostosItemJanela, TheCfopIsCheckedAgainstThePartnersStateAndFillsTheCre
             d.Q_Item_Entrada.Cancel();
         }
         PaisEmpresa(55);
+    });
+}
+
+TEST_F(ImpostosItemJanela, TheCfopExitOfAnItemOnlyShownPutsItInEditAndTheDifalTabFollows)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 2102 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "SP", "MG");
+        d.Q_Item_Entrada.Cancel();
+        ASSERT_FALSE(j.ItemEmEdicao());
+        j.TSDIFAL->TabVisible(false);
+        j.DBEdit18->OnExit(j.DBEdit18);
+        EXPECT_TRUE(j.ItemEmEdicao());
+        EXPECT_EQ(N(j, "CODIGO_BASE_CREDITO"), 1);
+        EXPECT_EQ(T(j, "DESCRICAO_NATUREZA_OPERACAO"), QStringLiteral("COMPRA FORA DO ESTADO"));
+        EXPECT_TRUE(j.TSDIFAL->TabVisible());
+        d.Q_Item_Entrada.Cancel();
     });
 }
 

@@ -117,7 +117,9 @@ TEST_F(NotaEntradaItemPatrimonio, GeneratedInstalmentsAddUpToTheCreditAtFourPlac
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "T");
         MarcaCiap(j, 100.00);
-        // No count chosen.
+        // The credit proposed 48, which the list shows; the empty entry chosen leaves no count.
+        EXPECT_EQ(j.cbNumeroParcela->ItemIndex(), 48);
+        Parcelas(j, 0);
         dialogs.Expect(QStringLiteral("O número de parcelas do CIAP deve ser informado. Por favor verifique!"));
         EXPECT_THROW(j.bGerarParcelas->Click(), EAbort);
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("0"));
@@ -419,6 +421,41 @@ TEST_F(NotaEntradaItemPatrimonio, TheCloseHandsTheAssetsOutToTheLocationRows)
     });
 }
 
+TEST_F(NotaEntradaItemPatrimonio, OpeningAStoredItemShowsItsLocationRowsTheirSumAndItsCiapCount)
+{
+    for (const char* s : {"INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (61, 'ADMINISTRACAO', 1)",
+                          "INSERT INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (1, 99811, 61, 2)",
+                          "UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_BASE_CIAP_BEM = 1200, NUMERO_PARCELA_CIAP_BEM = 12 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        bool aberta = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            aberta = true;
+            // The stored location row and its sum, as the page shows them.
+            EXPECT_TRUE(j.Q_Localizacao_Bem.Active());
+            EXPECT_EQ(j.Q_Localizacao_Bem.RecordCount(), 1);
+            EXPECT_EQ(TextoCampo(j.Q_Localizacao_Bem, QStringLiteral("DESCRICAO")), QStringLiteral("ADMINISTRACAO"));
+            EXPECT_DOUBLE_EQ(j.qtde_objeto.IsNullOrEmpty() ? -1 : j.qtde_objeto.ToDouble(), 2);
+            // The count list at the item's stored count.
+            EXPECT_EQ(j.cbNumeroParcela->ItemIndex(), 12);
+            // A new credit is split over that count, which stays the item's.
+            j.DBValorCreditoEnter(j.DBValorCredito);
+            j.Item("VALOR_BASE_CIAP_BEM").AsFloat(2400);
+            j.DBValorCreditoExit(j.DBValorCredito);
+            EXPECT_EQ(j.edtValorParcela->Text(), QStringLiteral("200"));
+            EXPECT_EQ(j.NumeroItem("NUMERO_PARCELA_CIAP_BEM"), 12);
+            // The close compares the sum it read (2) with the quantity (2): nothing to confirm.
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+        EXPECT_TRUE(aberta);
+    });
+}
+
 TEST_F(NotaEntradaItemPatrimonio, AnExistingAssetBrandModelAndAggregateFillTheItem)
 {
     for (const char* s : {"INSERT INTO NORVA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO) VALUES (5, 'MOVEIS', 1, 25)",
@@ -541,7 +578,7 @@ protected:
 TEST_F(NotaEntradaItemLotes, EveryBatchStatementPrepares)
 {
     using namespace NotaEntradaItemSQL;
-    for (const QString& sql : {LoteValidade(), TotalLote(), QuantidadeConvertidaProduto(), LoteValidadeInclusao(), LoteValidadeAlteracao(true), LoteValidadeAlteracao(false),
+    for (const QString& sql : {LoteValidade(), TotalLote(), LoteValidadeInclusao(), LoteValidadeAlteracao(true), LoteValidadeAlteracao(false),
                                LoteValidadeExclusao(), GeraLoteValidade(), ProdutosUnidadeMaterial(), PesquisaProdutoLote(true), PesquisaProdutoLote(false), ProdutoLote(),
                                ExcluiLotesZerados()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
@@ -561,9 +598,6 @@ TEST_F(NotaEntradaItemLotes, ABatchIsCheckedInOrderAndWrittenAsItIsPosted)
         {"no validity", 2, Variant(), Variant(), QStringLiteral("Data de Validade não pode ser nula! ")},
         {"no maker's number", 2, amanha, Variant(), QStringLiteral("Número do Lote não pode ser nulo! ")},
         {"validity today", 2, hoje, Variant(QStringLiteral("L-1")), QStringLiteral("Data de Validade tem que ser maior que a Data Atual !")},
-        {"over the item's quantity", 11, amanha, Variant(QStringLiteral("L-1")), QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !")},
-        // Six boxes of two units are twelve units, over ten.
-        {"boxes over the item's quantity", -1, amanha, Variant(QStringLiteral("L-1")), QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !")},
     };
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
@@ -575,6 +609,20 @@ TEST_F(NotaEntradaItemLotes, ABatchIsCheckedInOrderAndWrittenAsItIsPosted)
             EXPECT_TRUE(EmEdicao(&j.Q_LoteValidade)) << c.nome;
             j.Q_LoteValidade.Cancel();
             EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.LOTE_VALIDADE")), QStringLiteral("0")) << c.nome;
+        }
+        // A total over the item's quantity is written and then told: eleven units, then six boxes
+        // of two units (twelve), each over ten.
+        for (const auto& [produto, quantidade] : {std::pair{9001, 11.0}, std::pair{9002, 6.0}}) {
+            NovoLote(j, produto, quantidade, amanha, Variant(QStringLiteral("L-9")));
+            dialogs.Expect(QStringLiteral("Quantidade do Lote não pode ser maior que a Quantidade da Nota !"));
+            EXPECT_THROW(j.Q_LoteValidade.Post(), EAbort) << produto;
+            dialogs.VerifyAllUsed();
+            EXPECT_FALSE(EmEdicao(&j.Q_LoteValidade)) << produto;
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '/' || QUANTIDADE FROM NORVA_MAT.LOTE_VALIDADE")),
+                      QStringList{QStringLiteral("%1/%2").arg(produto).arg(quantidade)})
+                << produto;
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.LOTE_VALIDADE"));
+            j.AbreLotes();
         }
         // Tomorrow passes and is written at once; two boxes count four units.
         NovoLote(j, 9001, 6, amanha, Variant(QStringLiteral("L-1")));

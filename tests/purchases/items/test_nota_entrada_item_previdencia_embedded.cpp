@@ -106,6 +106,7 @@ TEST_F(NotaEntradaItemPrevidencia, TheTaxTypeGivesTheRatesAndTheDatabaseTheReten
         // A released principal is typed by hand and kept while the base moves.
         Marca(j.chkLiberaRetencaoPrincipal, true);
         EXPECT_FALSE(j.edtPrincipalRetApurada->ReadOnly());
+        EXPECT_EQ(j.edtPrincipalRetApurada->Color(), static_cast<TColor>(0x00AEFFFF)) << "the window's light yellow of a released value";
         j.MainTable->FieldByName(QStringLiteral("PREV_RETENCAO_PRINCIPAL")).AsFloat(1000);
         Sai(j.edtPrincipalRetApurada);
         j.MainTable->FieldByName(QStringLiteral("PREV_BASE_CALCULO")).AsFloat(20000);
@@ -218,6 +219,45 @@ TEST_F(NotaEntradaItemPrevidencia, ProcessesNotWithheldAreDeductedAndAClosedInvo
         EXPECT_FALSE(j.edtPrevBaseCalculo->Enabled());
         EXPECT_FALSE(j.lblPrevProcessoPrincipal->OnClick);
         EXPECT_DOUBLE_EQ(V(j, "PREV_BASE_CALCULO"), 9090.91);
+    });
+}
+
+TEST_F(NotaEntradaItemPrevidencia, TheProcessesOfAServiceKeyedByValueAloneSaveTheItemThroughTheWindowsOwnSave)
+{
+    // A service keyed by its value alone: no unit value, no CIAP credit.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO_ITEM = 0, VALOR_UNITARIO = 0 WHERE SEQUENCIAL_ITEM_ENTRADA = 99911"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Marca(j.chkPossuiContribuicao, true);
+        j.MainTable->FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).AsFloat(951);
+        Sai(j.edtTipoImposto);
+        j.MainTable->FieldByName(QStringLiteral("PREV_BASE_CALCULO")).AsFloat(9090.91);
+        Sai(j.edtPrevBaseCalculo);
+        // The detail window's after-post runs with the save, its before-post does not.
+        int antes = 0, depois = 0;
+        const TDataSetNotifyEvent antesOriginal = d.Q_Item_Entrada.BeforePost, depoisOriginal = d.Q_Item_Entrada.AfterPost;
+        d.Q_Item_Entrada.BeforePost = [&](TDataSet* s) {
+            ++antes;
+            if (antesOriginal) antesOriginal(s);
+        };
+        d.Q_Item_Entrada.AfterPost = [&](TDataSet* s) {
+            ++depois;
+            if (depoisOriginal) depoisOriginal(s);
+        };
+        bool mostrado = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Processos"), [&](TForm&) -> TModalResult {
+            mostrado = true;
+            return mrOk;
+        });
+        j.lblPrevProcessoPrincipal->OnClick(j.lblPrevProcessoPrincipal);
+        EXPECT_TRUE(mostrado) << "no CIAP refusal for an item without unit value";
+        EXPECT_EQ(antes, 0);
+        EXPECT_EQ(depois, 1);
+        EXPECT_TRUE(EmEdicao(j.MainTable)) << "the item is back in edit";
+        EXPECT_EQ(Um(QStringLiteral("SELECT PREV_BASE_CALCULO * 100 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99911")), QStringLiteral("909091"));
+        d.Q_Item_Entrada.BeforePost = antesOriginal;
+        d.Q_Item_Entrada.AfterPost = depoisOriginal;
+        d.Q_Item_Entrada.Cancel();
     });
 }
 

@@ -182,6 +182,8 @@ TEST_F(TributosItemJanela, TheDifalIsSplitBetweenTheStatesByForm)
         {"D poverty 2", "D", 1000, 12, 18, 0, 2, Variant(33.33), 1100, 26.66, 53.34, 20, 33.33, false},
         {"no destination rate", "U", 1000, 12, 0, 0, 0, Variant(50.0), 0, 0, 0, 0, 50, true},
         {"destination 100", "D", 1000, 12, 100, 0, 2, Variant(50.0), 0, 0, 0, 0, 50, true},
+        // Only a share left blank or 0 becomes 100: a negative one stays and zeroes the values.
+        {"negative share", "U", 1000, 12, 18, 0, 0, Variant(-10.0), 0, 0, 0, 0, -10, false},
     };
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         for (const Caso& c : casos) {
@@ -389,9 +391,10 @@ TEST_F(TributosItemJanela, TickingTheBaseBoxUnticksTheIcmsValueBoxAndABoxWithNot
         EXPECT_EQ(N(j, "LIBERADO_VALOR_ICMS_NFE1"), 0);
         EXPECT_TRUE(j.DBEdit44->ReadOnly());
         j.Item("SITUACAO_TRIBUTARIA_IPI").Clear();
+        j.DBEdit5->ReadOnly(false);
         ClicaCaixa(j, j.chkLiberadoIPI, true);
         EXPECT_FALSE(j.chkLiberadoIPI->Checked());
-        EXPECT_TRUE(j.Edt_ValorIpiNfe->ReadOnly());
+        EXPECT_TRUE(j.DBEdit5->ReadOnly()) << "no IPI CST: the IPI rate is closed";
         j.Item("BASE_CALCULO_ISS").AsFloat(0);
         ClicaCaixa(j, j.chkLiberadoISS, true);
         EXPECT_FALSE(j.chkLiberadoISS->Checked());
@@ -579,6 +582,11 @@ TEST_F(TributosItemJanela, AnImportCategoryKeepsATypedIcmsBase)
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
         ItemTributado(j);
         EXPECT_TRUE(j.BuscaBaseICMS());
+        // An item of an invoice the database does not hold finds no rule: false.
+        const Variant nota = j.Item("SEQUENCIAL_NOTA_ENTRADA").Value();
+        j.Item("SEQUENCIAL_NOTA_ENTRADA").AsFloat(987654);
+        EXPECT_FALSE(j.BuscaBaseICMS());
+        j.Item("SEQUENCIAL_NOTA_ENTRADA").Value(nota);
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
         EXPECT_FALSE(j.BuscaBaseICMS());
         j.Item("BASE_CALCULO_ICMS").AsFloat(700);

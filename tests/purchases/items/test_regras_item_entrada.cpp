@@ -69,7 +69,8 @@ TEST(RegrasItemEntrada, TheSinglePhaseCstsAndTheDifalTab)
 TEST(RegrasItemEntrada, TheSplitNeedsBothRatesAndAShare)
 {
     EXPECT_EQ(PartilhaInformada(Decimal()), Decimal(100));
-    EXPECT_EQ(PartilhaInformada(Decimal(-5)), Decimal(100));
+    // A negative share is no share left blank: it stays, and the split zeroes the values.
+    EXPECT_EQ(PartilhaInformada(Decimal(-5)), Decimal(-5));
     EXPECT_EQ(PartilhaInformada(Decimal(40)), Decimal(40));
     EXPECT_EQ(PobrezaInformada(Decimal(-1)), Decimal());
     EXPECT_EQ(PobrezaInformada(Decimal(2)), Decimal(2));
@@ -77,7 +78,7 @@ TEST(RegrasItemEntrada, TheSplitNeedsBothRatesAndAShare)
         int interestadual, destino, partilha;
         D desfecho;
     };
-    const Caso casos[] = {{12, 18, 100, D::Calculada}, {0, 18, 100, D::Zerada},      {12, 18, 0, D::Zerada},
+    const Caso casos[] = {{12, 18, 100, D::Calculada}, {0, 18, 100, D::Zerada},      {12, 18, 0, D::Zerada},      {12, 18, -5, D::Zerada},
                           {12, 0, 100, D::SemAliquota}, {12, -4, 100, D::SemAliquota}, {0, 0, 0, D::SemAliquota}};
     for (const Caso& c : casos) {
         TEntradaPartilhaDifal e{QStringLiteral("D"), Decimal(1000), Decimal(c.interestadual), Decimal(c.destino), Decimal(), Decimal(), Decimal(c.partilha)};
