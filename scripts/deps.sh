@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-serialport-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev
-  libqpdf-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libzint-dev cups-client
+  libqpdf-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libzint-dev libcups2-dev cups
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3 python3-xlrd
   poppler-utils zbar-tools openssl nodejs
   fonts-dejavu-core fonts-liberation xauth xvfb

@@ -1,8 +1,11 @@
 #include "platform/os/Printers.h"
 #include "platform/os/Files.h"
+#include "platform/core/Compress.h"
 #include "platform/os/Shell.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <cups/cups.h>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
@@ -22,35 +25,25 @@ bool ValidPrinterName(const QString& n)
 
 class CupsPrinterService : public IPrinterService {
 public:
-    QStringList Printers() override
-    {
-        QString out;
-        if (ShellRunner().RunAndWait(PrinterListCommand(), kPrinterQueryMs, &out) != 0) return {};
-        return ParsePrinterList(out);
-    }
-
-    QString DefaultPrinter() override
-    {
-        QString out;
-        if (ShellRunner().RunAndWait(DefaultPrinterCommand(), kPrinterQueryMs, &out) != 0) return {};
-        return ParseDefaultPrinter(out, Printers());
-    }
-
-    int QueuedJobs(const QString& printer) override
-    {
-        if (!ValidPrinterName(printer)) return 0;
-        QString out;
-        if (ShellRunner().RunAndWait(QueuedJobsCommand(printer), kPrinterQueryMs, &out) != 0) return 0;
-        return ParseQueuedJobs(out);
-    }
+    QStringList Printers() override { return SpoolerDestinations(); }
+    QString DefaultPrinter() override { return SpoolerDefaultDestination(); }
+    int QueuedJobs(const QString& printer) override { return ValidPrinterName(printer) ? SpoolerActiveJobs(printer) : 0; }
 
     void SubmitFile(const TPrintFileJob& job) override
     {
-        QString out;
-        const TShellCommand c = SubmitFileCommand(job);
-        if (ShellRunner().RunAndWait(c, kPrinterSubmitMs, &out) != 0)
+        CheckPrinterName(job.Printer);
+        QFile f(ToLocalPath(job.FilePath));
+        if (!f.open(QIODevice::ReadOnly)) throw EPrinterError(QStringLiteral("Arquivo para impressão não encontrado: %1").arg(job.FilePath));
+        TSpoolDocument d;
+        d.Queue = job.Printer;
+        d.Data = f.readAll();
+        d.Copies = std::max(1, job.Copies);
+        d.Media = job.Media;
+        d.Title = job.Title.isEmpty() ? QFileInfo(job.FilePath).fileName() : job.Title;
+        QString motivo;
+        if (SpoolerSubmit(d, &motivo) <= 0)
             throw EPrinterError(QStringLiteral("A impressora \"%1\" não aceitou o trabalho: %2")
-                                    .arg(job.Printer, out.trimmed().isEmpty() ? QStringLiteral("sem resposta") : out.trimmed()));
+                                    .arg(job.Printer, motivo.trimmed().isEmpty() ? QStringLiteral("sem resposta") : motivo.trimmed()));
     }
 };
 
@@ -242,60 +235,286 @@ void IPrinterService::PrintFile(TPrintFileJob job)
     SubmitFile(job);
 }
 
-// ---- the CUPS programs ----------------------------------------------------------
+// ---- the spooler ---------------------------------------------------------------
 
-TShellCommand PrinterListCommand() { return {QStringLiteral("lpstat"), {QStringLiteral("-e")}}; }
-
-TShellCommand DefaultPrinterCommand() { return {QStringLiteral("lpstat"), {QStringLiteral("-d")}}; }
-
-TShellCommand QueuedJobsCommand(const QString& printer)
-{
-    CheckPrinterName(printer);
-    return {QStringLiteral("lpstat"), {QStringLiteral("-o"), printer}};
-}
-
-TShellCommand SubmitFileCommand(const TPrintFileJob& job)
-{
-    CheckPrinterName(job.Printer);
-    TShellCommand c{QStringLiteral("lp"), {QStringLiteral("-d"), job.Printer, QStringLiteral("-n"), QString::number(std::max(1, job.Copies))}};
-    if (!job.Media.isEmpty()) c.Arguments << QStringLiteral("-o") << QStringLiteral("media=") + job.Media;
-    if (!job.Title.isEmpty()) c.Arguments << QStringLiteral("-t") << job.Title;
-    // "--" so that a file named like an option is still a file.
-    c.Arguments << QStringLiteral("--") << ToLocalPath(job.FilePath);
-    return c;
-}
-
-QStringList ParsePrinterList(const QString& output)
-{
-    // One destination a line; anything else the program says (a message on a machine
-    // without printers) has spaces and is not a name.
-    QStringList out;
-    for (const QString& l : output.split(QLatin1Char('\n'))) {
-        const QString n = l.trimmed();
-        if (ValidPrinterName(n) && !n.contains(QLatin1Char(':')) && !out.contains(n)) out << n;
+namespace {
+// One connection to the scheduler for one call, closed when done; connecting and every
+// read are bounded, so a scheduler that hangs gives an error instead of a frozen screen.
+class SpoolerConnection {
+public:
+    explicit SpoolerConnection(int timeoutMs)
+    {
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+        if (http_) httpSetTimeout(http_, timeoutMs / 1000.0, nullptr, nullptr);
     }
+    ~SpoolerConnection()
+    {
+        if (http_) httpClose(http_);
+    }
+    SpoolerConnection(const SpoolerConnection&) = delete;
+    SpoolerConnection& operator=(const SpoolerConnection&) = delete;
+    http_t* Http() const { return http_; }
+    static QString Unreachable()
+    {
+        return QStringLiteral("o gerenciador de impressão (%1:%2) não responde: %3")
+            .arg(QString::fromUtf8(cupsServer()))
+            .arg(ippPort())
+            .arg(QString::fromUtf8(cupsLastErrorString()));
+    }
+
+private:
+    http_t* http_ = nullptr;
+};
+
+struct IppResponse {
+    ipp_t* ipp = nullptr;
+    ~IppResponse() { ippDelete(ipp); }
+    bool Ok() const { return ipp && cupsLastError() <= IPP_STATUS_OK_CONFLICTING; }
+    QString Text(const char* name) const
+    {
+        ipp_attribute_t* a = ipp ? ippFindAttribute(ipp, name, IPP_TAG_ZERO) : nullptr;
+        const char* v = a ? ippGetString(a, 0, nullptr) : nullptr;
+        return v ? QString::fromUtf8(v) : QString();
+    }
+    QStringList Texts(const char* name) const
+    {
+        QStringList out;
+        ipp_attribute_t* a = ipp ? ippFindAttribute(ipp, name, IPP_TAG_ZERO) : nullptr;
+        for (int i = 0; a && i < ippGetCount(a); ++i)
+            if (const char* v = ippGetString(a, i, nullptr)) out << QString::fromUtf8(v);
+        return out;
+    }
+    int Integer(const char* name, int otherwise = 0) const
+    {
+        ipp_attribute_t* a = ipp ? ippFindAttribute(ipp, name, IPP_TAG_ZERO) : nullptr;
+        return a ? ippGetInteger(a, 0) : otherwise;
+    }
+    bool Boolean(const char* name) const
+    {
+        ipp_attribute_t* a = ipp ? ippFindAttribute(ipp, name, IPP_TAG_BOOLEAN) : nullptr;
+        return a && ippGetBoolean(a, 0);
+    }
+};
+
+QByteArray QueueUri(const QString& queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s", queue.toUtf8().constData());
+    return QByteArray(uri);
+}
+
+QByteArray ResourceOf(const QByteArray& uri)
+{
+    char scheme[32], user[256], host[256], resource[HTTP_MAX_URI];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri.constData(), scheme, sizeof scheme, user, sizeof user, host, sizeof host, &port,
+                        resource, sizeof resource) < HTTP_URI_STATUS_OK)
+        return QByteArrayLiteral("/");
+    return QByteArray(resource);
+}
+
+ipp_t* NewRequest(ipp_op_t op, const QByteArray& printerUri)
+{
+    ipp_t* r = ippNewRequest(op);
+    if (!printerUri.isEmpty()) ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return r;
+}
+
+void Ask(ipp_t* request, const std::initializer_list<const char*>& attributes)
+{
+    std::vector<const char*> v(attributes);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(v.size()), nullptr, v.data());
+}
+
+QString StateWords(const IppResponse& r, const char* message, const char* reasons)
+{
+    const QString m = r.Text(message).trimmed();
+    if (!m.isEmpty()) return m;
+    QStringList rs = r.Texts(reasons);
+    rs.removeAll(QStringLiteral("none"));
+    return rs.join(QStringLiteral(", "));
+}
+
+struct QueueAnswer {
+    TSpoolQueueState state;
+    QByteArray uri;
+    bool gzip = false;
+};
+
+QueueAnswer AskQueue(http_t* http, const QString& queue)
+{
+    QueueAnswer q;
+    const QByteArray uri = QueueUri(queue);
+    ipp_t* req = NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
+    Ask(req, {"printer-state", "printer-state-message", "printer-state-reasons", "printer-is-accepting-jobs", "printer-uri-supported",
+              "compression-supported"});
+    IppResponse r{cupsDoRequest(http, req, ResourceOf(uri).constData())};
+    if (!r.Ok()) {
+        q.state.Reason = QString::fromUtf8(cupsLastErrorString());
+        return q;
+    }
+    q.state.Exists = true;
+    q.state.Accepting = r.Boolean("printer-is-accepting-jobs");
+    q.state.Stopped = r.Integer("printer-state", IPP_PSTATE_IDLE) == IPP_PSTATE_STOPPED;
+    q.state.Reason = StateWords(r, "printer-state-message", "printer-state-reasons");
+    const QString suportado = r.Text("printer-uri-supported");
+    q.uri = suportado.isEmpty() ? uri : suportado.toUtf8();
+    q.gzip = r.Texts("compression-supported").contains(QStringLiteral("gzip"));
+    return q;
+}
+
+TSpoolJobStatus AskJob(http_t* http, int jobId)
+{
+    TSpoolJobStatus s;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
+    ipp_t* req = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, QByteArray());
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    Ask(req, {"job-state", "job-state-message", "job-state-reasons"});
+    IppResponse r{cupsDoRequest(http, req, "/jobs/")};
+    if (!r.Ok()) {
+        s.Reason = QString::fromUtf8(cupsLastErrorString());
+        return s;
+    }
+    switch (r.Integer("job-state")) {
+    case IPP_JSTATE_PENDING: s.State = TSpoolJobState::Pending; break;
+    case IPP_JSTATE_HELD: s.State = TSpoolJobState::Held; break;
+    case IPP_JSTATE_PROCESSING: s.State = TSpoolJobState::Processing; break;
+    case IPP_JSTATE_STOPPED: s.State = TSpoolJobState::Stopped; break;
+    case IPP_JSTATE_CANCELED: s.State = TSpoolJobState::Canceled; break;
+    case IPP_JSTATE_ABORTED: s.State = TSpoolJobState::Aborted; break;
+    case IPP_JSTATE_COMPLETED: s.State = TSpoolJobState::Completed; break;
+    default: break;
+    }
+    s.Reason = StateWords(r, "job-state-message", "job-state-reasons");
+    return s;
+}
+} // namespace
+
+QStringList SpoolerDestinations()
+{
+    SpoolerConnection c(kPrinterQueryMs);
+    if (!c.Http()) return {};
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(c.Http(), &dests);
+    QStringList out;
+    // Instances (lpoptions' "queue/instance") are option sets of a queue, not queues.
+    for (int i = 0; i < n; ++i)
+        if (!dests[i].instance) {
+            const QString nome = QString::fromUtf8(dests[i].name);
+            if (!out.contains(nome)) out << nome;
+        }
+    cupsFreeDests(n, dests);
     return out;
 }
 
-QString ParseDefaultPrinter(const QString& output, const QStringList& installed)
+QString SpoolerDefaultDestination()
 {
-    // "system default destination: NAME" in any language: the last word after ':'
-    // when it names an installed printer.
-    for (const QString& l : output.split(QLatin1Char('\n'))) {
-        const int p = l.lastIndexOf(QLatin1Char(':'));
-        if (p < 0) continue;
-        const QString n = l.mid(p + 1).trimmed();
-        if (installed.contains(n)) return n;
-    }
-    return QString();
+    SpoolerConnection c(kPrinterQueryMs);
+    if (!c.Http()) return {};
+    cups_dest_t* d = cupsGetNamedDest(c.Http(), nullptr, nullptr);
+    const QString nome = d ? QString::fromUtf8(d->name) : QString();
+    cupsFreeDests(d ? 1 : 0, d);
+    return nome;
 }
 
-int ParseQueuedJobs(const QString& output)
+TSpoolQueueState SpoolerQueueState(const QString& queue)
 {
-    int n = 0;
-    for (const QString& l : output.split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty()) ++n;
-    return n;
+    SpoolerConnection c(kPrinterQueryMs);
+    if (!c.Http()) {
+        TSpoolQueueState s;
+        s.Reason = SpoolerConnection::Unreachable();
+        return s;
+    }
+    return AskQueue(c.Http(), queue).state;
+}
+
+int SpoolerActiveJobs(const QString& queue)
+{
+    SpoolerConnection c(kPrinterQueryMs);
+    if (!c.Http()) return 0;
+    cups_job_t* jobs = nullptr;
+    const int n = cupsGetJobs2(c.Http(), &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(std::max(0, n), jobs);
+    return std::max(0, n);
+}
+
+int SpoolerSubmit(const TSpoolDocument& d, QString* reason)
+{
+    QString ignorado;
+    QString& motivo = reason ? *reason : ignorado;
+    SpoolerConnection c(kPrinterSubmitMs);
+    if (!c.Http()) {
+        motivo = SpoolerConnection::Unreachable();
+        return 0;
+    }
+    const QueueAnswer q = AskQueue(c.Http(), d.Queue);
+    // A stopped queue would keep the job until someone starts it again: the form would
+    // not come out and nobody would know. A queue that refuses jobs says so itself below.
+    if (!q.state.Exists || q.state.Stopped) {
+        motivo = q.state.Reason.isEmpty() ? QStringLiteral("fila parada") : q.state.Reason;
+        return 0;
+    }
+    ipp_t* req = NewRequest(IPP_OP_PRINT_JOB, q.uri);
+    const QByteArray titulo = (d.Title.isEmpty() ? QStringLiteral("norva") : d.Title).toUtf8();
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, titulo.constData());
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, d.Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF);
+    // Packed on the way: the scheduler unpacks it with its own pass-through step, which
+    // also makes the copies of a raw job, and the bytes reach the device as written.
+    if (q.gzip) ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "compression", nullptr, "gzip");
+    cups_option_t* opcoes = nullptr;
+    int n = cupsAddIntegerOption("copies", std::max(1, d.Copies), 0, &opcoes);
+    if (!d.Media.isEmpty()) n = cupsAddOption("media", d.Media.toUtf8().constData(), n, &opcoes);
+    cupsEncodeOptions2(req, n, opcoes, IPP_TAG_JOB);
+    cupsFreeOptions(n, opcoes);
+
+    const QByteArray corpo = q.gzip ? CompressGzip(d.Data) : d.Data;
+    const QByteArray recurso = ResourceOf(q.uri);
+    // The length is the whole body: the request's attributes and the document after them.
+    http_status_t st = cupsSendRequest(c.Http(), req, recurso.constData(), ippLength(req) + size_t(corpo.size()));
+    for (qsizetype feito = 0; st == HTTP_STATUS_CONTINUE && feito < corpo.size();) {
+        const qsizetype parte = std::min<qsizetype>(65536, corpo.size() - feito);
+        st = cupsWriteRequestData(c.Http(), corpo.constData() + feito, size_t(parte));
+        feito += parte;
+    }
+    IppResponse r{cupsGetResponse(c.Http(), recurso.constData())};
+    ippDelete(req);
+    if (!r.Ok()) {
+        motivo = QString::fromUtf8(cupsLastErrorString());
+        return 0;
+    }
+    const int id = r.Integer("job-id");
+    if (id <= 0) {
+        motivo = QStringLiteral("o gerenciador de impressão não devolveu o número do trabalho");
+        return 0;
+    }
+    // A job the spooler ends at once (a format the queue cannot take, a filter that fails)
+    // is a refusal, not a print.
+    const TSpoolJobStatus s = AskJob(c.Http(), id);
+    if (s.State == TSpoolJobState::Aborted || s.State == TSpoolJobState::Canceled) {
+        motivo = s.Reason.isEmpty() ? QStringLiteral("trabalho %1 interrompido pelo gerenciador de impressão").arg(id) : s.Reason;
+        return 0;
+    }
+    return id;
+}
+
+TSpoolJobStatus SpoolerJobStatus(int jobId)
+{
+    SpoolerConnection c(kPrinterQueryMs);
+    if (!c.Http()) return {TSpoolJobState::Unknown, SpoolerConnection::Unreachable()};
+    return AskJob(c.Http(), jobId);
+}
+
+TSpoolJobStatus SpoolerWaitForJob(int jobId, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const TSpoolJobStatus s = SpoolerJobStatus(jobId);
+        if (s.Finished() || t.elapsed() >= timeoutMs) return s;
+        QThread::msleep(50);
+    }
 }
 
 // ---- the test double ------------------------------------------------------------

@@ -5,9 +5,10 @@
 // components print on their own), custom paper forms, the count of queued jobs and
 // the submission of a finished file (PDF) with its copies.
 //
-// The system service runs the CUPS programs (lpstat, lp) through the shell runner:
-// arguments as a list, never a shell, every call bounded in time. Tests replace the
-// service with TPrinterServiceDouble.
+// The system service asks the spooler itself through libcups (IPP to the scheduler
+// CUPS_SERVER or the client configuration names): no program is started and no text
+// meant for people is parsed. Every call is bounded in time. Tests replace the service
+// with TPrinterServiceDouble, or point libcups at a private scheduler.
 #include "platform/core/Exceptions.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -107,16 +108,51 @@ std::shared_ptr<IPrinterService> WithPreviewPrinter(std::shared_ptr<IPrinterServ
 // name or one that already is the preview printer.
 void InstallPreviewPrinter(const QString& name);
 
-// The command lines the system service runs (for messages and tests).
-struct TShellCommand;
-TShellCommand PrinterListCommand();
-TShellCommand DefaultPrinterCommand();
-TShellCommand QueuedJobsCommand(const QString& printer);
-TShellCommand SubmitFileCommand(const TPrintFileJob& job);
-// Reading their answers.
-QStringList ParsePrinterList(const QString& output);
-QString ParseDefaultPrinter(const QString& output, const QStringList& installed);
-int ParseQueuedJobs(const QString& output);
+// ---- the spooler (CUPS) --------------------------------------------------------
+// What the scheduler says of one queue.
+struct TSpoolQueueState {
+    bool Exists = false;
+    bool Accepting = false;  // printer-is-accepting-jobs
+    bool Stopped = false;    // printer-state stopped (disabled, paused, out of paper...)
+    // The spooler's own words: printer-state-message, else printer-state-reasons; for a
+    // queue it does not know, its error text.
+    QString Reason;
+};
+
+// One document for a queue: raw bytes for a dot-matrix port (no filter touches them)
+// or a finished PDF for a page printer.
+struct TSpoolDocument {
+    QString Queue;
+    QByteArray Data;
+    bool Raw = false;  // application/vnd.cups-raw, else application/pdf
+    int Copies = 1;
+    QString Media;
+    QString Title;
+};
+
+enum class TSpoolJobState { Unknown, Pending, Held, Processing, Stopped, Canceled, Aborted, Completed };
+struct TSpoolJobStatus {
+    TSpoolJobState State = TSpoolJobState::Unknown;
+    QString Reason;  // job-state-message, else job-state-reasons
+    bool Finished() const { return State == TSpoolJobState::Canceled || State == TSpoolJobState::Aborted || State == TSpoolJobState::Completed; }
+};
+
+// The destinations in the scheduler's order (empty when it does not answer).
+QStringList SpoolerDestinations();
+// The user's default destination (LPDEST/PRINTER, lpoptions), else the scheduler's; empty
+// when there is none.
+QString SpoolerDefaultDestination();
+TSpoolQueueState SpoolerQueueState(const QString& queue);
+// Jobs not yet finished on the queue; 0 when the queue cannot be read.
+int SpoolerActiveJobs(const QString& queue);
+// Hands the document to the queue and answers the job id; 0 when the scheduler does not
+// answer, the queue does not exist, is stopped or refuses the job, or ends it at once
+// (aborted or canceled), with the spooler's own reason in *reason (the caller puts it in
+// its own message).
+int SpoolerSubmit(const TSpoolDocument& document, QString* reason);
+TSpoolJobStatus SpoolerJobStatus(int jobId);
+// Waits, bounded, for the job to finish; answers its last status.
+TSpoolJobStatus SpoolerWaitForJob(int jobId, int timeoutMs);
 
 // A printer service for tests: installed printers and the default are set by the
 // test, queued jobs are counted down by QueuedJobs calls, and every submitted job is

@@ -1,7 +1,9 @@
 #include "platform/os/Shell.h"
 #include "platform/os/Files.h"
+#include "platform/os/Printers.h"
 #include "platform/core/ChildProcess.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>
 
@@ -86,16 +88,6 @@ TShellCommand ShellOpenCommand(const QString& path)
     return {QStringLiteral("xdg-open"), {ToLocalPath(path)}};
 }
 
-TShellCommand ShellPrintCommand(const QString& path, const QString& printer, int copies)
-{
-    TShellCommand c{QStringLiteral("lp"), {}};
-    if (!printer.trimmed().isEmpty()) c.Arguments << QStringLiteral("-d") << printer.trimmed();
-    if (copies > 1) c.Arguments << QStringLiteral("-n") << QString::number(copies);
-    // "--" so that a file named like an option is still a file.
-    c.Arguments << QStringLiteral("--") << ToLocalPath(path);
-    return c;
-}
-
 bool ShellOpenFile(const QString& path)
 {
     if (!FileExists(path)) return false;
@@ -108,7 +100,12 @@ bool ShellOpenFile(const QString& path)
 bool ShellPrintFile(const QString& path, const QString& printer, int copies)
 {
     if (!FileExists(path)) return false;
-    return ShellRunner().StartDetached(ShellPrintCommand(path, printer, copies));
+    try {
+        PrinterService().PrintFile({path, printer, std::max(1, copies), QString(), QFileInfo(ToLocalPath(path)).fileName()});
+        return true;
+    } catch (const EPrinterError&) {
+        return false;
+    }
 }
 
 bool ShellOpenUrl(const QString& url)

@@ -1,6 +1,6 @@
 #pragma once
 // Desktop and program launching in place of the Windows shell verbs: "open" through
-// xdg-open, "print" through lp, programs started detached or run to completion with
+// xdg-open, "print" through the printer service (the spooler's library), programs started detached or run to completion with
 // a time-out. Everything goes through one replaceable runner, so tests check the
 // command lines without a desktop. Arguments are passed as a list (no shell), so a
 // file name can never turn into a command.
@@ -37,14 +37,14 @@ public:
 IShellRunner& ShellRunner();
 void SetShellRunner(std::shared_ptr<IShellRunner> runner);
 
-// Command lines of the two verbs; Windows-style paths are mapped first (ToLocalPath).
+// The command line of "open"; Windows-style paths are mapped first (ToLocalPath).
 TShellCommand ShellOpenCommand(const QString& path);
-TShellCommand ShellPrintCommand(const QString& path, const QString& printer = QString(), int copies = 1);
 
 // "open": false when the file does not exist, the opener cannot start or it gives up at
 // once (no program of the desktop opens that kind of file).
 bool ShellOpenFile(const QString& path);
-// "print", without a window: false when the file does not exist or lp cannot start.
+// "print", without a window, on the printer (empty: the current one, see PrinterService)
+// through the printer service: false when the file does not exist or the queue refuses it.
 bool ShellPrintFile(const QString& path, const QString& printer = QString(), int copies = 1);
 // An address in the default browser (http/https/mailto only).
 bool ShellOpenUrl(const QString& url);

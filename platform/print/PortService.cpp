@@ -1,36 +1,14 @@
 #include "platform/print/PortService.h"
-#include "platform/core/ChildProcess.h"
+#include "platform/os/Printers.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 
 namespace {
-int runProcess(const QString& programa, const QStringList& args, const QByteArray& entrada, QString& erro)
-{
-    QProcess p;
-    p.setProcessEnvironment(ChildProcessEnvironment());
-    p.start(programa, args);
-    if (!p.waitForStarted(10000)) {
-        erro = QStringLiteral("não foi possível executar %1").arg(programa);
-        return -1;
-    }
-    p.write(entrada);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        erro = QStringLiteral("%1 não terminou").arg(programa);
-        return -1;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        erro = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
 QString normalizaPorta(const QString& porta)
 {
     QString p = porta.trimmed().toUpper();
@@ -39,7 +17,7 @@ QString normalizaPorta(const QString& porta)
 }
 } // namespace
 
-TPortService::TPortService() : runner_(runProcess) {}
+TPortService::TPortService() = default;
 
 TPortService& TPortService::Instance()
 {
@@ -149,11 +127,14 @@ void TPortService::Enviar(const QString& porta, const QByteArray& dados, const Q
     const TDestino d = Resolver(porta);
     switch (d.tipo) {
     case Fila: {
-        QStringList args{QStringLiteral("-d"), d.alvo, QStringLiteral("-o"), QStringLiteral("raw")};
-        if (!titulo.isEmpty()) args << QStringLiteral("-t") << titulo;
+        // Raw: the form's escapes reach the printer as the edition wrote them, no filter.
+        TSpoolDocument doc;
+        doc.Queue = d.alvo;
+        doc.Data = dados;
+        doc.Raw = true;
+        doc.Title = titulo;
         QString erro;
-        const int rc = runner_(QStringLiteral("lp"), args, dados, erro);
-        if (rc != 0)
+        if (SpoolerSubmit(doc, &erro) <= 0)
             throw EPrinterError(QStringLiteral("Falha ao enviar à fila de impressão \"%1\": %2").arg(d.alvo, erro));
         return;
     }

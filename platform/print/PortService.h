@@ -4,7 +4,8 @@
 // queue, a device or a file, and any other name is refused.
 //
 // Settings (ini), section [Portas]:
-//   LPT1=queue:EPSON_FX        raw queue, sent with "lp -d EPSON_FX -o raw"
+//   LPT1=queue:EPSON_FX        a CUPS queue, sent raw (application/vnd.cups-raw, no
+//                              filter) through the spooler's library
 //   LPT2=device:/dev/usb/lp0   existing device under /dev, written directly
 //   ARQ=file:/var/spool/nf/saida.prn
 //   PRN=preview:               shown in the print preview window, nothing printed
@@ -51,13 +52,7 @@ public:
     // Sends a file's bytes unchanged (text-file printing).
     void EnviarArquivo(const QString& porta, const QString& caminho);
 
-    // Runs a program without a shell: returns the exit code, fills erro on failure.
-    using TRunner = std::function<int(const QString& programa, const QStringList& args,
-                                      const QByteArray& entrada, QString& erro)>;
-    void SetRunner(TRunner r) { runner_ = std::move(r); }
-
 private:
     TPortService();
     QString config_;
-    TRunner runner_;
 };

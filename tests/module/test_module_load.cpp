@@ -17,6 +17,7 @@
 #include "support/Paths.h"
 #include <cmath>
 #include <csignal>
+#include <dlfcn.h>
 
 namespace {
 
@@ -54,6 +55,42 @@ TEST(ModuleLoad, HostContractOnTheEmbeddedDatabase)
     ASSERT_NE(billing, nullptr);
     billing->close();
     module.LibExit();
+}
+
+// The host closes the library after LibExit, but the screens the module made are still
+// Qt's (the billing screen, closed, lives on, and Qt's accessibility cache is connected to
+// its grids): the module stays mapped, so they still reach their code. Unmapped, the
+// first call into one of them, or QApplication's teardown, ran into freed memory.
+TEST(ModuleLoad, TheModuleStaysLoadedAfterTheHostClosesIt)
+{
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    WriteHandOverRows(conn, o);
+    const QString caminho = BuildPath(QStringLiteral(NF_MODULE_PATH));
+    QWidget* billing = nullptr;
+    {
+        ModuleLibrary module(caminho);
+        module.DBSync(conn);
+        module.ExecutaFaturamento(false);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Faturamento de Saída")) billing = w;
+        ASSERT_NE(billing, nullptr);
+        billing->close();
+        module.LibExit();
+    }
+    void* ainda = dlopen(caminho.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(ainda, nullptr) << "the module was unmapped while its screens live on";
+    dlclose(ainda);
+    // The screen the module left shown again: its events run the module's own handlers
+    // (the form's, its grids' trees).
+    billing->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(billing->isVisible());
+    EXPECT_EQ(billing->windowTitle(), QStringLiteral("Faturamento de Saída"));
+    billing->close();
 }
 
 // The host's --print goes through the module's own export table: a name of the C

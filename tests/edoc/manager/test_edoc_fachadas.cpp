@@ -125,16 +125,25 @@ TEST_F(FachadasEDoc, PdfAddressesAreFetchedOnlyFromTheManagersHost)
         {"the manager's host", QStringLiteral("http://127.0.0.1:%1/arquivos/danfe.pdf").arg(manager_.server.Port()), true},
         {"another host", "http://10.9.9.9/arquivos/danfe.pdf", false},
     };
+    // The fetched file goes to the default printer through the printer service.
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {QStringLiteral("Laser")};
+    impressoras->Default = QStringLiteral("Laser");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        shell_->Comandos.clear();
+        impressoras->Jobs.clear();
         QFile::remove(QDir(PastaTemporaria()).filePath(kChaveA + ".pdf"));
         manager_.Substitui("GET", pdf, c.endereco);
         auto f = TelaImpressao({{10, kChaveA, "A"}}, 1);
         if (c.baixa) dialogs_.Expect(QStringLiteral("Documentos impressos na impressora padrão!"));
         f->imprimeFacade();
         EXPECT_EQ(QFile::exists(QDir(PastaTemporaria()).filePath(kChaveA + ".pdf")), c.baixa);
-        EXPECT_EQ(shell_->Linhas().size(), c.baixa ? 1 : 0);
+        ASSERT_EQ(impressoras->Jobs.size(), c.baixa ? 1u : 0u);
+        if (c.baixa) {
+            EXPECT_EQ(impressoras->Jobs[0].Job.Printer, QStringLiteral("Laser"));
+            EXPECT_EQ(impressoras->Jobs[0].Bytes, QByteArray("%PDF-1.4 danfe"));
+        }
+        EXPECT_TRUE(shell_->Comandos.empty()) << shell_->Linhas().join(QLatin1Char('\n')).toStdString();
         if (!c.baixa) EXPECT_TRUE(Log(*f).join("\n").contains("fora do Manager eDoc recusado")) << Log(*f).join("\n").toStdString();
     }
 }

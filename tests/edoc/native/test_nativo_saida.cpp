@@ -3,6 +3,7 @@
 // export and the received-document export.
 #include "EnvioNativoTeste.h"
 #include "platform/core/Exceptions.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include "support/ShellGravado.h"
 #include <QtCore/QDir>
@@ -172,6 +173,10 @@ TEST_F(SaidaNativo, PrintingPrintsThePrintableAndNamesTheRest)
 // selection order, merged into one file named after the time and printed once.
 TEST_F(SaidaNativo, PdfPrintingMergesTheDanfesInSelectionOrderAndPrintsOnce)
 {
+    // The merged file goes to the default printer through the printer service.
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {QStringLiteral("Laser")};
+    impressoras->Default = QStringLiteral("Laser");
     pdf_ = 1;
     sefaz_.Responde(QStringLiteral("ExportarDanfe"), PdfUmaPaginaNativo());
     notas_ = {{7003.0, 1503.0, "A", 1}, {7001.0, 1501.0, "A", 1}, {7002.0, 1502.0, "A", 1}};
@@ -186,15 +191,13 @@ TEST_F(SaidaNativo, PdfPrintingMergesTheDanfesInSelectionOrderAndPrintsOnce)
     for (const TChamadaEdoc* c : pdfs) ordem << QFileInfo(Arg(c, QStringLiteral("aExportarParaArquivo"))).completeBaseName().right(4);
     EXPECT_EQ(ordem, QStringList({"1503", "1501", "1502"}));
     EXPECT_TRUE(Chamadas(QStringLiteral("ImprimirDanfe")).empty());
-    ASSERT_EQ(shell_->Linhas().size(), 1) << shell_->Linhas().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(shell_->Linhas()[0].contains(QStringLiteral("Danfe171220261200"))) << shell_->Linhas()[0].toStdString();
+    EXPECT_TRUE(shell_->Comandos.empty()) << shell_->Linhas().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(impressoras->Jobs.size(), 1u);
+    EXPECT_EQ(impressoras->Jobs[0].Job.Printer, QStringLiteral("Laser"));
+    EXPECT_TRUE(QFileInfo(impressoras->Jobs[0].Job.FilePath).fileName().contains(QStringLiteral("Danfe171220261200")))
+        << impressoras->Jobs[0].Job.FilePath.toStdString();
     // The merged file holds the three pages.
-    const qsizetype inicio = shell_->Linhas()[0].indexOf(QStringLiteral("/"));
-    QString caminho = shell_->Linhas()[0].mid(inicio);
-    caminho = caminho.left(caminho.indexOf(QStringLiteral(".pdf")) + 4);
-    QFile pdf(caminho);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    const QByteArray bytes = pdf.readAll();
+    const QByteArray& bytes = impressoras->Jobs[0].Bytes;
     EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3) << bytes.left(400).toStdString();
 }
 

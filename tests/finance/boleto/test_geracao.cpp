@@ -12,6 +12,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Exceptions.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Report.h"
 #include "platform/ui/testing/GTest.h"
@@ -28,9 +29,8 @@
 
 namespace {
 
-// Keeps the shell's open and print commands instead of running them.
-// Only the opening and printing of files count here (the printer list the PDF output
-// asks for is answered empty).
+// Keeps the shell's open commands instead of running them (printing goes to the
+// printer double).
 class ShellGravadorBoleto : public IShellRunner {
 public:
     std::vector<TShellCommand> Comandos;
@@ -48,7 +48,7 @@ public:
 private:
     void Guarda(const TShellCommand& c)
     {
-        if (c.Program == QLatin1String("lp") || c.Program == QLatin1String("xdg-open")) Comandos.push_back(c);
+        if (c.Program == QLatin1String("xdg-open")) Comandos.push_back(c);
     }
 };
 
@@ -64,11 +64,15 @@ class GeracaoBoletoDemo : public DemoEmbutidoTest {
 protected:
     ModalScript modal;
     std::shared_ptr<ShellGravadorBoleto> shell = std::make_shared<ShellGravadorBoleto>();
+    // Printing goes to the printer service (the spooler), opening to the shell.
+    ScopedPrinterService impressoras;
     std::unique_ptr<TF_eDocImpressaoBoleto> tela;
 
     void SetUp() override
     {
         SetShellRunner(shell);
+        impressoras->Installed = {QStringLiteral("HP_Financeiro")};
+        impressoras->Default = QStringLiteral("HP_Financeiro");
         // Title 8000 of the demo is charged by boleto through bank 341's account 2.
         for (const char* sql : {
                  "INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (341, '0781', '2', 'CENTRO')",
@@ -132,9 +136,10 @@ TEST_F(GeracaoBoletoDemo, GeraArmazenaOPdfComALinhaDoTituloEImprimeOArquivoJunto
     EXPECT_TRUE(QFileInfo(caminho).fileName().startsWith(QStringLiteral("Tit")));
     EXPECT_TRUE(TextoPdf(caminho).contains(linha.simplified()));
     // Imprimir 1: the run's files are merged and printed.
-    ASSERT_EQ(shell->Comandos.size(), 1u);
-    EXPECT_EQ(shell->Comandos[0].Program, QStringLiteral("lp"));
-    EXPECT_TRUE(shell->Comandos[0].Arguments.last().endsWith(QStringLiteral("Merge.pdf")));
+    EXPECT_TRUE(shell->Comandos.empty());
+    ASSERT_EQ(impressoras->Jobs.size(), 1u);
+    EXPECT_TRUE(impressoras->Jobs[0].Job.FilePath.endsWith(QStringLiteral("Merge.pdf")));
+    EXPECT_EQ(impressoras->Jobs[0].Job.Printer, QStringLiteral("HP_Financeiro"));
 }
 
 TEST_F(GeracaoBoletoDemo, ReaproveitaOBoletoArmazenadoERegeraQuandoPedido)
@@ -144,8 +149,9 @@ TEST_F(GeracaoBoletoDemo, ReaproveitaOBoletoArmazenadoERegeraQuandoPedido)
     tela->Imprimir = 0;
     EXPECT_TRUE(Gera());
     EXPECT_EQ(Boletos(), 1) << "a stored boleto is reused";
-    ASSERT_EQ(shell->Comandos.size(), 2u);
-    EXPECT_EQ(shell->Comandos[1].Program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(impressoras->Jobs.size(), 1u);
+    ASSERT_EQ(shell->Comandos.size(), 1u);
+    EXPECT_EQ(shell->Comandos[0].Program, QStringLiteral("xdg-open"));
 
     EXPECT_TRUE(Gera(QStringLiteral("I"), true));
     EXPECT_EQ(Boletos(), 2);
@@ -162,10 +168,12 @@ TEST_F(GeracaoBoletoDemo, BilingNaoImprimeNoFimEApenasSeNaoExistirNaoListaOsArma
     tela->Faturamento = 1;
     ASSERT_TRUE(Gera());
     EXPECT_TRUE(shell->Comandos.empty());
+    EXPECT_TRUE(impressoras->Jobs.empty());
     tela->Faturamento = 0;
     tela->EnviaBoletoApenasSeNaoExistir(1);
     EXPECT_TRUE(Gera());
     EXPECT_TRUE(shell->Comandos.empty()) << "nothing new to print";
+    EXPECT_TRUE(impressoras->Jobs.empty()) << "nothing new to print";
 }
 
 TEST_F(GeracaoBoletoDemo, RecusasNaoGravamNada)
@@ -520,6 +528,7 @@ TEST_F(GeracaoBoletoDemo, NotificacaoSemRemetenteDeUmaReutilizacaoParaAImpressao
     ASSERT_TRUE(tela->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, demo.Hoje(), QString(), false, true, false));
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("0"));
     shell->Comandos.clear();
+    impressoras->Jobs.clear();
     // From an e-document screen the reused boleto's notification is not sent: the result
     // is false, the warning is logged and nothing is printed at the end.
     F_eDoc = new TF_eDoc(Application);
@@ -529,6 +538,7 @@ TEST_F(GeracaoBoletoDemo, NotificacaoSemRemetenteDeUmaReutilizacaoParaAImpressao
     F_eDoc = nullptr;
     EXPECT_FALSE(r);
     EXPECT_TRUE(shell->Comandos.empty());
+    EXPECT_TRUE(impressoras->Jobs.empty());
     EXPECT_TRUE(log.contains(QStringLiteral("É necessário informar o email do remetente(Processo Notificação 1) para a NFe"))) << log.toStdString();
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("0"));
 }

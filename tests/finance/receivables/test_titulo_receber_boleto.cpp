@@ -10,6 +10,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "framework/dialogs/U_Notify.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "platform/ui/CxGrid.h"
@@ -34,12 +35,16 @@ class BoletoTituloDemo : public DemoEmbutidoTest {
 protected:
     ModalScript modal;
     std::shared_ptr<ShellGravado> shell = std::make_shared<ShellGravado>();
+    // Printing a boleto goes to the printer service (the spooler).
+    ScopedPrinterService impressoras;
     std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
     TF_Titulo_Receber_Novo_Detalhe_Boleto* form = nullptr;
 
     void SetUp() override
     {
         SetShellRunner(shell);
+        impressoras->Installed = {QStringLiteral("HP_Financeiro")};
+        impressoras->Default = QStringLiteral("HP_Financeiro");
         titulos = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
         form = new TF_Titulo_Receber_Novo_Detalhe_Boleto(titulos.get(), titulos.get());
         F_Titulo_Receber_Novo_Detalhe_Boleto = form;
@@ -255,11 +260,15 @@ class AcoesBoletoDetalheDemo : public DemoEmbutidoTest {
 protected:
     ModalScript modal;
     std::shared_ptr<ShellGravado> shell = std::make_shared<ShellGravado>();
+    // Printing a boleto goes to the printer service (the spooler).
+    ScopedPrinterService impressoras;
     std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
 
     void SetUp() override
     {
         SetShellRunner(shell);
+        impressoras->Installed = {QStringLiteral("HP_Financeiro")};
+        impressoras->Default = QStringLiteral("HP_Financeiro");
         for (int t : {8501, 8502, 8503, 8504})
             demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,"
                                         " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, CODIGO_BANCO,"
@@ -397,9 +406,7 @@ TEST_F(AcoesBoletoDetalheDemo, BatchReplaysTheFirstChoices)
     EXPECT_EQ(demo.Valores("SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER WHERE ID_INTEGRACAO_PLUGBOLETO = 'Lote-1' "
                            "ORDER BY SEQUENCIAL_TITULO_RECEBER"),
               (QStringList{QStringLiteral("8502"), QStringLiteral("8503")}));
-    int impressos = 0;
-    for (const TShellCommand& c : shell->Comandos) impressos += c.Program == QLatin1String("lp");
-    EXPECT_EQ(impressos, 2);
+    EXPECT_EQ(impressoras->Jobs.size(), 2u);
     EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto.get(), nullptr);
     EXPECT_FALSE(d.vErroHomologacao);
 }
@@ -572,9 +579,7 @@ TEST_F(AcoesBoletoDetalheDemo, BoletoRunOverMarkedTitles)
     EXPECT_EQ(Inconsistencias(8501), QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
     EXPECT_EQ(Inconsistencias(8504), QStringList{QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")});
     EXPECT_TRUE(Inconsistencias(8503).isEmpty());
-    int impressos = 0;
-    for (const TShellCommand& c : shell->Comandos) impressos += c.Program == QLatin1String("lp");
-    EXPECT_EQ(impressos, 2);  // 8502 through the service, 8503 from its stored boleto
+    EXPECT_EQ(impressoras->Jobs.size(), 2u);  // 8502 through the service, 8503 from its stored boleto
     EXPECT_FALSE(titulos->F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
 
     // The list was read again: no marks, and 8501's "Gerado" cell is the inconsistency button.

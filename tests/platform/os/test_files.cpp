@@ -1,6 +1,7 @@
 // Paths, files, the shell verbs and the library loader.
 #include "platform/os/DynLib.h"
 #include "platform/os/Files.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 
 #include <QtCore/QDir>
@@ -148,29 +149,37 @@ TEST(Shell, OpenAndPrintBuildTheCommandLines)
     QTemporaryDir dir;
     const QString file = dir.filePath("DANFE 3519.pdf");
     Write(file, "%PDF");
+    ScopedPrinterService printers;
+    printers->Installed = {"HP", "Laser_Expedicao"};
+    printers->Default = "HP";
     EXPECT_TRUE(ShellOpenFile(file));
+    // "print" hands the file to the printer service: no program starts.
     EXPECT_TRUE(ShellPrintFile(file));
     EXPECT_TRUE(ShellPrintFile(file, "Laser Expedicao", 2));
-    ASSERT_EQ(scope.runner->started.size(), 3);
+    ASSERT_EQ(scope.runner->started.size(), 1);
     EXPECT_EQ(scope.runner->started[0].Program, QStringLiteral("xdg-open"));
     EXPECT_EQ(scope.runner->started[0].Arguments, QStringList{file});
-    EXPECT_EQ(scope.runner->started[1].Program, QStringLiteral("lp"));
-    EXPECT_EQ(scope.runner->started[1].Arguments, (QStringList{"--", file}));
-    EXPECT_EQ(scope.runner->started[2].Arguments, (QStringList{"-d", "Laser Expedicao", "-n", "2", "--", file}));
+    ASSERT_EQ(printers->Jobs.size(), 2u);
+    EXPECT_EQ(printers->Jobs[0].Job.Printer, QStringLiteral("HP"));
+    EXPECT_EQ(printers->Jobs[0].Bytes, QByteArray("%PDF"));
+    EXPECT_EQ(printers->Jobs[1].Job.Printer, QStringLiteral("Laser_Expedicao"));
+    EXPECT_EQ(printers->Jobs[1].Job.Copies, 2);
+    // A queue that refuses answers false.
+    printers->RefuseWith = QStringLiteral("fila parada");
+    EXPECT_FALSE(ShellPrintFile(file));
+    printers->RefuseWith.clear();
 
     // A missing file starts nothing and answers false.
     EXPECT_FALSE(ShellOpenFile(dir.filePath("nao.pdf")));
     EXPECT_FALSE(ShellPrintFile(dir.filePath("nao.pdf")));
-    EXPECT_EQ(scope.runner->started.size(), 3);
+    EXPECT_EQ(scope.runner->started.size(), 1);
+    EXPECT_EQ(printers->Jobs.size(), 2u);
 
     // A Windows path is mapped before it reaches the command.
     SetDriveRoot('C', dir.path());
     EXPECT_TRUE(ShellOpenFile("C:\\DANFE 3519.pdf"));
     EXPECT_EQ(scope.runner->started.last().Arguments, QStringList{file});
     SetDriveRoot('C', QString());
-
-    // A file name that looks like an option stays a file name for lp.
-    EXPECT_EQ(ShellPrintCommand("-o x").Arguments, (QStringList{"--", "-o x"}));
 
     scope.runner->accept = false;
     EXPECT_FALSE(ShellOpenFile(file));

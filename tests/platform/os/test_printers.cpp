@@ -1,6 +1,5 @@
-// The printer service: the CUPS programs it runs and what it reads back, the choices
-// it keeps, custom forms, queued jobs and submitted files, on a scripted runner and
-// on the test double.
+// The printer service: the choices it keeps, custom forms, queued jobs and submitted
+// files, on the test double (the spooler itself: test_cups.cpp).
 #include "platform/os/Files.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
@@ -12,26 +11,19 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Answers each program by its first argument; records every command line.
+// Records the programs the preview printer starts.
 class PrinterScriptRunner : public IShellRunner {
 public:
     std::vector<TShellCommand> Ran;
-    std::map<QString, std::pair<int, QString>> Answers;  // "lpstat -e" → exit code, output
-    std::vector<int> Timeouts;
     bool StartDetached(const TShellCommand& c) override
     {
         Ran.push_back(c);
         return true;
     }
-    int RunAndWait(const TShellCommand& c, int timeoutMs, QString* output) override
+    int RunAndWait(const TShellCommand& c, int, QString*) override
     {
         Ran.push_back(c);
-        Timeouts.push_back(timeoutMs);
-        const QString key = c.Program + QLatin1Char(' ') + c.Arguments.value(0);
-        auto it = Answers.find(key);
-        if (it == Answers.end()) return -1;
-        if (output) *output = it->second.second;
-        return it->second.first;
+        return -1;
     }
 };
 
@@ -41,86 +33,6 @@ struct PrinterRunnerScope {
     ~PrinterRunnerScope() { SetShellRunner(nullptr); }
 };
 }  // namespace
-
-TEST(Printers, SystemServiceReadsTheCupsProgramsWithABoundedTime)
-{
-    PrinterRunnerScope s;
-    s.runner->Answers["lpstat -e"] = {0, "Zebra_Expedicao\nEpson_LX300\nHP_Financeiro\n"};
-    s.runner->Answers["lpstat -d"] = {0, "system default destination: HP_Financeiro\n"};
-    s.runner->Answers["lpstat -o"] = {0, "HP_Financeiro-12 ana 1024 qui 17 dez 2026\nHP_Financeiro-13 ana 2048 qui 17 dez 2026\n"};
-    IPrinterService& p = PrinterService();
-    EXPECT_EQ(p.Printers(), (QStringList{"Zebra_Expedicao", "Epson_LX300", "HP_Financeiro"}));  // the system's order
-    EXPECT_EQ(p.DefaultPrinter(), "HP_Financeiro");
-    EXPECT_EQ(p.QueuedJobs("HP_Financeiro"), 2);
-    ASSERT_FALSE(s.runner->Ran.empty());
-    EXPECT_EQ(s.runner->Ran.back().Arguments, (QStringList{"-o", "HP_Financeiro"}));
-    for (int t : s.runner->Timeouts) {
-        EXPECT_GT(t, 0);
-        EXPECT_LE(t, 60000);
-    }
-}
-
-TEST(Printers, SystemServiceAnswersNothingWhenCupsFailsOrHasNoPrinter)
-{
-    struct Case {
-        const char* what;
-        int rc;
-        QString out;
-    };
-    const Case cases[] = {
-        {"program missing or timed out", -1, ""},
-        {"no destinations (message, exit 0)", 0, "lpstat: No destinations added.\n"},
-        {"scheduler down", 1, "lpstat: Scheduler is not running.\n"},
-    };
-    for (const Case& c : cases) {
-        PrinterRunnerScope s;
-        s.runner->Answers["lpstat -e"] = {c.rc, c.out};
-        s.runner->Answers["lpstat -d"] = {c.rc, "no system default destination\n"};
-        s.runner->Answers["lpstat -o"] = {c.rc, c.out};
-        EXPECT_TRUE(PrinterService().Printers().isEmpty()) << c.what;
-        EXPECT_TRUE(PrinterService().DefaultPrinter().isEmpty()) << c.what;
-        EXPECT_TRUE(PrinterService().CurrentPrinter().isEmpty()) << c.what;
-        if (c.rc != 0) {
-            EXPECT_EQ(PrinterService().QueuedJobs("HP"), 0) << c.what;
-        }
-    }
-}
-
-TEST(Printers, DefaultIsReadInAnyLanguageButOnlyAsAnInstalledName)
-{
-    const QStringList installed{"Epson_LX300", "HP"};
-    EXPECT_EQ(ParseDefaultPrinter("destino padrão do sistema: HP\n", installed), "HP");
-    EXPECT_EQ(ParseDefaultPrinter("system default destination: Epson_LX300", installed), "Epson_LX300");
-    EXPECT_EQ(ParseDefaultPrinter("no system default destination\n", installed), "");
-    EXPECT_EQ(ParseDefaultPrinter("system default destination: Outra\n", installed), "");
-}
-
-TEST(Printers, SubmittedFileCarriesPrinterCopiesAndFormWithoutAShell)
-{
-    PrinterRunnerScope s;
-    s.runner->Answers["lpstat -e"] = {0, "Epson_LX300\nHP\n"};
-    s.runner->Answers["lpstat -d"] = {0, "system default destination: HP\n"};
-    s.runner->Answers["lp -d"] = {0, "request id is Epson_LX300-7 (1 file(s))\n"};
-    QTemporaryDir dir;
-    const QString file = dir.filePath("-n 99 carta.pdf");  // a name that looks like options stays a file
-    WriteFileAtomic(file, "%PDF-1.4");
-    PrinterService().SelectPrinter("Epson_LX300");
-    PrinterService().SetCustomForm("Custom", 18, 18);
-    PrinterService().PrintFile({file, QString(), 3, QString(), "Carta Frete"});
-    const TShellCommand& lp = s.runner->Ran.back();
-    EXPECT_EQ(lp.Program, "lp");
-    EXPECT_EQ(lp.Arguments, (QStringList{"-d", "Epson_LX300", "-n", "3", "-o", "media=Custom.180x180mm", "-t", "Carta Frete", "--", file}));
-    PrinterService().SelectPrinter(QString());
-
-    s.runner->Answers["lp -d"] = {1, "lp: Unable to print file: client-error-document-format-not-supported\n"};
-    try {
-        PrinterService().PrintFile({file, "HP", 1, QString(), QString()});
-        FAIL() << "a refused job must not pass for printed";
-    } catch (const EPrinterError& e) {
-        EXPECT_TRUE(e.Message().contains("HP")) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().contains("document-format-not-supported")) << e.Message().toStdString();
-    }
-}
 
 TEST(Printers, NamesThatCouldReadAsOptionsOrUnknownPrintersAreRefused)
 {

@@ -10,16 +10,8 @@
 #include <sys/resource.h>
 
 namespace {
-struct Chamada {
-    QString programa;
-    QStringList args;
-    QByteArray entrada;
-};
-
 struct Portas : ::testing::Test {
     QTemporaryDir dir;
-    std::vector<Chamada> chamadas;
-    int rc = 0;
     QString ini;
     QString saida;
     void SetUp() override
@@ -41,11 +33,6 @@ struct Portas : ::testing::Test {
                 "Pasta=" + dir.filePath(QStringLiteral("arquivos")).toUtf8() + "\n");
         f.close();
         TPortService::Instance().SetConfigFile(ini);
-        TPortService::Instance().SetRunner([this](const QString& p, const QStringList& a, const QByteArray& d, QString& erro) {
-            chamadas.push_back({p, a, d});
-            if (rc) erro = QStringLiteral("fila parada");
-            return rc;
-        });
     }
     void TearDown() override { TPortService::Instance().SetConfigFile(QString()); }
     QByteArray lerSaida()
@@ -85,26 +72,6 @@ TEST_F(Portas, PortNamesMapOnlyToConfiguredTargets)
     EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("LPT1")); }).contains(QStringLiteral("não existe")));
 }
 
-TEST_F(Portas, QueueGetsRawBytesThroughLpWithoutAShell)
-{
-    TRDprint rd;
-    rd.TitulodoRelatorio = QStringLiteral("Nota 1; rm -rf /");
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("A"));
-    EXPECT_TRUE(chamadas.empty());
-    rd.Fechar();
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(chamadas[0].programa, QStringLiteral("lp"));
-    EXPECT_EQ(chamadas[0].args, (QStringList{"-d", "EPSON_FX", "-o", "raw", "-t", "Nota 1; rm -rf /"}));
-    EXPECT_TRUE(chamadas[0].entrada.startsWith(QByteArray("\x1b@", 2)));
-    EXPECT_TRUE(chamadas[0].entrada.contains("A\r\x0c"));
-
-    rc = 1;
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("A"));
-    EXPECT_TRUE(mensagem([&] { rd.Fechar(); }).contains(QStringLiteral("fila parada")));
-}
-
 TEST_F(Portas, FileTargetIsWrittenOnlyAtFechar)
 {
     TRDprint rd;
@@ -122,8 +89,7 @@ TEST_F(Portas, DeviceTargetIsWrittenDirectly)
     rd.PortaComunicacao = QStringLiteral("LPT2");
     rd.Abrir();
     rd.Imp(1, 1, QStringLiteral("X"));
-    rd.Fechar(); // /dev/null takes it
-    EXPECT_TRUE(chamadas.empty());
+    EXPECT_NO_THROW(rd.Fechar()); // /dev/null takes it
 }
 
 TEST_F(Portas, UnknownPortRefusesTheJobAtFechar)
@@ -133,7 +99,6 @@ TEST_F(Portas, UnknownPortRefusesTheJobAtFechar)
     rd.Abrir();
     rd.Imp(1, 1, QStringLiteral("X"));
     EXPECT_THROW(rd.Fechar(), EPrinterError);
-    EXPECT_TRUE(chamadas.empty());
 }
 
 TEST_F(Portas, TextFileBlocksCarryTheCondensedEscapesAndGoToThePort)
@@ -199,7 +164,6 @@ TEST_F(Portas, AWriteThatFailsHalfWaySendsNothing)
     EXPECT_TRUE(falhou);
     EXPECT_THROW(a.Enviar(QStringLiteral("ARQ")), EPrinterError);
     EXPECT_TRUE(lerSaida().isEmpty());
-    EXPECT_TRUE(chamadas.empty());
 }
 
 TEST_F(Portas, AFileThatCannotBeWrittenSendsNothing)
@@ -215,7 +179,6 @@ TEST_F(Portas, AFileThatCannotBeWrittenSendsNothing)
     EXPECT_THROW(a.Abrir(QStringLiteral("Nota.txt")), EPrinterError);
     EXPECT_THROW(a.Enviar(QStringLiteral("ARQ")), EInvalidOperation);
     EXPECT_TRUE(lerSaida().isEmpty());
-    EXPECT_TRUE(chamadas.empty());
 }
 
 // A port whose target is the preview window: the job or the form's text shows there, a
@@ -256,7 +219,6 @@ TEST_F(Portas, APreviewPortShowsTheJobInsteadOfPrintingIt)
     ASSERT_EQ(vistos.size(), 2u);
     EXPECT_EQ(vistos[1].first.paginas[0].LinhaTexto(2).mid(4, 6), QStringLiteral("BOLETO"));
     EXPECT_EQ(vistos[1].second.BotaoImprimir, Invisivel);
-    EXPECT_TRUE(chamadas.empty());
     EXPECT_TRUE(lerSaida().isEmpty());
     TRDprint::SetDefaultPreviewHook(nullptr);
 }

@@ -6,7 +6,11 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"
+#include "platform/print/PortService.h"
+#include "support/SaidaNaFila.h"
 #include "tests/support/ScriptedDatabase.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
@@ -283,4 +287,42 @@ TEST_F(DuplicataMatricial, LisquenaReadsTheFormsOwnQueryAndKeepsItsSqlAfterTheBu
     ImpressaoDuplicataLisquena(ptr);
     EXPECT_EQ(rec->trabalhos.size(), 2u);
     EXPECT_EQ(form.Q_Impressao_Duplicata_Lisquena.SQL.Text().trimmed().toStdString(), propria.toStdString());
+}
+
+// The Rudelva duplicatas printed on a port that names a CUPS raw queue of a private
+// cupsd: each job reaches the device as the page model's ESC/P bytes, and no lp is
+// started (PATH empty).
+TEST_F(DuplicataMatricial, RudelvaReachesARealRawQueueByteForByte)
+{
+    CupsTestServer servidor;
+    if (!servidor.Start()) GTEST_SKIP() << "cupsd não pôde iniciar: " << servidor.Why().toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray corpo = "[Portas]\n";
+        for (const char* porta : {"LPT1", "LPT2", "LPT3", "PRN"}) corpo += QByteArray(porta) + "=queue:" + CupsTestServer::kRaw + "\n";
+        f.write(corpo);
+    }
+    struct Restaura {
+        QByteArray caminho = qgetenv("PATH");
+        ~Restaura()
+        {
+            TPortService::Instance().SetConfigFile(QString());
+            qputenv("PATH", caminho);
+        }
+    } restaura;
+    TPortService::Instance().SetConfigFile(ini);
+    qputenv("PATH", dir.path().toUtf8());
+    auto saida = std::make_shared<TSaidaNaFila>(rec, servidor);
+    form.RDPrintDup.SetSaida(saida);
+    TitulosRudelva({TituloRudelva(8000, "1500-1", EncodeDate(2027, 1, 13), 12.5), TituloRudelva(8001, "1500-2", EncodeDate(2026, 12, 16), 0)});
+    dialogs.ExpectInput(QStringLiteral("Condições Especiais"), QStringLiteral("2,50%"));
+    ImpressaoDuplicataRudelva(ptr);
+    ASSERT_EQ(saida->Trabalhos, 2) << "one job per duplicata";
+    ASSERT_TRUE(saida->Modelo.contains("SUPERMERCADO BOA COMPRA LTDA"));
+    EXPECT_EQ(saida->Recebido, saida->Modelo);
+    EXPECT_EQ(Marcados(), (std::vector<Variant>{Variant(8000.0), Variant(8001.0)}));
 }

@@ -2,7 +2,11 @@
 // what each does differently from the frame.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "platform/print/PortService.h"
+#include "support/SaidaNaFila.h"
 #include "tests/printing/outgoing/NotaSaidaTeste.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -442,4 +446,41 @@ TEST_F(EdicoesNotaSaida, DremocaTransportServiceWithinTheStateAndFobFreight)
     EXPECT_EQ(Em(58, 10), "VALOR DA PRESTACAO R$               50,00");
     EXPECT_EQ(Em(59, 10), "RESPONSAVEL PELO ICMS -  ");
     EXPECT_FALSE(Pagina().join(QLatin1Char('\n')).contains(QStringLiteral("BASE DE CALCULO")));
+}
+
+// ---------------------------------------------------------------- a real spooler
+
+// The Parvelo invoice printed on a port that names a CUPS raw queue of a private cupsd:
+// the device gets the page model's ESC/P bytes exactly, and no lp is started (PATH empty).
+TEST_F(EdicoesNotaSaida, ParveloReachesARealRawQueueByteForByte)
+{
+    CupsTestServer servidor;
+    if (!servidor.Start()) GTEST_SKIP() << "cupsd não pôde iniciar: " << servidor.Why().toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray corpo = "[Portas]\n";
+        for (const char* porta : {"LPT1", "LPT2", "LPT3", "PRN"}) corpo += QByteArray(porta) + "=queue:" + CupsTestServer::kRaw + "\n";
+        f.write(corpo);
+    }
+    struct Restaura {
+        QByteArray caminho = qgetenv("PATH");
+        ~Restaura()
+        {
+            TPortService::Instance().SetConfigFile(QString());
+            qputenv("PATH", caminho);
+        }
+    } restaura;
+    TPortService::Instance().SetConfigFile(ini);
+    qputenv("PATH", dir.path().toUtf8());
+    auto saida = std::make_shared<TSaidaNaFila>(gravador, servidor);
+    tela->RDprint.SetSaida(saida);
+    Imprime(&ImpressaoNotaSaidaParvelo);
+    ASSERT_EQ(saida->Trabalhos, 1);
+    ASSERT_TRUE(saida->Modelo.contains("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(saida->Recebido, saida->Modelo);
+    ComparaComOuro(QStringLiteral("parvelo"), Pagina());
 }

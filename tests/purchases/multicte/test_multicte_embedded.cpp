@@ -19,6 +19,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
@@ -1103,6 +1104,9 @@ TEST_F(MultiCTeEmbutido, DocumentsAreMergedAndOpenedOrPrinted)
     struct Restaura {
         ~Restaura() { SetShellRunner(nullptr); }
     } restaura;
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {QStringLiteral("HP_Expedicao")};
+    impressoras->Default = QStringLiteral("HP_Expedicao");
     AbreMultiCTe([&](TF_MultiCTe& t) {
         ASSERT_TRUE(t.btnVisualizaCTe->Enabled());
         t.MarcaSelecao(0);
@@ -1112,21 +1116,23 @@ TEST_F(MultiCTeEmbutido, DocumentsAreMergedAndOpenedOrPrinted)
         t.RichProgresso->Clear();
         t.MarcaSelecao(1);
         t.btnImprimeCTe->Click();
-        ASSERT_EQ(comandos->iniciados.size(), 1u) << Texto(t).toStdString();
+        EXPECT_TRUE(comandos->iniciados.empty()) << Texto(t).toStdString();
+        ASSERT_EQ(impressoras->Jobs.size(), 1u) << Texto(t).toStdString();
         const QString unido = QDir(PastaTemporaria()).filePath(QStringLiteral("Merge.pdf"));
-        EXPECT_EQ(comandos->iniciados[0].Program, ShellPrintCommand(unido).Program);
-        EXPECT_TRUE(comandos->iniciados[0].Arguments.join(QLatin1Char(' ')).contains(QStringLiteral("Merge.pdf")));
+        EXPECT_TRUE(impressoras->Jobs[0].Job.FilePath.endsWith(QStringLiteral("Merge.pdf")));
+        EXPECT_TRUE(impressoras->Jobs[0].Bytes.startsWith("%PDF"));
         EXPECT_TRUE(QFile::exists(QDir(PastaTemporaria()).filePath(QStringLiteral("CTe_77.PDF"))));
         t.btnVisualizaMDFe->Click();
-        ASSERT_EQ(comandos->iniciados.size(), 2u) << Texto(t).toStdString();
-        EXPECT_EQ(comandos->iniciados[1].Program, ShellOpenCommand(unido).Program);
+        ASSERT_EQ(comandos->iniciados.size(), 1u) << Texto(t).toStdString();
+        EXPECT_EQ(comandos->iniciados[0].Program, ShellOpenCommand(unido).Program);
         EXPECT_TRUE(QFile::exists(QDir(PastaTemporaria()).filePath(QStringLiteral("MDFe_12.PDF"))));
         EXPECT_TRUE(Texto(t).isEmpty());
         // A CT-e stored without its PDF is named, never merged as an empty file.
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_PDF = NULL WHERE ID_ITEM_MULTICTE = 60"));
         t.btnVisualizaCTe->Click();
         EXPECT_EQ(Texto(t), QStringLiteral(" \nErro ao Visualizar CTe. (\nO arquivo PDF do documento CTe_77 não foi recebido da plataforma.\n)"));
-        EXPECT_EQ(comandos->iniciados.size(), 2u);
+        EXPECT_EQ(comandos->iniciados.size(), 1u);
+        EXPECT_EQ(impressoras->Jobs.size(), 1u);
     });
 }
 

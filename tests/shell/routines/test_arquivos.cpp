@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include "platform/os/Files.h"
 #include "platform/os/PdfMerge.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
@@ -102,13 +103,18 @@ TEST(Arquivos, AbreEImprimeSoArquivosQueExistem)
     EXPECT_FALSE(ImprimeArquivo(pasta.filePath(S("nao existe.pdf"))));
     EXPECT_TRUE(registro->iniciados.empty());
 
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {S("HP_Financeiro")};
+    impressoras->Default = S("HP_Financeiro");
     EXPECT_TRUE(AbreArquivo(arquivo));
     EXPECT_TRUE(ImprimeArquivo(arquivo));
-    ASSERT_EQ(registro->iniciados.size(), 2u);
+    ASSERT_EQ(registro->iniciados.size(), 1u);
     EXPECT_EQ(registro->iniciados[0].Program, ShellOpenCommand(arquivo).Program);
     EXPECT_TRUE(registro->iniciados[0].Arguments.contains(arquivo));
-    EXPECT_EQ(registro->iniciados[1].Program, ShellPrintCommand(arquivo).Program);
-    EXPECT_TRUE(registro->iniciados[1].Arguments.contains(arquivo));
+    // Printing goes to the printer service (the spooler), not to a program.
+    ASSERT_EQ(impressoras->Jobs.size(), 1u);
+    EXPECT_EQ(impressoras->Jobs[0].Job.FilePath, arquivo);
+    EXPECT_EQ(impressoras->Jobs[0].Job.Printer, S("HP_Financeiro"));
     SetShellRunner(nullptr);
 }
 
