@@ -585,12 +585,16 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
     // A batch-controlled item's batches must match its quantity.
     if (texto("UTILIZA_LOTE_VALIDADE") == QLatin1String("S") && item.State() == dsEdit && naJanela && !janela->ClickAdiciona &&
         janela->TotalLote() != n("QUANTIDADE_UND")) {
-        // The import does not compare batches itself, so unattended the document stops here too;
-        // the batch import records the raised error in the batch's log.
-        if (ImportandoMultiCte) throw Exception(QString::fromUtf8(kInconsistenciaMultiCte));
-        MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, mbOK, 0);
-        if (!EmEdicao(&item)) item.Edit();
-        Abort();
+        // Unattended, the divergence is a line of the batch's log and the item goes on.
+        if (ImportandoMultiCte) {
+            if (F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_MultiCTE.Active() && !F_Nota_Entrada_Novo->Q_MultiCTE.IsEmpty())
+                F_Nota_Entrada_Novo->GravaLogErroMultiCTE(F_Nota_Entrada_Novo->Q_MultiCTE.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).AsInteger(),
+                                                          QString::fromUtf8(kInconsistenciaMultiCte));
+        } else {
+            MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), mtError, mbOK, 0);
+            if (!EmEdicao(&item)) item.Edit();
+            Abort();
+        }
     }
     // The asset's brand and model keys.
     if (!campo("CODIGO_MARCA_BEM").IsNull())

@@ -30,11 +30,12 @@ void F3(Word key, TControl* botao)
     if (key == 114 && botao && botao->Enabled()) botao->Click();
 }
 
-Variant Pesquisa5(const QString& sql, int resultado, int coluna, int operador, const std::vector<std::pair<QString, Variant>>& valores)
+Variant Pesquisa5(const QString& sql, int resultado, int coluna, int operador, const std::vector<std::pair<QString, Variant>>& valores,
+                  const QString& ordem)
 {
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     for (const auto& [nome, valor] : valores) F_PesquisaGlobal5->Vincula(nome, valor);
-    return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch);
+    return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, ordem);
 }
 } // namespace NotaEntradaCabecalho
 
@@ -238,16 +239,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
         if (EntidadeAtiva(Numero(q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value())) == 0)
             Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     } else {
-        // The supplier chosen among those sharing the CNPJ passes the same entity check.
+        // The supplier chosen among those sharing the CNPJ is taken as chosen.
         cgc = q->FieldByName(QStringLiteral("CGC")).Value();
         SelecionaFornecedorPorCNPJ(cgc.ToString(), cod, uf, nome);
         if (cod.IsNullOrEmpty()) {
             cgc = Variant(Null);
-        } else {
-            const Variant entidade = BuscaValor(QStringLiteral("NORVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("codigo_fornecedor"),
-                                                QString(), cod);
-            if (EntidadeAtiva(Numero(entidade)) == 0)
-                Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
         }
     }
     Campo("CODIGO_FORNECEDOR").Value(cod);
@@ -327,8 +323,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*)
     FocaSeVisivel(DBEdit1);
     vCGCFornecedorold = QStringLiteral("0");
     const bool fornecedor = DBEdit1->DataField() == QLatin1String("CODIGO_FORNECEDOR");
-    // The supplier or customer list.
-    const Variant escolhido = Pesquisa5(fornecedor ? PesquisaFornecedor() : PesquisaCliente(), 2, 1, 1);
+    // The supplier or customer list, by its first column, the name.
+    const Variant escolhido = Pesquisa5(fornecedor ? PesquisaFornecedor() : PesquisaCliente(), 2, 1, 1, {}, QString::fromUtf8("Razão Social"));
     // The chosen partner, as if typed.
     if (!escolhido.IsNullOrEmpty()) {
         codigo_fornecedor_pesquisa_lupa = Numero(escolhido);

@@ -17,7 +17,7 @@ namespace NotaEntradaCabecalho {
 double Numero(const Variant& v);
 void F3(Word key, TControl* botao);
 Variant Pesquisa5(const QString& sql, int resultado, int coluna, int operador,
-                  const std::vector<std::pair<QString, Variant>>& valores = {});
+                  const std::vector<std::pair<QString, Variant>>& valores = {}, const QString& ordem = QString());
 } // namespace NotaEntradaCabecalho
 
 namespace NotaEntradaCabecalhoSQL {

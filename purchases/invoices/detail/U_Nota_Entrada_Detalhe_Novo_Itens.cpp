@@ -1,5 +1,6 @@
 // The items' data set of the detail window: how its amounts are shown, what a new item starts
 // with, and the IPI situation an item put into edit takes by default.
+#include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
@@ -68,11 +69,27 @@ const char* const kZeradosNovoItem[] = {
     "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO"};
 } // namespace
 
+// The items grid's tax bands: bases, values and credits, then rates and reductions. The grid
+// shows a field by its own format, so a band's format goes to the fields that have none of theirs.
+const char* const kBandasValores[] = {
+    "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "VALOR_ICMS_ISENTAS", "VALOR_ICMS_OUTRAS", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_IPI",
+    "VALOR_IPI_NFE", "VALOR_IPI_ISENTAS", "VALOR_IPI_OUTRAS", "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
+    "DIFAL_VALOR_COMBATE_POBREZA", "BASE_CALCULO_PIS", "BASE_PIS_MI", "BASE_PIS_NT", "BASE_PIS_EX", "BASE_CREDITO_PIS", "VALOR_CREDITO_PIS",
+    "BASE_CALCULO_COFINS", "BASE_COFINS_MI", "BASE_COFINS_NT", "BASE_COFINS_EX", "BASE_CREDITO_COFINS", "VALOR_CREDITO_COFINS"};
+const char* const kBandasAliquotas[] = {"ICMS", "REDUCAO_ICMS", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "IPI", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+                                        "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL", "ALIQUOTA_PERCENTUAL_PIS",
+                                        "ALIQUOTA_PERCENTUAL_COFINS"};
+
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet*)
 {
     for (const Formato& f : kFormatos)
         for (const char* c : f.campos)
             if (TField* campo = Q_Item_Entrada.FindField(QLatin1String(c))) campo->DisplayFormat(QLatin1String(f.formato));
+    const auto banda = [this](const char* c, const QString& formato) {
+        if (TField* campo = Q_Item_Entrada.FindField(QLatin1String(c)); campo && campo->DisplayFormat().isEmpty()) campo->DisplayFormat(formato);
+    };
+    for (const char* c : kBandasValores) banda(c, QStringLiteral(",0.00;-,0.00"));
+    for (const char* c : kBandasAliquotas) banda(c, QStringLiteral(",0.0000;-0.0000"));
     // Boxes of a product with a composition are counted in fractions.
     if (TField* caixas = Q_Item_Entrada.FindField(QStringLiteral("QUANTIDADE_CAIXA"))) {
         const TField* composicao = Q_Item_Entrada.FindField(QStringLiteral("POSSUI_COMPOSICAO"));
@@ -140,7 +157,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
     if (!ultimo->IsEmpty()) {
         const Variant cfop = ultimo->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).Value();
         const Variant cst = ultimo->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).Value();
-        if (!cfop.IsNullOrEmpty()) item("CODIGO_NATUREZA_OPERACAO").Value(cfop);
+        if (!cfop.IsNullOrEmpty()) {
+            item("CODIGO_NATUREZA_OPERACAO").Value(cfop);
+            // The item window takes the CFOP as typed; a CFOP it now refuses was told to the
+            // user, and the new item is still there to take another.
+            if (janela) try {
+                    janela->DBEdit18Exit(janela->DBEdit18);
+                } catch (const EAbort&) {
+                }
+        }
         if (!cst.IsNullOrEmpty()) item("CODIGO_SITUACAO_TRIBUTARIA").Value(cst);
     }
     // The default PIS/COFINS and IPI situations.

@@ -40,13 +40,12 @@ QString ParametrosEDoc()
 namespace {
 constexpr int kLimiteNotasDestinadas = 50;
 constexpr int kDiasAntesEntrada = 15;
-constexpr int kDigitosChave = 44;
 
-// A key goes to the storage only as the 44 digits of an access key: anything else would
-// also change the filter the service builds from it.
-bool ChaveValida(const QString& chave)
+// A key goes to the storage only as digits: any other character would also change the filter
+// the service builds from it.
+bool ChaveSoDigitos(const QString& chave)
 {
-    if (chave.size() != kDigitosChave) return false;
+    if (chave.isEmpty()) return false;
     for (const QChar c : chave)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
@@ -194,14 +193,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
         ~Religa() { t->Enabled(true); }
     } religa{TimerSefaz};
     TCursorGuard cursor;
-    // A key that is no key is refused.
-    const QString chave = Campo("CHAVE_ACESSO_NFE").AsString().trimmed();
-    if (chave.isEmpty()) return;
-    if (!ChaveValida(chave)) {
-        LblResultadoSefaz->Visible(true);
-        ResultadoSefaz(QStringLiteral("Chave de Acesso inválida: informe os 44 dígitos da chave."), clRed, true);
-        return;
-    }
+    // A key that is not all digits is not sent.
+    const QString armazenada = Campo("CHAVE_ACESSO_NFE").AsString();
+    const QString chave = armazenada.trimmed();
+    if (!ChaveSoDigitos(chave)) return;
     CarregaParametrosXml();
     std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT(false, QString(), nullptr);
     // The period the destined documents are searched in.
@@ -210,10 +205,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
     const QDate ate = entrada.IsNull() ? QDate::currentDate() : entrada.AsDateTime().ToQDate();
     const QDate de = !entrada.IsNull() && !emissao.IsNull() ? emissao.AsDateTime().ToQDate() : ate.addDays(-kDiasAntesEntrada);
     const QString formato = QStringLiteral("dd/MM/yyyy");
-    // Only 44 digits reach the filter.
+    // The filter carries the key as stored: only blanks can stand around its digits.
     const WS_MDE::NFeStructArray notas =
         servico->ConsultaNotasDestinadas(TextoEDoc(Q_ParametrosEDoc, "XML_GRUPO"), TextoEDoc(Q_ParametrosEDoc, "CNPJ"), de.toString(formato),
-                                         ate.toString(formato), kLimiteNotasDestinadas, QStringLiteral(" chave like '") + chave + QLatin1Char('\''));
+                                         ate.toString(formato), kLimiteNotasDestinadas, QStringLiteral(" chave like '") + armazenada + QLatin1Char('\''));
     // The last element of the key decides.
     for (const WS_MDE::NFeStruct& nota : notas) {
         if (nota.Get_chave().trimmed() != chave) continue;

@@ -509,7 +509,7 @@ TEST_F(PortaoItem, ADistributionThatDiffersWarnsTheUserIsRefusedUnaskedBehindThe
     });
 }
 
-TEST_F(PortaoItem, ABatchTotalThatDiffersIsRefusedAndStopsTheBatchImport)
+TEST_F(PortaoItem, ABatchTotalThatDiffersIsRefusedAndOnlyLoggedByTheBatchImport)
 {
     for (const char* s : {"UPDATE NORVA_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 99801",
                           "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA) "
@@ -523,13 +523,13 @@ TEST_F(PortaoItem, ABatchTotalThatDiffersIsRefusedAndStopsTheBatchImport)
         EXPECT_EQ(Salva(j), kAbortado);
         dialogs.VerifyAllUsed();
         EXPECT_EQ(d.Q_Item_Entrada.State(), dsEdit);
-        // Unattended the document stops with the batch's error (the import compares no batches itself).
+        // Unattended the divergence is only a line of the batch's log: the item is saved.
         NoItem(d);
         ImportandoMultiCte = true;
-        EXPECT_EQ(Salva(j), kMultiCte);
+        EXPECT_EQ(Salva(j), QString());
         ImportandoMultiCte = false;
-        EXPECT_EQ(d.Q_Item_Entrada.State(), dsEdit);
-        // The batches make the quantity: saved.
+        EXPECT_EQ(d.Q_Item_Entrada.State(), dsBrowse);
+        // The batches make the quantity: saved without a word.
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.LOTE_VALIDADE SET QUANTIDADE = 10 WHERE ID_LOTE_VALIDADE = 99871"));
         NoItem(d);
         EXPECT_EQ(Salva(j), QString());
@@ -538,6 +538,9 @@ TEST_F(PortaoItem, ABatchTotalThatDiffersIsRefusedAndStopsTheBatchImport)
 
 TEST_F(PortaoItem, ANewItemBecomesAssetsOnlyOnceNothingRefusesIt)
 {
+    // A new item runs the item window's CFOP exit on the last item's CFOP, which the demo's
+    // CFOPs do not all pass; what it says of them is no matter here.
+    dialogs.Allow(QStringLiteral("CFOP"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
@@ -692,6 +695,9 @@ TEST_F(PortaoItem, TheCloseOfAnImportedInvoiceRecostsItsItemsAndARefusedItemLeav
 
 TEST_F(PortaoItem, AnItemKeyedInItsWindowIsRefusedOnScreenAndStoredOnceCorrected)
 {
+    // A new item runs the item window's CFOP exit on the last item's CFOP, which the demo's
+    // CFOPs do not all pass; what it says of them is no matter here.
+    dialogs.Allow(QStringLiteral("CFOP"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
         NovoItem99801(modal, d, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j, TForm& tela) {

@@ -117,7 +117,7 @@ TEST_F(Cabecalho, AnUnchangedCodeIsNotSearchedAgainAndAnEmptiedCodeOrACodeOfZero
     });
 }
 
-TEST_F(Cabecalho, SuppliersSharingACnpjAreChosenInTheSearchAndAnInactiveChoiceIsRefused)
+TEST_F(Cabecalho, SuppliersSharingACnpjAreChosenInTheSearchAndTheChoiceIsTakenAsChosen)
 {
     for (int c : {811, 812, 813}) Fornecedor(c, QStringLiteral("81.000.000/0001-11"), c == 813 ? 0 : 1);
     NaNota(71, [&](Janela& d) {
@@ -146,13 +146,12 @@ TEST_F(Cabecalho, SuppliersSharingACnpjAreChosenInTheSearchAndAnInactiveChoiceIs
         EXPECT_EQ(Campo("CODIGO_FORNECEDOR").AsFloat(), 812);
         EXPECT_EQ(Texto("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("FORNECEDOR 812"));
         EXPECT_EQ(Texto("CGC_FORNECEDOR"), QStringLiteral("81.000.000/0001-11"));
-        // An inactive one is refused like a supplier found alone.
+        // The choice among suppliers sharing the CNPJ is not checked again for an active entity.
         escolhe(813);
         Campo("CODIGO_FORNECEDOR").Clear();
         Campo("CGC_FORNECEDOR").AsString(QStringLiteral("81.000.000/0001-11"));
-        dialogs.Expect(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
-        EXPECT_THROW(Sai(d.DBEdtCNPJPessoa), EAbort);
-        EXPECT_TRUE(Campo("CODIGO_FORNECEDOR").IsNull());
+        Sai(d.DBEdtCNPJPessoa);
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR").AsFloat(), 813);
     });
 }
 
@@ -208,6 +207,14 @@ TEST_F(Cabecalho, TheLookupWritesTheChosenPartnerAndItsEntityAndForgetsAnotherPa
         modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& p) {
             auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
             if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            // Listed by the name, the first column.
+            QStringList nomes;
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next()) nomes << pesquisa.Query->FieldByNumber(1).AsString();
+            QStringList ordenados = nomes;
+            ordenados.sort();
+            EXPECT_GT(nomes.size(), 2);
+            EXPECT_EQ(nomes, ordenados);
+            EXPECT_TRUE(pesquisa.Query->SQL.Text().contains(QString::fromUtf8("ORDER BY \"Razão Social\"")));
             EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(892.0), {}));
             return mrOk;
         });

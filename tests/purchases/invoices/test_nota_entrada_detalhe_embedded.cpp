@@ -21,6 +21,7 @@
 #include "tests/purchases/invoices/NotaEntradaDemo.h"
 #include "tests/purchases/invoices/PesquisaCategoria.h"
 #include "tests/support/DemoEmbutido.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -675,6 +676,9 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTotalAddsItsPartsOnTheEditsExitsAndTheItem
 
 TEST_F(NotaEntradaDetalheEmbutida, ANewItemTakesItsDefaultsAndTheWritesStoreEmptyAmountsAsZero)
 {
+    // A new item runs the item window's CFOP exit on the last item's CFOP, which the demo's
+    // CFOPs do not all pass; what it says of them is no matter here.
+    dialogs.Allow(QStringLiteral("CFOP"));
     demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
     // The invoice's country starts empty, so that each case's country is an edit of the row.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = NULL"));
@@ -1135,7 +1139,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheOtherTaxesAreTheTaxedRowsOutsideTheGridByT
              "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
              "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, ORIGEM) VALUES (4, 7101, 8, 2, 1102, 'M')"})
         demo.Executa(QString::fromUtf8(sql));
-    const auto abre = [&] {
+    const auto abre = [&](const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& tambem = {}) {
         QStringList outros;
         QString natureza;
         bool grade = false;
@@ -1146,6 +1150,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheOtherTaxesAreTheTaxedRowsOutsideTheGridByT
             natureza = d.Edit1->Text();
             for (d.Q_Outra_Tributacao.First(); !d.Q_Outra_Tributacao.Eof(); d.Q_Outra_Tributacao.Next())
                 outros << d.Q_Outra_Tributacao.FieldByName(QStringLiteral("NOME_IMPOSTO")).AsString();
+            if (tambem) tambem(d);
             return mrCancel;
         });
         f->B_AlteraClick(f->B_Altera);
@@ -1160,5 +1165,14 @@ TEST_F(NotaEntradaDetalheEmbutida, TheOtherTaxesAreTheTaxedRowsOutsideTheGridByT
     // Abroad every taxed row is.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.PAIS SET CODIGO_PAIS = 5860 WHERE ID_PAIS = 99"));
-    EXPECT_EQ(abre(), (QStringList{"ICMS", "IRRF", "ISS"}));
+    // The editing areas leave a generated row to its generator: neither changed nor deleted by hand.
+    EXPECT_EQ(abre([](TF_Nota_Entrada_Detalhe_Novo& d) {
+                  for (const auto& [imposto, manual] : {std::pair{"ICMS", false}, std::pair{"IRRF", true}}) {
+                      ASSERT_TRUE(d.Q_Outra_Tributacao.Locate(QStringLiteral("NOME_IMPOSTO"), Variant(QLatin1String(imposto)), {}));
+                      d.ativaDesativaTela(true);
+                      EXPECT_EQ(d.b_modifica_tributacao->Enabled(), manual) << imposto;
+                      EXPECT_EQ(d.b_del_tributacao->Enabled(), manual) << imposto;
+                  }
+              }),
+              (QStringList{"ICMS", "IRRF", "ISS"}));
 }

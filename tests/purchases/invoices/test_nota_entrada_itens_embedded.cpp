@@ -169,6 +169,11 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
                                 "DEDUZ_ICMS_BASE_COFINS", "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
                       .toStdString(),
                   "ENTRADA NAO TRIBUTADA|SEM CREDITO|1|0|0|1");
+        // The tax bands show bases with two places and rates with four.
+        EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("BASE_PIS_MI")).DisplayText(), QStringLiteral("60,00"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("BASE_PIS_MI")).DisplayFormat(), QStringLiteral(",0.00;-,0.00"));
+        EXPECT_FALSE(q.FieldByName(QStringLiteral("ALIQUOTA_PERCENTUAL_PIS")).DisplayFormat().isEmpty());
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
         EXPECT_EQ(linha(99813, {"NOME_MATERIAL", "DESC_BOLETIM"}), QStringLiteral("PORCA FATURADA|Pedido: 77001 - Parcial"));
@@ -367,6 +372,9 @@ TEST_F(NotaEntradaItensEmbutida, AnItemSavedRegeneratesTheTaxRowsAndOnlyAPricedO
 
 TEST_F(NotaEntradaItensEmbutida, AnItemIsAddedAndChangedThroughTheItemWindowAndTheListIsReadAgain)
 {
+    // A new item runs the item window's CFOP exit on the last item's CFOP, which the demo's
+    // CFOPs do not all pass; what it says of them is no matter here.
+    dialogs.Allow(QStringLiteral("CFOP"));
     // The washer is kept in the demo's warehouse 1, where it has stock.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 1 WHERE CODIGO_MATERIAL = 99802"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99802, 1, '1')"));
@@ -634,5 +642,30 @@ TEST_F(NotaEntradaItensEmbutida, ProcessarKeepsTypedRowsAndATypedRowIsAddedAndDe
         d.Edit1->Text(QString());
         dialogs.Expect(QStringLiteral("Informe a Natureza de Operação!"));
         EXPECT_THROW(d.b_adiciona_tributacao->Click(), EAbort);
+    });
+}
+
+// A new item starts from the last stored item's CFOP, taken by the item window's CFOP exit as if
+// the user had typed it: here the exit refuses it for its missing credit parameters, and the new
+// item is still there to take another.
+TEST_F(NotaEntradaItensEmbutida, ANewItemTakesTheLastItemsCfopThroughTheItemWindowsCfopExit)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        double saida = -1, cfop = -1;
+        bool mostrada = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            mostrada = true;
+            saida = j.CFOP_new;
+            cfop = j.MainTable->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat();
+            return mrCancel;
+        });
+        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+        dialogs.Expect(QString::fromUtf8("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para o "
+                                         "CFOP 1,556! Por favor, verifique!"));
+        d.b_add_item->Click();
+        EXPECT_TRUE(mostrada);
+        EXPECT_DOUBLE_EQ(cfop, 1.556);
+        EXPECT_DOUBLE_EQ(saida, 1.556) << "the CFOP exit ran on it";
     });
 }

@@ -204,10 +204,9 @@ TEST_F(Sefaz, AKeyThatIsNoAccessKeyOrMissingParametersSendNothing)
     ComChave(QStringLiteral("3526121122233300018155001000004101100004101A"), nullptr, [&](Janela& d) {
         EXPECT_EQ(armazenamento.Requests().size(), 0);
         EXPECT_EQ(gerenciador.Requests.size(), 0);
-        EXPECT_TRUE(d.LblResultadoSefaz->Caption().contains(QStringLiteral("44 dígitos")));
-        EXPECT_TRUE(d.SBResultadoSefazErro->Visible());
-        // A short key neither.
-        Campo("CHAVE_ACESSO_NFE").AsString(QStringLiteral("3526"));
+        EXPECT_FALSE(d.SBResultadoSefazErro->Visible()) << "a key that is not sent is not judged";
+        // A key with a blank inside neither.
+        Campo("CHAVE_ACESSO_NFE").AsString(QStringLiteral("3526 1211"));
         d.SBSinconizaSEFAZ->Click();
         EXPECT_EQ(armazenamento.Requests().size(), 0);
 
