@@ -1066,6 +1066,28 @@ void TF_Importacao_DE_PARA::LeCnpjParticipantes(bool cte, QString& destinatario,
     if (cpfEmitente && CNPJEmitente.isEmpty()) CNPJEmitente = texto(emitente, "CPF");
 }
 
+std::vector<TParcelaFrete> ParcelasCriterioTransportadora(TQuery& regra, double total)
+{
+    std::vector<TParcelaFrete> parcelas;
+    double soma = 0;
+    for (regra.First(); !regra.Eof(); regra.Next()) {
+        const QString criterio = TextoCampo(regra, QStringLiteral("CRITERIO_APROVACAO_PARCELAS"));
+        const double numero = NumeroCampo(regra, QStringLiteral("NUMERO"));
+        const double ultima = NumeroCampo(regra, QStringLiteral("ULTIMA_PARCELA"));
+        double valor = 0;
+        if (criterio == QLatin1String("S") && numero == ultima) {
+            valor = total - soma;
+        } else {
+            valor = SimpleRoundTo(NumeroCampo(regra, QStringLiteral("PERCENTUAL")) * total / 100, -2);
+            soma += valor;
+        }
+        if (valor > 0)
+            parcelas.push_back({valor, static_cast<int>(NumeroCampo(regra, QStringLiteral("DIAS_VENCIMENTO"))),
+                                criterio == QLatin1String("S") && numero == 1 && ultima > 1});
+    }
+    return parcelas;
+}
+
 void TF_Importacao_DE_PARA::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada->Caption(QString());

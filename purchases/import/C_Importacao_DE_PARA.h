@@ -267,6 +267,11 @@ struct TParcelaFrete {
 // in their order: each but the last its percentage of the total to the cent, halves away from
 // zero; the last what the others left; an instalment of 0 or less is not one.
 std::vector<TParcelaFrete> ParcelasRegraTransportadora(TQuery& regra, double total);
+// The loaded CT-e's instalments by the carrier's rule rows of `regra` over `total`, in their order,
+// by its approval criterion (CRITERIO_APROVACAO_PARCELAS): with "S" the last instalment is what
+// the others left and the first of several is approved; otherwise each is its percentage of the
+// total to the cent and none is approved. An instalment of 0 or less is not one.
+std::vector<TParcelaFrete> ParcelasCriterioTransportadora(TQuery& regra, double total);
 // The first digit an entry CFOP must begin with for a document CFOP (read as a number):
 // 5 (within the state) gives 1, 6 (other states) 2, 7 (abroad) 3; any other gives 0.
 int DigitoCfopEntrada(const QString& cfopDe);

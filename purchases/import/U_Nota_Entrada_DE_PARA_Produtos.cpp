@@ -243,7 +243,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaTitulosCarga(const IXMLNodePtr& in
             sbInserirTitulo->Enabled(false);
             sbExcluirTitulo->Enabled(false);
             const TDateTime emissao = DataDocumentoExigida(DataEmissao);
-            for (const TParcelaFrete& p : ParcelasRegraTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
+            // The instalments as the second form's loading splits them, by the approval criterion.
+            for (const TParcelaFrete& p : ParcelasCriterioTransportadora(Q_VerificaTransportadora, ValorDocumentoExigido(ValorTotal)))
                 titulo(p.Valor, NumeroNota, Variant(TDateTime(emissao.value + p.DiasVencimento)), p.Aprovado ? 1 : 0);
         }
     } else if (const IXMLNodePtr cobr = FilhoDocumento(infNFe, "cobr")) {

@@ -283,25 +283,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaTitulosCarga(const IXMLNod
         } else {
             sbInserirTitulo->Enabled(false);
             sbExcluirTitulo->Enabled(false);
-            const double total = ValorTextoV2(ValorTotal);
             const TDateTime emissao = DataDocumentoExigida(DataEmissao);
-            double soma = 0;
-            for (Q_VerificaTransportadora.First(); !Q_VerificaTransportadora.Eof(); Q_VerificaTransportadora.Next()) {
-                const QString criterio = TextoCampo(Q_VerificaTransportadora, QStringLiteral("CRITERIO_APROVACAO_PARCELAS"));
-                const double numero = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("NUMERO"));
-                const double ultima = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("ULTIMA_PARCELA"));
-                double valor = 0;
-                if (criterio == QLatin1String("S") && numero == ultima) {
-                    valor = total - soma;
-                } else {
-                    valor = SimpleRoundTo(NumeroCampo(Q_VerificaTransportadora, QStringLiteral("PERCENTUAL")) * total / 100, -2);
-                    soma += valor;
-                }
-                if (valor > 0)
-                    titulo(Variant(valor), NumeroNota,
-                           Variant(TDateTime(emissao.value + NumeroCampo(Q_VerificaTransportadora, QStringLiteral("DIAS_VENCIMENTO")))),
-                           criterio == QLatin1String("S") && numero == 1 && ultima > 1 ? 1 : 0);
-            }
+            for (const TParcelaFrete& p : ParcelasCriterioTransportadora(Q_VerificaTransportadora, ValorTextoV2(ValorTotal)))
+                titulo(Variant(p.Valor), NumeroNota, Variant(TDateTime(emissao.value + p.DiasVencimento)), p.Aprovado ? 1 : 0);
         }
     } else if (const IXMLNodePtr cobr = FilhoDocumento(infNFe, "cobr")) {
         for (IXMLNodePtr dup = FilhoDocumento(cobr, "dup"); dup; dup = dup->NextSibling()) {

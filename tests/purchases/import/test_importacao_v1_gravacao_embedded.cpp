@@ -464,6 +464,46 @@ TEST_F(GravacaoV1Demo, ObjetosDeCustoPorLinhaDeCustoDaOrdemDireta)
               QStringLiteral("2026/31")) << "the order delivered";
 }
 
+// The loader's titles of a CT-e by the carrier's rule split as the second form's loading does, by
+// the approval criterion: with "S" the last instalment takes what the others left and the first
+// of several is approved; with "T" every instalment is its share and none is approved.
+TEST_F(GravacaoV1Demo, TitulosDoCTePelaRegraSeguemOCriterio)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1"));
+    int n = 1;
+    for (const auto& [percentual, dias] : {std::pair{30.0, 0}, std::pair{30.0, 30}, std::pair{40.0, 60}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSP_PARAMETROS_PARCELAS (ID_TRANSP_PARAMETROS_REGRAS, NUMERO, PERCENTUAL, DIAS_VENCIMENTO) "
+                                    "VALUES (9, %1, %2, %3)")
+                         .arg(n++)
+                         .arg(percentual, 0, 'f', 4)
+                         .arg(dias));
+    QString cte = FixtureImportacao("cteProc_v104_importacao.xml");
+    cte.replace(QStringLiteral("<vTPrest>450.00</vTPrest>"), QStringLiteral("<vTPrest>100.01</vTPrest>"));
+    struct Caso {
+        const char* criterio;
+        QStringList esperado;
+    } casos[] = {{"S", {"30|1", "30|0", "40.01|0"}}, {"T", {"30|0", "30|0", "40|0"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.criterio);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = 9, CRITERIO_APROVACAO_PARCELAS = '")
+                     + QLatin1String(c.criterio) + QStringLiteral("' WHERE ID_ENTIDADE = 201"));
+        EXPECT_TRUE(Importa(false,
+                            [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+                                // Loaded again once the freight category is known, the issuer
+                                // looked up by its CNPJ as at the first load.
+                                i.SetSeqCategoriaEntrada(Variant(73.0));
+                                i.codigo_fornecedor = 0;
+                                i.CarregaDadosNotaFiscal();
+                                QStringList titulos;
+                                for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
+                                    titulos << QString::number(NumeroCampo(i.RxMTitulos, QStringLiteral("Valor"))) + QLatin1Char('|')
+                                                   + QString::number(NumeroCampo(i.RxMTitulos, QStringLiteral("Aprovado")));
+                                EXPECT_EQ(titulos, c.esperado);
+                            },
+                            cte));
+    }
+}
+
 // A CT-e whose two lines go to two materials teaches the category one description, with its own
 // item's material: the first form learns one row per load of the module, and none once it has.
 TEST_F(GravacaoV1Demo, CTeEnsinaADescricaoDeCadaItem)
