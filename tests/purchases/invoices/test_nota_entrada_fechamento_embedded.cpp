@@ -618,12 +618,16 @@ TEST_F(FechamentoNota, EachShowingSetsTheSefazIconsTheChartTheCountryAndTheOffse
         d.SBSinconizaSEFAZ->Enabled(true);
     });
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET PLANO_CONTAS_UNIFICADO = 1, CODIGO_PAIS_EMPRESA = 5860"));
+    // A cost object the invoice's commitment (none) does not give.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET CODIGO_EMPENHO = NULL, CODIGO_OBJETO_CUSTO = 94 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    f->btnLocalizaClick(f->btnLocaliza);
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
                                 "(SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101)"));
     f->Q_ConfigNorva.Close();
     f->Q_ConfigNorva.Open();
     NaNota(7101, [&](Janela& d) {
+        EXPECT_TRUE(d.MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).IsNull()) << "the account rule ran on the commitment";
         EXPECT_FALSE(d.SBResultadoSefazOk->Visible());
         EXPECT_FALSE(d.SBConsultaSEFAZ->Enabled());
         EXPECT_FALSE(d.SBSinconizaSEFAZ->Enabled());
@@ -636,5 +640,10 @@ TEST_F(FechamentoNota, EachShowingSetsTheSefazIconsTheChartTheCountryAndTheOffse
         d.PageControl1->ActivePage(d.TabSheetItens);
         d.PageControl1->OnChange(d.PageControl1);
         EXPECT_TRUE(coluna(d.grd_ItensEntrada, "NOTA_REMESSA")->Visible());
+        // Entering the financial tab lists the offset receivables again.
+        d.Q_Titulo_Compensacao.Close();
+        d.PageControl1->ActivePage(d.TabSheetCusto);
+        d.PageControl1->OnChange(d.PageControl1);
+        EXPECT_TRUE(d.Q_Titulo_Compensacao.Active());
     });
 }
