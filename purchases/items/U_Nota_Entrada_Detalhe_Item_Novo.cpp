@@ -85,7 +85,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(bGerarParcelas).BIND_MEMBER(cxgCiap).BIND_MEMBER(cxgCiapDBTv1).BIND_MEMBER(PageControl3).BIND_MEMBER(PnlLocalizacaoObjetoGeral)
         .BIND_MEMBER(DBEdit23).BIND_MEMBER(SpeedButton7).BIND_MEMBER(TabSheet9)
         .BIND_MEMBER(DBEdit28).BIND_MEMBER(SpeedButton5).BIND_MEMBER(DBEdit33).BIND_MEMBER(SpeedButton6).BIND_MEMBER(DBEdit35)
-        .BIND_MEMBER(SpeedButton9).BIND_MEMBER(SpeedButton3).BIND_MEMBER(B_Marca).BIND_MEMBER(SpeedButton4).BIND_MEMBER(b_AdicionaHistorico).BIND_MEMBER(b_ExcluiHistorico).BIND_MEMBER(cxGrid1DBTableView1)
+        .BIND_MEMBER(SpeedButton9).BIND_MEMBER(SpeedButton3).BIND_MEMBER(B_Marca).BIND_MEMBER(SpeedButton4).BIND_MEMBER(b_AdicionaHistorico).BIND_MEMBER(b_ExcluiHistorico).BIND_MEMBER(cxGrid1).BIND_MEMBER(cxGrid1DBTableView1)
         .BIND_MEMBER(b_AdicionaLote).BIND_MEMBER(b_ModificaLote).BIND_MEMBER(b_ExcluiLote).BIND_MEMBER(DBGrid2).BIND_MEMBER(lblTotalLote)
         .BIND_MEMBER(b_add_obj_custo_empenho).BIND_MEMBER(b_modify_obj_custo_empenho).BIND_MEMBER(b_exc_obj_custo_empenho).BIND_MEMBER(btnDespesa)
         .BIND_MEMBER(cxGridDistribuicao).BIND_MEMBER(cxGridDistribuicaoDBTableView1).BIND_MEMBER(Panel5).BIND_MEMBER(Edit2).BIND_MEMBER(SpeedButton1)

@@ -1584,29 +1584,35 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
             Height = 25
             Caption = 'Exclui'
           end
-          object cxGrid1DBTableView1: TDBGrid
+          object cxGrid1: TcxGrid
             Left = 0
             Top = 32
             Width = 600
             Height = 110
-            DataSource = DS_Localizacao_Bem
             PopupMenu = PopupMenu4
-            Columns = <
-              item
-                FieldName = 'CODIGO_OBJETO_CUSTO'
-                Title.Caption = 'Objeto Custo'
+            object cxGrid1DBTableView1: TcxGridDBTableView
+              DataController.DataSource = DS_Localizacao_Bem
+              OptionsView.GroupByBox = False
+              OptionsView.Footer = True
+              object cxGrid1DBTableView1CODIGO_OBJETO_CUSTO: TcxGridDBColumn
+                Caption = 'Objeto Custo'
+                DataBinding.FieldName = 'CODIGO_OBJETO_CUSTO'
                 Width = 90
               end
-              item
-                FieldName = 'DESCRICAO'
-                Title.Caption = 'Descrição'
+              object cxGrid1DBTableView1DESCRICAO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO'
                 Width = 300
               end
-              item
-                FieldName = 'QUANTIDADE'
-                Title.Caption = 'Quantidade'
+              object cxGrid1DBTableView1QUANTIDADE: TcxGridDBColumn
+                Caption = 'Quantidade'
+                DataBinding.FieldName = 'QUANTIDADE'
                 Width = 90
-              end>
+              end
+            end
+            object cxGrid1Level1: TcxGridLevel
+              GridView = cxGrid1DBTableView1
+            end
           end
         end
       end

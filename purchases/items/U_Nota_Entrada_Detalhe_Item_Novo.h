@@ -267,7 +267,8 @@ public:
     TSpeedButton* SpeedButton9 = nullptr;
     TButton* b_AdicionaHistorico = nullptr;
     TButton* b_ExcluiHistorico = nullptr;
-    TDBGrid* cxGrid1DBTableView1 = nullptr; // the location rows
+    TcxGrid* cxGrid1 = nullptr;                         // the location rows
+    TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;  // its view: cost object (look-up button, F3), description, quantity
     TPopupMenu* PopupMenu4 = nullptr;     // the location grid's menu: add and delete
     TMenuItem* Adiciona3 = nullptr;
     TMenuItem* Exclui3 = nullptr;

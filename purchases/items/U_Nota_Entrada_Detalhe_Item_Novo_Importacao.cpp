@@ -48,10 +48,13 @@ QString EntidadeIntermediador()
 QString PesquisaIntermediador() { return QStringLiteral("select e.id_entidade, e.nome  from norva_ven.entidade e  order by e.nome "); }
 
 // The outgoing storage remittances of the invoice's supplier (the customer who is the same
-// entity) in state "I" that carry the item's material.
+// entity) in state "I" that carry the item's material: the list shows their number and date,
+// the exit's read by number also takes the key the item stores.
 QString NotasRemessa(bool porNumero)
 {
-    return QStringLiteral("SELECT /*PRG #1757*/ DISTINCT NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\", NS.SEQUENCIAL_NOTA_SAIDA\n"
+    return QStringLiteral("SELECT /*PRG #1757*/ DISTINCT NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"") +
+           (porNumero ? QStringLiteral(", NS.SEQUENCIAL_NOTA_SAIDA") : QString()) +
+           QStringLiteral("\n"
                           "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE C, NORVA_MAT.FORNECEDOR F,\n"
                           "       NORVA_VEN.ITEM_SAIDA_PRODUTO IP, NORVA_VEN.PRODUTO P\n"
                           " WHERE NS.SITUACAO = 'I'\n"

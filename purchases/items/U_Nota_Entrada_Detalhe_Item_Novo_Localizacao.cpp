@@ -4,6 +4,7 @@
 // close that hands the assets out to those rows.
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -262,7 +263,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaHistoricoClick(TObject*)
         MainTable->Edit();
     }
     if (!Q_Localizacao_Bem.Active()) AbreLocalizacaoBem();
-    FocaSeVisivel(cxGrid1DBTableView1);
+    FocaSeVisivel(cxGrid1);
     Q_Localizacao_Bem.Append();
 }
 
@@ -326,7 +327,7 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::cxGrid1DBTableView1TcxGridDBDataContr
     qtde_objeto = Variant(soma.ToDouble());
     if (soma.ToDouble() > 0 && soma.ToDouble() > NumeroItem("QUANTIDADE_CONVERSAO")) {
         MessageDlg(QStringLiteral("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "), mtError, {mbOK}, 0);
-        FocaSeVisivel(cxGrid1DBTableView1);
+        FocaSeVisivel(cxGrid1);
     }
     return soma.ToString();
 }
@@ -376,7 +377,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaLocalizacao()
     DS_Localizacao_Bem.DataSet(&Q_Localizacao_Bem);
     Q_Bens.Name(QStringLiteral("Q_Bens"));
     Q_Bens.SQL.Text(Bens());
-    cxGrid1DBTableView1->Columns[1]->ReadOnly = true;
+    // The cost object's cell: its button (or F3) lists the active cost objects, a typed code is
+    // validated; both fill the description, which is neither editable nor focusable.
+    TcxGridDBTableView& v = *cxGrid1DBTableView1;
+    TcxGridColumn* objeto = v.GetColumnByFieldName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    objeto->Properties.Kind = ceButtonEdit;
+    objeto->Properties.OnButtonClick = [this](TObject* s, int) { cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(s); };
+    objeto->Properties.OnValidate = [this](TObject*, Variant& valor, QString&, bool&) { cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(valor); };
+    TcxGridColumn* descricao = v.GetColumnByFieldName(QStringLiteral("DESCRICAO"));
+    descricao->Options.Editing = false;
+    descricao->Options.Focusing = false;
+    v.DataController.Summary.Add(v.GetColumnByFieldName(QStringLiteral("QUANTIDADE")), skSum, QStringLiteral("0"));
 
     SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
     SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };

@@ -87,7 +87,7 @@ QString ProdutosUnidadeMaterial()
 }
 QString PesquisaProdutoLote(bool todos)
 {
-    return QStringLiteral("SELECT P.Sequencial_Produto, P.Codigo_Produto \"Código\", P.DESCRICAO \"Descrição\", U.DESCRICAO \"Unidade Medida\"\n"
+    return QStringLiteral("SELECT P.Codigo_Produto \"Código\", P.DESCRICAO \"Descrição\", U.DESCRICAO \"Unidade Medida\"\n"
                           "  FROM norva_ven.produto P, norva_mat.unidade_medida U, norva_mat.material M\n"
                           " WHERE P.codigo_material = :codigo_material AND M.codigo_material = P.codigo_material\n"
                           "   AND U.codigo_unidade_medida(+) = P.codigo_unidade_medida\n") +
@@ -98,7 +98,7 @@ QString ProdutoLote()
 {
     return QStringLiteral("SELECT /*PRG #1757*/ P.Sequencial_Produto, P.Codigo_Produto, P.Descricao, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA\n"
                           "  FROM norva_ven.produto P LEFT JOIN norva_mat.unidade_medida U ON U.codigo_unidade_medida = P.codigo_unidade_medida\n"
-                          " WHERE P.Sequencial_Produto = :Sequencial_Produto");
+                          " WHERE P.Codigo_Produto = :Codigo_Produto AND P.codigo_material = :codigo_material");
 }
 QString ExcluiLotesZerados()
 {
@@ -199,7 +199,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaLoteClick(TObject*)
     F_PesquisaGlobal->WordSearch = true;
     const Variant produto = F_PesquisaGlobal->Open();
     if (!produto.IsNullOrEmpty()) {
-        auto p = Consulta(NotaEntradaItemSQL::ProdutoLote(), {{"Sequencial_Produto", produto}});
+        // The list gives the product's code; the product is the material's one of that code.
+        auto p = Consulta(NotaEntradaItemSQL::ProdutoLote(), {{"Codigo_Produto", produto}, {"codigo_material", material}});
         const double ID_Lote_Validade = ProximoSequencial(QStringLiteral("norva_mat.sq_lote_validade"));
         const double id = ID_Lote_Validade;
         Q_LoteValidade.Last();

@@ -208,7 +208,7 @@ QString ObjetoCustoDaConta()
 // An active financial commitment of an expense or investment group that is a last-level
 // account of the invoice's company (or of a company it is a branch of), kept by the invoice's
 // references to the related invoices' cost accounts (1) or the material's stock-expense
-// account (2).
+// account of its family and group (2).
 QString ContaDistribuicaoValida(double referenciada)
 {
     QString sql = QStringLiteral(
@@ -227,8 +227,8 @@ QString ContaDistribuicaoValida(double referenciada)
                               "                                     AND NC.SEQUENCIAL_NOTA_ENTRADA = DR.NOTA_ENTRADA_RELACIONADA)\n");
     else if (referenciada == 2)
         sql += QStringLiteral("   AND CC.CODIGO_CONTA_CONTABIL IN (SELECT GC.conta_despesa_estoque FROM NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL M\n"
-                              "                                   WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-                              "                                     AND GC.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n");
+                              "                                   WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
+                              "                                     AND GC.CODIGO_GRUPO = M.CODIGO_GRUPO AND GC.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n");
     return sql;
 }
 

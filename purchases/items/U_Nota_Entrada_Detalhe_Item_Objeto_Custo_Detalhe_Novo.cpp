@@ -36,7 +36,7 @@ QString InformarEquipamento()
 QString ObjCusto() { return QStringLiteral("SELECT /*PRG #1757*/ CODIGO_OBJETO_CUSTO FROM NORVA_FIS.BEM WHERE ID_BEM = :ID_BEM"); }
 
 // The invoice's references keep the commitment p to the cost accounts of the related invoices
-// (1) or to the stock-expense account of the item's material group (2).
+// (1) or to the stock-expense account of the item's material's family and group (2).
 QString FiltroReferenciada(double referenciada, const char* empenho, const char* empresa, bool grupoDaMatriz)
 {
     if (referenciada == 1)
@@ -47,7 +47,8 @@ QString FiltroReferenciada(double referenciada, const char* empenho, const char*
             .arg(QLatin1String(empenho));
     if (referenciada == 2)
         return QStringLiteral("   AND %1 IN (SELECT CR.CONTA FROM NORVA_FIS.CONTA_CONTABIL CR, NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL MG\n"
-                              "               WHERE MG.CODIGO_MATERIAL = :codigo_material AND GC.CODIGO_GRUPO = MG.CODIGO_GRUPO\n"
+                              "               WHERE MG.CODIGO_MATERIAL = :codigo_material AND GC.CODIGO_FAMILIA = MG.CODIGO_FAMILIA\n"
+                              "                 AND GC.CODIGO_GRUPO = MG.CODIGO_GRUPO\n"
                               "                 AND %2\n"
                               "                 AND CR.CODIGO_CONTA_CONTABIL = GC.conta_despesa_estoque)\n")
             .arg(QLatin1String(empenho), grupoDaMatriz ? DaEmpresa("GC", empresa) : QStringLiteral("GC.CODIGO_EMPRESA = :%1").arg(QLatin1String(empresa)));

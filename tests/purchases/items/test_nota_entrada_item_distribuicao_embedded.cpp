@@ -12,6 +12,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_NotaEntradaDetalheItemAdicao_Novo.h"
@@ -460,6 +461,44 @@ TEST_F(NotaEntradaItemDistribuicao, TheUnifiedChartsAccountFixesClearsOrRefusesT
         EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_EMPENHO || '|' || NVL(CODIGO_OBJETO_CUSTO, 0) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("17|0"));
         d.Q_Item_Entrada.Cancel();
     });
+}
+
+TEST_F(NotaEntradaItemDistribuicao, TheRemittanceListShowsNumberAndDateAndTheReadByNumberTheKey)
+{
+    const TListaValoresSql valores{{QStringLiteral("codigo_fornecedor"), Variant(501.0)}, {QStringLiteral("codigo_material"), Variant(99801.0)}};
+    auto lista = Consulta(NotaEntradaItemSQL::NotasRemessa(false), valores);
+    EXPECT_EQ(lista->FieldNames(), (QStringList{QStringLiteral("NOTA SAÍDA"), QStringLiteral("DATA SAÍDA")}));
+    TListaValoresSql porNumero = valores;
+    porNumero.emplace_back(QStringLiteral("nota_saida"), Variant(1.0));
+    EXPECT_TRUE(Consulta(NotaEntradaItemSQL::NotasRemessa(true), porNumero)->FindField(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+}
+
+TEST_F(NotaEntradaItemDistribuicao, TheStockExpenseAccountIsTheOneOfTheMaterialsFamilyAndGroup)
+{
+    // Material 99801 of family 5, group 7; account 17 of company 1 is the stock-expense account
+    // of family 6's group 7 first, then also of family 5's.
+    for (const char* s : {"UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 5, CODIGO_GRUPO = 7 WHERE CODIGO_MATERIAL = 99801",
+                          "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (17, 'VIAGENS', 2, 1, 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, CODIGO_GRUPO_EMPENHO, ATIVA) "
+                          "VALUES (817, 1, 17, 0, 2, 1)",
+                          "INSERT INTO NORVA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_DESPESA_ESTOQUE) VALUES (6, 7, 1, 817)"})
+        demo.Executa(QString::fromLatin1(s));
+    const std::vector<std::pair<QString, Variant>> valores = {{QStringLiteral("CODIGO_EMPENHO"), Variant(17.0)},
+                                                              {QStringLiteral("CODIGO_EMPRESA"), Variant(1.0)},
+                                                              {QStringLiteral("codigo_empresa"), Variant(1.0)},
+                                                              {QStringLiteral("CODIGO_MATERIAL"), Variant(99801.0)},
+                                                              {QStringLiteral("codigo_material"), Variant(99801.0)},
+                                                              {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0)}};
+    // The item's check of its row (the window) and the dialog's commitment filter.
+    const QString linha = NotaEntradaItemSQL::ContaDistribuicaoValida(2);
+    const QString dialogo = QStringLiteral("SELECT E.CODIGO_EMPENHO FROM NORVA_GER.EMPENHO E WHERE E.CODIGO_EMPENHO = 17\n") +
+                            NotaEntradaItemCustoSQL::FiltroReferenciada(2, "E.CODIGO_EMPENHO", "codigo_empresa", false);
+    auto aceita = [&](const QString& sql) { return !Consulta(sql, NotaEntradaSubDialogos::ValoresNomeados(sql, valores))->IsEmpty(); };
+    EXPECT_FALSE(aceita(linha)) << "another family's account of the same group";
+    EXPECT_FALSE(aceita(dialogo)) << "another family's account of the same group";
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_DESPESA_ESTOQUE) VALUES (5, 7, 1, 817)"));
+    EXPECT_TRUE(aceita(linha));
+    EXPECT_TRUE(aceita(dialogo));
 }
 
 TEST_F(NotaEntradaItemDistribuicao, TheRowsAssetIsOneInUseOfTheCompanysGroup)

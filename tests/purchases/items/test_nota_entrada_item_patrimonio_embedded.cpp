@@ -424,6 +424,7 @@ TEST_F(NotaEntradaItemPatrimonio, TheCloseHandsTheAssetsOutToTheLocationRows)
 TEST_F(NotaEntradaItemPatrimonio, OpeningAStoredItemShowsItsLocationRowsTheirSumAndItsCiapCount)
 {
     for (const char* s : {"INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (61, 'ADMINISTRACAO', 1)",
+                          "INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (62, 'ABATE', 1)",
                           "INSERT INTO NORVA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (1, 99811, 61, 2)",
                           "UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_BASE_CIAP_BEM = 1200, NUMERO_PARCELA_CIAP_BEM = 12 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"})
         demo.Executa(QString::fromLatin1(s));
@@ -438,6 +439,22 @@ TEST_F(NotaEntradaItemPatrimonio, OpeningAStoredItemShowsItsLocationRowsTheirSum
             EXPECT_EQ(j.Q_Localizacao_Bem.RecordCount(), 1);
             EXPECT_EQ(TextoCampo(j.Q_Localizacao_Bem, QStringLiteral("DESCRICAO")), QStringLiteral("ADMINISTRACAO"));
             EXPECT_DOUBLE_EQ(j.qtde_objeto.IsNullOrEmpty() ? -1 : j.qtde_objeto.ToDouble(), 2);
+            // The cost-object cell: its button lists the active cost objects, a typed code is
+            // validated; both give the row its description.
+            TcxGridColumn* objeto = j.cxGrid1DBTableView1->GetColumnByFieldName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(62.0), {}));
+                return mrOk;
+            });
+            j.cxGrid1DBTableView1->ClickEditButton(0, objeto);
+            EXPECT_EQ(NumeroCampo(j.Q_Localizacao_Bem, QStringLiteral("CODIGO_OBJETO_CUSTO")), 62);
+            EXPECT_EQ(TextoCampo(j.Q_Localizacao_Bem, QStringLiteral("DESCRICAO")), QStringLiteral("ABATE"));
+            j.cxGrid1DBTableView1->SetEditValue(0, objeto, Variant(61.0));
+            EXPECT_EQ(NumeroCampo(j.Q_Localizacao_Bem, QStringLiteral("CODIGO_OBJETO_CUSTO")), 61);
+            EXPECT_EQ(TextoCampo(j.Q_Localizacao_Bem, QStringLiteral("DESCRICAO")), QStringLiteral("ADMINISTRACAO"));
+            j.Q_Localizacao_Bem.Cancel();
             // The count list at the item's stored count.
             EXPECT_EQ(j.cbNumeroParcela->ItemIndex(), 12);
             // A new credit is split over that count, which stays the item's.
@@ -705,7 +722,9 @@ TEST_F(NotaEntradaItemLotes, AddingABatchPicksAProductAndStoresItEmptyForTheGrid
                 pesquisa.Query->Open();
             }
             oferecidos = pesquisa.Query->RecordCount();
-            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Sequencial_Produto"), Variant(9002.0), {}));
+            // The list's columns are the product's code, description and unit; the code is the result.
+            EXPECT_EQ(pesquisa.Query->FieldNames(), (QStringList{QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("UNIDADE MEDIDA")}));
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(QStringLiteral("P2")), {}));
             return mrOk;
         });
         j.b_AdicionaLote->Click();
@@ -769,7 +788,7 @@ TEST_F(NotaEntradaItemLotes, TheBatchAndLocationMenusPressTheirButtons)
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NosLotes(d);
         EXPECT_EQ(j.DBGrid2->PopupMenu(), j.PopupMenu3);
-        EXPECT_EQ(j.cxGrid1DBTableView1->PopupMenu(), j.PopupMenu4);
+        EXPECT_EQ(j.cxGrid1->PopupMenu(), j.PopupMenu4);
         for (TMenuItem* m : {j.Adiciona2, j.Adiciona3}) EXPECT_EQ(m->ShortCut(), TextToShortCut(QStringLiteral("Ins")));
         for (TMenuItem* m : {j.Exclui2, j.Exclui3}) EXPECT_EQ(m->ShortCut(), TextToShortCut(QStringLiteral("Ctrl+Del")));
         // The batch menu: "Exclui" asks and deletes the batch; with the button disabled nothing is asked.
