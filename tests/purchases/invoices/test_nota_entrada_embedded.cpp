@@ -216,6 +216,11 @@ TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
         n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("NFE"));
         n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(demo.Hoje() - 1);
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(99.9);
+        // The vehicle, the physical reception and the return's financial rule are stored too.
+        n.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(QStringLiteral("ABC1D23"));
+        n.FieldByName(QStringLiteral("UF_PLACA")).AsString(QStringLiteral("SP"));
+        n.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(77);
+        n.FieldByName(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO")).AsString(QStringLiteral("D"));
         // The save closes the invoice it stores; a warning of its validation keeps it open.
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO) "
                                     "VALUES (9633, %1, 'SEM ITENS', 'A', 'P')")
@@ -233,6 +238,9 @@ TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
                                           "NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
                                .arg(nova)),
               QStringList{QStringLiteral("4199|V|M|N|C|1|NE|0")});
+    const QString gravados = QStringLiteral("SELECT PLACA_VEICULO || '|' || UF_PLACA || '|' || ID_RECEPCAO_PRODUTO || '|' || REGRA_FINANCEIRA_DEVOLUCAO "
+                                            "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1");
+    EXPECT_EQ(demo.Valores(gravados.arg(nova)), QStringList{QStringLiteral("ABC1D23|SP|77|D")});
     // The list shows it after a search.
     f->btnLocalizaClick(f->btnLocaliza);
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nova), {}));
@@ -240,12 +248,16 @@ TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
         EXPECT_EQ(f->Q_Nota_Entrada.State(), dsEdit);
         f->Q_Nota_Entrada.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(120);
+        f->Q_Nota_Entrada.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(QStringLiteral("XYZ9K87"));
+        f->Q_Nota_Entrada.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).AsFloat(78);
+        f->Q_Nota_Entrada.FieldByName(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO")).AsString(QStringLiteral("C"));
         static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();
         return mrOk;
     });
     f->B_AlteraClick(f->B_Altera);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nova)),
               QStringList{"120"});
+    EXPECT_EQ(demo.Valores(gravados.arg(nova)), QStringList{QStringLiteral("XYZ9K87|SP|78|C")});
     // Deleted: it has no purchase order.
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
     f->B_ExcluiClick(f->B_Exclui);
