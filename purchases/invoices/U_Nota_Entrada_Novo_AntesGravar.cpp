@@ -7,6 +7,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo_AntesGravar_p.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -272,14 +273,13 @@ private:
                    QStringLiteral(" pois ela se encontra com a situação ") + situacao + QStringLiteral(", na SEFAZ! Por favor,verifique! "));
     }
 
-    // A series that is not a number is outside the range too: the rule's own message, not
-    // a conversion error.
+    // A series that is not a number raises the conversion error, which the application's
+    // handler reports.
     void SerieProdutorRural()
     {
         if (d_.vNFE_Produtor_Rural != 1 || Vazio("SERIE")) return;
-        bool numero = false;
-        const int serie = Txt("SERIE").trimmed().toInt(&numero);
-        if (!numero || serie < 920 || serie > 969)
+        const int serie = StrToInt(Txt("SERIE").trimmed());
+        if (serie < 920 || serie > 969)
             Recusa(QStringLiteral("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração "
                                   "nos Parametros Comerciais, aba Faturamento!"));
     }
@@ -329,9 +329,9 @@ private:
              "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
             {"CODIGO_CLIENTE", "NORVA_FIN.CLIENTE", "RAZAO_SOCIAL_CLIENTE",
              "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-            {"SEQUENCIAL_TRANSPORTADORA", "NORVA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL_TRANSPORTADORA",
+            {"SEQUENCIAL_TRANSPORTADORA", "NORVA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
              "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-            {"CODIGO_FUNCIONARIO", "NORVA_RH.FUNCIONARIO", "NOME_FUNCIONARIO",
+            {"CODIGO_FUNCIONARIO", "NORVA_RH.FUNCIONARIO", "NOME",
              "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}};
         for (const Parte& p : partes) {
             if (Num(p.codigo) == 0 || !n_.FindField(QLatin1String(p.nome)) || Vazio(p.nome)) continue;
@@ -533,17 +533,12 @@ private:
                     QStringLiteral(") não existe."));
     }
 
-    // The lock lasts until the save transaction ends, so it is taken only when no
-    // question can follow (rule 25a asks only for categories with physical reception
-    // outside reopening mode): otherwise the invoice is numbered without it, and no
-    // table stays locked for every other session while a question waits for the user.
+    // The lock lasts until the detail window's save transaction ends, across the
+    // numbering of the invoice the company issues itself.
     void TravaNumeracao()
     {
         if (b_.utiliza_nfe != 1 || b_.tipo_ambiente != 1 || Txt("ORIGEM") != QLatin1String("D") || !Inserindo()) return;
-        const Variant recepcao = BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("POSSUI_RECEPCAO_FISICA"),
-                                            QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Valor("SEQUENCIAL_CATEGORIA_ENTRADA"));
-        const bool podePerguntar = !d_.reabrindo && NumeroAntesGravar(recepcao) == 1;
-        if (!podePerguntar) ::Executa(kTravaNumeracao);
+        ::Executa(kTravaNumeracao);
     }
 
     void DocumentoEletronicoCancelado()
@@ -553,12 +548,10 @@ private:
             Campo("SITUACAO").AsString(QStringLiteral("C"));
     }
 
-    // A changed row keeps its number. The NF-e numbering is that of a company that
-    // issues NF-e: a company without it keeps the number its own numbering gave in the
-    // detail window, which the window's save checks under its lock.
+    // A changed row keeps its number.
     void NumeroDaPropriaEmissao()
     {
-        if (!Inserindo() || Num("IMPRIME_NOTA") != 1 || !d_.NumeroNFe || b_.utiliza_nfe != 1) return;
+        if (!Inserindo() || Num("IMPRIME_NOTA") != 1 || !d_.NumeroNFe) return;
         const QString tipo = temCategoria_ && devolucao_ == 1 ? QStringLiteral("DS")
                              : d_.vNFE_Produtor_Rural == 1    ? QStringLiteral("NEP")
                                                               : QStringLiteral("NE");

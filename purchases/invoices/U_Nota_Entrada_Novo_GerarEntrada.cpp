@@ -117,16 +117,11 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender)
         nfe->UF = ufEmitente;
         LeRetornoResumoNFe(nfe->ConsultarNF(d.chave), retorno);
     }
-    // Only an authorised code counts as authorised: a code that says nothing of the
-    // document (an unknown key, a refused query) stops the run with SEFAZ's reason.
-    const QString letra = LetraSituacaoSefaz(retorno.situacao.toInt());
-    if (letra != QLatin1String("A") && letra != QLatin1String("C")) {
-        ExibirResultado(retorno.situacao + QStringLiteral(" - ") + retorno.descricaoSituacao + QStringLiteral(" Chave de acesso: ") + d.chave,
-                        clRed);
-        vAborta = true;
-        return;
-    }
-    const QString situacaoSefaz = DescricaoSituacaoSefaz(letra);
+    // The list already holds the document as authorised: SEFAZ's answer only tells a
+    // cancellation apart.
+    const int cStat = retorno.situacao.trimmed().toInt();
+    const bool cancelado = cStat == 653 || cStat == 101 || cStat == 135 || cStat == 151;
+    const QString situacaoSefaz = DescricaoSituacaoSefaz(ConverteCStatSituacao(cancelado ? 3 : 1));
     if (situacaoSefaz.contains(QLatin1String("CANCELADA"))) {
         ExecutaTransacao(NotaEntradaNovoSQL::MarcaCancelada(), {{"id_mdeconsultaretorno", d.idConsulta}});
         ExibirResultado((d.especie == QLatin1String("CTE") ? QStringLiteral("Esse CTe foi cancelado na SEFAZ! Chave de acesso: ")

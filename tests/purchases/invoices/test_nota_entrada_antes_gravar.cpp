@@ -202,7 +202,7 @@ TEST_F(AntesGravar, CompletionsMadeBeforeARefusalStayInTheRow)
 
 TEST_F(AntesGravar, TheRuralProducerSeriesLiesBetween920And969)
 {
-    const std::pair<const char*, bool> series[] = {{"919", false}, {"920", true}, {"969", true}, {"970", false}, {"A1", false}, {"", true}};
+    const std::pair<const char*, bool> series[] = {{"919", false}, {"920", true}, {"969", true}, {"970", false}, {"", true}};
     for (const auto& [serie, passa] : series) {
         SCOPED_TRACE(serie);
         Abre();
@@ -215,6 +215,13 @@ TEST_F(AntesGravar, TheRuralProducerSeriesLiesBetween920And969)
         f.reset();
         F_Nota_Entrada_Novo = nullptr;
     }
+    // A series that is not a number is the conversion error the application reports, and
+    // the row stays in edit.
+    Abre();
+    Detalhe().vNFE_Produtor_Rural = 1;
+    Campo("SERIE").AsString(QStringLiteral("A1"));
+    EXPECT_THROW(f->Q_Nota_Entrada.Post(), EConvertError);
+    EXPECT_EQ(f->Q_Nota_Entrada.State(), dsEdit);
 }
 
 TEST_F(AntesGravar, AComplementEqualToItselfIsRefusedNullsReadAsZero)
@@ -422,30 +429,38 @@ TEST_F(AntesGravar, TheReceptionDateQuestionUpdatesTheEntryDateOrKeepsTheRow)
     EXPECT_FALSE(Posta());
 }
 
-TEST_F(AntesGravar, TheNumberingLockIsTakenOnlyWhenNoQuestionCanFollow)
+TEST_F(AntesGravar, TheNumberingLockIsTakenForEveryNewOwnIssueInProduction)
 {
     db->OnContaining(QStringLiteral("SELECT /*PRG #1753*/ UTILIZA_NFE"))
         .Returns({"UTILIZA_NFE", "IDENTIFICACAO_AMBIENTE_NFE", "TIPO_EMISSOR", "ATIVAR_INTEGRACAO_MULTI_CTE"},
                  {{Variant(1.0), Variant(1.0), Variant(1.0), Variant(1.0)}});
-    // A return category of an invoice the company issues itself: its origin becomes "D".
-    Categoria(1, 1, 0, 0, 1);
-    linha["CODIGO_FORNECEDOR"] = Variant(Null);
-    linha["CODIGO_CLIENTE"] = Variant(9.0);
-    Abre(true);
-    Detalhe().HabilitaFornecedorOuCliente(1);
-    ASSERT_EQ(f->tipo_ambiente, 1);
-    EXPECT_TRUE(Posta());
-    EXPECT_EQ(Campo("ORIGEM").AsString(), QStringLiteral("D"));
-    EXPECT_EQ(db->Count(QStringLiteral("LOCK TABLE NORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE")), 1);
-    f->Q_Nota_Entrada.Cancel();
-    f.reset();
-    F_Nota_Entrada_Novo = nullptr;
-    // A category with physical reception may still ask: no lock.
+    // A return category of an invoice the company issues itself: its origin becomes "D";
+    // with or without physical reception the lock is taken before the numbering.
+    for (double recepcao : {0.0, 1.0}) {
+        SCOPED_TRACE(recepcao);
+        Categoria(1, 1, 0, 0, 1);
+        linha["CODIGO_FORNECEDOR"] = Variant(Null);
+        linha["CODIGO_CLIENTE"] = Variant(9.0);
+        db->Rule(QStringLiteral("permissao")).Returns({"POSSUI_RECEPCAO_FISICA"}, {{Variant(recepcao)}});
+        db->OnContaining(QStringLiteral("SELECT POSSUI_RECEPCAO_FISICA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"))
+            .Returns({"POSSUI_RECEPCAO_FISICA"}, {{Variant(recepcao)}});
+        db->ClearLog();
+        Abre(true);
+        Detalhe().HabilitaFornecedorOuCliente(1);
+        ASSERT_EQ(f->tipo_ambiente, 1);
+        EXPECT_TRUE(Posta());
+        EXPECT_EQ(Campo("ORIGEM").AsString(), QStringLiteral("D"));
+        EXPECT_EQ(db->Count(QStringLiteral("LOCK TABLE NORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE")), 1);
+        f->Q_Nota_Entrada.Cancel();
+        f.reset();
+        F_Nota_Entrada_Novo = nullptr;
+    }
+    // A changed row takes none.
+    linha["CODIGO_FORNECEDOR"] = Variant(501.0);
+    linha["CODIGO_CLIENTE"] = Variant(Null);
+    Categoria(0, 1);
     db->ClearLog();
-    db->OnContaining(QStringLiteral("SELECT POSSUI_RECEPCAO_FISICA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"))
-        .Returns({"POSSUI_RECEPCAO_FISICA"}, {{Variant(1.0)}});
-    Abre(true);
-    Detalhe().HabilitaFornecedorOuCliente(1);
+    Abre();
     EXPECT_TRUE(Posta());
     EXPECT_EQ(db->Count(QStringLiteral("LOCK TABLE")), 0);
 }
@@ -520,6 +535,20 @@ TEST_F(AntesGravar, ANewInvoiceTheCompanyIssuesTakesItsNumberByKind)
         linha["CODIGO_FORNECEDOR"] = Variant(501.0);
         linha["CODIGO_CLIENTE"] = Variant(Null);
     }
+    // A company that does not use NF-e numbers its own issues the same way.
+    db->OnContaining(QStringLiteral("SELECT /*PRG #1753*/ UTILIZA_NFE"))
+        .Returns({"UTILIZA_NFE", "IDENTIFICACAO_AMBIENTE_NFE", "TIPO_EMISSOR", "ATIVAR_INTEGRACAO_MULTI_CTE"},
+                 {{Variant(0.0), Variant(2.0), Variant(1.0), Variant(1.0)}});
+    Categoria(0, 1);
+    Abre(true);
+    ASSERT_EQ(f->utiliza_nfe, 0);
+    Campo("IMPRIME_NOTA").AsFloat(1);
+    db->ClearLog();
+    EXPECT_TRUE(Posta());
+    EXPECT_EQ(db->Count(QStringLiteral("GERAR_NUMERO_NFE")), 1);
+    EXPECT_EQ(Campo("NOTA_ENTRADA").AsFloat(), 880);
+    f.reset();
+    F_Nota_Entrada_Novo = nullptr;
     // A changed invoice keeps its number.
     Categoria(0, 1);
     Abre();

@@ -142,3 +142,43 @@ TEST_F(AntesGravarEmbutido, ADemoInvoiceIsSavedThroughTheDetailWindowAndARefused
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7102")),
               QStringList{"845,25"});
 }
+
+TEST_F(AntesGravarEmbutido, ACarrierOrRequesterChosenWithAnInactiveEntityIsRefused)
+{
+    // The carrier and the requester as the detail window fills them: the code and the name
+    // it shows beside it.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (9671, 'SOLICITANTE INATIVO', 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 9671 WHERE CODIGO_FUNCIONARIO = 2"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 201"));
+    struct Parte {
+        const char* codigo;
+        double valor;
+        const char* nome;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Parte partes[] = {
+        {"SEQUENCIAL_TRANSPORTADORA", 1, "RAZAO_SOCIAL", "TRANSPORTES RODOFRIO LTDA",
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_FUNCIONARIO", 2, "NOME", "USUARIO DE DEMONSTRACAO",
+         "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}};
+    f->Show();
+    TQuery& n = f->Q_Nota_Entrada;
+    for (const Parte& p : partes) {
+        SCOPED_TRACE(p.codigo);
+        ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7102.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
+            n.FieldByName(QLatin1String(p.codigo)).AsFloat(p.valor);
+            n.FieldByName(QLatin1String(p.nome)).AsString(QLatin1String(p.texto));
+            dialogs.Expect(QString::fromUtf8(p.mensagem));
+            EXPECT_THROW(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click(), EAbort);
+            EXPECT_EQ(n.State(), dsEdit);
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        f->B_AlteraClick(f->B_Altera);
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_TRANSPORTADORA, 0) || '|' || NVL(CODIGO_FUNCIONARIO, 0) FROM NORVA_MAT.NOTA_ENTRADA "
+                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = 7102")),
+              QStringList{"0|0"});
+}

@@ -100,26 +100,34 @@ TEST_F(GerarEntradaEmbutida, TheAuthorisedDocumentOpensTheImportFormWithItsValue
 
 TEST_F(GerarEntradaEmbutida, SefazsAnswerDecidesAndACancellationIsRecorded)
 {
+    // A cancellation code stops the run; any other code counts as authorised (the list
+    // already holds the document as authorised) and the import form opens.
     struct Caso {
         const char* cStat;
         bool cancelada;
     };
-    for (const Caso& c : {Caso{"101", true}, Caso{"135", true}, Caso{"151", true}, Caso{"653", true}, Caso{"217", false}}) {
+    int formularios = 0;
+    modal.Always(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm&) -> TModalResult {
+        ++formularios;
+        return mrCancel;
+    });
+    for (const Caso& c : {Caso{"101", true}, Caso{"135", true}, Caso{"151", true}, Caso{"653", true}, Caso{"100", false}, Caso{"110", false},
+                          Caso{"217", false}, Caso{"301", false}}) {
         SCOPED_TRACE(c.cStat);
         demo.Executa(QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'AUTORIZADA' WHERE ID_MDECONSULTARETORNO = 320"));
         f->btnLocalizaClick(f->btnLocaliza);
         Marca(kChaveImportacao);
         Situacao(QString::fromLatin1(c.cStat), QStringLiteral("Motivo da SEFAZ"));
+        const int antes = formularios;
         f->b_importa_nota->Click();
-        EXPECT_TRUE(modal.Shown().isEmpty()) << "no form";
-        const QStringList pane = Pane();
-        ASSERT_EQ(pane.size(), 2) << pane.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(pane.at(0), QStringLiteral("Consultando situação da NFe na Sefaz."));
+        EXPECT_EQ(formularios - antes, c.cancelada ? 0 : 1);
         if (c.cancelada) {
+            const QStringList pane = Pane();
+            ASSERT_EQ(pane.size(), 2) << pane.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(pane.at(0), QStringLiteral("Consultando situação da NFe na Sefaz."));
             EXPECT_EQ(pane.at(1), QStringLiteral("Essa NFe foi cancelada na SEFAZ! Chave de acesso: ") + kChaveImportacao);
             EXPECT_EQ(SituacaoGravada(), QStringLiteral("CANCELADA"));
         } else {
-            EXPECT_EQ(pane.at(1), QStringLiteral("217 - Motivo da SEFAZ Chave de acesso: ") + kChaveImportacao);
             EXPECT_EQ(SituacaoGravada(), QStringLiteral("AUTORIZADA"));
         }
         EXPECT_TRUE(f->vLimpaMemo);
