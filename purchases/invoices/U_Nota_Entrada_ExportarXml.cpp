@@ -266,7 +266,8 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*)
     }
     restaura();
     QString texto = QStringLiteral("Arquivos exportados com sucesso no caminho \"") + base + QStringLiteral("\"!");
-    texto += QStringLiteral("\rGravados: %1. Já existentes, mantidos: %2.").arg(UltimaExportacao.gravados).arg(UltimaExportacao.existentes);
+    // An invoice whose CNPJ or key would name a file outside the base folder was not
+    // written: the box names it rather than report it exported.
     if (!UltimaExportacao.recusadas.isEmpty())
         texto += QStringLiteral("\rNão exportadas (CNPJ ou chave inválida): ") + UltimaExportacao.recusadas.join(QStringLiteral(", ")) + QLatin1Char('.');
     InformaExportacao(texto);

@@ -247,11 +247,18 @@ void TF_Nota_Entrada_Novo::FormCreate(TObject* Sender)
     }
     Q_Empresa.Open();
     LeParametrosEmpresa();
+    // The analysis boxes follow the company the screen was created for; a later search of
+    // another company leaves them as they are.
+    const bool console = NumeroOuZero(Q_NotaEntradaParametro.FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).Value()) == 1;
+    ChkAgAnalise->Visible(console);
+    ChkAnalisado->Visible(console);
+    CkbFechadas->Left(console ? 1079 : 897);
     Q_NotaEntradaParametro.Close();
     Q_Empresa.Close();
 }
 
-// The company's entry parameters: the two analysis boxes and where the closed box stands.
+// The company's entry parameters (document-number mask, several purchase orders, divergence
+// console).
 void TF_Nota_Entrada_Novo::LeParametrosEmpresa()
 {
     double empresa = Q_Empresa.Active() && !Q_Empresa.IsEmpty() ? NumeroOuZero(Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()) : 0;
@@ -260,10 +267,6 @@ void TF_Nota_Entrada_Novo::LeParametrosEmpresa()
     Q_NotaEntradaParametro.Close();
     Q_NotaEntradaParametro.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
     Q_NotaEntradaParametro.Open();
-    const bool console = NumeroOuZero(Q_NotaEntradaParametro.FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).Value()) == 1;
-    ChkAgAnalise->Visible(console);
-    ChkAnalisado->Visible(console);
-    CkbFechadas->Left(console ? 1079 : 897);
 }
 
 void TF_Nota_Entrada_Novo::FormShow(TObject* Sender)

@@ -16,9 +16,12 @@ const QString kDescricoesNotaEntrada = QStringLiteral(
 const QString kParceiroNotaEntrada = QStringLiteral(
         "       DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR,\n"
         "       DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) NOME_CLIENTE_FORNECEDOR,\n");
-// The key's last recipient manifestation: whether it was made (and confirmed), and its name.
+// Whether the key's last recipient manifestation was made, and confirmed.
+const QString kMdeNotaEntrada = QStringLiteral("       DECODE(HM.EVENTO, 'CO', 'Sim/Confirmado', '1', 'Sim/Confirmado', NULL, NULL, 'Sim') MDE,\n");
+// The export marks only a confirmed operation.
+const QString kMdeExportacao = QStringLiteral("       DECODE(HM.EVENTO, 'CO', 'Sim/Confirmado', '1', 'Sim/Confirmado', NULL) MDE,\n");
+// The last event's name.
 const QString kManifestacaoNotaEntrada = QStringLiteral(
-        "       DECODE(HM.EVENTO, 'CO', 'Sim/Confirmado', '1', 'Sim/Confirmado', NULL, NULL, 'Sim') MDE,\n"
         "       DECODE(HM.EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação', '2', 'Ciência da Operação',\n"
         "              'CC', 'Ciência da Operação', '3', 'Desconhecimento', 'DO', 'Desconhecimento', '4', 'Operação não Realizada',\n"
         "              'OR', 'Operação não Realizada', 'X', 'Desacordo') ULTIMO_EVENTO,\n");
@@ -45,7 +48,7 @@ QString Pesquisa()
     ) + kDescricoesNotaEntrada + QStringLiteral(
         "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_MULTICTE IM WHERE IM.CTE_CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
         "            THEN 'Sim' ELSE 'Não' END MULTICTE,\n"
-    ) + kManifestacaoNotaEntrada + QStringLiteral(
+    ) + kMdeNotaEntrada + kManifestacaoNotaEntrada + QStringLiteral(
         "       DECODE(CAT.DEVOLUCAO, 1, DECODE(EC.SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)),\n"
         "              DECODE(EF.SIMPLES_NACIONAL, 1, 2, 0)) ENQUADRAMENTO,\n"
         "       SUBSTR(CAT.DESCRICAO, 1, 40) NOME_CATEGORIA, CAT.OBRIGATORIO_TITULO_PAGAR, CAT.FRETE EH_FRETE,\n"
@@ -415,7 +418,7 @@ QString ExportarXmlNotas()
         "       DECODE(MD.ID_MODELO_DOCUMENTO_EFD, NULL, MDC.DESCRICAO, MD.DESCRICAO) DESCRICAO_MODELO_DOCUMENTO,\n"
     ) + kDescricoesNotaEntrada + kParceiroNotaEntrada + QStringLiteral(
         "       DECODE(F.CGC, NULL, C.CGC, F.CGC) CGC_FORNECEDOR,\n"
-    ) + kManifestacaoNotaEntrada + QStringLiteral(
+    ) + kMdeExportacao + kManifestacaoNotaEntrada + QStringLiteral(
         "       TP.VALOR VALOR_TITULO, X.ARQUIVO_XML DOWNLOAD, X.CHAVE\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
         "  JOIN NORVA_FIS.MDE_XMLNFE X ON X.CHAVE = N.CHAVE_ACESSO_NFE AND X.ARQUIVO_XML IS NOT NULL\n"

@@ -87,6 +87,21 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
             view_ImportacaoXmlMdeDescricaoGetCellHint(c, r, h, m);
         };
     }
+    // The XML list's bands: the document, its issuer, the state of its XML; the Multi CTe
+    // list's: the platform's CT-e and the purchase invoice made of it.
+    const auto bandas = [](TcxGridDBBandedTableView& v, std::initializer_list<const char*> nomes,
+                           std::initializer_list<std::pair<const char*, int>> colunas) {
+        for (const char* n : nomes) v.AddBand(QString::fromUtf8(n));
+        for (const auto& [campo, banda] : colunas)
+            if (auto* c = static_cast<TcxGridBandedColumn*>(v.GetColumnByFieldName(QLatin1String(campo)))) c->Position.BandIndex = banda;
+    };
+    bandas(*view_ImportacaoXml, {"", "Emitente", ""},
+           {{"check", 0}, {"CHAVE", 0}, {"DTEMISSAO", 0}, {"ESPECIE", 0}, {"SERIE", 0}, {"NNF", 0}, {"SITUACAO", 0}, {"VALORTOTAL", 0},
+            {"EVENTO", 0}, {"ARQUIVO_XML_INVALIDO", 0}, {"CIENCIAOPERACAO_CONFIRMADA", 0}, {"ID_MDECONSULTARETORNO", 0}, {"CNPJ", 1},
+            {"NOMEEMITENTE", 1}, {"MDEDESCRICAO", 1}, {"MDE", 2}, {"XML", 2}, {"CADASTRADO", 2}, {"MULTICTE", 2}});
+    bandas(*view_MultiCTE, {"Multi CTe", "Nota Entrada"},
+           {{"CTE_NUMERO", 0}, {"CTE_SERIE", 0}, {"CTE_CHAVE_ACESSO", 0}, {"CTE_DATA_EMISSAO", 0}, {"DESCRICAO_CTE_SITUACAO", 0}, {"TIPO", 0},
+            {"CTE_LOG_ERROS", 0}, {"SERIE_NOTA_ENTRADA", 1}, {"DOCUMENTO_NOTA_ENTRADA", 1}, {"EMISSAO_NOTA_ENTRADA", 1}});
     Q_ImportaXML.BeforeOpen = [this](TDataSet* d) { Q_ImportaXMLBeforeOpen(d); };
     Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
     Q_ParametrosEDoc.SQL.Text(NotaEntradaNovoSQL::ParametrosEDoc());
@@ -133,8 +148,17 @@ void TF_Nota_Entrada_Novo::view_ImportacaoXmlMdeDescricaoGetProperties(TcxGridCo
 {
     const TcxCustomGridTableView* view = Sender ? Sender->GridView() : nullptr;
     const TcxGridColumn* mde = view ? view->GetColumnByFieldName(QStringLiteral("MDE")) : nullptr;
-    if (ARecord && mde && Em(ARecord->Values(mde->Index()).ToString(), {"Sim", "Sim/Confirmado"}))
-        AProperties = &cxEditRepository1ButtonItem1->Properties;
+    if (!ARecord || !mde) return;
+    const QString manifesto = ARecord->Values(mde->Index()).ToString();
+    bool botao = false;
+    if (view == view_NotasEntrada) {
+        // An invoice has a history when it was imported or its operation was confirmed.
+        const TcxGridColumn* importada = view->GetColumnByFieldName(QStringLiteral("IMPORTADA_D"));
+        botao = manifesto == QLatin1String("Sim/Confirmado") || (importada && ARecord->Values(importada->Index()).ToString() == QLatin1String("Sim"));
+    } else {
+        botao = Em(manifesto, {"Sim", "Sim/Confirmado"});
+    }
+    if (botao) AProperties = &cxEditRepository1ButtonItem1->Properties;
 }
 
 // ---- the result pane -------------------------------------------------------------------

@@ -44,6 +44,14 @@ TEST_F(NotaEntradaTeste, TheCompanysConsoleShowsTheAnalysisBoxesAndMovesTheClose
         EXPECT_EQ(f->CkbFechadas->Left(), c == 1 ? 1079 : 897);
         f.reset();
     }
+    // Only the creation decides: a search of a company with another setting leaves them.
+    console = 1;
+    Mostra();
+    console = 0;
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_TRUE(f->ChkAgAnalise->Visible());
+    EXPECT_TRUE(f->ChkAnalisado->Visible());
+    EXPECT_EQ(f->CkbFechadas->Left(), 1079);
 }
 
 TEST_F(NotaEntradaTeste, ShowingSetsThePeriodsTheFirstSearchAndThePurchaseInvoiceMode)

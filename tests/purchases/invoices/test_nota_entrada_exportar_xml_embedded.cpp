@@ -179,7 +179,7 @@ TEST_F(ExportarXmlEmbutido, EachCheckedXmlIsWrittenOnceIntoItsMonthFolder)
         t.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7102.0));
         const QString recusada = t.Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString();
         t.Q_Nota_Entrada.RecNo(3);
-        dialogs.Expect(QStringLiteral("Arquivos exportados com sucesso no caminho \"") + base + QStringLiteral("\"!\rGravados: 2. Já existentes, mantidos: 0.")
+        dialogs.Expect(QStringLiteral("Arquivos exportados com sucesso no caminho \"") + base + QStringLiteral("\"!")
                        + QStringLiteral("\rNão exportadas (CNPJ ou chave inválida): ") + recusada + QStringLiteral("."));
         t.B_Grava->Click();
         EXPECT_EQ(t.Q_Nota_Entrada.RecNo(), 3);
@@ -195,9 +195,14 @@ TEST_F(ExportarXmlEmbutido, EachCheckedXmlIsWrittenOnceIntoItsMonthFolder)
         ASSERT_TRUE(existente.open(QIODevice::WriteOnly | QIODevice::Truncate));
         existente.write("editado");
         existente.close();
+        // Only the two good ones this time: the box is the success text alone.
         t.b_SelecionarTodos->Click();
+        ASSERT_TRUE(t.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7102.0)));
+        t.Q_Nota_Entrada.Edit();
+        t.Q_Nota_Entrada.FieldByName(QStringLiteral("CHECK")).AsInteger(0);
+        t.Q_Nota_Entrada.Post();
         dialogs.Expect(QStringLiteral("Deseja exportar o arquivo XML das Notas selecionadas?"), mrYes);
-        dialogs.ExpectContaining(QStringLiteral("\"!\rGravados: 0. Já existentes, mantidos: 2."));
+        dialogs.Expect(QStringLiteral("Arquivos exportados com sucesso no caminho \"") + base + QStringLiteral("\"!"));
         t.B_Grava->Click();
         EXPECT_EQ(t.UltimaExportacao.gravados, 0);
         EXPECT_EQ(Le(Arquivo("2026-01", kChave7101)), QByteArray("editado"));
@@ -249,5 +254,22 @@ TEST_F(ExportarXmlEmbutido, AFolderThatCannotBeMadeStopsTheExportAndKeepsWhatWas
         }
         EXPECT_EQ(t.Q_Nota_Entrada.RecNo(), 2);
         EXPECT_EQ(Le(Arquivo("2026-01", kChave7101)), kXml7101) << "written before the failure";
+    });
+}
+
+// The hidden manifestation mark is set only for a confirmed operation; the last event's name
+// is shown whatever it is.
+TEST_F(ExportarXmlEmbutido, OnlyAConfirmedOperationIsMarked)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, DATA_EVENTO, EVENTO, USUARIO) "
+                                "VALUES (9712, '%1', SYSDATE, '2', 'NORVA')")
+                     .arg(kChave7112));
+    Abre([&](TF_Nota_Entrada_ExportarXml& t) {
+        Periodo(t);
+        ASSERT_TRUE(t.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7112.0)));
+        EXPECT_EQ(t.Q_Nota_Entrada.FieldByName(QStringLiteral("MDE")).AsString(), QString());
+        EXPECT_EQ(t.Q_Nota_Entrada.FieldByName(QStringLiteral("ULTIMO_EVENTO")).AsString(), QStringLiteral("Ciência da Operação"));
+        ASSERT_TRUE(t.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0)));
+        EXPECT_EQ(t.Q_Nota_Entrada.FieldByName(QStringLiteral("MDE")).AsString(), QStringLiteral("Sim/Confirmado"));
     });
 }

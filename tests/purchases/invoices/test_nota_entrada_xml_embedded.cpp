@@ -225,3 +225,47 @@ TEST_F(ImportacaoXmlEmbutida, TheHistoryFromTheInvoiceTabSynchronisesWithTheNewe
     TcxGridColumn* mde = f->view_NotasEntrada->GetColumnByFieldName(QStringLiteral("ULTIMO_EVENTO"));
     f->view_NotasEntrada->ClickEditButton(f->Q_Nota_Entrada.RecNo() - 1, mde);
 }
+
+TEST_F(ImportacaoXmlEmbutida, TheInvoiceTabsMdeCellHasItsButtonWhenImportedOrConfirmed)
+{
+    // 7101 imported and confirmed; 7102 imported with no manifestation; 7103 acknowledged
+    // only ("Sim") and typed: no history button for it.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 7102"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '35261211222333000181550010000041031000041030' "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7103"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, DATA_EVENTO, EVENTO, USUARIO) "
+                                "VALUES (9703, '35261211222333000181550010000041031000041030', SYSDATE, '2', 'NORVA')"));
+    f->pgPrincipal->ActivePage(f->tsNotasEntrada);
+    f->pgPrincipalChange(f->pgPrincipal);
+    TcxGridDBTableView* v = f->view_NotasEntrada;
+    TcxGridColumn* evento = v->GetColumnByFieldName(QStringLiteral("ULTIMO_EVENTO"));
+    const std::pair<double, bool> casos[] = {{7101, true}, {7102, true}, {7103, false}};
+    for (const auto& [nota, botao] : casos) {
+        SCOPED_TRACE(nota);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
+        TcxColumnProperties* p = &evento->Properties;
+        evento->OnGetProperties(evento, v->ViewData.Rows(f->Q_Nota_Entrada.RecNo() - 1), p);
+        EXPECT_EQ(p->Kind == ceButtonEdit, botao);
+    }
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7103.0), {}));
+    EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("MDE")).AsString(), QStringLiteral("Sim"));
+}
+
+TEST_F(ImportacaoXmlEmbutida, TheListsShowTheirColumnsInTheirBands)
+{
+    const auto banda = [](TcxGridDBBandedTableView* v, const char* campo) {
+        const auto* c = static_cast<const TcxGridBandedColumn*>(v->GetColumnByFieldName(QLatin1String(campo)));
+        return c && c->Position.BandIndex >= 0 ? v->Bands(c->Position.BandIndex)->Caption : QStringLiteral("?");
+    };
+    TcxGridDBBandedTableView* xml = f->view_ImportacaoXml;
+    ASSERT_EQ(xml->BandCount(), 3);
+    EXPECT_EQ(banda(xml, "CHAVE"), QString());
+    EXPECT_EQ(banda(xml, "NOMEEMITENTE"), QStringLiteral("Emitente"));
+    EXPECT_EQ(banda(xml, "MDEDESCRICAO"), QStringLiteral("Emitente"));
+    const auto* multi = static_cast<const TcxGridBandedColumn*>(xml->GetColumnByFieldName(QStringLiteral("MULTICTE")));
+    EXPECT_EQ(multi->Position.BandIndex, 2);
+    TcxGridDBBandedTableView* cte = f->view_MultiCTE;
+    ASSERT_EQ(cte->BandCount(), 2);
+    EXPECT_EQ(banda(cte, "CTE_LOG_ERROS"), QStringLiteral("Multi CTe"));
+    EXPECT_EQ(banda(cte, "DOCUMENTO_NOTA_ENTRADA"), QStringLiteral("Nota Entrada"));
+}
