@@ -7,9 +7,10 @@
 
 namespace {
 
-// A key the rank compares with the argument, leaves blank (null or 0: the rule holds for
-// any value) or does not test at all.
-enum class TChaveRank { Igual, Branco, Qualquer };
+// A key the rank compares with the argument (through the key's own condition, or plainly
+// "column = :column"), leaves blank (null or 0: the rule holds for any value) or does not
+// test at all.
+enum class TChaveRank { Igual, IgualSimples, Branco, Qualquer };
 
 struct TColunaRank {
     const char* coluna;
@@ -32,6 +33,7 @@ QStringList MontaRegra(const QStringList& colunas, const QString& tabela, const 
             const QString col = QLatin1String(chaves[c].coluna);
             switch (ranks[r][c]) {
             case TChaveRank::Igual: l << QStringLiteral("   and ") + QLatin1String(chaves[c].igual); break;
+            case TChaveRank::IgualSimples: l << QStringLiteral("   and %1 = :%1").arg(col); break;
             case TChaveRank::Branco: l << QStringLiteral("   and nvl(%1,0) = 0").arg(col); break;
             case TChaveRank::Qualquer: break;
             }
@@ -46,6 +48,7 @@ QStringList MontaRegra(const QStringList& colunas, const QString& tabela, const 
 }
 
 constexpr TChaveRank I = TChaveRank::Igual;
+constexpr TChaveRank S = TChaveRank::IgualSimples;
 constexpr TChaveRank B = TChaveRank::Branco;
 constexpr TChaveRank Q = TChaveRank::Qualquer;
 
@@ -131,7 +134,9 @@ QStringList PISCOFINS()
                       {{"id_classificacao_fiscal", "id_classificacao_fiscal = :id_classificacao_fiscal"},
                        {"enquadramento_estabelecimento", "nvl(enquadramento_estabelecimento,0) = nvl(:enquadramento_estabelecimento,0)"},
                        {"id_entidade", "nvl(id_entidade,0) = :id_entidade"}},
-                      {{I, I, I}, {I, I, B}, {I, B, I}, {I, Q, Q}, {B, Q, Q}});
+                      // Rank 3 compares the entity plainly: a rule without entity is not the
+                      // entity 0's there.
+                      {{I, I, I}, {I, I, B}, {I, B, S}, {I, Q, Q}, {B, Q, Q}});
 }
 
 } // namespace RegraImpostoEntradaSQL

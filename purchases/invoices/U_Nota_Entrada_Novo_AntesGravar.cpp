@@ -548,10 +548,12 @@ private:
             Campo("SITUACAO").AsString(QStringLiteral("C"));
     }
 
-    // A changed row keeps its number.
+    // A changed row keeps its number, and so does a return the detail window numbered
+    // with the company's own numbering: its save has just confirmed that number unique in
+    // the company's series, which a second numbering would undo.
     void NumeroDaPropriaEmissao()
     {
-        if (!Inserindo() || Num("IMPRIME_NOTA") != 1 || !d_.NumeroNFe) return;
+        if (!Inserindo() || Num("IMPRIME_NOTA") != 1 || !d_.NumeroNFe || d_.numeradaPelaEmpresa) return;
         const QString tipo = temCategoria_ && devolucao_ == 1 ? QStringLiteral("DS")
                              : d_.vNFE_Produtor_Rural == 1    ? QStringLiteral("NEP")
                                                               : QStringLiteral("NE");
@@ -685,6 +687,7 @@ TVisaoDetalheNotaEntrada TVisaoDetalheNotaEntrada::Le(TF_Nota_Entrada_Detalhe_No
             return &d->Q_ContaContabil;
         };
     v.retornaSituacaoNfe = [d](const Variant& nota) { return d->retornaSituacaoNfe(NumeroAntesGravar(nota)); };
+    v.numeradaPelaEmpresa = d->NumeradaPelaEmpresa();
     v.NumeroNFe = [d](const Variant& empresa, const QString& tipoNota) -> Variant {
         TQuery& q = d->Q_NumeroNFe;
         q.Close();

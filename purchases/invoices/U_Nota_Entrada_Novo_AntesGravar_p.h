@@ -25,6 +25,7 @@ struct TVisaoDetalheNotaEntrada {
     QString campoParceiro = QStringLiteral("CODIGO_FORNECEDOR"); // the column its partner field shows
     QString legendaParceiro = QStringLiteral("Fornecedor");
     bool chaveHabilitada = false;        // its access-key field is enabled
+    bool numeradaPelaEmpresa = false;    // the new row has the company's own return number
     TWinControl* focoParceiro = nullptr;
     TWinControl* focoSerie = nullptr;
     TWinControl* focoModelo = nullptr;

@@ -150,13 +150,15 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender)
     // The commitment's caption by the chart.
     L_Empenho->Caption(Unificado() ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     PanelConta->Visible(!Unificado());
-    // A line of a closed, cancelled or denied invoice is only shown.
-    if (encerrada) {
+    // A line of a closed invoice is only shown; a cancelled or denied one's controls stay
+    // as they were.
+    const bool fechada = nesd::CampoNota("SITUACAO").AsString() == QLatin1String("F");
+    if (fechada) {
         HabilitaControles(*Panel1, false);
         HabilitaControles(*GroupBox1, false);
     }
-    B_Novo->Enabled(!encerrada);
-    B_Grava->Enabled(!encerrada);
+    B_Novo->Enabled(!fechada);
+    B_Grava->Enabled(!fechada);
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter(TObject*) { old_conta = nesd::Numero(Variant(DBEdit2->Text())); }

@@ -1259,6 +1259,9 @@ public:
     void Edit2Exit(TObject* Sender);
     void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton3Click(TObject* Sender);
+    // The new row carries the number the company's own numbering gave it (a return the
+    // company numbers itself), which its save confirms under the parameter row's lock.
+    bool NumeradaPelaEmpresa() const { return !numeroProprio_.IsNullOrEmpty(); }
 
 private:
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).

@@ -91,7 +91,8 @@ QString PesquisaOrdem()
                " ORDER BY O.DATA_EMISSAO DESC");
 }
 
-// The typed order; it must also be of the invoice's company, as the look-up's are.
+// The typed order: open and of the supplier group, of any company and whatever invoice it
+// is linked to (the look-up alone narrows those).
 QString OrdemDigitada()
 {
     return QStringLiteral(
@@ -99,8 +100,7 @@ QString OrdemDigitada()
                "       ") + Processo() + QStringLiteral(" PROCESSO_COMPRA,\n"
                "       TO_CHAR(O.Valor_Total * ") + Indice() + QStringLiteral(", '999G999G999G999D99') VALOR\n"
                "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
-               " WHERE RTRIM(LTRIM(O.Numero_Ordem)) = RTRIM(LTRIM(:numero_ordem))\n"
-               "   AND O.codigo_empresa = :codigo_empresa\n") +
+               " WHERE RTRIM(LTRIM(O.Numero_Ordem)) = RTRIM(LTRIM(:numero_ordem))\n") +
            OrdemAberta();
 }
 
@@ -199,7 +199,6 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*)
     t.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(texto);
     // The order of the company and the supplier.
     auto o = Consulta(NotaEntradaOrdemSQL::OrdemDigitada(), {{"numero_ordem", Variant(texto)},
-                                                            {"codigo_empresa", nesd::CampoNota("CODIGO_EMPRESA").Value()},
                                                             {"data_emissao", nesd::CampoNota("DATA_EMISSAO").Value()},
                                                             {"fornecedor", CnpjGrupo()}});
     // An unknown order is refused.
@@ -232,15 +231,14 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::B_NovoClick(TObject* Sender)
 {
     LimpaRotulos();
     if (!MainTable || !F_Nota_Entrada_Detalhe_Novo) return;
-    TF_Nota_Entrada_Detalhe_Novo& d = *F_Nota_Entrada_Detalhe_Novo;
     TQuery& t = *MainTable;
     const Variant nota = t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
     const Variant ano = t.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value();
     const Variant ordem = t.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value();
     TF_DetailGrid2::B_NovoClick(Sender);
     if (!EmEdicao(&t) || !t.FieldByName(QStringLiteral("NUMERO_ORDEM")).IsNull()) return;
-    // The saved link generates its items as "&Grava" does: only where the window generates them.
-    if (d.GERAR_ITEM_ENTRADA != 0 && d.TabSheetItens->TabVisible() && !ano.IsNullOrEmpty()) GeraItensDaOrdem(nota, ano, ordem);
+    // The saved link generates its items whatever the window's switch and items tab.
+    if (!ano.IsNullOrEmpty()) GeraItensDaOrdem(nota, ano, ordem);
     t.Close();
     t.Open();
     atualizaDados();

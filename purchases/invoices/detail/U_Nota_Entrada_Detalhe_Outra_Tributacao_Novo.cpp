@@ -118,6 +118,15 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender)
     chkLiberadoImposto->OnClick = nullptr;
     chkLiberadoImposto->Checked(nesd::NumeroCampo(&t, "LIBERADO_IMPOSTO_CREDITADO") == 1);
     chkLiberadoImposto->OnClick = clique;
+    // The type's name and retention panel. A refusal ends the show here; the dialog stays
+    // open on the line so that the user can cancel it.
+    if (nesd::NumeroCampo(&t, "CODIGO_TIPO_IMPOSTO") > 0) {
+        try {
+            DBEdit4Exit(DBEdit4);
+        } catch (const EAbort&) {
+            return;
+        }
+    }
     // A closed invoice's row is only shown.
     const bool encerrada = NotaEncerrada();
     for (TMenuItem* m : {Adiciona1, Novo1, Grava1, Modifica1}) m->Enabled(!encerrada);
@@ -147,13 +156,6 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender)
         if (!inserindo && t.FieldByName(QStringLiteral("TIPO_ALIQUOTA_IMP_RETENCAO")).AsString() == QLatin1String("F")) {
             DBEdit2->Enabled(false);
             DBEdit2->Color(clMenu);
-        }
-    }
-    // The type's name and retention panel; a line whose type is refused still shows.
-    if (nesd::NumeroCampo(&t, "CODIGO_TIPO_IMPOSTO") > 0) {
-        try {
-            DBEdit4Exit(DBEdit4);
-        } catch (const EAbort&) {
         }
     }
     // The focus.
@@ -232,10 +234,6 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*)
             }
         }
         if (editando) t.FieldByName(QStringLiteral("TIPO_ALIQUOTA_IMP_RETENCAO")).Value(tipo->FieldByName(QStringLiteral("TIPO_ALIQUOTA_IMP_RETENCAO")).Value());
-    } else if (editando && t.State() == dsInsert && !t.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).IsNull()) {
-        // A type the invoice cannot take would be stored under a name it does not have.
-        t.FieldByName(QStringLiteral("nome_imposto")).Clear();
-        Recusa(QStringLiteral("Tipo imposto inválido !"), mtWarning, DBEdit4);
     }
     // The retention code for a DIRF tax only.
     if (!achou || nesd::NumeroCampo(tipo.get(), "INCLUIR_DIRF") != 1) {

@@ -104,11 +104,6 @@ void TF_Nota_Entrada_Frete_Novo::DBEdit1Exit(TObject*)
                                          : BuscaValor(QStringLiteral("NORVA_MAT.Fornecedor"), QStringLiteral("Razao_Social"),
                                                       QStringLiteral("codigo_fornecedor"), QString(), MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
     MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value(nome);
-    // A code of no supplier would leave a link no invoice can be found for.
-    if (!texto.isEmpty() && nome.IsNullOrEmpty()) {
-        b_Nota->Enabled(false);
-        Recusa(QStringLiteral("Fornecedor não cadastrado!"), mtWarning, DBEdit1);
-    }
 }
 
 void TF_Nota_Entrada_Frete_Novo::b_NotaClick(TObject*)
@@ -152,9 +147,10 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
     int quantas = 0;
     Variant chave;
     for (notas->First(); !notas->Eof(); notas->Next(), ++quantas) chave = notas->FieldByName(QStringLiteral("sequencial_nota_entrada")).Value();
-    // A link must name its invoice: without one the apportionment reaches nothing.
-    if (quantas == 0) Recusa(QStringLiteral("Nota de Entrada %1 não cadastrada para este Fornecedor!").arg(numero), mtWarning, DBEdit2);
-    // Several are chosen among.
+    // No invoice of that number: the link keeps the invoice it had.
+    const Variant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
+    if (quantas == 0) chave = atual;
+    // Several are chosen among; no choice keeps the invoice it had.
     if (quantas > 1) {
         MessageBox(QStringLiteral("Existe  mais de uma Nota de Entrada com o Número ") + QString::number(numero) +
                        QStringLiteral(" cadastrada para este Fornecedor") + QLatin1Char('\r') + QStringLiteral("Por favor clique em OK e selecione a Nota desejada"),
@@ -162,9 +158,11 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
         chave = nesd::Pesquisa2(NotaEntradaFreteSQL::EscolhaNotaDoNumero(), 6, 1, 1,
                           {{QStringLiteral("nota"), Variant(static_cast<double>(numero))}, {QStringLiteral("fornecedor"), fornecedor},
                            {QStringLiteral("empresa"), empresa}});
-        // No choice, no link: the save waits for one.
-        if (chave.IsNullOrEmpty()) Abort();
+        if (chave.IsNullOrEmpty()) chave = atual;
     }
+    // A new link with no invoice would be stored where the list, which shows each link by its
+    // invoice, never shows it again, nor lets it be deleted.
+    if (chave.IsNullOrEmpty()) Recusa(QStringLiteral("Nota de Entrada %1 não cadastrada para este Fornecedor!").arg(numero), mtWarning, DBEdit2);
     // The invoice linked.
     if (!EmEdicao(&t)) t.Edit();
     t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(chave);

@@ -441,7 +441,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroNSExit(TObje
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_fornecedorRGClick(TObject*)
 {
-    b_pesquisaClick(edtFornecedorRG, PesquisaFornecedores(), edtFornecedorRG, 1, {}, 1, 2);
+    b_pesquisaClick(edtFornecedorRG, PesquisaFornecedores(), edtFornecedorRG, 1);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorRGExit(TObject*)
@@ -471,8 +471,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_notaRGClick(TObject
     b_pesquisaClick(edtNotaRG, NotasProdutor(!recebimento.IsNull()), edtNotaRG, 1,
                     {{QStringLiteral("fornecedor"), CodigoFornecedorRG(Campo("CODIGO_FORNECEDOR").AsString())},
                      {QStringLiteral("recebimento"), recebimento},
-                     {QStringLiteral("sequencial_nota_entrada"), Nota("SEQUENCIAL_NOTA_ENTRADA").Value()}},
-                    1, 2);
+                     {QStringLiteral("sequencial_nota_entrada"), Nota("SEQUENCIAL_NOTA_ENTRADA").Value()}});
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaRGExit(TObject*)

@@ -134,6 +134,15 @@ TEST_F(RegraImpostoEntrada, IpiAndPisCofinsRanksWinInTheirOrder)
         demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = %1").arg(r));
     }
     EXPECT_EQ(BuscarRegraImpostoEntradaPISCOFINS(50, 7, 2, 40, dia), TRetornaRegra{Variant(0)});
+
+    // Rank 3 compares the entity with "=": for entity 0 a rule without entity and without
+    // classification is no rank-3 rule, so the newer rank-4 rule wins over it.
+    pis(30, 7, -1, -1);
+    pis(40, 7, 3, 41);
+    EXPECT_EQ(Chave(BuscarRegraImpostoEntradaPISCOFINS(50, 7, 2, 0, dia)), 40);
+    // The same rule with entity 0 stored is one.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS SET ID_ENTIDADE = 0 WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = 30"));
+    EXPECT_EQ(Chave(BuscarRegraImpostoEntradaPISCOFINS(50, 7, 2, 0, dia)), 30);
 }
 
 TEST_F(RegraImpostoEntrada, ValidityIsWholeDaysBothEndsIncluded)

@@ -626,11 +626,21 @@ TEST_F(DocumentosReferenciados, TheReceptionAndCteTabsReadTheirDocumentsByBoundV
             m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QStringLiteral("501"));
             r.edtFornecedorRG->OnExit(r.edtFornecedorRG);
             EXPECT_EQ(m.FieldByName(QStringLiteral("DESCRICAO_FORNECEDOR")).AsString(), QStringLiteral("COOPERATIVA DE TRANSPORTES DO VALE LTDA"));
+            // Both look-ups open on their first column, "Contendo".
+            QStringList campos;
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaGlobal2&>(p);
+                campos << pesquisa.ComboBox1->Text() + QLatin1Char('/') + pesquisa.ComboBox2->Text();
+                return mrCancel;
+            });
+            r.b_fornecedorRG->Click();
+            m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QStringLiteral("501"));
             const auto notas = [&](const char* fornecedor) {
                 m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QLatin1String(fornecedor));
                 QStringList l;
                 modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
-                    auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                    auto& pesquisa = static_cast<TF_PesquisaGlobal2&>(p);
+                    campos << pesquisa.ComboBox1->Text() + QLatin1Char('/') + pesquisa.ComboBox2->Text();
                     if (!pesquisa.Query->Active()) pesquisa.Query->Open();
                     for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
                         l << pesquisa.Query->FieldByName(QString::fromUtf8("Código")).AsString();
@@ -642,6 +652,8 @@ TEST_F(DocumentosReferenciados, TheReceptionAndCteTabsReadTheirDocumentsByBoundV
             EXPECT_EQ(notas("501"), QStringList{QStringLiteral("81")}) << "only the buyer-freight order's received invoice";
             EXPECT_EQ(notas("502"), QStringList()) << "another supplier's entity";
             EXPECT_EQ(notas("0"), QStringList{QStringLiteral("81")}) << "any supplier";
+            for (const QString& c : campos) EXPECT_EQ(c, QString::fromUtf8("CÓDIGO/Contendo"));
+            EXPECT_EQ(campos.size(), 4);
             m.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).AsFloat(81);
             r.edtNotaRG->OnExit(r.edtNotaRG);
             EXPECT_EQ(m.FieldByName(QStringLiteral("DESCRICAO_NOTA")).AsString(), QStringLiteral("1234 - 01/12/2026"));
@@ -792,23 +804,45 @@ TEST_F(TitulosAdiantamento, TheListHoldsTheGroupsOpenAdvancesAndContracts)
 // "Adiciona no Vencimento": none chosen is refused; a settled and an unsettled title link none
 // and name the unsettled one; settled titles are linked together, the list and the invoice's
 // titles read again.
-TEST_F(TitulosAdiantamento, AddingLinksEveryChosenSettledTitleOrNone)
+TEST_F(TitulosAdiantamento, AddingLinksTheChosenSettledTitlesUpToAnUnsettledOne)
 {
+    // ADT-9101 not settled yet; the list walks ADT-9103 before it.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL WHERE NUMERO_TITULO = 'ADT-9101'"));
     NaLista([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& a) {
         dialogs.Expect(QString::fromUtf8("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
         EXPECT_THROW(a.SpeedButton1Click(a.SpeedButton1), EAbort);
         dialogs.VerifyAllUsed();
-        Escolhe(a, {"ADT-9101", "CTR-9102"});
+        TQuery& q = a.Q_Titulo_Adiantamento;
+        const auto marca = [&](std::initializer_list<const char*> numeros) {
+            a.grd_Titulo_Adiantamento->SelectedRows.Clear();
+            for (const char* n : numeros) {
+                ASSERT_TRUE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QLatin1String(n)), {})) << n;
+                a.grd_Titulo_Adiantamento->SelectedRows.CurrentRowSelected(true);
+            }
+        };
+        QStringList ordem;
+        for (q.First(); !q.Eof(); q.Next()) ordem << TextoCampo(q, QStringLiteral("NUMERO_TITULO"));
+        ASSERT_LT(ordem.indexOf(QStringLiteral("ADT-9103")), ordem.indexOf(QStringLiteral("ADT-9101")));
+        // The settled title met first is linked as the walk passes it; the refusal leaves it
+        // linked and the list as it was.
+        marca({"ADT-9101", "ADT-9103"});
+        dialogs.Expect(QString::fromUtf8("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-9101) para poder inclui-lo nos "
+                                         "Vencimentos desta Nota!"));
+        EXPECT_THROW(a.SpeedButton1Click(a.SpeedButton1), EAbort);
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Vinculados(), QStringList{QStringLiteral("ADT-9103")});
+        EXPECT_EQ(q.RecordCount(), 3) << "the list is not read again";
+        // The contract title ahead of both is refused before anything is linked.
+        marca({"CTR-9102"});
         dialogs.Expect(QString::fromUtf8("O adiantamento não está liquidado! Efetue a liquidação deste título (CTR-9102) para poder inclui-lo nos "
                                          "Vencimentos desta Nota!"));
         EXPECT_THROW(a.SpeedButton1Click(a.SpeedButton1), EAbort);
         dialogs.VerifyAllUsed();
-        EXPECT_TRUE(Vinculados().isEmpty()) << "the settled title chosen with it is not linked either";
-        a.grd_Titulo_Adiantamento->SelectedRows.Clear();
-        Escolhe(a, {"ADT-9101", "ADT-9103"});
+        // Linking only settled ones reads the list again.
+        marca({"ADT-9103"});
         a.SpeedButton1Click(a.SpeedButton1);
-        EXPECT_EQ(Vinculados(), (QStringList{QStringLiteral("ADT-9101"), QStringLiteral("ADT-9103")}));
-        EXPECT_EQ(Linhas(a.Q_Titulo_Adiantamento), QString::fromUtf8("CTR-9102||300|0|Contratos")) << "the list read again";
+        EXPECT_EQ(Vinculados(), QStringList{QStringLiteral("ADT-9103")});
+        EXPECT_EQ(Linhas(q), QString::fromUtf8("ADT-9101|2026/77|500|0|Adiantamento,CTR-9102||300|0|Contratos")) << "the list read again";
         F_Nota_Entrada_Detalhe_Novo->Q_Titulo_Pagar.First();
         EXPECT_TRUE(F_Nota_Entrada_Detalhe_Novo->Q_Titulo_Pagar.Active());
     });

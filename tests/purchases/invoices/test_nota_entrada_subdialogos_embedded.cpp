@@ -268,12 +268,13 @@ TEST_F(RateioFrete, OneInvoiceOfTheNumberIsTakenAtOnceAndTwoAreChosenFrom)
     });
 }
 
-TEST_F(RateioFrete, TheSaveWaitsForOneInvoiceAndABadNumberOrSupplierIsRefused)
+TEST_F(RateioFrete, ANewLinkWaitsForItsInvoiceAndAChangedOneKeepsItsOwn)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        // The pick of one of two cancelled: nothing stored.
+        // The pick of one of two cancelled: a new link has no invoice, nothing stored.
         dialogs.ExpectContaining(QStringLiteral("Existe  mais de uma Nota de Entrada"));
         modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) { return mrCancel; });
+        dialogs.Expect(QStringLiteral("Nota de Entrada 4102 não cadastrada para este Fornecedor!"));
         NovoLink(d, QStringLiteral("502"), QStringLiteral("4102"));
         // A number no invoice of the supplier has in this company.
         dialogs.Expect(QStringLiteral("Nota de Entrada 4111 não cadastrada para este Fornecedor!"));
@@ -284,14 +285,13 @@ TEST_F(RateioFrete, TheSaveWaitsForOneInvoiceAndABadNumberOrSupplierIsRefused)
         dialogs.Expect(QStringLiteral("'4101,5' não é um número de Nota de Entrada válido!"));
         NovoLink(d, QStringLiteral("501"), QStringLiteral("4101,5"));
         EXPECT_EQ(Links(), QString());
-        // A supplier that does not exist, and clearing the supplier: no invoice look-up.
+        // A supplier that does not exist leaves the name empty and is not refused; clearing
+        // the supplier disables the invoice look-up.
         modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
             auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
             EXPECT_FALSE(fr.b_Nota->Enabled());
-            dialogs.Expect(QStringLiteral("Fornecedor não cadastrado!"));
-            fr.DBEdit1->Text(QStringLiteral("999"));
-            EXPECT_THROW(fr.DBEdit1->DoExit(), EAbort);
-            EXPECT_FALSE(fr.b_Nota->Enabled());
+            Digita(fr.DBEdit1, QStringLiteral("999"));
+            EXPECT_TRUE(fr.b_Nota->Enabled());
             EXPECT_TRUE(fr.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL")).IsNull());
             Digita(fr.DBEdit1, QStringLiteral("502"));
             EXPECT_TRUE(fr.b_Nota->Enabled());
@@ -301,8 +301,34 @@ TEST_F(RateioFrete, TheSaveWaitsForOneInvoiceAndABadNumberOrSupplierIsRefused)
         });
         AbreFrete(d);
         F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
+        EXPECT_EQ(Links(), QString());
+
+        // A stored link changed to a number of no invoice, or to one of two with none chosen,
+        // is saved keeping its invoice.
+        dialogs.Allow(QString::fromUtf8("a qual irá fazer o rateio possui data entrada"), mrYes);
+        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101"));
+        ASSERT_EQ(Links(), QStringLiteral("7101"));
+        dialogs.ExpectContaining(QStringLiteral("Existe  mais de uma Nota de Entrada"));
+        modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) { return mrCancel; });
+        for (const auto& caso : {std::pair{"501", "4111"}, std::pair{"502", "4102"}}) {
+            const char* fornecedor = caso.first;
+            const char* numero = caso.second;
+            SCOPED_TRACE(numero);
+            bool gravou = false;
+            modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+                auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
+                Digita(fr.DBEdit1, QLatin1String(fornecedor));
+                Digita(fr.DBEdit2, QLatin1String(numero));
+                fr.B_Grava->Click();
+                gravou = true;
+                return mrOk;
+            });
+            AbreFrete(d);
+            F_Nota_Entrada_Frete_Novo->AlteraRegistro(d.Q_Frete_Nota);
+            EXPECT_TRUE(gravou);
+            EXPECT_EQ(Links(), QStringLiteral("7101"));
+        }
     });
-    EXPECT_EQ(Links(), QString());
 }
 
 // ---- purchase-order link ----------------------------------------------------------------------
@@ -436,15 +462,16 @@ TEST_F(OrdemCompraNota, TheLookUpListsTheOpenOrdersOfTheGroupAndCompanyAndF3Open
                                        QStringLiteral("130=400/400")}));
 }
 
-TEST_F(OrdemCompraNota, ATypedNumberIsTrimmedAndMustBeAnOpenOrderOfTheGroupAndCompany)
+TEST_F(OrdemCompraNota, ATypedNumberIsTrimmedAndMustBeAnOpenOrderOfTheGroupOfAnyCompany)
 {
+    // 126 is of another company and 127 linked to an open invoice: both accepted when typed.
     struct Caso {
         const char* digitado;
         double ordem; // 0: refused
         const char* valor;
     };
     const Caso casos[] = {{" 123 ", 1, "1.000,00"}, {"124", 2, "150,00"}, {"127", 5, "90,00"}, {"130", 8, "400,00"},
-                          {"125", 0, ""},         {"126", 0, ""},       {"129", 0, ""},      {"999", 0, ""}};
+                          {"126", 4, "90,00"},    {"125", 0, ""},       {"129", 0, ""},      {"999", 0, ""}};
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.digitado);
@@ -551,7 +578,7 @@ TEST_F(OrdemCompraNota, AFailingGenerationRollsBackItsItemsAndKeepsTheDialogOpen
     });
 }
 
-TEST_F(OrdemCompraNota, NovoGeneratesTheSavedLinksItemsOnlyWhereTheWindowGeneratesThem)
+TEST_F(OrdemCompraNota, NovoGeneratesTheSavedLinksItemsWhateverTheWindowsSwitch)
 {
     for (int gerar : {0, 1}) {
         SCOPED_TRACE(gerar);
@@ -566,7 +593,7 @@ TEST_F(OrdemCompraNota, NovoGeneratesTheSavedLinksItemsOnlyWhereTheWindowGenerat
                 EXPECT_TRUE(o.MainTable->FieldByName(QStringLiteral("NUMERO_ORDEM")).IsNull());
             });
             EXPECT_EQ(Links(), QStringLiteral("8"));
-            EXPECT_EQ(Itens(), gerar ? QStringLiteral("99801x4") : QString());
+            EXPECT_EQ(Itens(), QStringLiteral("99801x4"));
             EXPECT_EQ(Campo("TOTAL_PRODUTOS").AsFloat(), 400) << "the values come from the orders either way";
         });
     }
@@ -828,18 +855,20 @@ TEST_F(DistribuicaoCustoNota, SeparateCommitmentsProposeTheAccountAndRefuseAnoth
     });
 }
 
-TEST_F(DistribuicaoCustoNota, AClosedCancelledOrDeniedInvoicesLineOpensReadOnly)
+TEST_F(DistribuicaoCustoNota, AClosedInvoicesLineOpensReadOnlyACancelledOrDeniedOneKeepsItsControls)
 {
     for (const char* situacao : {"F", "C", "R", "A"}) {
         SCOPED_TRACE(situacao);
         NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
             Campo("SITUACAO").AsString(QLatin1String(situacao));
             NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
-                const bool aberta = QLatin1String(situacao) == QLatin1String("A");
-                EXPECT_EQ(c.B_Grava->Enabled(), aberta);
-                EXPECT_EQ(c.B_Novo->Enabled(), aberta);
-                EXPECT_EQ(c.DBEdit4->ReadOnly(), !aberta);
-                EXPECT_EQ(c.b_empenho->Enabled(), aberta);
+                const bool fechada = QLatin1String(situacao) == QLatin1String("F");
+                EXPECT_EQ(c.B_Grava->Enabled(), !fechada);
+                EXPECT_EQ(c.B_Novo->Enabled(), !fechada);
+                if (fechada || QLatin1String(situacao) == QLatin1String("A")) {
+                    EXPECT_EQ(c.DBEdit4->ReadOnly(), fechada);
+                    EXPECT_EQ(c.b_empenho->Enabled(), !fechada);
+                }
             });
             Campo("SITUACAO").AsString(QStringLiteral("A"));
         });
@@ -1003,9 +1032,13 @@ TEST_F(OutraTributacaoNota, TheTaxTypeFixesTheRateTakesARetentionCodeOrIsRefused
             EXPECT_THROW(o.DBEdit4->DoExit(), EAbort);
             Digita(o.DBEdit4, QStringLiteral("15"));
             EXPECT_EQ(Linha(o, "NOME_IMPOSTO").AsString(), QStringLiteral("TAXA DA CATEGORIA"));
-            dialogs.Expect(QStringLiteral("Tipo imposto inválido !"));
-            o.DBEdit4->Text(QStringLiteral("3"));
-            EXPECT_THROW(o.DBEdit4->DoExit(), EAbort);
+            // A type the invoice cannot take is not refused here (the list's save refuses it):
+            // the retention code is hidden and cleared.
+            Digita(o.DBEdit4, QStringLiteral("12"));
+            Digita(o.DBEdit5, QStringLiteral("5952"));
+            Digita(o.DBEdit4, QStringLiteral("3"));
+            EXPECT_FALSE(o.PanelCodigoRetencao->Visible());
+            EXPECT_TRUE(Linha(o, "CODIGO_RETENCAO").IsNull());
         });
     });
 }

@@ -106,8 +106,8 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::FormShow(TObject* Sender)
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::grd_Titulo_AdiantamentoTitleClick(TColumn* Column) { OrdenaGridPorColuna(Column); }
 
-// Every chosen title is checked before any is tied: one not settled yet is named and none is
-// tied; the others are tied in one transaction, so the list and the invoice never disagree.
+// The chosen titles are tied as the list is walked, each on its own: one not settled yet is
+// named and ends the walk, the ones tied before it stay tied and the list is not read again.
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(TObject*)
 {
     TBookmarkList& escolhidos = grd_Titulo_Adiantamento->SelectedRows;
@@ -116,28 +116,19 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(TObject*)
         if (grd_Titulo_Adiantamento->CanFocus()) grd_Titulo_Adiantamento->SetFocus();
         Abort();
     }
-    std::vector<Variant> titulos;
-    QString naoLiquidado;
+    TQuery& nota = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    const Variant chave = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
     for (Q_Titulo_Adiantamento.First(); !Q_Titulo_Adiantamento.Eof(); Q_Titulo_Adiantamento.Next()) {
         if (!escolhidos.CurrentRowSelected()) continue;
         if (Q_Titulo_Adiantamento.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
-            naoLiquidado = TextoCampo(Q_Titulo_Adiantamento, QStringLiteral("NUMERO_TITULO"));
-            break;
+            MessageDlg(QString::fromUtf8("O adiantamento não está liquidado! Efetue a liquidação deste título (") +
+                           TextoCampo(Q_Titulo_Adiantamento, QStringLiteral("NUMERO_TITULO")) +
+                           QString::fromUtf8(") para poder inclui-lo nos Vencimentos desta Nota!"),
+                       mtError, mbOK);
+            Abort();
         }
-        titulos.push_back(Q_Titulo_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
-    }
-    if (!naoLiquidado.isNull()) {
-        MessageDlg(QString::fromUtf8("O adiantamento não está liquidado! Efetue a liquidação deste título (") + naoLiquidado +
-                       QString::fromUtf8(") para poder inclui-lo nos Vencimentos desta Nota!"),
-                   mtError, mbOK);
-        Abort();
-    }
-    TQuery& nota = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-    const Variant chave = nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
-    {
-        TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
-        for (const Variant& t : titulos) Executa(SqlVinculaTitulo(), {{"SEQUENCIAL_NOTA_ENTRADA", chave}, {"SEQUENCIAL_TITULO_PAGAR", t}});
-        tx.Commit();
+        ExecutaTransacao(SqlVinculaTitulo(), {{"SEQUENCIAL_NOTA_ENTRADA", chave},
+                                              {"SEQUENCIAL_TITULO_PAGAR", Q_Titulo_Adiantamento.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
     }
     Q_Titulo_Adiantamento.First();
     Q_Titulo_Adiantamento.Close();
