@@ -18,7 +18,9 @@ QString HostUsage()
         "  --language N       1 Portuguese, 2 Spanish, 3 English\n"
         "  --company N        company set into the session (DEFAULT COMPANY)\n"
         "  --module PATH      the module library (default: libfaturamento.so beside this program)\n"
-        "  --non-modal        open the billing screen without the modal flag\n"
+        "  --screen NAME      the screen to open: faturamento (the billing screen, the default) or\n"
+        "                     notas-entrada (the purchase-invoice browser \"Notas Entrada\")\n"
+        "  --non-modal        open the screen without the modal flag\n"
         "  --print EXPORT     call a print export by name instead of opening the billing screen\n"
         "  --keys N,N...      the documents an owner-and-printer export prints (key 0 of the hand-over)\n"
         "  --property N       the rural property chosen for the printing\n"
@@ -84,7 +86,11 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
         else if (a == QLatin1String("--language")) o.language = ToInt(a, value());
         else if (a == QLatin1String("--company")) o.company = ToInt(a, value());
         else if (a == QLatin1String("--module")) o.modulePath = value();
-        else if (a == QLatin1String("--non-modal")) o.modal = false;
+        else if (a == QLatin1String("--screen")) {
+            o.screen = value().trimmed().toLower();
+            if (o.screen != QLatin1String("faturamento") && o.screen != QLatin1String("notas-entrada"))
+                throw EConvertError(QStringLiteral("--screen takes faturamento or notas-entrada, not '%1'").arg(o.screen));
+        } else if (a == QLatin1String("--non-modal")) o.modal = false;
         else if (a == QLatin1String("--print")) o.printExport = value();
         else if (a == QLatin1String("--keys")) {
             for (const QString& k : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) o.printKeys << ToNumber(a, k.trimmed());

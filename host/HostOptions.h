@@ -16,6 +16,9 @@ struct HostOptions {
     double company = 1;
     QString modulePath;
     bool modal = true;
+    // The screen the host opens: "faturamento" (the billing screen) or "notas-entrada" (the
+    // purchase-invoice browser, as the suite's menu opens it).
+    QString screen = QStringLiteral("faturamento");
     QString printExport;   // call this print export instead of opening the billing screen
     // What the print export's caller would hand it: the documents selected under key 0,
     // the chosen rural property, the return its list stands on, the printer port.

@@ -299,6 +299,11 @@ void ModuleLibrary::ExecutaFaturamento(bool modal)
     reinterpret_cast<ExecutaFaturamentoFn>(Symbol("executa_faturamento"))(nullptr, modal ? 1 : 0);
 }
 
+void ModuleLibrary::ExecutaNotaEntrada(bool modal)
+{
+    reinterpret_cast<ExecutaNotaEntradaFn>(Symbol("executa_nota_entrada"))(nullptr, modal ? 1 : 0);
+}
+
 void ModuleLibrary::CallPrintExport(const QString& name, TComponent* owner, TRDprint* printer)
 {
     // Through the module's own export table only: a name that is not one of its print

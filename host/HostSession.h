@@ -53,6 +53,8 @@ public:
 
     void DBSync(TDbHandle& connection);
     void ExecutaFaturamento(bool modal);
+    // The purchase-invoice browser, as the suite's menu opens it.
+    void ExecutaNotaEntrada(bool modal);
     // Calls a print export by its exact name; raises Exception for a name that is not in
     // the module's table of print exports. An export of the owner-and-printer kind gets
     // the owner and printer given (the caller's context and a printer of the host's); the

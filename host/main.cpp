@@ -87,7 +87,8 @@ int main(int argc, char** argv)
         } else {
             if (!o.tour.isEmpty()) StartDemoTour(o.tour);
             else ArrangeScreenshot(o);
-            module.ExecutaFaturamento(o.modal);
+            if (o.screen == QLatin1String("notas-entrada")) module.ExecutaNotaEntrada(o.modal);
+            else module.ExecutaFaturamento(o.modal);
             if (!o.modal) app.exec();
             if (!o.tour.isEmpty()) {
                 tourFailure = DemoTourFailure();

@@ -165,8 +165,23 @@ void executa_faturamento(void*, unsigned char Modal)
     MostraFaturamento(F_Faturamento, Modal != 0);
 }
 
+void executa_nota_entrada(void*, unsigned char Modal)
+{
+    // The browser as the suite's menu opens it: the unit-wide form, shown with its own
+    // controls, owned by nobody: a modal one is freed when it closes, a modeless one when
+    // the module exits.
+    if (!F_Nota_Entrada_Novo) F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(static_cast<TComponent*>(nullptr));
+    if (Modal == 0) {
+        F_Nota_Entrada_Novo->Show();
+        return;
+    }
+    F_Nota_Entrada_Novo->ShowModal();
+    FreeAndNil(F_Nota_Entrada_Novo);
+}
+
 void LibExit()
 {
+    FreeAndNil(F_Nota_Entrada_Novo);
     FreeAndNil(F_PesquisaGlobal);
     FreeAndNil(F_PesquisaGlobal2);
     FreeAndNil(F_PesquisaGlobal5);

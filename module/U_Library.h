@@ -16,5 +16,6 @@ void MostraFaturamento(TF_Faturamento* Form, bool Modal);
 extern "C" {
 void DBSync(void* unused1, void* handle, void* unused3);
 void executa_faturamento(void* unused, unsigned char Modal);
+void executa_nota_entrada(void* unused, unsigned char Modal);
 void LibExit();
 }

@@ -53,6 +53,7 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
         {{"--driver", "ODBC", "--server", "NORVA", "--tour", "/tmp/fotos"}, "embedded demo database only"},
         {{"--keys", "1,dois"}, "takes a number"},
         {{"--current-return", "x"}, "takes a number"},
+        {{"--screen", "estoque"}, "faturamento or notas-entrada"},
     };
     for (const auto& [args, reason] : cases) {
         try {
@@ -62,6 +63,12 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
             EXPECT_TRUE(e.Message().contains(QLatin1String(reason))) << e.what();
         }
     }
+}
+
+TEST(HostOptions, TheScreenIsTheBillingOneUnlessThePurchaseBrowserIsAskedFor)
+{
+    EXPECT_EQ(ParseHostOptions(Args({}), QString()).screen, QStringLiteral("faturamento"));
+    EXPECT_EQ(ParseHostOptions(Args({"--screen", "Notas-Entrada"}), QString()).screen, QStringLiteral("notas-entrada"));
 }
 
 TEST(HostOptions, APrintCallCarriesItsSelectionContextAndPort)

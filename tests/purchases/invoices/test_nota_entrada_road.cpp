@@ -208,6 +208,25 @@ TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
 }
 
+// The host's entry: the module's export opens the browser as a window of its own, with its
+// commands and the demo's open invoices; a second call finds the one already open, and the
+// module's exit frees it.
+TEST_F(NotaEntradaRoad, TheHostsEntryShowsTheBrowserAsAWindowWithItsCommandsAndRows)
+{
+    executa_nota_entrada(nullptr, 0);
+    ASSERT_NE(F_Nota_Entrada_Novo.get(), nullptr);
+    TF_Nota_Entrada_Novo* aberto = F_Nota_Entrada_Novo.get();
+    ASSERT_TRUE(aberto->Widget() && aberto->Widget()->isVisible());
+    EXPECT_TRUE(aberto->Widget()->isWindow());
+    EXPECT_EQ(aberto->Q_Nota_Entrada.RecordCount(), 7) << "the open invoices of the demo";
+    EXPECT_TRUE(aberto->B_Novo->Visible() && aberto->B_Novo->Enabled());
+    Application->ProcessMessages();
+    EXPECT_TRUE(SalvaTela(aberto->Widget()->grab().toImage(), QStringLiteral("nota_entrada_host.png")));
+    executa_nota_entrada(nullptr, 0);
+    EXPECT_EQ(F_Nota_Entrada_Novo.get(), aberto);
+    FreeAndNil(F_Nota_Entrada_Novo);
+}
+
 // The purchase invoice's main road with the module loaded as the host loads it: the browser
 // shown, a new invoice given its category through the lookup, saved by "&Novo", which starts
 // the next one, and a demo invoice opened, pictured and left with "&Sair".
