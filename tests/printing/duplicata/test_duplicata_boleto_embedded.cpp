@@ -197,9 +197,9 @@ TEST_F(EdicoesEmbedded, AnUnknownExportIsRefusedWithTheCallersMessage)
 TEST_F(EdicoesEmbedded, TheDotMatrixDuplicatasOfTheDemoInvoiceGoToThePreview)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'DOLAR', '0.00')"));
-    demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (1, SYSDATE - 10, 2)"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (3, 'DOLAR', '0.00')"));
+    demo.Executa(QStringLiteral("INSERT INTO NF_INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (3, SYSDATE - 10, 2)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
     TF_Nota_Faturada form(nullptr);
     TF_Nota_Faturada* tela = &form;
     std::vector<TPrintJob> previstas;

@@ -42,8 +42,6 @@ protected:
 
     void SetUp() override
     {
-        // A new invoice takes index 1 (the currency of the demo rows is 9).
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
         f = std::make_unique<TF_Nota_Entrada_Novo>(nullptr);
         F_Nota_Entrada_Novo = f.get();
     }

@@ -41,6 +41,9 @@ QStringList Valores(const QString& sql) { return SqlTeste::Valores(sql); }
 
 void Executa(const QString& sql) { SqlTeste::Executa(sql); }
 
+// The rows of a statement, one a line, as text the failure message shows.
+std::string Junta(const QString& sql) { return SqlTeste::Valores(sql).join(QLatin1Char('\n')).toStdString(); }
+
 // A value keyed into an edit as the user keys it: the edit entered, the value typed, left.
 void Digita(TDBEdit* e, const Variant& v)
 {
@@ -92,8 +95,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         EmbeddedSql::Session().sysdate = [t = hoje.value + 10.5 / 24] { return t; };
         CarregaModuloNoDemo(dir.filePath(QStringLiteral("norva-demo.sqlite")));
-        // A new invoice takes index 1 (the currency of the demo rows is 9).
-        Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
     }
     void TearDown() override { EmbeddedSql::Session().sysdate = nullptr; }
 
@@ -587,5 +588,90 @@ TEST_F(NotaEntradaRoad, TheDemosShipperCteIsImportedUnattendedAndItsInvoiceIsLis
     EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota.front());
     Application->ProcessMessages();
     EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("nota_entrada_multicte_importada_modulo.png")));
+    tela.reset();
+}
+
+// The demo's purchase road as it stands: the destined NF-e 7301 of the demo's supplier in
+// RS (two items, ICMS 00 and ICMS 20 with IPI, PIS and COFINS, freight, a discount, two
+// instalments) imported from the browser's XML tab with the demo's own registers and its
+// automatic entry-tax rules, each supplier product mapped on the form, the invoice saved
+// closed with its payable titles; every stored value as the document gives it.
+TEST_F(NotaEntradaRoad, TheDemosSupplierNfeIsMappedImportedClosedAndLeavesItsTwoInstalments)
+{
+    const QString chave = QStringLiteral("43261277338899000181550010000073011730173010");
+    ScopedEdocFake sefaz;
+    AutorizaEConfirma(sefaz, chave, QStringLiteral("143260000073011"), QStringLiteral("143260000099999"), QStringLiteral("2026-12-17T12:00:00-03:00"));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
+    f.cxDataInicial->Date(TDateTime(hoje.value - 20));
+    MostraAba(f, f.tsImportacaoXML);
+    TcxGridDBBandedTableView* v = f.view_ImportacaoXml;
+    const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
+    int linha = -1;
+    for (int r = 0; r < v->ViewData.RowCount(); ++r)
+        if (v->ViewData.Rows(r)->Values(col).ToString() == chave) linha = r;
+    ASSERT_GE(linha, 0) << "the demo's destined NF-e is listed";
+    v->ToggleCheck(linha, v->GetColumnByFieldName(QStringLiteral("check")));
+    bool importada = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.codigo_fornecedor, 580);
+        i.edt_Data->Date(hoje);
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        EXPECT_EQ(i.RxMemoryData.RecordCount(), 2);
+        // The supplier's codes are new to the company: the user names the material of each.
+        const std::pair<const char*, double> mapa[] = {{"MG-100", 9141}, {"MG-200", 9142}};
+        for (const auto& [de, para] : mapa) {
+            EXPECT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QString::fromLatin1(de)), {})) << de;
+            i.RxMemoryData.Edit();
+            i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsFloat(para);
+            i.RxMemoryData.Post();
+        }
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("nota_entrada_road_7301.png")));
+        dialogs.Expect(QStringLiteral("Documento 7301 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        importada = true;
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    f.b_importa_nota->Click();
+    ASSERT_TRUE(importada);
+    const QStringList nota = Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave));
+    ASSERT_EQ(nota.size(), 1);
+    const QString n = nota.front();
+    // The header as the document gives it: number, series, species, the supplier found by its
+    // CNPJ, the currency, emission, goods, freight, discount, IPI and total, the freight by the
+    // issuer (C), saved and closed; its key, category and entry date.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT NOTA_ENTRADA || '|' || SERIE || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_INDICE || '|' || "
+                                   "TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') || '|' || TOTAL_PRODUTOS || '|' || FRETE || '|' || DESCONTOS || '|' || VALOR_IPI || '|' || "
+                                   "VALOR_TOTAL || '|' || TIPO_FRETE || '|' || SITUACAO || '|' || IMPORTADA || '|' || SEQUENCIAL_CATEGORIA_ENTRADA || '|' || "
+                                   "CODIGO_EMPRESA || '|' || CASE WHEN TRUNC(DATA_ENTRADA) = TRUNC(SYSDATE) THEN 'hoje' END "
+                                   "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(n)),
+              "7301|1|NFe|580|1|17/12/2026|1500|60|40|30|1550|C|F|1|71|1|hoje");
+    // Each line as the document gives it (quantity, unit, goods net of its discount, its
+    // freight and discount shares, the ICMS base) and as the demo's entry-tax rules for RS to SP
+    // treat it: CFOP 2102, ICMS 000 at 12%, IPI 49, PIS/COFINS 50 at 1.65% and 7.6% of the net goods.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT CODIGO_MATERIAL || '|' || QUANTIDADE || '|' || CODIGO_UNIDADE_MEDIDA || '|' || VALOR_MERCADORIA || '|' || "
+                                   "VALOR_FRETE || '|' || VALOR_DESCONTO_ITEM || '|' || CODIGO_NATUREZA_OPERACAO || '|' || CODIGO_SITUACAO_TRIBUTARIA || '|' || "
+                                   "BASE_CALCULO_ICMS || '|' || SITUACAO_TRIBUTARIA_IPI || '|' || SITUACAO_TRIBUTARIA_PIS || '|' || SITUACAO_TRIBUTARIA_COFINS || '|' || "
+                                   "ALIQUOTA_PERCENTUAL_PIS || '|' || ALIQUOTA_PERCENTUAL_COFINS || '|' || ROUND(VALOR_PIS_NFE, 2) || '|' || ROUND(VALOR_COFINS_NFE, 2) || '|' || "
+                                   "ID_PARAMETRO_IMP_ENT_ICMS || '|' || ID_PARAMETRO_IMP_ENT_IPI || '|' || ID_PARAMETRO_IMP_ENT_PISCOFINS "
+                                   "FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1 ORDER BY CODIGO_MATERIAL").arg(n)),
+              "9141|20|UN|876|36|24|2102|000|912|49|50|50|1.65|7.6|14.45|66.58|9003|9102|9202\n"
+              "9142|10|UN|584|24|16|2102|000|608|49|50|50|1.65|7.6|9.64|44.38|9003|9102|9202");
+    // The two instalments of the document, payable to the supplier.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') || '|' || CODIGO_FORNECEDOR "
+                                   "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1 ORDER BY NUMERO_TITULO").arg(n)),
+              "7301-1|775|21/01/2027|580\n7301-2|775|20/02/2027|580");
+    // The form learned the supplier's codes (their digits, as it keeps them).
+    EXPECT_EQ(Junta(QStringLiteral("SELECT CODIGO_MATERIAL_FORNECEDOR || '>' || CODIGO_MATERIAL FROM NORVA_MAT.MATERIAL_FORNECEDOR "
+                                   "WHERE CODIGO_FORNECEDOR = 580 ORDER BY CODIGO_MATERIAL")),
+              "100>9141\n200>9142");
+    ProcuraPelaChave(f, chave);
+    ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1);
     tela.reset();
 }

@@ -1175,8 +1175,6 @@ void GuardaCTe(int item, const QString& chave, int numero, const QString& xml)
 // force since `inicio` days ago (none when null).
 void CargaComCTe(DemoEmbutido& demo, const QString& xml, const char* inicio = "60")
 {
-    // A new purchase invoice takes index 1 (the currency of the demo rows is 9).
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
     CargaEnviada(demo);
     for (int i = 0; i < 4; ++i)
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES (%1, 40, '%2')")
