@@ -291,10 +291,14 @@ void TF_Importacao_DE_PARA::ExecutaWS(const QString& sEspecie)
     ConfereDocumentoRecebido(TextoXML, QString());
     XMLDocument1.SetActive(true);
     const bool cte = sEspecie != QLatin1String("NFE");
-    if (cte)
-        VinculaCTe();
-    else
-        VinculaNFe();
+    try {
+        if (cte)
+            VinculaCTe();
+        else
+            VinculaNFe();
+    } catch (const EIntfCastError&) {
+        throw Exception(RegrasImportacao::DocumentoNaoEsperado(cte, Caption()));
+    }
     LeCnpjParticipantes(cte, CNPJDestinatario, !cte);
 }
 

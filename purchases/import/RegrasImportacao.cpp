@@ -20,4 +20,12 @@ double ValorComparado(double valor, bool aoCentavo) { return aoCentavo ? RoundTo
 
 bool TotaisConferem(double um, double outro, bool aoCentavo) { return ValorComparado(um, aoCentavo) == ValorComparado(outro, aoCentavo); }
 
+QString DocumentoNaoEsperado(bool cte, const QString& formulario)
+{
+    const QString esperado = cte ? QStringLiteral("um CT-e autorizado (cteProc, o CT-e com o seu protocolo)")
+                                 : QStringLiteral("uma NF-e autorizada (nfeProc, a NF-e com o seu protocolo)");
+    return QStringLiteral("O XML informado não é ") + esperado + QStringLiteral(" do layout que esta importação lê (") + formulario.trimmed()
+           + QStringLiteral("). Verifique o arquivo ou a chave informada.");
+}
+
 } // namespace RegrasImportacao

@@ -29,4 +29,9 @@ double ValorComparado(double valor, bool aoCentavo);
 // Whether two totals agree once compared so.
 bool TotaisConferem(double um, double outro, bool aoCentavo);
 
+// What the user is told when the XML handed to a form is not the document it reads (another
+// document, another layout, an NF-e without its protocol): what was expected, by the form's
+// caption (which names its layouts), instead of the binding's bare cast error.
+QString DocumentoNaoEsperado(bool cte, const QString& formulario);
+
 } // namespace RegrasImportacao

@@ -590,3 +590,31 @@ TEST_F(ImportacaoNFe400, ValidarUmProdutoReleTodasAsLinhas)
     EXPECT_TRUE(linhas.contains(QStringLiteral("/"))) << "the blocked material's row is emptied";
     EXPECT_TRUE(linhas.contains(QStringLiteral("9131/LUVA NITRILICA")));
 }
+
+// An XML that is not the document the form reads (a CT-e given as an NF-e, an NF-e without its
+// protocol, an NF-e given as a CT-e) is told as such: what was expected and the layouts of the
+// form, not the binding's bare cast error.
+TEST_F(ImportacaoNFe400, UmXmlQueNaoEODocumentoEsperadoDizOQueSeEsperava)
+{
+    const struct {
+        QString xml;
+        const char* especie;
+        const char* esperado;
+    } casos[] = {
+        {FixtureImportacao("cteProc_v300_importacao.xml"), "NFE", "uma NF-e autorizada (nfeProc"},
+        {QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\"/></NFe>"), "NFE", "uma NF-e autorizada (nfeProc"},
+        {XmlImportacao(), "CTE", "um CT-e autorizado (cteProc"},
+    };
+    for (const auto& c : casos) {
+        auto i = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(f.get());
+        i->XMLDocument1.SetActive(false);
+        i->XMLDocument1.SetXML(c.xml);
+        try {
+            i->ExecutaWS(QString::fromLatin1(c.especie));
+            ADD_FAILURE() << "taken as " << c.especie;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("O XML informado não é ") + QString::fromUtf8(c.esperado))) << e.what();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"))) << e.what();
+        }
+    }
+}
