@@ -56,12 +56,14 @@ public:
 
     // false when --cert, --key or one of `proprias` is missing (told as "<programa>:
     // <faltam> are required") or the port is not one.
-    bool Le(const QList<QCommandLineOption>& proprias, const char* faltam)
+    // `opcionais` are taken when given and never required.
+    bool Le(const QList<QCommandLineOption>& proprias, const char* faltam, const QList<QCommandLineOption>& opcionais = {})
     {
         cl_.addHelpOption();
         QList<QCommandLineOption> todas{opcoes_.cert, opcoes_.key};
         todas << proprias << opcoes_.port;
         cl_.addOptions(todas);
+        cl_.addOptions(opcionais);
         cl_.process(app_);
         for (const QCommandLineOption& o : todas)
             if (o.names() != opcoes_.port.names() && !cl_.isSet(o)) {
@@ -72,6 +74,7 @@ public:
     }
 
     QString Valor(const QCommandLineOption& o) const { return cl_.value(o); }
+    bool Dado(const QCommandLineOption& o) const { return cl_.isSet(o); }
     QString Certificado() const { return cl_.value(opcoes_.cert); }
     QString Chave() const { return cl_.value(opcoes_.key); }
     QTextStream& Erro() { return err_; }

@@ -7,6 +7,7 @@
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
 #include <cmath>
@@ -424,4 +425,29 @@ int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo,
     }
     resposta = EnvelopeResposta(servico->servico, texto);
     return 200;
+}
+
+void TSefazHomologacao::ConheceNFe(const QString& chave, const QString& protocolo) { protocolos_.emplace(chave, protocolo); }
+
+int TSefazHomologacao::ConheceNFeDoArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        problemas_ << QStringLiteral("autorizadas: %1 não pôde ser lido").arg(arquivo);
+        return 0;
+    }
+    static const QRegularExpression linha(QStringLiteral("^\\s*(\\d{44})\\s+(\\d{15})\\s*$"));
+    int tomadas = 0;
+    while (!f.atEnd()) {
+        const QString texto = QString::fromUtf8(f.readLine()).trimmed();
+        if (texto.isEmpty() || texto.startsWith(QLatin1Char('#'))) continue;
+        const QRegularExpressionMatch m = linha.match(texto);
+        if (!m.hasMatch()) {
+            problemas_ << QStringLiteral("autorizadas: linha ignorada: %1").arg(texto);
+            continue;
+        }
+        ConheceNFe(m.captured(1), m.captured(2));
+        ++tomadas;
+    }
+    return tomadas;
 }

@@ -82,6 +82,15 @@ public:
     // What was refused before any document was read ("envelope: ...", "ação ...").
     const QStringList& Problemas() const { return problemas_; }
 
+    // An NF-e another party had authorised before the stand-in started (a supplier's
+    // document the company receives): consulted as authorised under its protocol, and its
+    // recipient's events registered. A key already known keeps its protocol.
+    void ConheceNFe(const QString& chave, const QString& protocolo);
+    // The file of such NF-e: one "key protocol" pair a line ('#' starts a comment). Returns
+    // how many were taken; a line that is no 44-digit key and 15-digit protocol is skipped
+    // and named in Problemas().
+    int ConheceNFeDoArquivo(const QString& arquivo);
+
 private:
     QString Autoriza(const QString& chave, const QString& digest);
     // The CT-e and MDF-e services; the servers file's lines of their addresses.

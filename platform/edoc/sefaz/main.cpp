@@ -3,7 +3,10 @@
 // is ended (the demo's script ends it with the host).
 //
 //   norva_sefaz --cert servidor.crt --key servidor.key --client cliente.crt
-//               --servers servidores.ini [--port N]
+//               --servers servidores.ini [--port N] [--authorised autorizadas.txt]
+//
+// --authorised names the NF-e other parties had authorised (the suppliers' documents the
+// demo company receives): one "key protocol" pair a line.
 #include "platform/edoc/sefaz/ProgramaHttpsLocal.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 
@@ -12,8 +15,15 @@ int main(int argc, char** argv)
     TProgramaLocal programa(argc, argv, "norva_sefaz");
     const QCommandLineOption client(QStringLiteral("client"), QStringLiteral("Client certificate required (PEM)."), QStringLiteral("file"));
     const QCommandLineOption servers(QStringLiteral("servers"), QStringLiteral("Servers file to write."), QStringLiteral("file"));
-    if (!programa.Le({client, servers}, "--cert, --key, --client and --servers")) return 2;
+    const QCommandLineOption autorizadas(QStringLiteral("authorised"), QStringLiteral("NF-e authorised elsewhere: key and protocol a line."),
+                                         QStringLiteral("file"));
+    if (!programa.Le({client, servers}, "--cert, --key, --client and --servers", {autorizadas})) return 2;
     TSefazHomologacao sefaz(programa.Certificado(), programa.Chave(), programa.Valor(client));
+    if (programa.Dado(autorizadas)) {
+        sefaz.ConheceNFeDoArquivo(programa.Valor(autorizadas));
+        for (const QString& p : sefaz.Problemas()) programa.Erro() << "norva_sefaz: " << p << '\n';
+        programa.Erro().flush();
+    }
     return programa.Serve(sefaz, programa.Valor(servers), [&] { return sefaz.TextoServidores(programa.Certificado()).toUtf8(); },
                           "servers file");
 }

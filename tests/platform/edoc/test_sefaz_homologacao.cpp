@@ -215,3 +215,27 @@ TEST_F(SefazHomologacaoTeste, ACancellationIsRegisteredOnceAndTheConsultationFol
     EXPECT_EQ(componente_->ConsultarNF(chave).count(QStringLiteral("<procEventoNFe")), 1);
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }
+
+// A supplier's NF-e authorised before the stand-in started, as the demo's file names it: its
+// consultation answers it authorised under its protocol; a line that is not a key and a
+// protocol is left out and named.
+TEST_F(SefazHomologacaoTeste, AnNfeAuthorisedElsewhereIsConsultedAndConfirmedUnderItsProtocol)
+{
+    ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+    QFile f(Arquivo("servidores.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sefaz_->TextoServidores(Arquivo("servidor.crt")).toUtf8());
+    f.close();
+    componente_->ArquivoServidoresHom = Arquivo("servidores.ini");
+    const QString chave = QStringLiteral("43261277338899000181550010000073011730173010");
+    EXPECT_TRUE(componente_->ConsultarNF(chave).contains(QStringLiteral("<cStat>217</cStat>")));
+    QFile lista(Arquivo("autorizadas.txt"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+    lista.write("# key protocol\n" + chave.toLatin1() + " 143260000073011\nnao-e-chave 1\n");
+    lista.close();
+    EXPECT_EQ(sefaz_->ConheceNFeDoArquivo(Arquivo("autorizadas.txt")), 1);
+    EXPECT_TRUE(sefaz_->Problemas().join(QLatin1Char('\n')).contains(QStringLiteral("nao-e-chave"))) << sefaz_->Problemas().join(QLatin1Char('\n')).toStdString();
+    const QString consulta = componente_->ConsultarNF(chave);
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<cStat>100</cStat>"))) << consulta.toStdString();
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<nProt>143260000073011</nProt>"))) << consulta.toStdString();
+}
