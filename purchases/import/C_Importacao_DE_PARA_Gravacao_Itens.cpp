@@ -376,8 +376,17 @@ void TF_Importacao_DE_PARA::GravaConversoesDePara(double categoria)
         aprende(0, TextoLinha(RxMemoryData, "CfopDe"), TextoLinha(RxMemoryData, "CfopPara"));
         const QString icmsDe = TextoLinha(RxMemoryData, "IcmsDe");
         aprende(1, icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, TextoLinha(RxMemoryData, "IcmsPara"));
-        // An empty IPI code is learned under "000", the key the mapping looks it up by.
-        aprende(2, CodigoIpiDe(TextoLinha(RxMemoryData, "IpiDe")), TextoLinha(RxMemoryData, "IpiPara").rightJustified(3, QLatin1Char('0')));
+        // An empty IPI code is learned under "000", the key the mapping looks it up by. The PARA
+        // code is learned in the form the fiscal table keeps it (with zeros on the left to three
+        // characters when the table has it so, else as typed: "49" stays "49"), the form the
+        // grid's check looks it up by on the next import.
+        const QString ipiPara = TextoLinha(RxMemoryData, "IpiPara");
+        const QString ipiCompleto = ipiPara.rightJustified(3, QLatin1Char('0'));
+        const bool tabelaCompleta = ipiCompleto == ipiPara
+                                    || !ConsultaNomeada(QStringLiteral("Q_SituacaoIpi"), GravacaoItensSQL::SituacaoIpi(),
+                                                        {{"CODIGO_SITUACAO_IPI", Variant(ipiCompleto)}})
+                                            ->IsEmpty();
+        aprende(2, CodigoIpiDe(TextoLinha(RxMemoryData, "IpiDe")), tabelaCompleta ? ipiCompleto : ipiPara);
         const QString cofinsDe = TextoLinha(RxMemoryData, "CofinsDe");
         if (!cofinsDe.isEmpty()) aprende(3, cofinsDe, TextoLinha(RxMemoryData, "CofinsPara"));
     }

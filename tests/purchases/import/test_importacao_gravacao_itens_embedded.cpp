@@ -331,10 +331,11 @@ TEST_F(ImportacaoGravacaoItens, ConversoesEDeParaAprendidos)
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_ST_DE || '>' || CODIGO_ST_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA "
                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71 ORDER BY 1")),
               std::string("000>000,060>060"));
-    // "50" is learned as "050"; the demo's "053" changes; an empty code under "000", where the mapping looks.
+    // "50" is learned as "050"; the demo's "053" changes; an empty code under "000", where the mapping looks;
+    // the PARA codes as the fiscal table keeps them ("3" as "003", "49" as "49").
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_SITUACAO_IPI_DE || '>' || CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI "
                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71 ORDER BY 1")),
-              std::string("000>049,050>003,053>000"));
+              std::string("000>49,050>003,053>000"));
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_ST_PIS_COFINS_DE || '>' || CODIGO_ST_PIS_COFINS_PARA FROM NORVA_MAT.DEPARA_ST_PIS_COFINS "
                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71 ORDER BY 1")),
               std::string("01>70"));

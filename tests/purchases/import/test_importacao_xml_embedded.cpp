@@ -618,3 +618,43 @@ TEST_F(ImportacaoNFe400, UmXmlQueNaoEODocumentoEsperadoDizOQueSeEsperava)
         }
     }
 }
+
+// The IPI code of the grid typed with two digits ("49", as the fiscal table keeps it) is the
+// one learned for the category: the next import of the supplier's document maps its lines to
+// it and the grid's check takes it, so the save goes through again.
+TEST_F(ImportacaoNFe400, UmIpiDigitadoComDoisDigitosEAprendidoComoODaTabela)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    modal.Always(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    dialogs.Allow(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    {
+        auto& i = Abre();
+        Confirma(i, demo.Hoje());
+        for (i.RxMemoryData.First(); !i.RxMemoryData.Eof(); i.RxMemoryData.Next()) {
+            i.RxMemoryData.Edit();
+            i.RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(QStringLiteral("49"));
+            i.RxMemoryData.Post();
+        }
+        i.B_GravaClick(i.B_Grava);
+        ASSERT_GT(i.NotaGravada, 0);
+        FreeAndNil(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    }
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI "
+                                "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71 AND CODIGO_SITUACAO_IPI_DE = '053'")),
+                 QStringLiteral("49"));
+    // The same document again (the first invoice gone): mapped to the learned code, taken by the check.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA IN "
+                                "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QStringLiteral("')"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN "
+                                "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QStringLiteral("')"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QLatin1Char('\''));
+    auto& j = Abre();
+    Confirma(j, demo.Hoje());
+    EXPECT_EQ(Coluna(j.RxMemoryData, "IpiPara"), QStringList({"49", "49", "49"}));
+    j.RxMemoryData.First();
+    j.RxMemoryData.Edit();
+    EXPECT_NO_THROW(j.RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(j.RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString()));
+    j.RxMemoryData.Cancel();
+}
