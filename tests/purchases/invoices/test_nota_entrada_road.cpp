@@ -675,3 +675,20 @@ TEST_F(NotaEntradaRoad, TheDemosSupplierNfeIsMappedImportedClosedAndLeavesItsTwo
     ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1);
     tela.reset();
 }
+
+// A freight invoice's cities are kept as the CT-e import and the detail window write them (the
+// city's ID_CIDADE): the browser's list names them so, whatever the city's own code.
+TEST_F(NotaEntradaRoad, TheBrowserNamesAFreightInvoicesCitiesByTheIdsTheImportWrites)
+{
+    // Sertãozinho is city 3 (code 3551702), Ribeirão Preto city 2 (code 3543402).
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET ORIGEM_FRETE = 3, DESTINO_FRETE = 2 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
+    ASSERT_TRUE(f.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("MUNICIPIO_ORIGEM_FRETE")).AsString(), QStringLiteral("SERTAOZINHO"));
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("MUNICIPIO_DESTINO_FRETE")).AsString(), QStringLiteral("RIBEIRAO PRETO"));
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("CID_ORIG_DESC")).AsString(), QStringLiteral("SERTAOZINHO"));
+    tela.reset();
+}
