@@ -568,5 +568,96 @@ QString TourPrintExports(const QString& folder, const TourPrintExport& print)
     return failure;
 }
 
+QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& open)
+{
+    // The demo's supplier NF-e the browser's XML tab lists (README, the purchase road).
+    static const QString kChave = QStringLiteral("43261277338899000181550010000073011730173010");
+    QString failure;
+    int step = 0, shots = 0;
+    QElapsedTimer clock;
+    clock.start();
+    auto fail = [&](const QString& why) {
+        if (failure.isEmpty()) failure = why;
+        std::fprintf(stderr, "norva_host: tour: %s\n", qPrintable(why));
+    };
+    auto shot = [&](QWidget* w, const QString& name) {
+        QApplication::processEvents();
+        const QString file = QDir(folder).filePath(QStringLiteral("compras-%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
+        if (!w->window()->grab().save(file)) fail(QStringLiteral("could not save ") + file);
+    };
+    QTimer timer;
+    timer.setInterval(100);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* browser = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                fail(QStringLiteral("a message nobody expected: ") + box->text());
+                box->close();
+                return;
+            }
+            if (w->findChild<QWidget*>(QStringLiteral("b_importa_nota"))) browser = w;
+        }
+        if (!browser) {
+            if (clock.elapsed() > 60000) {
+                fail(QStringLiteral("the purchase-invoice browser did not show"));
+                timer.stop();
+            }
+            return;
+        }
+        timer.stop();
+        std::fprintf(stderr, "norva_host: tour: purchases\n");
+        shot(browser, QStringLiteral("notas-entrada"));
+        // The "Importação XML" tab, its emission period from three weeks ago, searched.
+        bool tab = false;
+        for (QTabWidget* t : browser->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Importação XML")) {
+                    t->setCurrentIndex(i);
+                    tab = true;
+                }
+        if (!tab) fail(QStringLiteral("the browser has no \"Importação XML\" tab"));
+        QApplication::processEvents();
+        if (auto* inicio = browser->findChild<QWidget*>(QStringLiteral("cxDataInicial"))) {
+            auto* e = qobject_cast<QLineEdit*>(inicio);
+            if (!e) e = inicio->findChild<QLineEdit*>();
+            if (e) {
+                e->setFocus(Qt::OtherFocusReason);
+                e->setText(QDate::currentDate().addDays(-21).toString(QStringLiteral("dd/MM/yyyy")));
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &out);
+            }
+        }
+        if (QWidget* b = browser->findChild<QWidget*>(QStringLiteral("btnLocaliza"))) {
+            QAbstractButton* button = qobject_cast<QAbstractButton*>(b);
+            if (!button) button = b->findChild<QAbstractButton*>();
+            const QPointF meio = QRectF((button ? static_cast<QWidget*>(button) : b)->rect()).center();
+            QWidget* target = button ? static_cast<QWidget*>(button) : b;
+            QMouseEvent press(QEvent::MouseButtonPress, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+        }
+        QApplication::processEvents();
+        bool listed = false;
+        for (QTreeView* tree : browser->findChildren<QTreeView*>()) {
+            QAbstractItemModel* m = tree->model();
+            if (!m || !tree->isVisible()) continue;
+            for (int r = 0; r < m->rowCount() && !listed; ++r)
+                for (int c = 0; c < m->columnCount() && !listed; ++c)
+                    listed = m->index(r, c).data().toString().trimmed() == kChave;
+        }
+        if (!listed) fail(QStringLiteral("the XML tab does not list the demo's NF-e ") + kChave);
+        shot(browser, QStringLiteral("importacao-xml"));
+        step = 1;
+        browser->close();
+    });
+    timer.start();
+    open();
+    timer.stop();
+    if (step == 0 && failure.isEmpty()) failure = QStringLiteral("the purchase-invoice browser closed before the tour reached it");
+    return failure;
+}
+
 QStringList DemoTourPictures() { return gTour ? gTour->pictures : QStringList(); }
 QString DemoTourFailure() { return gTour ? gTour->failure : QStringLiteral("no tour ran"); }

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
             if (!o.tour.isEmpty()) {
                 tourFailure = DemoTourFailure();
                 if (tourFailure.isEmpty()) tourFailure = TourPrintExports(o.tour, printExport);
+                if (tourFailure.isEmpty()) tourFailure = TourPurchaseBrowser(o.tour, [&] { module.ExecutaNotaEntrada(true); });
             }
         }
         module.LibExit();
