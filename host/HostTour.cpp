@@ -570,10 +570,11 @@ QString TourPrintExports(const QString& folder, const TourPrintExport& print)
 
 QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& open)
 {
+    // The pictures go on with the numbering of the billing road's.
     // The demo's supplier NF-e the browser's XML tab lists (README, the purchase road).
     static const QString kChave = QStringLiteral("43261277338899000181550010000073011730173010");
     QString failure;
-    int step = 0, shots = 0;
+    int step = 0, shots = static_cast<int>(DemoTourPictures().size());
     QElapsedTimer clock;
     clock.start();
     auto fail = [&](const QString& why) {
@@ -582,7 +583,7 @@ QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& 
     };
     auto shot = [&](QWidget* w, const QString& name) {
         QApplication::processEvents();
-        const QString file = QDir(folder).filePath(QStringLiteral("compras-%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
+        const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
         if (!w->window()->grab().save(file)) fail(QStringLiteral("could not save ") + file);
     };
     QTimer timer;

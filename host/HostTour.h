@@ -38,6 +38,6 @@ QString DemoTourFailure();
 
 // After the billing road: the purchase-invoice browser as the host opens it (`open` shows it
 // modally), pictured on its invoice list and on its "Importação XML" tab searched from three
-// weeks ago, where the demo's supplier NF-e 7301 must be listed; then closed. The reason it
-// failed, or empty.
+// weeks ago, where the demo's supplier NF-e 7301 must be listed; then closed. Its pictures go
+// on with the billing road's numbering. The reason it failed, or empty.
 QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& open);

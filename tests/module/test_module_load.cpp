@@ -373,6 +373,8 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     QString esperados = QStringLiteral("faturamento apto-marcado faturado edoc edoc-enviado danfe danfe edoc-preview");
     if (kTourCancelsOneOfTwo) esperados += QStringLiteral(" edoc-um-marcado cancelamento edoc-cancelado");
     esperados += QStringLiteral(" autorizado monitoramento monitoramento-enviado duplicatas-faixa duplicatas boletos-faixa boletos empresa-02");
+    // Then the purchase-invoice browser: its invoice list and its XML tab.
+    esperados += QStringLiteral(" notas-entrada importacao-xml");
     EXPECT_EQ(passos.join(' ').toStdString(), esperados.toStdString()) << saida;
 
     HostOptions o;
