@@ -617,6 +617,11 @@ QTimeZone ServerTimeZone()
 
 QDateTime ServerNow() { return QDateTime::currentDateTimeUtc().toTimeZone(ServerTimeZone()); }
 
+double ServerToday()
+{
+    return std::floor(Session().sysdate ? Session().sysdate() : TDateTime::FromQDateTime(ServerNow()).value);
+}
+
 void RegisterOracleFunctions(sqlite3* db)
 {
     Define(db, QStringLiteral("nf_sysdate"), 0, [](sqlite3*, const std::vector<Variant>&) -> Variant {

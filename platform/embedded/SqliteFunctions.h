@@ -43,6 +43,10 @@ void RegisterOracleFunctions(sqlite3* db);
 // SYSDATE's wall-clock time whatever the machine's zone.
 QTimeZone ServerTimeZone();
 QDateTime ServerNow();
+// SYSDATE's day (TRUNC(SYSDATE)): what the stand-in's own "today" means, in its data
+// files and its routines, so that a row dated today is today's for the screens too
+// even while the machine's date is already the next day.
+double ServerToday();
 
 // A database routine run from SQL: NORVA.PKG_NORVA.GET_EMPRESA becomes the SQL
 // function NORVA__PKG_NORVA__GET_EMPRESA. argCount -1 takes any number of arguments.

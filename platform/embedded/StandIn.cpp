@@ -271,8 +271,7 @@ double ParseDataDate(const QString& textIn)
     QRegularExpressionMatch m = rel.match(text);
     int timeGroup = 3;
     if (m.hasMatch()) {
-        const double today = EmbeddedSql::Session().sysdate ? std::floor(EmbeddedSql::Session().sysdate())
-                                                            : TDateTime::FromQDate(QDate::currentDate()).value;
+        const double today = EmbeddedSql::ServerToday();
         const int delta = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
         day = today + (m.captured(1) == QLatin1String("-") ? -delta : delta);
     } else {

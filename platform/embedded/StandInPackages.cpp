@@ -648,8 +648,7 @@ QString AccessKey(int ufCode, double issueDate, const QString& cnpj, const QStri
 
 double BillingDate(sqlite3* db, double company)
 {
-    const double today = EmbeddedSql::Session().sysdate ? std::floor(EmbeddedSql::Session().sysdate())
-                                                        : TDateTime::FromQDate(QDate::currentDate()).value;
+    const double today = EmbeddedSql::ServerToday();
     if (!ControlsBillingDate(db, company)) return today;
     const auto open = Q(db, QStringLiteral("SELECT MAX(TRUNC(DATA_FATURAMENTO)) D FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO "
                                            "WHERE CODIGO_EMPRESA = :E AND SITUACAO = 'A'"),
@@ -739,8 +738,7 @@ void RegisterOrderFunctions(sqlite3* db)
     // vencimento_titulos(entrega, condição, empresa): the due dates of the condition's
     // instalments counted from the delivery date (today without one).
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-        const double base = a[0].IsNullOrEmpty() ? std::floor(EmbeddedSql::Session().sysdate ? EmbeddedSql::Session().sysdate()
-                                                                                              : TDateTime::FromQDate(QDate::currentDate()).value)
+        const double base = a[0].IsNullOrEmpty() ? EmbeddedSql::ServerToday()
                                                  : std::floor(a[0].ToDouble());
         QStringList datas;
         for (const Row& p : Q(h, QStringLiteral("SELECT QUANTIDADE_DIAS D FROM NORVA_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :S "

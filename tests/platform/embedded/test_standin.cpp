@@ -29,6 +29,28 @@ TEST(StandInData, DatesOfTheDataFiles)
     EmbeddedSql::Session().sysdate = nullptr;
 }
 
+// A data file's "today" is the server's day (SYSDATE's), not the machine's: in the hours
+// where the two differ a row dated today was the next day's for every screen, and the
+// billing list of "Hoje" came up empty. One of the two zones differs from the server's
+// day at any moment.
+TEST(StandInData, TodayIsTheServersDayWhateverTheMachinesZone)
+{
+    EmbeddedSql::Session().sysdate = nullptr;
+    const QByteArray zonaAntes = qgetenv("TZ");
+    const bool tinhaZona = qEnvironmentVariableIsSet("TZ");
+    const double diaServidor = std::floor(TDateTime::FromQDateTime(EmbeddedSql::ServerNow()).value);
+    for (const char* zona : {"Etc/GMT-14", "Etc/GMT+12"}) {
+        qputenv("TZ", zona);
+        tzset();
+        EXPECT_EQ(StandIn::ParseDataDate(QStringLiteral("today")), diaServidor) << zona;
+        EXPECT_DOUBLE_EQ(StandIn::ParseDataDate(QStringLiteral("today-1 08:00")), diaServidor - 1 + 8.0 / 24) << zona;
+        EXPECT_EQ(EmbeddedSql::ServerToday(), diaServidor) << zona;
+    }
+    if (tinhaZona) qputenv("TZ", zonaAntes);
+    else qunsetenv("TZ");
+    tzset();
+}
+
 class StandInDatabase : public ::testing::Test {
 protected:
     void SetUp() override
