@@ -9,6 +9,7 @@
 // Where cupsd cannot start, Start() answers false and Why() says why (the test skips).
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <gtest/gtest.h>
 #include <memory>
 
 class CupsTestServer {
@@ -42,3 +43,24 @@ private:
     std::unique_ptr<Impl> d_;
     QString why_;
 };
+
+// A suite that prints through one private scheduler for all its tests; each test skips
+// with the scheduler's reason where cupsd cannot start (PulaSemCupsd in SetUp).
+class SuiteComCupsd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        servidor = new CupsTestServer;
+        if (!servidor->Start()) motivo = servidor->Why();
+    }
+    static void TearDownTestSuite()
+    {
+        delete servidor;
+        servidor = nullptr;
+        motivo.clear();
+    }
+    static inline CupsTestServer* servidor = nullptr;
+    static inline QString motivo;
+};
+#define PulaSemCupsd()        \
+    if (!motivo.isEmpty()) GTEST_SKIP() << "cupsd não pôde iniciar: " << motivo.toStdString()

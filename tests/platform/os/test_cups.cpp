@@ -17,21 +17,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-class Spooler : public ::testing::Test {
+class Spooler : public SuiteComCupsd {
 protected:
-    static void SetUpTestSuite()
-    {
-        servidor = new CupsTestServer;
-        if (!servidor->Start()) motivo = servidor->Why();
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor;
-        servidor = nullptr;
-    }
     void SetUp() override
     {
-        if (!motivo.isEmpty()) GTEST_SKIP() << "cupsd não pôde iniciar: " << motivo.toStdString();
+        PulaSemCupsd();
         SetPrinterService(nullptr);  // the system service: libcups
         servidor->Limpa();
         ASSERT_TRUE(dir.isValid());
@@ -63,8 +53,6 @@ protected:
         }
         return QStringLiteral("(aceito)");
     }
-    static inline CupsTestServer* servidor = nullptr;
-    static inline QString motivo;
     QTemporaryDir dir;
     QByteArray caminho;
     QString vazio;

@@ -11,21 +11,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-class PortasCups : public ::testing::Test {
+class PortasCups : public SuiteComCupsd {
 protected:
-    static void SetUpTestSuite()
-    {
-        servidor = new CupsTestServer;
-        if (!servidor->Start()) motivo = servidor->Why();
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor;
-        servidor = nullptr;
-    }
     void SetUp() override
     {
-        if (!motivo.isEmpty()) GTEST_SKIP() << "cupsd não pôde iniciar: " << motivo.toStdString();
+        PulaSemCupsd();
         ASSERT_TRUE(dir.isValid());
         ini = dir.filePath(QStringLiteral("impressoras.ini"));
         saida = dir.filePath(QStringLiteral("saida.prn"));
@@ -70,8 +60,6 @@ protected:
         rd.Imp(2, 40, QStringLiteral("TOTAL R$ 1.234,56"));
         rd.Fechar();
     }
-    static inline CupsTestServer* servidor = nullptr;
-    static inline QString motivo;
     QTemporaryDir dir;
     QString ini, saida;
     QByteArray caminho;

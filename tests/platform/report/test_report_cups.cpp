@@ -45,21 +45,11 @@ std::shared_ptr<TRpMemoryData> Clientes()
     return d;
 }
 
-class RelatorioNaFila : public ::testing::Test {
+class RelatorioNaFila : public SuiteComCupsd {
 protected:
-    static void SetUpTestSuite()
-    {
-        servidor = new CupsTestServer;
-        if (!servidor->Start()) motivo = servidor->Why();
-    }
-    static void TearDownTestSuite()
-    {
-        delete servidor;
-        servidor = nullptr;
-    }
     void SetUp() override
     {
-        if (!motivo.isEmpty()) GTEST_SKIP() << "cupsd não pôde iniciar: " << motivo.toStdString();
+        PulaSemCupsd();
         servico = std::make_shared<GuardaEnviados>();
         SetPrinterService(servico);
         servidor->Limpa();
@@ -90,8 +80,6 @@ protected:
         rep.DeviceType = QStringLiteral("Printer");
         rep.ShowPrintDialog = false;
     }
-    static inline CupsTestServer* servidor = nullptr;
-    static inline QString motivo;
     std::shared_ptr<GuardaEnviados> servico;
     QTemporaryDir dir;
     QByteArray caminho;

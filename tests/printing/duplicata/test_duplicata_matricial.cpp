@@ -296,26 +296,8 @@ TEST_F(DuplicataMatricial, RudelvaReachesARealRawQueueByteForByte)
 {
     CupsTestServer servidor;
     if (!servidor.Start()) GTEST_SKIP() << "cupsd não pôde iniciar: " << servidor.Why().toStdString();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        QByteArray corpo = "[Portas]\n";
-        for (const char* porta : {"LPT1", "LPT2", "LPT3", "PRN"}) corpo += QByteArray(porta) + "=queue:" + CupsTestServer::kRaw + "\n";
-        f.write(corpo);
-    }
-    struct Restaura {
-        QByteArray caminho = qgetenv("PATH");
-        ~Restaura()
-        {
-            TPortService::Instance().SetConfigFile(QString());
-            qputenv("PATH", caminho);
-        }
-    } restaura;
-    TPortService::Instance().SetConfigFile(ini);
-    qputenv("PATH", dir.path().toUtf8());
+    PortasNaFilaCrua portas;
+    ASSERT_TRUE(portas.Pronta());
     auto saida = std::make_shared<TSaidaNaFila>(rec, servidor);
     form.RDPrintDup.SetSaida(saida);
     TitulosRudelva({TituloRudelva(8000, "1500-1", EncodeDate(2027, 1, 13), 12.5), TituloRudelva(8001, "1500-2", EncodeDate(2026, 12, 16), 0)});

@@ -456,26 +456,8 @@ TEST_F(EdicoesNotaSaida, ParveloReachesARealRawQueueByteForByte)
 {
     CupsTestServer servidor;
     if (!servidor.Start()) GTEST_SKIP() << "cupsd não pôde iniciar: " << servidor.Why().toStdString();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        QByteArray corpo = "[Portas]\n";
-        for (const char* porta : {"LPT1", "LPT2", "LPT3", "PRN"}) corpo += QByteArray(porta) + "=queue:" + CupsTestServer::kRaw + "\n";
-        f.write(corpo);
-    }
-    struct Restaura {
-        QByteArray caminho = qgetenv("PATH");
-        ~Restaura()
-        {
-            TPortService::Instance().SetConfigFile(QString());
-            qputenv("PATH", caminho);
-        }
-    } restaura;
-    TPortService::Instance().SetConfigFile(ini);
-    qputenv("PATH", dir.path().toUtf8());
+    PortasNaFilaCrua portas;
+    ASSERT_TRUE(portas.Pronta());
     auto saida = std::make_shared<TSaidaNaFila>(gravador, servidor);
     tela->RDprint.SetSaida(saida);
     Imprime(&ImpressaoNotaSaidaParvelo);
