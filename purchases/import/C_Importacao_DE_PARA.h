@@ -31,61 +31,11 @@
 // note and "% Redução" ("020"/"070" only), the order memo rebuilt after the mapping
 // (`AtualizaOrdensCompra`), `retornaNumeroOrdem`, and the column searches (the engine's
 // `PesquisaCampo`/`AbrePesquisa`, the form's material, CFOP and remittance look-ups; buttons and
-// F3, every value bound); `_Gravacao` is `B_GravaClick`: every refusal before the transaction,
-// then header, items grouped by material and returned invoice, learned codes, conversions and
-// DE/PARA pairs, titles (an advance linked, not written), the whole XML, one commit; after it
-// the browser reopens on the invoice, the detail window closes it (`b_conferir_notaClick`; one
-// the close leaves open is "Importado com inconsistências!"), the recipient's confirmation goes
-// once per key and the detail window opens. Several open advances are chosen in
-// `U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3`. While an import is driven by code no dialog
-// is shown. "&DANFE" fetches the manager's PDF through the XML-source form's client (the PDF's
-// own address without the login, and only on the manager's own host by http or https) and opens
-// it from the temporary folder. `_CTe` is the CT-e road: header and route, titles from the
-// billing group (one per instalment) or the carrier's instalment rule
-// (`Q_VerificaTransportadora`) less the advances, the transported and complemented documents
-// (`Q_BuscaNotaEntradaSaida`, missing ones drawn red), the one "FRETE" item by the category's
-// CT-e parameter (`PARAMETRO_IMPORT_XML_CTE`, learned by `gravaParametrosCte` at the save), the
-// title grid's commands and the referenced documents written with the invoice
-// (`gravaDocumentosRelacionados`). `_Paineis` holds the documents the category links
-// (`configuraPaineisCategoria`: orders for an NF-e only, else the bulletin, contract or cattle
-// panel): purchase orders of the supplier's family by head-office CNPJ through the older search
-// (`b_add_ordem`, the index factor, the payment terms; `Memo_OrdemCompra` follows every post and
-// delete), return bulletins of the supplier's customer ("/*PRG #1754*/"), cattle orders, the
-// supplier's expense contract and its instalment (`edtContratoExit`, `edtParcelaExit`,
-// `edtDataVencimentoExit`), each document once; and the save's delivered orders
-// (`Q_InsereOrdemCompra`). `_Distribuicao` holds the cost distribution grid (manual rows, the
-// account's and cost object's descriptions, "É necessário informar o Valor! ", the record
-// filters) and the save's proposals: the orders' shares (the engine's
-// `CarregaDistribuicaoOrdemCompra` and `CarregaDistribuicaoAutomatica`, with the item's IPI and
-// retained ST), the shipper-load account and the category's freight. Not yet: the average-cost
-// refresh after the save.
-//
-// the supplier-XML import forms. `C_Importacao_DE_PARA` is their one engine
-// (`TF_Importacao_DE_PARA` on `TF_DetailGrid5`: the document's values, supplier, mapped lines,
-// titles, distribution and referenced documents, the tax-group readers, the save's failure text,
-// the header's columns the three forms bind alike (`VinculaCabecalhoNota`) and the save's steps
-// after the header, `_Gravacao*.cpp`) with a policy per twin (`TPoliticaImportacaoDePara`); the
-// unit-wide import flags are one flag (`ImportacaoAutomatica` = `ImportacaoMultiCTe` = the
-// browser's `ImportacaoAutomaticaMultiCTe`). `U_Nota_Entrada_DE_PARA_Produtos_V3_Novo`
-// ("Importação de XML CTe 3.00 e NFe 4.00"): `ExecutaWS` binds the NF-e 4.00;
-// `CarregaDadosNotaFiscal` loads header, supplier, instalments (less the supplier's one open
-// advance when the user takes it); `_Mapeamento` holds the category exit, the automatic-tax
-// switch by whole days, `buscaDeParaCategoria` (supplier product, CFOP, ICMS, IPI "52" looked up
-// as "052", PIS/COFINS with the CST's default rates, or the three entry-tax rules with their
-// wrapped messages) and the entry CFOP rule (`defineRegraCFOP`, `RxMemoryDataCfopParaValidate`,
-// `validaCfopEntradaUF`); `_Itens` holds the item grid: a material typed, chosen or mapped
-// completes its row (name, stock and purchase unit, factor, quantities in three decimals,
-// warehouse and direct application by the listed purchase orders: a direct order, the order
-// line's request, or the material's own), the refresh of every mapped row keeping the current
-// one (`atualizaMateriaisGrade`; a chosen return bulletin keeps its own materials), the PARA tax
-// codes checked once the document is loaded and the rate columns they open (NF-e never, CT-e by
-// taxation type, PIS/COFINS also when the category's default rates were taken), the remittance
-// note and "% Redução" ("020"/"070" only), the order memo rebuilt after the mapping
-// (`AtualizaOrdensCompra`), `retornaNumeroOrdem`, and the column searches (the engine's
-// `PesquisaCampo`/`AbrePesquisa`, the form's material, CFOP and remittance look-ups; buttons and
-// F3, every value bound); `_Gravacao` is `B_GravaClick`: every refusal before the transaction,
-// then header, items grouped by material and returned invoice, learned codes, conversions and
-// DE/PARA pairs, titles (an advance linked, not written), the whole XML, one commit; after it
+// F3, every value bound); `_Gravacao` is the engine's `Grava` that every form's `B_GravaClick`
+// calls: the form's refusals before the transaction, then in one transaction of its own (never a
+// caller's) the form's header, items grouped by material and returned invoice, learned codes,
+// conversions and DE/PARA pairs, titles (an advance linked, not written), the form's documents
+// and the whole XML, one commit; after it
 // the browser reopens on the invoice, the detail window closes it (`b_conferir_notaClick`; one
 // the close leaves open is "Importado com inconsistências!"), the recipient's confirmation goes
 // once per key and the detail window opens. Several open advances are chosen in
