@@ -35,7 +35,8 @@ bool CodigoRetornoAceitoMultiCTe(const QString& operacao, int codigo)
     int minimo = 200;
     for (const char* op : kDesdeZero)
         if (operacao == QLatin1String(op)) minimo = 0;
-    if (codigo == 500 && (operacao == QLatin1String("EnviarArquivoXMLNFe") || operacao == QLatin1String("IntegrarNotasFiscais")))
+    if (codigo == 500 && (operacao == QLatin1String("AdicionarCarga") || operacao == QLatin1String("EnviarArquivoXMLNFe") ||
+                          operacao == QLatin1String("IntegrarNotasFiscais")))
         return true;
     return codigo >= minimo && codigo <= 299;
 }

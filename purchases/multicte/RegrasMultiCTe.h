@@ -14,8 +14,9 @@ QByteArray ReescreveRequisicaoMultiCTe(const QByteArray& requisicao);
 QString NomeServico(int servico);
 
 // Whether an operation's reply code is a success: the fetches, the status query and the
-// upload from 0, the others from 200, up to 299; the upload and the invoices' integration
-// also take 500 (the upload then gives its token without a log row or a stored token).
+// upload from 0, the others from 200, up to 299; the load's send, the upload and the
+// invoices' integration also take 500 (the upload then gives its token without a log row
+// or a stored token).
 bool CodigoRetornoAceitoMultiCTe(const QString& operacao, int codigo);
 
 // MENSAGEM_RETORNO of a log row: the code, " - ", then on success the reply's message or,

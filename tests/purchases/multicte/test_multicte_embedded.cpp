@@ -527,15 +527,15 @@ TEST_F(MultiCTeEmbutido, UnregisteredSecondTrailerAndMissingTractorOrDriver)
         EXPECT_EQ(CargoXPathCount(plataforma.cargas[0], c + QStringLiteral("/carga:") + QLatin1String(m)), 0) << m;
 }
 
-// A refused reply (500 is the platform's failure) ends the run with its code and
-// message; the invoices sent before keep their rows and the refused one is logged pending.
+// A refused reply ends the run with its code and message; the invoices sent before keep
+// their rows and the refused one is logged pending.
 TEST_F(MultiCTeEmbutido, RefusedReplyEndsTheRunAndKeepsWhatWasSent)
 {
     OutraNota(1, "A");
-    plataforma.codigo = [](int n) { return n == 1 ? 200 : 500; };
+    plataforma.codigo = [](int n) { return n == 1 ? 200 : 412; };
     AbreMultiCTe([&](TF_MultiCTe& t) {
         t.btnEnviarNFe->Click();
-        EXPECT_TRUE(Texto(t).endsWith(QStringLiteral("\nErro no envio da Carga. (\nCódigo Retorno: 500 Mensagem: Recusada 2)")))
+        EXPECT_TRUE(Texto(t).endsWith(QStringLiteral("\nErro no envio da Carga. (\nCódigo Retorno: 412 Mensagem: Recusada 2)")))
             << Texto(t).toStdString();
         EXPECT_EQ(t.btnEnviarNFe->Caption(), QStringLiteral("Envia"));
     });
@@ -545,8 +545,31 @@ TEST_F(MultiCTeEmbutido, RefusedReplyEndsTheRunAndKeepsWhatWasSent)
     EXPECT_EQ(Log("CHAVE"), (QStringList{"7000", "7601"}));
     EXPECT_EQ(Log("RESOLVE_INTEGRACAO"), (QStringList{"0", "1"}));
     EXPECT_EQ(Log("SITUACAO"), (QStringList{QStringLiteral("Integração Concluída"), QStringLiteral("Integração Pendente")}));
-    EXPECT_EQ(Log("MENSAGEM_RETORNO"), (QStringList{QStringLiteral("200 - Integração realizada com sucesso!"), QStringLiteral("500 - Recusada 2")}));
+    EXPECT_EQ(Log("MENSAGEM_RETORNO"), (QStringList{QStringLiteral("200 - Integração realizada com sucesso!"), QStringLiteral("412 - Recusada 2")}));
     EXPECT_EQ(Log("IDENTIFICADOR").last(), QStringLiteral("Adicionar Cargar: Romaneio(1000) Nota Fiscal (1601) )"));
+}
+
+// A reply code 500 to the load's send counts as a success: the invoice is added with the
+// reply's protocols, its log row is concluded with the reply's message, and the last one
+// closes the load.
+TEST_F(MultiCTeEmbutido, SendTakesCode500AsSuccess)
+{
+    OutraNota(1, "A");
+    plataforma.codigo = [](int n) { return n == 1 ? 200 : 500; };
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnEnviarNFe->Click();
+        EXPECT_TRUE(Linhas(t).contains(QStringLiteral("NFe: 1601 adicionada a carga com sucesso!"))) << Texto(t).toStdString();
+        EXPECT_FALSE(Texto(t).contains(QStringLiteral("Erro no envio"))) << Texto(t).toStdString();
+        EXPECT_EQ(t.btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || PROTOCOLO_INTEGRACAO || ':' || PROTOCOLO_INTEGRACAO_CARGA "
+                                          "FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000 ORDER BY SEQUENCIAL_PEDIDO")),
+              (QStringList{"2000:8801:7700", "2601:8802:7700"}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT PROTOCOLO_INTEGRACAO FROM NORVA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000")),
+              QStringList{"7700"});
+    EXPECT_EQ(Log("RESOLVE_INTEGRACAO"), (QStringList{"0", "0"}));
+    EXPECT_EQ(Log("MENSAGEM_RETORNO"), (QStringList{QStringLiteral("200 - Integração realizada com sucesso!"), QStringLiteral("500 - Recusada 2")}));
+    EXPECT_EQ(Log("IDENTIFICADOR").last(), QStringLiteral("Adicionar Cargar: Romaneio(1000) Nota Fiscal (1601) Protocolo Integracao (8802)"));
 }
 
 // The log's rows of one invoice: a first failure inserts a pending row, a second one

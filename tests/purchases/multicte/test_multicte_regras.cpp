@@ -62,7 +62,8 @@ TEST(RegrasMultiCTe, ReplyCodesByOperation)
     } casos[] = {
         {"AdicionarCarga", 200, true},        {"AdicionarCarga", 299, true},
         {"AdicionarCarga", 199, false},       {"AdicionarCarga", 300, false},
-        {"AdicionarCarga", 0, false},         {"AdicionarCarga", 500, false},
+        {"AdicionarCarga", 0, false},         {"AdicionarCarga", 500, true},
+        {"AdicionarCarga", 501, false},
         {"SolicitarCancelamentoDaCarga", 250, true}, {"SolicitarCancelamentoDaCarga", 0, false},
         {"ConsultarDetalhesCancelamentoDaCarga", 500, false},
         {"IntegrarNotasFiscais", 200, true},  {"IntegrarNotasFiscais", 500, true},
