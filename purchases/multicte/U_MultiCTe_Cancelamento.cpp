@@ -28,10 +28,11 @@ QString LetraCancelamentoMultiCTe(RetornoSolicitacaoCancelamento s)
     return QStringLiteral("E");
 }
 
-// The log row of a cancellation call is kept under the load's protocol.
-QString IdentificadorCancelamentoMultiCTe(const char* operacao, double romaneio, int protocolo)
+// The log row of a cancellation call is kept under the load list, named by the operation,
+// the load list and the load's protocol.
+QString IdentificadorCancelamentoMultiCTe(const QString& operacao, double romaneio, int protocolo)
 {
-    return QString::fromLatin1(operacao) + QStringLiteral(": Romaneio(") + FloatToStr(romaneio) + QStringLiteral(") Protocolo Carga (") +
+    return operacao + QStringLiteral(": Romaneio(") + FloatToStr(romaneio) + QStringLiteral(") Protocolo Integracao (") +
            QString::number(protocolo) + QStringLiteral(")");
 }
 }  // namespace
@@ -67,12 +68,12 @@ void TF_MultiCTe::SolicitaCancelamentoCarga(int protocolo, const QString& motivo
     const int codigo = retorno ? retorno->Get_CodigoMensagem() : 0;
     const QString mensagem = retorno ? retorno->Get_Mensagem() : QString();
     const QString recurso = QStringLiteral("SolicitarCancelamentoDaCarga");
-    const QString identificador = IdentificadorCancelamentoMultiCTe("Solicitar Cancelamento", SequencialRomaneio(), protocolo);
+    const QString identificador = IdentificadorCancelamentoMultiCTe(recurso, SequencialRomaneio(), protocolo);
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
-        GravaLogIntegracao(recurso, QString::number(protocolo), true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
+        GravaLogIntegracao(recurso, FloatToStr(SequencialRomaneio()), true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
     }
-    GravaLogIntegracao(recurso, QString::number(protocolo), false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
+    GravaLogIntegracao(recurso, FloatToStr(SequencialRomaneio()), false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
     exibirLog(QStringLiteral("Cancelamento de Carga realizada com sucesso!"), clGreen);
     exibirLog(QStringLiteral(" "), clBlack);
     AbreRomaneioMultiCTe();
@@ -95,12 +96,12 @@ void TF_MultiCTe::ConsultaCancelamentoCarga(int protocolo)
     const int codigo = retorno ? retorno->Get_CodigoMensagem() : 0;
     const QString mensagem = retorno ? retorno->Get_Mensagem() : QString();
     const QString recurso = QStringLiteral("ConsultarDetalhesCancelamentoDaCarga");
-    const QString identificador = IdentificadorCancelamentoMultiCTe("Consultar Cancelamento", SequencialRomaneio(), protocolo);
+    const QString identificador = IdentificadorCancelamentoMultiCTe(recurso, SequencialRomaneio(), protocolo);
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
-        GravaLogIntegracao(recurso, QString::number(protocolo), true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
+        GravaLogIntegracao(recurso, FloatToStr(SequencialRomaneio()), true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
     }
-    GravaLogIntegracao(recurso, QString::number(protocolo), false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
+    GravaLogIntegracao(recurso, FloatToStr(SequencialRomaneio()), false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
     exibirLog(QStringLiteral("Consulta do Cancelamento de Carga realizada com sucesso!"), clGreen);
     exibirLog(QStringLiteral(" "), clBlack);
     const auto& c = retorno->Get_Objeto();

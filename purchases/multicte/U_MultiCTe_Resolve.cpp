@@ -65,7 +65,7 @@ std::unique_ptr<WSNFe::TokenNF2> TF_MultiCTe::EnviaXMLNFe(double idNotaFiscal, d
     const QString mensagem = retorno->Get_Mensagem();
     const QString recurso = QStringLiteral("EnviarArquivoXMLNFe");
     const QString chave = FloatToStr(idNotaFiscal);
-    const QString identificador = QStringLiteral("Enviar XML NFe: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Nota Fiscal (") +
+    const QString identificador = QStringLiteral("EnviarArquivoXMLNFe: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Nota Fiscal(") +
                                   numero + QStringLiteral(")");
     // A refused reply is logged and raised.
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
@@ -103,8 +103,9 @@ void TF_MultiCTe::IntegraNotaFiscal(const WSNFe::Protocolos4& protocolos, const 
     const QString mensagem = retorno ? retorno->Get_Mensagem() : QString();
     const QString recurso = QStringLiteral("IntegrarNotasFiscais");
     const QString chave = FloatToStr(sequencialPedido);
-    const QString identificador = QStringLiteral("Integrar Nota Fiscal: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Pedido (") +
-                                  chave + QStringLiteral(")");
+    const QString identificador = QStringLiteral("IntegrarNotasFiscais: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Pedido(") +
+                                  chave + QStringLiteral(") Protocolo Integracao (") + QString::number(protocolos.Get_protocoloIntegracaoPedido()) +
+                                  QStringLiteral(")");
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
         GravaLogIntegracao(recurso, chave, true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
@@ -137,15 +138,17 @@ void TF_MultiCTe::BaixaCTesCarga()
     const int codigo = retorno->Get_CodigoMensagem();
     const QString mensagem = retorno->Get_Mensagem();
     const QString recurso = QStringLiteral("BuscarCTesPorCarga");
-    const QString identificador = QStringLiteral("Buscar CTes por Carga: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Protocolo Carga (") +
+    const QString identificador = QStringLiteral("BuscarCTesPorCarga: Romaneio(") + FloatToStr(SequencialRomaneio()) + QStringLiteral(") Protocolo Integracao (") +
                                   QString::number(protocolo) + QStringLiteral(")");
-    // The reply carries every document's XML and PDF: the log keeps only the request.
-    FXMLResponse->clear();
+    // A refused fetch is logged with its reply.
+    const QString romaneio = FloatToStr(SequencialRomaneio());
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
-        GravaLogIntegracao(recurso, QString::number(protocolo), true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
+        GravaLogIntegracao(recurso, romaneio, true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
     }
-    GravaLogIntegracao(recurso, QString::number(protocolo), false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
+    // An accepted one carries every document's XML and PDF: its log keeps only the request.
+    FXMLResponse->clear();
+    GravaLogIntegracao(recurso, romaneio, false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
     exibirLog(QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), clGreen);
     exibirLog(QStringLiteral(" "), clBlack);
     const auto& pagina = retorno->Get_Objeto();
@@ -185,14 +188,15 @@ void TF_MultiCTe::BaixaMDFesCarga()
     const int codigo = retorno->Get_CodigoMensagem();
     const QString mensagem = retorno->Get_Mensagem();
     const QString recurso = QStringLiteral("BuscarMDFesPorCarga");
-    const QString identificador = QStringLiteral("Buscar MDFes por Carga: Romaneio(") + FloatToStr(SequencialRomaneio()) +
-                                  QStringLiteral(") Protocolo Carga (") + QString::number(protocolo) + QStringLiteral(")");
-    FXMLResponse->clear();
+    const QString identificador = QStringLiteral("BuscarMDFesPorCarga: Romaneio(") + FloatToStr(SequencialRomaneio()) +
+                                  QStringLiteral(") Protocolo Integracao (") + QString::number(protocolo) + QStringLiteral(")");
+    const QString romaneio = FloatToStr(SequencialRomaneio());
     if (!CodigoRetornoAceitoMultiCTe(recurso, codigo)) {
-        GravaLogIntegracao(recurso, QString::number(protocolo), true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
+        GravaLogIntegracao(recurso, romaneio, true, MensagemRetornoMultiCTe(codigo, mensagem, false), identificador);
         throw Exception(ErroRetornoMultiCTe(codigo, mensagem));
     }
-    GravaLogIntegracao(recurso, QString::number(protocolo), false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
+    FXMLResponse->clear();
+    GravaLogIntegracao(recurso, romaneio, false, MensagemRetornoMultiCTe(codigo, mensagem, true), identificador);
     exibirLog(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), clGreen);
     exibirLog(QStringLiteral(" "), clBlack);
     const auto& pagina = retorno->Get_Objeto();
@@ -266,10 +270,9 @@ QString TF_MultiCTe::SalvaPDFTemporario(double chave, int tipo)
     auto q = Consulta(tipo == 0 ? MultiCTeSQL::PdfCTe() : MultiCTeSQL::PdfMDFe(), {{"ID_DOCUMENTO", Variant(chave)}});
     if (q->IsEmpty()) return QString();
     const QString nome = TextoCampo(*q, CampoResolveMultiCTe("NOME_ARQUIVO")).trimmed();
+    // Written to the temporary folder; a document stored without its PDF gives an empty file,
+    // which goes to the merge with the others.
     const QByteArray arquivo = q->FieldByName(CampoResolveMultiCTe("ARQUIVO")).AsBytes();
-    // A document the platform sent without its PDF would merge as an empty page set: it is named instead.
-    if (arquivo.isEmpty()) throw Exception(QStringLiteral("O arquivo PDF do documento ") + nome + QStringLiteral(" não foi recebido da plataforma."));
-    // Written to the temporary folder.
     const QString caminho = QDir(PastaTemporaria()).filePath(nome + QStringLiteral(".PDF"));
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(arquivo) != arquivo.size())

@@ -34,6 +34,7 @@
 #include <array>
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <functional>
@@ -62,7 +63,7 @@ struct PlataformaTeste {
     // Resolve: the uploads and integrations received, their reply codes, and the documents the
     // fetches return (members of the page, as the test writes them).
     QList<QByteArray> envios, integracoes;
-    int codigoEnvio = 200, codigoIntegracao = 200, buscasCTe = 0, buscasMDFe = 0;
+    int codigoEnvio = 200, codigoIntegracao = 200, codigoBuscaCTe = 200, buscasCTe = 0, buscasMDFe = 0;
     bool envioSemResultado = false;  // the upload's reply holds its wrapper only
     QByteArray paginaCTe = "<a:Itens/><a:NumeroTotalDeRegistro>0</a:NumeroTotalDeRegistro>";
     QByteArray paginaMDFe = "<a:Itens/><a:NumeroTotalDeRegistro>0</a:NumeroTotalDeRegistro>";
@@ -92,7 +93,7 @@ struct PlataformaTeste {
             }
             if (r.body.contains("<BuscarCTesPorCarga")) {
                 ++buscasCTe;
-                resp.body = CargoReply(QStringLiteral("BuscarCTesPorCarga"), codigoMensagem(200, "") + "<a:Objeto>" + paginaCTe + "</a:Objeto>");
+                resp.body = CargoReply(QStringLiteral("BuscarCTesPorCarga"), codigoMensagem(codigoBuscaCTe, "Carga desconhecida") + "<a:Objeto>" + paginaCTe + "</a:Objeto>");
                 return resp;
             }
             if (r.body.contains("<BuscarMDFesPorCarga")) {
@@ -797,7 +798,7 @@ TEST_F(MultiCTeEmbutido, CancellationStoresThePlatformsAnswer)
     // Each concluded call its own log row, under the load's protocol.
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_INTEGRACAO_RECURSO || ':' || CHAVE || ':' || SITUACAO || ':' || COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG "
                                           "WHERE ID_INTEGRACAO_RECURSO IN (42, 43) GROUP BY ID_INTEGRACAO_RECURSO, CHAVE, SITUACAO ORDER BY 1")),
-              (QStringList{QStringLiteral("42:7700:Integração Concluída:4"), QStringLiteral("43:7700:Integração Concluída:4")}));
+              (QStringList{QStringLiteral("42:1000:Integração Concluída:4"), QStringLiteral("43:1000:Integração Concluída:4")}));
 }
 
 // The reason needs 20 characters, its line break counted: 17 on one line is refused and the
@@ -1073,6 +1074,45 @@ TEST_F(MultiCTeEmbutido, ResolveTakesCode500AsSuccess)
               QStringList{QString::fromUtf8("Integração Concluída:500 - Falha interna")});
 }
 
+// Each call of "Resolve" and "Cancela" is logged under its own key (the invoice for the upload,
+// the order for the integration, the load list for the fetches and the cancellation) and named
+// by its operation; a refused fetch keeps the platform's reply in its pending row, and an
+// accepted one drops it.
+TEST_F(MultiCTeEmbutido, EachCallIsLoggedUnderItsKeyAndName)
+{
+    CargaParaResolver(demo);
+    plataforma.codigoBuscaCTe = 404;
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        EXPECT_TRUE(Texto(t).contains(QStringLiteral("Código Retorno: 404 Mensagem: Carga desconhecida"))) << Texto(t).toStdString();
+    });
+    faturamento.reset();
+    const QStringList pendente = demo.Valores(QStringLiteral("SELECT CHAVE || '|' || RESOLVE_INTEGRACAO || '|' || JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG "
+                                                             "WHERE ID_INTEGRACAO_RECURSO = 46"));
+    ASSERT_EQ(pendente.size(), 1);
+    EXPECT_TRUE(pendente[0].startsWith(QStringLiteral("1000|1|"))) << pendente[0].toStdString();
+    EXPECT_TRUE(pendente[0].contains(QStringLiteral("Carga desconhecida"))) << "the refused reply is kept";
+    plataforma.codigoBuscaCTe = 200;
+    modal.On(QStringLiteral("TF_MultiCTeMotivoCancelamento"), Motivo(QStringLiteral("Pedido desistiu da compra")));
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        ASSERT_TRUE(t.btnCancelaNFe->Enabled());
+        t.btnCancelaNFe->Click();
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_INTEGRACAO_RECURSO || '|' || CHAVE || '|' || IDENTIFICADOR || '|' || RESOLVE_INTEGRACAO || '|' || "
+                                          "JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO <> 41 ORDER BY ID_INTEGRACAO_LOG")),
+              (QStringList{QStringLiteral("44|7000|EnviarArquivoXMLNFe: Romaneio(1000) Nota Fiscal(1500)|0|") + demo.Valores(QStringLiteral(
+                               "SELECT JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 44")).value(0),
+                           QStringLiteral("45|2000|IntegrarNotasFiscais: Romaneio(1000) Pedido(2000) Protocolo Integracao (8801)|0|") + demo.Valores(QStringLiteral(
+                               "SELECT JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 45")).value(0),
+                           QStringLiteral("46|1000|BuscarCTesPorCarga: Romaneio(1000) Protocolo Integracao (7700)|0| "),
+                           QStringLiteral("47|1000|BuscarMDFesPorCarga: Romaneio(1000) Protocolo Integracao (7700)|0| "),
+                           QStringLiteral("42|1000|SolicitarCancelamentoDaCarga: Romaneio(1000) Protocolo Integracao (7700)|0|") + demo.Valores(QStringLiteral(
+                               "SELECT JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 42")).value(0),
+                           QStringLiteral("43|1000|ConsultarDetalhesCancelamentoDaCarga: Romaneio(1000) Protocolo Integracao (7700)|0|") + demo.Valores(QStringLiteral(
+                               "SELECT JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 43")).value(0)}));
+}
+
 namespace {
 // A one-page PDF saying `texto`.
 QByteArray PdfMultiCTe(const QString& texto)
@@ -1113,8 +1153,8 @@ void GuardaPdf(const QString& sql, const QByteArray& pdf)
 }  // namespace
 
 // The document commands: the marked rows' CT-e or the load's MDF-e written to the temporary
-// folder, merged into Merge.pdf and printed or opened; no mark, or a document stored without its
-// PDF, is reported and nothing is opened.
+// folder, merged into Merge.pdf and printed or opened; no mark is reported, a document stored
+// without its PDF is an empty file the merge refuses, and nothing is opened.
 TEST_F(MultiCTeEmbutido, DocumentsAreMergedAndOpenedOrPrinted)
 {
     CargaEnviada(demo);
@@ -1150,10 +1190,15 @@ TEST_F(MultiCTeEmbutido, DocumentsAreMergedAndOpenedOrPrinted)
         EXPECT_EQ(comandos->iniciados[0].Program, ShellOpenCommand(unido).Program);
         EXPECT_TRUE(QFile::exists(QDir(PastaTemporaria()).filePath(QStringLiteral("MDFe_12.PDF"))));
         EXPECT_TRUE(Texto(t).isEmpty());
-        // A CT-e stored without its PDF is named, never merged as an empty file.
+        // A CT-e stored without its PDF gives an empty file, which goes to the merge like any
+        // other: the merge names it.
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_PDF = NULL WHERE ID_ITEM_MULTICTE = 60"));
         t.btnVisualizaCTe->Click();
-        EXPECT_EQ(Texto(t), QStringLiteral(" \nErro ao Visualizar CTe. (\nO arquivo PDF do documento CTe_77 não foi recebido da plataforma.\n)"));
+        const QString vazio = QDir(PastaTemporaria()).filePath(QStringLiteral("CTe_77.PDF"));
+        EXPECT_TRUE(QFile::exists(vazio));
+        EXPECT_EQ(QFileInfo(vazio).size(), 0);
+        EXPECT_TRUE(Texto(t).startsWith(QStringLiteral(" \nErro ao Visualizar CTe. (\n")));
+        EXPECT_TRUE(Texto(t).contains(QStringLiteral("CTe_77.PDF"))) << Texto(t).toStdString();
         EXPECT_EQ(comandos->iniciados.size(), 1u);
         EXPECT_EQ(impressoras->Jobs.size(), 1u);
     });
