@@ -4,8 +4,9 @@
 // code with the platform's entry category, ledger account and cost object, and every refusal
 // or error lands on the order row (CTE_LOG_ERROS), where the purchase-invoice browser shows it.
 //
-// A CT-e is registered among the documents addressed to the company only once its purchase
-// invoice is written: a refused one is tried again by the next "Resolve".
+// Each CT-e is registered among the documents addressed to the company before its settings are
+// checked, so this command never imports a registered key again, refused or not: a refused one
+// is left to the purchase-invoice browser, which lists it with the order's note.
 #include "purchases/multicte/U_MultiCTe.h"
 #include "purchases/multicte/U_MultiCTe_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -209,15 +210,22 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
         try {
             auto registrado = Consulta(MultiCTeSQL::ContaCTeRegistrado(), {{"chave", Variant(chave)}});
             if (NumeroCampo(*registrado, CampoImportacaoMultiCTe("N")) > 0) continue;
+            // Registered under the company that sent the load, with the outgoing invoice's total.
+            ExecutaTransacao(MultiCTeSQL::RegistraCTe(),
+                             {{"chave", Variant(chave)},
+                              {"codigo_empresa", empresaNota},
+                              {"dhemi", emissao.IsNullOrEmpty() ? Variant() : Variant(emissao.ToDateTime().DatePart())},
+                              {"serie", serie},
+                              {"nnf", numero},
+                              {"situacao_nfe", situacao},
+                              {"valor_total", Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("VALOR_TOTAL")).Value()},
+                              {"cnpj_emitente", Q_Remetente.Active() && !Q_Remetente.IsEmpty() ? Q_Remetente.FieldByName(CampoImportacaoMultiCTe("CNPJ_CPF")).Value() : Variant()},
+                              {"nome_emitente", Q_Remetente.Active() && !Q_Remetente.IsEmpty() ? Q_Remetente.FieldByName(CampoImportacaoMultiCTe("RAZAO_SOCIAL")).Value() : Variant()},
+                              {"webservice_retorno", Variant(QStringLiteral("Inserção Multi Cte"))}});
         } catch (const std::exception& e) {
             GravaLogErroMultiCTE(protocolo, MensagemMultiCTe(e));
             continue;
         }
-        const auto notaGravada = [&] {
-            auto nota = Consulta(MultiCTeSQL::NotaEntradaDoCTe(), {{"chave", Variant(chave)}});
-            return NumeroCampo(*nota, CampoImportacaoMultiCTe("N")) > 0;
-        };
-        bool gravada = false;
         try {
             // The import's start in the log.
             exibirLog(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), clBlack);
@@ -247,54 +255,19 @@ bool TF_MultiCTe::ImportaCTesAutorizados()
                               QStringLiteral("Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."));
             // The CT-e imported.
             FErroImportacaoCTe = false;
-            DocXMLCTe.reset();
             ImportaXmlMultiCTE(Q_Romaneio.FieldByName(CampoImportacaoMultiCTe("CODIGO_EMPRESA")).Value(), chave,
                                Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("NUMERO_DOCUMENTO")).Value());
-            gravada = notaGravada();
-            // A form that came back without writing the invoice did not import it.
-            if (!gravada && !FErroImportacaoCTe)
-                throw Exception(QStringLiteral("A Nota Fiscal de Entrada do CTe ") + chave + QStringLiteral(" não foi gravada."));
+            // The import's success in the log, unless it ended with a note.
+            if (!FErroImportacaoCTe) {
+                exibirLog(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), clGreen);
+                exibirLog(QStringLiteral(" "), clBlack);
+            }
         } catch (const std::exception& e) {
             FErroImportacaoCTe = true;
-            // A failure after the form's commit leaves the invoice written: it is registered all the same.
-            try {
-                GravaLogErroMultiCTE(protocolo, MensagemMultiCTe(e));
-                gravada = gravada || notaGravada();
-            } catch (...) {
-            }
+            GravaLogErroMultiCTE(protocolo, MensagemMultiCTe(e));
             exibirLog(QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), clRed);
             exibirLog(QStringLiteral(" "), clBlack);
         }
-        if (!gravada) continue;
-        // Registered once its invoice is written, with the CT-e's own issuer and value.
-        try {
-            const auto documento = [&](const std::function<QString(procCTe_v200::IXMLCteProc&)>& ler) {
-                if (!DocXMLCTe) return Variant();
-                const QString v = ler(*DocXMLCTe).trimmed();
-                return v.isEmpty() ? Variant() : Variant(v);
-            };
-            const Variant cnpj = documento([](procCTe_v200::IXMLCteProc& d) { return d.Get_CTe()->Get_infCte()->Get_emit()->Get_CNPJ(); });
-            const Variant nome = documento([](procCTe_v200::IXMLCteProc& d) { return d.Get_CTe()->Get_infCte()->Get_emit()->Get_xNome(); });
-            const Variant total = documento([](procCTe_v200::IXMLCteProc& d) { return d.Get_CTe()->Get_infCte()->Get_vPrest()->Get_vTPrest(); });
-            ExecutaTransacao(MultiCTeSQL::RegistraCTe(),
-                             {{"chave", Variant(chave)},
-                              {"codigo_empresa", empresaNota},
-                              {"dhemi", emissao.IsNullOrEmpty() ? Variant() : Variant(emissao.ToDateTime().DatePart())},
-                              {"serie", serie},
-                              {"nnf", numero},
-                              {"situacao_nfe", situacao},
-                              {"valor_total", total.IsNull() ? Variant() : Variant(ValorDocumento(total.ToString()))},
-                              {"cnpj_emitente", cnpj},
-                              {"nome_emitente", nome},
-                              {"webservice_retorno", Variant(QStringLiteral("Inserção Multi Cte"))}});
-        } catch (const std::exception& e) {
-            GravaLogErroMultiCTE(protocolo, MensagemMultiCTe(e));
-            continue;
-        }
-        // The import's success in the log.
-        if (FErroImportacaoCTe) continue;
-        exibirLog(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), clGreen);
-        exibirLog(QStringLiteral(" "), clBlack);
     }
     return true;
 }

@@ -423,12 +423,7 @@ QString RegistraCTe()
         "   webservice_retorno, data_hora_criacao)\n"
         "VALUES\n"
         "  (:chave, :codigo_empresa, :dhemi, 'CTE', :serie, :nnf, :situacao_nfe, :valor_total, :cnpj_emitente, :nome_emitente,\n"
-        "   'N', 'N', 'N', 'N', 'N', :webservice_retorno, sysdate)");
-}
-
-QString NotaEntradaDoCTe()
-{
-    return QStringLiteral("SELECT count(1) n FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :chave");
+        "   'S', 'S', 'S', 'N', 'N', :webservice_retorno, sysdate)");
 }
 
 }  // namespace MultiCTeSQL

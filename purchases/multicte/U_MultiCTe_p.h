@@ -31,5 +31,4 @@ QString ParametroMultiCte();
 QString ParametrosEDoc();
 QString ContaCTeRegistrado();
 QString RegistraCTe();
-QString NotaEntradaDoCTe();
 }  // namespace MultiCTeSQL

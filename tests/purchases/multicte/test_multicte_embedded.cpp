@@ -294,7 +294,6 @@ TEST_F(MultiCTeEmbutido, EveryStatementPreparesOnTheStandIn)
         {"ParametrosEDoc", MultiCTeSQL::ParametrosEDoc()},
         {"ContaCTeRegistrado", MultiCTeSQL::ContaCTeRegistrado()},
         {"RegistraCTe", MultiCTeSQL::RegistraCTe()},
-        {"NotaEntradaDoCTe", MultiCTeSQL::NotaEntradaDoCTe()},
     };
     for (const auto& [nome, sql] : textos) EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << nome;
 }
@@ -1273,8 +1272,9 @@ int Registros(DemoEmbutido& demo, const QString& chave)
 
 // The road: the platform issues the CT-e 3.00 of the demo load's order on the day the automatic
 // entry-tax rules start; "Resolve" fetches it and imports it through the third import form
-// without a dialog or a modal window; the CT-e is registered with the carrier as its issuer, the
-// purchase-invoice browser lists the new invoice, and a second "Resolve" leaves it alone.
+// without a dialog or a modal window; the CT-e is registered under the company that sent the load
+// with the outgoing invoice's total, the purchase-invoice browser lists the new invoice, and a
+// second "Resolve" leaves it alone.
 TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
 {
     // The automatic entry-tax rules start on the day the CT-e is issued.
@@ -1315,7 +1315,8 @@ TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") +
                            kChaveCTe77 + QLatin1Char('\'')),
               QStringList{QStringLiteral("CTe/503/450")});
-    // The registration names the carrier and its freight, and claims no confirmation or download.
+    // The registration names the company and the outgoing invoice's total, confirmed, downloaded
+    // and exported.
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || TO_CHAR(DHEMI, 'DD/MM/YYYY HH24:MI') || '|' || TIPO_CONSULTA || '|' || SERIE || '|' || "
                                           "NNF || '|' || SITUACAO_NFE || '|' || VALOR_TOTAL || '|' || CNPJ_EMITENTE || '|' || NOME_EMITENTE || '|' || "
                                           "CIENCIAOPERACAO_CONFIRMADA || XML_DOWNLOAD || XML_EXPORTADO || ARQUIVO_XML_INVALIDO || CHAVE_IMPORTADAMANUAL || '|' || "
@@ -1323,7 +1324,7 @@ TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
                                           "FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '") +
                            kChaveCTe77 + QLatin1Char('\'')),
               QStringList{demo.Hoje().ToQDateTime().toString(QStringLiteral("1|dd/MM/yyyy 00:00")) +
-                          QStringLiteral("|CTE|1|77|A|450|55666777000144|TRANSPORTES RODOFRIO LTDA|NNNNN|Inserção Multi Cte|10:30|") +
+                          QStringLiteral("|CTE|1|77|A|3145|11.444.777/0001-61|FRIGORIFICO VALE DO CAPIM LTDA|SSSNN|Inserção Multi Cte|10:30|") +
                           demo.Valores(QStringLiteral("SELECT MAX(ID_MDECONSULTARETORNO) FROM NORVA_FIS.MDE_CONSULTARETORNO")).value(0)});
     // The module's handler is the one it had before the import.
     ASSERT_TRUE(Application->OnException);
@@ -1358,7 +1359,7 @@ void SegundoCTe(DemoEmbutido& demo, const QString& xml = QString())
 // The settings are checked in their order before each CT-e; the first refusal is the order's note
 // and ends "Resolve" (the second order is not tried, the load's status is still asked); a CT-e
 // issued on the day the automatic rules start passes, and a cost object is required only of an
-// account with cost centres. Nothing is registered without an invoice.
+// account with cost centres. Each CT-e is registered before its settings are checked.
 TEST_F(MultiCTeEmbutido, EachSettingRefusesInItsOrderAndEndsTheCommand)
 {
     OutraNota(1, "A");
@@ -1387,6 +1388,7 @@ TEST_F(MultiCTeEmbutido, EachSettingRefusesInItsOrderAndEndsTheCommand)
                                     "WHERE CODIGO_EMPRESA = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 60"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = 'anterior' WHERE ID_ITEM_MULTICTE IN (60, 61)"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE IN ('%1', '%2')").arg(kChaveCTe77, kChaveCTe78));
         if (c.preparo) demo.Executa(QString::fromUtf8(c.preparo));
         const int situacoes = plataforma.situacoes;
         AbreMultiCTe([&](TF_MultiCTe& t) {
@@ -1406,7 +1408,8 @@ TEST_F(MultiCTeEmbutido, EachSettingRefusesInItsOrderAndEndsTheCommand)
             EXPECT_EQ(NotaCTe(demo, 60), SemXml(kChaveCTe77));
             EXPECT_EQ(NotaCTe(demo, 61), SemXml(kChaveCTe78));
         }
-        EXPECT_EQ(Registros(demo, kChaveCTe77) + Registros(demo, kChaveCTe78), 0);
+        EXPECT_EQ(Registros(demo, kChaveCTe77), 1) << "registered before its checks";
+        EXPECT_EQ(Registros(demo, kChaveCTe78), c.recusa ? 0 : 1);
     }
 }
 
@@ -1455,9 +1458,9 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
 
 // What cannot be imported leaves its reason on the order row and no invoice: no stored XML, a
 // broken XML, the import form's refusal (a carrier the company does not know), each with the
-// application's handler back as it was. Nothing is registered, so the next "Resolve" tries the
-// CT-e again and, with its document in order, imports it.
-TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsTriedAgain)
+// application's handler back as it was. The CT-e is registered all the same, so the next "Resolve"
+// passes it over even with its document in order; only without its registration is it imported.
+TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsNotTriedAgain)
 {
     CargaComCTe(demo, QString());
     const QString xml = XmlCTe77(demo);
@@ -1476,6 +1479,7 @@ TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsTriedAgain)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         GuardaCTe(60, kChaveCTe77, 77, c.documento);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '%1'").arg(kChaveCTe77));
         bool anterior = false;
         Application->OnException = [&](const Exception&) { anterior = true; };
         AbreMultiCTe([&](TF_MultiCTe& t) {
@@ -1492,14 +1496,26 @@ TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsTriedAgain)
         if (c.documento.startsWith(QLatin1String("<cteProc versao")))
             EXPECT_TRUE(nota.endsWith(QStringLiteral(" - Chave de Acesso: ") + kChaveCTe77)) << nota.toStdString();
         EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 0);
-        EXPECT_EQ(Registros(demo, kChaveCTe77), 0);
+        EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
         ASSERT_TRUE(Application->OnException);
         Application->OnException(Exception(QStringLiteral("x")));
         EXPECT_TRUE(anterior) << "the handler in force before the import is back";
         Application->OnException = nullptr;
         EXPECT_FALSE(ImportacaoAutomatica);
     }
+    // The document in order: the registered key is passed over, its last note kept.
     GuardaCTe(60, kChaveCTe77, 77, xml);
+    const QString ultima = NotaCTe(demo, 60);
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        EXPECT_FALSE(Texto(t).contains(QStringLiteral("Iniciando importação"))) << Texto(t).toStdString();
+    });
+    faturamento.reset();
+    EXPECT_EQ(NotaCTe(demo, 60), ultima);
+    EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 0);
+    EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
+    // Without its registration it is imported.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '%1'").arg(kChaveCTe77));
     AbreMultiCTe([&](TF_MultiCTe& t) {
         t.btnResolveNFe->Click();
         EXPECT_TRUE(Texto(t).contains(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."))) << Texto(t).toStdString();
@@ -1568,7 +1584,8 @@ TEST_F(MultiCTeEmbutido, TheStoredCTeIsImportedAfterAConsultationOrAFailedFirstP
 
 // The platform hands on the carrier's CT-e: "Resolve" makes it a purchase invoice with its
 // payable title only as the carrier signed it under a trusted authority; a changed or unsigned
-// one is the order's note, naming it and why, and no invoice, title or registration is written.
+// one is the order's note, naming it and why, and no invoice or title is written (the key is
+// registered before the check, as every CT-e the command meets).
 TEST_F(MultiCTeEmbutido, OnlyTheCTeItsCarrierSignedBecomesAPurchaseInvoice)
 {
     static CertificadosRecebidos certs;
@@ -1581,6 +1598,7 @@ TEST_F(MultiCTeEmbutido, OnlyTheCTeItsCarrierSignedBecomesAPurchaseInvoice)
     for (const TCasoRecebido* c : {&casos[1], &casos[2], &casos[0]}) {
         SCOPED_TRACE(c->nome);
         GuardaCTe(60, kChaveCTe77, 77, QString::fromUtf8(c->bytes));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '%1'").arg(kChaveCTe77));
         const int titulos = Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR"));
         AbreMultiCTe([&](TF_MultiCTe& t) { t.btnResolveNFe->Click(); });
         faturamento.reset();
@@ -1594,7 +1612,7 @@ TEST_F(MultiCTeEmbutido, OnlyTheCTeItsCarrierSignedBecomesAPurchaseInvoice)
         EXPECT_TRUE(nota.startsWith(QStringLiteral("Erro ao importar XML: A CT-e ") + kChaveCTe77)) << nota.toStdString();
         EXPECT_TRUE(nota.contains(c->trecho)) << nota.toStdString();
         EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 0);
-        EXPECT_EQ(Registros(demo, kChaveCTe77), 0);
+        EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
         EXPECT_EQ(Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")), titulos);
     }
 }
