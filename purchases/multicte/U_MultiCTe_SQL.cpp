@@ -80,7 +80,7 @@ QString NotasFiscais()
                "               NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,\n"
                "               SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
                "               E.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST,\n"
-               "               NF.NOME_DEST, NF.CNPJ_CPF_DEST, TRIM(NF.ENDERECO_DEST) LOGRADOURO_DEST,\n"
+               "               NF.NOME_DEST, NF.CNPJ_CPF_DEST, TRIM(NF.LOGRADOURO_DEST) LOGRADOURO_DEST,\n"
                "               NF.NUMERO_DEST, NF.BAIRRO_DEST, NF.CEP_DEST, NF.CODIGO_MUNICIPIO_DEST,\n"
                "               NF.MUNICIPIO_DEST, NF.INSCRICAO_ESTADUAL_DEST, NF.TIPO_DEST,\n"
                "               3 CODIGO_ATIVIDADE_DEST, '0' NUMERO_CARTAO_CIOT_DEST,\n"
@@ -257,6 +257,8 @@ QString Veiculo()
            QStringLiteral(") X\n WHERE X.PLACA_VEICULO IS NOT NULL\n ORDER BY X.ORDEM");
 }
 
+// The items of one invoice, each joined to its material and to every product of that material:
+// the cargo kind of an item is chilled or frozen only when all its material's products are.
 QString ItensNotaFiscal()
 {
     return QStringLiteral(
@@ -267,18 +269,19 @@ QString ItensNotaFiscal()
         "       CASE WHEN X.QTDE_RESFRIADO > 0 AND X.QTDE_RESFRIADO = X.QTDE_LINHAS THEN 'RESFRIADO'\n"
         "            WHEN X.QTDE_CONGELADO > 0 AND X.QTDE_CONGELADO = X.QTDE_LINHAS THEN 'CONGELADO'\n"
         "            ELSE 'MISTA' END descricao_tipo_carga\n"
-        "  FROM (SELECT I.ID_ITEM_NOTA, I.NUMERO_ITEM, I.CODIGO_PRODUTO, I.DESCRICAO, I.QUANTIDADE, I.UNIDADE_MEDIDA,\n"
+        "  FROM (SELECT I.ID_ITEM_NOTA, PR.SEQUENCIAL_PRODUTO, I.CODIGO_PRODUTO, I.DESCRICAO, I.QUANTIDADE, I.UNIDADE_MEDIDA,\n"
         "               I.VALOR_UNITARIO, M.PESO_LIQUIDO, M.PESO_BRUTO, G.codigo_grupo, G.NOME descricao_grupo,\n"
         "               COUNT(*) OVER (PARTITION BY I.ID_ITEM_NOTA) QTDE_LINHAS,\n"
         "               SUM(CASE WHEN UPPER(TC.DESCRICAO) = 'RESFRIADO' THEN 1 ELSE 0 END) OVER (PARTITION BY I.ID_ITEM_NOTA) QTDE_RESFRIADO,\n"
         "               SUM(CASE WHEN UPPER(TC.DESCRICAO) = 'CONGELADO' THEN 1 ELSE 0 END) OVER (PARTITION BY I.ID_ITEM_NOTA) QTDE_CONGELADO\n"
         "          FROM NORVA_NFE.ITEM_NOTA I\n"
-        "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-        "          JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+        "          JOIN NORVA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "          JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PI.CODIGO_MATERIAL\n"
+        "          JOIN NORVA_VEN.PRODUTO PR ON PR.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
         "          JOIN NORVA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
         "          LEFT JOIN NORVA_VEN.TIPO_CONSERVACAO TC ON TC.ID_TIPO_CONSERVACAO = PR.ID_TIPO_CONSERVACAO\n"
         "         WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal) X\n"
-        " ORDER BY X.NUMERO_ITEM, X.ID_ITEM_NOTA");
+        " ORDER BY X.ID_ITEM_NOTA, X.SEQUENCIAL_PRODUTO");
 }
 
 QString RecursoIntegracao()

@@ -176,7 +176,7 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA = TRUNC(SYSDATE) + 0.3 WHERE SEQUENCIAL_ROMANEIO = 1000"));
         // The demo invoice's recipient, the load list's trailers, operation and distance.
         demo.Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 101, NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA', "
-                                    "CNPJ_CPF_DEST = '33666999000127', ENDERECO_DEST = ' RUA DAS PALMEIRAS ', NUMERO_DEST = '250', "
+                                    "CNPJ_CPF_DEST = '33666999000127', LOGRADOURO_DEST = ' RUA DAS PALMEIRAS ', ENDERECO_DEST = 'RUA DO CADASTRO ANTIGO', NUMERO_DEST = '250', "
                                     "BAIRRO_DEST = 'CENTRO', CEP_DEST = '14010000', CODIGO_MUNICIPIO_DEST = 3543402, "
                                     "MUNICIPIO_DEST = 'RIBEIRAO PRETO', INSCRICAO_ESTADUAL_DEST = '797000111', TIPO_DEST = 'J', "
                                     "PESO_BRUTO = 50.125, PESO_LIQUIDO = 48.5 WHERE ID_NOTA_FISCAL = 7000"));
@@ -479,6 +479,7 @@ TEST_F(MultiCTeEmbutido, RequestCarriesTheInvoiceTheVehiclesAndTheProducts)
         {"/carga:Destinatario/*[local-name()='TipoPessoa']", {"Juridica"}},
         {"/carga:Destinatario/*[local-name()='ClienteExterior']", {"false"}},
         {"/carga:Destinatario/*[local-name()='CodigoAtividade']", {"3"}},
+        {"/carga:Destinatario/*[local-name()='Endereco']/*[local-name()='Logradouro']", {"RUA DAS PALMEIRAS"}},
         {"/carga:TransportadoraEmitente/*[local-name()='LiberacaoParaPagamentoAutomatico']", {"true"}},
         {"/carga:TransportadoraEmitente/*[local-name()='RNTRC']", {"01234567"}},
         {"/carga:Veiculo/*[local-name()='Placa']", {"FRG2B45"}},
@@ -503,6 +504,45 @@ TEST_F(MultiCTeEmbutido, RequestCarriesTheInvoiceTheVehiclesAndTheProducts)
     EXPECT_EQ(CargoXPath(segunda, c + QStringLiteral("/carga:Destinatario/*[local-name()='TipoPessoa']")), QStringList{"Juridica"});
     EXPECT_EQ(CargoXPathCount(segunda, c + QStringLiteral("/carga:Produtos/*")), 0);
     EXPECT_EQ(CargoXPathCount(segunda, c + QStringLiteral("/carga:Veiculo/*[local-name()='Reboques']/*")), 2);
+}
+
+// The cargo kind of an item is counted over every product of its material: a material that is
+// also sold frozen makes its item mixed, and the item goes once per product.
+TEST_F(MultiCTeEmbutido, CargoKindIsCountedOverTheProductsOfTheItemsMaterial)
+{
+    const struct {
+        const char* nome;
+        const char* conservacao;  // of the material's second product; nullptr: none
+        QStringList codigos;
+        const char* tipo;
+        const char* descricao;
+    } casos[] = {
+        {"one chilled product", nullptr, {"10010"}, "1", "RESFRIADO"},
+        {"a second product, chilled too", "RESFRIADO", {"10010", "10011"}, "1", "RESFRIADO"},
+        {"a second product, frozen", "CONGELADO", {"10010", "10011"}, "3", "MISTA"},
+    };
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO) VALUES (91, 'Congelado')"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ROMANEIO_MULTICTE"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_MULTICTE"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 95"));
+        if (c.conservacao)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, ID_TIPO_CONSERVACAO) "
+                                        "VALUES (95, '10011', 'PICANHA BOVINA', 1, %1)")
+                             .arg(QLatin1String(c.conservacao) == QLatin1String("CONGELADO") ? 91 : 90));
+        plataforma.cargas.clear();
+        AbreMultiCTe([&](TF_MultiCTe& t) { t.btnEnviarNFe->Click(); });
+        faturamento.reset();
+        ASSERT_EQ(plataforma.cargas.size(), 1);
+        const QString carga = QString::fromLatin1(kCarga);
+        // Each row carries the invoice's own item; the products' count is the rows'.
+        EXPECT_EQ(CargoXPathCount(plataforma.cargas[0], carga + QStringLiteral("/carga:Produtos/*")), c.codigos.size());
+        EXPECT_EQ(CargoXPath(plataforma.cargas[0], carga + QStringLiteral("/carga:TipoCargaEmbarcador/*[local-name()='CodigoIntegracao']")),
+                  QStringList{QLatin1String(c.tipo)});
+        EXPECT_EQ(CargoXPath(plataforma.cargas[0], carga + QStringLiteral("/carga:TipoCargaEmbarcador/*[local-name()='Descricao']")),
+                  QStringList{QLatin1String(c.descricao)});
+    }
 }
 
 // A second trailer that is no registered equipment is not sent; without a tractor no
