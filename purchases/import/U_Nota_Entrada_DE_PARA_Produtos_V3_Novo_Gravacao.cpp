@@ -1,7 +1,8 @@
-// "&Importar": the mapped document written as one purchase invoice. Every refusal comes
-// before the transaction; from its start everything is one unit, committed once, with the
-// document's XML stored inside it; what follows the commit (refreshing the browser, closing
-// the invoice, the manifestation) never undoes the invoice.
+// "&Importar": the mapped document written as one purchase invoice. The category's
+// obligations, the titles' supplier and the transported documents are refused before the
+// transaction; from its start (the mapping, the distribution and the titles checked first)
+// everything is one unit, committed once; what follows the commit (the document's XML, the
+// browser refreshed, the invoice closed, the manifestation) never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/RegrasImportacao.h"
@@ -89,31 +90,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereGravacao()
             Recusa(abertura + QStringLiteral("!\rChave de acesso: ") + chave + QLatin1Char('\r') + fecho, mtError);
         }
     }
-    // The mapping is complete, the entry CFOPs fit, the titles add up to the cent.
-    if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
-    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
-        const bool agrupa = TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-        if (!agrupa) {
-            const std::pair<const char*, const char*> exigidos[] = {
-                {"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
-                {"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
-                {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
-                {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
-                {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
-            for (const auto& [campo, texto] : exigidos)
-                if (TextoCampo(RxMemoryData, QString::fromLatin1(campo)).isEmpty()) Recusa(QString::fromUtf8(texto), kInfo);
-            ValidaCfopParaPorOrigem();
-        }
-        if (TextoCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida")).isEmpty() && vRealizaApontamentoRetornoNotaRemessa == 1)
-            Recusa(QStringLiteral("Existe campo Nota Remessa que deve ser informado."), kInfo);
-    }
-    if (!RxMTitulos.IsEmpty()) {
-        double soma = 0;
-        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
-        if (ValorComparado(NumeroCabecalho(ValorTotal)) != ValorComparado(soma))
-            Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), kInfo);
-    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiImportacao(double)
@@ -155,6 +131,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiImportacao(double)
             // the new invoice is open, and its command must close it.
             detalhe->HabilitaTela(true);
             if (!ImportacaoAutomatica) pnlGerandoNota->Repaint();
+            // The document's XML is kept with the committed invoice, in a step of its own.
+            gravaArquivoXML(NotaGravada);
             // The detail window closes the new invoice; whatever stops it leaves the invoice
             // written, open, and the import says so.
             try {
@@ -184,6 +162,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiImportacao(double)
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalhoNota()
 {
     const bool nfe = TipoDocumentoXML == QLatin1String("NFe");
+    // The checks from here on run inside the save's transaction: a refusal rolls it back and
+    // reaches the caller as the save's failure.
+    // 5. The lines and the distribution as typed.
+    for (TDataSet* t : {static_cast<TDataSet*>(&RxMemoryData), static_cast<TDataSet*>(&RxMDistribuicaoCusto)})
+        if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    // 6. The mapping is complete and the entry CFOPs fit.
+    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara; AgruparMaterial"));
+    for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
+        const bool agrupa = TextoCampo(RxMemoryData, QStringLiteral("AgruparMaterial")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        if (!agrupa) {
+            const std::pair<const char*, const char*> exigidos[] = {
+                {"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
+                {"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
+                {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
+                {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
+                {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
+            for (const auto& [campo, texto] : exigidos)
+                if (TextoCampo(RxMemoryData, QString::fromLatin1(campo)).isEmpty()) Recusa(QString::fromUtf8(texto), kInfo);
+            ValidaCfopParaPorOrigem();
+        }
+        if (TextoCampo(RxMemoryData, QStringLiteral("SequencialNotaSaida")).isEmpty() && vRealizaApontamentoRetornoNotaRemessa == 1)
+            Recusa(QStringLiteral("Existe campo Nota Remessa que deve ser informado."), kInfo);
+    }
     // 7, 8. The distribution of direct-application lines, to the cent.
     rateiaCustoOrdemCompra();
     distribuiCustoMultiCTe();
@@ -203,11 +204,20 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalhoNota()
                     linhas += NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + NumeroCampo(RxMemoryData, QStringLiteral("ValorIcmsST"));
             for (RxMDistribuicaoCusto.First(); !RxMDistribuicaoCusto.Eof(); RxMDistribuicaoCusto.Next())
                 if (TextoCampo(RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")) == m) distribuicao += NumeroCampo(RxMDistribuicaoCusto, QStringLiteral("Valor"));
-            if (ValorComparado(linhas) != ValorComparado(distribuicao))
-                throw Exception(QStringLiteral(" - Valor da Distribuição Financeira ") + QString::number(distribuicao, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-                                + QStringLiteral(" não confere com os itens da nota. Item:") + m + QStringLiteral(" = ")
-                                + QString::number(linhas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+            // Compared as written, to 15 significant digits.
+            const QString textoLinhas = QString::number(linhas, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+            const QString textoDistribuicao = QString::number(distribuicao, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+            if (textoLinhas != textoDistribuicao)
+                throw Exception(QStringLiteral(" - Valor da Distribuição Financeira ") + textoDistribuicao + QStringLiteral(" não confere com os itens da nota. Item:") + m
+                                + QStringLiteral(" = ") + textoLinhas);
         }
+    }
+    // 9. The titles add up to the document, to the cent.
+    if (!RxMTitulos.IsEmpty()) {
+        double soma = 0;
+        for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) soma += NumeroCampo(RxMTitulos, QStringLiteral("Valor"));
+        if (ValorComparado(NumeroCabecalho(ValorTotal)) != ValorComparado(soma))
+            Recusa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), kInfo);
     }
     // 10, 11. The partner.
     double codigoCliente = 0;
@@ -293,8 +303,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosNota(double nota)
     // The referenced documents and the transfer orders' boxes.
     gravaDocumentosRelacionados(nota);
     Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
-    // The document's XML, whole, inside the same transaction.
-    gravaArquivoXML(nota);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiAntesDoCommit(double)

@@ -200,7 +200,10 @@ TEST_F(ImportacaoNFe400, ChaveDoDiaDoImpostoAutomatico)
 
 // ---- the save -----------------------------------------------------------------------------
 
-TEST_F(ImportacaoNFe400, RecusasAntesDaTransacaoNaoGravamNada)
+// A refusal before the transaction (the dates) stops silently; the mapping's and the titles'
+// checks run inside it, so their refusal, after its box, rolls it back and reaches the caller
+// as the save's failure. Nothing is written either way.
+TEST_F(ImportacaoNFe400, RecusasAntesEDentroDaTransacaoNaoGravamNada)
 {
     const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
     auto& i = Abre();
@@ -208,9 +211,10 @@ TEST_F(ImportacaoNFe400, RecusasAntesDaTransacaoNaoGravamNada)
         const char* nome;
         std::function<void()> prepara;
         const char* mensagem;
+        bool dentro;  // refused inside the transaction
     };
     const Caso casos[] = {
-        {"entrada amanhã", [&] { Confirma(i, demo.Hoje() + 1); }, "Operação não realizada! Data Entrada não pode ser superior a data atual."},
+        {"entrada amanhã", [&] { Confirma(i, demo.Hoje() + 1); }, "Operação não realizada! Data Entrada não pode ser superior a data atual.", false},
         {"títulos de um centavo a mais",
          [&] {
              Confirma(i, demo.Hoje());
@@ -219,7 +223,7 @@ TEST_F(ImportacaoNFe400, RecusasAntesDaTransacaoNaoGravamNada)
              i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(600.01);
              i.RxMTitulos.Post();
          },
-         "Valor dos Títulos não confere com os itens da nota."},
+         "Valor dos Títulos não confere com os itens da nota.", true},
         {"item sem CFOP",
          [&] {
              i.RxMTitulos.First();
@@ -231,14 +235,57 @@ TEST_F(ImportacaoNFe400, RecusasAntesDaTransacaoNaoGravamNada)
              i.RxMemoryData.FieldByName(QStringLiteral("CfopPara")).AsString(QString());
              i.RxMemoryData.Post();
          },
-         "Existe campo Para do CFOP que deve ser informado."},
+         "Existe campo Para do CFOP que deve ser informado.", true},
     };
     for (const Caso& c : casos) {
         c.prepara();
         dialogs.Expect(QString::fromUtf8(c.mensagem));
-        EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << c.nome;
+        if (c.dentro) {
+            try {
+                i.B_GravaClick(i.B_Grava);
+                ADD_FAILURE() << c.nome << ": the save must fail";
+            } catch (const EAbort&) {
+                ADD_FAILURE() << c.nome << ": stopped silently";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Erro ao importar nota 4521 - Operation aborted")) << c.nome;
+            }
+        } else {
+            EXPECT_THROW(i.B_GravaClick(i.B_Grava), EAbort) << c.nome;
+        }
         EXPECT_FALSE(demo.Banco().InTransaction()) << c.nome;
     }
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
+
+// The distribution of a direct-application material is compared with its lines as the totals
+// read to 15 significant digits: a tenth of a cent apart is refused inside the transaction,
+// naming the material and both totals, and nothing is written.
+TEST_F(ImportacaoNFe400, DistribuicaoConfereComOsItensAQuinzeDigitos)
+{
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMemoryData.First();
+    const QString material = i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString();
+    const double linhas = i.RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat() +
+                          i.RxMemoryData.FieldByName(QStringLiteral("ValorIcmsST")).AsFloat();
+    i.RxMemoryData.Edit();
+    i.RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
+    i.RxMemoryData.Post();
+    i.RxMDistribuicaoCusto.Filtered(false);
+    i.RxMDistribuicaoCusto.Append();
+    i.RxMDistribuicaoCusto.FieldByName(QStringLiteral("ProdutoPara")).AsString(material);
+    i.RxMDistribuicaoCusto.FieldByName(QStringLiteral("Valor")).AsFloat(linhas + 0.001);
+    // Left in insert: the save posts it first.
+    const auto texto = [](double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    try {
+        i.B_GravaClick(i.B_Grava);
+        ADD_FAILURE() << "the save must fail";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao importar nota 4521 -  - Valor da Distribuição Financeira ") + texto(linhas + 0.001) +
+                                   QStringLiteral(" não confere com os itens da nota. Item:") + material + QStringLiteral(" = ") + texto(linhas));
+    }
+    EXPECT_FALSE(demo.Banco().InTransaction());
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
 }
 
@@ -333,6 +380,25 @@ TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
               QStringLiteral("1"));
     EXPECT_TRUE(NotaGeradaPorXml);
     EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
+}
+
+// Without the purchase-invoice browser the save commits the invoice and stops there: the
+// document's XML is kept only with the browser, after the commit, and nothing closes the
+// invoice or confirms it to the tax authority.
+TEST_F(ImportacaoNFe400, SemONavegadorANotaFicaGravadaAbertaESemXml)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    F_Nota_Entrada_Novo = nullptr;
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    i.B_GravaClick(i.B_Grava);
+    F_Nota_Entrada_Novo = f.get();
+    ASSERT_GT(i.NotaGravada, 0);
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO || '/' || NVL(LENGTH(ARQUIVO_XML), 0) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") +
+                 QString::number(i.NotaGravada, 'f', 0)),
+              QStringLiteral("A/0"));
+    EXPECT_EQ(sefaz.Metodos().count(QStringLiteral("TspdNFe.EnviarManifestacaoDestinatario")), 0);
 }
 
 TEST_F(ImportacaoNFe400, ChaveJaManifestadaNaoVaiDeNovo)
