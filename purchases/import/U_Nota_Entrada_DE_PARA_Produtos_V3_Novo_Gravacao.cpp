@@ -60,7 +60,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereGravacao()
         Recusa(QStringLiteral("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é Obrigatório."), kInfo);
     if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
         Recusa(QStringLiteral("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é Obrigatório."), kInfo);
-    if (!RxMTitulos.IsEmpty() && NumeroCampo(RxMTitulos, QStringLiteral("Fornecedor")) != codFornecNf && !ImportacaoAutomatica) {
+    // Asked also of an import driven by code: only the user may take another supplier's title.
+    if (!RxMTitulos.IsEmpty() && NumeroCampo(RxMTitulos, QStringLiteral("Fornecedor")) != codFornecNf) {
         if (MessageDlg(QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"),
                        mtConfirmation, mbYesNo)
             != mrYes)

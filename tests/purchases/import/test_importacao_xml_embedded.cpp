@@ -289,6 +289,40 @@ TEST_F(ImportacaoNFe400, DistribuicaoConfereComOsItensAQuinzeDigitos)
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
 }
 
+// A title of another supplier than the document's asks for confirmation, also when the save is
+// driven by code; "No" stops before anything is written.
+TEST_F(ImportacaoNFe400, TituloDeOutroFornecedorPedeConfirmacao)
+{
+    const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    i.RxMTitulos.First();
+    i.RxMTitulos.Edit();
+    i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnChange = nullptr;
+    i.RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).AsFloat(i.codFornecNf + 1);
+    i.RxMTitulos.Post();
+    const QString pergunta = QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\rDeseja realmente importar a nota, "
+                                            "sendo o fornecedor do título diferente do fornecedor da nota?");
+    for (const bool automatica : {false, true}) {
+        SCOPED_TRACE(automatica);
+        ImportacaoAutomatica = automatica;
+        dialogs.Expect(pergunta, mrNo);
+        if (!automatica) dialogs.Expect(QStringLiteral("Operação não realizada!"));
+        try {
+            i.B_GravaClick(i.B_Grava);
+            ADD_FAILURE() << "the save must stop";
+        } catch (const EAbort&) {
+            EXPECT_FALSE(automatica);
+        } catch (const Exception& e) {
+            EXPECT_TRUE(automatica);
+            EXPECT_EQ(e.Message(), QStringLiteral("Operação não realizada!"));
+        }
+        ImportacaoAutomatica = false;
+        EXPECT_FALSE(demo.Banco().InTransaction());
+    }
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
+}
+
 TEST_F(ImportacaoNFe400, FalhaNoMeioDesfazTudo)
 {
     const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
