@@ -354,9 +354,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCarga(const IXMLNod
     for (const char* c : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
         if (TField* f = Q_Titulo_Adiantamento.FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral(",0.00"));
     nValotTotalNF = ValorDocumento(ValorTotal, 0);
-    // An advance the supplier was already paid may settle part of the document; an import
-    // driven by code asks nothing and takes none.
-    if (Q_Titulo_Adiantamento.RecordCount() == 1 && !ImportacaoAutomatica) {
+    // An advance the supplier was already paid may settle part of the document: the user is
+    // asked, also when the import is driven by code.
+    if (Q_Titulo_Adiantamento.RecordCount() == 1) {
         if (MessageDlg(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"),
                        mtConfirmation, mbYesNo)
             == mrYes) {
@@ -375,7 +375,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCarga(const IXMLNod
             RxMTitulos.Post();
             InsereClausulaIn(1, Variant(titulo));
         }
-    } else if (Q_Titulo_Adiantamento.RecordCount() > 1 && !ImportacaoAutomatica) {
+    } else if (Q_Titulo_Adiantamento.RecordCount() > 1) {
         if (MessageDlg(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),
                        mtConfirmation, mbYesNo)
             == mrYes) {

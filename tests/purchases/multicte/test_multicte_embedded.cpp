@@ -1565,6 +1565,23 @@ TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsNotTriedAgain)
     EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
 }
 
+// An advance the carrier was already paid is offered to the user also while its CT-e is
+// imported by code; declined, the CT-e is imported with its own title.
+TEST_F(MultiCTeEmbutido, TheCarriersAdvanceIsOfferedAlsoToTheImportByCode)
+{
+    CargaComCTe(demo, QString());
+    GuardaCTe(60, kChaveCTe77, 77, XmlCTe77(demo));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                                "DATA_BAIXA, DATA_VENCIMENTO, SITUACAO_APROVACAO) VALUES (9301, 1, 'ADT-9301', 100, 'A', 503, SYSDATE - 5, SYSDATE, 'A')"));
+    dialogs.Expect(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"), mrNo);
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnResolveNFe->Click();
+        EXPECT_TRUE(Texto(t).contains(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."))) << Texto(t).toStdString();
+    });
+    EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+    EXPECT_EQ(Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9301 AND SEQUENCIAL_NOTA_ENTRADA IS NULL")), 1);
+}
+
 // A CT-e already among the documents addressed to the company is passed over: no import line,
 // its note and the documents as they were; the load's other CT-e is imported.
 TEST_F(MultiCTeEmbutido, ARegisteredCTeIsPassedOver)
