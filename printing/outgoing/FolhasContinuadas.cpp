@@ -37,6 +37,11 @@ int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, const std::vector<do
 
 void TFolhasContinuadas::Inicia(const std::vector<double>& totais, const std::vector<int>& pesos)
 {
+    // A form that counts its sheets from its rows changes by that count, whatever the rows carry.
+    if (regras_.trocaPorRestantes) {
+        Inicia(Linhas(totais, pesos));
+        return;
+    }
     const int folhas = ContaFolhas(regras_, totais, pesos);
     Inicia(Linhas(totais, pesos));
     folhas_ = restantes_ = folhas;

@@ -76,7 +76,8 @@ public:
 
     // A new invoice of `linhas` counted rows: first sheet, nothing carried.
     void Inicia(int linhas);
-    // The same, the sheet count taken from the rows' carried totals.
+    // The same, the sheet count taken from the rows' carried totals (with trocaPorRestantes
+    // from the number of rows, as Inicia(int)).
     void Inicia(const std::vector<double>& totais, const std::vector<int>& pesos = {});
     // Before a counted row: the next line, and the carried-in line first when a sheet
     // was just changed. The row is then printed on `linha` (it may move it on).

@@ -117,9 +117,15 @@ TFormaDevolucaoContinuada FormaDevolucaoEmpresa6()
     f.colunas.observacaoDevolucao = true;
     f.itens = {true, true, true};
 
+    // 14 rows, 13 once a carried-in line was printed; the forms are the rows over 13, and a
+    // return of more than 13 rows changes a full form after its last row too (its last form
+    // then holds the head and the totals only).
     f.folhas.capacidade = 14;
     f.folhas.reducaoTransporte = 1;
     f.folhas.linhaInicial = 19;
+    f.folhas.trocaPorRestantes = true;
+    f.folhas.trocaComMaisDe = 13;
+    f.folhas.linhasPorFolhaContada = 13;
     f.folhas.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
     f.folhas.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,##0.00")};
 

@@ -50,6 +50,12 @@ TRegrasFolhas TDevolucaoPedidoFolhas::Regras(int capacidade, int reducaoTranspor
     r.capacidade = capacidade;
     r.reducaoTransporte = reducaoTransporte;
     r.linhaInicial = linhaInicial;
+    // The forms are the rows over the capacity; a return of more rows than a form holds
+    // changes a full form after its last row too, the last form then holding the head and
+    // the last-form blocks only.
+    r.trocaPorRestantes = true;
+    r.trocaComMaisDe = capacidade;
+    r.linhasPorFolhaContada = capacidade;
     r.aTransportar = {QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')), 8, QStringLiteral("##,###,##0.00"), 66, 9};
     r.deTransporte = {QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')), 8, QStringLiteral("###,###,##0.00"), 65, 10};
     return r;

@@ -21,7 +21,8 @@ public:
     // marks (SITUACAO).
     static void Configura(TEdicaoNotaDevolucao& e, const QString& ordem);
     // Sheets of `capacidade` rows from the line after `linhaInicial`, `reducaoTransporte`
-    // fewer once a carried-in line was printed; the carry lines "A TRANSPORTAR" and
+    // fewer once a carried-in line was printed, counted as the rows over the capacity and
+    // changed after a full last row too; the carry lines "A TRANSPORTAR" and
     // "DE TRANSPORTE", each with 43 dots, at column 8.
     static TRegrasFolhas Regras(int capacidade, int reducaoTransporte, int linhaInicial);
 

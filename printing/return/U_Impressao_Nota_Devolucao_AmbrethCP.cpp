@@ -34,6 +34,9 @@ TFormaDevolucaoContinuada FormaDevolucaoAmbrethCP()
     f.folhas.reducaoTransporte = 0;
     f.folhas.linhaInicial = 24;
     f.folhas.linhaInicialSeguinte = 21;
+    // 13 rows on every form: its forms are the sheets its rows fill, and a full last form
+    // changes nothing.
+    f.folhas.trocaPorRestantes = false;
     f.marca = {51, 50};
     f.autorizacao = {39, 12};
     f.anuladas = CaixasAnuladasDevolucao(42, 44, 47, 2, 98, 102, 82, 120, 12, 20, 116, 142);

@@ -74,6 +74,8 @@ TFormaDevolucaoContinuada FormaDevolucaoGorlanta()
     l.linhaReferencias = 54, l.ultimaLinhaReferencias = 58;
     f.folhas.capacidade = 17;
     f.folhas.linhaInicial = 18;
+    // The form is changed before a row that no longer fits, so a full last form stays the last.
+    f.folhas.trocaPorRestantes = false;
     f.marca = {};
     f.emissaoSeguinte = {11, 148};
     f.autorizacao = {39, 12};

@@ -91,7 +91,11 @@ TRegrasFolhas FolhasRudelva()
     r.capacidade = 19;
     r.reducaoTransporte = 1;
     r.linhaInicial = 18;
-    r.umaFolhaAte = 20;
+    // The forms are the lines over 20; with more than 20 a full form changes while forms
+    // remain, after the return's last line too.
+    r.trocaPorRestantes = true;
+    r.trocaComMaisDe = 20;
+    r.linhasPorFolhaContada = 20;
     r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 32, QStringLiteral("##,###,##0.00")};
     r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 32, QStringLiteral("###,###,##0.00")};
     return r;

@@ -57,7 +57,7 @@ QString FolioVistrano(int folha, int folhas)
 
 class TDevolucaoVistrano : public TDevolucaoPedidoFolhas {
 public:
-    explicit TDevolucaoVistrano(TEdicaoNotaDevolucao& e) : TDevolucaoPedidoFolhas(e, Regras(11, 1, 24)) {}
+    explicit TDevolucaoVistrano(TEdicaoNotaDevolucao& e) : TDevolucaoPedidoFolhas(e, Regras(11, 0, 24)) {}
 
 private:
     void FechaFolha(int folha, int folhas) override

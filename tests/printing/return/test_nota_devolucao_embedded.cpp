@@ -587,11 +587,12 @@ struct FormaContinuadaCaso {
     int linhaFolha, colunaFolha;
     int colunaCodigo;
     int tresFolhas; // rows over three forms
+    bool trocaNaUltima = false; // a full last form changes too; the forms counted from the rows
 };
 
 const FormaContinuadaCaso kFormas[] = {
-    {"ex_impressao_nota_devolucao_ambreth", 6, 20, 20, 14, 13, 56, 3, 6, 30},   // company 6's own layout
-    {"ex_impressao_nota_devolucao_ambreth", 5, 20, 21, 14, 13, 56, 2, 2, 30},   // the Ambreth form
+    {"ex_impressao_nota_devolucao_ambreth", 6, 20, 20, 14, 13, 56, 3, 6, 30, true}, // company 6's own layout
+    {"ex_impressao_nota_devolucao_ambreth", 5, 20, 21, 14, 13, 56, 2, 2, 30, true}, // the Ambreth form
     {"ex_impressao_nota_devolucao_ambrethcp", 5, 25, 22, 13, 13, 52, 2, 2, 30}, // AmbrethCP
     {"ex_impressao_nota_devolucao_gorlanta", 5, 19, 19, 17, 16, 59, 2, 2, 34},  // Gorlanta
 };
@@ -620,10 +621,11 @@ protected:
     bool confirma = true;
 };
 
-// The pagination of each form: exactly a form's rows make one form without a folio (no
-// form with only totals after it); one more carries the total over to a second form; 30
-// rows take three forms, folio 01 to 03 of 03; rows that carry nothing never print a
-// carried-in line, so every form keeps its first capacity and the count follows.
+// The pagination of each form: one row more than a form holds carries the total over to a
+// second form; 30 rows take three forms, folio 01 to 03 of 03. Where a full last form
+// changes nothing (AmbrethCP, Gorlanta) exactly a form's rows make one form without a folio,
+// and rows that carry nothing never print a carried-in line, so every form keeps its first
+// capacity and the count follows.
 TEST_F(DevolucaoContinuada, EachFormCarriesItsRowsOverFurtherForms)
 {
     for (const FormaContinuadaCaso& f : kFormas) {
@@ -632,6 +634,7 @@ TEST_F(DevolucaoContinuada, EachFormCarriesItsRowsOverFurtherForms)
             bool zero;
         } casos[] = {{f.capacidade, false}, {f.capacidade + 1, false}, {f.tresFolhas, false}, {2 * f.capacidade, true}};
         for (const auto& c : casos) {
+            if (f.trocaNaUltima && (c.zero || c.linhas == f.capacidade)) continue; // the test below
             SCOPED_TRACE(QStringLiteral("%1 empresa %2: %3 rows%4")
                              .arg(QLatin1String(f.exportacao))
                              .arg(f.empresa)
@@ -675,6 +678,62 @@ TEST_F(DevolucaoContinuada, EachFormCarriesItsRowsOverFurtherForms)
                 EXPECT_EQ(Em(3, f.linhaDeTransporte + 1, f.colunaCodigo).trimmed(),
                           QString::number(1000 + f.capacidade + f.capacidadeSeguinte + 1));
             }
+            EXPECT_TRUE(Situacao(id).startsWith(QStringLiteral("I/")));
+        }
+    }
+}
+
+// Company 6 and the Ambreth form count a return's forms as its rows over 13, and a return of
+// more than 13 rows changes a full form after its last row too: 14 rows end their first form
+// with the carried-out line, and the second holds the head, the totals and "Folha 02 / 02"
+// only; 27 rows take three forms the same way. Rows that carry nothing print no carried-in
+// line, so their forms keep 14 rows while the count stays the rows over 13.
+TEST_F(DevolucaoContinuada, Company6ChangesAfterAFullLastRowAndCountsItsFormsFromItsRows)
+{
+    for (const FormaContinuadaCaso& f : kFormas) {
+        if (!f.trocaNaUltima) continue;
+        const struct {
+            int linhas;
+            bool zero;
+            int folhas, contadas;
+            std::vector<int> porFolha; // item rows on each form
+        } casos[] = {{13, false, 1, 1, {13}},
+                     {14, false, 2, 2, {14, 0}},
+                     {27, false, 3, 3, {14, 13, 0}},
+                     {28, true, 3, 3, {14, 14, 0}},
+                     {40, true, 3, 4, {14, 14, 12}}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(QStringLiteral("empresa %1: %2 rows%3").arg(f.empresa).arg(c.linhas).arg(c.zero ? QStringLiteral(" of zero") : QString()).toStdString());
+            executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+            static int id = 300;
+            ++id;
+            std::vector<ItemDevolucao> itens = Itens(c.linhas);
+            if (c.zero)
+                for (ItemDevolucao& i : itens) i.unitario = 0;
+            Devolucao(id, 1000 + id, f.empresa, itens);
+            corrente = id;
+            ImprimeForma(f);
+            ASSERT_EQ(gravador->Paginas(), c.folhas);
+            const QString tt = QStringLiteral("%1").arg(c.contadas, 2, 10, QLatin1Char('0'));
+            int codigo = 1000;
+            for (int p = 1; p <= c.folhas; ++p) {
+                SCOPED_TRACE(p);
+                const bool recebe = p > 1 && !c.zero && c.porFolha[p - 1] > 0;
+                EXPECT_EQ(LinhasCom(*gravador, p, QStringLiteral("DE TRANSPORTE")).size(), recebe ? 1 : 0);
+                const int primeira = p == 1 ? f.primeiraLinha : f.linhaDeTransporte + (recebe ? 1 : 0);
+                for (int k = 0; k < c.porFolha[p - 1]; ++k) EXPECT_EQ(Em(p, primeira + k, f.colunaCodigo).trimmed(), QString::number(++codigo));
+                EXPECT_TRUE(Em(p, primeira + c.porFolha[p - 1], f.colunaCodigo).trimmed().isEmpty() || p < c.folhas);
+                if (p < c.folhas) {
+                    EXPECT_EQ(LinhasCom(*gravador, p, QStringLiteral("A TRANSPORTAR")), QList<int>{primeira + c.porFolha[p - 1]});
+                    EXPECT_EQ(Em(p, f.linhaFolha, f.colunaFolha),
+                              QStringLiteral("Folha %1 / ").arg(p, 2, 10, QLatin1Char('0')) + tt + QStringLiteral(" - Continua..."));
+                } else if (c.folhas > 1) {
+                    EXPECT_EQ(Em(p, f.linhaFolha, f.colunaFolha), QStringLiteral("Folha ") + tt + QStringLiteral(" / ") + tt);
+                } else {
+                    EXPECT_TRUE(Em(p, f.linhaFolha, f.colunaFolha).isEmpty()) << "one form has no folio";
+                }
+            }
+            EXPECT_EQ(codigo, 1000 + c.linhas);
             EXPECT_TRUE(Situacao(id).startsWith(QStringLiteral("I/")));
         }
     }
@@ -1149,6 +1208,26 @@ TEST_F(DevolucaoTorvisca, TorviscaCarriesItsRowsOverAndADiscountLowersTheTotal)
     EXPECT_EQ(Em(2, 33, 11), QStringLiteral("Cod. Suframa: 123456789"));
 }
 
+// A return of 30 rows fills two forms of 15 and changes after its last row too: the third
+// form holds the head, the last-page blocks and the folio 02 / 02 only.
+TEST_F(DevolucaoTorvisca, TorviscaChangesAfterAFullLastRowAndCountsItsFormsFromItsRows)
+{
+    DevolucaoComPedido(1, 30);
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    ASSERT_EQ(gravador->Paginas(), 3);
+    EXPECT_EQ(Em(1, 89, 153), QStringLiteral("01 / 02"));
+    EXPECT_EQ(Em(2, 32, 8), QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')));
+    EXPECT_EQ(Em(2, 47, 1), QStringLiteral(" 1030"));
+    EXPECT_EQ(Em(2, 48, 8), QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')));
+    EXPECT_EQ(Em(2, 48, 66), FormatFloat(QStringLiteral("##,###,##0.00"), 30 * 12345.0));
+    EXPECT_EQ(Em(2, 89, 153), QStringLiteral("02 / 02"));
+    EXPECT_TRUE(LinhasCom(*gravador, 3, QStringLiteral("DE TRANSPORTE")).isEmpty()) << "no row left to carry in";
+    EXPECT_TRUE(Em(3, 33, 1).isEmpty());
+    EXPECT_EQ(Em(3, 89, 153), QStringLiteral("02 / 02"));
+    EXPECT_EQ(Em(3, 90, 151), QStringLiteral("001001"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
+}
+
 // The SUFRAMA line for a customer whose code the order category validates on the returned
 // invoice's date, the ICMS rate left out; a foreign customer's zeros, "ISENTO" and gross
 // weight; a carrier's CNPJ masked.
@@ -1328,6 +1407,23 @@ TEST_F(DevolucaoEmbutida, RudelvaCarriesMoreThanTwentyLinesOver)
     ComparaComOuro(QStringLiteral("rudelva_novo"));
 }
 
+// 37 lines (19 + 18) fill both forms their count allows: the full second form changes after
+// the return's last line, and the third holds the head and the last-page blocks only.
+TEST_F(DevolucaoEmbutida, RudelvaChangesAfterAFullLastLine)
+{
+    Devolucao(1, 1001, 1, Itens(37));
+    Imprime("ex_impressao_nota_devolucao_rudelva");
+    ASSERT_EQ(gravador->Paginas(), 3);
+    EXPECT_EQ(Em(1, 38, 32), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), 19 * 50.0));
+    EXPECT_EQ(Em(2, 37, 24), QStringLiteral("   1037"));
+    EXPECT_EQ(Em(2, 38, 32), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), 37 * 50.0));
+    EXPECT_EQ(Em(2, 50, 64), QStringLiteral("DIVERSAS"));
+    EXPECT_TRUE(Em(3, 19, 32).isEmpty()) << "no row left to carry in";
+    EXPECT_TRUE(Em(3, 20, 24).isEmpty());
+    EXPECT_FALSE(Em(3, 41, 24).isEmpty()) << "the totals on the last form";
+    EXPECT_TRUE(Em(3, 50, 64).isEmpty());
+}
+
 // ---- the FenwuloNorte form ----------------------------------------------------------------
 
 // After the print dialog: the items from row 22, the remarks on rows 36 and 37, the weights
@@ -1484,12 +1580,16 @@ TEST_F(DevolucaoEmbutida, DremocaPrintsEveryItemAndLeavesACancelledReturnAsItIs)
 // the second opens with the carried-in line on row 25. A continued form holds 10 rows, so
 // its carried-out line is on row 36 too: 21 rows make two forms, 22 three (the third with
 // its row, never one of totals alone).
-TEST_F(DevolucaoTorvisca, VistranoCarriesElevenRowsAFormAndTenAfterACarriedInLine)
+// Eleven rows on every form, after a carried-in line too (its carried-out line then falls on
+// row 37, under the authorisation text); the folio counts the rows over 11, and a return of
+// 22 rows changes after its last row: its third form holds the head and the totals only,
+// and reads 02 / 02 as the continued form before it.
+TEST_F(DevolucaoTorvisca, VistranoCarriesElevenRowsEveryFormAndChangesAfterAFullLastRow)
 {
     contexto.PrintDialog1 = [] { return true; };
     const struct {
-        int itens, folhas;
-    } casos[] = {{11, 1}, {12, 2}, {21, 2}, {22, 3}};
+        int itens, folhas, contadas;
+    } casos[] = {{11, 1, 1}, {12, 2, 2}, {21, 2, 2}, {22, 3, 2}, {23, 3, 3}};
     int id = 60;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.itens);
@@ -1505,7 +1605,7 @@ TEST_F(DevolucaoTorvisca, VistranoCarriesElevenRowsAFormAndTenAfterACarriedInLin
             EXPECT_TRUE(Em(1, 36, 8).isEmpty());
             continue;
         }
-        const QString tt = QStringLiteral("%1").arg(c.folhas, 2, 10, QLatin1Char('0'));
+        const QString tt = QStringLiteral("%1").arg(c.contadas, 2, 10, QLatin1Char('0'));
         EXPECT_EQ(Em(1, 36, 8), QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')));
         EXPECT_EQ(Em(1, 36, 66), FormatFloat(QStringLiteral("##,###,##0.00"), 11 * 12345.0));
         EXPECT_EQ(Em(1, 37, 8), QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
@@ -1514,12 +1614,22 @@ TEST_F(DevolucaoTorvisca, VistranoCarriesElevenRowsAFormAndTenAfterACarriedInLin
         EXPECT_EQ(Em(2, 25, 8), QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')));
         EXPECT_EQ(Em(2, 26, 2), QStringLiteral(" 1012"));
         EXPECT_EQ(Em(c.folhas, 65, 13), QStringLiteral("Folha ") + tt + QStringLiteral(" / ") + tt);
-        if (c.folhas == 3) {
-            EXPECT_EQ(Em(2, 35, 2), QStringLiteral(" 1021"));
-            EXPECT_EQ(Em(2, 36, 8), QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.'))) << "never on row 37";
-            EXPECT_EQ(Em(2, 37, 8), QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
-            EXPECT_EQ(Em(3, 26, 2), QStringLiteral(" 1022"));
+        EXPECT_EQ(Em(c.folhas, 47, 70).trimmed(), QStringLiteral("150,50")) << "the totals on the last form";
+        if (c.itens < 22) {
+            EXPECT_TRUE(LinhasCom(*gravador, 2, QStringLiteral("A TRANSPORTAR")).isEmpty());
+            continue;
+        }
+        // The second form holds eleven rows after its carried-in line.
+        EXPECT_EQ(Em(2, 36, 2), QStringLiteral(" 1022"));
+        EXPECT_EQ(LinhasCom(*gravador, 2, QStringLiteral("A TRANSPORTAR")), QList<int>{37});
+        EXPECT_EQ(Em(2, 37, 66), FormatFloat(QStringLiteral("##,###,##0.00"), 22 * 12345.0));
+        EXPECT_EQ(Em(2, 65, 13), QStringLiteral("Folha 02 / ") + tt + QStringLiteral(" - Continua..."));
+        if (c.itens == 22) {
+            EXPECT_TRUE(LinhasCom(*gravador, 3, QStringLiteral("DE TRANSPORTE")).isEmpty()) << "no row left for the third form";
+            EXPECT_TRUE(Em(3, 26, 2).isEmpty());
             ComparaComOuro(QStringLiteral("vistrano_2"), 2);
+        } else {
+            EXPECT_EQ(Em(3, 26, 2), QStringLiteral(" 1023"));
         }
     }
 }
