@@ -1,7 +1,7 @@
 // The Rudelva loose-invoice forms, the first layout and the newer one with each item's
 // IPI: 68 lines of 80 columns in compressed pitch, one form per invoice with as many
 // continued forms as its lines need (14 on the first, 13 once a carried-in line stands on
-// one). A form that is left ends with "A TRANSPORTAR", its totals and carrier voided with
+// one), the forms counted from its rows before it prints. A form that is left ends with "A TRANSPORTAR", its totals and carrier voided with
 // asterisks; the next begins with "DE TRANSPORTE". The customer block shows the rural
 // property chosen on the loose-invoice screen, its values bound to the head query.
 //
@@ -15,7 +15,6 @@
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/loose/U_Nota_Avulsa.h"
-#include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -42,19 +41,6 @@ TLayoutNotaAvulsa PaginaRudelva()
     l.limite = 0;
     return l;
 }
-
-TRegrasFolhas FolhasRudelva()
-{
-    TRegrasFolhas r;
-    r.capacidade = 14;
-    r.reducaoTransporte = 1;
-    r.linhaInicial = 18;
-    r.linhaInicialSeguinte = 17;
-    r.linhasAteTransportar = 2;
-    TransportePontilhado(r, 32, 32);
-    return r;
-}
-
 
 const char* const kParametrosPropriedade[][2] = {{"P_ENDERECO", "endereco"}, {"P_BAIRRO", "bairro"}, {"P_INSCRICAO", "inscricao_produtor"},
                                                  {"P_CIDADE", "cidade"},     {"P_CEP", "cep"},       {"P_UF", "uf"}};
@@ -166,17 +152,7 @@ QString Valor2Rudelva(double v) { return FormatFloat(QStringLiteral("###,###,##0
 // One invoice on its forms.
 class TAvulsaRudelva {
 public:
-    TAvulsaRudelva(TEdicaoNotaAvulsa& e, const TLayoutRudelva& c)
-        : e_(e), c_(c),
-          folhas_(
-              FolhasRudelva(), [this](int linha, int coluna, const QString& texto, TFonte) { e_.rd.Imp(linha, coluna, texto); },
-              [this](int, int) {
-                  FolhaDeixada();
-                  e_.rd.Novapagina();
-                  Cabecalho(true);
-              })
-    {
-    }
+    TAvulsaRudelva(TEdicaoNotaAvulsa& e, const TLayoutRudelva& c) : e_(e), c_(c) {}
 
     void Imprime()
     {
@@ -184,35 +160,37 @@ public:
         linhas->ParamByName(QStringLiteral("sequencial_nota")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
         linhas->Open();
         TQuery& q = *linhas;
-        // Every line the invoice takes is counted before the first one prints (description
-        // slices and the blank row before a remark too), so its forms change only while lines
-        // remain and never run past the body rows.
-        int total = 0;
-        for (q.First(); !q.Eof(); q.Next()) total += static_cast<int>(Pedacos(q).size()) + (Item(q) ? 0 : 1);
-        folhas_.Inicia(total);
+        // The invoice's line count before anything prints: a row each, two for a remark of
+        // more than 55 characters; the description slices count as they print. The forms
+        // left are that count over 14.
+        for (q.First(); !q.Eof(); q.Next()) totalLinhas_ += TextoCampo(q, QStringLiteral("OBSERVACAO")).size() > 55 ? 2 : 1;
+        folhasRestantes_ = (totalLinhas_ + 13) / 14;
         Cabecalho(false);
         LinhaTitulo();
+        linha_ = 19;
         for (q.First(); !q.Eof(); q.Next()) {
             const QStringList pedacos = Pedacos(q);
+            ++naFolha_;
             if (Item(q)) {
-                folhas_.AntesDaLinha();
-                ImprimeItem(q, folhas_.linha);
-                e_.rd.Imp(folhas_.linha, 33, pedacos.value(0));
-                folhas_.DepoisDaLinha(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")));
+                ImprimeItem(q, linha_);
+                transportado_ += NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"));
+                e_.rd.Imp(linha_, 33, pedacos.value(0));
                 for (int i = 1; i < pedacos.size(); ++i) {
-                    folhas_.AntesDaLinha();
-                    e_.rd.Imp(folhas_.linha, 33, pedacos[i]);
-                    folhas_.DepoisDaLinha(0);
+                    ++linha_, ++naFolha_, ++totalLinhas_;
+                    QuebraPaginaNota();
+                    e_.rd.Imp(linha_, 33, pedacos[i]);
                 }
+                ++linha_;
             } else {
-                folhas_.AntesDaLinha(); // the blank row before a remark
-                folhas_.DepoisDaLinha(0);
+                ++linha_; // the row the remark counts stays blank above it
                 for (const QString& p : pedacos) {
-                    folhas_.AntesDaLinha();
-                    e_.rd.ImpF(folhas_.linha, 24, p, comp17);
-                    folhas_.DepoisDaLinha(0);
+                    ++naFolha_;
+                    QuebraPaginaNota();
+                    e_.rd.ImpF(linha_, 24, p, comp17);
+                    ++linha_;
                 }
             }
+            QuebraPaginaNota();
         }
         Rodape();
     }
@@ -311,9 +289,38 @@ private:
         Pe();
     }
 
+    // A full page of an invoice of more than 14 lines ends with "A TRANSPORTAR" and, while
+    // forms are left, changes; the next line then opens with "DE TRANSPORTE" when something
+    // was carried. With no form left both lines print on the same page, one below the other.
+    void QuebraPaginaNota()
+    {
+        if (naFolha_ >= 14 - (recebido_ ? 1 : 0) && totalLinhas_ > 14) {
+            pendente_ = true;
+            e_.rd.Imp(++linha_, 32, QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), transportado_));
+            if (folhasRestantes_ != 0) {
+                FolhaDeixada();
+                e_.rd.Novapagina();
+                Cabecalho(true);
+                linha_ = 18;
+                --folhasRestantes_;
+                naFolha_ = 0;
+            } else {
+                ++linha_;
+            }
+        }
+        if (pendente_ && transportado_ != 0) {
+            e_.rd.Imp(linha_, 32, QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), transportado_));
+            recebido_ = true;
+            pendente_ = false;
+            ++linha_;
+        }
+    }
+
     TEdicaoNotaAvulsa& e_;
     const TLayoutRudelva& c_;
-    TFolhasContinuadas folhas_;
+    int linha_ = 19, naFolha_ = 0, totalLinhas_ = 0, folhasRestantes_ = 0;
+    double transportado_ = 0;
+    bool recebido_ = false, pendente_ = false;
 };
 
 void ImprimeRudelva(TComponent* owner, TRDprint* impressora, const TLayoutRudelva& layout)

@@ -195,6 +195,56 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsCarryTheFifteenthLineOverAContinuedForm)
     EXPECT_EQ(Em(2, 19, 33), QStringLiteral("PICANHA BOVINA RESFRIADA"));
 }
 
+// The line count decides the forms: a row each, two for a remark of more than 55
+// characters. 13 items and a short ICMS remark count 14 and stay on one form, the remark on
+// row 33 below the blank row it counts; with a remark of 60 characters they count 15, and
+// the form changes before the remark's first slice. 27 items fill the two forms their count
+// allows and change after the last one too: the third form holds the carried-in line and
+// the foot only.
+TEST_F(AvulsaSequencia, TheRudelvaLineCountDecidesTheFormsAndAFullLastFormChangesToo)
+{
+    const auto avulsa = [this](int itens) {
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"));
+        executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
+        Avulsa(9301, 4301, itens, 1);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        Imprime("ex_impressao_nota_avulsa_rudelva");
+    };
+    const auto transporte = [this](int pagina) { return Textos(pagina).filter(QStringLiteral("TRANSPORT")); };
+
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'REGRA DO ICMS'"));
+    avulsa(13);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 31, 33), QStringLiteral("ACEM"));
+    EXPECT_TRUE(Em(1, 32, 24).isEmpty());
+    EXPECT_EQ(Em(1, 33, 24), QStringLiteral("REGRA DO ICMS"));
+    EXPECT_TRUE(transporte(1).isEmpty());
+
+    const QString longa = QString(55, QLatin1Char('R')) + QStringLiteral("FINAL");
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1'").arg(longa));
+    avulsa(13);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 34, 32), QStringLiteral("A TRANSPORTAR....    3.250,00"));
+    EXPECT_EQ(Em(2, 18, 32), QStringLiteral("DE TRANSPORTE .....  3.250,00"));
+    EXPECT_EQ(Em(2, 19, 24), QString(55, QLatin1Char('R')));
+    EXPECT_EQ(Em(2, 20, 24), QStringLiteral("FINAL"));
+
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    avulsa(27);
+    ASSERT_EQ(gravador->Paginas(), 3);
+    EXPECT_EQ(Em(1, 34, 32), QStringLiteral("A TRANSPORTAR....    3.500,00"));
+    EXPECT_EQ(Em(2, 31, 33), QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(2, 33, 32), QStringLiteral("A TRANSPORTAR....    6.750,00"));
+    EXPECT_EQ(Em(2, 50, 64), QStringLiteral("DIVERSAS"));
+    EXPECT_EQ(transporte(3), QStringList{QStringLiteral("DE TRANSPORTE .....  6.750,00")});
+    EXPECT_EQ(Em(3, 18, 32), QStringLiteral("DE TRANSPORTE .....  6.750,00"));
+    EXPECT_TRUE(Em(3, 19, 33).isEmpty()) << "no item left for the third form";
+    EXPECT_EQ(Em(3, 43, 105).trimmed(), QStringLiteral("6.750,00"));
+}
+
 // A chosen property with a CNPJ puts its address (bound, a quote in it), registration,
 // city, state and CNPJ on every invoice; both layouts print a selected invoice whatever its
 // ORIGEM.
