@@ -201,8 +201,6 @@ public:
               [this](int, int) {
                   FolhaDeixada();
                   e_.rd.Novapagina();
-                  // The carried-in line moves the services band down one as it does the items.
-                  linhaServico_ = acumulado_ > 0 ? 35 : 34;
                   Cabecalho(true);
               })
     {
@@ -214,67 +212,110 @@ public:
         itens->ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
         itens->Open();
         TQuery& q = *itens;
+        if (f_.empresa == 3) {
+            ImprimeEmpresa3(q);
+            return;
+        }
         // Every line of the item area is counted before the first prints (description slices
         // too), so a sheet changes only while lines remain.
         int linhas = 0;
         for (q.First(); !q.Eof(); q.Next()) {
-            if (Servico(q)) {
-                linhas += static_cast<int>(PedacosObservacao(q).size());
-                continue;
-            }
-            // Company 3 prints a product's first remark line on its last description line.
-            const int sobre = f_.empresa == 3 && !PedacosObservacao(q).isEmpty() ? 1 : 0;
-            linhas += static_cast<int>(PedacosDescricao(q).size() + PedacosObservacao(q).size()) - sobre;
+            linhas += static_cast<int>(PedacosDescricao(q).size() + PedacosObservacao(q).size());
             if (!q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull() && TextoCampo(q, QStringLiteral("UTILIZA_LOTE_VALIDADE")) == QLatin1String("S"))
                 embalagem_ = true;
         }
         folhas_.Inicia(linhas);
-        linhaServico_ = 33;
         Cabecalho(false);
         if (f_.empresa != 7) Parcelas();
-        acumulado_ = 0;
         for (q.First(); !q.Eof(); q.Next()) {
             const double total = NumeroCampo(q, QStringLiteral("VALOR_TOTAL"));
-            acumulado_ += total;
-            if (Servico(q)) {
-                ImprimeServico(q);
-                folhas_.DepoisDaLinha(total, 0);
-                servicos_ += total;
-            } else {
-                const QStringList pedacos = PedacosDescricao(q);
-                for (int i = 0; i < pedacos.size(); ++i) {
-                    folhas_.AntesDaLinha();
-                    if (i == 0) Item(q, folhas_.linha);
-                    e_.rd.Imp(folhas_.linha, f_.colunaDescricao, pedacos[i]);
-                    folhas_.DepoisDaLinha(i == 0 ? total : 0);
-                }
-                produtos_ += total;
+            const QStringList pedacos = PedacosDescricao(q);
+            for (int i = 0; i < pedacos.size(); ++i) {
+                folhas_.AntesDaLinha();
+                if (i == 0) Item(q, folhas_.linha);
+                e_.rd.Imp(folhas_.linha, f_.colunaDescricao, pedacos[i]);
+                folhas_.DepoisDaLinha(i == 0 ? total : 0);
             }
-            // Company 3's form puts a product's first remark line on the product's last
-            // description line, at the description's column; the other forms below it.
-            bool sobreDescricao = f_.empresa == 3 && !Servico(q);
             for (const QString& p : PedacosObservacao(q)) {
-                if (sobreDescricao) {
-                    e_.rd.ImpF(folhas_.linha, f_.colunaObservacao, p, comp17);
-                    sobreDescricao = false;
-                    continue;
-                }
                 folhas_.AntesDaLinha();
                 e_.rd.ImpF(folhas_.linha, f_.colunaObservacao, p, comp17);
                 folhas_.DepoisDaLinha(0);
-            }
-            // A service that reached past row 37 (its fifth line printed) ends the sheet.
-            if (Servico(q) && linhaServico_ > 37) {
-                folhas_.Troca();
-                folhas_.AntesDaLinha();
             }
         }
         Rodape();
     }
 
 private:
-    // Services have their own band on company 3's form; the other forms print every item as a product.
-    bool Servico(const TQuery& q) const { return f_.empresa == 3 && TextoCampo(q, QStringLiteral("TIPO")) == QLatin1String("S"); }
+    // Company 3's form counts its lines as it goes: an estimate taken before the items (a
+    // row each, two for a remark of more than 55 characters, one more for each further
+    // description line as it prints) decides whether a full band changes the sheet, and
+    // the sheets it allows are the estimate over 8; every product line and remark line
+    // printed fills the band, and a services band past row 37 ends the sheet too.
+    void ImprimeEmpresa3(TQuery& q)
+    {
+        for (q.First(); !q.Eof(); q.Next()) estimadas_ += TextoCampo(q, QStringLiteral("OBSERVACAO")).size() > 55 ? 2 : 1;
+        folhasRestantes_ = (estimadas_ + 7) / 8;
+        Cabecalho(false);
+        Parcelas();
+        linhaItem_ = 21;
+        linhaServico_ = 33;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const double total = NumeroCampo(q, QStringLiteral("VALOR_TOTAL"));
+            acumulado_ += total;
+            const QString tipo = TextoCampo(q, QStringLiteral("TIPO"));
+            const bool produto = tipo == QLatin1String("P");
+            if (produto) {
+                ++naFolha_;
+                Item(q, linhaItem_);
+                produtos_ += total;
+                const QStringList pedacos = PedacosDescricao(q);
+                e_.rd.Imp(linhaItem_, f_.colunaDescricao, pedacos.value(0));
+                for (int i = 1; i < pedacos.size(); ++i) {
+                    ++linhaItem_, ++naFolha_, ++estimadas_;
+                    QuebraPaginaNota();
+                    e_.rd.Imp(linhaItem_, f_.colunaDescricao, pedacos[i]);
+                }
+            } else if (tipo == QLatin1String("S")) {
+                ImprimeServico(q);
+                servicos_ += total;
+            }
+            // The remark starts on the row's own last line (a product's last description line).
+            const QStringList observacao = PedacosObservacao(q);
+            for (const QString& p : observacao) {
+                ++naFolha_;
+                QuebraPaginaNota();
+                e_.rd.ImpF(linhaItem_, f_.colunaObservacao, p, comp17);
+                ++linhaItem_;
+            }
+            if (observacao.isEmpty()) ++(produto ? linhaItem_ : linhaServico_);
+            QuebraPaginaNota();
+        }
+        Rodape();
+    }
+
+    void QuebraPaginaNota()
+    {
+        if ((naFolha_ >= 8 - (recebido_ ? 1 : 0) && estimadas_ > 8) || linhaServico_ > 37) {
+            pendente_ = true;
+            e_.rd.Imp(linhaItem_, 28, QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), acumulado_));
+            if (folhasRestantes_ != 0) {
+                FolhaDeixada();
+                e_.rd.Novapagina();
+                linhaServico_ = 34;
+                Cabecalho(true);
+                linhaItem_ = 21;
+                --folhasRestantes_;
+                naFolha_ = 0;
+            }
+        }
+        if (pendente_ && acumulado_ > 0) {
+            e_.rd.Imp(linhaItem_, 1, QStringLiteral("DE TRANSPORTE ..... ") + FormatFloat(QStringLiteral("###,###,##0.00"), acumulado_));
+            recebido_ = true;
+            pendente_ = false;
+            ++linhaItem_;
+            ++linhaServico_;
+        }
+    }
 
     QStringList PedacosDescricao(const TQuery& q) const
     {
@@ -381,7 +422,7 @@ private:
     // Company 3's services band from row 33 (35 on a continued sheet): a description of up
     // to 68 characters as it is, a longer one made ASCII on three lines (1-68, the 68
     // characters from the 68th, then up to 200 from the 136th), the third even when empty.
-    // The whole service prints; the sheet changes after it once it reached past row 37.
+    // The band's line moves between the slices; the row's end moves it past the last.
     void ImprimeServico(const TQuery& q)
     {
         const QString d = JuntaLinhas(TextoCampo(q, QStringLiteral("DESCRICAO")));
@@ -392,7 +433,7 @@ private:
             const QString a = ConverteTextoASCII(d);
             fatias << a.left(68) << a.mid(67, 68) << a.mid(135, 200);
         }
-        for (const QString& f : fatias) e_.rd.Imp(linhaServico_++, 2, f);
+        for (int i = 0; i < fatias.size(); ++i) e_.rd.Imp(i == 0 ? linhaServico_ : ++linhaServico_, 2, fatias[i]);
     }
 
     void FolhaDeixada()
@@ -524,6 +565,11 @@ private:
     const TFormaLisquena& f_;
     TFolhasContinuadas folhas_;
     int linhaServico_ = 33;
+    // company 3's count: the item band's line, the lines on the sheet, the estimate, the
+    // sheets it still allows; a carried-in line printed (the band then holds one less), a
+    // carried-out line waiting for its carried-in one
+    int linhaItem_ = 21, naFolha_ = 0, estimadas_ = 0, folhasRestantes_ = 0;
+    bool recebido_ = false, pendente_ = false;
     double acumulado_ = 0; // the running total of the rows begun
     double produtos_ = 0, servicos_ = 0;
     bool embalagem_ = false;

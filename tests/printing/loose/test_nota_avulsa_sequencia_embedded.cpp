@@ -493,7 +493,7 @@ TEST_F(AvulsaLisquena, Company3PutsAProductsRemarkOnItsLastDescriptionLine)
     const QString obs = QStringLiteral("MANTER REFRIGERADO ENTRE 0 E 4 GRAUS CELSIUS ATE O CONSUMO");
     ASSERT_EQ(obs.size(), 58);
     Avulsa(9301, 4301, 2, 1, 0, QString(), 3);
-    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM', TIPO = 'P' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
     executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET OBSERVACAO = '%1X' WHERE CODIGO_PRODUTO = "
                            "(SELECT CODIGO_PRODUTO FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930101)")
                 .arg(obs));
@@ -505,6 +505,39 @@ TEST_F(AvulsaLisquena, Company3PutsAProductsRemarkOnItsLastDescriptionLine)
     EXPECT_EQ(linha21, (QStringList{QStringLiteral("ACEM"), obs.left(55)})) << "the remark on the description's line";
     EXPECT_EQ(gravador->Ultimo().paginas.at(0).FonteEm(21, 7), TFonte(comp17));
     EXPECT_EQ(Em(1, 22, 7), obs.mid(55) + QLatin1Char('X'));
+}
+
+// Company 3's sheet counts a product's remark line though it prints on the product's own
+// line: nine products with a short remark each estimate 9 lines (more than a sheet's 8, two
+// sheets allowed) but fill a sheet every four, so the eighth line counted (the fourth
+// product's remark) ends the first sheet with "A TRANSPORTAR" on that product's line, and
+// the remark opens the next after "DE TRANSPORTE"; a sheet that had a carried-in line holds
+// one line fewer; the third sheet takes what is left.
+TEST_F(AvulsaLisquena, Company3CountsAProductsRemarkLineOnItsSheet)
+{
+    Avulsa(9301, 4301, 9, 1, 0, QString(), 3);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM', TIPO = 'P', ISS = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET OBSERVACAO = 'MANTER REFRIGERADO' WHERE CODIGO_PRODUTO = "
+                           "(SELECT MAX(CODIGO_PRODUTO) FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 9301)"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 3);
+    const auto produtos = [this](int pagina) {
+        QList<int> linhas;
+        for (const TRDChamada& c : gravador->Ultimo().paginas.at(pagina - 1).chamadas)
+            if (c.coluna == 7 && c.texto == QLatin1String("ACEM")) linhas << c.linha;
+        return linhas;
+    };
+    EXPECT_EQ(produtos(1), (QList<int>{21, 22, 23, 24}));
+    EXPECT_EQ(Em(1, 24, 28), QStringLiteral("A TRANSPORTAR....    1.000,00")) << "on the fourth product's line";
+    EXPECT_EQ(Em(1, 62, 5), QStringLiteral("701")) << "the number the invoice was given";
+    EXPECT_EQ(Em(2, 21, 1), QStringLiteral("DE TRANSPORTE ..... 1.000,00"));
+    EXPECT_EQ(Em(2, 22, 7), QStringLiteral("MANTER REFRIGERADO")) << "the fourth product's remark";
+    EXPECT_EQ(produtos(2), (QList<int>{23, 24, 25, 26}));
+    EXPECT_EQ(Em(2, 26, 28), QStringLiteral("A TRANSPORTAR....    2.000,00"));
+    EXPECT_EQ(Em(3, 21, 1), QStringLiteral("DE TRANSPORTE ..... 2.000,00"));
+    EXPECT_EQ(Em(3, 22, 7), QStringLiteral("MANTER REFRIGERADO"));
+    EXPECT_EQ(produtos(3), QList<int>{23});
+    EXPECT_EQ(Em(3, 41, 82), QStringLiteral("2.250,00")) << "the products' total on the last sheet";
 }
 
 // Company 3's service descriptions: up to 68 characters as they are; longer ones made ASCII
@@ -528,6 +561,7 @@ TEST_F(AvulsaLisquena, Company3SlicesALongServiceDescriptionFromThe68thCharacter
         executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"));
         executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
         Avulsa(9301, 4301, 2, 1, 0, QString(), 3);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
         executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1', TIPO = 'S' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930102")
                     .arg(c.descricao));
         EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
