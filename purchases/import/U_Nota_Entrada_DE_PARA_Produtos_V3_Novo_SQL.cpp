@@ -44,8 +44,9 @@ QString BuscaNotaEntradaSaida()
         " WHERE ns.chave_acesso_nfe = :chave_acesso2 AND ns.codigo_empresa = :codigo_empresa2");
 }
 
-// The supplier group's advance and contract titles still open in the company, its branches
-// and their head offices, less those this import has already taken (NORVA.CLAUSULA_IN 1).
+// The supplier group's advance and contract titles still open in the company, its branches,
+// its head office and the head office's other branches, less those this import has already
+// taken (NORVA.CLAUSULA_IN 1).
 QString TituloAdiantamento()
 {
     return QString::fromUtf8(
@@ -75,10 +76,10 @@ QString TituloAdiantamento()
         "                OR F.CGC_MATRIZ = :CGC_FORNECEDOR)\n"
         "           AND (TP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "                OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-        "                OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI\n"
-        "                                          WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA\n"
-        "                                             OR FI.CODIGO_EMPRESA_FILIAL IN (SELECT FI2.CODIGO_EMPRESA_FILIAL FROM NORVA_FIS.FILIAL FI2\n"
-        "                                                                               WHERE FI2.CODIGO_EMPRESA = :CODIGO_EMPRESA)))) X\n"
+        "                OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)\n"
+        "                OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM NORVA_FIS.FILIAL FI\n"
+        "                                          WHERE FI.CODIGO_EMPRESA IN (SELECT FI2.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI2\n"
+        "                                                                       WHERE FI2.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))) X\n"
         " WHERE ((NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN2 WHERE VN2.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR)\n"
         "         AND X.SEQUENCIAL_NOTA_ENTRADA IS NULL)\n"
         "        OR X.VALOR > X.USADO + X.RESSARCIDO)\n"

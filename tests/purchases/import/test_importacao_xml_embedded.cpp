@@ -500,6 +500,30 @@ TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
         << "the title number counts the advance row";
 }
 
+// The supplier's advances are looked for in the company, its branch, its head office and the
+// head office's other branch, never in a company outside the group.
+TEST_F(ImportacaoNFe400, AdiantamentosDoGrupoDaEmpresa)
+{
+    // Company 1 is a branch of 10, as is 11; 12 is a branch of 1; 13 stands alone.
+    for (const char* f : {"(10, 1)", "(10, 11)", "(1, 12)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES ") + QLatin1String(f));
+    for (const int empresa : {1, 10, 11, 12, 13})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, "
+                                    "CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO, SITUACAO_APROVACAO) "
+                                    "VALUES (%1, %2, 'ADT-%1', 50, 'A', 504, SYSDATE - 5, SYSDATE, 'A')")
+                         .arg(9400 + empresa)
+                         .arg(empresa));
+    TQuery q(kDataBase);
+    q.SQL.Text(ImportacaoXmlSQL::TituloAdiantamento());
+    q.ParamByName(QStringLiteral("CGC_FORNECEDOR")).AsString(Um(QStringLiteral("SELECT CGC FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 504")));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    q.Open();
+    QStringList empresas;
+    for (q.First(); !q.Eof(); q.Next()) empresas << q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString();
+    empresas.sort();
+    EXPECT_EQ(empresas, (QStringList{"1", "10", "11", "12"}));
+}
+
 TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
 {
     using namespace ImportacaoXmlSQL;
