@@ -55,8 +55,6 @@ public:
     TQuery Q_Titulo_Adiantamento{kDataBase};
     TDataSource DS_Titulo_Adiantamento;
     TQuery Q_VerificaTransportadora{kDataBase};
-    // The last save learned the CT-e import parameter of its category.
-    bool ParametroCTeGravado = false;
 
     // ---- controls ----
     TLabel* lbPreenchimento = nullptr;
@@ -351,3 +349,5 @@ private:
 };
 
 extern TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// Set once a CT-e import parameter was learned by this form since the module was loaded; never cleared.
+extern bool ParametroCTeGravado;

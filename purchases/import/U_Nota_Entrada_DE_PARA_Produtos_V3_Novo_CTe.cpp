@@ -418,8 +418,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
             if (!icms->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IcmsPara")).AsString(TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
             btnVisualizaRegrasImpostos->Visible(false);
         }
-        // The row found is posted like every other, so the save and a later edit see it.
-        if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
+        // The row found stays in edit: the save posts it with the others.
         return;
     }
     // 4. No parameter: the user maps the freight, and the save teaches the category.
@@ -457,9 +456,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
 
 // ---- the save's CT-e parts ----------------------------------------------------------------
 
+// Learned once while the module is loaded: after the first row, no form of this unit learns another.
+bool ParametroCTeGravado = false;
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte()
 {
-    ParametroCTeGravado = GravaParametroCteDoItem(Q_InsereItemNota);
+    if (ParametroCTeGravado) return;
+    if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCTeGravado = true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double sequencialNotaEntrada)

@@ -344,12 +344,13 @@ TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
                                       "AliquotaIcms", "AliquotaPis"}),
               QStringList({QStringLiteral("9201|frete|UN|1353|000|003|50|12|1.65")}))
         << "the ICMS DE/PARA wins over the parameter's CST";
-    EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "a found parameter's row is posted too";
+    EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "the confirmation of the category posts the row the parameter filled";
     i.Widget()->resize(1280, 760);
     EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_cte_v3.png")));
 }
 
-// The save learns the category's parameter from the item it wrote, at every import that needs one.
+// The save learns the category's parameter from the item it wrote, once while the module is
+// loaded: a later CT-e of a category without its parameter learns nothing.
 TEST_F(ImportacaoCTe, GravaNotaTituloDocumentoEAprendeOParametro)
 {
     const QString n4712 = QStringLiteral("35261266999222000102570010000047121000047128");
@@ -397,11 +398,32 @@ TEST_F(ImportacaoCTe, GravaNotaTituloDocumentoEAprendeOParametro)
                                     "FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73")),
                   QStringLiteral("FRETE:9201:UN:003:50"))
             << "one parameter, learned once";
-        EXPECT_EQ(i.ParametroCTeGravado, vez == 0) << vez;
+        EXPECT_TRUE(ParametroCTeGravado) << vez;
         i.Free();
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
         if (vez == 0) demo.Executa(QStringLiteral("UPDATE NORVA_MAT.PARAMETRO_IMPORT_XML_CTE SET MATERIAL_DESCRICAO_DE = 'Frete'"));
     }
+    // A third CT-e, of a category that lost its parameter: mapped by hand, saved, nothing learned.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    const QString n4713 = QStringLiteral("35261266999222000102570010000047131000047133");
+    QString xml = XmlCTe();
+    xml.replace(kChaveCTe, n4713)
+        .replace(QStringLiteral("<nCT>4711</nCT>"), QStringLiteral("<nCT>4713</nCT>"))
+        .replace(QStringLiteral("<infNFe>\n            <chave>") + kChaveVenda + QStringLiteral("</chave>\n          </infNFe>"), QString());
+    auto& i = AbreCTe(xml);
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    for (const auto& [campo, valor] : {std::pair<const char*, const char*>{"ProdutoPara", "9201"}, {"IpiPara", "003"}, {"CofinsPara", "50"}}) {
+        if (i.RxMemoryData.State() == dsBrowse) i.RxMemoryData.Edit();
+        i.RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsString(QString::fromLatin1(valor));
+    }
+    if (i.RxMemoryData.State() != dsBrowse) i.RxMemoryData.Post();
+    dialogs.Expect(QStringLiteral("Documento 4713 - Dados Importados com sucesso."));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    i.B_GravaClick(i.B_Grava);
+    ASSERT_GT(i.NotaGravada, 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73")), QStringLiteral("0"));
+    i.Free();
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 }
 
 TEST_F(ImportacaoCTe, DocumentoReferenciadoPrecisaEstarFechadoOuAutorizado)
