@@ -1,10 +1,14 @@
 #pragma once
-// The DACTE of a CT-e, portrait, laid out by the report engine: the issuer, the access
-// key as Code 128 and in digits, the QR code of the consultation, the authorisation
-// protocol, the route, the sender, the recipient, the shipper, the receiver and the
-// taker, the cargo, the value's components and the ICMS, the documents carried, the
-// road modal's RNTRC and the remarks. Read from the processed document (cteProc) or
-// from a signed CTe alone (then without protocol).
+// The DACTE of a CT-e, portrait, in the blocks of the CT-e manual's layout: the receipt
+// stub; the issuer, the DACTE box (modal, model, series, number, sheet), the access key
+// as Code 128 and in digits, the QR code of the consultation, the kind of CT-e and of
+// service, the issue, the authorisation protocol, CFOP and nature, the route; the
+// sender, the recipient, the shipper, the receiver and the taker in full; the cargo and
+// each quantity with its unit; the value's components, the total and the amount due;
+// the tax; the documents carried (going on over the following sheets under the repeated
+// block); the remarks, the road modal's data and the reserved boxes. A homologation
+// CT-e reads "SEM VALOR FISCAL" across, a cancelled one is marked. Read from the
+// processed document (cteProc) or from a signed CTe alone (then without protocol).
 #include "platform/report/Report.h"
 #include <QtCore/QString>
 #include <memory>

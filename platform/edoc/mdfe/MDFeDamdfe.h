@@ -1,9 +1,13 @@
 #pragma once
-// The DAMDFE of an MDF-e, portrait, laid out by the report engine: the issuer, the
-// access key as Code 128 and in digits, the QR code of the consultation, the
-// authorisation protocol, the trip (states of start and end, the states crossed, the
-// loading municipalities), the totals, the road modal (RNTRC, the vehicle, the drivers),
-// the documents by unloading municipality and the additional information. Read from the
+// The DAMDFE of an MDF-e, portrait, in the blocks of the MDF-e manual's layout: the
+// issuer, the DAMDFE box (modal, model, series, number, sheet), the access key as Code
+// 128 and in digits, the QR code of the consultation, the issue, the start of the trip
+// and the authorisation protocol; the states of loading, unloading and crossing, the
+// loading municipalities, the totals and the predominant product; the road modal (RNTRC,
+// CIOT, the vehicles with their trailers, the drivers, the toll vouchers); the documents
+// by unloading municipality (going on over the following sheets under the repeated
+// block); the additional information and the fisco's box. A homologation MDF-e reads
+// "SEM VALOR FISCAL" across, a cancelled one is marked. Read from the
 // processed document (mdfeProc) or from a signed MDFe alone (then without protocol).
 #include "platform/report/Report.h"
 #include <QtCore/QString>

@@ -89,6 +89,22 @@ QString TLeituraDocumentoAuxiliar::Fora(const char* elemento) const
     return n ? Texto(n, QString()) : QString();
 }
 
+std::vector<xmlNode*> TLeituraDocumentoAuxiliar::TodosNoTexto(const char* nome) const
+{
+    std::vector<xmlNode*> todos;
+    std::vector<xmlNode*> pilha{xmlDocGetRootElement(doc_)};
+    while (!pilha.empty()) {
+        xmlNode* n = pilha.back();
+        pilha.pop_back();
+        for (; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE) continue;
+            if (xmlStrcmp(n->name, BAD_CAST nome) == 0) todos.push_back(n);
+            if (n->children) pilha.push_back(n->children);
+        }
+    }
+    return todos;
+}
+
 QString TLeituraDocumentoAuxiliar::Texto(const xmlNode* base, const QString& caminho)
 {
     const xmlNode* n = PassoDocumentoAuxiliar(base, caminho);
@@ -121,6 +137,11 @@ QString CnpjCpfDocumentoAuxiliar(const QString& d)
                QLatin1Char('-') + d.right(2);
     if (d.size() == 11) return d.left(3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.right(2);
     return d;
+}
+
+QString CepDocumentoAuxiliar(const QString& cep)
+{
+    return cep.size() == 8 ? cep.left(5) + QLatin1Char('-') + cep.mid(5) : cep;
 }
 
 QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora)
@@ -184,6 +205,52 @@ TRpMemo* QuadroFinalDocumentoAuxiliar(TRpReport& r, const QString& titulo)
     return texto;
 }
 
+namespace {
+
+class TMarcaDocumentoAuxiliar : public TRpPrintable {
+public:
+    QStringList Linhas;
+    double YPrimeira = 190, YOutras = 150;
+    double PrintHeight(TRpContext&) const override { return 0; }
+    void Emit(TRpContext& ctx, double) override
+    {
+        double y = ctx.report->AbsolutePageNo() == 1 ? YPrimeira : YOutras;
+        for (const QString& linha : Linhas) {
+            TRpItem it;
+            it.kind = TRpItem::Text;
+            it.font.Size = linha.size() <= 20 ? 34 : 11;
+            it.font.Bold = true;
+            it.font.Color = QColor(185, 185, 185);
+            const double altura = it.font.Size * 25.4 / 72 * 1.3;
+            it.r = QRectF(ctx.report->Page.LeftMargin, y, ctx.report->UsableWidth(), altura);
+            it.text = linha;
+            it.align = taCenter;
+            ctx.page->Items.push_back(std::move(it));
+            y += altura;
+        }
+    }
+};
+
+} // namespace
+
+void MarcaDocumentoAuxiliar(TRpBand* b, const QStringList& linhas, double yPrimeira, double yOutras)
+{
+    if (linhas.isEmpty()) return;
+    auto m = std::make_unique<TMarcaDocumentoAuxiliar>();
+    m->Linhas = linhas;
+    m->YPrimeira = yPrimeira;
+    m->YOutras = yOutras;
+    m->Height = 0;
+    b->Adopt(std::move(m));
+}
+
+void CorteDocumentoAuxiliar(TRpBand* b, double y, double largura)
+{
+    auto* corte = b->Create<TRpShape>(0, y, largura, 1);
+    corte->Shape = qrsHorLine;
+    corte->PenStyle = Qt::DashLine;
+}
+
 void RodapePaginaDocumentoAuxiliar(TRpReport& r)
 {
     TRpBand* rodape = r.AddBand(rbPageFooter);
@@ -232,18 +299,18 @@ void VisualizaDocumentoAuxiliar(TRpReport& r)
     }
 }
 
-void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo)
+void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo, double y0)
 {
-    b->Create<TRpShape>(0, 0, 64, 36);
+    b->Create<TRpShape>(0, y0, 64, 36);
     double xTexto = 2;
     if (!logotipo.isEmpty() && QFile::exists(logotipo)) {
-        auto* logo = b->Create<TRpImage>(2, 2, 18, 18);
+        auto* logo = b->Create<TRpImage>(2, y0 + 2, 18, 18);
         logo->Picture = QImage(logotipo);
         logo->KeepAspect = true;
         xTexto = 21;
     }
     const QString cnpj = d(QStringLiteral("emit/CNPJ"));
-    auto* emitente = b->Create<TRpMemo>(xTexto, 2, 62 - xTexto, 33);
+    auto* emitente = b->Create<TRpMemo>(xTexto, y0 + 2, 62 - xTexto, 33);
     emitente->Lines << d(QStringLiteral("emit/xNome"))
                     << d(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") + d(QStringLiteral("emit/enderEmit/nro"))
                     << d(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") + d(QStringLiteral("emit/enderEmit/CEP"))
@@ -253,29 +320,29 @@ void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, c
     emitente->Font.Size = 7;
 }
 
-void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas)
+void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas, double y0)
 {
-    b->Create<TRpShape>(65, 0, 34, 36);
-    auto* memo = b->Create<TRpMemo>(66, 1, 32, 34);
+    b->Create<TRpShape>(65, y0, 34, 36);
+    auto* memo = b->Create<TRpMemo>(66, y0 + 1, 32, 34);
     memo->Lines << linhas;
     memo->Font.Size = 7;
     memo->Alignment = taCenter;
 }
 
-void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode)
+void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode, double y0)
 {
     const double xQr = w - 32;
-    b->Create<TRpShape>(100, 0, xQr - 101, 36);
-    auto* barras = b->Create<TRpBarCode>(101, 2, xQr - 103, 13);
+    b->Create<TRpShape>(100, y0, xQr - 101, 36);
+    auto* barras = b->Create<TRpBarCode>(101, y0 + 2, xQr - 103, 13);
     barras->Data = chave;
-    CampoDocumentoAuxiliar(b, 100, 16, xQr - 101, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 6);
-    auto* onde = b->Create<TRpMemo>(101, 25, xQr - 103, 10);
+    CampoDocumentoAuxiliar(b, 100, y0 + 16, xQr - 101, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 6);
+    auto* onde = b->Create<TRpMemo>(101, y0 + 25, xQr - 103, 10);
     onde->Lines << consulta;
     onde->Font.Size = 6;
     onde->Alignment = taCenter;
-    b->Create<TRpShape>(xQr, 0, 32, 36);
+    b->Create<TRpShape>(xQr, y0, 32, 36);
     if (qrCode.isEmpty()) return;
-    auto* codigo = b->Create<TRpBarCode>(xQr + 1, 2, 30, 30);
+    auto* codigo = b->Create<TRpBarCode>(xQr + 1, y0 + 2, 30, 30);
     codigo->BarCodeType = bcQRCode;
     codigo->QuietZone = 4;
     codigo->Alignment = taCenter;

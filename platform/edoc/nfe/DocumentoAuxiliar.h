@@ -30,6 +30,8 @@ public:
     // A value under the element the document does not carry inside its information
     // (the supplementary group with the QR code).
     QString Fora(const char* elemento) const;
+    // Every element of that name anywhere in the text (events carried with the document).
+    std::vector<xmlNode*> TodosNoTexto(const char* nome) const;
     static QString Texto(const xmlNode* base, const QString& caminho);
 
 private:
@@ -41,6 +43,8 @@ private:
 QString ValorDocumentoAuxiliar(const QString& v, int casas = 2);
 QString ChaveEmGruposDocumentoAuxiliar(const QString& chave);
 QString CnpjCpfDocumentoAuxiliar(const QString& d);
+// "01002000" -> "01002-000"
+QString CepDocumentoAuxiliar(const QString& cep);
 // "yyyy-mm-ddThh:mm:ss-03:00" -> "dd/mm/yyyy hh:mm:ss"
 QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora = true);
 // A framed field: its small caption on top, its value below.
@@ -54,16 +58,22 @@ TRpBand* DetalheDocumentoAuxiliar(TRpReport& r);
 // The summary band that closes the document: its title over a framed box, and the box's
 // text (7 pt) for the caller's lines.
 TRpMemo* QuadroFinalDocumentoAuxiliar(TRpReport& r, const QString& titulo);
+// The mark across the detail of every sheet, drawn under what prints after it (it takes
+// no room on its band): short words large, a sentence smaller, centred at `yPrimeira` mm
+// from the top on the first sheet and at `yOutras` on the others.
+void MarcaDocumentoAuxiliar(TRpBand* b, const QStringList& linhas, double yPrimeira, double yOutras);
+// A receipt stub's cut line across the sheet at `y`.
+void CorteDocumentoAuxiliar(TRpBand* b, double y, double largura);
 // The page footer with the page number at the right.
 void RodapePaginaDocumentoAuxiliar(TRpReport& r);
 // The issuer's framed box at the top left of the DACTE and the DAMDFE: the logo when its
 // file exists, then name, address, CNPJ/CPF and IE.
-void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo);
+void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo, double y0 = 0);
 // Beside the issuer, the document's own box: its name, model, series and number (7 pt).
-void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas);
+void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas, double y0 = 0);
 // From 100 mm to the page's width `w`: the key's bar code, the key in groups, where it is
 // consulted, and at the right the QR code (its box stays empty without one).
-void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode);
+void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode, double y0 = 0);
 // The authorisation protocol with its date and time, or that the document has none.
 QString ProtocoloDocumentoAuxiliar(const TLeituraDocumentoAuxiliar& d);
 // A column of the detail band: the row's field `campo` (6.5 pt) from `x`, `largura` wide.

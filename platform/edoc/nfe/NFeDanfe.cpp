@@ -6,10 +6,21 @@
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <libxml/tree.h>
+#include <algorithm>
 
 namespace {
 
 using TNotaDanfe = TLeituraDocumentoAuxiliar;
+
+// Millimetres of the layout: the width of the sheet's frames, the height of a captioned
+// field, of a block's title and of the item columns' heads.
+constexpr double kLarguraDanfe = 200;
+constexpr double kCampoDanfe = 7;
+constexpr double kTituloDanfe = 3;
+constexpr double kCabecaColunasDanfe = 7;
+// The first sheet's foot: ISSQN and the additional data; the others' foot is a margin.
+constexpr double kRodapePrimeiraDanfe = 42;
+constexpr double kRodapeOutrasDanfe = 2;
 
 struct TColunaDanfe {
     const char* titulo;
@@ -18,194 +29,626 @@ struct TColunaDanfe {
     TRpAlignment alinha;
 };
 
+// The items' columns across the 200 mm of the frames.
 const TColunaDanfe kColunasDanfe[] = {
-    {"CÓDIGO", "cProd", 16, taLeftJustify},        {"DESCRIÇÃO DO PRODUTO / SERVIÇO", "xProd", 55, taLeftJustify},
-    {"NCM/SH", "NCM", 12, taLeftJustify},          {"CST", "CST", 7, taLeftJustify},
-    {"CFOP", "CFOP", 8, taLeftJustify},            {"UN", "uCom", 7, taLeftJustify},
-    {"QUANT.", "qCom", 14, taRightJustify},        {"V.UNITÁRIO", "vUnCom", 15, taRightJustify},
-    {"V.TOTAL", "vProd", 15, taRightJustify},      {"BC ICMS", "vBC", 14, taRightJustify},
-    {"V.ICMS", "vICMS", 12, taRightJustify},       {"ALÍQ.", "pICMS", 15, taRightJustify},
+    {"CÓDIGO PRODUTO", "cProd", 14, taLeftJustify},
+    {"DESCRIÇÃO DO PRODUTO / SERVIÇO", "descricao", 52, taLeftJustify},
+    {"NCM/SH", "NCM", 12, taCenter},
+    {"O/CST", "CST", 8, taCenter},
+    {"CFOP", "CFOP", 8, taCenter},
+    {"UN", "uCom", 7, taCenter},
+    {"QUANT.", "qCom", 14, taRightJustify},
+    {"VALOR UNIT.", "vUnCom", 14, taRightJustify},
+    {"VALOR TOTAL", "vProd", 14, taRightJustify},
+    {"B.CÁLC. ICMS", "vBC", 13, taRightJustify},
+    {"VALOR ICMS", "vICMS", 12, taRightJustify},
+    {"VALOR IPI", "vIPI", 11, taRightJustify},
+    {"ALÍQ. ICMS", "pICMS", 10.5, taRightJustify},
+    {"ALÍQ. IPI", "pIPI", 10.5, taRightJustify},
 };
 
-std::shared_ptr<TRpMemoryData> DanfeItens(const TNotaDanfe& nota)
+QString CampoDanfe(const TNotaDanfe& n, const char* caminho) { return n(QString::fromLatin1(caminho)); }
+
+// "1001" -> "000.001.001"
+QString NumeroDanfe(const QString& nNF)
+{
+    const QString n = nNF.rightJustified(9, QLatin1Char('0'));
+    return n.left(3) + QLatin1Char('.') + n.mid(3, 3) + QLatin1Char('.') + n.mid(6);
+}
+
+QString SerieDanfe(const QString& serie) { return serie.rightJustified(3, QLatin1Char('0')); }
+
+QString DocumentoDanfe(const TNotaDanfe& n, const QString& grupo)
+{
+    for (const char* d : {"/CNPJ", "/CPF", "/idEstrangeiro"}) {
+        const QString v = n(grupo + QString::fromLatin1(d));
+        if (!v.isEmpty()) return CnpjCpfDocumentoAuxiliar(v);
+    }
+    return QString();
+}
+
+// "2026-12-17T10:00:00-03:00" -> "10:00:00"
+QString HoraDanfe(const QString& dh) { return dh.size() >= 19 ? dh.mid(11, 8) : QString(); }
+
+QString EnderecoDanfe(const TNotaDanfe& n, const QString& e)
+{
+    QString s = n(e + QStringLiteral("/xLgr"));
+    if (!n(e + QStringLiteral("/nro")).isEmpty()) s += QStringLiteral(", ") + n(e + QStringLiteral("/nro"));
+    if (!n(e + QStringLiteral("/xCpl")).isEmpty()) s += QStringLiteral(" - ") + n(e + QStringLiteral("/xCpl"));
+    return s;
+}
+
+bool PositivoDanfe(const QString& v) { return v.toDouble() > 0.005; }
+
+// The payment's kind as the DANFE names it.
+QString FormaPagamentoDanfe(const QString& tPag)
+{
+    struct TForma {
+        const char* codigo;
+        const char* nome;
+    };
+    static const TForma kFormas[] = {
+        {"01", "DINHEIRO"},          {"02", "CHEQUE"},           {"03", "CARTÃO DE CRÉDITO"},     {"04", "CARTÃO DE DÉBITO"},
+        {"05", "CRÉDITO LOJA"},      {"10", "VALE ALIMENTAÇÃO"}, {"11", "VALE REFEIÇÃO"},         {"12", "VALE PRESENTE"},
+        {"13", "VALE COMBUSTÍVEL"},  {"15", "BOLETO BANCÁRIO"},  {"16", "DEPÓSITO BANCÁRIO"},     {"17", "PIX"},
+        {"18", "TRANSFERÊNCIA BANCÁRIA"}, {"19", "PROGRAMA DE FIDELIDADE"}, {"90", "SEM PAGAMENTO"}, {"99", "OUTROS"},
+    };
+    for (const TForma& f : kFormas)
+        if (tPag == QLatin1String(f.codigo)) return QString::fromUtf8(f.nome);
+    return tPag;
+}
+
+QString ModalidadeFreteDanfe(const QString& modFrete)
+{
+    static const char* const kModalidades[] = {"0-POR CONTA DO EMIT", "1-POR CONTA DO DEST", "2-POR CONTA DE TERCEIROS",
+                                               "3-PRÓPRIO POR CONTA DO REM", "4-PRÓPRIO POR CONTA DO DEST"};
+    bool ok = false;
+    const int m = modFrete.toInt(&ok);
+    if (ok && m >= 0 && m <= 4) return QString::fromUtf8(kModalidades[m]);
+    return ok && m == 9 ? QStringLiteral("9-SEM TRANSPORTE") : modFrete;
+}
+
+// Whether the note is cancelled: its protocol says so, an event of cancellation carried
+// with it was registered, or the cancellation kept in the folder of the events names it.
+bool CanceladaDanfe(const TNotaDanfe& n, const QString& pastaEventos)
+{
+    const QString cStat = n.Protocolo("cStat");
+    if (cStat == QLatin1String("101") || cStat == QLatin1String("151") || cStat == QLatin1String("155")) return true;
+    auto registrada = [](const TNotaDanfe& evento, const QString& chave) {
+        for (xmlNode* ret : evento.TodosNoTexto("infEvento")) {
+            const QString tp = TNotaDanfe::Texto(ret, QStringLiteral("tpEvento"));
+            const QString st = TNotaDanfe::Texto(ret, QStringLiteral("cStat"));
+            const QString ch = TNotaDanfe::Texto(ret, QStringLiteral("chNFe"));
+            if (tp == QLatin1String("110111") && (ch.isEmpty() || ch == chave) &&
+                (st == QLatin1String("135") || st == QLatin1String("136") || st == QLatin1String("155")))
+                return true;
+        }
+        return false;
+    };
+    if (registrada(n, n.Chave())) return true;
+    if (pastaEventos.trimmed().isEmpty()) return false;
+    QString pasta = pastaEventos.trimmed();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    const QString arquivo = pasta + NomeArquivoXmlCancelamento(n.Chave());
+    if (!QFile::exists(arquivo)) return false;
+    try {
+        const TNotaDanfe evento(arquivo, "infEvento", "retEvento", QStringLiteral("O cancelamento guardado não é um evento."));
+        return registrada(evento, n.Chave());
+    } catch (const EspdComponentException&) {
+        return false;
+    }
+}
+
+// The frame of one item row: the columns' lines as tall as the row's description.
+class TGradeItemDanfe : public TRpPrintable {
+public:
+    const TRpPrintable* Descricao = nullptr;
+    double PrintHeight(TRpContext& ctx) const override { return Descricao->Top + Descricao->PrintHeight(ctx) + 0.4; }
+    void Emit(TRpContext& ctx, double bandTop) override
+    {
+        const double h = PrintHeight(ctx);
+        const double x0 = ctx.report->Page.LeftMargin;
+        auto linha = [&](double xa, double ya, double xb, double yb, Qt::PenStyle estilo) {
+            TRpItem it;
+            it.kind = TRpItem::Line;
+            it.r = QRectF(QPointF(x0 + xa, ya), QPointF(x0 + xb, yb));
+            it.penWidth = 0.15;
+            it.penStyle = estilo;
+            ctx.page->Items.push_back(it);
+        };
+        double x = 0;
+        linha(0, bandTop, 0, bandTop + h, Qt::SolidLine);
+        for (const TColunaDanfe& c : kColunasDanfe) {
+            x += c.largura;
+            linha(x, bandTop, x, bandTop + h, Qt::SolidLine);
+        }
+        linha(0, bandTop + h, kLarguraDanfe, bandTop + h, Qt::DotLine);
+    }
+};
+
+TRpMemo* TextoDanfe(TRpBand* b, double x, double y, double w, double h, double tamanho, TRpAlignment alinha, const QStringList& linhas,
+                    bool negrito = false)
+{
+    auto* m = b->Create<TRpMemo>(x, y, w, h);
+    m->Lines = linhas;
+    m->Font.Size = tamanho;
+    m->Font.Bold = negrito;
+    m->Alignment = alinha;
+    return m;
+}
+
+void TituloDanfe(TRpBand* b, double y, const QString& texto) { TituloDocumentoAuxiliar(b, y, texto, kLarguraDanfe); }
+
+// Fields of one row: caption, path's value (as written by `formata`) and width.
+struct TCampoLinhaDanfe {
+    const char* rotulo;
+    QString valor;
+    double largura;
+    TRpAlignment alinha = taLeftJustify;
+    bool negrito = false;
+};
+
+void LinhaDanfe(TRpBand* b, double y, std::initializer_list<TCampoLinhaDanfe> campos, double tamanho = 7.5)
+{
+    double x = 0;
+    for (const TCampoLinhaDanfe& c : campos) {
+        CampoDocumentoAuxiliar(b, x, y, c.largura, kCampoDanfe, QString::fromUtf8(c.rotulo), c.valor, c.alinha, tamanho, c.negrito);
+        x += c.largura;
+    }
+}
+
+// The receipt stub at the top of the first sheet, with its cut line. Returns its height.
+double CanhotoDanfe(TRpBand* b, const TNotaDanfe& n)
+{
+    b->Create<TRpShape>(0, 0, 160, 8)->PenWidth = 0.2;
+    TextoDanfe(b, 1, 0.5, 158, 7.5, 6, taLeftJustify,
+               {QStringLiteral("RECEBEMOS DE %1 OS PRODUTOS/SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA AO LADO")
+                    .arg(CampoDanfe(n, "emit/xNome")),
+                QStringLiteral("EMISSÃO: %1   DEST./REM.: %2   VALOR TOTAL: R$ %3")
+                    .arg(DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhEmi"), false), CampoDanfe(n, "dest/xNome"),
+                         ValorDocumentoAuxiliar(CampoDanfe(n, "total/ICMSTot/vNF")))});
+    CampoDocumentoAuxiliar(b, 0, 8, 40, 8, QStringLiteral("DATA DE RECEBIMENTO"), QString());
+    CampoDocumentoAuxiliar(b, 40, 8, 120, 8, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), QString());
+    b->Create<TRpShape>(160, 0, 40, 16)->PenWidth = 0.2;
+    TextoDanfe(b, 161, 1.5, 38, 14, 9, taCenter,
+               {QStringLiteral("NF-e"), QStringLiteral("Nº ") + NumeroDanfe(CampoDanfe(n, "ide/nNF")),
+                QStringLiteral("SÉRIE ") + SerieDanfe(CampoDanfe(n, "ide/serie"))},
+               true);
+    CorteDocumentoAuxiliar(b, 17.5, kLarguraDanfe);
+    return 20;
+}
+
+// The issuer's block every sheet repeats, from `y0`. Returns its height.
+double EmitenteDanfe(TRpBand* b, const TNotaDanfe& n, double y0, const QString& logotipo, const QString& dadosContingencia)
+{
+    const QString chave = n.Chave();
+    // Issuer
+    b->Create<TRpShape>(0, y0, 82, 34)->PenWidth = 0.2;
+    double xTexto = 1.5;
+    if (!logotipo.isEmpty() && QFile::exists(logotipo)) {
+        auto* logo = b->Create<TRpImage>(1.5, y0 + 2, 22, 22);
+        logo->Picture = QImage(logotipo);
+        logo->KeepAspect = true;
+        xTexto = 25;
+    }
+    TextoDanfe(b, xTexto, y0 + 2, 81 - xTexto, 9, 9, taCenter, {CampoDanfe(n, "emit/xNome")}, true);
+    QStringList endereco{EnderecoDanfe(n, QStringLiteral("emit/enderEmit")),
+                         CampoDanfe(n, "emit/enderEmit/xBairro") + QStringLiteral(" - CEP ") + CepDocumentoAuxiliar(CampoDanfe(n, "emit/enderEmit/CEP")),
+                         CampoDanfe(n, "emit/enderEmit/xMun") + QStringLiteral(" - ") + CampoDanfe(n, "emit/enderEmit/UF")};
+    if (!CampoDanfe(n, "emit/enderEmit/fone").isEmpty()) endereco << QStringLiteral("FONE: ") + CampoDanfe(n, "emit/enderEmit/fone");
+    TextoDanfe(b, xTexto, y0 + 12, 81 - xTexto, 21, 7, taCenter, endereco);
+    // The DANFE box
+    b->Create<TRpShape>(82, y0, 36, 34)->PenWidth = 0.2;
+    TextoDanfe(b, 83, y0 + 1, 34, 6, 12, taCenter, {QStringLiteral("DANFE")}, true);
+    TextoDanfe(b, 83, y0 + 6.5, 34, 6, 6, taCenter, {QStringLiteral("DOCUMENTO AUXILIAR DA"), QStringLiteral("NOTA FISCAL ELETRÔNICA")});
+    TextoDanfe(b, 85, y0 + 13, 20, 6, 6.5, taLeftJustify, {QStringLiteral("0 - ENTRADA"), QStringLiteral("1 - SAÍDA")});
+    b->Create<TRpShape>(107, y0 + 13, 7, 6)->PenWidth = 0.2;
+    TextoDanfe(b, 107, y0 + 13.6, 7, 5, 10, taCenter, {CampoDanfe(n, "ide/tpNF")}, true);
+    TextoDanfe(b, 83, y0 + 20, 34, 8, 8, taCenter,
+               {QStringLiteral("Nº ") + NumeroDanfe(CampoDanfe(n, "ide/nNF")), QStringLiteral("SÉRIE ") + SerieDanfe(CampoDanfe(n, "ide/serie"))}, true);
+    auto* folha = b->Create<TRpSysData>(83, y0 + 28.5, 34, 4);
+    folha->Data = qrsPageNoDesc;
+    folha->AutoSize = false;
+    folha->Font.Size = 7;
+    folha->Font.Bold = true;
+    folha->Alignment = taCenter;
+    // "Página n de m" as the layout writes it.
+    folha->OnPrint = [](TRpPrintable*, QString& v) { v = v.replace(QStringLiteral("Página "), QStringLiteral("FOLHA ")).replace(QStringLiteral(" de "), QStringLiteral("/")); };
+    // The key
+    b->Create<TRpShape>(118, y0, 82, 34)->PenWidth = 0.2;
+    auto* barras = b->Create<TRpBarCode>(120, y0 + 1.5, 78, 11);
+    barras->Data = chave;
+    barras->Alignment = taCenter;
+    CampoDocumentoAuxiliar(b, 118, y0 + 13.5, 82, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 8, true);
+    if (dadosContingencia.isEmpty()) {
+        TextoDanfe(b, 119, y0 + 23, 80, 10, 7, taCenter,
+                   {QStringLiteral("Consulta de autenticidade no portal nacional da NF-e"),
+                    QStringLiteral("www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora")});
+    } else {
+        // In FS/FS-DA contingency the note's data go as a second bar code.
+        auto* dados = b->Create<TRpBarCode>(120, y0 + 22.5, 78, 10.5);
+        dados->Data = dadosContingencia;
+        dados->Alignment = taCenter;
+    }
+    // Nature, protocol, IE, IE of the ST substitute, CNPJ
+    const QString protocolo = dadosContingencia.isEmpty() ? ProtocoloDocumentoAuxiliar(n) : ChaveEmGruposDocumentoAuxiliar(dadosContingencia);
+    LinhaDanfe(b, y0 + 34,
+               {{"NATUREZA DA OPERAÇÃO", CampoDanfe(n, "ide/natOp"), 118},
+                {dadosContingencia.isEmpty() ? "PROTOCOLO DE AUTORIZAÇÃO DE USO" : "DADOS DA NF-E", protocolo, 82, taCenter, true}});
+    LinhaDanfe(b, y0 + 41,
+               {{"INSCRIÇÃO ESTADUAL", CampoDanfe(n, "emit/IE"), 66},
+                {"INSCRIÇÃO ESTADUAL DO SUBST. TRIB.", CampoDanfe(n, "emit/IEST"), 67},
+                {"CNPJ", DocumentoDanfe(n, QStringLiteral("emit")), 67}});
+    return 48;
+}
+
+double DestinatarioDanfe(TRpBand* b, const TNotaDanfe& n, double y)
+{
+    TituloDanfe(b, y, QStringLiteral("DESTINATÁRIO / REMETENTE"));
+    y += kTituloDanfe;
+    const QString e = QStringLiteral("dest/enderDest");
+    LinhaDanfe(b, y,
+               {{"NOME / RAZÃO SOCIAL", CampoDanfe(n, "dest/xNome"), 120},
+                {"CNPJ / CPF", DocumentoDanfe(n, QStringLiteral("dest")), 45, taCenter},
+                {"DATA DA EMISSÃO", DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhEmi"), false), 35, taCenter}});
+    LinhaDanfe(b, y + kCampoDanfe,
+               {{"ENDEREÇO", EnderecoDanfe(n, e), 95},
+                {"BAIRRO / DISTRITO", n(e + QStringLiteral("/xBairro")), 45},
+                {"CEP", CepDocumentoAuxiliar(n(e + QStringLiteral("/CEP"))), 25, taCenter},
+                {"DATA DA SAÍDA/ENTRADA", DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhSaiEnt"), false), 35, taCenter}});
+    LinhaDanfe(b, y + 2 * kCampoDanfe,
+               {{"MUNICÍPIO", n(e + QStringLiteral("/xMun")), 75},
+                {"FONE / FAX", n(e + QStringLiteral("/fone")), 35},
+                {"UF", n(e + QStringLiteral("/UF")), 10, taCenter},
+                {"INSCRIÇÃO ESTADUAL", CampoDanfe(n, "dest/IE"), 45},
+                {"HORA DA SAÍDA/ENTRADA", HoraDanfe(CampoDanfe(n, "ide/dhSaiEnt")), 35, taCenter}});
+    return y + 3 * kCampoDanfe + 1;
+}
+
+// The invoice's instalments (cobr/dup) in boxes of eight a row; without an invoice the
+// payments (pag/detPag). Nothing when the note carries neither.
+double FaturaDanfe(TRpBand* b, const TNotaDanfe& n, double y)
+{
+    struct TCaixa {
+        QStringList linhas;
+    };
+    std::vector<TCaixa> caixas;
+    for (xmlNode* dup : n.Todos(QStringLiteral("cobr"), "dup"))
+        caixas.push_back({{QStringLiteral("Num.  ") + TNotaDanfe::Texto(dup, QStringLiteral("nDup")),
+                           QStringLiteral("Venc. ") + DataHoraDocumentoAuxiliar(TNotaDanfe::Texto(dup, QStringLiteral("dVenc")), false),
+                           QStringLiteral("Valor R$ ") + ValorDocumentoAuxiliar(TNotaDanfe::Texto(dup, QStringLiteral("vDup")))}});
+    QString fatura;
+    if (!CampoDanfe(n, "cobr/fat/nFat").isEmpty() || !CampoDanfe(n, "cobr/fat/vLiq").isEmpty())
+        fatura = QStringLiteral("FATURA Nº %1   VALOR ORIGINAL R$ %2   DESCONTO R$ %3   VALOR LÍQUIDO R$ %4")
+                     .arg(CampoDanfe(n, "cobr/fat/nFat"), ValorDocumentoAuxiliar(CampoDanfe(n, "cobr/fat/vOrig")),
+                          ValorDocumentoAuxiliar(CampoDanfe(n, "cobr/fat/vDesc")), ValorDocumentoAuxiliar(CampoDanfe(n, "cobr/fat/vLiq")));
+    if (caixas.empty() && fatura.isEmpty()) {
+        for (xmlNode* det : n.Todos(QStringLiteral("pag"), "detPag"))
+            caixas.push_back({{FormaPagamentoDanfe(TNotaDanfe::Texto(det, QStringLiteral("tPag"))),
+                               QStringLiteral("Valor R$ ") + ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("vPag")))}});
+        if (!CampoDanfe(n, "pag/vTroco").isEmpty())
+            caixas.push_back({{QStringLiteral("TROCO"), QStringLiteral("Valor R$ ") + ValorDocumentoAuxiliar(CampoDanfe(n, "pag/vTroco"))}});
+    }
+    if (caixas.empty() && fatura.isEmpty()) return y;
+    TituloDanfe(b, y, QStringLiteral("FATURA / DUPLICATAS"));
+    y += kTituloDanfe;
+    if (!fatura.isEmpty()) {
+        b->Create<TRpShape>(0, y, kLarguraDanfe, 4.5)->PenWidth = 0.2;
+        TextoDanfe(b, 1, y + 0.6, kLarguraDanfe - 2, 4, 6.5, taLeftJustify, {fatura});
+        y += 4.5;
+    }
+    constexpr int kPorLinha = 8;
+    constexpr double kLarguraCaixa = kLarguraDanfe / kPorLinha, kAlturaCaixa = 9;
+    for (size_t i = 0; i < caixas.size(); ++i) {
+        const double x = double(i % kPorLinha) * kLarguraCaixa;
+        const double yc = y + double(i / kPorLinha) * kAlturaCaixa;
+        b->Create<TRpShape>(x, yc, kLarguraCaixa, kAlturaCaixa)->PenWidth = 0.2;
+        TextoDanfe(b, x + 1, yc + 0.6, kLarguraCaixa - 2, kAlturaCaixa - 1, 6, taLeftJustify, caixas[i].linhas);
+    }
+    const size_t linhas = (caixas.size() + kPorLinha - 1) / kPorLinha;
+    return y + double(linhas) * kAlturaCaixa + 1;
+}
+
+double ImpostoDanfe(TRpBand* b, const TNotaDanfe& n, double y)
+{
+    TituloDanfe(b, y, QStringLiteral("CÁLCULO DO IMPOSTO"));
+    y += kTituloDanfe;
+    struct TTotal {
+        const char* rotulo;
+        const char* campo;
+    };
+    const TTotal linhas[2][9] = {
+        {{"BASE DE CÁLC. DO ICMS", "vBC"}, {"VALOR DO ICMS", "vICMS"}, {"BASE DE CÁLC. ICMS S.T.", "vBCST"},
+         {"VALOR DO ICMS SUBST.", "vST"}, {"V. IMP. IMPORTAÇÃO", "vII"}, {"V. ICMS UF REMET.", "vICMSUFRemet"},
+         {"VALOR DO FCP", "vFCP"}, {"VALOR DO FCP ST", "vFCPST"}, {"V. TOTAL PRODUTOS", "vProd"}},
+        {{"VALOR DO FRETE", "vFrete"}, {"VALOR DO SEGURO", "vSeg"}, {"DESCONTO", "vDesc"}, {"OUTRAS DESPESAS", "vOutro"},
+         {"VALOR TOTAL DO IPI", "vIPI"}, {"V. ICMS UF DEST.", "vICMSUFDest"}, {"V. FCP UF DEST.", "vFCPUFDest"},
+         {"V. APROX. TRIBUTOS", "vTotTrib"}, {"VALOR TOTAL DA NOTA", "vNF"}}};
+    const double largura = kLarguraDanfe / 9;
+    for (int l = 0; l < 2; ++l)
+        for (int i = 0; i < 9; ++i) {
+            const QString valor = ValorDocumentoAuxiliar(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linhas[l][i].campo)));
+            CampoDocumentoAuxiliar(b, i * largura, y + l * kCampoDanfe, largura, kCampoDanfe, QString::fromUtf8(linhas[l][i].rotulo),
+                                   valor.isEmpty() ? QStringLiteral("0,00") : valor, taRightJustify, 7.5, l == 1 && i == 8);
+        }
+    return y + 2 * kCampoDanfe + 1;
+}
+
+double TransportadorDanfe(TRpBand* b, const TNotaDanfe& n, double y)
+{
+    TituloDanfe(b, y, QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
+    y += kTituloDanfe;
+    const QString t = QStringLiteral("transp/transporta");
+    LinhaDanfe(b, y,
+               {{"NOME / RAZÃO SOCIAL", n(t + QStringLiteral("/xNome")), 70},
+                {"FRETE POR CONTA", ModalidadeFreteDanfe(CampoDanfe(n, "transp/modFrete")), 32},
+                {"CÓDIGO ANTT", CampoDanfe(n, "transp/veicTransp/RNTC"), 23},
+                {"PLACA DO VEÍCULO", CampoDanfe(n, "transp/veicTransp/placa"), 22, taCenter},
+                {"UF", CampoDanfe(n, "transp/veicTransp/UF"), 10, taCenter},
+                {"CNPJ / CPF", DocumentoDanfe(n, t), 43, taCenter}});
+    LinhaDanfe(b, y + kCampoDanfe,
+               {{"ENDEREÇO", n(t + QStringLiteral("/xEnder")), 102},
+                {"MUNICÍPIO", n(t + QStringLiteral("/xMun")), 45},
+                {"UF", n(t + QStringLiteral("/UF")), 10, taCenter},
+                {"INSCRIÇÃO ESTADUAL", n(t + QStringLiteral("/IE")), 43}});
+    // Several volume groups: the quantities and weights summed, the words of each listed.
+    double qVol = 0, pesoB = 0, pesoL = 0;
+    bool temQ = false, temB = false, temL = false;
+    QStringList especies, marcas, numeros;
+    for (xmlNode* vol : n.Todos(QStringLiteral("transp"), "vol")) {
+        auto soma = [&](const char* campo, double& total, bool& tem) {
+            const QString v = TNotaDanfe::Texto(vol, QString::fromLatin1(campo));
+            if (!v.isEmpty()) { total += v.toDouble(); tem = true; }
+        };
+        soma("qVol", qVol, temQ);
+        soma("pesoB", pesoB, temB);
+        soma("pesoL", pesoL, temL);
+        auto junta = [&](const char* campo, QStringList& lista) {
+            const QString v = TNotaDanfe::Texto(vol, QString::fromLatin1(campo));
+            if (!v.isEmpty() && !lista.contains(v)) lista << v;
+        };
+        junta("esp", especies);
+        junta("marca", marcas);
+        junta("nVol", numeros);
+    }
+    LinhaDanfe(b, y + 2 * kCampoDanfe,
+               {{"QUANTIDADE", temQ ? QString::number(qVol, 'f', 0) : QString(), 25, taRightJustify},
+                {"ESPÉCIE", especies.join(QStringLiteral(" / ")), 37},
+                {"MARCA", marcas.join(QStringLiteral(" / ")), 37},
+                {"NUMERAÇÃO", numeros.join(QStringLiteral(" / ")), 37},
+                {"PESO BRUTO", temB ? ValorDocumentoAuxiliar(QString::number(pesoB, 'f', 3), 3) : QString(), 32, taRightJustify},
+                {"PESO LÍQUIDO", temL ? ValorDocumentoAuxiliar(QString::number(pesoL, 'f', 3), 3) : QString(), 32, taRightJustify}});
+    return y + 3 * kCampoDanfe + 1;
+}
+
+// The heads of the item columns under the block's title.
+void CabecaItensDanfe(TRpBand* b, const TNotaDanfe& n)
+{
+    TituloDanfe(b, 0, QStringLiteral("DADOS DO PRODUTO / SERVIÇO"));
+    const bool simples = CampoDanfe(n, "emit/CRT") == QLatin1String("1");
+    double x = 0;
+    for (const TColunaDanfe& c : kColunasDanfe) {
+        b->Create<TRpShape>(x, kTituloDanfe, c.largura, kCabecaColunasDanfe - 0.5)->PenWidth = 0.2;
+        QString titulo = QString::fromUtf8(c.titulo);
+        if (simples && titulo == QLatin1String("O/CST")) titulo = QStringLiteral("O/CSOSN");
+        TextoDanfe(b, x + 0.3, kTituloDanfe + 0.6, c.largura - 0.6, kCabecaColunasDanfe - 1.5, 5, taCenter, {titulo});
+        x += c.largura;
+    }
+    b->Height = kTituloDanfe + kCabecaColunasDanfe;
+}
+
+std::shared_ptr<TRpMemoryData> ItensDanfe(const TNotaDanfe& nota)
 {
     QStringList campos;
     for (const TColunaDanfe& c : kColunasDanfe) campos << QString::fromLatin1(c.campo);
     auto dados = std::make_shared<TRpMemoryData>(campos);
     for (xmlNode* det : nota.Todos(QString(), "det")) {
-        const QString cst = TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/orig")) +
-                            TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/CST")) +
-                            TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/CSOSN"));
-        dados->AddRow({Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/cProd"))), Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/xProd"))),
-                       Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/NCM"))), Variant(cst),
-                       Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/CFOP"))), Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/uCom"))),
-                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("prod/qCom")), 4)),
-                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("prod/vUnCom")), 4)),
-                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("prod/vProd")))),
-                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/vBC")))),
-                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/vICMS")))),
-                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/pICMS"))))});
+        auto v = [det](const char* caminho) { return TNotaDanfe::Texto(det, QString::fromLatin1(caminho)); };
+        QString descricao = v("prod/xProd");
+        if (!v("infAdProd").isEmpty()) descricao += QLatin1Char('\n') + v("infAdProd");
+        dados->AddRow({Variant(v("prod/cProd")), Variant(descricao), Variant(v("prod/NCM")),
+                       Variant(v("imposto/ICMS/*/orig") + v("imposto/ICMS/*/CST") + v("imposto/ICMS/*/CSOSN")), Variant(v("prod/CFOP")),
+                       Variant(v("prod/uCom")), Variant(ValorDocumentoAuxiliar(v("prod/qCom"), 4)),
+                       Variant(ValorDocumentoAuxiliar(v("prod/vUnCom"), 4)), Variant(ValorDocumentoAuxiliar(v("prod/vProd"))),
+                       Variant(ValorDocumentoAuxiliar(v("imposto/ICMS/*/vBC"))), Variant(ValorDocumentoAuxiliar(v("imposto/ICMS/*/vICMS"))),
+                       Variant(ValorDocumentoAuxiliar(v("imposto/IPI/IPITrib/vIPI"))),
+                       Variant(ValorDocumentoAuxiliar(v("imposto/ICMS/*/pICMS"))),
+                       Variant(ValorDocumentoAuxiliar(v("imposto/IPI/IPITrib/pIPI")))});
     }
     return dados;
 }
 
-// The head of every page: issuer, DANFE box, key and protocol, recipient, taxes, carrier.
-void DanfeCabecalho(TRpReport& r, const TNotaDanfe& n, const QString& logotipo)
+void DetalheItensDanfe(TRpReport& r)
 {
-    TRpBand* b = r.AddBand(rbPageHeader);
-    b->Height = 150;
-    const double w = r.UsableWidth();
-    const QString chave = n.Chave();
-    // Issuer
-    b->Create<TRpShape>(0, 0, 80, 42);
-    double xTexto = 2;
-    if (!logotipo.isEmpty() && QFile::exists(logotipo)) {
-        auto* logo = b->Create<TRpImage>(2, 2, 20, 20);
-        logo->Picture = QImage(logotipo);
-        logo->KeepAspect = true;
-        xTexto = 24;
-    }
-    auto* emitente = b->Create<TRpMemo>(xTexto, 2, 78 - xTexto, 38);
-    emitente->Lines << n(QStringLiteral("emit/xNome"))
-                    << n(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") + n(QStringLiteral("emit/enderEmit/nro"))
-                    << n(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") + n(QStringLiteral("emit/enderEmit/CEP"))
-                    << n(QStringLiteral("emit/enderEmit/xMun")) + QStringLiteral(" - ") + n(QStringLiteral("emit/enderEmit/UF"));
-    emitente->Font.Size = 8;
-    // DANFE box
-    b->Create<TRpShape>(81, 0, 30, 42);
-    auto* danfe = b->Create<TRpMemo>(82, 1, 28, 40);
-    danfe->Lines << QStringLiteral("DANFE") << QStringLiteral("Documento Auxiliar da") << QStringLiteral("Nota Fiscal Eletrônica")
-                 << QStringLiteral("0 - ENTRADA") << QStringLiteral("1 - SAÍDA    ") + n(QStringLiteral("ide/tpNF"))
-                 << QStringLiteral("Nº ") + n(QStringLiteral("ide/nNF")) << QStringLiteral("SÉRIE ") + n(QStringLiteral("ide/serie"));
-    danfe->Font.Size = 7;
-    danfe->Alignment = taCenter;
-    // Key and protocol
-    b->Create<TRpShape>(112, 0, w - 112, 42);
-    auto* barras = b->Create<TRpBarCode>(114, 2, w - 116, 14);
-    barras->Data = chave;
-    CampoDocumentoAuxiliar(b, 112, 17, w - 112, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 7.5, true);
-    auto* consulta = b->Create<TRpMemo>(113, 26, w - 114, 15);
-    consulta->Lines << QStringLiteral("Consulta de autenticidade no portal nacional da NF-e") << QStringLiteral("www.nfe.fazenda.gov.br/portal");
-    consulta->Font.Size = 7;
-    consulta->Alignment = taCenter;
-    CampoDocumentoAuxiliar(b, 0, 43, 111, 8, QStringLiteral("NATUREZA DA OPERAÇÃO"), n(QStringLiteral("ide/natOp")));
-    const QString protocolo = n.Protocolo("nProt").isEmpty()
-                                  ? QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")
-                                  : n.Protocolo("nProt") + QStringLiteral(" - ") + DataHoraDocumentoAuxiliar(n.Protocolo("dhRecbto"));
-    CampoDocumentoAuxiliar(b, 111, 43, w - 111, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolo, taCenter);
-    const QString cnpjEmit = n(QStringLiteral("emit/CNPJ")).isEmpty() ? n(QStringLiteral("emit/CPF")) : n(QStringLiteral("emit/CNPJ"));
-    CampoDocumentoAuxiliar(b, 0, 51, 64, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), n(QStringLiteral("emit/IE")));
-    CampoDocumentoAuxiliar(b, 64, 51, 64, 8, QStringLiteral("INSC. ESTADUAL DO SUBST. TRIB."), n(QStringLiteral("emit/IEST")));
-    CampoDocumentoAuxiliar(b, 128, 51, w - 128, 8, QStringLiteral("CNPJ / CPF"), CnpjCpfDocumentoAuxiliar(cnpjEmit));
-    // Recipient
-    TituloDocumentoAuxiliar(b, 60, QStringLiteral("DESTINATÁRIO / REMETENTE"));
-    QString docDest = n(QStringLiteral("dest/CNPJ"));
-    if (docDest.isEmpty()) docDest = n(QStringLiteral("dest/CPF"));
-    if (docDest.isEmpty()) docDest = n(QStringLiteral("dest/idEstrangeiro"));
-    CampoDocumentoAuxiliar(b, 0, 63, 120, 8, QStringLiteral("NOME / RAZÃO SOCIAL"), n(QStringLiteral("dest/xNome")));
-    CampoDocumentoAuxiliar(b, 120, 63, 40, 8, QStringLiteral("CNPJ / CPF"), CnpjCpfDocumentoAuxiliar(docDest));
-    CampoDocumentoAuxiliar(b, 160, 63, w - 160, 8, QStringLiteral("DATA DA EMISSÃO"), DataHoraDocumentoAuxiliar(n(QStringLiteral("ide/dhEmi")), false));
-    CampoDocumentoAuxiliar(b, 0, 71, 100, 8, QStringLiteral("ENDEREÇO"),
-               n(QStringLiteral("dest/enderDest/xLgr")) + QStringLiteral(", ") + n(QStringLiteral("dest/enderDest/nro")));
-    CampoDocumentoAuxiliar(b, 100, 71, 40, 8, QStringLiteral("BAIRRO / DISTRITO"), n(QStringLiteral("dest/enderDest/xBairro")));
-    CampoDocumentoAuxiliar(b, 140, 71, 20, 8, QStringLiteral("CEP"), n(QStringLiteral("dest/enderDest/CEP")));
-    CampoDocumentoAuxiliar(b, 160, 71, w - 160, 8, QStringLiteral("DATA DA SAÍDA/ENTRADA"), DataHoraDocumentoAuxiliar(n(QStringLiteral("ide/dhSaiEnt"))));
-    CampoDocumentoAuxiliar(b, 0, 79, 80, 8, QStringLiteral("MUNICÍPIO"), n(QStringLiteral("dest/enderDest/xMun")));
-    CampoDocumentoAuxiliar(b, 80, 79, 10, 8, QStringLiteral("UF"), n(QStringLiteral("dest/enderDest/UF")));
-    CampoDocumentoAuxiliar(b, 90, 79, 50, 8, QStringLiteral("FONE / FAX"), n(QStringLiteral("dest/enderDest/fone")));
-    CampoDocumentoAuxiliar(b, 140, 79, w - 140, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), n(QStringLiteral("dest/IE")));
-    // Taxes
-    TituloDocumentoAuxiliar(b, 88, QStringLiteral("CÁLCULO DO IMPOSTO"));
-    struct TTotal {
-        const char* rotulo;
-        const char* campo;
-    };
-    const TTotal linha1[] = {{"BASE DE CÁLC. DO ICMS", "vBC"}, {"VALOR DO ICMS", "vICMS"}, {"BASE DE CÁLC. ICMS S.T.", "vBCST"},
-                             {"VALOR DO ICMS SUBST.", "vST"},   {"VALOR TOTAL DOS PRODUTOS", "vProd"}};
-    const TTotal linha2[] = {{"VALOR DO FRETE", "vFrete"}, {"VALOR DO SEGURO", "vSeg"}, {"DESCONTO", "vDesc"},
-                             {"OUTRAS DESPESAS", "vOutro"}, {"VALOR TOTAL DA NOTA", "vNF"}};
-    const double larguraTotal = w / 5;
-    for (int i = 0; i < 5; ++i) {
-        CampoDocumentoAuxiliar(b, i * larguraTotal, 91, larguraTotal, 8, QString::fromUtf8(linha1[i].rotulo),
-                   ValorDocumentoAuxiliar(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linha1[i].campo))), taRightJustify);
-        CampoDocumentoAuxiliar(b, i * larguraTotal, 99, larguraTotal, 8, QString::fromUtf8(linha2[i].rotulo),
-                   ValorDocumentoAuxiliar(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linha2[i].campo))), taRightJustify, 8, i == 4);
-    }
-    // Carrier
-    TituloDocumentoAuxiliar(b, 108, QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
-    static const char* const kModalidades[] = {"0-Emitente", "1-Destinatário", "2-Terceiros", "3-Próprio remetente",
-                                               "4-Próprio destinatário"};
-    const int modalidade = n(QStringLiteral("transp/modFrete")).toInt();
-    CampoDocumentoAuxiliar(b, 0, 111, 90, 8, QStringLiteral("NOME / RAZÃO SOCIAL"), n(QStringLiteral("transp/transporta/xNome")));
-    CampoDocumentoAuxiliar(b, 90, 111, 35, 8, QStringLiteral("FRETE POR CONTA"),
-               modalidade >= 0 && modalidade <= 4 && !n(QStringLiteral("transp/modFrete")).isEmpty() && modalidade != 9
-                   ? QString::fromUtf8(kModalidades[modalidade]) : QStringLiteral("9-Sem frete"));
-    CampoDocumentoAuxiliar(b, 125, 111, 25, 8, QStringLiteral("PLACA DO VEÍCULO"), n(QStringLiteral("transp/veicTransp/placa")));
-    CampoDocumentoAuxiliar(b, 150, 111, w - 150, 8, QStringLiteral("CNPJ / CPF"), CnpjCpfDocumentoAuxiliar(n(QStringLiteral("transp/transporta/CNPJ"))));
-    CampoDocumentoAuxiliar(b, 0, 119, 90, 8, QStringLiteral("QUANTIDADE"), n(QStringLiteral("transp/vol/qVol")));
-    CampoDocumentoAuxiliar(b, 90, 119, 50, 8, QStringLiteral("PESO BRUTO"), ValorDocumentoAuxiliar(n(QStringLiteral("transp/vol/pesoB")), 3), taRightJustify);
-    CampoDocumentoAuxiliar(b, 140, 119, w - 140, 8, QStringLiteral("PESO LÍQUIDO"), ValorDocumentoAuxiliar(n(QStringLiteral("transp/vol/pesoL")), 3), taRightJustify);
-    // Item columns
-    TituloDocumentoAuxiliar(b, 129, QStringLiteral("DADOS DO PRODUTO / SERVIÇO"));
+    TRpBand* det = DetalheDocumentoAuxiliar(r);
+    det->Height = 3.4;
     double x = 0;
+    TRpPrintable* descricao = nullptr;
+    std::vector<TRpPrintable*> celulas;
     for (const TColunaDanfe& c : kColunasDanfe) {
-        b->Create<TRpShape>(x, 132, c.largura, 6);
-        auto* t = b->Create<TRpLabel>(x + 0.5, 133, c.largura - 1, 4);
-        t->AutoSize = false;
-        t->Caption = QString::fromUtf8(c.titulo);
-        t->Font.Size = 5;
+        if (QLatin1String(c.campo) == QLatin1String("descricao")) {
+            auto* m = det->Create<TRpDBMemo>(x + 0.5, 0.4, c.largura - 1, 2.8);
+            m->DataField = QString::fromLatin1(c.campo);
+            m->Stretch = true;
+            m->Font.Size = 6;
+            descricao = m;
+        } else {
+            auto* t = det->Create<TRpDBText>(x + 0.4, 0.4, c.largura - 0.8, 2.8);
+            t->AutoSize = false;
+            t->DataField = QString::fromLatin1(c.campo);
+            t->Font.Size = 6;
+            t->Alignment = c.alinha;
+        }
         x += c.largura;
     }
-    b->Height = 138;
+    auto grade = std::make_unique<TGradeItemDanfe>();
+    grade->Descricao = descricao;
+    grade->Left = 0;
+    grade->Top = 0;
+    grade->Width = kLarguraDanfe;
+    grade->Height = det->Height;
+    det->Adopt(std::move(grade));
+}
+
+// The first sheet's foot: ISSQN and the additional data.
+void RodapeDanfe(TRpReport& r, const TNotaDanfe& n, const QStringList& complementares)
+{
+    TRpBand* rodape = r.AddBand(rbPageFooter);
+    rodape->Height = kRodapePrimeiraDanfe;
+    auto* regiao = rodape->Create<TRpRegion>(0, 0, kLarguraDanfe, kRodapePrimeiraDanfe);
+    auto campo = [&](double x, double y, double w, double h, const QString& rotulo, const QString& valor, TRpAlignment a) {
+        auto* caixa = regiao->Create<TRpShape>(x, y, w, h);
+        caixa->PenWidth = 0.2;
+        auto* rl = regiao->Create<TRpLabel>(x + 0.8, y + 0.3, w - 1.6, 2.5);
+        rl->AutoSize = false;
+        rl->Caption = rotulo;
+        rl->Font.Size = 5;
+        auto* vl = regiao->Create<TRpLabel>(x + 0.8, y + 2.8, w - 1.6, h - 3);
+        vl->AutoSize = false;
+        vl->Caption = valor;
+        vl->Font.Size = 7.5;
+        vl->Alignment = a;
+    };
+    auto titulo = [&](double y, const QString& texto) {
+        auto* t = regiao->Create<TRpLabel>(0, y, kLarguraDanfe, kTituloDanfe);
+        t->Caption = texto;
+        t->Font.Size = 6;
+        t->Font.Bold = true;
+    };
+    titulo(0.5, QStringLiteral("CÁLCULO DO ISSQN"));
+    const double y = 0.5 + kTituloDanfe;
+    campo(0, y, 50, kCampoDanfe, QStringLiteral("INSCRIÇÃO MUNICIPAL"), CampoDanfe(n, "emit/IM"), taLeftJustify);
+    auto valorIss = [&](const char* c) {
+        const QString v = ValorDocumentoAuxiliar(n(QStringLiteral("total/ISSQNtot/") + QString::fromLatin1(c)));
+        return v.isEmpty() ? QStringLiteral("0,00") : v;
+    };
+    campo(50, y, 50, kCampoDanfe, QStringLiteral("VALOR TOTAL DOS SERVIÇOS"), valorIss("vServ"), taRightJustify);
+    campo(100, y, 50, kCampoDanfe, QStringLiteral("BASE DE CÁLCULO DO ISSQN"), valorIss("vBC"), taRightJustify);
+    campo(150, y, 50, kCampoDanfe, QStringLiteral("VALOR DO ISSQN"), valorIss("vISS"), taRightJustify);
+    const double ya = y + kCampoDanfe + 0.5;
+    titulo(ya, QStringLiteral("DADOS ADICIONAIS"));
+    const double yc = ya + kTituloDanfe, hc = kRodapePrimeiraDanfe - yc;
+    regiao->Create<TRpShape>(0, yc, 135, hc)->PenWidth = 0.2;
+    auto* rc = regiao->Create<TRpLabel>(0.8, yc + 0.3, 133, 2.5);
+    rc->AutoSize = false;
+    rc->Caption = QStringLiteral("INFORMAÇÕES COMPLEMENTARES");
+    rc->Font.Size = 5;
+    auto* texto = regiao->Create<TRpMemo>(0.8, yc + 3, 133.4, hc - 3.3);
+    texto->Lines = complementares;
+    texto->Font.Size = 6.5;
+    regiao->Create<TRpShape>(135, yc, 65, hc)->PenWidth = 0.2;
+    auto* rf = regiao->Create<TRpLabel>(135.8, yc + 0.3, 63, 2.5);
+    rf->AutoSize = false;
+    rf->Caption = QStringLiteral("RESERVADO AO FISCO");
+    rf->Font.Size = 5;
+    // The first sheet only: the following ones keep a margin.
+    rodape->BeforePrint = [regiao](TRpBand* b, bool&) { regiao->Enabled = b->Report()->AbsolutePageNo() == 1; };
+}
+
+// What the complementary information says: the fisco's and the taxpayer's texts, then
+// the marks of the environment and of contingency.
+QStringList ComplementaresDanfe(const TNotaDanfe& n)
+{
+    QStringList linhas;
+    if (!CampoDanfe(n, "infAdic/infAdFisco").isEmpty()) linhas << CampoDanfe(n, "infAdic/infAdFisco");
+    if (!CampoDanfe(n, "infAdic/infCpl").isEmpty()) linhas << CampoDanfe(n, "infAdic/infCpl");
+    if (CampoDanfe(n, "ide/tpAmb") == QLatin1String("2")) linhas << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
+    const QString tpEmis = CampoDanfe(n, "ide/tpEmis");
+    if (!tpEmis.isEmpty() && tpEmis != QLatin1String("1")) {
+        QString forma = QStringLiteral("DANFE EM CONTINGÊNCIA");
+        if (tpEmis == QLatin1String("2")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS (FS)");
+        else if (tpEmis == QLatin1String("4")) forma = QStringLiteral("DANFE IMPRESSO EM CONTINGÊNCIA - EPEC REGULARMENTE RECEBIDA PELA RECEITA FEDERAL DO BRASIL");
+        else if (tpEmis == QLatin1String("5")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS (FS-DA)");
+        else if (tpEmis == QLatin1String("6")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-AN");
+        else if (tpEmis == QLatin1String("7")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-RS");
+        linhas << forma
+               << QStringLiteral("ENTRADA EM CONTINGÊNCIA: ") + DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhCont")) + QStringLiteral(" - ") +
+                      CampoDanfe(n, "ide/xJust");
+    }
+    return linhas;
+}
+
+QString DadosContingenciaDanfe(const TNotaDanfe& n)
+{
+    const QString tpEmis = CampoDanfe(n, "ide/tpEmis");
+    if (tpEmis != QLatin1String("2") && tpEmis != QLatin1String("5")) return QString();
+    QString destinatario = CampoDanfe(n, "dest/CNPJ");
+    if (destinatario.isEmpty()) destinatario = CampoDanfe(n, "dest/CPF");
+    return DadosNFeContingenciaDanfe(CampoDanfe(n, "ide/cUF"), tpEmis, destinatario, CampoDanfe(n, "total/ICMSTot/vNF"),
+                                     PositivoDanfe(CampoDanfe(n, "total/ICMSTot/vICMS")), PositivoDanfe(CampoDanfe(n, "total/ICMSTot/vST")),
+                                     CampoDanfe(n, "ide/dhEmi"));
 }
 
 } // namespace
 
-std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logotipo)
+QString DadosNFeContingenciaDanfe(const QString& cUF, const QString& tpEmis, const QString& documentoDestinatario, const QString& vNF,
+                                  bool icmsProprio, bool icmsSt, const QString& dhEmi)
+{
+    const long long centavos = qRound64(vNF.toDouble() * 100);
+    QString digitos = cUF.rightJustified(2, QLatin1Char('0')) + tpEmis.left(1) + documentoDestinatario.rightJustified(14, QLatin1Char('0')) +
+                      QString::number(centavos).rightJustified(14, QLatin1Char('0')) + QLatin1Char(icmsProprio ? '1' : '2') +
+                      QLatin1Char(icmsSt ? '1' : '2') + (dhEmi.size() >= 10 ? dhEmi.mid(8, 2) : QStringLiteral("00"));
+    // Modulus 11, weights 2 to 9 from the right; remainders 0 and 1 give 0.
+    int soma = 0, peso = 2;
+    for (int i = digitos.size() - 1; i >= 0; --i) {
+        soma += digitos[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    digitos += QString::number(resto < 2 ? 0 : 11 - resto);
+    return digitos;
+}
+
+std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logotipo, const QString& pastaEventos)
 {
     const TNotaDanfe nota(xml, "infNFe", "infProt", QStringLiteral("O texto dado para a DANFE não é uma NF-e."));
     auto r = NovoDocumentoAuxiliar(QStringLiteral("DANFE ") + nota.Chave());
-    DanfeCabecalho(*r, nota, logotipo);
-    r->SetDataSource(DanfeItens(nota));
-    TRpBand* det = DetalheDocumentoAuxiliar(*r);
-    double x = 0;
-    for (const TColunaDanfe& c : kColunasDanfe) {
-        auto* t = det->Create<TRpDBText>(x + 0.5, 0.5, c.largura - 1, 3.5);
-        t->AutoSize = false;
-        t->DataField = QString::fromLatin1(c.campo);
-        t->Font.Size = 6;
-        t->Alignment = c.alinha;
-        x += c.largura;
-    }
-    TRpMemo* info = QuadroFinalDocumentoAuxiliar(*r, QStringLiteral("DADOS ADICIONAIS"));
-    info->Lines << QStringLiteral("INFORMAÇÕES COMPLEMENTARES") << nota(QStringLiteral("infAdic/infCpl")) << nota(QStringLiteral("infAdic/infAdFisco"));
-    if (nota(QStringLiteral("ide/tpAmb")) == QLatin1String("2"))
-        info->Lines << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
-    // A note issued in contingency says so, with when and why.
-    const QString tpEmis = nota(QStringLiteral("ide/tpEmis"));
-    if (!tpEmis.isEmpty() && tpEmis != QLatin1String("1")) {
-        QString forma = QStringLiteral("DANFE EM CONTINGÊNCIA");
-        if (tpEmis == QLatin1String("4")) forma = QStringLiteral("DANFE IMPRESSO EM CONTINGÊNCIA - EPEC REGULARMENTE RECEBIDA PELA RECEITA FEDERAL DO BRASIL");
-        else if (tpEmis == QLatin1String("5")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS (FS-DA)");
-        else if (tpEmis == QLatin1String("6")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-AN");
-        else if (tpEmis == QLatin1String("7")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-RS");
-        info->Lines << forma
-                    << QStringLiteral("ENTRADA EM CONTINGÊNCIA: ") + DataHoraDocumentoAuxiliar(nota(QStringLiteral("ide/dhCont"))) + QStringLiteral(" - ") +
-                           nota(QStringLiteral("ide/xJust"));
-    }
-    RodapePaginaDocumentoAuxiliar(*r);
+    r->Page.TopMargin = r->Page.BottomMargin = 5;
+    r->PageHeaderOnFirstPage = false;
+    const QString contingencia = DadosContingenciaDanfe(nota);
+    QStringList marca;
+    if (CanceladaDanfe(nota, pastaEventos)) marca << QStringLiteral("NF-e CANCELADA");
+    if (CampoDanfe(nota, "ide/tpAmb") == QLatin1String("2"))
+        marca << QStringLiteral("SEM VALOR FISCAL") << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO");
+    // The middle of the items' area of each sheet.
+    auto poeMarca = [&marca](TRpBand* b) { MarcaDocumentoAuxiliar(b, marca, 190, 150); };
+    // The first sheet: stub, issuer, recipient, invoice, taxes, carrier.
+    TRpBand* titulo = r->AddBand(rbTitle);
+    poeMarca(titulo);
+    double y = CanhotoDanfe(titulo, nota);
+    y += EmitenteDanfe(titulo, nota, y, logotipo, contingencia) + 1;
+    y = DestinatarioDanfe(titulo, nota, y);
+    y = FaturaDanfe(titulo, nota, y);
+    y = ImpostoDanfe(titulo, nota, y);
+    y = TransportadorDanfe(titulo, nota, y);
+    titulo->Height = y;
+    // The following sheets: the issuer's block.
+    TRpBand* cabecalho = r->AddBand(rbPageHeader);
+    poeMarca(cabecalho);
+    cabecalho->Height = EmitenteDanfe(cabecalho, nota, 0, logotipo, contingencia) + 1;
+    CabecaItensDanfe(r->AddBand(rbColumnHeader), nota);
+    r->SetDataSource(ItensDanfe(nota));
+    DetalheItensDanfe(*r);
+    RodapeDanfe(*r, nota, ComplementaresDanfe(nota));
+    // The foot's room: the first sheet's blocks, a margin on the others.
+    TRpBand* rodape = r->Band(rbPageFooter);
+    titulo->BeforePrint = [rodape](TRpBand*, bool&) { rodape->Height = kRodapePrimeiraDanfe; };
+    cabecalho->BeforePrint = [rodape](TRpBand*, bool&) { rodape->Height = kRodapeOutrasDanfe; };
     return r;
 }
 
-void ExportaDanfePdfNFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo)
+void ExportaDanfePdfNFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo, const QString& pastaEventos)
 {
     if (arquivoPdf.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("O arquivo PDF da DANFE não foi informado."));
-    ExportaPdfDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo), arquivoPdf);
+    ExportaPdfDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo, pastaEventos), arquivoPdf);
 }
 
-void ImprimeDanfeNFe(const QString& xml, const QString& impressora, const QString& logotipo)
+void ImprimeDanfeNFe(const QString& xml, const QString& impressora, const QString& logotipo, const QString& pastaEventos)
 {
-    ImprimeDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo), impressora);
+    ImprimeDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo, pastaEventos), impressora);
 }
 
-void VisualizaDanfeNFe(const QString& xml, const QString& logotipo) { VisualizaDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo)); }
+void VisualizaDanfeNFe(const QString& xml, const QString& logotipo, const QString& pastaEventos)
+{
+    VisualizaDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo, pastaEventos));
+}

@@ -721,17 +721,17 @@ QString TNFeProducao::ConsultarCadastro(const QString& aDocumento, const QString
 void TNFeProducao::ExportarDanfe(const QString&, const QString& aLoteNotas, const QString&, int,
                                  const QString& aExportarParaArquivo, bool)
 {
-    ExportaDanfePdfNFe(aLoteNotas, aExportarParaArquivo, c_.DanfeSettings.LogotipoEmitente);
+    ExportaDanfePdfNFe(aLoteNotas, aExportarParaArquivo, c_.DanfeSettings.LogotipoEmitente, c_.GetDiretorioXmlDestinatario());
 }
 
 void TNFeProducao::ImprimirDanfe(const QString&, const QString& aLoteNotas, const QString&, const QString& aImpressora)
 {
-    ImprimeDanfeNFe(aLoteNotas, aImpressora, c_.DanfeSettings.LogotipoEmitente);
+    ImprimeDanfeNFe(aLoteNotas, aImpressora, c_.DanfeSettings.LogotipoEmitente, c_.GetDiretorioXmlDestinatario());
 }
 
 void TNFeProducao::VisualizarDanfe(const QString&, const QString& aLoteNotas, const QString&)
 {
-    VisualizaDanfeNFe(aLoteNotas, c_.DanfeSettings.LogotipoEmitente);
+    VisualizaDanfeNFe(aLoteNotas, c_.DanfeSettings.LogotipoEmitente, c_.GetDiretorioXmlDestinatario());
 }
 
 // The processed note, its DANFE and the other files, by mail with the component's mail

@@ -186,7 +186,7 @@ TEST_F(MDFeProducaoTeste, TheDamdfeOfTheAuthorisedMDFeReadsBackItsKeyQrCodeAndTr
     EXPECT_TRUE(texto.contains(QStringLiteral("45.000,00")));    // the cargo's value
     EXPECT_TRUE(texto.contains(QStringLiteral("12.000,0001")));  // its weight
     EXPECT_TRUE(texto.contains(QStringLiteral("ABC1D23")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("JOAO DA SILVA - CPF 012.345.678-90")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("JOAO DA SILVA")) && texto.contains(QStringLiteral("012.345.678-90")));
     EXPECT_TRUE(texto.contains(QStringLiteral("3526 1211 4447 7700 0161 5700 1000 0001 2310 0000 1230")));  // the CT-e unloaded
     EXPECT_TRUE(texto.contains(QStringLiteral("RIO DE JANEIRO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("LACRES: 778899")));
