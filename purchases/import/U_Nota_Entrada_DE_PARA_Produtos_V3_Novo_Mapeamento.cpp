@@ -172,7 +172,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                                                           : TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")))}});
         TcxGridColumn* reducao = cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ReducaoIcms"));
         const bool tributado = !st->IsEmpty() && NumeroCampo(*st, QStringLiteral("TIPO_TRIBUTACAO_ICMS")) == 1;
-        reducao->Visible(tributado && NumeroCampo(*st, QStringLiteral("TIPO_REDUCAO_ICMS")) != 0);
+        const bool semReducao = tributado && NumeroCampo(*st, QStringLiteral("TIPO_REDUCAO_ICMS")) == 0;
+        reducao->Visible(tributado && !semReducao);
+        // A situation taxed without reduction takes none, also from the line the save is building.
+        if (semReducao && RxMemoryDataAux.State() == dsEdit) {
+            RxMemoryDataAux.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(0);
+            const bool editando = RxMemoryData.State() != dsBrowse;
+            if (!editando) RxMemoryData.Edit();
+            RxMemoryData.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(0);
+            if (!editando) RxMemoryData.Post();
+        }
         if (q_CategoriaEntrada.Active() && !q_CategoriaEntrada.IsEmpty()) {
             limpaDadosCategoria();
             configuraPaineisCategoria();

@@ -131,6 +131,32 @@ TEST_F(ImportacaoNFe400, CategoriaInexistenteOuZeroNaoMontaItens)
     EXPECT_EQ(i.RxMemoryData.RecordCount(), 3) << "a later valid category still builds the grid";
 }
 
+// Confirming the category with the current line on a situation taxed without reduction hides
+// "% Redução" and, while the save's line is being built, takes the reduction off both lines.
+TEST_F(ImportacaoNFe400, SituacaoSemReducaoZeraAReducaoDaLinhaEmConstrucao)
+{
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    for (const bool construindo : {false, true}) {
+        SCOPED_TRACE(construindo);
+        i.RxMemoryData.First();
+        i.RxMemoryData.Edit();
+        i.RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(QStringLiteral("000"));
+        i.RxMemoryData.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(5);
+        i.RxMemoryData.Post();
+        if (i.RxMemoryDataAux.State() != dsBrowse) i.RxMemoryDataAux.Cancel();
+        i.RxMemoryDataAux.Append();
+        i.RxMemoryDataAux.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(5);
+        i.RxMemoryDataAux.Post();
+        if (construindo) i.RxMemoryDataAux.Edit();
+        Confirma(i, demo.Hoje());
+        EXPECT_FALSE(i.cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ReducaoIcms"))->Visible());
+        EXPECT_EQ(i.RxMemoryDataAux.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(), construindo ? 0 : 5);
+        EXPECT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(), construindo ? 0 : 5);
+        if (i.RxMemoryDataAux.State() != dsBrowse) i.RxMemoryDataAux.Post();
+    }
+}
+
 TEST_F(ImportacaoNFe400, CfopDeEntradaSegueOEstadoDoDocumento)
 {
     auto& i = Abre();
