@@ -107,7 +107,10 @@ public:
     void CarregaDadosCTe(int& contador);
     // The CT-e's titles less `soma` (the advances taken): from its billing group, or split
     // by the carrier's instalment rule.
-    void CarregaTitulosCTe(double soma, int& contador);
+    // The CT-e's titles less the advances `soma`: at the load (`carga`) a billing group without
+    // its value takes the first component's; at the category's confirmation only its own value
+    // and the carrier's name count.
+    void CarregaTitulosCTe(double soma, int& contador, bool carga = true);
     void CarregaDocumentosCTe();
     void buscaDeParaCategoriaCTe(double categoria, const QString& descricaoCategoria);
     void retornaImpostoICMSCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& aliquotaReducaoST,

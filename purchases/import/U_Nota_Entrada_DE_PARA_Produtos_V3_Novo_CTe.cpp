@@ -104,14 +104,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosCTe(int&)
     grpDocReferenciados->Visible(true);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, int& contador)
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, int& contador, bool carga)
 {
     ReabreConsulta(Q_VerificaTransportadora, {{"codigo_fornecedor", Variant(codFornec)},
                                               {"sequencial_categoria_entrada", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
     const bool porRegra = NumeroCampo(Q_VerificaTransportadora, QStringLiteral("GERA_TITULO_FRETE_AUTO")) == 1;
     TitulosEditaveis(*this, !porRegra);
     const QString razao = TextoCampo(Q_VerificaTransportadora, QStringLiteral("RAZAO_SOCIAL"));
-    const QString nome = razao.isEmpty() ? NomeEntidade : razao;
+    const QString nome = razao.isEmpty() && carga ? NomeEntidade : razao;
     const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
     auto titulo = [&](const Variant& valor, const QString& numero, const QDate& vencimento, int aprovado) {
         AcrescentaTitulo(valor, numero, VencimentoTitulo(vencimento), codFornec, Variant(nome), contador, aprovado, true);
@@ -129,15 +129,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe(double soma, in
             return v - usado;
         };
         if (dups.empty()) {
+            // Without vOrig (and, at the load, without a first component's value) the title
+            // stays without a value, for the user to give.
             QString texto = TextoFilhoDocumento(fat, "vOrig");
-            if (texto.isEmpty()) {
+            if (texto.isEmpty() && carga) {
                 const IXMLNodePtr comp = FilhoDocumento(FilhoDocumento(FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte"), "vPrest"), "Comp");
-                if (!comp)
-                    throw Exception(QStringLiteral("O CT-e ") + NumeroNota
-                                    + QStringLiteral(" não informa o valor da fatura (vOrig) nem componentes do valor da prestação (Comp)."));
-                texto = TextoFilhoDocumento(comp, "vComp");
+                if (comp) texto = TextoFilhoDocumento(comp, "vComp");
             }
-            Variant valor;
+            Variant valor{Null};
             if (!texto.isEmpty()) valor = Variant(ValorDocumentoExigido(texto) - soma);
             if (!valor.IsNull() && soma > 0 && valor.ToDouble() <= 0) return;
             titulo(valor, NumeroNota, emissao, 0);
@@ -222,7 +221,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos()
         RxMTitulos.Post();
     }
     int contador = 0;
-    CarregaTitulosCTe(SomaTitulosAdiantamento(), contador);
+    CarregaTitulosCTe(SomaTitulosAdiantamento(), contador, false);
     RxMTitulos.First();
 }
 

@@ -256,7 +256,7 @@ TEST_F(ImportacaoCTe, FaturaSemValorOuComParcelas)
          "200|0|0,250|0|0", false},
         {"no fat: no title", fat, QString(), "", false},
         {"a vOrig that is no number", QStringLiteral("<vOrig>450.00</vOrig>"), QStringLiteral("<vOrig>4x0</vOrig>"), "", true},
-        {"neither vOrig nor Comp", fat, QStringLiteral("<fat><nFat>4711</nFat></fat>"), "O CT-e 4711 não informa o valor da fatura", true},
+        {"neither vOrig nor Comp: a title without value", fat, QStringLiteral("<fat><nFat>4711</nFat></fat>"), "|0|0", false},
     };
     for (const Caso& c : casos) {
         QString xml = XmlCTe();
@@ -274,6 +274,11 @@ TEST_F(ImportacaoCTe, FaturaSemValorOuComParcelas)
         } else {
             auto& i = AbreCTe(xml);
             EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome;
+            // The category's confirmation rebuilds the title from the billing group's own value.
+            if (QLatin1String(c.nome).startsWith(QLatin1String("no vOrig"))) {
+                Confirma(i, demo.Hoje(), QStringLiteral("73"));
+                EXPECT_EQ(Titulos(i), QStringLiteral("|0|0")) << c.nome;
+            }
             if (QLatin1String(c.nome).startsWith(QLatin1String("instalments"))) {
                 i.RxMTitulos.Last();
                 EXPECT_EQ(i.RxMTitulos.FieldByName(QStringLiteral("DataVencimento")).AsDateTime().DatePart().ToQDate(), QDate(2027, 2, 10));
