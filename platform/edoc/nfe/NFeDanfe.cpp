@@ -534,8 +534,40 @@ void RodapeDanfe(TRpReport& r, const TNotaDanfe& n, const QStringList& complemen
     rc->Caption = QStringLiteral("INFORMAÇÕES COMPLEMENTARES");
     rc->Font.Size = 5;
     auto* texto = regiao->Create<TRpMemo>(0.8, yc + 3, 133.4, hc - 3.3);
-    texto->Lines = complementares;
     texto->Font.Size = 6.5;
+    // What does not fit the box goes on in a block of its own after the items, so that
+    // nothing of it is lost.
+    const QStringList linhas = RpWrapText(texto->Font, complementares.join(QLatin1Char('\n')), texto->Width);
+    TRpContext medida;
+    auto cabem = [&](int n) {
+        TRpMemo prova;
+        prova.Font = texto->Font;
+        prova.Width = texto->Width;
+        prova.Height = 0;
+        prova.Stretch = true;
+        prova.Lines = linhas.mid(0, n);
+        return prova.PrintHeight(medida) <= texto->Height + 1e-6;
+    };
+    int visiveis = int(linhas.size());
+    if (!cabem(visiveis)) {
+        visiveis = std::max(0, visiveis - 1);
+        while (visiveis > 0 && !cabem(visiveis + 1)) --visiveis;  // the last line says where the rest is
+        texto->Lines = linhas.mid(0, visiveis);
+        texto->Lines << QStringLiteral("(CONTINUA EM \"DADOS ADICIONAIS - CONTINUAÇÃO\")");
+        TRpBand* resto = r.AddBand(rbSummary);
+        resto->Height = kTituloDanfe + 4;
+        auto* t = resto->Create<TRpLabel>(0, 1, kLarguraDanfe, kTituloDanfe);
+        t->Caption = QStringLiteral("DADOS ADICIONAIS - CONTINUAÇÃO");
+        t->Font.Size = 6;
+        t->Font.Bold = true;
+        auto* m = resto->Create<TRpMemo>(0, 1 + kTituloDanfe, kLarguraDanfe, 3);
+        m->Lines = linhas.mid(visiveis);
+        m->Font = texto->Font;
+        m->Stretch = true;
+        m->Frame = true;
+    } else {
+        texto->Lines = linhas;
+    }
     regiao->Create<TRpShape>(135, yc, 65, hc)->PenWidth = 0.2;
     auto* rf = regiao->Create<TRpLabel>(135.8, yc + 0.3, 63, 2.5);
     rf->AutoSize = false;
@@ -579,6 +611,105 @@ QString DadosContingenciaDanfe(const TNotaDanfe& n)
                                      CampoDanfe(n, "ide/dhEmi"));
 }
 
+// The simplified DANFE (a 100 x 150 mm label) of a note whose tpImp asks for it: the
+// key's bar code and digits, the protocol, kind, number, series and date, the issuer and
+// the recipient with CNPJ/CPF, IE and state, the total, then the items.
+constexpr double kLarguraEtiquetaDanfe = 94;
+
+std::unique_ptr<TRpReport> DanfeSimplificado(const TNotaDanfe& n, const QString& contingencia, const QStringList& marca,
+                                             const QStringList& complementares)
+{
+    auto r = NovoDocumentoAuxiliar(QStringLiteral("DANFE ") + n.Chave());
+    r->Page.PaperSize = Custom;
+    r->Page.PaperWidth = 100;
+    r->Page.PaperLength = 150;
+    r->Page.TopMargin = r->Page.BottomMargin = r->Page.LeftMargin = r->Page.RightMargin = 3;
+    const double w = kLarguraEtiquetaDanfe;
+    TRpBand* b = r->AddBand(rbTitle);
+    MarcaDocumentoAuxiliar(b, marca, 105, 60);
+    TextoDanfe(b, 0, 0, w, 5, 10, taCenter, {QStringLiteral("DANFE SIMPLIFICADO - ETIQUETA")}, true);
+    auto* barras = b->Create<TRpBarCode>(0, 5.5, w, 12);
+    barras->Data = n.Chave();
+    barras->Alignment = taCenter;
+    CampoDocumentoAuxiliar(b, 0, 18, w, 7, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(n.Chave()), taCenter, 7, true);
+    CampoDocumentoAuxiliar(b, 0, 25, w, 7, contingencia.isEmpty() ? QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO") : QStringLiteral("DADOS DA NF-E"),
+                           contingencia.isEmpty() ? ProtocoloDocumentoAuxiliar(n) : ChaveEmGruposDocumentoAuxiliar(contingencia), taCenter, 7, true);
+    double y = 32;
+    if (!contingencia.isEmpty()) {
+        auto* dados = b->Create<TRpBarCode>(0, y + 0.5, w, 10);
+        dados->Data = contingencia;
+        dados->Alignment = taCenter;
+        y += 11;
+    }
+    const QString tpNF = CampoDanfe(n, "ide/tpNF");
+    auto campo = [&](double x, double largura, const char* rotulo, const QString& valor, bool negrito = false) {
+        CampoDocumentoAuxiliar(b, x, y, largura, 7, QString::fromUtf8(rotulo), valor, taLeftJustify, 7, negrito);
+    };
+    campo(0, 26, "TIPO DE OPERAÇÃO", tpNF == QLatin1String("0") ? QStringLiteral("0 - ENTRADA") : QStringLiteral("1 - SAÍDA"));
+    campo(26, 26, "NÚMERO", NumeroDanfe(CampoDanfe(n, "ide/nNF")), true);
+    campo(52, 14, "SÉRIE", SerieDanfe(CampoDanfe(n, "ide/serie")), true);
+    campo(66, w - 66, "DATA DE EMISSÃO", DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhEmi"), false));
+    y += 8;
+    TituloDocumentoAuxiliar(b, y, QStringLiteral("EMITENTE"), w);
+    y += kTituloDanfe;
+    campo(0, w, "NOME / RAZÃO SOCIAL", CampoDanfe(n, "emit/xNome"));
+    y += 7;
+    campo(0, 40, "CNPJ / CPF", DocumentoDanfe(n, QStringLiteral("emit")));
+    campo(40, 40, "INSCRIÇÃO ESTADUAL", CampoDanfe(n, "emit/IE"));
+    campo(80, w - 80, "UF", CampoDanfe(n, "emit/enderEmit/UF"));
+    y += 8;
+    TituloDocumentoAuxiliar(b, y, QStringLiteral("DESTINATÁRIO"), w);
+    y += kTituloDanfe;
+    campo(0, w, "NOME / RAZÃO SOCIAL", CampoDanfe(n, "dest/xNome"));
+    y += 7;
+    campo(0, 40, "CNPJ / CPF", DocumentoDanfe(n, QStringLiteral("dest")));
+    campo(40, 40, "INSCRIÇÃO ESTADUAL", CampoDanfe(n, "dest/IE"));
+    campo(80, w - 80, "UF", CampoDanfe(n, "dest/enderDest/UF"));
+    y += 8;
+    CampoDocumentoAuxiliar(b, 0, y, w, 7, QStringLiteral("VALOR TOTAL DA NOTA"), ValorDocumentoAuxiliar(CampoDanfe(n, "total/ICMSTot/vNF")), taRightJustify, 8, true);
+    y += 8;
+    if (!complementares.isEmpty()) {
+        auto* info = TextoDanfe(b, 0, y, w, 3, 5.5, taLeftJustify, complementares);
+        info->Stretch = true;
+        y += 4;
+    }
+    b->Height = y;
+    // The items: code, description, quantity, unit and total.
+    TRpBand* cabeca = r->AddBand(rbColumnHeader);
+    struct TColuna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+        TRpAlignment alinha;
+    };
+    static const TColuna kColunas[] = {{"CÓDIGO", "cProd", 14, taLeftJustify}, {"DESCRIÇÃO", "xProd", 44, taLeftJustify},
+                                       {"QUANT.", "qCom", 14, taRightJustify}, {"UN", "uCom", 7, taCenter},
+                                       {"V. TOTAL", "vProd", 15, taRightJustify}};
+    double x = 0;
+    TRpBand* det = DetalheDocumentoAuxiliar(*r);
+    det->Height = 3.4;
+    for (const TColuna& c : kColunas) {
+        cabeca->Create<TRpShape>(x, 0, c.largura, 4)->PenWidth = 0.2;
+        TextoDanfe(cabeca, x + 0.3, 0.6, c.largura - 0.6, 3, 5, taCenter, {QString::fromUtf8(c.titulo)});
+        auto* t = det->Create<TRpDBText>(x + 0.4, 0.4, c.largura - 0.8, 2.8);
+        t->AutoSize = false;
+        t->DataField = QString::fromLatin1(c.campo);
+        t->Font.Size = 6;
+        t->Alignment = c.alinha;
+        x += c.largura;
+    }
+    cabeca->Height = 4.5;
+    auto dados = std::make_shared<TRpMemoryData>(QStringList{QStringLiteral("cProd"), QStringLiteral("xProd"), QStringLiteral("qCom"),
+                                                             QStringLiteral("uCom"), QStringLiteral("vProd")});
+    for (xmlNode* d : n.Todos(QString(), "det"))
+        dados->AddRow({Variant(TNotaDanfe::Texto(d, QStringLiteral("prod/cProd"))), Variant(TNotaDanfe::Texto(d, QStringLiteral("prod/xProd"))),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(d, QStringLiteral("prod/qCom")), 4)),
+                       Variant(TNotaDanfe::Texto(d, QStringLiteral("prod/uCom"))),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(d, QStringLiteral("prod/vProd"))))});
+    r->SetDataSource(dados);
+    return r;
+}
+
 } // namespace
 
 QString DadosNFeContingenciaDanfe(const QString& cUF, const QString& tpEmis, const QString& documentoDestinatario, const QString& vNF,
@@ -602,14 +733,16 @@ QString DadosNFeContingenciaDanfe(const QString& cUF, const QString& tpEmis, con
 std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logotipo, const QString& pastaEventos)
 {
     const TNotaDanfe nota(xml, "infNFe", "infProt", QStringLiteral("O texto dado para a DANFE não é uma NF-e."));
-    auto r = NovoDocumentoAuxiliar(QStringLiteral("DANFE ") + nota.Chave());
-    r->Page.TopMargin = r->Page.BottomMargin = 5;
-    r->PageHeaderOnFirstPage = false;
     const QString contingencia = DadosContingenciaDanfe(nota);
     QStringList marca;
     if (CanceladaDanfe(nota, pastaEventos)) marca << QStringLiteral("NF-e CANCELADA");
     if (CampoDanfe(nota, "ide/tpAmb") == QLatin1String("2"))
         marca << QStringLiteral("SEM VALOR FISCAL") << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO");
+    // The note's print format: 3 is the simplified DANFE.
+    if (CampoDanfe(nota, "ide/tpImp") == QLatin1String("3")) return DanfeSimplificado(nota, contingencia, marca, ComplementaresDanfe(nota));
+    auto r = NovoDocumentoAuxiliar(QStringLiteral("DANFE ") + nota.Chave());
+    r->Page.TopMargin = r->Page.BottomMargin = 5;
+    r->PageHeaderOnFirstPage = false;
     // The middle of the items' area of each sheet.
     auto poeMarca = [&marca](TRpBand* b) { MarcaDocumentoAuxiliar(b, marca, 190, 150); };
     // The first sheet: stub, issuer, recipient, invoice, taxes, carrier.

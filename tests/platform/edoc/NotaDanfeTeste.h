@@ -15,8 +15,10 @@ struct TNotaDanfeTeste {
     int duplicatas = 1; // 0: no invoice, the payment only
     QString tpAmb = QStringLiteral("1");
     QString tpEmis = QStringLiteral("1");
+    QString tpImp = QStringLiteral("1");  // 3: the simplified DANFE
     QString cStat = QStringLiteral("100");
     QString nNF = QStringLiteral("4321");
+    QString infCpl = QStringLiteral("PEDIDO 4711 - MERCADORIA RESFRIADA");
 
     QString Chave() const
     {
@@ -47,7 +49,7 @@ struct TNotaDanfeTeste {
                     Tag("natOp", QStringLiteral("VENDA DE PRODUCAO DO ESTABELECIMENTO")) + Tag("mod", QStringLiteral("55")) +
                     Tag("serie", QStringLiteral("2")) + Tag("nNF", nNF) + Tag("dhEmi", QStringLiteral("2026-12-17T10:00:00-03:00")) +
                     Tag("dhSaiEnt", QStringLiteral("2026-12-17T14:30:00-03:00")) + Tag("tpNF", QStringLiteral("1")) +
-                    Tag("idDest", QStringLiteral("1")) + Tag("cMunFG", QStringLiteral("3550308")) + Tag("tpImp", QStringLiteral("1")) +
+                    Tag("idDest", QStringLiteral("1")) + Tag("cMunFG", QStringLiteral("3550308")) + Tag("tpImp", tpImp) +
                     Tag("tpEmis", tpEmis) + Tag("cDV", chave.right(1)) + Tag("tpAmb", tpAmb) + Tag("finNFe", QStringLiteral("1")) +
                     Tag("indFinal", QStringLiteral("0")) + Tag("indPres", QStringLiteral("9")) + Tag("procEmi", QStringLiteral("0")) +
                     Tag("verProc", QStringLiteral("NORVA 4.0"));
@@ -106,7 +108,7 @@ struct TNotaDanfeTeste {
         }
         x += QStringLiteral("<pag><detPag>") + Tag("tPag", QStringLiteral("15")) + Tag("vPag", V2(TotalNota())) + QStringLiteral("</detPag></pag>");
         x += QStringLiteral("<infAdic>") + Tag("infAdFisco", QStringLiteral("ICMS RECOLHIDO CONFORME REGULAMENTO")) +
-             Tag("infCpl", QStringLiteral("PEDIDO 4711 - MERCADORIA RESFRIADA")) + QStringLiteral("</infAdic></infNFe></NFe>");
+             Tag("infCpl", infCpl) + QStringLiteral("</infAdic></infNFe></NFe>");
         x += QStringLiteral("<protNFe versao=\"4.00\"><infProt>") + Tag("tpAmb", tpAmb) + Tag("verAplic", QStringLiteral("SP_NFE")) +
              Tag("chNFe", chave) + Tag("dhRecbto", QStringLiteral("2026-12-17T10:05:00-03:00")) + Tag("nProt", QStringLiteral("135260000123456")) +
              Tag("cStat", cStat) + Tag("xMotivo", QStringLiteral("Autorizado o uso da NF-e")) + QStringLiteral("</infProt></protNFe></nfeProc>");

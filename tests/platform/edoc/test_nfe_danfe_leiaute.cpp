@@ -165,6 +165,30 @@ TEST(DanfeLeiaute, CadaCampoSobSeuRotulo)
     EXPECT_TRUE(linhas.value(l + 1).contains(QStringLiteral("LOTE L001 VALIDADE 20/01/2027"))) << linhas.value(l + 1).toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("SEM VALOR FISCAL")));
     EXPECT_FALSE(texto.contains(QStringLiteral("CANCELADA")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("CONTINUAÇÃO")));
+}
+
+// Complementary information longer than its box goes on after the items: every word of
+// it is on the DANFE.
+TEST(DanfeLeiaute, InformacoesComplementaresLongasContinuamAposOsItens)
+{
+    if (!FaltaLeituraPdfTeste().isEmpty()) GTEST_SKIP() << FaltaLeituraPdfTeste().toStdString() << " missing";
+    QTemporaryDir pasta;
+    TNotaDanfeTeste nota;
+    QStringList frases;
+    for (int i = 1; i <= 70; ++i) frases << QStringLiteral("OBSERVACAO%1 DO PEDIDO").arg(i, 2, 10, QLatin1Char('0'));
+    nota.infCpl = frases.join(QStringLiteral("; "));
+    const QString pdf = ExportaDanfeTeste(pasta, QStringLiteral("longa"), nota.Xml());
+    const QString texto = TextoPdfTeste(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("DADOS ADICIONAIS - CONTINUAÇÃO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("(CONTINUA EM \"DADOS ADICIONAIS - CONTINUAÇÃO\")")));
+    for (int i = 1; i <= 70; ++i) EXPECT_EQ(texto.count(QStringLiteral("OBSERVACAO%1 ").arg(i, 2, 10, QLatin1Char('0'))), 1) << i;
+    // The box at the sheet's foot keeps the start, the continuation after the items the end.
+    const QString primeira = TextoPaginaTeste(pdf, 1);
+    const qsizetype continuacao = primeira.indexOf(QStringLiteral("DADOS ADICIONAIS - CONTINUAÇÃO")),
+                    fim = primeira.indexOf(QStringLiteral("OBSERVACAO70")), caixa = primeira.indexOf(QStringLiteral("INFORMAÇÕES COMPLEMENTARES")),
+                    inicio = primeira.indexOf(QStringLiteral("OBSERVACAO01"));
+    EXPECT_TRUE(primeira.indexOf(QStringLiteral("P0001")) < continuacao && continuacao < fim && fim < caixa && caixa < inicio) << primeira.toStdString();
 }
 
 TEST(DanfeLeiaute, ItensContinuamNasFolhasSeguintesSobOCabecalhoDoEmitente)
@@ -315,4 +339,51 @@ TEST(DanfeLeiaute, SemFaturaMostraOsPagamentos)
     EXPECT_TRUE(textos.contains(QStringLiteral("BOLETO BANCÁRIO\nValor R$ 393,75"))) << textos.toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("FATURA Nº")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Num.")));
+}
+
+// A note whose print format is the simplified DANFE prints the 100 x 150 mm label.
+TEST(DanfeLeiaute, SimplificadoEmEtiqueta)
+{
+    if (!FaltaLeituraPdfTeste().isEmpty()) GTEST_SKIP() << FaltaLeituraPdfTeste().toStdString() << " missing";
+    QTemporaryDir pasta;
+    TNotaDanfeTeste nota;
+    nota.tpImp = QStringLiteral("3");
+    nota.itens = 3;
+    auto r = MontaDanfeNFe(nota.Xml());
+    EXPECT_DOUBLE_EQ(r->Page.Width(), 100);
+    EXPECT_DOUBLE_EQ(r->Page.Length(), 150);
+    const QString pdf = ExportaDanfeTeste(pasta, QStringLiteral("simplificado"), nota.Xml());
+    EXPECT_EQ(PaginasPdfTeste(pdf), 1);
+    ComparaPdfComOuro(pdf, QStringLiteral("danfe-simplificado"));
+    ASSERT_EQ(r->Prepare(), 1);
+    EXPECT_TRUE(SalvaTela(r->PageImage(1, 150), QStringLiteral("danfe-simplificado-1.png")));
+    QStringList grupos;
+    for (int i = 0; i < 44; i += 4) grupos << nota.Chave().mid(i, 4);
+    const auto palavras = PalavrasPdfTeste(pdf);
+    const TCampoTeste campos[] = {
+        {"", "CHAVE DE ACESSO", grupos.join(QLatin1Char(' '))},
+        {"", "PROTOCOLO DE AUTORIZAÇÃO DE USO", QStringLiteral("135260000123456 - 17/12/2026 10:05:00")},
+        {"", "TIPO DE OPERAÇÃO", QStringLiteral("1 - SAÍDA")},
+        {"", "NÚMERO", QStringLiteral("000.004.321")},
+        {"", "SÉRIE", QStringLiteral("002")},
+        {"", "DATA DE EMISSÃO", QStringLiteral("17/12/2026")},
+        {"EMITENTE", "NOME / RAZÃO SOCIAL", QStringLiteral("FRIGORIFICO TESTE S/A")},
+        {"EMITENTE", "CNPJ / CPF", QStringLiteral("12.345.678/0001-90")},
+        {"EMITENTE", "INSCRIÇÃO ESTADUAL", QStringLiteral("111222333444")},
+        {"DESTINATÁRIO", "NOME / RAZÃO SOCIAL", QStringLiteral("SUPERMERCADO BOM PRECO LTDA")},
+        {"DESTINATÁRIO", "CNPJ / CPF", QStringLiteral("98.765.432/0001-98")},
+        {"DESTINATÁRIO", "UF", QStringLiteral("SP")},
+        {"", "VALOR TOTAL DA NOTA", ValorTeste(nota.TotalNota())},
+    };
+    for (const TCampoTeste& c : campos) {
+        const QString falha = ConfereCampoTeste(palavras, c);
+        EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+    }
+    const QString texto = TextoPdfTeste(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("DANFE SIMPLIFICADO - ETIQUETA")));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("P000%1\\s+CARNE BOVINA RESFRIADA CORTE %1\\s+12,5000\\s+KG\\s+375,00").arg(i)).match(texto).hasMatch())
+            << texto.toStdString();
+    const QString barras = CodigosPdfTeste(pdf, QDir(pasta.path()));
+    EXPECT_TRUE(barras.contains(QStringLiteral("CODE-128:") + nota.Chave())) << barras.toStdString();
 }
