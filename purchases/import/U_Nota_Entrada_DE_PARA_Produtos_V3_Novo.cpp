@@ -91,7 +91,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         .BIND_MEMBER(btnParcela)
         .BIND_MEMBER(BIncluirDistribuicao)
         .BIND_MEMBER(BExcluirDistribuicao)
-        .BIND_MEMBER(PopupMenuDistribuicao);
+        .BIND_MEMBER(PopupMenuDistribuicao)
+        .BIND_MEMBER(PopupMenuTitulos);
     ApresentaImportacao(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), true);
     cxDB_RegraFinanceira->AddItem(QStringLiteral("Reembolso"), Variant(QStringLiteral("R")));
     cxDB_RegraFinanceira->AddItem(QStringLiteral("Compensação"), Variant(QStringLiteral("C")));

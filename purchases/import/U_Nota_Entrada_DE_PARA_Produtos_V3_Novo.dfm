@@ -400,8 +400,10 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
       Caption = 'Títulos a Pagar'
       object cxGrid2: TcxGrid
         Align = alClient
+        PopupMenu = PopupMenuTitulos
         object cxGrid2DBTableView1: TcxGridDBTableView
           DataController.DataSource = DS_RxMTitulos
+          OptionsView.Footer = True
           OptionsView.GroupByBox = False
           object cxGrid2DBTableView1Fornecedor: TcxGridDBColumn
             Caption = 'Fornecedor'
@@ -604,6 +606,16 @@ inherited F_Nota_Entrada_DE_PARA_Produtos_V3_Novo: TF_Nota_Entrada_DE_PARA_Produ
     Height = 60
     Caption = 'Aguarde, criando nota!'
     Visible = False
+  end
+  object PopupMenuTitulos: TPopupMenu
+    object AdicionaTitulo1: TMenuItem
+      Caption = '&Adiciona'
+      ShortCut = 45
+    end
+    object ExcluiTitulo1: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
+    end
   end
   object PopupMenuDistribuicao: TPopupMenu
     object AdicionaDistribuicao1: TMenuItem

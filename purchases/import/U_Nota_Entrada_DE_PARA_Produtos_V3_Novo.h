@@ -129,6 +129,9 @@ public:
     bool VinculaTituloAdiantamento(double sequencialNotaEntrada, double& titulo) override;
     // Title grid.
     void sbInserirTituloClick(TObject* Sender);
+    // The titles grid's menu: "&Adiciona" and "&Exclui" press the title buttons.
+    void Adiciona1Click(TObject* Sender);
+    void Exclui1Click(TObject* Sender);
     void RxMTitulosfornecedorChange(TField* Sender);
     void RxMTitulosNewRecord(TDataSet* DataSet);
     void RxMTitulosCalcFields(TDataSet* DataSet);
@@ -303,6 +306,7 @@ public:
     TSpeedButton* BIncluirDistribuicao = nullptr;
     TSpeedButton* BExcluirDistribuicao = nullptr;
     TPopupMenu* PopupMenuDistribuicao = nullptr;
+    TPopupMenu* PopupMenuTitulos = nullptr;
     void rateiaCustoOrdemCompra() { CarregaDistribuicaoAutomatica(); }
     void distribuiCustoMultiCTe();
     void distribuiCustoFrete();

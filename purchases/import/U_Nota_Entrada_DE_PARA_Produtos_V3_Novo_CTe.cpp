@@ -16,6 +16,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -240,6 +241,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*)
     cxGrid2DBTableView1->Controller.FocusedColumn(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Fornecedor")));
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Adiciona1Click(TObject*) { sbInserirTitulo->Click(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Exclui1Click(TObject*) { sbExcluirTitulo->Click(); }
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(TField* Sender)
 {
     if (Sender->IsNull() || Sender->AsString().isEmpty()) return;
@@ -315,6 +320,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosCTe()
     Q_VerificaTransportadora.SQL.Text(SQL::VerificaTransportadora());
     sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
     sbExcluirTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
+    if (PopupMenuTitulos && PopupMenuTitulos->Count() >= 2) {
+        PopupMenuTitulos->Items(0)->OnClick = [this](TObject* s) { Adiciona1Click(s); };
+        PopupMenuTitulos->Items(1)->OnClick = [this](TObject* s) { Exclui1Click(s); };
+    }
+    // The titles' total under their values.
+    cxGrid2DBTableView1->DataController.Summary.Add(cxGrid2DBTableView1->GetColumnByFieldName(QStringLiteral("Valor")), skSum,
+                                                    QStringLiteral("###,###,###,##0.00"));
     RxMTitulos.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](TField* f) { RxMTitulosfornecedorChange(f); };
     RxMTitulos.OnNewRecord = [this](TDataSet* d) { RxMTitulosNewRecord(d); };
     RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).OnChange = [this](TField*) { RxMTitulosCalcFields(&RxMTitulos); };

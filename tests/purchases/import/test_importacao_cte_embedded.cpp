@@ -12,6 +12,7 @@
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -326,6 +327,34 @@ TEST_F(ImportacaoCTe, TituloManualEFornecedorDoTitulo)
     i.RxMTitulos.Last();
     i.sbExcluirTitulo->Click();
     EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+}
+
+// The titles grid's menu adds a title (Insert) and removes the current one (Ctrl+Delete), and
+// the grid's footer sums the titles' values.
+TEST_F(ImportacaoCTe, MenuDosTitulosERodapeComASoma)
+{
+    auto& i = AbreCTe();
+    ASSERT_NE(i.PopupMenuTitulos, nullptr);
+    ASSERT_EQ(i.cxGrid2->PopupMenu(), i.PopupMenuTitulos);
+    ASSERT_EQ(i.PopupMenuTitulos->Count(), 2);
+    TMenuItem* adiciona = i.PopupMenuTitulos->Items(0);
+    TMenuItem* exclui = i.PopupMenuTitulos->Items(1);
+    EXPECT_EQ(adiciona->Caption(), QStringLiteral("&Adiciona"));
+    EXPECT_EQ(adiciona->ShortCut(), ShortCut(VK_INSERT, {}));
+    EXPECT_EQ(exclui->Caption(), QStringLiteral("&Exclui"));
+    EXPECT_EQ(exclui->ShortCut(), ShortCut(VK_DELETE, ssCtrl));
+    auto& resumo = i.cxGrid2DBTableView1->DataController.Summary;
+    ASSERT_EQ(resumo.Count(), 1);
+    EXPECT_EQ(resumo.FooterSummaryTexts(0), QStringLiteral("450,00"));
+    adiciona->Click();
+    ASSERT_EQ(i.RxMTitulos.RecordCount(), 2);
+    i.RxMTitulos.Edit();
+    i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsFloat(1000);
+    i.RxMTitulos.Post();
+    EXPECT_EQ(resumo.FooterSummaryTexts(0), QStringLiteral("1.450,00"));
+    exclui->Click();
+    EXPECT_EQ(i.RxMTitulos.RecordCount(), 1);
+    EXPECT_EQ(resumo.FooterSummaryTexts(0), QStringLiteral("450,00"));
 }
 
 TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
