@@ -286,9 +286,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TObject* Sender, TCloseAction& Action)
 {
+    // Whoever created the form releases it: the close only lets its data go.
     TF_DetailGrid5::FormClose(Sender, Action);
-    q_CategoriaEntrada.Close();
-    Q_ParametrosMateriais.Close();
+    if (Action == caNone) return;
+    for (TQuery* q : {&q_CategoriaEntrada, &Q_ParametrosMateriais, &Q_FormatoST, &Q_BuscaNotaEntradaSaida, &Q_Titulo_Adiantamento, &Q_VerificaTransportadora})
+        q->Close();
+    for (TDataSet* t : {static_cast<TDataSet*>(&RxMDistribuicaoCusto), static_cast<TDataSet*>(&RxMDistribuicaoCustoAux), static_cast<TDataSet*>(&RxMemoryBO),
+                        static_cast<TDataSet*>(&RxMemoryData), static_cast<TDataSet*>(&RxMemoryDataAux), static_cast<TDataSet*>(&RxMemoryDocRelacionados),
+                        static_cast<TDataSet*>(&RxMemoryOrdemCompra), static_cast<TDataSet*>(&RxMemoryOcAnimais), static_cast<TDataSet*>(&RxMTitulos)})
+        t->Close();
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento()

@@ -411,6 +411,11 @@ TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
     i.B_GravaClick(i.B_Grava);
     const double nota = i.NotaGravada;
     ASSERT_GT(nota, 0);
+    // The save closed the form, which let its tables and queries go (its creator releases it).
+    for (const TDataSet* t : {static_cast<const TDataSet*>(&i.RxMemoryData), static_cast<const TDataSet*>(&i.RxMTitulos),
+                              static_cast<const TDataSet*>(&i.RxMDistribuicaoCusto), static_cast<const TDataSet*>(&i.RxMemoryDocRelacionados),
+                              static_cast<const TDataSet*>(&i.q_CategoriaEntrada), static_cast<const TDataSet*>(&i.Q_Titulo_Adiantamento)})
+        EXPECT_FALSE(t->Active());
     const QString n = QString::number(nota, 'f', 0);
     EXPECT_EQ(Um(QStringLiteral("SELECT NOTA_ENTRADA || '/' || SERIE || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL || '/' || "
                                 "SITUACAO || '/' || CHAVE_ACESSO_NFE || '/' || TIPO_FRETE || '/' || IMPORTADA FROM NORVA_MAT.NOTA_ENTRADA "
