@@ -12,7 +12,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "services/ConfiancaServicos.h"
-#include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "xml/recebidos/U_DocumentoRecebido.h"
 #include <QtCore/QDir>
@@ -46,14 +45,6 @@ bool EscolhePasta(QString& pasta)
 
 QString Campo(TQuery& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
 
-// The developer reads an NF-e from a local file instead of the manager only where the
-// installation allows it.
-bool ModoDesenvolvedorPermitido()
-{
-    return ModuleSettings::Value(QStringLiteral("importacaoxml/ModoDesenvolvedor"), QStringLiteral("0"), "NORVA_IMPORTACAO_XML_MODO_DESENVOLVEDOR")
-               .trimmed()
-        == QLatin1String("1");
-}
 } // namespace
 
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
@@ -183,8 +174,6 @@ void TF_Dados_XML_Novo::FormShow(TObject* Sender)
 void TF_Dados_XML_Novo::FormKeyDown(TObject*, Word& Key, TShiftState Shift)
 {
     if (Key == 'M' && (Shift & ssCtrl) && (Shift & ssShift)) {
-        // Developer mode exists only where the installation allows it.
-        if (!ModoDesenvolvedorPermitido()) return;
         vAtivaModoDesenvolvedor = !vAtivaModoDesenvolvedor;
         Caption(vAtivaModoDesenvolvedor ? QStringLiteral("Dados XML - Modo Desenvolvedor Ativado") : QStringLiteral("Dados XML"));
         return;
@@ -355,8 +344,6 @@ TFormSlot<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>& Variavel(TF_Nota_Entrada_DE
     return F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 }
 // The NF-e 3.10 form keeps no written invoice's key; its folder file stays where it is.
-bool NotaGravadaPor(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f) { return f->NotaGravada != 0; }
-bool NotaGravadaPor(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*) { return false; }
 
 // Released when it closes, also when its save fails; the variable let go first.
 template <class F> struct LiberaImportacao {
@@ -532,8 +519,6 @@ template <class F> void TF_Dados_XML_Novo::inicializaDeParaNoFormulario(const QS
     form->XMLDocument1.SetXML(sXML.join(QLatin1Char('\n')));
     form->ExecutaWS(sEspecie);
     form->ShowModal();
-    // A folder's file goes to the backup folder once its invoice was written.
-    if (NotaGravadaPor(form)) moverXML();
 }
 
 void TF_Dados_XML_Novo::moverXML()
@@ -583,9 +568,8 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
         const QString chave = edt_ChaveAcesso->Caption();
         try {
             ImportaNFe(ObtemXmlNFe(chave), chave);
-        } catch (const EAbort&) {
-            return;
         } catch (const Exception& e) {
+            // Every failure of the step, a refusal's silent stop included, is told in the box.
             MessageBox(e.Message(), QStringLiteral("Erro ao importar XML"), MB_OK | MB_ICONERROR);
             throw;
         }

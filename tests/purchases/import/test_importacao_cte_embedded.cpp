@@ -904,6 +904,44 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
     EXPECT_EQ(f->Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(), 503);
 }
 
+// A CT-e 3.00 found in the folder and written by the third form stays in the folder: only the
+// second form's save moves its file to the backup folder.
+TEST_F(ImportacaoCTe, CTeDaPastaGravadoPeloTerceiroFormularioFicaNaPasta)
+{
+    ComParametro();
+    QTemporaryDir dir;
+    const QString pasta = dir.filePath(QStringLiteral("entrada")), backup = dir.filePath(QStringLiteral("lidos"));
+    QDir().mkpath(pasta);
+    QDir().mkpath(backup);
+    const QString arquivo = pasta + QStringLiteral("/cte_") + kChaveCTe + QStringLiteral(".xml");
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, XmlCTe().toUtf8()));
+    Manager(QStringLiteral("8080"));
+    f->Show();
+    bool gravou = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) {
+        auto& i = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        GravaNaCategoria73(i);
+        gravou = i.NotaGravada > 0;
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Dados_XML_Novo&>(t);
+        d.RGPTIPO->ItemIndex(1);
+        d.RGTipoImportacao->ItemIndex(1);
+        d.RGTipoImportacaoClick(d.RGTipoImportacao);
+        d.edt_ChaveAcesso->Caption(pasta);
+        d.edtCaminhoBackup->Caption(backup);
+        d.edtChaveAcesso->Caption(kChaveCTe);
+        d.B_Importa->Click();
+        return mrCancel;
+    });
+    f->btnImportaXML->Click();
+    ASSERT_TRUE(gravou);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_TRUE(QDir(backup).entryList(QDir::Files).isEmpty());
+}
+
 // The carrier's CT-e picked as a file or found in the folder by its key becomes an invoice with
 // its payable title only as the carrier signed it under a trusted authority and SEFAZ
 // authorised it; each other file is refused in the fetch form's words and the database is as

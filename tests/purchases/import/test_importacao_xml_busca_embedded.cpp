@@ -139,6 +139,16 @@ TEST_F(DadosXmlEmbutido, VersaoDeUmCTeSemElementoNaoDerrubaABusca)
 TEST_F(DadosXmlEmbutido, RecusasDaBusca)
 {
     auto& d = AbreBusca();
+    // A refusal of the NF-e step is told in its own box, then the step's box tells its silent
+    // stop, which goes on to the caller.
+    const auto recusa = [&](const QString& texto, bool contendo = false) {
+        if (contendo)
+            dialogs.ExpectContaining(texto);
+        else
+            dialogs.Expect(texto);
+        dialogs.Expect(QStringLiteral("Operation aborted"));
+        EXPECT_THROW(d.B_ImportaClick(d.B_Importa), EAbort) << texto.toStdString();
+    };
     // Nothing typed, from the button and from the context menu.
     dialogs.Expect(QStringLiteral("É necessário informar uma chave de acesso! Por favor Verifique!"));
     d.B_Importa->Click();
@@ -147,13 +157,11 @@ TEST_F(DadosXmlEmbutido, RecusasDaBusca)
     // A version the company does not import.
     xml.replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"5.00\""));
     d.edt_ChaveAcesso->Caption(kChaveImportacao);
-    dialogs.Expect(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
-    d.B_ImportaClick(d.B_Importa);
+    recusa(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
     // A supplier without supplier record.
     xml = XmlImportacao();
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 1 WHERE CODIGO_FORNECEDOR = 504"));
-    dialogs.Expect(QStringLiteral("Fornecedor não cadastrado"));
-    d.B_ImportaClick(d.B_Importa);
+    recusa(QStringLiteral("Fornecedor não cadastrado"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 504 WHERE CODIGO_FORNECEDOR = 504"));
     // Another recipient, in production.
     demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
@@ -162,15 +170,30 @@ TEST_F(DadosXmlEmbutido, RecusasDaBusca)
     d.edt_ChaveAcesso->Caption(kChaveImportacao);
     QString outro = XmlImportacao();
     xml = outro.replace(QStringLiteral("<CNPJ>11444777000161</CNPJ>"), QStringLiteral("<CNPJ>22555888000104</CNPJ>"));
-    dialogs.Expect(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."));
-    d.B_ImportaClick(d.B_Importa);
+    recusa(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."));
     // A key already entered.
     xml = XmlImportacao();
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '") + kChaveImportacao
                  + QStringLiteral("' WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = 1)"));
-    dialogs.ExpectContaining(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: "));
-    d.B_ImportaClick(d.B_Importa);
+    recusa(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: "), true);
     EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo")), 0) << "no import form was shown";
+}
+
+// Ctrl+Shift+M turns developer mode on and off, the caption saying so; showing the form turns it off.
+TEST_F(DadosXmlEmbutido, CtrlShiftMAlternaOModoDesenvolvedor)
+{
+    auto& d = AbreBusca();
+    for (const bool ligado : {true, false}) {
+        Word tecla = 'M';
+        d.FormKeyDown(&d, tecla, ssCtrl | ssShift);
+        EXPECT_EQ(d.vAtivaModoDesenvolvedor, ligado);
+        EXPECT_EQ(d.Caption(), ligado ? QStringLiteral("Dados XML - Modo Desenvolvedor Ativado") : QStringLiteral("Dados XML"));
+    }
+    Word tecla = 'M';
+    d.FormKeyDown(&d, tecla, ssCtrl | ssShift);
+    d.FormShow(&d);
+    EXPECT_FALSE(d.vAtivaModoDesenvolvedor);
+    EXPECT_EQ(d.Caption(), QStringLiteral("Dados XML"));
 }
 
 TEST_F(DadosXmlEmbutido, DoNavegadorAteANotaImportadaNaLista)
