@@ -473,13 +473,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoExit(TObject*)
         LimpaContratoV3(*this);
         AvisoPainel(QStringLiteral("É necessário informar o fornecedor!"));
     }
-    // The contract id travels as a number; a contract of another supplier is not the
-    // invoice's to settle, as the list offers only the supplier's own.
+    // The contract id travels as a number; a typed contract is described whoever its supplier.
     auto c = Consulta(NotaEntradaCabecalhoSQL::ContratoPendente(), {{"ID_CONTRATO", Variant(contrato)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant()}});
-    if (!c->IsEmpty() && NumeroCampo(*c, QStringLiteral("codigo_fornecedor")) != codFornec) {
-        LimpaContratoV3(*this);
-        AvisoPainel(QStringLiteral("O contrato informado não pertence ao fornecedor da nota!"));
-    }
     txtContrato->Caption(!c->IsEmpty() && NumeroCampo(*c, QStringLiteral("pendente")) > 0 ? TextoCampo(*c, QStringLiteral("descricao")) : QString());
     FocaPainel(*this, edtParcela);
 }

@@ -593,13 +593,11 @@ TEST_F(ImportacaoPaineis, ContratoDoFornecedorEParcelaComVencimento)
     EXPECT_THROW(i.edtDataVencimentoExit(i.edtDataVencimento), EAbort);
     i.edtDataVencimento->Date(TDateTime::FromQDate(QDate(2026, 12, 20)));
     EXPECT_NO_THROW(i.edtDataVencimentoExit(i.edtDataVencimento));
-    // A typed contract of another supplier is refused and cleared, as the list would not offer it.
+    // A typed contract of another supplier is described like the supplier's own.
     i.edtContrato->Caption(QStringLiteral("9002"));
-    dialogs.Expect(QStringLiteral("O contrato informado não pertence ao fornecedor da nota!"));
-    EXPECT_THROW(i.edtContratoExit(i.edtContrato), EAbort);
-    EXPECT_EQ(i.edtContrato->Text(), QString());
-    EXPECT_EQ(i.edtParcela->Text(), QString());
-    EXPECT_DOUBLE_EQ(i.SeqTituloPagar, 0);
+    EXPECT_NO_THROW(i.edtContratoExit(i.edtContrato));
+    EXPECT_EQ(i.edtContrato->Text(), QStringLiteral("9002"));
+    EXPECT_EQ(i.txtContrato->Caption(), QStringLiteral("OUTRO"));
     // A contract typed as text that is no number clears everything, asking nothing.
     i.edtContrato->Caption(QStringLiteral("9001 OR 1=1"));
     i.edtContratoExit(i.edtContrato);
