@@ -1,4 +1,5 @@
 #include "platform/report/Report.h"
+
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include <QtCore/QDir>
@@ -8,6 +9,7 @@
 #include <QtGui/QPdfWriter>
 #include <QtGui/QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -996,7 +998,16 @@ void TRpReport::RenderPage(QPainter& p, int pagina, double dpi) const
             p.setFont(f);
             p.setPen(it.font.Color);
             const double km = kMedidaDpi / 25.4;
-            const QRectF r(it.r.left() * km, it.r.top() * km, it.r.width() * km, it.r.height() * km);
+            QRectF r(it.r.left() * km, it.r.top() * km, it.r.width() * km, it.r.height() * km);
+            if (it.rotation != 0) {
+                const QPointF centro = r.center();
+                p.translate(centro);
+                p.rotate(-it.rotation);
+                // A quarter turn lays the text along the rectangle's height.
+                const bool quarto = std::fmod(std::abs(it.rotation), 180.0) == 90.0;
+                const QSizeF s = quarto ? QSizeF(r.height(), r.width()) : r.size();
+                r = QRectF(QPointF(-s.width() / 2, -s.height() / 2), s);
+            }
             if (it.clip) p.setClipRect(r.adjusted(-2, -2, 2, 2));
             int flags = qtAlign(it.align) | Qt::AlignTop;
             if (it.wordWrap) flags |= Qt::TextWordWrap;

@@ -97,6 +97,9 @@ struct TRpItem {
     bool stretch = true;
     bool keepAspect = false;
     bool clip = false; // text cut at the rectangle
+    // Text turned by this many degrees counter-clockwise about the rectangle's centre,
+    // laid out along the turned rectangle (90: read from the bottom up).
+    double rotation = 0;
 };
 
 struct TRpPage {

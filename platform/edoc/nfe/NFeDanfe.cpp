@@ -147,11 +147,12 @@ public:
     void Emit(TRpContext& ctx, double bandTop) override
     {
         const double h = PrintHeight(ctx);
-        const double x0 = ctx.report->Page.LeftMargin;
+        // Its place and width: the columns' frame, widened on a landscape sheet.
+        const double x0 = ctx.report->Page.LeftMargin + Left, k = Width / kLarguraDanfe;
         auto linha = [&](double xa, double ya, double xb, double yb, Qt::PenStyle estilo) {
             TRpItem it;
             it.kind = TRpItem::Line;
-            it.r = QRectF(QPointF(x0 + xa, ya), QPointF(x0 + xb, yb));
+            it.r = QRectF(QPointF(x0 + xa * k, ya), QPointF(x0 + xb * k, yb));
             it.penWidth = 0.15;
             it.penStyle = estilo;
             ctx.page->Items.push_back(it);
@@ -710,6 +711,81 @@ std::unique_ptr<TRpReport> DanfeSimplificado(const TNotaDanfe& n, const QString&
     return r;
 }
 
+// The landscape DANFE: the receipt stub runs up the left edge of the first sheet and
+// the portrait blocks, widened, take the rest of the width.
+constexpr double kFaixaCanhotoDanfe = 22;
+
+class TCanhotoVerticalDanfe : public TRpPrintable {
+public:
+    QString Recebemos, Numero;
+    double PrintHeight(TRpContext&) const override { return 0; }
+    void Emit(TRpContext& ctx, double) override
+    {
+        const double x = ctx.report->Page.LeftMargin, yT = ctx.report->Page.TopMargin;
+        const double yB = ctx.report->Page.Length() - ctx.report->Page.BottomMargin;
+        auto caixa = [&](double x0, double y0, double w, double h) {
+            TRpItem it;
+            it.kind = TRpItem::Rect;
+            it.r = QRectF(x0, y0, w, h);
+            it.penWidth = 0.2;
+            ctx.page->Items.push_back(it);
+        };
+        // Turned a quarter: read from the bottom up, its top towards the left.
+        auto texto = [&](double x0, double y0, double w, double h, const QString& t, double tamanho, bool negrito, TRpAlignment a) {
+            TRpItem it;
+            it.kind = TRpItem::Text;
+            it.r = QRectF(x0, y0, w, h);
+            it.text = t;
+            it.font.Size = tamanho;
+            it.font.Bold = negrito;
+            it.align = a;
+            it.wordWrap = true;
+            it.rotation = 90;
+            ctx.page->Items.push_back(it);
+        };
+        const double numero = 40;
+        caixa(x, yT, 18, numero);
+        texto(x, yT, 18, numero, Numero, 8, true, taCenter);
+        caixa(x, yT + numero, 8, yB - yT - numero);
+        texto(x + 0.5, yT + numero, 7.5, yB - yT - numero, Recebemos, 6, false, taLeftJustify);
+        const double data = 40;
+        caixa(x + 8, yB - data, 10, data);
+        texto(x + 8, yB - data, 3, data, QStringLiteral("DATA DE RECEBIMENTO"), 5, false, taLeftJustify);
+        caixa(x + 8, yT + numero, 10, yB - data - yT - numero);
+        texto(x + 8, yT + numero, 3, yB - data - yT - numero, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 5, false, taLeftJustify);
+        TRpItem corte;
+        corte.kind = TRpItem::Line;
+        corte.r = QRectF(QPointF(x + 20, yT), QPointF(x + 20, yB));
+        corte.penStyle = Qt::DashLine;
+        ctx.page->Items.push_back(corte);
+    }
+};
+
+// Moves a printable (and a region's members) into the widened frame.
+void AlargaDanfe(TRpPrintable* p, double x0, double k)
+{
+    p->Left = x0 + p->Left * k;
+    p->Width *= k;
+    if (auto* regiao = dynamic_cast<TRpRegion*>(p))
+        for (const auto& m : regiao->Members()) AlargaDanfe(m.get(), x0, k);
+}
+
+void PaisagemDanfe(TRpReport& r, const TNotaDanfe& n)
+{
+    r.Page.Orientation = poLandscape;
+    const double k = (r.UsableWidth() - kFaixaCanhotoDanfe) / kLarguraDanfe;
+    for (const auto& b : r.Bands())
+        for (const auto& p : b->Printables()) AlargaDanfe(p.get(), kFaixaCanhotoDanfe, k);
+    auto canhoto = std::make_unique<TCanhotoVerticalDanfe>();
+    canhoto->Recebemos = QStringLiteral("RECEBEMOS DE %1 OS PRODUTOS/SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA AO LADO\n"
+                                        "EMISSÃO: %2   DEST./REM.: %3   VALOR TOTAL: R$ %4")
+                             .arg(CampoDanfe(n, "emit/xNome"), DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhEmi"), false),
+                                  CampoDanfe(n, "dest/xNome"), ValorDocumentoAuxiliar(CampoDanfe(n, "total/ICMSTot/vNF")));
+    canhoto->Numero = QStringLiteral("NF-e\nNº %1\nSÉRIE %2").arg(NumeroDanfe(CampoDanfe(n, "ide/nNF")), SerieDanfe(CampoDanfe(n, "ide/serie")));
+    canhoto->Height = 0;
+    r.Band(rbTitle)->Adopt(std::move(canhoto));
+}
+
 } // namespace
 
 QString DadosNFeContingenciaDanfe(const QString& cUF, const QString& tpEmis, const QString& documentoDestinatario, const QString& vNF,
@@ -740,15 +816,17 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
         marca << QStringLiteral("SEM VALOR FISCAL") << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO");
     // The note's print format: 3 is the simplified DANFE.
     if (CampoDanfe(nota, "ide/tpImp") == QLatin1String("3")) return DanfeSimplificado(nota, contingencia, marca, ComplementaresDanfe(nota));
+    // 2 is the landscape DANFE.
+    const bool paisagem = CampoDanfe(nota, "ide/tpImp") == QLatin1String("2");
     auto r = NovoDocumentoAuxiliar(QStringLiteral("DANFE ") + nota.Chave());
     r->Page.TopMargin = r->Page.BottomMargin = 5;
     r->PageHeaderOnFirstPage = false;
     // The middle of the items' area of each sheet.
-    auto poeMarca = [&marca](TRpBand* b) { MarcaDocumentoAuxiliar(b, marca, 190, 150); };
+    auto poeMarca = [&marca, paisagem](TRpBand* b) { MarcaDocumentoAuxiliar(b, marca, paisagem ? 135 : 190, paisagem ? 110 : 150); };
     // The first sheet: stub, issuer, recipient, invoice, taxes, carrier.
     TRpBand* titulo = r->AddBand(rbTitle);
     poeMarca(titulo);
-    double y = CanhotoDanfe(titulo, nota);
+    double y = paisagem ? 0 : CanhotoDanfe(titulo, nota);
     y += EmitenteDanfe(titulo, nota, y, logotipo, contingencia) + 1;
     y = DestinatarioDanfe(titulo, nota, y);
     y = FaturaDanfe(titulo, nota, y);
@@ -767,6 +845,7 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
     TRpBand* rodape = r->Band(rbPageFooter);
     titulo->BeforePrint = [rodape](TRpBand*, bool&) { rodape->Height = kRodapePrimeiraDanfe; };
     cabecalho->BeforePrint = [rodape](TRpBand*, bool&) { rodape->Height = kRodapeOutrasDanfe; };
+    if (paisagem) PaisagemDanfe(*r, nota);
     return r;
 }
 

@@ -387,3 +387,45 @@ TEST(DanfeLeiaute, SimplificadoEmEtiqueta)
     const QString barras = CodigosPdfTeste(pdf, QDir(pasta.path()));
     EXPECT_TRUE(barras.contains(QStringLiteral("CODE-128:") + nota.Chave())) << barras.toStdString();
 }
+
+// A note whose print format is the landscape DANFE: the same blocks across an A4 sheet
+// turned, the receipt stub up its left edge.
+TEST(DanfeLeiaute, PaisagemComOCanhotoNaMargemEsquerda)
+{
+    if (!FaltaLeituraPdfTeste().isEmpty()) GTEST_SKIP() << FaltaLeituraPdfTeste().toStdString() << " missing";
+    QTemporaryDir pasta;
+    TNotaDanfeTeste nota;
+    nota.tpImp = QStringLiteral("2");
+    nota.itens = 12;
+    auto r = MontaDanfeNFe(nota.Xml());
+    EXPECT_DOUBLE_EQ(r->Page.Width(), 297);
+    const QString pdf = ExportaDanfeTeste(pasta, QStringLiteral("paisagem"), nota.Xml());
+    const int paginas = PaginasPdfTeste(pdf);
+    ASSERT_GE(paginas, 2);
+    ComparaPdfComOuro(pdf, QStringLiteral("danfe-paisagem"));
+    ASSERT_EQ(r->Prepare(), paginas);
+    for (int k = 1; k <= paginas; ++k) EXPECT_TRUE(SalvaTela(r->PageImage(k, 90), QStringLiteral("danfe-paisagem-%1.png").arg(k)));
+    QStringList grupos;
+    for (int i = 0; i < 44; i += 4) grupos << nota.Chave().mid(i, 4);
+    const auto palavras = PalavrasPdfTeste(pdf);
+    const TCampoTeste campos[] = {
+        {"", "CHAVE DE ACESSO", grupos.join(QLatin1Char(' '))},
+        {"DESTINATÁRIO / REMETENTE", "NOME / RAZÃO SOCIAL", QStringLiteral("SUPERMERCADO BOM PRECO LTDA")},
+        {"DESTINATÁRIO / REMETENTE", "HORA DA SAÍDA/ENTRADA", QStringLiteral("14:30:00")},
+        {"CÁLCULO DO IMPOSTO", "VALOR TOTAL DA NOTA", ValorTeste(nota.TotalNota())},
+        {"TRANSPORTADOR / VOLUMES", "PLACA DO VEÍCULO", QStringLiteral("ABC1D23")},
+        {"CÁLCULO DO ISSQN", "INSCRIÇÃO MUNICIPAL", QStringLiteral("9876543")},
+    };
+    for (const TCampoTeste& c : campos) {
+        const QString falha = ConfereCampoTeste(palavras, c);
+        EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+    }
+    const QString texto = TextoPdfTeste(pdf);
+    for (const char* s : {"RECEBEMOS", "DATA DE RECEBIMENTO", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
+    // The stub is on the first sheet only; every item is there once.
+    EXPECT_FALSE(TextoPaginaTeste(pdf, paginas).contains(QStringLiteral("RECEBEMOS")));
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(texto.count(QStringLiteral("P%1 ").arg(i, 4, 10, QLatin1Char('0'))), 1) << i;
+    const QString barras = CodigosPdfTeste(pdf, QDir(pasta.path()));
+    EXPECT_TRUE(barras.contains(QStringLiteral("CODE-128:") + nota.Chave())) << barras.toStdString();
+}
