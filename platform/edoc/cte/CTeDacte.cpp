@@ -1,6 +1,7 @@
 #include "platform/edoc/cte/CTeDacte.h"
 
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
+#include <QtCore/QFile>
 #include <algorithm>
 
 namespace {
@@ -64,20 +65,33 @@ QString SituacaoTributariaDacte(const TCTeDacte& c)
     return cst;
 }
 
-// Whether the CT-e is cancelled: its protocol says so or the cancellation event carried
-// with it was registered.
-bool CanceladoDacte(const TCTeDacte& c)
+// Whether the CT-e is cancelled: its protocol says so, or a cancellation event carried
+// with it or kept in the folder of the events was registered.
+bool CanceladoDacte(const TCTeDacte& c, const QString& pastaEventos)
 {
     const QString cStat = c.Protocolo("cStat");
     if (cStat == QLatin1String("101")) return true;
-    for (xmlNode* ev : c.TodosNoTexto("infEvento")) {
-        const QString st = TCTeDacte::Texto(ev, QStringLiteral("cStat"));
-        const QString ch = TCTeDacte::Texto(ev, QStringLiteral("chCTe"));
-        if (TCTeDacte::Texto(ev, QStringLiteral("tpEvento")) == QLatin1String("110111") && (ch.isEmpty() || ch == c.Chave()) &&
-            (st == QLatin1String("135") || st == QLatin1String("136")))
-            return true;
+    auto registrado = [&c](const TCTeDacte& texto) {
+        for (xmlNode* ev : texto.TodosNoTexto("infEvento")) {
+            const QString st = TCTeDacte::Texto(ev, QStringLiteral("cStat"));
+            const QString ch = TCTeDacte::Texto(ev, QStringLiteral("chCTe"));
+            if (TCTeDacte::Texto(ev, QStringLiteral("tpEvento")) == QLatin1String("110111") && (ch.isEmpty() || ch == c.Chave()) &&
+                (st == QLatin1String("135") || st == QLatin1String("136")))
+                return true;
+        }
+        return false;
+    };
+    if (registrado(c)) return true;
+    if (pastaEventos.trimmed().isEmpty()) return false;
+    QString pasta = pastaEventos.trimmed();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    const QString arquivo = pasta + c.Chave() + NomeArquivoXmlCancelamento(QString());
+    if (!QFile::exists(arquivo)) return false;
+    try {
+        return registrado(TCTeDacte(arquivo, "infEvento", "retEventoCTe", QStringLiteral("O cancelamento guardado não é um evento.")));
+    } catch (const EspdComponentException&) {
+        return false;
     }
-    return false;
 }
 
 // The receipt stub at the top of the first sheet. Returns its height with the cut line.
@@ -306,14 +320,14 @@ void FinalDacte(TRpReport& r, const TCTeDacte& c, double w)
 
 } // namespace
 
-std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logotipo)
+std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logotipo, const QString& pastaEventos)
 {
     const TCTeDacte cte(xml, "infCte", "infProt", QStringLiteral("O texto dado para o DACTE não é um CT-e."));
     auto r = NovoDocumentoAuxiliar(QStringLiteral("DACTE ") + cte.Chave());
     r->PageHeaderOnFirstPage = false;
     const double w = r->UsableWidth();
     QStringList marca;
-    if (CanceladoDacte(cte)) marca << QStringLiteral("CT-e CANCELADO");
+    if (CanceladoDacte(cte, pastaEventos)) marca << QStringLiteral("CT-e CANCELADO");
     if (cte(QStringLiteral("ide/tpAmb")) == QLatin1String("2"))
         marca << QStringLiteral("SEM VALOR FISCAL") << QStringLiteral("CT-E EMITIDO EM AMBIENTE DE HOMOLOGAÇÃO");
     // The first sheet: the stub, the repeated block and the body.
@@ -336,13 +350,13 @@ std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logo
     return r;
 }
 
-void ExportaDactePdfCTe(const QString& xml, const QString& arquivoPdf, const QString& logotipo)
+void ExportaDactePdfCTe(const QString& xml, const QString& arquivoPdf, const QString& logotipo, const QString& pastaEventos)
 {
     if (arquivoPdf.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("O arquivo PDF do DACTE não foi informado."));
-    ExportaPdfDocumentoAuxiliar(*MontaDacteCTe(xml, logotipo), arquivoPdf);
+    ExportaPdfDocumentoAuxiliar(*MontaDacteCTe(xml, logotipo, pastaEventos), arquivoPdf);
 }
 
-void ImprimeDacteCTe(const QString& xml, const QString& impressora, const QString& logotipo)
+void ImprimeDacteCTe(const QString& xml, const QString& impressora, const QString& logotipo, const QString& pastaEventos)
 {
-    ImprimeDocumentoAuxiliar(*MontaDacteCTe(xml, logotipo), impressora);
+    ImprimeDocumentoAuxiliar(*MontaDacteCTe(xml, logotipo, pastaEventos), impressora);
 }

@@ -13,8 +13,11 @@
 #include <QtCore/QString>
 #include <memory>
 
+// `pastaEventos`: the folder of the processed documents, where the CT-e's cancellation
+// (<key>-caneve.xml) is looked for, as the DANFE does.
 // EspdComponentException for a text that is not a CT-e.
-std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logotipo = QString());
-void ExportaDactePdfCTe(const QString& xml, const QString& arquivoPdf, const QString& logotipo = QString());
+std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logotipo = QString(), const QString& pastaEventos = QString());
+void ExportaDactePdfCTe(const QString& xml, const QString& arquivoPdf, const QString& logotipo = QString(),
+                        const QString& pastaEventos = QString());
 // Printed through the print layer, as the DANFE is (empty name: the components' printer).
-void ImprimeDacteCTe(const QString& xml, const QString& impressora, const QString& logotipo = QString());
+void ImprimeDacteCTe(const QString& xml, const QString& impressora, const QString& logotipo = QString(), const QString& pastaEventos = QString());

@@ -364,12 +364,12 @@ QString TCTeProducao::ConsultarDistribuicaoDFe(const QString& aCodigoUF, const Q
 // The model file and the format have no use here: the DACTE is laid out in code, portrait.
 void TCTeProducao::ExportarDACTEParaPDF(const QString& aXml, const QString&, const QString& aArquivoPDF, int)
 {
-    ExportaDactePdfCTe(aXml, aArquivoPDF, cte_.DacteSettings.LogotipoEmitente);
+    ExportaDactePdfCTe(aXml, aArquivoPDF, cte_.DacteSettings.LogotipoEmitente, PastaXml());
 }
 
 void TCTeProducao::ImprimirDACTE(const QString& aXml, const QString& aImpressora)
 {
-    ImprimeDacteCTe(aXml, aImpressora, cte_.DacteSettings.LogotipoEmitente);
+    ImprimeDacteCTe(aXml, aImpressora, cte_.DacteSettings.LogotipoEmitente, PastaXml());
 }
 
 // The processed CT-e, its DACTE and the other files to the taker, by mail with the

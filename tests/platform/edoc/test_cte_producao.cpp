@@ -217,6 +217,13 @@ TEST_F(CTeProducaoTeste, TheStandInAuthorisesConsultsCorrectsTakesADisagreementA
                                                        QStringLiteral("2026-12-17T11:00:00"), QStringLiteral("1"));
     EXPECT_TRUE(cancelamento.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelamento.toStdString();
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlCancelamento(chave)).contains(QStringLiteral("<evCancCTe")));
+    // The DACTE of the processed CT-e, printed again, reads cancelled.
+    if (FaltaLeituraPdfTeste().isEmpty()) {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("dacte-cancelado.pdf"));
+        cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(chave)), QString(), pdf, 1);
+        EXPECT_TRUE(TextoPdfTeste(pdf).contains(QStringLiteral("CT-e CANCELADO")));
+    }
     EXPECT_TRUE(cte_.ConsultarCT(chave).contains(QStringLiteral("<cStat>101</cStat>")));
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }
