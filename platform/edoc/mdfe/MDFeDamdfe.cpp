@@ -1,6 +1,7 @@
 #include "platform/edoc/mdfe/MDFeDamdfe.h"
 
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
+#include <QtCore/QFile>
 #include <algorithm>
 
 namespace {
@@ -139,6 +140,34 @@ double CorpoDamdfe(TRpBand* b, const TMDFeDamdfe& m, double w, double y)
     return y;
 }
 
+// Whether the MDF-e is cancelled: its protocol says so, or a cancellation event carried
+// with it or kept in the folder of the events was registered.
+bool CanceladoDamdfe(const TMDFeDamdfe& m, const QString& pastaEventos)
+{
+    if (m.Protocolo("cStat") == QLatin1String("101")) return true;
+    auto registrado = [&m](const TMDFeDamdfe& texto) {
+        for (xmlNode* ev : texto.TodosNoTexto("infEvento")) {
+            const QString st = TMDFeDamdfe::Texto(ev, QStringLiteral("cStat"));
+            const QString ch = TMDFeDamdfe::Texto(ev, QStringLiteral("chMDFe"));
+            if (TMDFeDamdfe::Texto(ev, QStringLiteral("tpEvento")) == QLatin1String("110111") && (ch.isEmpty() || ch == m.Chave()) &&
+                (st == QLatin1String("135") || st == QLatin1String("136")))
+                return true;
+        }
+        return false;
+    };
+    if (registrado(m)) return true;
+    if (pastaEventos.trimmed().isEmpty()) return false;
+    QString pasta = pastaEventos.trimmed();
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    const QString arquivo = pasta + NomeArquivoXmlCancelamento(m.Chave());
+    if (!QFile::exists(arquivo)) return false;
+    try {
+        return registrado(TMDFeDamdfe(arquivo, "infEvento", "retEventoMDFe", QStringLiteral("O cancelamento guardado não é um evento.")));
+    } catch (const EspdComponentException&) {
+        return false;
+    }
+}
+
 // The heads of the documents, on every sheet.
 void CabecaDocumentosDamdfe(TRpBand* b, double w)
 {
@@ -175,15 +204,14 @@ std::shared_ptr<TRpMemoryData> DocumentosDamdfe(const TMDFeDamdfe& m)
 
 } // namespace
 
-std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& logotipo)
+std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& logotipo, const QString& pastaEventos)
 {
     const TMDFeDamdfe mdfe(xml, "infMDFe", "infProt", QStringLiteral("O texto dado para o DAMDFE não é um MDF-e."));
     auto r = NovoDocumentoAuxiliar(QStringLiteral("DAMDFE ") + mdfe.Chave());
     r->PageHeaderOnFirstPage = false;
     const double w = r->UsableWidth();
     QStringList marca;
-    const QString cStat = mdfe.Protocolo("cStat");
-    if (cStat == QLatin1String("101")) marca << QStringLiteral("MDF-e CANCELADO");
+    if (CanceladoDamdfe(mdfe, pastaEventos)) marca << QStringLiteral("MDF-e CANCELADO");
     if (mdfe(QStringLiteral("ide/tpAmb")) == QLatin1String("2"))
         marca << QStringLiteral("SEM VALOR FISCAL") << QStringLiteral("MDF-E EMITIDO EM AMBIENTE DE HOMOLOGAÇÃO");
     TRpBand* titulo = r->AddBand(rbTitle);
@@ -219,13 +247,13 @@ std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& lo
     return r;
 }
 
-void ExportaDamdfePdfMDFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo)
+void ExportaDamdfePdfMDFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo, const QString& pastaEventos)
 {
     if (arquivoPdf.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("O arquivo PDF do DAMDFE não foi informado."));
-    ExportaPdfDocumentoAuxiliar(*MontaDamdfeMDFe(xml, logotipo), arquivoPdf);
+    ExportaPdfDocumentoAuxiliar(*MontaDamdfeMDFe(xml, logotipo, pastaEventos), arquivoPdf);
 }
 
-void ImprimeDamdfeMDFe(const QString& xml, const QString& impressora, const QString& logotipo)
+void ImprimeDamdfeMDFe(const QString& xml, const QString& impressora, const QString& logotipo, const QString& pastaEventos)
 {
-    ImprimeDocumentoAuxiliar(*MontaDamdfeMDFe(xml, logotipo), impressora);
+    ImprimeDocumentoAuxiliar(*MontaDamdfeMDFe(xml, logotipo, pastaEventos), impressora);
 }

@@ -13,8 +13,12 @@
 #include <QtCore/QString>
 #include <memory>
 
+// `pastaEventos`: the folder of the processed documents, where the MDF-e's cancellation
+// (<key>-caneve.xml) is looked for, as the DANFE does.
 // EspdComponentException for a text that is not an MDF-e.
-std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& logotipo = QString());
-void ExportaDamdfePdfMDFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo = QString());
+std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& logotipo = QString(), const QString& pastaEventos = QString());
+void ExportaDamdfePdfMDFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo = QString(),
+                          const QString& pastaEventos = QString());
 // Printed through the print layer, as the DANFE is (empty name: the components' printer).
-void ImprimeDamdfeMDFe(const QString& xml, const QString& impressora, const QString& logotipo = QString());
+void ImprimeDamdfeMDFe(const QString& xml, const QString& impressora, const QString& logotipo = QString(),
+                       const QString& pastaEventos = QString());

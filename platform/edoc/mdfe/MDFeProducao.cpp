@@ -154,11 +154,11 @@ QString TMDFeProducao::ConsultarNaoEncerrados(const QString& aCNPJCPF)
 // The model file and the format have no use here: the DAMDFE is laid out in code, portrait.
 void TMDFeProducao::ExportarMDFe(const QString& aXml, const QString&, const QString& aArquivoPDF, int)
 {
-    ExportaDamdfePdfMDFe(aXml, aArquivoPDF, mdfe_.DAMDFESettings.LogotipoEmitente);
+    ExportaDamdfePdfMDFe(aXml, aArquivoPDF, mdfe_.DAMDFESettings.LogotipoEmitente, PastaXml());
 }
 void TMDFeProducao::ImprimirMDFe(const QString& aXml, const QString& aImpressora)
 {
-    ImprimeDamdfeMDFe(aXml, aImpressora, mdfe_.DAMDFESettings.LogotipoEmitente);
+    ImprimeDamdfeMDFe(aXml, aImpressora, mdfe_.DAMDFESettings.LogotipoEmitente, PastaXml());
 }
 // The processed MDF-e and its DAMDFE by mail with the component's mail settings
 // (EmailEdoc.h), to the address the screen gives, else to the settings' recipients.

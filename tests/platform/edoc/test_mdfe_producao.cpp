@@ -163,6 +163,15 @@ TEST_F(MDFeProducaoTeste, TheStandInAuthorisesClosesAndCancels)
                                                     QStringLiteral("2026-12-18T09:00:00"), QStringLiteral("1"), QStringLiteral("-03:00"));
     EXPECT_TRUE(cancelamento.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelamento.toStdString();
     EXPECT_TRUE(mdfe_.ConsultarMDFe(outro.Chave()).contains(QStringLiteral("<cStat>101</cStat>")));
+    // Its DAMDFE, printed again from the processed MDF-e, reads cancelled; the closed one does not.
+    if (FaltaLeituraPdfTeste().isEmpty()) {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("damdfe-cancelado.pdf"));
+        mdfe_.ExportarMDFe(ArquivoXml(NomeArquivoXmlMDFe(outro.Chave())), QString(), pdf, 1);
+        EXPECT_TRUE(TextoPdfTeste(pdf).contains(QStringLiteral("MDF-e CANCELADO")));
+        mdfe_.ExportarMDFe(ArquivoXml(NomeArquivoXmlMDFe(chave)), QString(), pdf, 1);
+        EXPECT_FALSE(TextoPdfTeste(pdf).contains(QStringLiteral("CANCELADO")));
+    }
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }
 
