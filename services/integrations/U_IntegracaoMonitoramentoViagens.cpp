@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
 #include "platform/net/Json.h"
 #include "platform/core/Application.h"
 #include "platform/ui/ComCtrls.h"
@@ -39,6 +40,13 @@ QString Texto(TQuery* q, const char* campo) { return q->FieldByName(QString::fro
 bool Nulo(TQuery* q, const char* campo) { return q->IsEmpty() || q->FieldByName(QString::fromLatin1(campo)).IsNull(); }
 
 // The "P" token request as it is stored and logged: the uuid (the API's password) masked.
+// The refusal of an address the credentials must not travel to: plain http off this
+// machine (every layout sends a user and password, a token or both with each call).
+QString RecusaSemTls(const QString& url)
+{
+    return QStringLiteral("Atenção, a API é chamada somente por HTTPS; o endereço configurado (URL de NORVA_MAT.INTEGRACAO_API) usa HTTP: ") + url;
+}
+
 QString MascaraUuid(QString texto, const QString& uuid)
 {
     if (uuid.isEmpty()) return texto;
@@ -317,6 +325,12 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(int AIdAPI, const QString& 
         QString envio;
         QString texto;
         int status = 0;
+        if (IsPlainHttpOffThisMachine(Texto(Q_ParametrosIntegracao, "RECURSO"))) {
+            recusa(QStringLiteral("Autenticação Pendente"), RecusaSemTls(Texto(Q_ParametrosIntegracao, "RECURSO")));
+            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização Token Falha"), RecusaSemTls(Texto(Q_ParametrosIntegracao, "RECURSO")),
+                               QString(), ChaveRomaneio(), 999, AIdAPI);
+            return false;
+        }
         try {
             restClient.ResetToDefaults();
             AplicaConfiancaIntegracoes(restClient.SSLOptions);
@@ -421,6 +435,7 @@ QString TF_IntegracaoMonitoramentoViagens::PreparaRequisicao(int AIdAPI, const Q
                           + QStringLiteral(", verifique no console de Integração."));
     const QString recurso = Texto(Q_ParametrosIntegracao, "RECURSO");
     const QString url = endereco ? endereco(recurso) : recurso;
+    if (IsPlainHttpOffThisMachine(url)) RecusaRecurso(nome, QStringLiteral("Endereço sem TLS"), RecusaSemTls(url));
     const TCustomAuthenticator* autenticador = restClient.Authenticator;
     restClient.ResetToDefaults();
     restClient.Authenticator = autenticador;

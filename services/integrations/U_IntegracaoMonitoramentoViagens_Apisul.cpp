@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
 #include "platform/net/soap/HTTPRIO.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -29,6 +30,10 @@ std::shared_ptr<ISMP> ServicoSMP(std::shared_ptr<THTTPRIO> rio)
     ISMP::DefaultAddress() = ModuleSettings::Value(QStringLiteral("integracoes/EnderecoSMP"),
                                                    QString::fromLatin1(MonitoramentoViagens::kEnderecoPadraoSMP), "NORVA_SMP_ENDERECO")
                                  .trimmed();
+    // Every call carries the API's token: off this machine only by TLS.
+    if (IsPlainHttpOffThisMachine(ISMP::DefaultAddress()))
+        throw Exception(QStringLiteral("O serviço SMP é chamado somente por HTTPS; o endereço configurado ([integracoes] EnderecoSMP) usa HTTP: ")
+                        + ISMP::DefaultAddress());
     return ObtemISMP(false, QString(), std::move(rio));
 }
 

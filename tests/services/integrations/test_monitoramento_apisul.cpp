@@ -7,6 +7,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/support/DemoEmbutido.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/PaginaOuro.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/SoapTestSupport.h"
@@ -170,6 +171,23 @@ TEST_F(MonitoramentoApisul, SendPostsTheLoadListsSmpAndKeepsItsKey)
     t->btn_Envia->Click();
     EXPECT_EQ(servico.Requests().size(), 1);
     EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("G:Romaneio já possui SMP")));
+}
+
+// The token goes with every call: an SMP address of plain http off this machine sends
+// nothing, not even through a proxy that would carry it, and the refusal is a failure row.
+TEST_F(MonitoramentoApisul, TheTokenNeverGoesOverPlainHttpOffThisMachine)
+{
+    HttpTestServer proxy;
+    ASSERT_TRUE(proxy.Listen());
+    qputenv("NORVA_SMP_ENDERECO", "http://smp.example/ApisulLog.Integracao.SMP.svc");
+    auto t = Tela();
+    t->HTTPRIO->HTTP().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.Port());
+    t->btn_Envia->Click();
+    EXPECT_TRUE(proxy.Requests.isEmpty());
+    EXPECT_TRUE(servico.Requests().isEmpty());
+    EXPECT_TRUE(Linhas(*t).join(QLatin1Char('\n')).contains(QStringLiteral("somente por HTTPS"))) << Linhas(*t).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Chave(), QStringLiteral("- -"));
+    EXPECT_EQ(Log(), QStringList{QStringLiteral("InsereSMP INCLUSÃO | Integração Pendente (Servidor)")});
 }
 
 TEST_F(MonitoramentoApisul, ARefusedSmpShowsEachErrorAndStoresNothing)

@@ -404,6 +404,22 @@ TEST_F(MonitoramentoRavex, NothingListedOrNoCredentialsSendsNoOrder)
     EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Atenção, recurso login não parametrizado no Console de Integração")));
 }
 
+// The password grant is asked only over TLS off this machine: a plain http address sends
+// nothing, not even through a proxy that would carry it.
+TEST_F(MonitoramentoRavex, ThePasswordGrantNeverGoesOverPlainHttpOffThisMachine)
+{
+    HttpTestServer proxy;
+    ASSERT_TRUE(proxy.Listen());
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET URL = 'http://ravex.example/api' WHERE ID_INTEGRACAO_API = 50"));
+    auto t = Tela();
+    t->restClient.Http().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.Port());
+    Aperta(*t);
+    EXPECT_TRUE(proxy.Requests.isEmpty());
+    EXPECT_TRUE(Pedidos().isEmpty());
+    EXPECT_TRUE(Linhas(*t).join(QLatin1Char('\n')).contains(QStringLiteral("somente por HTTPS"))) << Linhas(*t).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Valores(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 50")).value(0).isEmpty());
+}
+
 // The route planner's buttons are Ravex's: hidden under any other layout, where the
 // query opener opens nothing.
 TEST_F(MonitoramentoRavex, TheRoutePlannerBelongsToLayoutX)

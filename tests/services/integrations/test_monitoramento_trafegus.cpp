@@ -300,4 +300,21 @@ TEST_F(MonitoramentoTrafegus, TheStopsAddressAndNumberKeepWithinFiftyCharacters)
     EXPECT_EQ(v.value(QStringLiteral("destino")).toObject().value(QStringLiteral("logradouro")).toString(), a45);
 }
 
+// The user and password go with every call: a plain http address off this machine sends
+// nothing, not even through a proxy that would carry it (the proxy here is a loopback
+// server that records whatever reaches it).
+TEST_F(MonitoramentoTrafegus, NoCredentialGoesOverPlainHttpOffThisMachine)
+{
+    HttpTestServer proxy;
+    ASSERT_TRUE(proxy.Listen());
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET URL = 'http://trafegus.example/api' WHERE ID_INTEGRACAO_API = 50"));
+    auto t = Tela();
+    t->restClient.Http().ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.Port());
+    t->btn_Envia->Click();
+    EXPECT_TRUE(proxy.Requests.isEmpty());
+    EXPECT_TRUE(Pedidos().isEmpty());
+    EXPECT_TRUE(Linhas(*t).join(QLatin1Char('\n')).contains(QStringLiteral("somente por HTTPS"))) << Linhas(*t).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(t->vViagemFaturada);
+}
+
 }  // namespace
