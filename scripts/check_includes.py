@@ -48,6 +48,12 @@ ALLOWED = {
     ("purchases/invoices/U_Nota_Entrada_Novo_GerarEntrada.cpp", "edoc/common/U_RetornoSefaz.h"),
     # And for the recipient's confirmation the XML import form sends once its invoice is saved.
     ("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Gravacao.cpp", "edoc/common/U_RetornoSefaz.h"),
+    # The purchase detail window's SEFAZ tab and the import forms' DANFE preview speak to
+    # the manager server as the e-document screens do: its address, its cookie and the
+    # fetch of a file it names (edoc_protocolo, which needs only the HTTP client and shell
+    # routines, so no link cycle).
+    ("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp", "edoc/common/U_ProtocoloManager.h"),
+    ("purchases/import/C_Importacao_DE_PARA.cpp", "edoc/common/U_ProtocoloManager.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

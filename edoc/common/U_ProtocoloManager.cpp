@@ -2,10 +2,11 @@
 #include "platform/core/Exceptions.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "platform/net/Http.h"
+#include <QtCore/QUrl>
 
 QString CampoManagerEdoc(const QString& nome, const QString& valor) { return nome + QStringLiteral("=") + CodificaURL(valor); }
 
-QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha)
+QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha, const QString& configuracao)
 {
     const QString h = host.trimmed();
     const bool http = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive);
@@ -14,8 +15,8 @@ QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QSt
     // The cookie carries the user and the password: off this machine they go only by TLS.
     const bool local = !IsPlainHttpOffThisMachine(QStringLiteral("http://") + semEsquema);
     if (http && !local && !senha.isEmpty())
-        throw Exception(QStringLiteral("O Manager eDoc é chamado somente por HTTPS quando há senha; o endereço configurado em EDOC_HOST usa HTTP: ")
-                        + h);
+        throw Exception(QStringLiteral("O Manager eDoc é chamado somente por HTTPS quando há senha; o endereço configurado em ") + configuracao
+                        + QStringLiteral(" usa HTTP: ") + h);
     const QString esquema = temEsquema ? QString() : local ? QStringLiteral("http://") : QStringLiteral("https://");
     return esquema + h + QStringLiteral(":") + porta.trimmed();
 }
@@ -63,4 +64,17 @@ QString AteMarcadorManager(const QString& t, const QString& marcador, bool vazio
     const int p = t.indexOf(marcador);
     if (p >= 0) return t.left(p);
     return vazioSemMarcador ? QString() : t;
+}
+
+QString BaixaArquivoDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& destino)
+{
+    // Only an address on the manager's own scheme, host and port is fetched, so that no
+    // reply can send the client elsewhere.
+    const QUrl base(baseManager);
+    const QUrl alvo = base.resolved(QUrl(endereco));
+    const int padrao = base.scheme() == QStringLiteral("https") ? 443 : 80;
+    if (!alvo.isValid() || alvo.scheme() != base.scheme() || alvo.host() != base.host() || alvo.port(padrao) != base.port(padrao))
+        throw Exception(QStringLiteral("Endereço do documento fora do Manager eDoc recusado: ") + endereco);
+    URLDownloadToFile(alvo.toString(), destino, &http);
+    return destino;
 }

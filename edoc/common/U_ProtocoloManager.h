@@ -7,13 +7,16 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 
+class TIdHTTP;
+
 // "name=" + the value percent-encoded: how a field or a query value is written.
 QString CampoManagerEdoc(const QString& nome, const QString& valor);
 // The manager's base address: a host may carry its own scheme ("https://gerenciador");
 // without one it is HTTPS, but a manager on this machine (localhost, 127.x, ::1) is
 // reached by plain HTTP. With a password set, an "http://" host off this machine is
-// refused, naming the setting (EDOC_HOST).
-QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha);
+// refused, naming the setting (`configuracao`, EDOC_HOST unless told).
+QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha,
+                            const QString& configuracao = QStringLiteral("EDOC_HOST"));
 // The cookie header line of the manager's credentials, every value exactly as stored.
 // A request whose whole field list the manager reads as one encoded block (the e-mail
 // requests): the "name=value" lines with a value, joined by line breaks, encoded at once.
@@ -31,3 +34,9 @@ QString AposMarcadorManager(const QString& t, const QString& marcador, int salto
 // the text before the marker: a missing marker gives the whole text, or with
 // `vazioSemMarcador` nothing.
 QString AteMarcadorManager(const QString& t, const QString& marcador, bool vazioSemMarcador = false);
+
+// Fetches a file the manager's reply names (`endereco`, absolute or relative to the
+// manager) into `destino` with the manager's own client, only when it is on the manager's
+// own scheme, host and port (`baseManager`): no reply sends the client elsewhere. Returns
+// `destino`; an address elsewhere raises an Exception naming it.
+QString BaixaArquivoDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& destino);

@@ -576,19 +576,6 @@ QString TSAT::ImprimirCFE(const QString& chaveAcesso)
 
 // ---------------------------------------------------------------- PDF files of a manager
 
-QString BaixaArquivoDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& destino)
-{
-    // Only an address on the manager's own scheme, host and port is fetched, so that no
-    // reply can send the client elsewhere.
-    const QUrl base(baseManager);
-    const QUrl alvo = base.resolved(QUrl(endereco));
-    const int padrao = base.scheme() == QStringLiteral("https") ? 443 : 80;
-    if (!alvo.isValid() || alvo.scheme() != base.scheme() || alvo.host() != base.host() || alvo.port(padrao) != base.port(padrao))
-        throw Exception(QStringLiteral("Endereço do documento fora do Manager eDoc recusado: ") + endereco);
-    URLDownloadToFile(alvo.toString(), destino, &http);
-    return destino;
-}
-
 QString BaixarPdfDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& arquivo)
 {
     return BaixaArquivoDoManager(http, baseManager, endereco, QDir(PastaTemporaria()).filePath(QFileInfo(arquivo).fileName()));

@@ -5,6 +5,7 @@
 // operation) loads the coupon with its PDV's SAT settings, builds the TX2 text from tag
 // queries, sends, consults, cancels and prints the coupon and writes the outcome back
 // to the coupon; TF_SAT, never shown, holds its queries and its HTTP client.
+#include "edoc/common/U_ProtocoloManager.h"
 #include "edoc/common/U_RegistrosCupom.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
@@ -77,10 +78,8 @@ void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString
 void CancelaCupomEmTransacaoPropria(const std::function<bool()>& cancela, const std::function<void(const QString&)>& registraFalha);
 
 // Downloads the PDF whose address a manager answered into the user's temporary folder as
-// `arquivo`; an address off the manager's own scheme, host and port is refused.
-// Fetches a file whose address a manager gave (`endereco`, relative to `baseManager` or on
-// its own scheme, host and port; any other address is refused) into `destino`.
-QString BaixaArquivoDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& destino);
+// `arquivo` (through BaixaArquivoDoManager, so an address off the manager's own scheme,
+// host and port is refused).
 QString BaixarPdfDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& arquivo);
 
 class TF_SAT : public TForm {

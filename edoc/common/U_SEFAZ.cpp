@@ -1,4 +1,5 @@
 #include "edoc/common/U_SEFAZ.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -268,8 +269,6 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
         return;
     }
     auto col = [&p](const char* n) { return p.FieldByName(QString::fromLatin1(n)).AsString(); };
-    const QString host = col("EDOC_HOST").trimmed();
-    const QString base = (host.left(4) != QStringLiteral("http") ? QStringLiteral("http://") + host : host) + QStringLiteral(":") + col("EDOC_PORTA");
     TQuery cache(kDataBase);
     cache.SQL.Add(QStringLiteral("SELECT XML FROM NORVA.CACHE_CADASTRO WHERE CNPJ = :CNPJ AND UF = :UF AND DATA >= SYSDATE - 1"));
     cache.ParamByName(QStringLiteral("CNPJ")).AsString(CNPJ);
@@ -292,6 +291,10 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
     try {
         if (!doCache) {
             if (mensageiro != QStringLiteral("N")) {
+                // The manager's user and password go as Basic: https unless the manager is
+                // on this machine, and an http address off it refused.
+                const QString base = EnderecoManagerEdoc(col("EDOC_HOST"), col("EDOC_PORTA"),
+                                                         mensageiro == QStringLiteral("M") ? col("EDOC_SENHA") : QString());
                 resposta = http.Get(base + QStringLiteral("/ManagerAPIWeb/nfe/conscad?grupo=") + CodificaURL(col("EDOC_GRUPO"))
                                     + QStringLiteral("&cnpj=") + CodificaURL(col("CGC")) + QStringLiteral("&CNPJConsCad=")
                                     + CodificaURL(CNPJ) + QStringLiteral("&UF=") + CodificaURL(UF));

@@ -2,6 +2,7 @@
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/ImportacaoSQL.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/net/Http.h"
@@ -9,6 +10,7 @@
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -337,19 +339,15 @@ void TF_Importacao_DE_PARA::AbreDanfe()
     // The manager is the one the XML-source form speaks to, with its client and address.
     TF_Dados_XML_Novo* fonte = F_Dados_XML_Novo;
     if (!fonte || fonte->ServerURL.isEmpty()) return;
-    const QString arquivo = QDir(QDir::tempPath()).filePath(nChaveAcesso + QStringLiteral(".pdf"));
+    // The key came in the supplier's document: only 44 digits name the file.
+    const QString arquivo = ArquivoDaChaveAcesso(PastaTemporaria(), nChaveAcesso, QStringLiteral(".pdf"));
     // A failed request, download or opening reaches the user as its error.
     const QString endereco =
         fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
             .trimmed();
-    // Only a PDF the manager's own host serves by http(s) is fetched, without the login (the
-    // address came in a reply): the desktop is never sent to another address or file.
-    const QUrl url(endereco), base(fonte->ServerURL);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
-        || url.host().compare(base.host(), Qt::CaseInsensitive) != 0)
-        return;
-    URLDownloadToFile(endereco, arquivo);
+    // The address came in a reply: only the manager's own scheme, host and port is fetched,
+    // so the desktop is never sent to another address or file.
+    BaixaArquivoDoManager(fonte->IdHTTP1, fonte->ServerURL, endereco, arquivo);
     ShellOpenFile(arquivo);
 }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <limits>
 #include <QtCore/QTemporaryDir>
@@ -66,7 +67,14 @@ QString PastaEspecial(int id)
 
 QString PastaTemporaria()
 {
-    return TempFolder();
+    return PrivateTempFolder(QStringLiteral("norva"));
+}
+
+QString ArquivoDaChaveAcesso(const QString& pasta, const QString& chave, const QString& extensao)
+{
+    static const QRegularExpression chaveAcesso(QStringLiteral("^[0-9]{44}$"));
+    if (!chaveAcesso.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
+    return QDir(pasta).filePath(chave + extensao);
 }
 
 QString PastaDadosComuns()

@@ -18,14 +18,21 @@ QString NomeEstacao();
 // The text without the characters the cheque reader adds ("!", ":", "<", ">", "?",
 // "Ç", "ç").
 QString LimpaLeituraCheque(const QString& texto);
-// The user's temporary folder, ending with a separator.
 // The system folder (where the system's programs are).
 QString PastaSistema();
 // A special folder by its Windows id (CSIDL: 0 desktop, 5 documents, 26 the user's
 // application data, 28 local application data, 35 common application data); empty
 // for a folder this platform has not.
 QString PastaEspecial(int id);
+// The user's temporary folder, ending with a separator: one only this user can enter
+// (0700, as a Windows profile's own), so that the documents, boletos and preferences
+// written there are nobody else's to read or to plant; EOSError when something else
+// stands at its place.
 QString PastaTemporaria();
+// The file of `pasta` named after an access key (`chave` + `extensao`): only a key of 44
+// digits names one, so that no row or reply can lead the file out of its folder; any
+// other text raises an Exception naming it.
+QString ArquivoDaChaveAcesso(const QString& pasta, const QString& chave, const QString& extensao);
 // The machine's common application-data folder.
 QString PastaDadosComuns();
 

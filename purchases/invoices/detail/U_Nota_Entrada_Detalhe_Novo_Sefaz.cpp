@@ -5,6 +5,7 @@
 // save reads.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Timer.h"
 #include "platform/net/Http.h"
@@ -123,20 +124,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaParametrosXml()
     const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoEDoc(Q_ParametrosEDoc, "CNPJ");
     // A missing one refuses.
     if (!completo) throw Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpj);
-    // A host that names its scheme is taken as given, so the manager may be reached by https.
     LblResultadoSefaz->Caption(QString());
     LblResultadoSefaz->Color(clBtnFace);
-    const QString host = TextoEDoc(Q_ParametrosEDoc, "XML_HOST").trimmed();
-    const QString porta = TextoEDoc(Q_ParametrosEDoc, "XML_PORTA").trimmed();
-    const bool comEsquema = host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-                            host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    ServerURL = (comEsquema ? host : QStringLiteral("http://") + host) + QLatin1Char(':') + porta;
+    // The cookie carries the manager's password: https unless the manager is on this
+    // machine, and an http address off it refused (a host that names its scheme keeps it).
+    ServerURL = EnderecoManagerEdoc(TextoEDoc(Q_ParametrosEDoc, "XML_HOST"), TextoEDoc(Q_ParametrosEDoc, "XML_PORTA"),
+                                    TextoEDoc(Q_ParametrosEDoc, "XML_SENHA"), QStringLiteral("XML_HOST"));
     // The password travels only in this header, which the client never writes to a log.
     IdHTTP1->Request.CustomHeaders.Clear();
-    IdHTTP1->Request.CustomHeaders.Add(QStringLiteral("Cookie: ManagerAPIWeb=cnpj=") + cnpj + QStringLiteral("&grupo=") +
-                                       TextoEDoc(Q_ParametrosEDoc, "XML_GRUPO") + QStringLiteral("&usuario=") +
-                                       TextoEDoc(Q_ParametrosEDoc, "XML_USUARIO") + QStringLiteral("&senha=") +
-                                       TextoEDoc(Q_ParametrosEDoc, "XML_SENHA") + QStringLiteral(";"));
+    IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(cnpj, TextoEDoc(Q_ParametrosEDoc, "XML_GRUPO"), TextoEDoc(Q_ParametrosEDoc, "XML_USUARIO"),
+                                                         TextoEDoc(Q_ParametrosEDoc, "XML_SENHA")));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SolicitaSincronismoSefaz()

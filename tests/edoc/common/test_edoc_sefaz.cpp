@@ -375,6 +375,29 @@ TEST_F(EdocSefazTest, ConsultaNovoCNPJTakesTheChosenAddress)
 // A company without the manager ("N") asks the NF-e component: configured from
 // "nfeConfig.ini" and the company (its own UF, not the one asked) only when the file is
 // beside the program; the component's reply is read and kept like the manager's.
+// The manager's user and password go as Basic: an http host off this machine is refused
+// with nothing sent and nothing cached, the reason in the reply's text.
+TEST_F(EdocSefazTest, TheManagersBasicLoginGoesOverPlainHttpOnlyOnThisMachine)
+{
+    for (const char* host : {"http://gerenciador.example", "HTTP://10.0.0.5", "http://127.attacker.example"}) {
+        SCOPED_TRACE(host);
+        db_->OnContaining("FROM NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P")
+            .Returns({"CGC", "UF", Col("CODIGO_EMPRESA", ftFloat), "EDOC_HOST", "EDOC_PORTA", "EDOC_GRUPO", "EDOC_USUARIO",
+                      "EDOC_SENHA", "MENSAGEIRO", "CAMINHO_CERTIFICADO", "SENHA_CERTIFICADO"},
+                     {{"99888777000166", "SP", 1.0, QString::fromLatin1(host), QString::number(server_.Port()), "MATRIZ", "edoc", "s3nha",
+                       "M", "", ""}});
+        resposta_ = CadastroSefaz("111", BlocoSefaz("283000001", "1", "Frigorifico A"));
+        TF_SEFAZ f(kSemDonoSefaz);
+        EXPECT_NE(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), 0);
+        TXMLCadastro c;
+        f.ConsultaCadastroContribuinte(kCnpjSefaz, QStringLiteral("MS"), c);
+        EXPECT_TRUE(c.MotivoRetorno.contains(QStringLiteral("somente por HTTPS"))) << c.MotivoRetorno.toStdString();
+        EXPECT_FALSE(c.MotivoRetorno.contains(QStringLiteral("s3nha")));
+    }
+    EXPECT_TRUE(server_.Requests.isEmpty());
+    EXPECT_EQ(gravacoes_, 0);
+}
+
 TEST_F(EdocSefazTest, WithoutTheManagerTheComponentAnswers)
 {
     QTemporaryDir pasta;

@@ -26,6 +26,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -758,11 +759,15 @@ public:
 };
 } // namespace
 
-// The manager names where the PDF is; only its own host's http(s) address is fetched and opened.
+// The manager names where the PDF is; only its own scheme, host and port is fetched (into
+// the user's private folder, under the document's key) and opened. Anything else, and a key
+// that is not 44 digits, is refused saying why, and nothing is written.
 TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
 {
     HttpTestServer manager;
     ASSERT_TRUE(manager.Listen());
+    HttpTestServer outro;
+    ASSERT_TRUE(outro.Listen());
     QByteArray endereco;
     manager.Handler = [&](const HttpTestRequest& r) {
         HttpTestResponse resp;
@@ -780,32 +785,57 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
     } restaura;
     auto& i = Abre();
     EXPECT_TRUE(i.btnPreview->Visible());
+    const QString pdf = QDir(PastaTemporaria()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    const QString fora = QDir(PastaTemporaria()).filePath(QStringLiteral("../danfe-fora.pdf"));
     struct Caso {
         const char* nome;
+        QString chave;
         QByteArray endereco;
         int pedidos;
-        bool abre;
+        const char* erro;  // empty: fetched and opened
     };
     const Caso casos[] = {
-        {"the manager's own address", manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, true},
-        {"another host", "http://danfe.exemplo.com/x.pdf", 1, false},
-        {"a local file", "file:///etc/passwd", 1, false},
+        {"the manager's own address", kChaveImportacao, manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, ""},
+        {"a path of the manager", kChaveImportacao, "/danfe/x.pdf", 2, ""},
+        {"another host", kChaveImportacao, "http://danfe.exemplo.com/x.pdf", 1, "fora do Manager eDoc recusado"},
+        {"another port of the same host", kChaveImportacao, outro.BaseUrl().toUtf8() + "/x.pdf", 1, "fora do Manager eDoc recusado"},
+        {"another scheme of the same host", kChaveImportacao, "https://127.0.0.1:" + QByteArray::number(manager.Port()) + "/x.pdf", 1,
+         "fora do Manager eDoc recusado"},
+        {"a local file", kChaveImportacao, "file:///etc/passwd", 1, "fora do Manager eDoc recusado"},
+        {"a key that climbs out of the folder", QStringLiteral("../danfe-fora"), manager.BaseUrl().toUtf8() + "/x.pdf", 0, "Chave de acesso inválida"},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         manager.Requests.clear();
         shell->abertos.clear();
+        QFile::remove(pdf);
         endereco = c.endereco;
-        i.btnPreview->Click();
-        ASSERT_EQ(manager.Requests.size(), c.pedidos) << c.nome;
-        EXPECT_EQ(manager.Requests.front().target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toUtf8() + "&Url=1") << c.nome;
-        EXPECT_EQ(shell->abertos.size(), c.abre ? 1 : 0) << c.nome;
-        if (c.abre) {
-            EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf"))) << c.nome;
-            QFile pdf(QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf")));
-            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-            EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 danfe"));
+        i.nChaveAcesso = c.chave;
+        QString erro;
+        try {
+            i.btnPreview->Click();
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(QString::fromUtf8(c.erro).isEmpty() ? erro.isEmpty() : erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
+        ASSERT_EQ(manager.Requests.size(), c.pedidos);
+        if (c.pedidos > 0)
+            EXPECT_EQ(manager.Requests.front().target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toUtf8() + "&Url=1");
+        EXPECT_TRUE(outro.Requests.isEmpty());
+        EXPECT_FALSE(QFile::exists(fora));
+        EXPECT_EQ(shell->abertos.size(), *c.erro ? 0 : 1);
+        EXPECT_EQ(QFile::exists(pdf), !*c.erro);
+        if (!*c.erro) {
+            EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf")));
+            QFile arquivo(pdf);
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(arquivo.readAll(), QByteArray("%PDF-1.4 danfe"));
+            // The private folder is the user's alone, and so is the file the manager sent.
+            EXPECT_EQ(QFileInfo(PastaTemporaria()).permissions() & 0x0077, QFileDevice::Permissions());
         }
     }
+    i.nChaveAcesso = kChaveImportacao;
+    QFile::remove(pdf);
 }
 
 // ---- from the browser's XML list ------------------------------------------------------------

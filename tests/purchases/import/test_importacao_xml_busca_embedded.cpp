@@ -13,6 +13,7 @@
 #include "tests/support/ShellGravado.h"
 #include "tests/support/DocumentosRecebidosTeste.h"
 #include "tests/support/RetratoBanco.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include <QtCore/QDir>
 
 TEST(DadosXmlRegras, EnderecoDoGerenciador)
@@ -252,7 +253,7 @@ TEST_F(DadosXmlEmbutido, DanfeDoGerenciadorAbertaDaPastaTemporaria)
     (void)d;
     ServeDanfe(manager);
     auto& i = Abre();
-    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    const QString arquivo = QDir(PastaTemporaria()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
     QFile::remove(arquivo);
     i.btnPreview->Click();
     SetShellRunner(nullptr);

@@ -27,6 +27,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "platform/ui/ExtCtrls.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 
 class ImportacaoV2Demo : public ImportacaoXmlDemo {
 protected:
@@ -765,7 +766,7 @@ TEST_F(ImportacaoV2Demo, DanfePeloBotao)
     auto shell = std::make_shared<ShellGravado>();
     SetShellRunner(shell);
     auto& i = AbreV2();
-    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    const QString arquivo = QDir(PastaTemporaria()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
     QFile::remove(arquivo);
     i.btnPreview->Click();
     SetShellRunner(nullptr);

@@ -1,6 +1,7 @@
 // The typed access key of a new purchase invoice checked at the company's XML storage and
 // synchronised through the e-document manager, on the embedded demo database: a loopback
 // SOAP server stands in for the storage and a loopback HTTP server for the manager.
+#include "edoc/common/U_ProtocoloManager.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Exceptions.h"
@@ -226,6 +227,43 @@ TEST_F(Sefaz, AKeyThatIsNoAccessKeyOrMissingParametersSendNothing)
         EXPECT_THROW(d.SBConsultaSEFAZ->Click(), Exception);
         EXPECT_EQ(d.LblResultadoSefaz->Caption(), QStringLiteral("Atenção! Delimitador não configurado!"));
         EXPECT_EQ(gerenciador.Requests.size(), 0);
+    });
+}
+
+// The manager's cookie carries its password: a host without a scheme is reached by https
+// unless it is this machine, and an http host off this machine is refused naming the
+// setting, with nothing sent (not even through a proxy that would carry it).
+TEST_F(Sefaz, TheManagersPasswordGoesOverPlainHttpOnlyOnThisMachine)
+{
+    HttpTestServer proxy;
+    ASSERT_TRUE(proxy.Listen());
+    ComChave(QStringLiteral("3526121122233300018155001000004101100004101A"), nullptr, [&](Janela& d) {
+        const int antes = gerenciador.Requests.size();
+        d.CarregaParametrosXml();
+        EXPECT_EQ(d.ServerURL, QStringLiteral("http://127.0.0.1:%1").arg(gerenciador.Port()));
+        Campo("CHAVE_ACESSO_NFE").AsString(kChave);
+        d.IdHTTP1->ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.Port());
+        for (const char* host : {"http://gerenciador.example", "HTTP://10.0.0.5", "http://127.attacker.example"}) {
+            SCOPED_TRACE(host);
+            demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = '%1'").arg(QString::fromLatin1(host)));
+            try {
+                d.SBConsultaSEFAZ->Click();
+                ADD_FAILURE() << "no error";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("somente por HTTPS"))) << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("XML_HOST"))) << e.Message().toStdString();
+                EXPECT_FALSE(e.Message().contains(QStringLiteral("s3gr3d0")));
+            }
+        }
+        EXPECT_TRUE(proxy.Requests.isEmpty());
+        EXPECT_EQ(gerenciador.Requests.size(), antes);
+        // Without a scheme a host off this machine is https; the cookie is the shared one.
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'gerenciador.example'"));
+        d.CarregaParametrosXml();
+        EXPECT_EQ(d.ServerURL, QStringLiteral("https://gerenciador.example:%1").arg(gerenciador.Port()));
+        EXPECT_EQ(d.IdHTTP1->Request.CustomHeaders.Text().trimmed(),
+                  CookieManagerEdoc(d.Q_ParametrosEDoc.FieldByName(QStringLiteral("CNPJ")).AsString(), QStringLiteral("GRUPO1"), QStringLiteral("compras"),
+                                    QStringLiteral("s3gr3d0")));
     });
 }
 

@@ -39,6 +39,39 @@ TEST(Arquivos, NomesDeArquivoELeituraDeCheque)
     EXPECT_TRUE(PastaTemporaria().endsWith(QDir::separator()));
 }
 
+// The temporary folder the documents, boletos and preferences go to is the user's alone
+// (0700) under the shared one, and something else planted at its place (a link to another
+// folder) is refused rather than written through.
+TEST(Arquivos, PastaTemporariaEhSoDoUsuario)
+{
+    QTemporaryDir compartilhada;
+    ASSERT_TRUE(compartilhada.isValid());
+    const QByteArray tmp = compartilhada.path().toLocal8Bit();
+    VariavelAmbiente v("TMPDIR", &tmp);
+    const QString pasta = PastaTemporaria();
+    EXPECT_TRUE(pasta.startsWith(compartilhada.path() + QLatin1Char('/'))) << pasta.toStdString();
+    EXPECT_EQ(QFile::permissions(pasta) & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(PastaTemporaria(), pasta);
+    // Another user's link in its place before the first use.
+    QTemporaryDir alheia;
+    ASSERT_TRUE(QDir().rmdir(QDir::cleanPath(pasta)));
+    ASSERT_TRUE(QFile::link(alheia.path(), QDir::cleanPath(pasta)));
+    EXPECT_THROW(PastaTemporaria(), Exception);
+    QFile::remove(QDir::cleanPath(pasta));
+}
+
+// A file named after an access key: only 44 digits name it, in the folder given.
+TEST(Arquivos, ArquivoDaChaveSoComQuarentaEQuatroDigitos)
+{
+    const QString chave = S("35261233444555000181550010000045211123456786");
+    EXPECT_EQ(ArquivoDaChaveAcesso(S("/pasta"), chave, S(".pdf")), S("/pasta/") + chave + S(".pdf"));
+    for (const char* ruim : {"../../etc/cron.d/x", "3526123344455500018155001000004521112345678", "352612334445550001815500100000452111234567860",
+                             "3526123344455500018155001000004521112345678/", "", "CH24"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_THROW(ArquivoDaChaveAcesso(S("/pasta"), S(ruim), S(".xml")), Exception);
+    }
+}
+
 TEST(Arquivos, NomeEstacaoDaSessaoOuDoComputador)
 {
     const QString computador = ComputerName().toUpper();
