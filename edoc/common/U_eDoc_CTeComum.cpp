@@ -8,6 +8,7 @@
 #include "platform/edoc/EdocComponents.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Retorno.h"
@@ -132,7 +133,9 @@ void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransac
 TArquivosEmailTransporte PreparaArquivosEmailTransporte(const QString& pasta, const QString& chave, const QStringList& xml)
 {
     if (pasta.isEmpty()) throw Exception(QStringLiteral("Não foi possível preparar a pasta temporária do usuário."));
-    const TArquivosEmailTransporte arquivos{pasta + chave + QStringLiteral(".xml"), pasta + chave + QStringLiteral(".pdf")};
+    // The key is a stored row's: only 44 digits name the attachments.
+    const TArquivosEmailTransporte arquivos{ArquivoDaChaveAcesso(pasta, chave, QStringLiteral(".xml")),
+                                            ArquivoDaChaveAcesso(pasta, chave, QStringLiteral(".pdf"))};
     QFile f(arquivos.xml);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + arquivos.xml);
     f.write(xml.join(QLatin1Char('\n')).toUtf8());

@@ -4,6 +4,7 @@
 #include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
+#include "platform/os/Files.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -616,16 +617,14 @@ void TF_eDoc_Nativo::cmbImpressorasCloseUp(TObject*)
 QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const
 {
     // Where GetTempPathW's folder served before: the shared temporary folder is readable
-    // by every user of the machine, so this user's
-    // printer choice and downloaded documents go into a folder only they can open.
-    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("norva-edoc-%1").arg(getuid()));
-    QDir d;
-    if (!d.exists(pasta) && !d.mkpath(pasta)) return QString();
-    const QFileInfo info(pasta);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid()) return QString();
-    if (!QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    // by every user of the machine, so this user's printer choice and downloaded documents
+    // go into a folder only they can open (made 0700, never through a link); empty when
+    // something else stands at its place.
+    try {
+        return PrivateTempFolder(QStringLiteral("norva-edoc"));
+    } catch (const std::exception&) {
         return QString();
-    return pasta + QLatin1Char('/');
+    }
 }
 
 void TF_eDoc_Nativo::FormShow(TObject* Sender)

@@ -492,7 +492,7 @@ void TF_eDoc_Nativo::previewCTe()
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
             const QString s = selecao->FieldByName(QStringLiteral("situacao")).AsString();
             if (s == QStringLiteral("A") || s == QStringLiteral("C") || selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 5) {
-                const QString pdf = pasta + selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString() + QStringLiteral(".pdf");
+                const QString pdf = ArquivoDaChaveAcesso(pasta, selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), QStringLiteral(".pdf"));
                 spdCTe->ExportarDACTEParaPDF(selecao->FieldByName(QStringLiteral("arquivo_cte")).AsString(), QString(), pdf, 1);
                 arquivos << pdf;
             } else if (selecao->FieldByName(QStringLiteral("documento_manual")).AsInteger() != 0) {

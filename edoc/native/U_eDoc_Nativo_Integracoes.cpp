@@ -13,6 +13,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "services/integrations/U_MonitoramentoViagem.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
@@ -55,7 +56,7 @@ void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery* selecao)
         std::vector<EmailTransportadora::TAnexoEmail> arquivos;
         if (chave.isEmpty() || !selecao->Locate(QStringLiteral("chave_acesso"), Variant(chave))) return arquivos;
         const QString xml = selecao->FieldByName(QStringLiteral("arquivo_nfe")).AsString();
-        const QString pastaXml = GetNomeDiretorioTemp() + chave + QStringLiteral(".xml");
+        const QString pastaXml = ArquivoDaChaveAcesso(GetNomeDiretorioTemp(), chave, QStringLiteral(".xml"));
         {
             QFile f(pastaXml);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + pastaXml);

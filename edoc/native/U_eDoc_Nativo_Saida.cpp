@@ -151,7 +151,7 @@ QString TF_eDoc_Nativo::caminhoModeloDanfe()
 // The DANFE of a stored XML as a PDF of the temporary folder, named after the key.
 QString TF_eDoc_Nativo::exportarDanfePDF(const QString& chave, const QString& xml)
 {
-    const QString pdf = GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
+    const QString pdf = ArquivoDaChaveAcesso(GetNomeDiretorioTemp(), chave, QStringLiteral(".pdf"));
     spdNFe->ExportarDanfe(QStringLiteral("1"), xml, caminhoModeloDanfe(), 1, pdf, false);
     return pdf;
 }
@@ -163,7 +163,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave, double id_nota_fiscal,
     // Without the files there is nothing to send: this ends the run.
     const QString pasta = GetNomeDiretorioTemp();
     if (pasta.isEmpty()) throw Exception(QStringLiteral("A pasta temporária do usuário não está disponível."));
-    const QString arquivoXml = pasta + chave + QStringLiteral(".xml");
+    const QString arquivoXml = ArquivoDaChaveAcesso(pasta, chave, QStringLiteral(".xml"));
     GravaTextoSaidaNativo(arquivoXml, xml);
     const QString arquivoPdf = exportarDanfePDF(chave, xml);
     try {
@@ -236,9 +236,7 @@ void TF_eDoc_Nativo::falhaExportacaoXml(const QString& mensagem)
 
 QString TF_eDoc_Nativo::arquivoXmlDaChave(const QString& caminho, const QString& chave)
 {
-    static const QRegularExpression chaveAcesso(QStringLiteral("^[0-9]{44}$"));
-    if (!chaveAcesso.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
-    return QDir(caminho).filePath(chave + QStringLiteral(".xml"));
+    return ArquivoDaChaveAcesso(caminho, chave, QStringLiteral(".xml"));
 }
 
 QString TF_eDoc_Nativo::arquivoXmlDoNumero(const QString& caminho, const QString& numero)
@@ -406,7 +404,7 @@ void TF_eDoc_Nativo::visualizarNFSe()
             } else {
                 sDanfes << baixarPdfManager(QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + CodificaURL(chave)
                                                 + QStringLiteral("&url=1&ModoImpressao=PDF"),
-                                            GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf"));
+                                            ArquivoDaChaveAcesso(GetNomeDiretorioTemp(), chave, QStringLiteral(".pdf")));
             }
             Application->ProcessMessages();
         }
@@ -499,7 +497,7 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
         if (vTipo == QStringLiteral("Visualizar")) {
             auto [resposta, abrir] = abre(QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + CodificaURL(chave)
                                               + QStringLiteral("&url=1&ModoImpressao=PDF"),
-                                          GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf"), QStringLiteral("Danfe"), true);
+                                          ArquivoDaChaveAcesso(GetNomeDiretorioTemp(), chave, QStringLiteral(".pdf")), QStringLiteral("Danfe"), true);
             if (recusaExcecao(resposta)) return;
             abrir();
         } else if (vTipo == QStringLiteral("Imprimir")) {
@@ -514,7 +512,7 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
         exibirLog(QStringLiteral("Realizando download da CT-e ") + numero + QStringLiteral(" ..."), clBlack);
         if (vTipo == QStringLiteral("Visualizar")) {
             auto [resposta, abrir] = abre(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaURL(chave) + QStringLiteral("&url=1"),
-                                          GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf"), QStringLiteral("Dactes"), false);
+                                          ArquivoDaChaveAcesso(GetNomeDiretorioTemp(), chave, QStringLiteral(".pdf")), QStringLiteral("Dactes"), false);
             if (recusaExcecao(resposta)) return;
             abrir();
         } else if (vTipo == QStringLiteral("Imprimir")) {

@@ -94,7 +94,8 @@ bool OfereceGerarBoleto(TF_Titulo_Receber_Novo_Detalhe& d)
     return true;
 }
 
-// A boleto file written to the temporary folder for a mail; it stays there after the mail.
+// A boleto file written to the user's private temporary folder for a mail: the mail's
+// dialog reads it when the notification is saved, and it goes when the dialog closes.
 class TArquivoBoletoEnvio {
 public:
     TArquivoBoletoEnvio(const QString& nome, const QByteArray& conteudo) : caminho_(PastaTemporaria() + nome)
@@ -105,6 +106,7 @@ public:
             throw Exception(QStringLiteral("Não foi possível gravar o arquivo do boleto \"%1\".").arg(caminho_));
         }
     }
+    ~TArquivoBoletoEnvio() { QFile::remove(caminho_); }
     TArquivoBoletoEnvio(const TArquivoBoletoEnvio&) = delete;
     TArquivoBoletoEnvio& operator=(const TArquivoBoletoEnvio&) = delete;
     const QString& Caminho() const { return caminho_; }

@@ -93,9 +93,12 @@ void CarregaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
                                      "   AND P.FORM = :FORM "), {{"FORM", tela}});
     const QByteArray conteudo = q->IsEmpty() ? QByteArray() : q->FieldByName(QStringLiteral("PREFERENCIA")).AsBytes();
 
-    // The stored text goes to "<screen>.INI" in the temporary folder (left there; it is
-    // rewritten on every load).
-    const QString arquivo = PastaTemporaria() + tela + QStringLiteral(".INI");
+    // The stored text is read as "<screen>.INI" from a private scratch folder (0700, its
+    // own each time), gone once the boxes are set: a user's preferences are nobody else's
+    // to read or to plant.
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) throw Exception(QStringLiteral("Não foi possível criar a pasta temporária das preferências."));
+    const QString arquivo = pasta.filePath(tela + QStringLiteral(".INI"));
     {
         QFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

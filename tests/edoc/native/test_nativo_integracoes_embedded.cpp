@@ -49,11 +49,13 @@ protected:
                         .arg(600 + n)
                         .arg(7200 + n));
             Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO, ARQUIVO_NFE)"
-                                   " VALUES (%1, 1, 'A', 'CH%2', '<nfeProc>%2</nfeProc>')")
+                                   " VALUES (%1, 1, 'A', '%2', '<nfeProc>%2</nfeProc>')")
                         .arg(7200 + n)
-                        .arg(n));
+                        .arg(Chave(n)));
         }
     }
+    // The access key of the invoice numbered n: 44 digits, as every stored key is.
+    static QString Chave(int n) { return QStringLiteral("%1").arg(n, 44, 10, QLatin1Char('0')); }
     static QStringList Assuntos(const QString& destino)
     {
         auto q = Consulta(QStringLiteral("SELECT ASSUNTO, MENSAGEM FROM NORVA.NOTIFICACAO WHERE DESTINATARIO = '%1' ORDER BY ID_NOTIFICACAO").arg(destino));
@@ -75,7 +77,7 @@ TEST_F(IntegracoesNativoEmbutido, TheCarriersEmailsGoByLoadListHigherFirstWithTh
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     // One authorised invoice of each load list selected, and one in typing that selects nothing;
     // an address the carrier has twice is written to once.
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7299, 1, 'D', 'CH99')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7299, 1, 'D', '%1')").arg(Chave(99)));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL) VALUES (73, 7000, 'a@rapido.com')"));
     auto selecao = Consulta(QStringLiteral("SELECT ID_NOTA_FISCAL id_nota_fiscal, SITUACAO situacao, CODIGO_EMPRESA, CHAVE_ACESSO chave_acesso,"
                                            " ARQUIVO_NFE arquivo_nfe FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7205, 7224, 7299)"
@@ -85,8 +87,8 @@ TEST_F(IntegracoesNativoEmbutido, TheCarriersEmailsGoByLoadListHigherFirstWithTh
                                QStringLiteral("Carga 5500 placa P5500 #3"), QStringLiteral("Carga 5400 placa P5400 #2")};
     EXPECT_EQ(Assuntos(QStringLiteral("a@rapido.com")), esperado);
     EXPECT_EQ(Assuntos(QStringLiteral("b@rapido.com")), esperado);
-    // Each address's e-mail carries the files of its selected invoice only: CH5 in the first
-    // of 5500, CH24 in the one of 5400; invoices not selected are listed but not attached.
+    // Each address's e-mail carries the files of its selected invoice only: the fifth invoice in the first
+    // of 5500, the 24th in the one of 5400; invoices not selected are listed but not attached.
     auto anexos = Consulta(QStringLiteral("SELECT N.DESTINATARIO, N.ASSUNTO, A.NOME_ARQUIVO, A.ANEXO FROM NORVA.NOTIFICACAO_ANEXO A, NORVA.NOTIFICACAO N"
                                           " WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO ORDER BY A.ID_NOTIFICACAO_ANEXO"));
     QStringList nomes;
@@ -94,13 +96,15 @@ TEST_F(IntegracoesNativoEmbutido, TheCarriersEmailsGoByLoadListHigherFirstWithTh
         nomes << anexos->Fields[0].AsString() + QLatin1Char(' ') + anexos->Fields[2].AsString();
         const QByteArray bytes = anexos->Fields[3].AsBytes();
         if (anexos->Fields[2].AsString().endsWith(QStringLiteral(".xml")))
-            EXPECT_EQ(bytes, "<nfeProc>" + anexos->Fields[2].AsString().mid(2).chopped(4).toUtf8() + "</nfeProc>");
+            EXPECT_EQ(bytes, "<nfeProc>" + anexos->Fields[2].AsString().chopped(4).toUtf8() + "</nfeProc>");
         else
             EXPECT_TRUE(bytes.startsWith("%PDF")) << bytes.toStdString();
     }
-    EXPECT_EQ(nomes, (QStringList{QStringLiteral("a@rapido.com CH5.xml"), QStringLiteral("a@rapido.com CH5.pdf"), QStringLiteral("b@rapido.com CH5.xml"),
-                                  QStringLiteral("b@rapido.com CH5.pdf"), QStringLiteral("a@rapido.com CH24.xml"), QStringLiteral("a@rapido.com CH24.pdf"),
-                                  QStringLiteral("b@rapido.com CH24.xml"), QStringLiteral("b@rapido.com CH24.pdf")}));
+    QStringList esperados;
+    for (const int n : {5, 24})
+        for (const char* destino : {"a@rapido.com ", "b@rapido.com "})
+            for (const char* extensao : {".xml", ".pdf"}) esperados << QString::fromLatin1(destino) + Chave(n) + QString::fromLatin1(extensao);
+    EXPECT_EQ(nomes, esperados);
     const QString log = Log(f);
     EXPECT_TRUE(log.startsWith(QStringLiteral("Enviando e-mail para Transportadora ..."))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("E-mail do Romaneio (5400) enviado para Transportadora (70).")));
@@ -108,8 +112,8 @@ TEST_F(IntegracoesNativoEmbutido, TheCarriersEmailsGoByLoadListHigherFirstWithTh
     // The DANFE was made from the invoice's own XML; no file is left behind.
     const TChamadaEdoc* danfe = componentes.Ultima(QStringLiteral("ExportarDanfe"));
     ASSERT_NE(danfe, nullptr);
-    EXPECT_FALSE(QFileInfo::exists(f.GetNomeDiretorioTemp() + QStringLiteral("CH24.pdf")));
-    EXPECT_FALSE(QFileInfo::exists(f.GetNomeDiretorioTemp() + QStringLiteral("CH24.xml")));
+    EXPECT_FALSE(QFileInfo::exists(f.GetNomeDiretorioTemp() + Chave(24) + QStringLiteral(".pdf")));
+    EXPECT_FALSE(QFileInfo::exists(f.GetNomeDiretorioTemp() + Chave(24) + QStringLiteral(".xml")));
 }
 
 TEST_F(IntegracoesNativoEmbutido, ASelectionWithoutAuthorisedInvoicesSendsNoCarrierEmail)

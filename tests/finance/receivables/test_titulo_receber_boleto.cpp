@@ -603,8 +603,9 @@ TEST_F(AcoesBoletoDetalheDemo, BoletoRunOverMarkedTitles)
 // ---- mail, Serasa/PEFIN, assignor and the tab's buttons -------------------------------------
 
 // "Envia": without a boleto it offers to issue one; with boletos it mails the newest one,
-// whose file is written to the temporary folder (where it stays), with the title's
-// placeholders and the company's automatic text.
+// whose file is written to the user's private temporary folder (0700) while the mail's
+// dialog is open and removed when it closes, with the title's placeholders and the
+// company's automatic text.
 TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
 {
     TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
@@ -646,6 +647,7 @@ TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
         EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
         EXPECT_EQ(arquivo.readAll(), QByteArray("%PDF-novo"));
         EXPECT_EQ(QFileInfo(caminho).absolutePath() + QLatin1Char('/'), QFileInfo(PastaTemporaria()).absoluteFilePath());
+        EXPECT_EQ(QFile::permissions(PastaTemporaria()) & 0x0077, QFileDevice::Permissions());
         EXPECT_EQ(n.ListaEntidades->size(), 1u);
         if (n.ListaEntidades->empty()) return mrCancel;
         const TEntidade& e = *n.ListaEntidades->front().second;
@@ -661,8 +663,7 @@ TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
     d.btnEnvia->Click();
     EXPECT_EQ(modal.Shown().size(), 1);
     EXPECT_FALSE(caminho.isEmpty());
-    EXPECT_TRUE(QFile::exists(caminho)) << "the mail's copy of the boleto stays in the temporary folder";
-    QFile::remove(caminho);
+    EXPECT_FALSE(QFile::exists(caminho)) << "the mail's copy of the boleto goes with the dialog";
 }
 
 namespace {

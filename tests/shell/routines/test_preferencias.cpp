@@ -1,8 +1,11 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_Preferencias.h"
 #include "support/ScriptedDatabase.h"
 #include "PrintQt.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <gtest/gtest.h>
 #include "support/Utf8.h"
 
@@ -90,6 +93,9 @@ TEST(Preferencias, SemLinhaOuValorInvalidoMantemOEstado)
     const QByteArray ini = "[cbPendentes]\r\nChecked=talvez\r\n[cbFaturados]\r\nChecked=true\r\n[cbInterno]\r\nChecked=1\r\n";
     db->OnContaining("SELECT P.PREFERENCIA").Returns({Col("PREFERENCIA", ftBlob)}, {{Variant::Blob(ini)}});
     CarregaPreferenciasUsuario(S("F_Teste_Prefs"), t.painel);
+    // Read from a scratch folder of its own: nothing stays in the temporary folder.
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath(S("F_Teste_Prefs.INI"))));
+    EXPECT_FALSE(QFile::exists(PastaTemporaria() + S("F_Teste_Prefs.INI")));
     EXPECT_TRUE(t.cbPendentes->Checked());  // "talvez" is no Boolean: unchanged
     EXPECT_TRUE(t.cbFaturados->Checked());
     EXPECT_TRUE(t.cbInterno->Checked());
