@@ -66,7 +66,7 @@ const char* const kCondicaoUsoCCeCTe =
 TCTeProducao::TCTeProducao(TspdCTe& componente)
     : TProducaoDocumento(componente,
                          {QStringLiteral("CT-e"), QStringLiteral("CTe"), QStringLiteral("infCte"), QString::fromLatin1(kNamespaceProducaoCTe),
-                          QStringLiteral("4.00"), QStringLiteral("cte_v4.00.xsd")},
+                          QStringLiteral("4.00"), QStringLiteral("cte_v4.00.xsd"), QStringLiteral("procCTe_v4.00.xsd")},
                          PastaEsquemasCTe(componente.DiretorioEsquemas)),
       cte_(componente)
 {

@@ -203,9 +203,20 @@ void TProducaoDocumento::GuardaProcessado(const QString& resposta, const QString
                                                     "a autorização não foi guardada.")
                                          .arg(tipo_.Documento, digVal, digest));
     const QString proc = tipo_.Sigla.toLower() + QStringLiteral("Proc");
-    Grava(chave + sufixoArquivo, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + proc + QStringLiteral(" xmlns=\"") + tipo_.Namespace +
-                                      QStringLiteral("\" versao=\"") + tipo_.Versao + QStringLiteral("\">") + documento + prot + QStringLiteral("</") +
-                                      proc + QLatin1Char('>'));
+    const QString processado = QStringLiteral("<") + proc + QStringLiteral(" xmlns=\"") + tipo_.Namespace + QStringLiteral("\" versao=\"") + tipo_.Versao +
+                               QStringLiteral("\">") + documento + prot + QStringLiteral("</") + proc + QLatin1Char('>');
+    // What is stored is what the next screens, the DAMDFE/DACTE and the recipients read as
+    // the authorised document: one its schema refuses is not stored.
+    if (!tipo_.ArquivoEsquemaProcessado.isEmpty()) {
+        const auto erros = Esquemas().ValidaTexto(processado, tipo_.ArquivoEsquemaProcessado);
+        if (!erros.empty()) {
+            QString texto = TextoErrosEsquemaNFe(erros);
+            texto.replace(QStringLiteral("{") + tipo_.Namespace + QStringLiteral("}"), QString());
+            throw EspdComponentException(QStringLiteral("O %1 %2 processado é recusado pelo esquema %3; a autorização não foi guardada:\n%4")
+                                             .arg(tipo_.Documento, chave, tipo_.ArquivoEsquemaProcessado, texto));
+        }
+    }
+    Grava(chave + sufixoArquivo, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + processado);
 }
 
 void TProducaoDocumento::GuardaEvento(const QString& chave, const QString& eventoAssinado, const QString& resposta,

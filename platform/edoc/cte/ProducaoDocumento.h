@@ -27,6 +27,7 @@ struct TTipoDocumentoProducao {
     QString Namespace;
     QString Versao;
     QString ArquivoEsquemaDocumento;  // "cte_v4.00.xsd"
+    QString ArquivoEsquemaProcessado;  // "procCTe_v4.00.xsd": what is stored is held to it
 };
 
 class TProducaoDocumento {
@@ -59,7 +60,8 @@ protected:
     QString EnviaSincrono(const QString& autorizador, const TServicoSoapEdoc& servico, const QString& assinado, const char* raizResposta,
                           const QString& sufixoArquivo);
     // A protocol in a reply (of a send or a consultation) made into the processed document
-    // when it is final and answers the document signed here.
+    // when it is final and answers the document signed here; stored only when it is valid
+    // by the processed document's schema (EspdComponentException otherwise).
     void GuardaProcessado(const QString& resposta, const QString& sufixoArquivo);
     // A registered event of a reply (retEvento<sigla>) written with its event as
     // <key>-<sufixo>.xml (procEvento<sigla>).

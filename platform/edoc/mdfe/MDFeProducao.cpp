@@ -24,7 +24,7 @@ TServicoSoapEdoc ServicoMDFe(const char* nome, const char* operacao, const char*
 TMDFeProducao::TMDFeProducao(TspdMDFe& componente)
     : TProducaoDocumento(componente,
                          {QStringLiteral("MDF-e"), QStringLiteral("MDFe"), QStringLiteral("infMDFe"), QString::fromLatin1(kNamespaceProducaoMDFe),
-                          QStringLiteral("3.00"), QStringLiteral("mdfe_v3.00.xsd")},
+                          QStringLiteral("3.00"), QStringLiteral("mdfe_v3.00.xsd"), QStringLiteral("procMDFe_v3.00.xsd")},
                          PastaEsquemasMDFe(componente.DiretorioEsquemas)),
       mdfe_(componente)
 {

@@ -9,19 +9,20 @@ struct TNomesSefaz {
     QString ns;     // the kind's namespace
     QString sigla;  // "NFe", "CTe", "MDFe"
     QString chave;  // "chNFe", "chCTe", "chMDFe"
+    QString versao; // the kind's layout: "4.00" for NF-e and CT-e, "3.00" for MDF-e
 };
 
 TNomesSefaz NomesSefaz(TDocumentoSefaz tipo)
 {
     switch (tipo) {
     case TDocumentoSefaz::dsCTe:
-        return {QStringLiteral("http://www.portalfiscal.inf.br/cte"), QStringLiteral("CTe"), QStringLiteral("chCTe")};
+        return {QStringLiteral("http://www.portalfiscal.inf.br/cte"), QStringLiteral("CTe"), QStringLiteral("chCTe"), QStringLiteral("4.00")};
     case TDocumentoSefaz::dsMDFe:
-        return {QStringLiteral("http://www.portalfiscal.inf.br/mdfe"), QStringLiteral("MDFe"), QStringLiteral("chMDFe")};
+        return {QStringLiteral("http://www.portalfiscal.inf.br/mdfe"), QStringLiteral("MDFe"), QStringLiteral("chMDFe"), QStringLiteral("3.00")};
     case TDocumentoSefaz::dsNFe:
         break;
     }
-    return {QStringLiteral("http://www.portalfiscal.inf.br/nfe"), QStringLiteral("NFe"), QStringLiteral("chNFe")};
+    return {QStringLiteral("http://www.portalfiscal.inf.br/nfe"), QStringLiteral("NFe"), QStringLiteral("chNFe"), QStringLiteral("4.00")};
 }
 
 QString SefazTag(const QString& nome, const QString& valor)
@@ -30,15 +31,19 @@ QString SefazTag(const QString& nome, const QString& valor)
            QLatin1Char('>');
 }
 
-QString SefazRaiz(const QString& nome, const QString& ns, const QString& corpo, const QString& versao = QStringLiteral("4.00"))
+// A reply's root, in the layout of its kind's namespace unless told.
+QString SefazRaiz(const QString& nome, const QString& ns, const QString& corpo, QString versao = QString())
 {
+    if (versao.isEmpty())
+        for (TDocumentoSefaz t : {TDocumentoSefaz::dsNFe, TDocumentoSefaz::dsCTe, TDocumentoSefaz::dsMDFe})
+            if (NomesSefaz(t).ns == ns) versao = NomesSefaz(t).versao;
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + nome + QStringLiteral(" versao=\"") + versao + QStringLiteral("\" xmlns=\"") +
            ns + QStringLiteral("\">") + corpo + QStringLiteral("</") + nome + QLatin1Char('>');
 }
 
 QString SefazProtocolo(const TNomesSefaz& n, const TProtocoloSefaz& p)
 {
-    return QStringLiteral("<prot") + n.sigla + QStringLiteral(" versao=\"4.00\"><infProt>") +
+    return QStringLiteral("<prot") + n.sigla + QStringLiteral(" versao=\"") + n.versao + QStringLiteral("\"><infProt>") +
            SefazTag(QStringLiteral("tpAmb"), QStringLiteral("2")) +
            SefazTag(QStringLiteral("verAplic"), QStringLiteral("SVRS202612011200")) + SefazTag(n.chave, p.chave) +
            SefazTag(QStringLiteral("dhRecbto"), p.dhRecbto) + SefazTag(QStringLiteral("nProt"), p.nProt) +

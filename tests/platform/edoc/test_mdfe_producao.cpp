@@ -175,6 +175,78 @@ TEST_F(MDFeProducaoTeste, TheStandInAuthorisesClosesAndCancels)
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }
 
+namespace {
+// The official processed-document schema of the MDF-e 3.00 (the module's copy of it).
+std::vector<TErroEsquemaNFe> ErrosProcMDFe(const QString& texto)
+{
+    return TEsquemasNFe::Leiaute(PastaEsquemasMDFe(QString()), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")}, QStringLiteral("SignatureType"),
+                                 QStringLiteral("Signature"))
+        .ValidaTexto(texto, QStringLiteral("procMDFe_v3.00.xsd"));
+}
+
+// The shared production steps of the MDF-e, reached as a send reaches them: a document
+// signed here and a reply's protocol made into the stored processed document.
+class ProcessadoMDFe : public TProducaoDocumento {
+public:
+    ProcessadoMDFe(TspdMDFe& c, QString pasta)
+        : TProducaoDocumento(c,
+                             {QStringLiteral("MDF-e"), QStringLiteral("MDFe"), QStringLiteral("infMDFe"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe"),
+                              QStringLiteral("3.00"), QStringLiteral("mdfe_v3.00.xsd"), QStringLiteral("procMDFe_v3.00.xsd")},
+                             PastaEsquemasMDFe(QString())),
+          pasta_(std::move(pasta))
+    {
+    }
+    void Guarda(const QString& chave, const QString& assinado, const QString& resposta)
+    {
+        assinados_[chave] = SemDeclaracaoXmlEdoc(assinado);
+        GuardaProcessado(resposta, QStringLiteral("-mdfe.xml"));
+    }
+
+protected:
+    QString PastaXml() const override { return pasta_; }
+
+private:
+    QString pasta_;
+};
+} // namespace
+
+// The authorised MDF-e is stored as its processed document, valid by the official schema
+// (the stand-in answers the MDF-e's protocol in its own layout, 3.00); a protocol that
+// makes it invalid (another layout's version) is not stored and says why.
+TEST_F(MDFeProducaoTeste, TheStoredProcessedMDFeIsValidByItsSchemaOrNotStored)
+{
+    const QString chave = exemplo_.Chave();
+    const QString assinado = mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(exemplo_.Texto()));
+    const QString envio = mdfe_.EnviarMDFeSincrono(assinado);
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>100</cStat>"))) << envio.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    const QString guardado = ArquivoXml(NomeArquivoXmlMDFe(chave));
+    ASSERT_FALSE(guardado.isEmpty());
+    const auto erros = ErrosProcMDFe(guardado);
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString() << "\n" << guardado.toStdString();
+    EXPECT_TRUE(mdfe_.ConsultarMDFe(chave).contains(QStringLiteral("<protMDFe versao=\"3.00\">"))) << mdfe_.ConsultarMDFe(chave).toStdString();
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ProcessadoMDFe producao(mdfe_, pasta.path() + QLatin1Char('/'));
+    const QString protocolo = ElementoXmlEdoc(envio, "protMDFe");
+    ASSERT_FALSE(protocolo.isEmpty());
+    const QString resposta = QStringLiteral("<retMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">") + protocolo + QStringLiteral("</retMDFe>");
+    producao.Guarda(chave, assinado, resposta);
+    const QString arquivo = pasta.filePath(NomeArquivoXmlMDFe(chave));
+    EXPECT_TRUE(ErrosProcMDFe(ArquivoPastaSefazTeste(pasta.path() + QLatin1Char('/'), NomeArquivoXmlMDFe(chave))).empty());
+    ASSERT_TRUE(QFile::remove(arquivo));
+
+    QString outraVersao = resposta;
+    const qsizetype versao = outraVersao.indexOf(QStringLiteral("versao=\"3.00\""), outraVersao.indexOf(QStringLiteral("<protMDFe")));
+    ASSERT_GT(versao, 0);
+    outraVersao.replace(versao, QStringLiteral("versao=\"3.00\"").size(), QStringLiteral("versao=\"4.00\""));
+    ASSERT_NE(outraVersao, resposta);
+    const QString erro = Falha([&] { producao.Guarda(chave, assinado, outraVersao); });
+    EXPECT_TRUE(erro.contains(QStringLiteral("procMDFe_v3.00.xsd"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("não foi guardada"))) << erro.toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
 TEST_F(MDFeProducaoTeste, TheDamdfeOfTheAuthorisedMDFeReadsBackItsKeyQrCodeAndTrip)
 {
     if (!FaltaLeituraPdfTeste().isEmpty()) GTEST_SKIP() << FaltaLeituraPdfTeste().toStdString() << " missing";
