@@ -14,7 +14,8 @@ if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
   echo "fuzz: clang not found, fuzz targets not run"
   exit 0
 fi
-ALL_TARGETS=(fuzz_sql_params fuzz_float_format fuzz_ini_reader fuzz_nfe400_xml fuzz_cnab_retorno fuzz_soap_reply fuzz_nfe310_xml fuzz_documento_recebido)
+ALL_TARGETS=(fuzz_sql_params fuzz_float_format fuzz_ini_reader fuzz_nfe400_xml fuzz_cnab_retorno fuzz_soap_reply fuzz_nfe310_xml fuzz_documento_recebido
+  fuzz_nfe200_xml fuzz_cte_xml fuzz_json fuzz_tx2 fuzz_verificacao_recebido fuzz_soap_plataforma)
 if [ $# -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL_TARGETS[@]}"); fi
 FUZZ_DIR="${FUZZ_DIR:-$ROOT/build-fuzz}"
 FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}"

@@ -1,6 +1,7 @@
 #include "platform/edoc/cte/Tx2Leiaute.h"
 
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include "platform/edoc/nfe/NFeTx2.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
@@ -89,6 +90,8 @@ public:
             const int n = i + 1;
             const QString linha = linhas[i].trimmed();
             if (linha.isEmpty()) continue;
+            if (const int c = CaractereForaDoXmlTx2(linha); c >= 0)
+                throw ETx2Leiaute(QStringLiteral("TX2 do %1 recusado: linha %2: o caractere de código %3 não cabe num XML.").arg(d_.Documento).arg(n).arg(c));
             const int igual = linha.indexOf(QLatin1Char('='));
             const QString baixa = linha.toLower();
             if (igual < 0 && baixa.startsWith(QLatin1String("incluir"))) {

@@ -303,6 +303,19 @@ QString Tx2NFeOnde(const TOrigemTx2& o)
     throw ETx2NFe(QStringLiteral("TX2 recusado: linha %1: %2").arg(linha).arg(motivo));
 }
 
+} // namespace
+
+int CaractereForaDoXmlTx2(QStringView linha)
+{
+    for (const QChar c : linha) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF) return u;
+    }
+    return -1;
+}
+
+namespace {
+
 // ---- the variants chosen by the item's tax codes -------------------------------------
 
 QString VarianteICMSNFe(const QString& cst, bool simples)
@@ -669,6 +682,8 @@ private:
     {
         const QStringView l = texto.trimmed();
         if (l.isEmpty()) return;
+        if (const int c = CaractereForaDoXmlTx2(l); c >= 0)
+            RecusaLinhaTx2NFe(linha, QStringLiteral("o caractere de código %1 não cabe num XML").arg(c));
         // Most lines are fields: a word of ASCII letters that is no command is known as one
         // without making its capitals (the same answer the capitals give, since no other
         // character has ASCII capitals among them); a word of another length is none.

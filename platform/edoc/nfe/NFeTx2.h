@@ -87,5 +87,11 @@ std::vector<std::unique_ptr<TDocumentoNFeTx2>> ConverteTx2NFe(const QString& tx2
 // yet is not asked for). ETx2NFe with the field and line of the first error.
 void ValidaDocumentoNFeTx2(const TDocumentoNFeTx2& documento, const TEsquemasNFe& esquemas);
 
+// The first character of a TX2 line that no XML document may hold (the control characters
+// but tab, line feed and carriage return, U+FFFE and U+FFFF), as its code; -1 when there is
+// none. Such a line is refused: SEFAZ takes no such document, and the XML library meets
+// it only on paths it does not clean up after.
+int CaractereForaDoXmlTx2(QStringView linha);
+
 // The schema's errors in the words of the TX2 (field and line where known).
 QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const TOrigensTx2& origens);

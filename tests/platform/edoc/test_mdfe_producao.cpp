@@ -115,6 +115,11 @@ TEST_F(MDFeProducaoTeste, TheScreensTextBecomesASignedValidMDFeWithItsKey)
     errado.extras << QStringLiteral("placa_rodo_6=ABC1D23");
     const QString erro = Falha([&] { mdfe_.ConverterTx2ParaXml(errado.Texto()); });
     EXPECT_TRUE(erro.contains(QStringLiteral("linha 43: campo \"placa_rodo_6\": o leiaute não tem placa em ide"))) << erro.toStdString();
+    // A character no XML document may hold is refused with its line, whatever the field.
+    TExemploTx2MDFe controle;
+    controle.extras << QStringLiteral("xObs_999=VIAGEM\x07NOTURNA");
+    const QString recusa = Falha([&] { mdfe_.ConverterTx2ParaXml(controle.Texto()); });
+    EXPECT_TRUE(recusa.contains(QStringLiteral("linha 43: o caractere de código 7 não cabe num XML"))) << recusa.toStdString();
 }
 
 // Issued in contingency (tpEmis 2) the QR code carries the key signed with the company's

@@ -111,6 +111,8 @@ TEST(NFeTx2, RecusasNomeiamCampoELinha)
         {"nota sem SALVAR", semSalvar, QStringLiteral("não foi fechada por SALVAR")},
         {"data inválida", SubstituiLinhaTx2(base, QStringLiteral("dVenc_Y09"), QStringLiteral("dVenc_Y09=16/01/2027")),
          QStringLiteral("campo dVenc_Y09: ")},
+        {"caractere que não cabe num XML", SubstituiLinhaTx2(base, QStringLiteral("xNome_E04"), QStringLiteral("xNome_E04=CLIENTE\x07 LTDA")),
+         QStringLiteral("linha %1: o caractere de código 7 não cabe num XML").arg(linhaNome)},
     };
     for (const TCaso& c : casos) {
         const QString recusa = RecusaTx2Teste(c.linhas);
