@@ -627,7 +627,8 @@ TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
 
 // An NF-e fetched by its key whose text says layout 2.00 but is no NF-e of that layout: a CT-e's
 // text fails the binding, whose error reaches the fetch form's message box; an NF-e envelope
-// without its document is refused for the issuer it lacks. No import form opens, no invoice row.
+// without its document is refused for the issuer it lacks, a refusal the fetch form's box then
+// tells as its step's silent stop. No import form opens, no invoice row.
 TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
 {
     HttpTestServer manager;
@@ -657,8 +658,9 @@ TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
             auto& d = static_cast<TF_Dados_XML_Novo&>(t);
             d.edt_ChaveAcesso->Caption(kChaveImportacao);
             dialogs.Allow(QString());
+            // The refusal's silent stop is told in the step's box too, and goes on to the caller.
             if (c.erro) EXPECT_ANY_THROW(d.B_Importa->Click());
-            else EXPECT_NO_THROW(d.B_Importa->Click());
+            else EXPECT_THROW(d.B_Importa->Click(), EAbort);
             return mrCancel;
         });
         try {
