@@ -7,7 +7,7 @@ QString FieldTypeName(TFieldType t)
         "ftUnknown", "ftString", "ftSmallint", "ftInteger", "ftWord", "ftBoolean", "ftFloat", "ftCurrency",
         "ftBCD", "ftDate", "ftTime", "ftDateTime", "ftBytes", "ftVarBytes", "ftAutoInc", "ftBlob", "ftMemo",
         "ftGraphic", "ftFmtMemo", "ftCursor", "ftFixedChar", "ftWideString", "ftLargeint", "ftOraBlob",
-        "ftOraClob", "ftTimeStamp", "ftFMTBcd", "ftWideMemo"};
+        "ftOraClob", "ftTimeStamp", "ftFMTBcd", "ftWideMemo", "ftDataSet"};
     const int i = static_cast<int>(t);
     if (i < 0 || i >= static_cast<int>(sizeof(names) / sizeof(names[0])))
         return QStringLiteral("ftUnknown");

@@ -11,7 +11,7 @@ enum TFieldType {
     ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftBoolean, ftFloat, ftCurrency,
     ftBCD, ftDate, ftTime, ftDateTime, ftBytes, ftVarBytes, ftAutoInc, ftBlob, ftMemo,
     ftGraphic, ftFmtMemo, ftCursor, ftFixedChar, ftWideString, ftLargeint, ftOraBlob,
-    ftOraClob, ftTimeStamp, ftFMTBcd, ftWideMemo
+    ftOraClob, ftTimeStamp, ftFMTBcd, ftWideMemo, ftDataSet
 };
 QString FieldTypeName(TFieldType t); // "ftString", "ftFloat"...
 

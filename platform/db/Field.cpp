@@ -416,6 +416,7 @@ std::unique_ptr<TField> CreateFieldForType(TFieldType type, const QString& name,
     case ftTimeStamp: return std::make_unique<TSQLTimeStampField>(name, ftTimeStamp);
     case ftMemo: case ftFmtMemo: case ftOraClob: return std::make_unique<TMemoField>(name, type);
     case ftWideMemo: return std::make_unique<TWideMemoField>(name, ftWideMemo);
+    case ftDataSet: return std::make_unique<TDataSetField>(name, ftDataSet);
     case ftGraphic: return std::make_unique<TGraphicField>(name, ftGraphic);
     case ftBlob: case ftOraBlob: case ftBytes: case ftVarBytes: case ftCursor: return std::make_unique<TBlobField>(name, type);
     }

@@ -258,6 +258,20 @@ NF_FIELD_CLASS(TGraphicField, TBlobField)
 NF_FIELD_CLASS(TWideStringField, TStringField)
 #undef NF_FIELD_CLASS
 
+// A nested-dataset field: its rows are those of the dataset it stands for (the detail
+// table the program keeps beside the record); the field holds no value of its own.
+class TDataSetField : public TField {
+public:
+    explicit TDataSetField(const QString& name, TFieldType t = ftDataSet) : TField(t, name) {}
+    const char* ClassName() const override { return "TDataSetField"; }
+    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TDataSetField") || TField::InheritsFrom(n); }
+    TDataSet* NestedDataSet() const { return nested_; }
+    void NestedDataSet(TDataSet* ds) { nested_ = ds; }
+
+private:
+    TDataSet* nested_ = nullptr;
+};
+
 // Makes the field class that stands for a column type (TStringField for ftString...).
 std::unique_ptr<TField> CreateFieldForType(TFieldType type, const QString& name, int size = 0);
 

@@ -53,14 +53,63 @@ QJsonValue ValorDoCampo(const TField& f)
     }
 }
 
+TJSONArray RegistrosParaArrayConversor(TDataSet& ds);
+
+// A nested dataset by its field's Origin: its current record as an object, or its records
+// as an array (null when it has none); any other Origin leaves the member out.
+void AdicionaAninhado(TJSONObject& o, const TField& f);
+
 TJSONObject RegistroParaObjetoConversor(const TDataSet& ds)
 {
     TJSONObject o;
     for (int i = 1; i <= ds.FieldCount(); ++i) {
         const TField& f = ds.FieldByNumber(i);
-        o.AddPair(NomeMembroConversor(f), ValorDoCampo(f));
+        if (f.DataType() == ftDataSet) AdicionaAninhado(o, f);
+        else o.AddPair(NomeMembroConversor(f), ValorDoCampo(f));
     }
     return o;
+}
+
+TDataSet* Aninhado(const TField& f)
+{
+    const auto* campo = dynamic_cast<const TDataSetField*>(&f);
+    return campo ? campo->NestedDataSet() : nullptr;
+}
+
+bool OrigemAninhada(const TField& f, bool& objeto)
+{
+    const QString origem = OrigemConversor(f);
+    objeto = origem == QLatin1String("JSONOBJECT");
+    return objeto || origem == QLatin1String("JSONARRAY");
+}
+
+void AdicionaAninhado(TJSONObject& o, const TField& f)
+{
+    bool objeto = false;
+    if (!OrigemAninhada(f, objeto)) return;
+    TDataSet* ds = Aninhado(f);
+    if (!ds || ds->IsEmpty()) o.AddPair(NomeMembroConversor(f), QJsonValue(QJsonValue::Null));
+    else if (objeto) o.AddPair(NomeMembroConversor(f), RegistroParaObjetoConversor(*ds));
+    else o.AddPair(NomeMembroConversor(f), RegistrosParaArrayConversor(*ds));
+}
+
+// Every record in a new array, the position kept (also when a record fails).
+TJSONArray RegistrosParaArrayConversor(TDataSet& ds)
+{
+    TBookmark marca = ds.GetBookmark();
+    auto volta = [&] {
+        if (ds.BookmarkValid(marca)) ds.GotoBookmark(marca);
+        ds.FreeBookmark(marca);
+    };
+    TJSONArray lista;
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) lista.Add(RegistroParaObjetoConversor(ds));
+    } catch (...) {
+        volta();
+        throw;
+    }
+    volta();
+    return lista;
 }
 
 int Digitos(const QString& texto, int inicio, int tamanho) { return texto.mid(inicio - 1, tamanho).toInt(); }
@@ -128,13 +177,32 @@ void TJSONConverter::WriteObject(const QJsonObject& o, TDataSet& ds, bool edit, 
         if (!o.contains(nome)) continue;
         const QJsonValue v = o.value(nome);
         try {
-            GravaCampo(f, v);
+            if (f.DataType() == ftDataSet) GravaAninhado(f, v);
+            else GravaCampo(f, v);
         } catch (const std::exception&) {
             throw EDataSetConverterException(QStringLiteral("Valor [") + (v.isString() ? v.toString() : JSONToText(v)) +
                                              QStringLiteral("] inválido para o campo [") + nome + QLatin1Char(']'));
         }
     }
     ds.Post();
+}
+
+// A nested dataset by its field's Origin: an object into its current record (edit), an
+// array as its records (the old ones deleted first); any other Origin writes nothing.
+void TJSONConverter::GravaAninhado(const TField& f, const QJsonValue& v)
+{
+    bool objeto = false;
+    if (!OrigemAninhada(f, objeto)) return;
+    TDataSet* ds = Aninhado(f);
+    if (!ds) throw EDataSetConverterException(QStringLiteral("no nested dataset"));
+    if (objeto) {
+        if (!v.isObject()) throw EDataSetConverterException(QStringLiteral("not an object"));
+        WriteObject(v.toObject(), *ds, true, 0);
+        return;
+    }
+    if (!v.isArray()) throw EDataSetConverterException(QStringLiteral("not an array"));
+    for (ds->First(); !ds->IsEmpty();) ds->Delete();
+    WriteArray(v.toArray(), *ds, false);
 }
 
 void TJSONConverter::WriteArray(const QJsonArray& a, TDataSet& ds, bool edit)
@@ -178,21 +246,7 @@ std::unique_ptr<TJSONArray> TDataSetConverter::RecordsToArray()
 {
     if (!fDataSet) throw EDataSetConverterException(QStringLiteral("DataSet Uninformed."));
     if (fDataSet->IsEmpty()) return nullptr;
-    TDataSet& ds = *fDataSet;
-    TBookmark marca = ds.GetBookmark();
-    auto volta = [&] {
-        if (ds.BookmarkValid(marca)) ds.GotoBookmark(marca);
-        ds.FreeBookmark(marca);
-    };
-    auto lista = std::make_unique<TJSONArray>();
-    try {
-        for (ds.First(); !ds.Eof(); ds.Next()) lista->Add(RegistroParaObjetoConversor(ds));
-    } catch (...) {
-        volta();
-        throw;
-    }
-    volta();
-    return lista;
+    return std::make_unique<TJSONArray>(RegistrosParaArrayConversor(*fDataSet));
 }
 
 // ---------------------------------------------------------------- JSON to dataset

@@ -10,12 +10,15 @@
 // A Boolean field whose Origin is "Integer" travels as 0 or 1, any other as true/false.
 // Currency travels as a JSON number (four places at the most); dates as
 // "YYYY-MM-DD", times and time stamps as "hh:nn:ss", date-times as "yyyy-mm-dd hh:nn:ss";
-// blobs as arrays of byte values. (The platform's datasets have no nested-dataset fields.)
+// blobs as arrays of byte values. A nested-dataset field (TDataSetField) whose Origin is
+// "JSONObject" travels as its nested dataset's current record, "JSONArray" as all its
+// records; with any other Origin it is left out.
 #include "platform/core/Exceptions.h"
 #include "platform/net/Json.h"
 #include <memory>
 
 class TDataSet;
+class TField;
 
 class EDataSetConverterException : public Exception {
 public:
@@ -58,6 +61,7 @@ private:
     // `posicao` (from 1) when the dataset has more than one; an array element by element.
     static void WriteObject(const QJsonObject& object, TDataSet& dataSet, bool edit, int posicao);
     static void WriteArray(const QJsonArray& array, TDataSet& dataSet, bool edit);
+    static void GravaAninhado(const TField& field, const QJsonValue& value);
     const TJSONObject* fJSONObject = nullptr;
     const TJSONArray* fJSONArray = nullptr;
     bool fOwns = false;

@@ -197,4 +197,84 @@ TEST_F(Conversor, EditarUmaListaEditaOsRegistrosEmOrdem)
     EXPECT_EQ(um.RecordCount(), 4);
 }
 
+// Nested-dataset fields travel by their Origin: "JSONObject" the nested table's current
+// record, "JSONArray" all its records (members in field order), any other Origin not at all;
+// an empty nested table gives null. Back: the object edits the nested current record, the
+// array replaces the nested records, the field of another Origin is left alone; a member of
+// the wrong kind is the "Valor [" failure.
+TEST_F(Conversor, CamposDeTabelaAninhadaVaoPelaOrigem)
+{
+    TMemTable itens, capa, outro;
+    itens.FieldDefs.Add(QStringLiteral("PRODUTO"), ftInteger);
+    itens.FieldDefs.Add(QStringLiteral("DESCRICAO"), ftString, 20);
+    itens.CreateDataSet();
+    capa.FieldDefs.Add(QStringLiteral("SERIE"), ftString, 3);
+    capa.CreateDataSet();
+    outro.FieldDefs.Add(QStringLiteral("X"), ftInteger);
+    outro.CreateDataSet();
+    for (int k = 2; k >= 1; --k) {
+        itens.Append();
+        itens.FieldByName(QStringLiteral("PRODUTO")).AsInteger(k);
+        itens.FieldByName(QStringLiteral("DESCRICAO")).AsString(QStringLiteral("CORTE %1").arg(k));
+        itens.Post();
+    }
+    capa.Append();
+    capa.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
+    capa.Post();
+    outro.Append();
+    outro.FieldByName(QStringLiteral("X")).AsInteger(7);
+    outro.Post();
+
+    TMemTable nota;
+    nota.AddField(QStringLiteral("NOTA"), ftInteger);
+    auto& fItens = nota.AddField<TDataSetField>(QStringLiteral("ITENS"));
+    auto& fCapa = nota.AddField<TDataSetField>(QStringLiteral("CAPA"));
+    auto& fOutro = nota.AddField<TDataSetField>(QStringLiteral("OUTRO"));
+    fItens.Origin(QStringLiteral(" jsonarray ")), fItens.NestedDataSet(&itens);
+    fCapa.Origin(QStringLiteral("JSONObject")), fCapa.NestedDataSet(&capa);
+    fOutro.Origin(QStringLiteral("Unknown")), fOutro.NestedDataSet(&outro);
+    nota.CreateDataSet();
+    EXPECT_EQ(nota.FieldByName(QStringLiteral("ITENS")).DataType(), ftDataSet);
+    nota.Append();
+    nota.FieldByName(QStringLiteral("NOTA")).AsInteger(4301);
+    nota.Post();
+
+    itens.First();
+    itens.Next();
+    const auto o = TConverter::New()->DataSetConverter(&nota)->RecordToObject();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->ToString(), QStringLiteral(R"({"nota":4301,"itens":[{"produto":2,"descricao":"CORTE 2"},{"produto":1,"descricao":"CORTE 1"}],)"
+                                            R"("capa":{"serie":"1"}})"));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("PRODUTO")).AsInteger(), 1) << "the nested position kept";
+
+    capa.EmptyTable();
+    EXPECT_EQ(TConverter::New()->DataSetConverter(&nota)->RecordToObject()->ToString(),
+              QStringLiteral(R"({"nota":4301,"itens":[{"produto":2,"descricao":"CORTE 2"},{"produto":1,"descricao":"CORTE 1"}],"capa":null})"));
+    capa.Append();
+    capa.Post();
+
+    const TJSONObject volta = TJSONObject::Parse(
+        QStringLiteral(R"({"nota":4302,"itens":[{"produto":9,"descricao":"PICANHA"}],"capa":{"serie":"U"},"outro":{"x":1}})"));
+    TConverter::New()->JSONConverter(&volta)->EditIn(nota);
+    EXPECT_EQ(nota.FieldByName(QStringLiteral("NOTA")).AsInteger(), 4302);
+    ASSERT_EQ(itens.RecordCount(), 1) << "the array replaces the nested records";
+    itens.First();
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("PRODUTO")).AsInteger(), 9);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("PICANHA"));
+    EXPECT_EQ(capa.RecordCount(), 1);
+    EXPECT_EQ(capa.FieldByName(QStringLiteral("SERIE")).AsString(), QStringLiteral("U")) << "the object edits the current record";
+    outro.First();
+    EXPECT_EQ(outro.FieldByName(QStringLiteral("X")).AsInteger(), 7) << "another Origin writes nothing";
+
+    const TJSONObject errado = TJSONObject::Parse(QStringLiteral(R"({"itens":{"produto":1}})"));
+    try {
+        TConverter::New()->JSONConverter(&errado)->EditIn(nota);
+        ADD_FAILURE() << "an object for an array field";
+    } catch (const EDataSetConverterException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral(R"(Valor [{"produto":1}] inválido para o campo [itens])"));
+    }
+    nota.Cancel();
+    EXPECT_EQ(itens.RecordCount(), 1) << "nothing deleted before the member was judged";
+}
+
 } // namespace
