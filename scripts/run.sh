@@ -35,6 +35,9 @@ if [ -x "$BUILD_DIR/host/norva_host" ]; then
   PATHFIND_PID=""
   WEBHOOK_PID=""
   if [ "$demo" = 1 ]; then
+    # The demo's documents from outside are signed under the demo's own authority, which is
+    # the demo's trusted one (a real database trusts the folder its settings name).
+    export NORVA_EDOC_CONFIANCA="${NORVA_EDOC_CONFIANCA:-$ROOT/platform/embedded/standin/confianca}"
     demo_sefaz_start
     demo_pathfind_start
     demo_webhook_start

@@ -4,9 +4,8 @@
 // one, and the signing of an NF-e or CT-e with any of them, with SEFAZ's protocol around
 // it when asked. The folder holding only the authority is the trust folder of the run.
 //
-// DispensaConferenciaRecebidos is for the tests of what a screen does with a document of the
-// fixtures (unsigned, or changed by the test to show a case): the check of where it came
-// from is then someone else's test.
+// The tests of what a screen does with a document of the fixtures sign it as its issuer
+// would (AssinadoPeloEmitente), after changing it to show their case.
 #include "tests/support/TestCerts.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include "xml/recebidos/U_DocumentoRecebido.h"
@@ -201,8 +200,38 @@ inline QList<TCasoRecebido> CasosRecebidos(CertificadosRecebidos& c, const QStri
     };
 }
 
-// The check of where a document came from set aside while it lives.
-struct DispensaConferenciaRecebidos {
-    TConferenciaRecebido antiga = TrocaConferenciaDocumentoRecebido([](const QString&, const QString&) { return TDocumentoRecebido{}; });
-    ~DispensaConferenciaRecebidos() { TrocaConferenciaDocumentoRecebido(std::move(antiga)); }
-};
+// The authority and issuers' certificates of this test process, made once.
+inline CertificadosRecebidos& CertificadosDoProcesso()
+{
+    static CertificadosRecebidos c;
+    return c;
+}
+
+// A fixture document (NFe, nfeProc, CTe or cteProc) as its issuer would send it: any signature
+// it had taken away, signed over its infNFe / infCte by its emit's own certificate under the
+// process's authority, and a SEFAZ protocol it carries given the digest of that signature.
+// What a test changes in a document it changes before this; a text that is no such document
+// (no XML, no infNFe / infCte Id, no issuer) is answered as it is.
+inline QString AssinadoPeloEmitente(const QString& xml)
+{
+    QString corpo = xml;
+    corpo.remove(QRegularExpression(QStringLiteral("<Signature[\\s\\S]*?</Signature>")));
+    static const QRegularExpression emitente(QStringLiteral("<emit>\\s*<(?:CNPJ|CPF)>([0-9]+)</"));
+    const QString cnpj = emitente.match(corpo).captured(1);
+    // A text no issuer would sign (no document, no issuer, no XML) goes as it is.
+    if (cnpj.isEmpty() || !corpo.contains(QRegularExpression(QStringLiteral("<inf(NFe|Cte)[^>]*\\sId=")))) return xml;
+    CertificadosRecebidos& c = CertificadosDoProcesso();
+    QString assinado;
+    try {
+        assinado = c.Assina(corpo, c.Certificado(cnpj));
+    } catch (const std::exception&) {
+        return xml;
+    }
+    const QString digest = CertificadosRecebidos::Digest(assinado);
+    static const QRegularExpression digVal(QStringLiteral("<digVal>[^<]*</digVal>"));
+    static const QRegularExpression nProt(QStringLiteral("(</nProt>)"));
+    if (assinado.contains(digVal)) assinado.replace(digVal, QStringLiteral("<digVal>") + digest + QStringLiteral("</digVal>"));
+    else if (assinado.contains(QLatin1String("<infProt")))
+        assinado.replace(nProt, QStringLiteral("\\1<digVal>") + digest + QStringLiteral("</digVal>"));
+    return assinado;
+}

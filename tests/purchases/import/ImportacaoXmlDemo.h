@@ -102,7 +102,7 @@ protected:
         i->nEspecie = QStringLiteral("NFE");
         i->UfEmpresa = QStringLiteral("SP");
         i->XMLDocument1.SetActive(false);
-        i->XMLDocument1.SetXML(xml);
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
         i->ExecutaWS(QStringLiteral("NFE"));
         i->codigo_fornecedor = 504;
         i->FormShow(i);
@@ -131,7 +131,7 @@ protected:
     void ServeDocumento(HttpTestServer& manager, const QString& xml)
     {
         ASSERT_TRUE(manager.Listen());
-        manager.Handler = [corpo = xml.toUtf8()](const HttpTestRequest&) {
+        manager.Handler = [corpo = AssinadoPeloEmitente(xml).toUtf8()](const HttpTestRequest&) {
             HttpTestResponse r;
             r.body = corpo;
             return r;

@@ -115,7 +115,7 @@ protected:
         i->nEspecie = QStringLiteral("CTE");
         i->UfEmpresa = QStringLiteral("SP");
         i->XMLDocument1.SetActive(false);
-        i->XMLDocument1.SetXML(xml);
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
         i->ExecutaWS(QStringLiteral("CTE"));
         if (categoria != 0) i->SetSeqCategoriaEntrada(Variant(categoria));
         i->FormShow(i);
@@ -707,7 +707,7 @@ TEST_F(ImportacaoCTe, PeloModoArquivoDaBusca)
     ComParametro();
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, XmlCTe().toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, AssinadoPeloEmitente(XmlCTe()).toUtf8()));
     Manager(QStringLiteral("8080"));
     f->Show();
     const int notas = Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"));
@@ -855,7 +855,7 @@ TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA, ARQUIVO_XML) VALUES (:c, 321, 'CTE', :x)"));
         q.ParamByName(QStringLiteral("c")).AsString(kChaveCTe);
-        q.ParamByName(QStringLiteral("x")).AsMemo(XmlCTe());
+        q.ParamByName(QStringLiteral("x")).AsMemo(AssinadoPeloEmitente(XmlCTe()));
         q.ExecSQL();
     }
     RespondeConsulta(sefaz, QStringLiteral("ConsultarCT"), TDocumentoSefaz::dsCTe, kChaveCTe, QStringLiteral("100"),

@@ -136,7 +136,7 @@ TEST_F(ImportacaoV1Demo, CTe104PeloModoArquivo)
     const QString cte = CTeImportacaoVersao("1.04");
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, cte.toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, AssinadoPeloEmitente(cte).toUtf8()));
     Manager(QStringLiteral("8080"));
     f->Show();
     bool aberto = false;

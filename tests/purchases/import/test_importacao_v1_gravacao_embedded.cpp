@@ -58,7 +58,7 @@ protected:
             return t.ModalResult() != mrNone ? t.ModalResult() : mrCancel;
         });
         dados->ImportaNoPrimeiroFormulario(
-            !texto.isEmpty() ? texto : FixtureImportacao(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml"),
+            AssinadoPeloEmitente(!texto.isEmpty() ? texto : FixtureImportacao(nfe ? "nfeProc_v200_importacao.xml" : "cteProc_v104_importacao.xml")),
             nfe ? kChaveImportacao : kChaveCTe104);
         return aberto;
     }
@@ -261,7 +261,8 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
                                         "SITUACAO || '/' || IMPORTADA || '/' || CONFERIDA || '/' || ESPECIE_VOLUMES || '/' || PESO_BRUTO || '/' || UF")),
               QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
-    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), FixtureImportacao("nfeProc_v200_importacao.xml")) << "the document whole, past 5,000 characters";
+    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), AssinadoPeloEmitente(FixtureImportacao("nfeProc_v200_importacao.xml")))
+        << "the document whole, as its supplier signed it, past 5,000 characters";
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') "
                                 "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
@@ -356,7 +357,7 @@ TEST_F(GravacaoV1Demo, CTe104DoArquivoViraNotaListada)
 {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4812.xml"));
-    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, FixtureImportacao("cteProc_v104_importacao.xml").toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, AssinadoPeloEmitente(FixtureImportacao("cteProc_v104_importacao.xml")).toUtf8()));
     Manager(QStringLiteral("8080"));
     double nota = 0;
     LeArquivoCTeAoAbrir(arquivo);
@@ -566,7 +567,7 @@ TEST_F(GravacaoV1Demo, EmissorSemEntidadeNaoAbreNemGrava)
         passou = true;
         return mrCancel;
     });
-    EXPECT_THROW(dados->ImportaNoPrimeiroFormulario(FixtureImportacao("cteProc_v104_importacao.xml"), kChaveCTe104), EAbort);
+    EXPECT_THROW(dados->ImportaNoPrimeiroFormulario(AssinadoPeloEmitente(FixtureImportacao("cteProc_v104_importacao.xml")), kChaveCTe104), EAbort);
     EXPECT_FALSE(passou) << "the form is not left to the user";
     EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);
     EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.NOTA_ENTRADA")), notas);
@@ -627,8 +628,8 @@ TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
 
 // An NF-e fetched by its key whose text says layout 2.00 but is no NF-e of that layout: a CT-e's
 // text fails the binding, whose error reaches the fetch form's message box; an NF-e envelope
-// without its document is refused for the issuer it lacks, a refusal the fetch form's box then
-// tells as its step's silent stop. No import form opens, no invoice row.
+// without its document is refused by the received-document check before any form reads it.
+// No import form opens, no invoice row.
 TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
 {
     HttpTestServer manager;
@@ -636,7 +637,7 @@ TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
     QByteArray resposta;
     manager.Handler = [&resposta](const HttpTestRequest&) {
         HttpTestResponse r;
-        r.body = resposta;
+        r.body = AssinadoPeloEmitente(QString::fromUtf8(resposta)).toUtf8();
         return r;
     };
     Manager(QString::number(manager.Port()));
@@ -645,10 +646,11 @@ TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
         const char* texto;
         const char* titulo;
         bool erro;
+        const char* recusa;  // the received-document check's, before any form reads it
     } casos[] = {
-        {R"(<?xml version="1.0"?><cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="2.00"><CTe/></cteProc>)", "Erro ao importar XML", true},
-        {R"(<?xml version="1.0"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="2.00"><protNFe versao="2.00"/></nfeProc>)",
-         "Importação XML", false},
+        {R"(<?xml version="1.0"?><cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="2.00"><CTe/></cteProc>)", "Erro ao importar XML", true, nullptr},
+        {R"(<?xml version="1.0"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="2.00"><protNFe versao="2.00"/></nfeProc>)", nullptr, true,
+         "não é uma NF-e nem um CT-e"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -659,7 +661,14 @@ TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
             d.edt_ChaveAcesso->Caption(kChaveImportacao);
             dialogs.Allow(QString());
             // The refusal's silent stop is told in the step's box too, and goes on to the caller.
-            if (c.erro) EXPECT_ANY_THROW(d.B_Importa->Click());
+            if (c.recusa) {
+                try {
+                    d.B_Importa->Click();
+                    ADD_FAILURE() << "accepted";
+                } catch (const EDocumentoRecebido& e) {
+                    EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.recusa))) << e.what();
+                }
+            } else if (c.erro) EXPECT_ANY_THROW(d.B_Importa->Click());
             else EXPECT_THROW(d.B_Importa->Click(), EAbort);
             return mrCancel;
         });
@@ -669,8 +678,8 @@ TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
         }
         QString texto;
         for (const auto& call : dialogs.Calls())
-            if (call.caption == QString::fromUtf8(c.titulo)) texto = call.text;
-        EXPECT_FALSE(texto.isEmpty()) << "the error is shown in the fetch form's box";
+            if (c.titulo && call.caption == QString::fromUtf8(c.titulo)) texto = call.text;
+        if (c.titulo) EXPECT_FALSE(texto.isEmpty()) << "the error is shown in the fetch form's box";
         if (!c.erro) EXPECT_EQ(texto, QStringLiteral("Fornecedor não cadastrado"));
         EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos")), 0);
         EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos.get(), nullptr);

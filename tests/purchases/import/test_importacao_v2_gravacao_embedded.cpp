@@ -61,7 +61,7 @@ protected:
         i->UfEmpresa = QStringLiteral("SP");
         i->nNF = cte ? QStringLiteral("Documento 4711") : QStringLiteral("Documento 4521");
         i->XMLDocument1.SetActive(false);
-        i->XMLDocument1.SetXML(xml);
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
         i->ExecutaWS(i->nEspecie);
         i->codigo_fornecedor = cte ? 201 : 504;
         i->FormShow(i);
@@ -445,7 +445,7 @@ TEST_F(GravacaoV2Demo, ImportaEAbreANotaNoNavegador)
                  + QString::number(nota, 'f', 0)),
               QStringLiteral("4521-1:600:504"));
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {})) << "listed in the browser";
-    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), NFe310());
+    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), AssinadoPeloEmitente(NFe310()));
     EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
     EXPECT_FALSE(i->pnlGerandoNota->Visible());
     EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "the form closed itself";
@@ -531,7 +531,7 @@ TEST_F(GravacaoV2Demo, CTe200DoArquivoViraNotaListada)
 {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, CTe200().toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, AssinadoPeloEmitente(CTe200()).toUtf8()));
     Manager(QStringLiteral("8080"));
     LeArquivoCTeAoAbrir(arquivo);
     double nota = 0;
@@ -675,7 +675,7 @@ TEST_F(GravacaoV2Demo, EmitenteSemEntidadeNaoGrava)
     ASSERT_TRUE(manager.Listen());
     manager.Handler = [](const HttpTestRequest&) {
         HttpTestResponse r;
-        r.body = NFe310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")).toUtf8();
+        r.body = AssinadoPeloEmitente(NFe310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))).toUtf8();
         return r;
     };
     demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '") + QString::number(manager.Port())
@@ -686,7 +686,7 @@ TEST_F(GravacaoV2Demo, EmitenteSemEntidadeNaoGrava)
     {
         QFile out(arquivo);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(CTe200().replace(QStringLiteral("<CNPJ>66999222000102</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")).toUtf8());
+        out.write(AssinadoPeloEmitente(CTe200().replace(QStringLiteral("<CNPJ>66999222000102</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))).toUtf8());
     }
     const int notas = Notas();
     struct Caso {
@@ -750,7 +750,7 @@ TEST_F(GravacaoV2Demo, CTe200DaPastaVaiParaOBackupQuandoGravado)
     {
         QFile out(pasta.filePath(nome));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(CTe200().toUtf8());
+        out.write(AssinadoPeloEmitente(CTe200()).toUtf8());
     }
     demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_HOST = 'http://127.0.0.1', XML_PORTA = '8080', XML_GRUPO = 'COMPRAS', "
                                 "XML_USUARIO = 'importador', XML_SENHA = 's3nha', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1"));
@@ -788,5 +788,5 @@ TEST_F(GravacaoV2Demo, CTe200DaPastaVaiParaOBackupQuandoGravado)
     ASSERT_TRUE(QFile::exists(backup.filePath(nome)));
     QFile movido(backup.filePath(nome));
     ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(movido.readAll()), CTe200());
+    EXPECT_EQ(QString::fromUtf8(movido.readAll()), AssinadoPeloEmitente(CTe200())) << "the file as it was";
 }

@@ -37,7 +37,7 @@ protected:
         i->UfEmpresa = QStringLiteral("SP");
         i->nNF = QStringLiteral("Documento 4521");
         i->XMLDocument1.SetActive(false);
-        i->XMLDocument1.SetXML(xml);
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
         i->ExecutaWS(i->nEspecie);
         i->codigo_fornecedor = cte ? 201 : 504;
         i->FormShow(i);

@@ -231,7 +231,7 @@ protected:
     {
         TipoDocumento = QStringLiteral("CTe");
         i->XMLDocument1.SetActive(false);
-        i->XMLDocument1.SetXML(xml);
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
         i->codFornec = 201;
         i->NumeroNota = QStringLiteral("4711");
         i->DataEmissao = QStringLiteral("10/12/2026");

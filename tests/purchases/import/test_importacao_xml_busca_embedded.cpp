@@ -38,6 +38,9 @@ class DadosXmlEmbutido : public ImportacaoXmlDemo {
 protected:
     HttpTestServer manager;
     QString xml = XmlImportacao();
+    // The manager's copy as the supplier sent it: `xml` signed by its issuer unless a case
+    // of the check sends its own bytes.
+    bool assinaComoOEmitente = true;
 
     void SetUp() override
     {
@@ -45,7 +48,7 @@ protected:
         ASSERT_TRUE(manager.Listen());
         manager.Handler = [this](const HttpTestRequest&) {
             HttpTestResponse r;
-            r.body = xml.toUtf8();
+            r.body = (assinaComoOEmitente ? AssinadoPeloEmitente(xml) : xml).toUtf8();
             return r;
         };
         Configura();
@@ -271,6 +274,7 @@ TEST_F(DadosXmlEmbutido, SoANotaAssinadaPeloFornecedorEImportada)
     static CertificadosRecebidos certs;
     ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
     ComConferenciaRecebidos conferencia(certs.Pasta());
+    assinaComoOEmitente = false;
     sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
                    RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
                                   QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));

@@ -70,7 +70,7 @@ TEST_F(ImportacaoNFe400, EmissorSemEntidadeParaACarga)
     F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = i;
     i->CodigoEmpresa = 1;
     i->nEspecie = QStringLiteral("NFE");
-    i->XMLDocument1.SetXML(xml);
+    i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
     i->ExecutaWS(QStringLiteral("NFE"));
     EXPECT_THROW(i->FormShow(i), EAbort);
     EXPECT_FALSE(i->Confere);
@@ -430,8 +430,8 @@ TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
               QStringLiteral("4521-1:600:504"));
-    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), XmlImportacao())
-        << "the XML is stored whole, past 5,000 characters";
+    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), AssinadoPeloEmitente(XmlImportacao()))
+        << "the XML is stored whole, as its supplier signed it, past 5,000 characters";
     // The learned pairs: the glove's box is a conversion of its own now.
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 9101 AND UNIDADE_MEDIDA_CONVERSAO = 'KG'")),
               QStringLiteral("1"));
@@ -756,9 +756,13 @@ TEST_F(ImportacaoNFe400, UmXmlQueNaoEODocumentoEsperadoDizOQueSeEsperava)
         const char* especie;
         const char* esperado;
     } casos[] = {
-        {FixtureImportacao("cteProc_v300_importacao.xml"), "NFE", "uma NF-e autorizada (nfeProc"},
-        {QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\"/></NFe>"), "NFE", "uma NF-e autorizada (nfeProc"},
-        {XmlImportacao(), "CTE", "um CT-e autorizado (cteProc"},
+        {AssinadoPeloEmitente(FixtureImportacao("cteProc_v300_importacao.xml")), "NFE", "uma NF-e autorizada (nfeProc"},
+        // Signed by its supplier, but not the processed document SEFAZ authorised.
+        {AssinadoPeloEmitente(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe%1\"><ide>"
+                                             "<dhEmi>2026-12-15T10:30:00-03:00</dhEmi></ide><emit><CNPJ>33444555000181</CNPJ></emit></infNFe></NFe>")
+                                  .arg(kChaveImportacao)),
+         "NFE", "uma NF-e autorizada (nfeProc"},
+        {AssinadoPeloEmitente(XmlImportacao()), "CTE", "um CT-e autorizado (cteProc"},
     };
     for (const auto& c : casos) {
         auto i = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(f.get());

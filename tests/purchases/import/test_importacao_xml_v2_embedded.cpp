@@ -104,7 +104,7 @@ TEST_F(ImportacaoV2Demo, EmitenteSemEntidadeParaACarga)
     F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = i;
     i->CodigoEmpresa = 1;
     i->nEspecie = QStringLiteral("NFE");
-    i->XMLDocument1.SetXML(NFe310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>")));
+    i->XMLDocument1.SetXML(AssinadoPeloEmitente(NFe310().replace(QStringLiteral("<CNPJ>33444555000181</CNPJ>"), QStringLiteral("<CNPJ>99888777000166</CNPJ>"))));
     i->ExecutaWS(QStringLiteral("NFE"));
     EXPECT_EQ(i->CNPJEmitente, QStringLiteral("99888777000166"));
     dialogs.Expect(QStringLiteral("Entidade não cadastrada"));
@@ -633,7 +633,7 @@ TEST_F(ImportacaoV2Demo, CTe200PeloModoArquivo)
     ASSERT_FALSE(cte.isEmpty());
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("cte_4711.xml"));
-    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, cte.toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, AssinadoPeloEmitente(cte).toUtf8()));
     Manager(QStringLiteral("8080"));
     f->Show();
     bool aberto = false;
@@ -703,7 +703,7 @@ TEST_F(ImportacaoV2Demo, TitulosDoCTePelaRegraNaCarga)
         F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = i;
         i->CodigoEmpresa = 1;
         i->nEspecie = QStringLiteral("CTE");
-        i->XMLDocument1.SetXML(cte);
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(cte));
         i->ExecutaWS(QStringLiteral("CTE"));
         i->SetSeqCategoriaEntrada(Variant(73.0));
         i->FormShow(i);

@@ -32,9 +32,6 @@ inline QStringList LinhasDe(TDataSet& t, std::initializer_list<const char*> camp
 
 class NotaEntradaDemo : public ::testing::Test {
 protected:
-    // The suites on this base show what the screens do with the fixtures' documents, unsigned
-    // or changed to show a case; where a document came from is test_importacao_recebidos'.
-    DispensaConferenciaRecebidos conferencia;
     DemoEmbutido demo;
     DialogScript dialogs;
     ModalScript modal;

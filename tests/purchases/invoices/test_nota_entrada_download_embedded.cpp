@@ -23,13 +23,15 @@ const QString kCteDownload = QStringLiteral("35261255666777000144570010000000991
 
 const QString kNfeProc = QStringLiteral(
     "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe35261233444555000166550010000088011000088013\" "
-    "versao=\"4.00\"><ide><nNF>8801</nNF></ide></infNFe></NFe></nfeProc>");
+    "versao=\"4.00\"><ide><nNF>8801</nNF><dhEmi>2026-12-20T08:00:00-03:00</dhEmi></ide><emit><CNPJ>33444555000166</CNPJ></emit></infNFe></NFe>"
+    "</nfeProc>");
 const QString kResNFe = QStringLiteral(
     "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>35261233444555000166550010000088011000088013</chNFe>"
     "<CNPJ>33444555000166</CNPJ><xNome>FRIGORIFICO BOI GORDO LTDA</xNome><cSitNFe>1</cSitNFe></resNFe>");
 const QString kCteProc = QStringLiteral(
     "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte Id=\"CTe35261255666777000144570010000000991000000995\" "
-    "versao=\"4.00\"><ide><nCT>99</nCT></ide></infCte></CTe></cteProc>");
+    "versao=\"4.00\"><ide><nCT>99</nCT><dhEmi>2026-12-20T08:00:00-03:00</dhEmi></ide><emit><CNPJ>55666777000144</CNPJ></emit></infCte></CTe>"
+    "</cteProc>");
 
 class DownloadXmlEmbutido : public NotaEntradaDemo {
 protected:
@@ -84,7 +86,7 @@ TEST_F(DownloadXmlEmbutido, AnNfeIsAskedByItsKeyAndItsProcessedXmlIsStoredWithTh
     // A summary packed first does not hide the processed document behind it.
     sefaz.Responde(QStringLiteral("ConsultarDistribuicaoDFeChave"),
                    RespostaDistribuicao({{QStringLiteral("1201"), QStringLiteral("resNFe_v1.01.xsd"), kResNFe},
-                                         {QStringLiteral("1201"), QStringLiteral("procNFe_v4.00.xsd"), kNfeProc}}));
+                                         {QStringLiteral("1201"), QStringLiteral("procNFe_v4.00.xsd"), AssinadoPeloEmitente(kNfeProc)}}));
     f->btnForcarDownloadXML->OnClick(f->btnForcarDownloadXML);
 
     const TChamadaEdoc& c = *sefaz.Ultima(QStringLiteral("ConsultarDistribuicaoDFeChave"));
@@ -109,7 +111,7 @@ TEST_F(DownloadXmlEmbutido, ACteIsAskedByItsFifteenDigitNsuAndGetsThreeFlags)
 {
     Posiciona(kCteDownload);
     sefaz.Responde(QStringLiteral("ConsultarDistribuicaoDFe"),
-                   RespostaDistribuicao({{QStringLiteral("1310"), QStringLiteral("procCTe_v4.00.xsd"), kCteProc}}, QStringLiteral("138"),
+                   RespostaDistribuicao({{QStringLiteral("1310"), QStringLiteral("procCTe_v4.00.xsd"), AssinadoPeloEmitente(kCteProc)}}, QStringLiteral("138"),
                                         QStringLiteral("Documento localizado"), TDocumentoSefaz::dsCTe));
     f->btnForcarDownloadXMLClick(f->btnForcarDownloadXML);
 

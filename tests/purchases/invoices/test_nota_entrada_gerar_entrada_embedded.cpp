@@ -24,7 +24,7 @@ protected:
         // The destined NF-e 4521 (record 320, issued fifteen days ago) and its processed XML are
         // the demo's own; the fixture's document is stored over it, and a test stores another
         // where it needs one.
-        GuardaXml(XmlImportacao());
+        GuardaXml(AssinadoPeloEmitente(XmlImportacao()));
         f->Show();
         f->cxDataInicial->Date(demo.Hoje() - 20);
         f->pgPrincipal->ActivePage(f->tsImportacaoXML);
@@ -148,7 +148,7 @@ TEST_F(GerarEntradaEmbutida, TheManifestationTheVersionTheKeyAndTheSupplierRefus
          QStringLiteral("Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", \"Operação não realizada\" "
                         "ou \"Desacordo(CTe)\"! Chave de acesso: ") +
              kChaveImportacao},
-        {"version 3.10", [&] { GuardaXml(XmlImportacao().replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"3.10\""))); },
+        {"version 3.10", [&] { GuardaXml(AssinadoPeloEmitente(XmlImportacao().replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"3.10\"")))); },
          QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") + kChaveImportacao},
         {"unknown supplier", [&] { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CPF_CNPJ = '00000000000000' WHERE ID_ENTIDADE = 504")); },
          QStringLiteral("Fornecedor não cadastrado! Chave de Acesso: ") + kChaveImportacao},
@@ -157,7 +157,7 @@ TEST_F(GerarEntradaEmbutida, TheManifestationTheVersionTheKeyAndTheSupplierRefus
         SCOPED_TRACE(c.nome);
         // Each case alone: no event, the 4.00 document, no invoice with the key, the supplier known.
         demo.Executa(QStringLiteral("DELETE FROM NORVA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = '") + kChaveImportacao + QStringLiteral("'"));
-        GuardaXml(XmlImportacao());
+        GuardaXml(AssinadoPeloEmitente(XmlImportacao()));
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao +
                      QStringLiteral("'"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CPF_CNPJ = '33444555000181' WHERE ID_ENTIDADE = 504"));
@@ -216,7 +216,7 @@ TEST_F(GerarEntradaEmbutida, AMissingXmlIsFetchedFirstAndASummaryStopsTheRunKeep
     Marca(kChaveImportacao);
     Situacao(QStringLiteral("100"));
     sefaz.Responde(QStringLiteral("ConsultarDistribuicaoDFeChave"),
-                   RespostaDistribuicao({{QStringLiteral("1320"), QStringLiteral("procNFe_v4.00.xsd"), XmlImportacao()}}));
+                   RespostaDistribuicao({{QStringLiteral("1320"), QStringLiteral("procNFe_v4.00.xsd"), AssinadoPeloEmitente(XmlImportacao())}}));
     modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm&) -> TModalResult { return mrCancel; });
     f->b_importa_nota->Click();
     EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo")});

@@ -149,8 +149,14 @@ TEST_F(ImportacaoMultiCteEmbutida, TheProtocolsLogAndTheApplicationsHandlerWrite
 
 TEST_F(ImportacaoMultiCteEmbutida, AGtveIsRefusedLoggedAndTakenOffTheDestinedList)
 {
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_XML = '<GTVeProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">"
-                                "<GTVe/></GTVeProc>' WHERE ID_ITEM_MULTICTE = 1"));
+    // A GTVe its carrier signed: a document from outside in order, of a kind no form imports.
+    TQuery g(QStringLiteral("Data_Base"));
+    g.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_XML = :x WHERE ID_ITEM_MULTICTE = 1"));
+    g.ParamByName(QStringLiteral("x")).AsMemo(AssinadoPeloEmitente(
+        QStringLiteral("<GTVeProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><GTVe><infCte Id=\"CTe%1\" versao=\"4.00\">"
+                       "<ide><dhEmi>2026-12-10T08:00:00-03:00</dhEmi></ide><emit><CNPJ>55666777000144</CNPJ></emit></infCte></GTVe></GTVeProc>")
+            .arg(kChaveMultiCte)));
+    g.ExecSQL();
     f->btnLocalizaClick(f->btnLocaliza);
     Importa();
     EXPECT_EQ(Log(1), QStringLiteral("Erro ao importar XML: Erro ao importar XML - Tipo GTVe! - Chave de Acesso: ") + kChaveMultiCte);
@@ -168,7 +174,7 @@ TEST_F(ImportacaoMultiCteEmbutida, AnUnattendedImportThatFailsLogsItOnTheItemAnd
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_XML = :x WHERE ID_ITEM_MULTICTE = 1"));
-    q.ParamByName(QStringLiteral("x")).AsMemo(QString::fromUtf8(arquivo.readAll()));
+    q.ParamByName(QStringLiteral("x")).AsMemo(AssinadoPeloEmitente(QString::fromUtf8(arquivo.readAll())));
     q.ExecSQL();
     f->btnLocalizaClick(f->btnLocaliza);
     bool chamado = false;

@@ -30,6 +30,7 @@
 #include "tests/purchases/invoices/PesquisaCategoria.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DocumentosRecebidosTeste.h"
+#include "tests/support/Paths.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,8 +85,8 @@ void AutorizaEConfirma(ScopedEdocFake& sefaz, const QString& chave, const QStrin
 // then the module's main block and DBSync; the clock at today noon.
 class NotaEntradaRoad : public ::testing::Test {
 protected:
-    // Until the demo's documents are signed by their issuers' demo certificates.
-    DispensaConferenciaRecebidos conferencia;
+    // The demo's trust folder, as the demo's script sets it: its own authority.
+    ComConferenciaRecebidos conferencia{SourcePath(QStringLiteral("platform/embedded/standin/confianca"))};
     QTemporaryDir dir;
     TDateTime hoje{std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value)};
     ScopedClock relogio{std::make_shared<FakeClock>(TDateTime(hoje.value + 0.5))};

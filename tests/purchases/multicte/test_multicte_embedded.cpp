@@ -154,8 +154,6 @@ struct PlataformaTeste {
 
 class MultiCTeEmbutido : public ::testing::Test {
 protected:
-    // The platform's CT-e of these cases are unsigned; their check is test_importacao_recebidos'.
-    DispensaConferenciaRecebidos conferencia;
     DemoEmbutido demo;
     DialogScript dialogs;
     ModalScript modal;
@@ -1474,7 +1472,7 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
         documento.replace(kChaveCTe77, chave)
             .replace(QStringLiteral("<nCT>77</nCT>"), QStringLiteral("<nCT>%1</nCT>").arg(numero))
             .replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"%1\"").arg(QLatin1String(versao)));
-        GuardaCTe(60, chave, numero, documento);
+        GuardaCTe(60, chave, numero, AssinadoPeloEmitente(documento));
         const bool terceiro = QLatin1String(versao) != QLatin1String("2.00");
         AbreMultiCTe([&](TF_MultiCTe& t) {
             EXPECT_EQ(t.VersaoDocumento(documento.split(QLatin1Char('\n')), QStringLiteral("CTE")), QLatin1String(versao));
@@ -1505,7 +1503,7 @@ TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsNotTriedAgain)
     CargaComCTe(demo, QString());
     const QString xml = XmlCTe77(demo);
     QString desconhecido = xml;
-    desconhecido.replace(QStringLiteral("<CNPJ>55666777000144</CNPJ>"), QStringLiteral("<CNPJ>99888777000155</CNPJ>"));
+    desconhecido = AssinadoPeloEmitente(desconhecido.replace(QStringLiteral("<CNPJ>55666777000144</CNPJ>"), QStringLiteral("<CNPJ>99888777000155</CNPJ>")));
     const struct {
         const char* nome;
         QString documento;

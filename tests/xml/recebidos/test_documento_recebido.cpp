@@ -4,6 +4,7 @@
 // naming it and the reason.
 #include "tests/support/DocumentosRecebidosTeste.h"
 #include "platform/os/Files.h"
+#include "tests/support/Paths.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -200,4 +201,35 @@ TEST_F(DocumentoRecebido, APickedFileIsReadOnlyWhenItIsText)
     f.write("<NFe/>");
     f.close();
     EXPECT_EQ(LeArquivoDocumentoRecebido(bom), QStringLiteral("<NFe/>"));
+}
+
+// The demo's documents from outside (the destined NF-e and CT-e, the shipper platform's CT-e)
+// pass the whole check with the demo's trust folder: each signed by its own issuer's
+// certificate under the demo's authority, and SEFAZ's protocol it carries its own.
+TEST(DocumentosDoDemo, EachDocumentFromOutsideIsSignedByItsIssuerUnderTheDemosAuthority)
+{
+    const QString confianca = SourcePath(QStringLiteral("platform/embedded/standin/confianca"));
+    const std::pair<const char*, const char*> tabelas[] = {{"NORVA_FIS.MDE_XMLNFE", "ARQUIVO_XML"}, {"NORVA_VEN.ITEM_MULTICTE", "CTE_XML"}};
+    QStringList chaves;
+    for (const auto& [tabela, coluna] : tabelas) {
+        QFile f(SourcePath(QStringLiteral("platform/embedded/standin/data/%1.tsv").arg(QLatin1String(tabela))));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << tabela;
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const int n = linhas.value(0).split(QLatin1Char('\t')).indexOf(QLatin1String(coluna));
+        ASSERT_GE(n, 0) << tabela;
+        for (const QString& linha : linhas.mid(1)) {
+            const QString xml = linha.split(QLatin1Char('\t')).value(n);
+            if (xml.isEmpty()) continue;
+            try {
+                const TDocumentoRecebido d = VerificaDocumentoRecebido(xml, QStringLiteral("demo"), confianca);
+                EXPECT_TRUE(d.cadeiaVerificada) << d.chave.toStdString();
+                EXPECT_EQ(d.protocoloConferido, xml.contains(QLatin1String("<infProt"))) << d.chave.toStdString();
+                chaves << d.chave;
+            } catch (const EDocumentoRecebido& e) {
+                ADD_FAILURE() << tabela << ": " << e.Message().toStdString();
+            }
+        }
+    }
+    // The suppliers' NF-e 4521 and 7301, the carrier's CT-e 77 destined and on the platform.
+    EXPECT_GE(chaves.size(), 4) << chaves.join(QLatin1Char(' ')).toStdString();
 }
