@@ -8,6 +8,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/SalvaTela.h"
+#include "tests/support/RetratoBanco.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "platform/ui/DBGrids.h"
@@ -209,6 +210,23 @@ TEST_F(ImportacaoNFe400, ImpostosAutomaticosSemRegraDeIcms)
     EXPECT_LE(linhas, 1) << "the build stopped at the first item";
     i.edt_CategoriaEntradaExit(nullptr);
     EXPECT_EQ(i.RxMemoryData.RecordCount(), linhas) << "the grid is never built a second time";
+}
+
+// "&Importar" with no item line (a supplier's document of no det, so the category's exit
+// builds no grid) is refused before anything is written: no invoice of no items to close.
+TEST_F(ImportacaoNFe400, SemLinhasDeItemAImportacaoERecusadaENadaEGravado)
+{
+    QString xml = XmlImportacao();
+    xml.remove(QRegularExpression(QStringLiteral("<det [\\s\\S]*</det>")));
+    ASSERT_FALSE(xml.contains(QLatin1String("<det ")));
+    auto& i = Abre(xml);
+    Confirma(i, demo.Hoje());
+    ASSERT_TRUE(i.RxMemoryData.IsEmpty());
+    const QByteArray antes = RetratoDoBanco(demo.Conexao->Handle());
+    dialogs.ExpectContaining(QStringLiteral("A nota não tem itens a importar"));
+    EXPECT_ANY_THROW(i.B_GravaClick(i.B_Grava));
+    EXPECT_EQ(RetratoDoBanco(demo.Conexao->Handle()), antes) << "nothing is written";
+    EXPECT_EQ(i.NotaGravada, 0);
 }
 
 TEST_F(ImportacaoNFe400, ChaveDoDiaDoImpostoAutomatico)
