@@ -2154,7 +2154,11 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
     navigator_->hide();
     model_ = new CxGridModel(this);
     tree_->setModel(model_);
-    tree_->setItemDelegate(new CxGridDelegate(model_));
+    // A view does not own its delegate: the tree does, so that it goes with the grid (the
+    // fixed bands share it and are the tree's children too).
+    auto* delegate = new CxGridDelegate(model_);
+    delegate->setParent(tree_);
+    tree_->setItemDelegate(delegate);
     tree_->setRootIsDecorated(false);
     tree_->setUniformRowHeights(true);
     tree_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -5,6 +5,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractItemDelegate>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -544,4 +546,18 @@ TEST_F(Grids, AClickedTickShowsAtOnceOnItsOwnRowBeforeItIsPosted)
     clica(2);
     EXPECT_EQ(marcadas(), std::vector<int>{1});
     EXPECT_EQ(imagem(2), correnteVazia);
+}
+
+// A grid's cell delegate (shared by its tree and its fixed bands) goes with the grid: a view
+// does not own the delegate it is given, and every import form left one behind per grid.
+TEST(GridLifetime, TheCellDelegateGoesWithTheGrid)
+{
+    auto* g = new TcxGrid(nullptr);
+    ASSERT_NE(g->Widget(), nullptr);
+    QTreeView* tree = g->Widget()->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    QPointer<QAbstractItemDelegate> delegate = tree->itemDelegate();
+    ASSERT_FALSE(delegate.isNull());
+    delete g;
+    EXPECT_TRUE(delegate.isNull());
 }
