@@ -944,7 +944,7 @@ TEST_F(ImportacaoCTe, CTeDaPastaGravadoPeloTerceiroFormularioFicaNaPasta)
     QDir().mkpath(pasta);
     QDir().mkpath(backup);
     const QString arquivo = pasta + QStringLiteral("/cte_") + kChaveCTe + QStringLiteral(".xml");
-    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, XmlCTe().toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(GravaArquivoImportacao(arquivo, AssinadoPeloEmitente(XmlCTe()).toUtf8()));
     Manager(QStringLiteral("8080"));
     f->Show();
     bool gravou = false;
