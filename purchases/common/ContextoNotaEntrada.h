@@ -27,6 +27,7 @@
 #include <functional>
 
 class TDBEdit;
+class TIdHTTP;
 class TObject;
 class TQuery;
 
@@ -44,6 +45,9 @@ struct ContextoNotaEntradaNavegador {
     // ---- actions
     std::function<void()> Reexibe;              // its FormShow: reads the company again, reopens the list
     std::function<void(TObject*)> AlteraNota;   // its "Alterar": the detail window on the current invoice
+    // Its client of the e-document manager, connected to the chosen company's manager on first
+    // use (an incomplete setting raises its message), with the manager's base address.
+    std::function<TIdHTTP&(QString& base)> ClienteManager;
 };
 
 struct ContextoNotaEntradaDetalhe {

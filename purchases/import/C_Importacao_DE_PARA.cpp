@@ -11,6 +11,7 @@
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -336,18 +337,24 @@ void TF_Importacao_DE_PARA::MostraRegrasImpostoItem()
 
 void TF_Importacao_DE_PARA::AbreDanfe()
 {
-    // The manager is the one the XML-source form speaks to, with its client and address.
-    TF_Dados_XML_Novo* fonte = F_Dados_XML_Novo;
-    if (!fonte || fonte->ServerURL.isEmpty()) return;
+    // The manager is the purchase-invoice browser's, through its client; without the browser,
+    // the one the XML-source form speaks to.
+    TIdHTTP* cliente = nullptr;
+    QString servidor;
+    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) cliente = &browser->ClienteManager(servidor);
+    else if (F_Dados_XML_Novo && !F_Dados_XML_Novo->ServerURL.isEmpty()) {
+        cliente = &F_Dados_XML_Novo->IdHTTP1;
+        servidor = F_Dados_XML_Novo->ServerURL;
+    }
+    if (!cliente) return;
     // The key came in the supplier's document: only 44 digits name the file.
     const QString arquivo = ArquivoDaChaveAcesso(PastaTemporaria(), nChaveAcesso, QStringLiteral(".pdf"));
     // A failed request, download or opening reaches the user as its error.
     const QString endereco =
-        fonte->IdHTTP1.Get(fonte->ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1"))
-            .trimmed();
+        cliente->Get(servidor + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1")).trimmed();
     // The address came in a reply: only the manager's own scheme, host and port is fetched,
     // so the desktop is never sent to another address or file.
-    BaixaArquivoDoManager(fonte->IdHTTP1, fonte->ServerURL, endereco, arquivo);
+    BaixaArquivoDoManager(*cliente, servidor, endereco, arquivo);
     ShellOpenFile(arquivo);
 }
 

@@ -40,7 +40,8 @@
 // the close leaves open is "Importado com inconsistências!"), the recipient's confirmation goes
 // once per key and the detail window opens. Several open advances are chosen in
 // `U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3`. While an import is driven by code no dialog
-// is shown. "&DANFE" fetches the manager's PDF through the XML-source form's client (the PDF's
+// is shown. "&DANFE" fetches the manager's PDF through the purchase-invoice browser's client (the
+// XML-source form's without a browser) (the PDF's
 // own address without the login, and only on the manager's own host by http or https) and opens
 // it from the temporary folder. `_CTe` is the CT-e road: header and route, titles from the
 // billing group (one per instalment) or the carrier's instalment rule

@@ -176,11 +176,9 @@ bool TF_Importacao_DE_PARA::ValidaAlmoxarifadoMaterial(double almoxarifado, doub
 
 QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequencialNotaEntrada)
 {
-    {
-        auto c = Consulta(ImportacaoSQL::RelacionarDocumentos(),
-                              {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))}});
-        if (c->IsEmpty() || NumeroCampo(*c, QStringLiteral("RELACIONAR_DOCUMENTOS")) != 1) return QString();
-    }
+    // The confirmed category decides, as the category query holds it.
+    if (!q_CategoriaEntrada.Active() || q_CategoriaEntrada.IsEmpty() || NumeroCampo(q_CategoriaEntrada, QStringLiteral("relacionar_documentos")) != 1)
+        return QString();
     QString ultimoTipo;
     for (RxMemoryDocRelacionados.First(); !RxMemoryDocRelacionados.Eof(); RxMemoryDocRelacionados.Next()) {
         Variant entrada, saida, chave, produtor, tipo, modelo, numero, serie, emissao;

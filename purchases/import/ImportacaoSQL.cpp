@@ -503,13 +503,6 @@ QString Fornecedor()
     return QStringLiteral("SELECT RAZAO_SOCIAL   FROM NORVA_MAT.FORNECEDOR  WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
 }
 
-QString RelacionarDocumentos()
-{
-    return QStringLiteral(
-        "SELECT NVL(RELACIONAR_DOCUMENTOS, 0) RELACIONAR_DOCUMENTOS FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-}
-
 QString NotaFiscalPorChave()
 {
     return QStringLiteral(

@@ -78,7 +78,6 @@ QString AlmoxarifadoMaterial(bool tabela);
 QString OrdemCompraDireta(int ordens);
 QString Fornecedor();
 
-QString RelacionarDocumentos();
 QString NotaFiscalPorChave();
 // A paper producer invoice by date, kind, number and series, and by its total when given.
 QString NotaProdutor(bool comValor);

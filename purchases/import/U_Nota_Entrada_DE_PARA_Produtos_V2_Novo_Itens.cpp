@@ -221,7 +221,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataProdutoParaValidate(T
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeMaterial(const QString& produto, const QString& unidade, QString& nome,
                                                           QString& principal, QString& compra)
 {
-    auto m = Consulta(ImportacaoXmlSQL::Material(),
+    auto m = Consulta(ImportacaoV2SQL::Material(),
                         {{"UNIDADE", Variant(unidade)}, {"UNIDADE2", Variant(unidade)}, {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
     if (m->IsEmpty()) return false;
     nome = TextoCampo(*m, QStringLiteral("NOME"));

@@ -122,6 +122,20 @@ QString SolicitacaoAplicacaoDireta()
         "   AND o.codigo_fornecedor = :CODIGO_FORNECEDOR");
 }
 
+// The material query: the document's unit becomes the purchase unit only as the conversion
+// table writes it (letter case included), else the material's main unit.
+QString Material()
+{
+    return QStringLiteral(
+        "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_PRINCIPAL,\n"
+        "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.CONVERSAO_UNIDADE CU\n"
+        "                           JOIN NORVA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = CU.UNIDADE_MEDIDA_CONVERSAO\n"
+        "                          WHERE CU.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND CU.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE)\n"
+        "            THEN :UNIDADE2 ELSE M.CODIGO_UNIDADE_MEDIDA END CODIGO_UNIDADE_MEDIDA\n"
+        "  FROM NORVA_MAT.V_MATERIAL M\n"
+        " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M.SITUACAO = 'D'");
+}
+
 QString FatorConversaoCompra()
 {
     return QStringLiteral("SELECT norva_mat.f_fator_conversao_compra(:cod_material,:unidade) FATOR_CONVERSAO FROM Dual");

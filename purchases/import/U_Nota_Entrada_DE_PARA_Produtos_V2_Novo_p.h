@@ -18,6 +18,7 @@ QString TipoTributacaoIcms();
 QString TipoTributacaoIpi();
 QString TipoTributacaoPisCofins();
 // The item's material, units and quantities.
+QString Material();
 QString AlmoxarifadoEstoque();
 QString SolicitacaoAplicacaoDireta();
 QString FatorConversaoCompra();

@@ -18,7 +18,6 @@ QString STIcmsPara();
 QString IPIPara();
 QString PISCofinsPara();
 QString UltimoLancamentoIpi();
-QString Material();
 QString AplicacaoDireta();
 QString Almoxarifado();
 QString FatorConversao();

@@ -83,6 +83,7 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Types.h"
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
@@ -164,6 +165,7 @@ public:
     bool telaChamadaNotaEntrada = false; // opened as the purchase-invoice screen (by its caller)
     bool vLimpaMemo = true;              // a search clears the XML tab's result pane
     QString ServerURL;                   // the e-document server's base address
+    TIdHTTP IdHTTP1;                     // the e-document server's client, set up with ServerURL
     QString e_delimitador = QStringLiteral("|");
     class TF_Notas_Destinadas_Mde* F_Notas_Destinadas_Mde = nullptr; // while a manifestation is chosen
 
@@ -402,6 +404,11 @@ public:
         .v_numero_titulo = v_numero_titulo,
         .Reexibe = [this] { FormShow(this); },
         .AlteraNota = [this](TObject* sender) { B_AlteraClick(sender); },
+        .ClienteManager = [this](QString& base) -> TIdHTTP& {
+            if (ServerURL.isEmpty()) ConectarServicoXml();
+            base = ServerURL;
+            return IdHTTP1;
+        },
     };
 };
 

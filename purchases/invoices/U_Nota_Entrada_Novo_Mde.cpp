@@ -15,6 +15,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "services/ConfiancaServicos.h"
+#include <QtCore/QUrl>
 #include <memory>
 
 namespace {
@@ -37,12 +39,27 @@ void TF_Nota_Entrada_Novo::ConectarServicoXml()
     e_delimitador = delimitador.isEmpty() ? QStringLiteral("|") : delimitador;
     const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : Texto(Q_ParametrosEDoc, "CNPJ");
     if (!completo) throw Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpj);
-    // Nothing goes to the e-document server in this flow: its address is kept, and the
-    // password stays in the query, never in a client, a header or a line of the pane.
+    // The manifestation sends nothing to the e-document server; the client serves the import
+    // forms' DANFE. The password never reaches the pane, and it goes with the client's
+    // requests only over https, or plain http on this machine.
     const QString host = Texto(Q_ParametrosEDoc, "XML_HOST");
     const QString porta = Texto(Q_ParametrosEDoc, "XML_PORTA");
     ServerURL = host.trimmed().startsWith(QLatin1String("http")) ? host + QLatin1Char(':') + porta
                                                                   : QStringLiteral("http://") + host + QLatin1Char(':') + porta;
+    IdHTTP1.ProtocolVersion = pv1_0;
+    IdHTTP1.AllowCookies = true;
+    AplicaConfiancaIntegracoes(IdHTTP1.SSLOptions);
+    IdHTTP1.Request.Clear();
+    IdHTTP1.Request.CustomHeaders.AddValue(QStringLiteral("encode"), QStringLiteral("true"));
+    IdHTTP1.Request.CustomHeaders.AddValue(QStringLiteral("cnpj"), cnpj);
+    IdHTTP1.Request.CustomHeaders.AddValue(QStringLiteral("grupo"), Texto(Q_ParametrosEDoc, "XML_GRUPO"));
+    const QUrl base(ServerURL);
+    const QString h = base.host().toLower();
+    const bool protegido = base.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 || h == QLatin1String("127.0.0.1")
+                           || h == QLatin1String("localhost") || h == QLatin1String("::1");
+    IdHTTP1.Request.BasicAuthentication = protegido;
+    IdHTTP1.Request.Username = protegido ? Texto(Q_ParametrosEDoc, "XML_USUARIO") : QString();
+    IdHTTP1.Request.Password = protegido ? Texto(Q_ParametrosEDoc, "XML_SENHA") : QString();
     ExibirResultado(QStringLiteral("Conectado no e-Doc (") + ServerURL + QStringLiteral("). CNPJ: ") + cnpj, clBlack);
 }
 

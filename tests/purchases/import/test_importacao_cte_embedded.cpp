@@ -11,6 +11,7 @@
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "platform/core/Exceptions.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/DBGrids.h"
@@ -550,6 +551,8 @@ TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
         d.FieldByName(QStringLiteral("Valor")).AsString(QLatin1String(l.valor));
         d.Post();
     }
+    // The category as its confirmation leaves it.
+    ReabreConsulta(i.q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(73.0)}});
     i.gravaDocumentosRelacionados(7102);
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(QStringLiteral("SELECT TIPO, MODELO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, ID_NOTA_FISCAL_PRODUTOR, "
@@ -570,6 +573,7 @@ TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
         << "the kind of the last key found, not of any";
     // A category that does not relate documents writes none.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    ReabreConsulta(i.q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(73.0)}});
     i.gravaDocumentosRelacionados(7101);
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("0"));
     i.Free();
@@ -696,7 +700,7 @@ TEST_F(ImportacaoCTe, AsInstrucoesPreparam)
         EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
     namespace S = ImportacaoCTeSQL;
     for (const QString& sql : {S::VerificaTransportadora(), S::PesquisaFornecedor(), S::ParametroCTe(), ImportacaoSQL::InsereParametroCTe(), S::RazaoSocialFornecedor(),
-                               ImportacaoSQL::RelacionarDocumentos(), ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(false), ImportacaoSQL::NotaProdutor(true),
+                               ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(false), ImportacaoSQL::NotaProdutor(true),
                                ImportacaoSQL::InsereDocReferenciado(), S::TipoDocumentosRelacionados()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }

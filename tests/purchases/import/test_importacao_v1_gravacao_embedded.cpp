@@ -430,6 +430,9 @@ TEST_F(GravacaoV1Demo, ObjetosDeCustoPorLinhaDeCustoDaOrdemDireta)
              "QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, TIPO_APLICACAO) VALUES (31, 2026, 31, 9101, 10, 0, 30, 300, 1, 'A')",
              "INSERT INTO NORVA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (31, 3101, 410, 200)",
              "INSERT INTO NORVA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (31, 3102, 0, 100)",
+             // The order look-up lists the orders whose materials have a material group.
+             "UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 8, CODIGO_GRUPO = 1 WHERE CODIGO_MATERIAL = 9101",
+             "INSERT INTO NORVA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (8, 1, 'FIXADORES')",
          })
         demo.Executa(QString::fromUtf8(sql));
     double nota = 0;
@@ -701,14 +704,14 @@ TEST_F(GravacaoV1Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
         S::PesquisaCfop(), S::CheckCfop(), S::CstPadraoIpi(), S::Material(), S::InsereNotaEntrada(false), S::InsereNotaEntrada(true), S::GeraTributacaoItem(),
         // Loading and mapping through the engine.
         ImportacaoSQL::Categoria(), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(), ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(),
-        X::IPIPara(), X::PISCofinsPara(), X::Material(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(), ImportacaoSQL::PesquisaUnidade(),
+        X::IPIPara(), X::PISCofinsPara(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(), ImportacaoSQL::PesquisaUnidade(),
         ImportacaoSQL::PesquisaMaterial(false, false), ImportacaoSQL::PesquisaMaterial(true, false), ImportacaoSQL::PesquisaMaterialOrdens(1), ImportacaoSQL::PesquisaMaterialOrdens(3),
         ImportacaoSQL::PesquisaSituacaoIcms(), ImportacaoSQL::PesquisaSituacaoIpi(), ImportacaoSQL::PesquisaSituacaoPisCofins(), ImportacaoSQL::PesquisaFornecedorTitulo(),
         ImportacaoSQL::PesquisaCfopEscopo(true), ImportacaoSQL::PesquisaCfopEscopo(false), ImportacaoSQL::RegraCFOP(1), C::VerificaTransportadora(), C::ParametroCTe(),
         // The save's shared steps.
         X::ClienteEntidade(), X::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), X::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::InsereMatFornec(),
         ImportacaoSQL::BuscaConversao(), ImportacaoSQL::InsereConversao(), ImportacaoSQL::AtualizaConversao(), ImportacaoSQL::OrdensCompra(1), ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(),
-        ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), ImportacaoSQL::GravaXML(), ImportacaoSQL::RelacionarDocumentos(), ImportacaoSQL::NotaFiscalPorChave(),
+        ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), ImportacaoSQL::GravaXML(), ImportacaoSQL::NotaFiscalPorChave(),
         ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false), ImportacaoSQL::InsereDocReferenciado(), ImportacaoSQL::InsereParametroCTe()};
     for (int t = 0; t < 4; ++t) todas << ImportacaoSQL::BuscaDePara(t) << ImportacaoSQL::AlteraDePara(t) << ImportacaoSQL::InsereDePara(t);
     for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();

@@ -628,7 +628,7 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
         ImportacaoSQL::PesquisaCfopEscopo(true) + S::CheckCfop(), ImportacaoSQL::PesquisaCfopEscopo(false) + S::CheckCfop(),
         // Loading and mapping through the engine.
         ImportacaoSQL::Categoria(), X::Fornecedor(true), X::Fornecedor(false), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(),
-        ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(), X::Material(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(),
+        ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(), ImportacaoV2SQL::Material(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(),
         ImportacaoSQL::PesquisaUnidade(), ImportacaoSQL::PesquisaMaterial(false, false), ImportacaoSQL::PesquisaMaterial(true, false), ImportacaoSQL::PesquisaMaterial(false, true),
         ImportacaoSQL::PesquisaMaterialOrdens(1), ImportacaoSQL::PesquisaMaterialOrdens(3), ImportacaoSQL::PesquisaSituacaoIcms(), ImportacaoSQL::PesquisaSituacaoIpi(),
         ImportacaoSQL::PesquisaSituacaoPisCofins(), ImportacaoSQL::PesquisaFornecedorTitulo(), C::VerificaTransportadora(), C::ParametroCTe(),
@@ -639,7 +639,7 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
         X::ClienteEntidade(), X::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), X::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::AlteraMatFornec(),
         ImportacaoSQL::InsereMatFornec(), ImportacaoSQL::BuscaConversao(), ImportacaoSQL::InsereConversao(), ImportacaoSQL::AtualizaConversao(), ImportacaoSQL::InsereDistribuicaoCusto(), ImportacaoSQL::OrdensCompra(1),
         ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(), ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), X::QtdeCaixaTransferencia(),
-        ImportacaoSQL::GravaXML(), ImportacaoSQL::RelacionarDocumentos(), ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false),
+        ImportacaoSQL::GravaXML(), ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false),
         ImportacaoSQL::InsereDocReferenciado(), ImportacaoSQL::InsereParametroCTe()};
     for (int t = 0; t < 4; ++t) todas << ImportacaoSQL::BuscaDePara(t) << ImportacaoSQL::AlteraDePara(t) << ImportacaoSQL::InsereDePara(t);
     for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();

@@ -56,6 +56,9 @@ protected:
                  "VALUES (201, 'TRANSPORTES RODOFRIO LTDA', '66999222000102', 'SP', 201, 'J', 'A')",
                  "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, SITUACAO) VALUES (9301, 'FITA ADESIVA', 'FITA ADESIVA', 'D')",
                  "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, SITUACAO) VALUES (9302, 'LUVA NITRILICA', 'LUVA NITRILICA', 'D')",
+                 // The tape is of a material group; the glove of none.
+                 "UPDATE NORVA_MAT.MATERIAL SET CODIGO_FAMILIA = 8, CODIGO_GRUPO = 1 WHERE CODIGO_MATERIAL = 9301",
+                 "INSERT INTO NORVA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (8, 1, 'EMBALAGENS')",
                  // Accounts: 3101 of the company, 3102 of company 2 whose branch list holds the company, 3103 of company 3.
                  "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE CONSUMO')",
                  "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (2, 2, 3102, 'MANUTENCAO')",
@@ -361,6 +364,8 @@ TEST_F(ImportacaoV2Ordens, PesquisaDeOrdensDaFamiliaDoFornecedor)
     Ordem(18, "OC-18", 504, 10, 0, 0, "UPDATE NORVA_MAT.ORDEM_COMPRA SET ENVIADA = 0 WHERE NUMERO_ORDEM_COMPRA = 18");
     Ordem(19, "OC-19", 504, 10, 0, 0, "UPDATE NORVA_MAT.ITEM_COMPRA SET APROVADO = 0 WHERE ID_ITEM_COMPRA = 19");
     Ordem(20, "OC-20", 504, 10, 0, 0, "UPDATE NORVA_MAT.ORDEM_COMPRA SET CODIGO_EMPRESA = 2 WHERE NUMERO_ORDEM_COMPRA = 20");
+    // Its only item's material has no material group.
+    Ordem(21, "OC-21", 504, 10, 0, 0, "UPDATE NORVA_MAT.ITEM_COMPRA SET CODIGO_MATERIAL = 9302 WHERE ID_ITEM_COMPRA = 21");
     QStringList listadas;
     QString pendente, atraso, linha, valor, valorIndice, indice;
     auto escolhe = [&](const char* documento) {

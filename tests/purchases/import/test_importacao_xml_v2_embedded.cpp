@@ -10,6 +10,7 @@
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -393,6 +394,10 @@ TEST_F(ItensV2Demo, MaterialUnidadesEQuantidades)
     EXPECT_DOUBLE_EQ(Numero("CodigoAlmoxarifado"), 1);
     EXPECT_EQ(Numero("AplicacaoDireta"), 0);
     EXPECT_EQ(i->RxMemoryData.State(), dsBrowse);
+    // The conversion unit in another letter case is not the document's: the main unit.
+    Linha({"1004", "5102", "gl", 2, 200});
+    Escreve("ProdutoPara", QStringLiteral("9102"));
+    EXPECT_EQ(Campo("UnidadeMaterial"), QStringLiteral("LT")) << "\"gl\" is not the table's \"GL\"";
     // Another unit: the material's main unit, the factor as it was.
     Linha({"1001", "5102", "PC", 4, 50});
     Escreve("ProdutoPara", QStringLiteral("9101"));
@@ -530,7 +535,7 @@ TEST_F(ItensV2Demo, InstrucoesPreparamNaBase)
                                S::PesquisaObjetoCusto(false), S::PesquisaObjetoCusto(true), ImportacaoSQL::CheckIcms(), ImportacaoSQL::CheckIpi(), ImportacaoSQL::CheckPisCofins(),
                                S::TipoTributacaoIcms(), S::TipoTributacaoIpi(), S::TipoTributacaoPisCofins(), ImportacaoSQL::AlmoxarifadoOrdemDireta(false),
                                ImportacaoSQL::AlmoxarifadoOrdemDireta(true), ImportacaoSQL::AlmoxarifadoOrdemSolicitacao(), ImportacaoSQL::AlmoxarifadoMaterial(false),
-                               ImportacaoSQL::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(), ImportacaoSQL::FatorConversao(),
+                               ImportacaoSQL::AlmoxarifadoMaterial(true), S::Material(), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(), ImportacaoSQL::FatorConversao(),
                                ImportacaoSQL::UnidadeMedida(), S::FatorConversaoCompra(), ImportacaoSQL::RegraCFOP(1) + S::CheckCfop(),
                                ImportacaoSQL::PesquisaCfopEscopo(true) + S::CheckCfop()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
@@ -788,8 +793,37 @@ TEST_F(ImportacaoV2Demo, DanfeQueFalhaChegaAoUsuario)
     ASSERT_TRUE(F_Dados_XML_Novo.get());
     auto& i = AbreV2();
     // The manager is gone by the time the user asks for the DANFE.
-    F_Dados_XML_Novo->ServerURL = QStringLiteral("http://127.0.0.1:1");
+    f->ServerURL = QStringLiteral("http://127.0.0.1:1");
     EXPECT_THROW(i.btnPreview->Click(), std::exception);
+}
+
+// The DANFE goes through the purchase-invoice browser's client, connected to the company's
+// manager with its login, even when the fetch form speaks to another address.
+TEST_F(ImportacaoV2Demo, DanfePeloClienteDoNavegador)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    ServeDanfe(manager);
+    Manager(QString::number(manager.Port()));
+    f->Show();
+    modal.On(QStringLiteral("TF_Dados_XML_Novo"), [](TForm&) { return mrCancel; });
+    f->btnImportaXML->Click();
+    ASSERT_TRUE(F_Dados_XML_Novo.get());
+    F_Dados_XML_Novo->ServerURL = QStringLiteral("http://127.0.0.1:1");
+    auto shell = std::make_shared<ShellGravado>();
+    SetShellRunner(shell);
+    auto& i = AbreV2();
+    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    QFile::remove(arquivo);
+    i.btnPreview->Click();
+    SetShellRunner(nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConfereDanfeBaixada(manager, arquivo));
+    EXPECT_EQ(manager.Requests[0].Header("authorization"), QByteArray("Basic ") + QByteArray("importador:s3nha").toBase64());
+    EXPECT_EQ(manager.Requests[0].Header("cnpj"), f->Q_ParametrosEDoc.FieldByName(QStringLiteral("CNPJ")).AsString().toUtf8());
+    EXPECT_EQ(manager.Requests[0].Header("grupo"), QByteArray("COMPRAS"));
+    EXPECT_FALSE(manager.Requests[1].Has("authorization")) << "the PDF's own address goes without the login";
+    EXPECT_TRUE(f->ServerURL.endsWith(QString::number(manager.Port())));
+    QFile::remove(arquivo);
 }
 
 // ---- the save's routines ---------------------------------------------------------------------------
@@ -834,11 +868,16 @@ TEST_F(ItensV2Demo, DocumentosReferenciadosDaNota)
     doc("", "1", "123", "10/12/2026");
     const double nota = demo.Valores(QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
     const QString onde = QStringLiteral(" FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0);
+    // The category the mapping confirmed decides, not the one typed after it.
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
-    i->SetSeqCategoriaEntrada(Variant(73.0));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    ReabreConsulta(i->q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(73.0)}});
+    i->SetSeqCategoriaEntrada(Variant(71.0));
     i->GravaDocumentosReferenciados(nota);
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*)") + onde), QStringLiteral("0")) << "a category that relates no documents";
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73"));
+    ReabreConsulta(i->q_CategoriaEntrada, {{"sequencial_categoria_entrada", Variant(73.0)}});
     EXPECT_EQ(i->GravaDocumentosReferenciadosDaNota(nota), QStringLiteral("NS"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO || '|' || MODELO || '|' || COALESCE(NOTA_SAIDA_RELACIONADA, '') || '|' || COALESCE(NUMERO_DOCUMENTO, '')")
                            + onde + QStringLiteral(" ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS")),
