@@ -192,6 +192,7 @@ TPoliticaImportacaoDePara PoliticaImportacaoV1()
     p.Caption = QStringLiteral("Importação de XML");
     p.NumeroNaFalha = false;
     p.GravacaoPrimeiroFormulario = true;
+    p.Icms40PeloVICMS = true;
     // The titles must equal the items exactly.
     p.ComparaAoCentavo = true;
     return p;
@@ -335,16 +336,18 @@ void TF_Importacao_DE_PARA::MostraRegrasImpostoItem()
                                                         NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
 }
 
-void TF_Importacao_DE_PARA::AbreDanfe()
+void TF_Importacao_DE_PARA::AbreDanfe(TF_Dados_XML_Novo* busca)
 {
-    // The manager is the purchase-invoice browser's, through its client; without the browser,
-    // the one the XML-source form speaks to.
+    // The manager is the given fetch screen's; else the purchase-invoice browser's, through its
+    // client; without the browser, the one the XML-source form speaks to.
     TIdHTTP* cliente = nullptr;
     QString servidor;
-    if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) cliente = &browser->ClienteManager(servidor);
-    else if (F_Dados_XML_Novo && !F_Dados_XML_Novo->ServerURL.isEmpty()) {
-        cliente = &F_Dados_XML_Novo->IdHTTP1;
-        servidor = F_Dados_XML_Novo->ServerURL;
+    TF_Dados_XML_Novo* fonte = busca ? busca : static_cast<TF_Dados_XML_Novo*>(F_Dados_XML_Novo);
+    ContextoNotaEntradaNavegador* browser = busca ? nullptr : ContextoNavegadorEntrada();
+    if (browser) cliente = &browser->ClienteManager(servidor);
+    else if (fonte && !fonte->ServerURL.isEmpty()) {
+        cliente = &fonte->IdHTTP1;
+        servidor = fonte->ServerURL;
     }
     if (!cliente) return;
     // The key came in the supplier's document: only 44 digits name the file.
@@ -376,7 +379,7 @@ const TGrupoIcms kGruposIcmsNFe[] = {
     {"ICMS10", false, {"pICMS", "vBC", "vICMS", "pICMSST", "vBCST", "vICMSST"}, false, true},
     {"ICMS20", false, {"pICMS", "vBC", "vICMS", "", "", ""}, true, false},
     {"ICMS30", false, {"", "", "", "pICMSST", "vBCST", "vICMSST"}, false, false},
-    {"ICMS40", false, {"", "", "vICMSDeson", "", "", ""}, false, false},
+    {"ICMS40", false, {"", "", "vICMSDeson", "", "", ""}, false, false},  // the older layout's vICMS: see below
     {"ICMS51", false, {"pICMS", "vBC", "vICMS", "", "", ""}, false, false},
     {"ICMS60", false, {"", "", "", "", "", ""}, false, false},
     {"ICMS70", false, {"pICMS", "vBC", "vICMS", "pICMSST", "vBCST", "vICMSST"}, true, true},
@@ -408,8 +411,43 @@ void TF_Importacao_DE_PARA::retornaImpostoICMSNFe(const IXMLNodePtr& icms, QStri
         QString* saidas[6] = {&aliquota, &base, &valor, &aliquotaST, &baseST, &valorST};
         for (int c = 0; c < 6; ++c)
             if (*g.campos[c]) *saidas[c] = TextoGrupo(no, g.campos[c]);
+        // Layout 2.00 writes the relieved ICMS of group ICMS40 as its vICMS.
+        if (Politica.Icms40PeloVICMS && QLatin1String(g.grupo) == QLatin1String("ICMS40")) valor = TextoGrupo(no, "vICMS");
         if (g.reducao) aliquotaReducao = TextoGrupo(no, "pRedBC");
         if (g.reducaoST) aliquotaReducaoST = TextoGrupo(no, "pRedBCST");
+        return;
+    }
+}
+
+// ---- the tax group of a CT-e -----------------------------------------------------------------
+
+void TF_Importacao_DE_PARA::LeIcmsCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valorST,
+                                                         QString& valor, QString& baseST, QString& base, QString& aliquotaST)
+{
+    for (QString* s : {&aliquota, &cst, &valorST, &valor, &baseST, &base, &aliquotaST}) s->clear();
+    if (!icms) return;
+    struct Grupo {
+        const char* nome;
+        const char* campos[6];  // rate, base, value, ST rate, ST base, ST value
+    };
+    // The layout's other groups (ICMSOutraUF, ICMSSN) are not read.
+    static const Grupo kGrupos[] = {{"ICMS00", {"pICMS", "vBC", "vICMS", "", "", ""}},
+                                    {"ICMS20", {"pICMS", "vBC", "vICMS", "", "", ""}},
+                                    {"ICMS45", {"", "", "", "", "", ""}},
+                                    {"ICMS60", {"", "", "", "", "", ""}},
+                                    {"ICMS90", {"pICMS", "vBC", "vICMS", "pRedBC", "vBC", "vCred"}}};
+    for (const Grupo& g : kGrupos) {
+        const IXMLNodePtr no = FilhoDocumento(icms, g.nome);
+        const QString codigo = TextoFilhoDocumento(no, "CST");
+        if (codigo.isEmpty()) continue;
+        cst = codigo;
+        if (QLatin1String(g.nome) == QLatin1String("ICMS45")) {
+            aliquota = base = valor = QStringLiteral("0");
+            return;
+        }
+        QString* saidas[6] = {&aliquota, &base, &valor, &aliquotaST, &baseST, &valorST};
+        for (int c = 0; c < 6; ++c)
+            if (*g.campos[c]) *saidas[c] = TextoFilhoDocumento(no, g.campos[c]);
         return;
     }
 }

@@ -116,6 +116,8 @@ inline QString& TipoDocumento = TipoDocumentoXML;
 using TVinculosPesquisa = std::vector<std::pair<QString, Variant>>;
 
 // How one twin form differs where the engine meets it.
+class TF_Dados_XML_Novo;
+
 struct TPoliticaImportacaoDePara {
     QString Caption;
     // The save's handler wraps every failure after the transaction opened with this
@@ -142,6 +144,8 @@ struct TPoliticaImportacaoDePara {
     // The unit costs' walk first brings the purchase-invoice screen back to the session's
     // company (the second form's).
     bool CustoReabreEmpresas = false;
+    // The NF-e's ICMS40 gives its relieved ICMS as vICMS (layout 2.00), not vICMSDeson.
+    bool Icms40PeloVICMS = false;
 };
 
 // How a refusal of an import shows: an information box with its title, or, given a kind, a
@@ -193,6 +197,8 @@ QString DataDocumento(const QString& texto);
 // The DE code of an IPI situation: its "." characters removed and zeros on the left to
 // three characters ("52" gives "052", "" gives "000").
 QString CodigoIpiDe(const QString& cst);
+// A supplier's code as its "DE" column shows it: every "-1" removed.
+inline QString CodigoMostrado(QString codigo) { return codigo.remove(QStringLiteral("-1")); }
 
 // One column of an import form's item grid: its band, field, caption and whether the user
 // edits it.
@@ -333,6 +339,9 @@ public:
     void retornaImpostoIPI(const IXMLNodePtr& ipi, QString& aliquota, QString& cst, QString& valor, QString& base);
     void retornaImpostoPIS(const IXMLNodePtr& pis, QString& aliquota, QString& cst, QString& valor, QString& base);
     void retornaImpostoCOFINS(const IXMLNodePtr& cofins, QString& aliquota, QString& cst, QString& valor, QString& base);
+    // The CT-e's ICMS group (`imp/ICMS`): the first group with a code; every output cleared first.
+    void LeIcmsCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valorST, QString& valor, QString& baseST,
+                   QString& base, QString& aliquotaST);
     // The ICMS and IPI rates, bases and values last read from the document onto the current
     // line of RxMemoryData; one the document leaves out keeps the line's value.
     void EscreveValoresIcmsIpiDocumento();
@@ -567,6 +576,8 @@ public:
     // The category learns the current item's material and taxes from the item insert just run
     // (`insercao`), when it does not know the item's description yet; whether a row was written.
     bool GravaParametroCteDoItem(TQuery& insercao);
+    // The row of that learning, for the current item's description, whatever the table holds.
+    void InsereParametroCteDoItem(TQuery& insercao);
     // After each CT-e item insert of the save (GravaItensNota, with RxMemoryData on the item's
     // line): the category learns how the line was mapped. Each form keeps its own run-wide mark;
     // by default the category learns from Q_InsereItemNota.
@@ -641,9 +652,11 @@ public:
     bool DecideImpostoEntradaAutomatico(const Variant& entrada);
     // The entry-tax rules of the current item in the rule viewer (nothing without a row).
     void MostraRegrasImpostoItem();
-    // The document's DANFE from the e-document manager the fetch form speaks to, into the
-    // temporary folder under the access key, opened; a failure reaches the user as its error.
-    void AbreDanfe();
+    // The document's DANFE from the e-document manager, through the client of `busca` (the
+    // first form's fetch screen), else of the purchase-invoice browser, else of the fetch form,
+    // into the temporary folder under the access key, opened; a failure reaches the user as its
+    // error.
+    void AbreDanfe(TF_Dados_XML_Novo* busca = nullptr);
 
     // ---- the cost distribution from the purchase orders ----
     // Q_RateioCusto: the shares of a material in the listed orders, one row per account and

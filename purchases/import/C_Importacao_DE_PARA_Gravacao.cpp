@@ -253,6 +253,14 @@ bool TF_Importacao_DE_PARA::GravaParametroCteDoItem(TQuery& insercao)
         q.Open();
         if (!q.IsEmpty()) return false;
     }
+    InsereParametroCteDoItem(insercao);
+    return true;
+}
+
+void TF_Importacao_DE_PARA::InsereParametroCteDoItem(TQuery& insercao)
+{
+    const QString descricao = TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper();
+    const Variant cat(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
     auto v = [&insercao](const char* nome) {
         const TParam* p = insercao.FindParam(QString::fromLatin1(nome));
         return p ? p->Value() : Variant();
@@ -270,5 +278,4 @@ bool TF_Importacao_DE_PARA::GravaParametroCteDoItem(TQuery& insercao)
                     {"CST_PIS_COFINS", v("SITUACAO_TRIBUTARIA_PIS")},
                     {"ALIQUOTA_PIS", v("ALIQUOTA_PIS")},
                     {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")}});
-    return true;
 }

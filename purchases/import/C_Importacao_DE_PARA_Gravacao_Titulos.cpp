@@ -202,24 +202,25 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
         ParametroLista(lista, "codigo_empresa", EmpresaAtual());
         lista.Open();
     }
-    // The item window reads the invoice's header from the browser's current row: that row
-    // must be the new invoice, which the list opened before the save does not hold.
+    // The item window reads the invoice's header from the browser's current row: that row must
+    // be the new invoice, which the list opened before the save does not hold. The list is
+    // opened on it as the refresh after the save opens it; an invoice the user's list cannot
+    // show is not costed here (on another invoice's header), and closing it costs it.
     TQuery& notas = browser->Q_Nota_Entrada;
     if (!notas.Active() || !notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(SQ_NotaEntrada), {})) {
         notas.Close();
+        // Every company, no date range, every situation, the one invoice; the list's other
+        // parameters are bound for its statement and filter nothing here.
         ParametroLista(notas, "codigo_empresa", Variant(0.0));
+        ParametroLista(notas, "SEQUENCIAL_NOTA_ENTRADA", Variant(SQ_NotaEntrada));
         ParametroLista(notas, "eliminar_filtro_data", Variant(1));
         for (const char* s : {"aberta", "divergente", "fechada", "advertencia", "cancelada", "denegada", "ag_analise", "analisado"})
             ParametroLista(notas, s, Variant(QStringLiteral("S")));
-        ParametroLista(notas, "sequencial_nota_entrada", Variant(SQ_NotaEntrada));
         ParametroLista(notas, "chave", Variant(SQ_NotaEntrada));
-        // Bound even though the filter is off: a browser that never showed has none yet.
         ParametroLista(notas, "data_inicial", Variant(Date()));
         ParametroLista(notas, "data_final", Variant(Date()));
         notas.Open();
-        if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(SQ_NotaEntrada), {}))
-            throw Exception(QStringLiteral("A nota de entrada (sequencial ") + QString::number(SQ_NotaEntrada, 'f', 0)
-                            + QStringLiteral(") não está na lista de notas de entrada."));
+        if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(SQ_NotaEntrada), {})) return;
     }
     // 2. The detail window's items of the new invoice.
     TQuery& itens = detalhe->Q_Item_Entrada;

@@ -14,6 +14,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QDate>
@@ -41,10 +42,17 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent* o
         .BIND_MEMBER(tabItensNota)
         .BIND_MEMBER(tabItensCompra)
         .BIND_MEMBER(grdItensCompra)
-        .BIND_MEMBER(grdItensCompraDBTableView1);
+        .BIND_MEMBER(grdItensCompraDBTableView1)
+        .BIND_MEMBER(PopupMenuTitulos)
+        .BIND_MEMBER(AdicionaTitulo1)
+        .BIND_MEMBER(ModificaTitulo1)
+        .BIND_MEMBER(ExcluiTitulo1);
     ApresentaImportacao(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos"), false);
     ConfiguraGrade();
     LigaEventosTitulos();
+    // The titles' menu runs the buttons' commands.
+    AdicionaTitulo1->OnClick = [this](TObject*) { sbInserirTitulo->Click(); };
+    ExcluiTitulo1->OnClick = [this](TObject*) { sbExcluirTitulo->Click(); };
     edt_CategoriaEntrada->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edt_CategoriaEntradaKeyDown(s, k, sh); };
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     B_OrdemCompra->OnClick = [this](TObject* s) { B_OrdemCompraClick(s); };
@@ -109,7 +117,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
     Q_NatOperacao.SQL.Text(ImportacaoXmlSQL::NatOperacao());
     Q_STIcmsPara.SQL.Text(ImportacaoXmlSQL::STIcmsPara());
     Q_IPIPara.SQL.Text(ImportacaoXmlSQL::IPIPara());
-    Q_PISCofinsPara.SQL.Text(ImportacaoXmlSQL::PISCofinsPara());
+    Q_PISCofinsPara.SQL.Text(ImportacaoV2SQL::PISCofinsPara());
     Q_BuscaParametroImport.SQL.Text(ImportacaoV1SQL::BuscaParametroImport());
     Q_parametros_cte.SQL.Text(ImportacaoCTeSQL::ParametroCTe());
 }
@@ -154,7 +162,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*)
 {
     // The key the fetch screen shows names the DANFE.
     if (DadosXML) nChaveAcesso = DadosXML->edt_ChaveAcesso->Caption().trimmed();
-    AbreDanfe();
+    // Through the fetch screen's client, whether or not a browser is open.
+    AbreDanfe(DadosXML);
 }
 
 QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const { return LinhasOrdens(Memo_OrdemCompra); }

@@ -197,6 +197,7 @@ inherited F_Nota_Entrada_DE_PARA_Produtos: TF_Nota_Entrada_DE_PARA_Produtos
       Caption = 'Títulos a Pagar'
       object cxGrid2: TcxGrid
         Align = alClient
+        PopupMenu = PopupMenuTitulos
         object cxGrid2DBTableView1: TcxGridDBTableView
           DataController.DataSource = DS_RxMTitulos
           OptionsView.GroupByBox = False
@@ -294,6 +295,20 @@ inherited F_Nota_Entrada_DE_PARA_Produtos: TF_Nota_Entrada_DE_PARA_Produtos
           GridView = cxGrid3DBTableView1
         end
       end
+    end
+  end
+  object PopupMenuTitulos: TPopupMenu
+    object AdicionaTitulo1: TMenuItem
+      Caption = '&Adiciona'
+      ShortCut = 45
+    end
+    object ModificaTitulo1: TMenuItem
+      Caption = '&Modifica'
+      Visible = False
+    end
+    object ExcluiTitulo1: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
     end
   end
 end

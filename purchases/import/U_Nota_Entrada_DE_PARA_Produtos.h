@@ -98,6 +98,10 @@ public:
     TPageControl* pgcItens = nullptr;
     TTabSheet* tabItensNota = nullptr;
     TTabSheet* tabItensCompra = nullptr;
+    TPopupMenu* PopupMenuTitulos = nullptr;  // "&Adiciona" (Insert), "&Exclui" (Ctrl+Delete) on the titles grid
+    TMenuItem* AdicionaTitulo1 = nullptr;
+    TMenuItem* ModificaTitulo1 = nullptr;
+    TMenuItem* ExcluiTitulo1 = nullptr;
     TcxGrid* grdItensCompra = nullptr;
     TcxGridDBTableView* grdItensCompraDBTableView1 = nullptr;
 

@@ -152,9 +152,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosNota(double nota)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte()
 {
-    // At most one row per load of the module, with the first form's own mark.
+    // At most one row per load of the module, with the first form's own mark. The look-up keeps
+    // the key the mapping gave it (the last line it found no parameter for; none when every line
+    // had one), whichever item is being written.
     if (ParametroCteGravadoPrimeiroFormulario) return;
-    if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravadoPrimeiroFormulario = true;
+    if (Q_parametros_cte.Active() && !Q_parametros_cte.IsEmpty()) return;
+    Q_parametros_cte.Close();
+    Q_parametros_cte.Open();
+    if (!Q_parametros_cte.IsEmpty()) return;
+    InsereParametroCteDoItem(Q_InsereItemNota);
+    ParametroCteGravadoPrimeiroFormulario = true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosReferenciados(double sequencialNotaEntrada)

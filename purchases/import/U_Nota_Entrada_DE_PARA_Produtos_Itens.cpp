@@ -32,6 +32,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosItens()
         if (codigo.isEmpty()) return;
         if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
         RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsString(codigo);
+        // The warehouse stays in the edited row, for the user to go on with it.
+        if (indice == 5) return;
         if (RxMemoryData.State() == dsEdit || RxMemoryData.State() == dsInsert) RxMemoryData.Post();
     };
     botao("ProdutoPara", [escolhe](TObject*, int) { escolhe(0, "ProdutoPara"); });
@@ -128,6 +130,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
     // 4. The warehouse by the listed orders, for the fetch screen's company.
     verificaOrdemCompraDireta();
     auto q = AbreAlmoxarifadoItem(produto, false);
+    if (q->IsEmpty() && OrdensListadas().isEmpty()) {
+        // No warehouse of the material for the company: the company's lowest with its stock,
+        // else the material's own.
+        const Variant empresa(CodigoEmpresa);
+        q = Consulta(ImportacaoV2SQL::AlmoxarifadoEstoque(),
+                     {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPRESA2", empresa}, {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
+    }
     q->First();
     RxMemoryData.FieldByName(QStringLiteral("CodigoAlmoxarifado")).AsFloat(q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("CODIGO_ALMOXARIFADO")));
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta"))
@@ -169,7 +178,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject*)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender)
 {
-    PesquisaCategoriaImportacao(*this, Sender);
+    // The second form's look-up: its default operator, no ordering of its own.
+    if (Sender != b_Pesquisa) return;
+    const QString escolhida = AbrePesquisa(ImportacaoSQL::PesquisaCategoria());
+    if (escolhida.isEmpty()) return;
+    edt_CategoriaEntrada->Caption(escolhida);
+    edt_CategoriaEntradaExit(b_Pesquisa);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*)
@@ -257,34 +271,13 @@ QString ParaDaCategoria(TQuery& q, const char* de, const QString& valorDe, const
 {
     q.Close();
     q.ParamByName(QString::fromLatin1(de)).AsString(valorDe);
-    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(categoria);
+    for (const char* nome : {"SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_CATEGORIA_ENTRADA"})
+        if (q.Params.FindParam(QString::fromLatin1(nome))) q.ParamByName(QString::fromLatin1(nome)).Value(categoria);
     if (q.Params.FindParam(QStringLiteral("CODIGO_EMPRESA"))) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
     q.Open();
     return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna));
 }
 
-// The CT-e's one ICMS group: the first present is read.
-void LeIcmsCTe104(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valor, QString& base, QString& reducao)
-{
-    LimpaTextos({&aliquota, &cst, &valor, &base, &reducao});
-    if (!icms) return;
-    for (const char* g : {"ICMS00", "ICMS20", "ICMS45", "ICMS60", "ICMS90", "ICMSOutraUF", "ICMSSN"}) {
-        const IXMLNodePtr n = FilhoDocumento(icms, g);
-        if (!n) continue;
-        cst = TextoFilhoDocumento(n, "CST");
-        aliquota = TextoFilhoDocumento(n, "pICMS");
-        valor = TextoFilhoDocumento(n, "vICMS");
-        base = TextoFilhoDocumento(n, "vBC");
-        reducao = TextoFilhoDocumento(n, "pRedBC");
-        if (QLatin1String(g) == QLatin1String("ICMSOutraUF")) {
-            aliquota = TextoFilhoDocumento(n, "pICMSOutraUF");
-            valor = TextoFilhoDocumento(n, "vICMSOutraUF");
-            base = TextoFilhoDocumento(n, "vBCOutraUF");
-            reducao = TextoFilhoDocumento(n, "pRedBCOutraUF");
-        }
-        return;
-    }
-}
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const QString& valorTexto, const IXMLNodePtr& imp, const QString& cfopDe)
@@ -302,14 +295,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
     Q_BuscaParametroImport.ParamByName(QStringLiteral("P_SEQUENCIAL_CATEGORIA")).Value(cat);
     Q_BuscaParametroImport.ParamByName(QStringLiteral("P_MATERIAL")).AsString(descricao);
     Q_BuscaParametroImport.Open();
-    QString reducao;
     auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
         return ParaDaCategoria(q, de, valorDe, coluna, cat, CodigoEmpresa);
     };
+    const IXMLNodePtr icms = FilhoDocumento(imp, "ICMS");
     if (!Q_BuscaParametroImport.IsEmpty()) {
+        // The parameter's material and taxes; the document's ICMS bases and values stay off the row.
         TQuery& p = Q_BuscaParametroImport;
         campo("UnidadeMedida").AsString(TextoCampo(p, QStringLiteral("UNIDADE_MEDIDA")));
         campo("ProdutoPara").AsString(TextoCampo(p, QStringLiteral("CODIGO_MATERIAL")));
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
         campo("DescricaoProdutoPara").AsString(TextoCampo(p, QStringLiteral("MATERIAL_DESCRICAO_DE")));
         campo("IcmsPara").AsString(TextoCampo(p, QStringLiteral("CST_ICMS")));
         campo("IpiPara").AsString(TextoCampo(p, QStringLiteral("CST_IPI")));
@@ -320,10 +315,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
         campo("AliquotaIcms").AsFloat(NumeroCampo(p, QStringLiteral("ALIQUOTA_ICMS")));
         campo("CfopDe").AsString(cfopDe);
         campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfopDe, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        LeIcmsCTe104(FilhoDocumento(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
-        campo("IcmsDe").AsString(CstICMS);
-        const QString icms = para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA");
-        if (!Q_STIcmsPara.IsEmpty()) campo("IcmsPara").AsString(icms);
+        LeIcmsCTe(icms, AliquotaICMS, CstICMS, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
+        campo("IcmsDe").AsString(CodigoMostrado(CstICMS));
+        const QString st = para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA");
+        if (!Q_STIcmsPara.IsEmpty()) campo("IcmsPara").AsString(st);
     } else {
         // The user maps the line; the save teaches the category its description. The
         // parameter query keeps the line's key for that.
@@ -332,20 +327,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
         Q_parametros_cte.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).AsString(descricao);
         for (const char* c : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(c).Clear();
         campo("CfopDe").AsString(cfopDe);
+        LeIcmsCTe(icms, AliquotaICMS, CstICMS, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
+        campo("IcmsDe").AsString(CodigoMostrado(CstICMS));
         campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfopDe, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        LeIcmsCTe104(FilhoDocumento(imp, "ICMS"), AliquotaICMS, CstICMS, ValorICMS, BaseICMS, reducao);
-        campo("IcmsDe").AsString(CstICMS);
         campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
-        // A CT-e carries no IPI: every such line is "053", not taxed.
+        // A CT-e carries no IPI: every such line is "053", shown and looked up so.
         AliquotaIPI = BaseIPI = ValorIPI = QStringLiteral("0");
         CstIPI = QStringLiteral("053");
-        campo("IpiDe").AsString(CstIPI);
-        campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
-        campo("AliquotaIcms").AsFloat(ValorDocumento(AliquotaICMS, 0));
+        campo("IpiDe").AsString(CodigoMostrado(CstIPI));
+        const QString ipi = para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA");
+        if (!Q_IPIPara.IsEmpty()) campo("IpiPara").AsString(ipi);
+        CstCOFINS.clear();
+        CstPIS.clear();
+        campo("CofinsDe").AsString(QString());
+        campo("CofinsPara").AsString(QString());
+        for (const char* c : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"}) campo(c).AsFloat(0);
+        EscreveValoresIcmsIpiDocumento();
+        for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(c).AsFloat(0);
+        campo("UnidadeMedida").Clear();
     }
-    campo("BaseCalculoIcms").AsFloat(ValorDocumento(BaseICMS, 0));
-    campo("ValorIcms").AsFloat(ValorDocumento(ValorICMS, 0));
-    campo("ReducaoIcms").AsFloat(ValorDocumento(reducao, 0));
     RxMemoryData.Post();
 }
 
@@ -353,15 +353,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
 {
     CodigoEmpresa = EmpresaDadosXml();
     const Variant cat(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0));
-    const bool confere = Confere;
-    // The mapped codes come from the company's own tables: they are not checked again.
-    Confere = false;
-    struct Volta {
-        bool& c;
-        bool v;
-        ~Volta() { c = v; }
-    } volta{Confere, confere};
-    RxMemoryData.EmptyTable();
+    // The field checks run on every code written: an unknown PARA code stops the mapping with its
+    // message. Rows are appended in the document's order: the loading sorted the table while it
+    // was empty, and that order is not kept for the rows added here.
+    RxMemoryData.SortOnFields(QString());
     auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
     auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
         return ParaDaCategoria(q, de, valorDe, coluna, cat, CodigoEmpresa);
@@ -379,7 +374,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
             LinhaCTe(TextoFilhoDocumento(c, "xNome"), TextoFilhoDocumento(c, "vComp"), imp, cfop);
         }
         if (!algum) LinhaCTe(QStringLiteral("FRETE"), TextoFilhoDocumento(vPrest, "vTPrest"), imp, cfop);
-        RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
         RxMemoryData.First();
         return;
     }
@@ -413,33 +407,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfop, "CODIGO_NATUREZA_OPERACAO_PARA"));
         LeIcmsItemNFe(FilhoDocumento(imposto, "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST, ValorICMS,
                       BaseICMSST, BaseICMS, AliquotaICMSST);
-        campo("IcmsDe").AsString(CstICMS);
+        campo("IcmsDe").AsString(CodigoMostrado(CstICMS));
         campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
         LeIpiItemNFe(FilhoDocumento(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
-        campo("IpiDe").AsString(CodigoIpiDe(CstIPI));
+        campo("IpiDe").AsString(CodigoMostrado(CstIPI));
         campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
         LeCofinsItemNFe(FilhoDocumento(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
-        campo("CofinsDe").AsString(CstCOFINS);
+        campo("CofinsDe").AsString(CodigoMostrado(CstCOFINS));
         campo("AliquotaCofins").AsFloat(ValorDocumento(AliquotaCOFINS, 0));
         campo("BaseCalculoCofins").AsFloat(ValorDocumento(BaseCOFINS, 0));
         campo("ValorCofins").AsFloat(ValorDocumento(ValorCOFINS, 0));
         LePisItemNFe(FilhoDocumento(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
-        campo("CofinsDe").AsString(CstPIS);
+        campo("CofinsDe").AsString(CodigoMostrado(CstPIS));
         campo("AliquotaPis").AsFloat(ValorDocumento(AliquotaPIS, 0));
         campo("BaseCalculoPIS").AsFloat(ValorDocumento(BasePIS, 0));
         campo("ValorPIS").AsFloat(ValorDocumento(ValorPIS, 0));
         campo("CofinsPara").AsString(para(Q_PISCofinsPara, "CODIGO_ST_PIS_COFINS_DE", CstCOFINS, "CODIGO_ST_PIS_COFINS_PARA"));
-        // 7. The ICMS and IPI values.
-        campo("AliquotaIcms").AsFloat(ValorDocumento(AliquotaICMS, 0));
-        campo("ReducaoIcms").AsFloat(ValorDocumento(AliquotaICMSReducao, 0));
-        campo("BaseCalculoIcms").AsFloat(ValorDocumento(BaseICMS, 0));
-        campo("ValorIcms").AsFloat(ValorDocumento(ValorICMS, 0));
-        campo("AliquotaIcmsST").AsFloat(ValorDocumento(AliquotaICMSST, 0));
-        campo("BaseCalculoIcmsST").AsFloat(ValorDocumento(BaseICMSST, 0));
-        campo("ValorIcmsST").AsFloat(ValorDocumento(ValorICMSST, 0));
-        campo("AliquotaIPI").AsFloat(ValorDocumento(AliquotaIPI, 0));
-        campo("BaseCalculoIPI").AsFloat(ValorDocumento(BaseIPI, 0));
-        campo("ValorIPI").AsFloat(ValorDocumento(ValorIPI, 0));
+        // 7. The ICMS and IPI rates, bases and values (no base reduction).
+        EscreveValoresIcmsIpiDocumento();
         // 8. Freight, discount and other expenses of the line.
         for (auto [elemento, nome] : {std::pair{"vFrete", "ValorFrete"}, std::pair{"vDesc", "DescontoItem"}, std::pair{"vOutro", "DespesasAcessorias"}}) {
             const QString v = TextoFilhoDocumento(prod, elemento);
@@ -448,6 +433,5 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
         RxMemoryData.Post();
     }
-    RxMemoryData.SortOnFields(QStringLiteral("ProdutoPara"));
     RxMemoryData.First();
 }

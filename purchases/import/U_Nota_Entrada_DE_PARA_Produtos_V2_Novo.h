@@ -190,9 +190,6 @@ public:
     void edt_CategoriaEntradaExit(TObject* Sender);
     // The item rows of the bound document, mapped to the company's codes by the category.
     void buscaDeParaCategoria();
-    // The CT-e's ICMS group (`imp/ICMS`): the first group with a code; every output cleared first.
-    void LeIcmsCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valorST, QString& valor, QString& baseST,
-                   QString& base, QString& aliquotaST);
     void LigaEventosCategoria();
 
     // ---- the save's routines (the engine's bodies) ----

@@ -24,7 +24,6 @@ namespace {
 QString ValorPara(const TQuery& q, const char* coluna) { return q.IsEmpty() ? QString() : TextoCampo(q, QString::fromLatin1(coluna)); }
 
 // The code a "DE" column shows: the code as read without its "-1".
-QString CodigoMostrado(QString codigo) { return codigo.remove(QStringLiteral("-1")); }
 
 bool RegraEncontrada(const TRetornaRegra& r) { return !r.empty() && r[0].ToDouble() > 0; }
 
@@ -94,8 +93,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DevolucaoCategoria() const
 }
 
 namespace {
-// A rule that could not be read stops the mapping: its text in an error box, the window
-// closed; a refusal of a field rule (a silent abort) passes unchanged.
+// A rule that could not be read: its text in an error box, the window closed, and the mapping
+// goes on; a refusal of a field rule (a silent abort) passes unchanged.
 const QString kErroICMS = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r");
 const QString kErroIPI = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de IPI: \r");
 const QString kErroPISCOFINS = QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de PISCOFINS: \r");
@@ -110,9 +109,9 @@ void PassoDaRegra(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& form, const QString&
     } catch (const Exception& e) {
         const QString texto = inicio + e.Message();
         if (ImportacaoAutomatica) throw Exception(texto);
+        // The window closes and the mapping goes on with its next step.
         MessageDlg(texto, mtError, mbOK);
         form.Close();
-        Abort();
     }
 }
 
@@ -200,39 +199,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPISCOFINS()
         TaxaDaRegra(RxMemoryData, "AliquotaPis", r.size() > 9 ? r[9] : Variant());
         TaxaDaRegra(RxMemoryData, "AliquotaCofins", r.size() > 10 ? r[10] : Variant());
     });
-}
-
-// ---- the tax group of a CT-e -----------------------------------------------------------------
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeIcmsCTe(const IXMLNodePtr& icms, QString& aliquota, QString& cst, QString& valorST,
-                                                         QString& valor, QString& baseST, QString& base, QString& aliquotaST)
-{
-    for (QString* s : {&aliquota, &cst, &valorST, &valor, &baseST, &base, &aliquotaST}) s->clear();
-    if (!icms) return;
-    struct Grupo {
-        const char* nome;
-        const char* campos[6];  // rate, base, value, ST rate, ST base, ST value
-    };
-    // The layout's other groups (ICMSOutraUF, ICMSSN) are not read.
-    static const Grupo kGrupos[] = {{"ICMS00", {"pICMS", "vBC", "vICMS", "", "", ""}},
-                                    {"ICMS20", {"pICMS", "vBC", "vICMS", "", "", ""}},
-                                    {"ICMS45", {"", "", "", "", "", ""}},
-                                    {"ICMS60", {"", "", "", "", "", ""}},
-                                    {"ICMS90", {"pICMS", "vBC", "vICMS", "pRedBC", "vBC", "vCred"}}};
-    for (const Grupo& g : kGrupos) {
-        const IXMLNodePtr no = FilhoDocumento(icms, g.nome);
-        const QString codigo = TextoFilhoDocumento(no, "CST");
-        if (codigo.isEmpty()) continue;
-        cst = codigo;
-        if (QLatin1String(g.nome) == QLatin1String("ICMS45")) {
-            aliquota = base = valor = QStringLiteral("0");
-            return;
-        }
-        QString* saidas[6] = {&aliquota, &base, &valor, &aliquotaST, &baseST, &valorST};
-        for (int c = 0; c < 6; ++c)
-            if (*g.campos[c]) *saidas[c] = TextoFilhoDocumento(no, g.campos[c]);
-        return;
-    }
 }
 
 // ---- the mapping -------------------------------------------------------------------------------

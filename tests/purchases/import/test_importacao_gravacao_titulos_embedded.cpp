@@ -355,13 +355,10 @@ TEST_F(ImportacaoCustoMedio, SoComCustoMedioEPelaNotaNova)
     EXPECT_EQ(NumeroCampo(f->Q_Nota_Entrada, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), kNota) << "the item read its own invoice's header";
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia, 0);
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo->MainTable, &f->Q_Nota_Entrada);
-    // An invoice nobody can list is named, not costed on another invoice's header.
-    try {
-        i->atualizaDadosCustoMedioUnitario(424242);
-        ADD_FAILURE() << "an invoice outside the list was walked";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("A nota de entrada (sequencial 424242) não está na lista de notas de entrada."));
-    }
+    // An invoice the list cannot show is not costed on another invoice's header, and the save
+    // goes on: closing the invoice costs it.
+    EXPECT_NO_THROW(i->atualizaDadosCustoMedioUnitario(424242));
+    EXPECT_EQ(Custo(), QStringLiteral("100"));
 }
 
 // The first form costs the items by the item window's cost routine; without the windows the save

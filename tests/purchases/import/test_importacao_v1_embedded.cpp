@@ -95,7 +95,7 @@ TEST_F(ImportacaoV1Demo, BuscaAbreNFe200NoPrimeiroFormulario)
         EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")), QStringLiteral("9101"));
         EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopDe")), QStringLiteral("5102"));
         EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopPara")), QStringLiteral("1102"));
-        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IpiDe")), QStringLiteral("053"));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IpiDe")), QStringLiteral("53")) << "shown as the document writes it; looked up as 053";
         EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("ValorIcms")), 22.5);
         // A nature for another state is refused, the row keeps its CFOP.
         i.RxMemoryData.Edit();

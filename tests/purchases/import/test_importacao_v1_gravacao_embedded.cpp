@@ -14,8 +14,12 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/CxGrid.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ShellGravado.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <functional>
@@ -692,6 +696,179 @@ TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
 
 // Every statement of the first form's load, mapping and "&Grava" prepares on the stand-in: the
 // form's own, the shared steps' and the texts its queries hold once a CT-e 1.04 was written.
+namespace {
+// The item table's rows as "field|field|..." per row, in the table's order.
+QStringList LinhasItens(TRxMemoryData& t, std::initializer_list<const char*> campos)
+{
+    QStringList linhas;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList l;
+        for (const char* c : campos) {
+            const TField& f = t.FieldByName(QString::fromLatin1(c));
+            l << (f.IsNull() ? QStringLiteral("-") : f.AsString());
+        }
+        linhas << l.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+std::string Linhas(const QStringList& l)
+{
+    return l.join(QStringLiteral("; ")).toStdString();
+}
+} // namespace
+
+// The first form's mapping of an NF-e 2.00: the DE columns show the codes as read (IPI unpadded),
+// the base reduction is not taken, ICMS40's relieved ICMS is its vICMS, and the PARA codes are
+// checked as they are written: a CFOP the company refuses stops the mapping.
+TEST_F(GravacaoV1Demo, MapeamentoDaNFeNoPrimeiroFormulario)
+{
+    QString nfe = FixtureImportacao("nfeProc_v200_importacao.xml");
+    // Item 1 reduced by 10 %, item 2 relieved (ICMS40 with its vICMS), item 3 with IPI 50.
+    nfe.replace(QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>125.00</vBC>"),
+                QStringLiteral("<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>10.00</pRedBC><vBC>125.00</vBC>"));
+    nfe.replace(QStringLiteral("<vICMS>22.50</vICMS></ICMS00>"), QStringLiteral("<vICMS>22.50</vICMS></ICMS20>"));
+    nfe.replace(QStringLiteral("<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>300.00</vBC><pICMS>18.0000</pICMS><vICMS>54.00</vICMS></ICMS00>"),
+                QStringLiteral("<ICMS40><orig>0</orig><CST>40</CST><vICMS>7.00</vICMS><motDesICMS>9</motDesICMS></ICMS40>"));
+    nfe.replace(QStringLiteral("<IPINT><CST>53</CST></IPINT></IPI><PIS><PISAliq><CST>01</CST><vBC>175.00</vBC>"),
+                QStringLiteral("<IPITrib><CST>50</CST><vBC>175.00</vBC><pIPI>5.00</pIPI><vIPI>8.75</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>175.00</vBC>"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        EXPECT_EQ(Linhas(LinhasItens(i.RxMemoryData, {"ProdutoDe", "IcmsDe", "IpiDe", "ReducaoIcms", "ValorIcms", "AliquotaIPI", "ValorIPI"})),
+                  "1001|020|53|-|22,5|-|-; 1002|040|53|-|7|-|-; 1003|000|50|-|31,5|5|8,75");
+    }, nfe));
+    // The category maps 5102 to a CFOP the company does not take for this supplier.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.DEPARA_NATUREZA_OPERACAO SET CODIGO_NATUREZA_OPERACAO_PARA = '9999' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        dialogs.Expect(QStringLiteral("CFOP inválido."));
+        EXPECT_THROW(Confirma(i), EAbort);
+        EXPECT_EQ(i.RxMemoryData.RecordCount(), 1) << "the mapping stops on the first line";
+    }, nfe));
+}
+
+// The first form's mapping of a CT-e 1.04: rows in the document's order; a line with a parameter
+// takes no ICMS base or value of the document; a line without one has the document's ICMS, no
+// PIS/COFINS, no freight and no unit; the CT-e's ICMSOutraUF is not a group the reader takes.
+TEST_F(GravacaoV1Demo, MapeamentoDoCTeNoPrimeiroFormulario)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) "
+                                "VALUES (9002, 73, 'FRETE PESO', 9251, 'UN', '000', 12, '003', '50')"));
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        EXPECT_EQ(Linhas(LinhasItens(i.RxMemoryData, {"ProdutoDescricao", "ProdutoPara", "IcmsDe", "IpiDe", "BaseCalculoIcms", "ValorIcms",
+                                                      "ReducaoIcms", "CofinsDe", "ValorPIS", "ValorFrete", "UnidadeMedida"})),
+                  "FRETE PESO|9251|00|-|-|-|-|-|-|-|UN; PEDAGIO|-|00|053|450|54|-||0|0|-");
+    }));
+    QString outra = FixtureImportacao("cteProc_v104_importacao.xml");
+    outra.replace(QStringLiteral("<ICMS00>\n            <CST>00</CST>"), QStringLiteral("<ICMSOutraUF>\n            <CST>90</CST>"));
+    outra.replace(QStringLiteral("</ICMS00>"), QStringLiteral("</ICMSOutraUF>"));
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i, QStringLiteral("73"));
+        i.RxMemoryData.Last();
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("IcmsDe")), QString()) << "ICMSOutraUF is not read";
+    }, outra));
+}
+
+// The first form learns at most one CT-e parameter row per run, keyed as the mapping left its
+// look-up: with every line mapped by a parameter the look-up has no key and the current item's
+// description is learned; a key that finds its row learns nothing.
+TEST_F(GravacaoV1Demo, ParametroCteDaChaveDoMapeamento)
+{
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        i.SetSeqCategoriaEntrada(Variant(73.0));
+        i.RxMemoryData.Append();
+        i.RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(QStringLiteral("Frete peso"));
+        i.RxMemoryData.Post();
+        i.Q_InsereItemNota.SQL.Text(QStringLiteral("SELECT :CODIGO_MATERIAL, :CODIGO_UNIDADE_MEDIDA FROM DUAL"));
+        i.Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(9251);
+        i.Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(QStringLiteral("UN"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                    "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (9003, 73, 'FRETE PESO', 9251, 'UN')"));
+        const QString conta = QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73 "
+                                             "AND MATERIAL_DESCRICAO_DE = 'FRETE PESO'");
+        struct Caso {
+            const char* chave;  // the description the mapping left in the look-up, null: none
+            int novas;
+        } casos[] = {{"FRETE PESO", 0}, {nullptr, 1}};
+        for (const Caso& c : casos) {
+            ParametroCteGravadoPrimeiroFormulario = false;
+            i.Q_parametros_cte.Close();
+            i.Q_parametros_cte.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(c.chave ? Variant(73.0) : Variant());
+            i.Q_parametros_cte.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).Value(c.chave ? Variant(QString::fromLatin1(c.chave)) : Variant());
+            const int antes = Um(conta).toInt();
+            i.gravaParametrosCte();
+            EXPECT_EQ(Um(conta).toInt(), antes + c.novas) << (c.chave ? c.chave : "no key");
+            EXPECT_EQ(ParametroCteGravadoPrimeiroFormulario, c.novas == 1);
+        }
+        // Once learned, nothing more in this run.
+        i.Q_parametros_cte.Close();
+        const int antes = Um(conta).toInt();
+        i.gravaParametrosCte();
+        EXPECT_EQ(Um(conta).toInt(), antes);
+    }));
+}
+
+// With no warehouse of the material for the company and no orders listed, the material takes
+// the company's lowest warehouse that stocks it, with the material's direct application.
+TEST_F(GravacaoV1Demo, MaterialSemAlmoxarifadoDaEmpresa)
+{
+    // The screw's own warehouse 88 is another company's; the company's 1 and 5 stock it.
+    for (const char* sql : {"INSERT INTO NORVA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (88, 2, 'OUTRA EMPRESA')",
+                            "INSERT INTO NORVA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (5, 1, 'QUINTO')",
+                            "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (9101, 5, 1)",
+                            "UPDATE NORVA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 88, APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 9101"})
+        demo.Executa(QString::fromUtf8(sql));
+    ASSERT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 9101 AND CODIGO_ALMOXARIFADO = 1")), QStringLiteral("1"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoPara"), Variant(QStringLiteral("9101")), {}));
+        EXPECT_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("CodigoAlmoxarifado")), 1) << "the lower of the company's two";
+        EXPECT_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("AplicacaoDireta")), 1);
+    }));
+}
+
+// The titles grid's menu of a CT-e: "&Adiciona" (Insert) adds a title, "&Exclui" (Ctrl+Delete)
+// takes the current one away, as the buttons do.
+TEST_F(GravacaoV1Demo, MenuDosTitulosDoCTe)
+{
+    EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        ASSERT_NE(i.PopupMenuTitulos, nullptr);
+        EXPECT_EQ(i.cxGrid2->PopupMenu(), i.PopupMenuTitulos);
+        EXPECT_EQ(i.AdicionaTitulo1->Caption(), QStringLiteral("&Adiciona"));
+        EXPECT_EQ(i.AdicionaTitulo1->ShortCut(), TShortCut(45)) << "Insert";
+        EXPECT_EQ(i.ExcluiTitulo1->Caption(), QStringLiteral("&Exclui"));
+        EXPECT_EQ(i.ExcluiTitulo1->ShortCut(), TShortCut(16430)) << "Ctrl+Delete";
+        EXPECT_FALSE(i.ModificaTitulo1->Visible());
+        const int antes = i.RxMTitulos.RecordCount();
+        i.AdicionaTitulo1->Click();
+        if (i.RxMTitulos.State() != dsBrowse) i.RxMTitulos.Post();
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), antes + 1);
+        i.ExcluiTitulo1->Click();
+        EXPECT_EQ(i.RxMTitulos.RecordCount(), antes);
+    }));
+}
+
+// "&DANFE" of the first form goes through the fetch screen that opened it, under the key it
+// shows, even with the purchase-invoice browser open on another manager.
+TEST_F(GravacaoV1Demo, DanfePelaTelaDeBusca)
+{
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    ServeDanfe(manager);
+    dados->ServerURL = manager.BaseUrl();
+    dados->edt_ChaveAcesso->Caption(QStringLiteral(" ") + kChaveImportacao + QStringLiteral(" "));
+    f->ServerURL = QStringLiteral("http://127.0.0.1:1");
+    auto shell = std::make_shared<ShellGravado>();
+    SetShellRunner(shell);
+    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    QFile::remove(arquivo);
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) { i.btnPreview->Click(); }));
+    SetShellRunner(nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConfereDanfeBaixada(manager, arquivo));
+    EXPECT_EQ(shell->Comandos.size(), 1u);
+    QFile::remove(arquivo);
+}
+
 TEST_F(GravacaoV1Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
 {
     namespace S = ImportacaoV1SQL;

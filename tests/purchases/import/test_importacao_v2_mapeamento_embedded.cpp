@@ -286,14 +286,18 @@ TEST_F(MapeamentoV2Demo, ErroDaRegraParaOMapeamento)
     i->RxMemoryData.Cancel();
     i->RxMemoryData.EmptyTable();
     i->old_Categoria = 0;
-    // A rate that is no number: the error box, the window closed, no later item.
+    // A rate that is no number: the error box for each item, the window closed, and the mapping
+    // goes on with the IPI and PIS/COFINS rules and the next items.
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, NOME, OPERACAO, TIPO_NATUREZA) "
                                 "VALUES (1101, 'COMPRA PARA INDUSTRIALIZACAO', 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.PARAMETRO_IMP_ENT_ICMS SET ALIQUOTA = 'dezoito' WHERE ID_PARAMETRO_IMP_ENT_ICMS = 9001"));
-    dialogs.ExpectContaining(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r"));
-    EXPECT_THROW(Confirma(QStringLiteral("71")), EAbort);
-    EXPECT_LE(i->RxMemoryData.RecordCount(), 1) << "the mapping stopped at the first item";
-    EXPECT_EQ(TextoCampo(i->RxMemoryData, QStringLiteral("ProdutoDe")), QStringLiteral("1001"));
+    const int itens = NFe310().count(QStringLiteral("<det "));
+    ASSERT_GT(itens, 1);
+    for (int n = 0; n < itens; ++n) dialogs.ExpectContaining(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r"));
+    EXPECT_NO_THROW(Confirma(QStringLiteral("71")));
+    EXPECT_EQ(i->RxMemoryData.RecordCount(), itens) << "every item mapped";
+    i->RxMemoryData.Last();
+    EXPECT_NE(TextoCampo(i->RxMemoryData, QStringLiteral("IpiPara")), QString()) << "the IPI rule still applied";
 }
 
 // F3 on the category edit opens the category look-up; the chosen category is confirmed at once.

@@ -639,12 +639,8 @@ TEST_F(PortaoItem, TheImportFormRecostsItsInvoiceThroughThisWindowOnlyWhenATaxWa
         importa->atualizaDadosCustoMedioUnitario(7101);
         EXPECT_EQ(Um(custo), QStringLiteral("100"));
         EXPECT_EQ(d.solicita_boletim_ocorrencia, 0) << "the window's own walk ran";
-        try {
-            importa->atualizaDadosCustoMedioUnitario(424242);
-            ADD_FAILURE() << "an invoice outside the list was walked";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("A nota de entrada (sequencial 424242) não está na lista de notas de entrada."));
-        }
+        // An invoice the list cannot show is left for its close to cost; the save goes on.
+        EXPECT_NO_THROW(importa->atualizaDadosCustoMedioUnitario(424242));
     });
 }
 
