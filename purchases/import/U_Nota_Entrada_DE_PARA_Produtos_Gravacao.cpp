@@ -158,6 +158,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte()
     if (ParametroCteGravadoPrimeiroFormulario) return;
     if (Q_parametros_cte.Active() && !Q_parametros_cte.IsEmpty()) return;
     Q_parametros_cte.Close();
+    // Never keyed by the mapping: no key, no row.
+    for (int p = 0; p < Q_parametros_cte.Params.Count(); ++p)
+        if (!Q_parametros_cte.Params[p].Bound()) Q_parametros_cte.Params[p].Value(Variant());
     Q_parametros_cte.Open();
     if (!Q_parametros_cte.IsEmpty()) return;
     InsereParametroCteDoItem(Q_InsereItemNota);

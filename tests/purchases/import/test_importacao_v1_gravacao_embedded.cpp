@@ -793,8 +793,13 @@ TEST_F(GravacaoV1Demo, ParametroCteDaChaveDoMapeamento)
         for (const Caso& c : casos) {
             ParametroCteGravadoPrimeiroFormulario = false;
             i.Q_parametros_cte.Close();
-            i.Q_parametros_cte.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(c.chave ? Variant(73.0) : Variant());
-            i.Q_parametros_cte.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).Value(c.chave ? Variant(QString::fromLatin1(c.chave)) : Variant());
+            if (c.chave) {
+                i.Q_parametros_cte.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(Variant(73.0));
+                i.Q_parametros_cte.ParamByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).AsString(QString::fromLatin1(c.chave));
+            } else {
+                // As a mapping whose lines all had their parameter leaves it: never keyed.
+                for (int p = 0; p < i.Q_parametros_cte.Params.Count(); ++p) i.Q_parametros_cte.Params[p].Bound(false);
+            }
             const int antes = Um(conta).toInt();
             i.gravaParametrosCte();
             EXPECT_EQ(Um(conta).toInt(), antes + c.novas) << (c.chave ? c.chave : "no key");
