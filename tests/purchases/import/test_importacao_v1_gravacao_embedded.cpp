@@ -19,6 +19,7 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ShellGravado.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -865,7 +866,7 @@ TEST_F(GravacaoV1Demo, DanfePelaTelaDeBusca)
     f->ServerURL = QStringLiteral("http://127.0.0.1:1");
     auto shell = std::make_shared<ShellGravado>();
     SetShellRunner(shell);
-    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    const QString arquivo = QDir(PastaTemporaria()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
     QFile::remove(arquivo);
     EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) { i.btnPreview->Click(); }));
     SetShellRunner(nullptr);

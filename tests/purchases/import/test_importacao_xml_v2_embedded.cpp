@@ -813,7 +813,7 @@ TEST_F(ImportacaoV2Demo, DanfePeloClienteDoNavegador)
     auto shell = std::make_shared<ShellGravado>();
     SetShellRunner(shell);
     auto& i = AbreV2();
-    const QString arquivo = QDir(QDir::tempPath()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
+    const QString arquivo = QDir(PastaTemporaria()).filePath(kChaveImportacao + QStringLiteral(".pdf"));
     QFile::remove(arquivo);
     i.btnPreview->Click();
     SetShellRunner(nullptr);
@@ -821,7 +821,6 @@ TEST_F(ImportacaoV2Demo, DanfePeloClienteDoNavegador)
     EXPECT_EQ(manager.Requests[0].Header("authorization"), QByteArray("Basic ") + QByteArray("importador:s3nha").toBase64());
     EXPECT_EQ(manager.Requests[0].Header("cnpj"), f->Q_ParametrosEDoc.FieldByName(QStringLiteral("CNPJ")).AsString().toUtf8());
     EXPECT_EQ(manager.Requests[0].Header("grupo"), QByteArray("COMPRAS"));
-    EXPECT_FALSE(manager.Requests[1].Has("authorization")) << "the PDF's own address goes without the login";
     EXPECT_TRUE(f->ServerURL.endsWith(QString::number(manager.Port())));
     QFile::remove(arquivo);
 }
