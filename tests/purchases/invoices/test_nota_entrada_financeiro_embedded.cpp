@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -353,6 +354,26 @@ TEST_F(FinanceiroEmbutido, ReceivablesAreOffsetThroughTheirDialogAndSetAgainstTh
             c.b_InverterSelecao->Click();
             c.b_InverterSelecao->Click();
             EXPECT_EQ(c.ContaSelecionados(), 0);
+            // Only the mark can be changed, as a check box posted at once; a typed key would
+            // be offset as somebody else's receivable.
+            TcxGridDBTableView& v = *c.view_Titulo;
+            TcxGridColumn* marca = v.GetColumnByFieldName(QStringLiteral("SELECIONADO"));
+            if (!marca) {
+                ADD_FAILURE() << "no selection column";
+                return mrCancel;
+            }
+            EXPECT_EQ(marca->Properties.Kind, ceCheckBox);
+            for (int i = 0; i < v.ColumnCount(); ++i)
+                if (v.Columns(i) != marca)
+                    EXPECT_THROW(v.SetEditValue(0, v.Columns(i), Variant(QStringLiteral("99703"))), EInvalidOperation) << v.Columns(i)->Caption().toStdString();
+            v.ToggleCheck(1, marca);
+            EXPECT_EQ(c.Q_Titulo_Compensacao.State(), dsBrowse);
+            EXPECT_EQ(c.ContaSelecionados(), 1);
+            v.ToggleCheck(1, marca);
+            EXPECT_EQ(c.ContaSelecionados(), 0);
+            // The footer sums the open values.
+            EXPECT_EQ(v.DataController.Summary.Count(), 1);
+            EXPECT_EQ(v.DataController.Summary.FooterSummaryTexts(0), QStringLiteral("80,00"));
             c.b_MarcarTodos->Click();
             EXPECT_EQ(c.ContaSelecionados(), 2);
             Application->ProcessMessages();

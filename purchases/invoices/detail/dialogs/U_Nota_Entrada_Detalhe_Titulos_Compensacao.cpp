@@ -1,5 +1,5 @@
 #include "purchases/invoices/detail/dialogs/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
-#include "platform/ui/DBGrids.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
@@ -56,27 +56,34 @@ void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::B_SairClick(TObject* Sender)
     InseriuCompensacao = false;
 }
 
-// Every row of the list with the grid's updates suspended; the row that was current is
-// current again afterwards.
+// Every row the grid shows, in the grid's order (the user may have sorted it), with the
+// grid's updates suspended: the list row of the same receivable is made current for each.
+// The row that was current is current again afterwards.
 template <class F> void TF_Nota_Entrada_Detalhe_Titulos_Compensacao::PercorreLista(F f)
 {
     TQuery& q = Q_Titulo_Compensacao;
     if (!q.Active() || q.IsEmpty()) return;
-    const Variant atual = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+    const QString chave = QStringLiteral("SEQUENCIAL_TITULO_RECEBER");
+    const Variant atual = q.FieldByName(chave).Value();
+    TcxGridColumn* coluna = view_Titulo->GetColumnByFieldName(chave);
+    std::vector<Variant> chaves;
+    for (int i = 0; i < view_Titulo->ViewData.RowCount(); ++i)
+        if (TcxGridRecord* r = view_Titulo->ViewData.Rows(i); r && r->IsData()) chaves.push_back(view_Titulo->RecordValue(r->RecordIndex, coluna));
+    const auto restaura = [&] {
+        q.Locate(chave, atual, {});
+        q.EnableControls();
+        view_Titulo->EndUpdate();
+    };
+    view_Titulo->BeginUpdate();
     q.DisableControls();
     try {
-        q.First();
-        while (!q.Eof()) {
-            f(q);
-            q.Next();
-        }
+        for (const Variant& k : chaves)
+            if (q.Locate(chave, k, {})) f(q);
     } catch (...) {
-        q.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), atual, {});
-        q.EnableControls();
+        restaura();
         throw;
     }
-    q.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), atual, {});
-    q.EnableControls();
+    restaura();
 }
 
 namespace {

@@ -25,68 +25,92 @@ inherited F_Nota_Entrada_Detalhe_Titulos_Compensacao: TF_Nota_Entrada_Detalhe_Ti
     Width = 892
     Height = 360
     Caption = ' Selecionar Títulos '
-    object view_Titulo: TDBGrid
+    object cxGridTitulo: TcxGrid
       Left = 4
       Top = 16
       Width = 884
       Height = 306
-      DataSource = DS_Titulo_Compensacao
-      Columns = <
-        item
-          FieldName = 'SELECIONADO'
-          Title.Caption = ' '
+      object view_Titulo: TcxGridDBTableView
+        DataController.DataSource = DS_Titulo_Compensacao
+        OptionsView.Footer = True
+        OptionsView.GroupByBox = False
+        object view_TituloSELECIONADO: TcxGridDBColumn
+          Caption = ' '
+          DataBinding.FieldName = 'SELECIONADO'
+          PropertiesClassName = 'TcxCheckBoxProperties'
+          Properties.ImmediatePost = True
           Width = 20
         end
-        item
-          FieldName = 'CODIGO_EMPRESA'
-          Title.Caption = 'Empresa'
+        object view_TituloCODIGO_EMPRESA: TcxGridDBColumn
+          Caption = 'Empresa'
+          DataBinding.FieldName = 'CODIGO_EMPRESA'
+          Options.Editing = False
           Width = 60
         end
-        item
-          FieldName = 'CODIGO_EMPRESA_LOCAL'
-          Title.Caption = 'Empresa Local'
+        object view_TituloCODIGO_EMPRESA_LOCAL: TcxGridDBColumn
+          Caption = 'Empresa Local'
+          DataBinding.FieldName = 'CODIGO_EMPRESA_LOCAL'
+          Options.Editing = False
           Width = 80
         end
-        item
-          FieldName = 'CODIGO_ESPECIE'
-          Title.Caption = 'Espécie'
+        object view_TituloCODIGO_ESPECIE: TcxGridDBColumn
+          Caption = 'Espécie'
+          DataBinding.FieldName = 'CODIGO_ESPECIE'
+          Options.Editing = False
           Width = 60
         end
-        item
-          FieldName = 'SEQUENCIAL_TITULO_RECEBER'
-          Title.Caption = 'Chave'
+        object view_TituloSEQUENCIAL_TITULO_RECEBER: TcxGridDBColumn
+          Caption = 'Chave'
+          DataBinding.FieldName = 'SEQUENCIAL_TITULO_RECEBER'
+          Options.Editing = False
           Width = 70
         end
-        item
-          FieldName = 'NUMERO_TITULO'
-          Title.Caption = 'Título'
+        object view_TituloNUMERO_TITULO: TcxGridDBColumn
+          Caption = 'Título'
+          DataBinding.FieldName = 'NUMERO_TITULO'
+          Options.Editing = False
           Width = 100
         end
-        item
-          FieldName = 'DATA_EMISSAO'
-          Title.Caption = 'Emissão'
+        object view_TituloDATA_EMISSAO: TcxGridDBColumn
+          Caption = 'Emissão'
+          DataBinding.FieldName = 'DATA_EMISSAO'
+          Options.Editing = False
           Width = 80
         end
-        item
-          FieldName = 'DATA_VENCIMENTO'
-          Title.Caption = 'Vencimento'
+        object view_TituloDATA_VENCIMENTO: TcxGridDBColumn
+          Caption = 'Vencimento'
+          DataBinding.FieldName = 'DATA_VENCIMENTO'
+          Options.Editing = False
           Width = 80
         end
-        item
-          FieldName = 'FAVORECIDO'
-          Title.Caption = 'Favorecido'
+        object view_TituloFAVORECIDO: TcxGridDBColumn
+          Caption = 'Favorecido'
+          DataBinding.FieldName = 'FAVORECIDO'
+          Options.Editing = False
           Width = 200
         end
-        item
-          FieldName = 'CIFRA'
-          Title.Caption = 'Moeda'
+        object view_TituloCIFRA: TcxGridDBColumn
+          Caption = 'Moeda'
+          DataBinding.FieldName = 'CIFRA'
+          Options.Editing = False
           Width = 50
         end
-        item
-          FieldName = 'VALOR_ABERTO'
-          Title.Caption = 'Valor'
+        object view_TituloVALOR_ABERTO: TcxGridDBColumn
+          Caption = 'Valor'
+          DataBinding.FieldName = 'VALOR_ABERTO'
+          Options.Editing = False
           Width = 90
-        end>
+        end
+        DataController.Summary.FooterSummaryItems = <
+          item
+            Kind = skSum
+            Column = view_TituloVALOR_ABERTO
+            Format = ',0.00'
+          end>
+      end
+      object cxGridTituloLevel1: TcxGridLevel
+        GridView = view_Titulo
+      end
     end
     object b_MarcarTodos: TSpeedButton
       Left = 4

@@ -9,7 +9,7 @@
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-class TDBGrid;
+class TcxGridDBTableView;
 class TGroupBox;
 
 class TF_Nota_Entrada_Detalhe_Titulos_Compensacao : public TF_Single_Form {
@@ -27,7 +27,7 @@ public:
     TDataSource DS_Titulo_Compensacao;
     TSpeedButton* btnAdiciona = nullptr;
     TGroupBox* GroupBox1 = nullptr;
-    TDBGrid* view_Titulo = nullptr;
+    TcxGridDBTableView* view_Titulo = nullptr;
     TSpeedButton* b_MarcarTodos = nullptr;
     TSpeedButton* b_DesmarcarTodos = nullptr;
     TSpeedButton* b_InverterSelecao = nullptr;
