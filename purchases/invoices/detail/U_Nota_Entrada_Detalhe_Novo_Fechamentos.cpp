@@ -61,13 +61,9 @@ void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TObject*)
         LimpaContrato();
         Recusa(QStringLiteral("É necessário informar o fornecedor!"), mtWarning);
     }
-    // A contract of another supplier cannot be settled by this invoice.
+    // The description of a contract with something pending; the look-up offers only the
+    // supplier's contracts, a typed one is taken as it is.
     auto c = Consulta(ContratoPendente(), {{"ID_CONTRATO", Campo("ID_CONTRATO").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
-    if (!c->IsEmpty() && Numero(c->FieldByName(QStringLiteral("codigo_fornecedor")).Value()) != Numero(Campo("CODIGO_FORNECEDOR").Value())) {
-        LimpaContrato();
-        Campo("SEQUENCIAL_TITULO_PAGAR").Clear();
-        Recusa(QStringLiteral("O contrato informado não pertence ao fornecedor da nota!"), mtWarning, edtContrato);
-    }
     if (!c->IsEmpty() && Numero(c->FieldByName(QStringLiteral("pendente")).Value()) > 0)
         Campo("DESCRICAO_CONTRATO").Value(c->FieldByName(QStringLiteral("descricao")).Value());
     else

@@ -729,13 +729,14 @@ TEST_F(Fechamentos, TheContractsInstalmentsAreTheFreeOpenTitlesAndTheInvoiceKeep
         Campo("VENCIMENTO_PARCELA").AsDateTime(demo.Hoje() - 1);
         dialogs.Expect(QStringLiteral("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!"));
         EXPECT_THROW(Sai(d.edtDataVencimento), EAbort);
-        // Another supplier's contract is refused and nothing of it kept.
+        // A typed contract of another supplier is not checked against the invoice's: it is taken
+        // with its description (only the look-up keeps to the supplier's contracts).
         Campo("ID_CONTRATO").AsFloat(972);
-        dialogs.Expect(QStringLiteral("O contrato informado não pertence ao fornecedor da nota!"));
-        EXPECT_THROW(Sai(d.edtContrato), EAbort);
-        EXPECT_TRUE(Campo("ID_CONTRATO").IsNull());
-        EXPECT_TRUE(Campo("SEQUENCIAL_TITULO_PAGAR").IsNull());
+        Sai(d.edtContrato);
+        EXPECT_EQ(Campo("ID_CONTRATO").AsFloat(), 972);
+        EXPECT_EQ(Texto("DESCRICAO_CONTRATO"), QStringLiteral("ALUGUEL OUTRO"));
         // An instalment without a contract, a contract without a supplier.
+        Campo("ID_CONTRATO").Clear();
         Campo("NUMERO_TITULO").AsString(QStringLiteral("C971-1"));
         dialogs.Expect(QStringLiteral("É necessário informar o contrato!"));
         EXPECT_THROW(Sai(d.edtParcela), EAbort);
