@@ -12,6 +12,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchases/common/NotaEntradaSubDialogos.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Financeiro_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -188,11 +189,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
                                                                                {"CODIGO_EMPRESA", empresa}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()},
                                                                                {"referenciada", referenciada}})
                                       ->IsEmpty();
-            if (!existe && plano_contas_unificado == 1) {
-                Q_ContaContabil.Close();
-                Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).Value(empenho);
-                Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
-                Q_ContaContabil.Open();
+            // The window's own account look-up (the invoice's commitment) decides, as it stands.
+            if (!existe && plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty()) {
                 if (NumeroCampo(Q_ContaContabil, QStringLiteral("possui_objeto_custo")) > 1)
                     Recusa(QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"), mtWarning, focoObjeto);
             }
@@ -215,21 +213,24 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
     // Under the unified chart the commitment is an account, which says whether it takes a
     // cost object and which.
     if (plano_contas_unificado == 1) {
-        // The dialog's account rules fill in, keep or clear the line's cost object first.
+        // The dialog's account rules fill in, keep or clear the line's cost object first; its
+        // look-up (the row's commitment) answers what follows, the window's own is left alone.
+        std::unique_ptr<TQuery> propria;
+        TQuery* conta = nullptr;
         if (F_Nota_Entrada_Detalhe_Custo_Novo) {
             F_Nota_Entrada_Detalhe_Custo_Novo->verifica_conta_contabil(empenho.IsNullOrEmpty() ? 0 : empenho.ToDouble());
             objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+            conta = &F_Nota_Entrada_Detalhe_Custo_Novo->Q_ContaContabil;
+        } else {
+            propria = Consulta(NotaEntradaDetalheSQL::ContaContabil(), {{"codigo_empenho", empenho}, {"codigo_empresa", empresa}});
+            conta = propria.get();
         }
-        Q_ContaContabil.Close();
-        Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).Value(empenho);
-        Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
-        Q_ContaContabil.Open();
-        if (NumeroCampo(Q_ContaContabil, QStringLiteral("possui_objeto_custo")) >= 1 &&
-            Consulta(FS::ObjetoCustoConta(), {{"CODIGO_CONTA_CONTABIL", Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value()},
+        if (NumeroCampo(*conta, QStringLiteral("possui_objeto_custo")) >= 1 &&
+            Consulta(FS::ObjetoCustoConta(), {{"CODIGO_CONTA_CONTABIL", conta->FieldByName(QStringLiteral("codigo_conta_contabil")).Value()},
                                               {"CODIGO_OBJETO_CUSTO", objeto}})
                 ->IsEmpty())
             Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), mtError);
-        if (NumeroCampo(Q_ContaContabil, QStringLiteral("possui_centro_custo")) == 0 && !objeto.IsNullOrEmpty())
+        if (NumeroCampo(*conta, QStringLiteral("possui_centro_custo")) == 0 && !objeto.IsNullOrEmpty())
             Recusa(QStringLiteral("Objeto de Custo não Permitido! A Conta Contábil ") + empenho.ToString() +
                        QStringLiteral(" não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !"),
                    mtError);

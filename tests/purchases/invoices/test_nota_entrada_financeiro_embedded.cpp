@@ -595,6 +595,38 @@ TEST_F(FinanceiroEmbutido, ARowRefusesAnAccountWithChildrenAndACostObjectNotTheU
               QStringList{QStringLiteral("902|1250")});
 }
 
+TEST_F(FinanceiroEmbutido, UnderTheUnifiedChartAPairNotTheUsersIsRefusedByTheWindowsOwnAccountLookUp)
+{
+    // The invoice's commitment 16 is an account with two cost objects; the row's commitment 9745 has no account.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (903, 1, 16, 'ESCRITORIO')"));
+    for (int objeto : {31, 32})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (903, %1)").arg(objeto));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (9745, 'OUTRO')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = (SELECT CODIGO_GRUPO_EMPENHO FROM NORVA_GER.EMPENHO WHERE CODIGO_EMPENHO = 16) "
+                                "WHERE CODIGO_EMPENHO = 9745"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'ABATE', 1)"));
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        // The window's look-up as the invoice's commitment 16 left it.
+        d.plano_contas_unificado = 1;
+        d.verifica_conta_contabil(16);
+        ASSERT_EQ(d.Q_ContaContabil.RecordCount(), 1);
+        // The row's check before it is posted.
+        d.Q_DistribuicaoCusto.Append();
+        d.Q_DistribuicaoCusto.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(9745);
+        d.Q_DistribuicaoCusto.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsFloat(31);
+        dialogs.Expect(QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"));
+        EXPECT_THROW(d.Q_DistribuicaoCusto.Post(), EAbort);
+        EXPECT_EQ(d.Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).AsFloat(), 16);
+        // The account rules of the row's own commitment read the cost dialog's look-up.
+        d.Q_DistribuicaoCusto.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        dialogs.Expect(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                                      "cadastro de Plano de Contas! "));
+        EXPECT_THROW(d.Q_DistribuicaoCusto.Post(), EAbort);
+        EXPECT_EQ(d.Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).AsFloat(), 16);
+        d.Q_DistribuicaoCusto.Cancel();
+    });
+}
+
 TEST_F(FinanceiroEmbutido, ChangingARowNeedsTheUsersPermissionAndAnApprovedTitleNeedsTheSecondOne)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (821, 7101, 100, 'M')"));
