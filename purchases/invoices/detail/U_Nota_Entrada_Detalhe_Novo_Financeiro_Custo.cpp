@@ -138,9 +138,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
         try {
             Grava();
             MainTable->Edit();
-        } catch (const EAbort&) {
-            throw;
         } catch (const Exception& e) {
+            // A refused save too (its refusal already said why): the box, the invoice's
+            // pending changes dropped, and the row is still opened.
             MessageBox(e.Message(), QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
             MainTable->Cancel();
             MainTable->Edit();

@@ -666,6 +666,29 @@ TEST_F(FinanceiroEmbutido, ChangingARowNeedsTheUsersPermissionAndAnApprovedTitle
     }
 }
 
+TEST_F(FinanceiroEmbutido, AChangeWhoseInvoiceSaveFailsShowsTheErrorDropsTheInvoicesChangesAndStillOpensTheRow)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (821, 7101, 100, 'M')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1 WHERE USERNAME = 'NORVA'"));
+    bool aberto = false;
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        d.b_ModificaCusto->Enabled(true);
+        // A save the invoice's checks refuse.
+        d.MainTable->FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).Clear();
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm&) {
+            aberto = true;
+            EXPECT_EQ(d.Q_DistribuicaoCusto.State(), dsEdit);
+            return mrCancel;
+        });
+        dialogs.Expect(QStringLiteral("É necessário informar o Modelo do Documento na Aba Dados! "));
+        dialogs.Expect(QStringLiteral("Operation aborted"));
+        d.b_ModificaCustoClick(d.b_ModificaCusto);
+        EXPECT_FALSE(d.MainTable->FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).IsNull()) << "the invoice's pending change is dropped";
+        EXPECT_EQ(d.MainTable->State(), dsEdit);
+    });
+    EXPECT_TRUE(aberto);
+}
+
 TEST_F(FinanceiroEmbutido, AnIcmsTransferWithoutATotalPaysTheIcmsItCredits)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_TRANSFERENCIA_ICMS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
