@@ -586,10 +586,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
     Q_VerificaTransportadora.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(chave);
     Q_VerificaTransportadora.Open();
     if (ColunaFin(Q_VerificaTransportadora, "GERA_TITULO_FRETE_AUTO") != 0) {
-        const int quantos = Q_Titulo_Pagar.RecordCount();
-        if (MessageDlg(QStringLiteral("Todos os %1 títulos do plano da transportadora desta nota serão excluídos. Deseja continuar?").arg(quantos),
-                       mtConfirmation, mbYesNo) != mrYes)
-            Abort();
         Q_ExcluirTitulos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(chave);
         ExecSQLOwnTransaction(Q_ExcluirTitulos);
         AbreComChave(Q_Titulo_Pagar);
@@ -602,13 +598,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
             if (!tela.Exclui) throw Exception(QStringLiteral("A tela de Títulos a Pagar não está disponível."));
             const Variant tributacao = Q_Titulo_Pagar.FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).Value();
             const Variant empresa = Q_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-            const bool excluiu = tela.Exclui(titulo, Q_Titulo_Pagar) &&
-                                 Consulta(FS::TituloExiste(), {{"SEQUENCIAL_TITULO_PAGAR", Variant(titulo)}})->IsEmpty();
-            // The taxes of the invoice follow a deleted title, with that title's company.
-            if (excluiu)
-                ExecutaTransacao(FS::AtualizaImpostoTitulo(), {{"p_sequencial_nota_entrada", Variant(chave)},
-                                                               {"p_seq_tributacao_entrada", tributacao},
-                                                               {"p_codigo_empresa", empresa}});
+            tela.Exclui(titulo, Q_Titulo_Pagar);
+            // The invoice's taxes are brought up to date whether the title went or stayed (a
+            // "No", no right to it), with the kept title's tax key and company.
+            ExecutaTransacao(FS::AtualizaImpostoTitulo(), {{"p_sequencial_nota_entrada", Variant(chave)},
+                                                           {"p_seq_tributacao_entrada", tributacao},
+                                                           {"p_codigo_empresa", empresa}});
             if (F_Nota_Entrada_Novo) MainTable = &F_Nota_Entrada_Novo->Q_Nota_Entrada;
             AbreComChave(Q_Titulo_Pagar);
             habilitaDesabilitaCampos();

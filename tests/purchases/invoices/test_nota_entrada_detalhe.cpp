@@ -384,9 +384,10 @@ TEST_F(NotaEntradaDetalheTeste, AWebhookThatRefusesTheCloseLeavesTheInvoiceAsItW
     EXPECT_TRUE(validacao->Committed());
 }
 
-// Deleting an invoice's own title on the payables screen: the taxes follow only a title that
-// went, with that title's company (the one read before it went), never another row's.
-TEST_F(NotaEntradaDetalheTeste, TheTaxUpdateAfterADeleteRunsOnlyWhenTheTitleWentWithItsCompany)
+// Deleting an invoice's own title on the payables screen: the taxes are brought up to date
+// whether the title went or stayed, with that title's company (the one read before the
+// delete), never another row's.
+TEST_F(NotaEntradaDetalheTeste, TheTaxUpdateAfterADeleteRunsWhetherOrNotTheTitleWentWithItsCompany)
 {
     Mostra();
     Linhas({Linha("A")});
@@ -422,7 +423,7 @@ TEST_F(NotaEntradaDetalheTeste, TheTaxUpdateAfterADeleteRunsOnlyWhenTheTitleWent
         d.Q_Titulo_Pagar.First();
         d.b_exclui_vencimento->Enabled(true);
         d.b_exclui_vencimento->Click();
-        EXPECT_EQ(atualizacoes(), QStringList());
+        EXPECT_EQ(atualizacoes(), QStringList{QStringLiteral("5|7")}) << "the title stayed";
         excluir = true;
         d.Q_Titulo_Pagar.First();
         d.b_exclui_vencimento->Enabled(true);
@@ -431,5 +432,5 @@ TEST_F(NotaEntradaDetalheTeste, TheTaxUpdateAfterADeleteRunsOnlyWhenTheTitleWent
     });
     f->B_AlteraClick(f->B_Altera);
     RegistraTelaTitulosNotaEntrada({});
-    EXPECT_EQ(atualizacoes(), QStringList{QStringLiteral("5|7")});
+    EXPECT_EQ(atualizacoes(), (QStringList{QStringLiteral("5|7"), QStringLiteral("5|7")}));
 }

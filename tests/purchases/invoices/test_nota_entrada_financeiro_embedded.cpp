@@ -196,6 +196,21 @@ TEST_F(FinanceiroEmbutido, ACarrierPlanSharesTheAmountTheLastInstalmentTakingThe
     }
 }
 
+TEST_F(FinanceiroEmbutido, DeletingATitleOfACarrierPlanTakesEveryTitleOfTheInvoiceWithoutAQuestion)
+{
+    PlanoTransportadora({50, 50});
+    Total(7104, 1000);
+    NaAbaFinanceira(7104, [&](TJanela& d) {
+        d.b_add_vencimento->Click();
+        ASSERT_EQ(d.Q_Titulo_Pagar.RecordCount(), 2);
+        d.Q_Titulo_Pagar.First();
+        d.b_exclui_vencimento->Enabled(true);
+        d.b_exclui_vencimento->Click();
+        EXPECT_EQ(d.Q_Titulo_Pagar.RecordCount(), 0);
+    });
+    EXPECT_EQ(Titulos(7104), QStringList());
+}
+
 TEST_F(FinanceiroEmbutido, AFaultAtTheSecondInstalmentLeavesNoneOfThePlan)
 {
     PlanoTransportadora({30, 30, 40});
