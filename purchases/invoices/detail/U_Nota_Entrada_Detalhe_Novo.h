@@ -914,7 +914,6 @@ public:
     TDBGrid* view_OrdemAbastecimento = nullptr;
     TSpeedButton* btnAdicionaOrdemAbastecimento = nullptr;
     TSpeedButton* btnExcluiOrdemAbastecimento = nullptr;
-    TPopupMenu* PopupMenuOrdemCompra = nullptr; // the delivered orders' menu (the editor has its own PopupMenu2)
     TPopupMenu* PopupMenu15 = nullptr;
     TPopupMenu* PopupMenu12 = nullptr;
     void CriaAbaOrdens();

@@ -31,7 +31,14 @@ QString PermiteVariasOrdens()
 
 QString OrdemJaEntregue()
 {
-    return QStringLiteral("SELECT /*PRG #1754*/ 1 FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE OC WHERE OC.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada");
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ 1\n"
+        "  FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE OC\n"
+        "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA CC ON CC.ANO_PROCESSO = OC.ANO_PROCESSO AND CC.NUMERO_PROCESSO = OC.NUMERO_PROCESSO\n"
+        "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA\n"
+        "  LEFT JOIN NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA CP ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+        " WHERE OC.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+        "   AND OC.CODIGO_FORNECEDOR = NVL(CF.CODIGO_FORNECEDOR, OC.CODIGO_FORNECEDOR)");
 }
 
 // The order of that typed number (spaces trimmed on both sides) of a supplier of the family of
@@ -43,9 +50,10 @@ QString OrdemDoFornecedor()
         "       SUBSTR(NVL(CP.DESCRICAO, norva_mat.pkg_ordem_compra.concatena_forma_pagamento(O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA)), 1, 40) PRAZO_PAGAMENTO\n"
         "  FROM NORVA_MAT.ORDEM_COMPRA O\n"
         "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA CC ON CC.ANO_PROCESSO = O.ANO_PROCESSO AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
-        "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+        "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA\n"
         "  LEFT JOIN NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA CP ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
         " WHERE RTRIM(LTRIM(O.Numero_Ordem)) = RTRIM(LTRIM(:numero_ordem))\n"
+        "   AND O.CODIGO_FORNECEDOR = NVL(CF.CODIGO_FORNECEDOR, O.CODIGO_FORNECEDOR)\n"
         "   AND O.codigo_fornecedor IN (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F\n"
         "                                WHERE F.CGC IN (SELECT F1.CGC FROM NORVA_MAT.FORNECEDOR F1 WHERE F1.CGC = :fornecedor)\n"
         "                               UNION\n"
@@ -169,10 +177,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaOrdens()
     btnAdicionaOrdemAbastecimento->OnClick = [this](TObject* s) { btnAdicionaOrdemAbastecimentoClick(s); };
     btnExcluiOrdemAbastecimento->OnClick = [this](TObject* s) { btnExcluiOrdemAbastecimentoClick(s); };
 
-    PopupMenuOrdemCompra = MenuOrdens(*this, "PopupMenuOrdemCompra", b_add_ordem, b_exclui_ordem, QStringLiteral("Ordem"));
+    // The delivered orders take the editor's own child-grid menu: "&Adiciona" and "Exclui"; its
+    // "&Modifica" is never offered (an order's link has nothing to change).
+    Adiciona1->OnClick = [this](TObject*) { b_add_ordem->Click(); };
+    Exclui1->Caption(QStringLiteral("Exclui"));
+    Exclui1->OnClick = [this](TObject*) { b_exclui_ordem->Click(); };
+    Modifica1->Enabled(false);
+    Modifica1->Visible(false);
     PopupMenu15 = MenuOrdens(*this, "PopupMenu15", btnAdicionaOc, btnExcluiOc, QStringLiteral("OrdemGado"));
     PopupMenu12 = MenuOrdens(*this, "PopupMenu12", btnAdicionaOrdemAbastecimento, btnExcluiOrdemAbastecimento, QStringLiteral("Abastecimento"));
-    view_OC = GradeOrdens(*this, GroupBox1, "view_OC", &DS_Ordem_Compra_Entregue, PopupMenuOrdemCompra);
+    view_OC = GradeOrdens(*this, GroupBox1, "view_OC", &DS_Ordem_Compra_Entregue, PopupMenu2);
     view_OC->Columns.Add(QStringLiteral("ANO_ORDEM_COMPRA"), QStringLiteral("Ano"), 40);
     view_OC->Columns.Add(QStringLiteral("NUMERO_ORDEM"), QString::fromUtf8("Número"), 60);
     view_OC->Columns.Add(QStringLiteral("CODIGO_EMPENHO"), QString::fromUtf8("Conta Contábil"), 80);

@@ -141,12 +141,19 @@ QString TituloPagar()
         " ORDER BY DATA_VENCIMENTO");
 }
 
+// The delivered orders with their payment terms: the condition of the quotation's supplier row
+// (which must be the order's supplier when the quotation has one), else the order's own forms.
 QString OrdemCompraEntregue()
 {
     return QStringLiteral(
-        "SELECT /*PRG #1754*/ OC.*\n"
+        "SELECT /*PRG #1754*/ OC.*,\n"
+        "       SUBSTR(NVL(CP.DESCRICAO, norva_mat.pkg_ordem_compra.concatena_forma_pagamento(OC.NUMERO_ORDEM_COMPRA, OC.ANO_ORDEM_COMPRA)), 1, 40) PRAZO_PAGAMENTO\n"
         "  FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE OC\n"
-        " WHERE OC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
+        "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA CC ON CC.ANO_PROCESSO = OC.ANO_PROCESSO AND CC.NUMERO_PROCESSO = OC.NUMERO_PROCESSO\n"
+        "  LEFT JOIN NORVA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA\n"
+        "  LEFT JOIN NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA CP ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+        " WHERE OC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND OC.CODIGO_FORNECEDOR = NVL(CF.CODIGO_FORNECEDOR, OC.CODIGO_FORNECEDOR)");
 }
 
 QString OrdCompAnimais()

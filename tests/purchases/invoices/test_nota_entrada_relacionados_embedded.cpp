@@ -595,6 +595,51 @@ TEST_F(OrdensDaNota, TheOrderMustBeOfTheSuppliersFamilyAndNotIssuedAfterTheInvoi
     EXPECT_TRUE(Ligadas().isEmpty());
 }
 
+// The payment terms of an order are its quotation's condition for the order's supplier: listed
+// with a stored delivered order and copied by a typed one; an order whose quotation names only
+// other suppliers is not found.
+TEST_F(OrdensDaNota, AnOrdersPaymentTermsComeFromItsQuotationsConditionForItsSupplier)
+{
+    for (const char* sql :
+         {"UPDATE NORVA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 41 WHERE NUMERO_ORDEM_COMPRA IN (1, 5)",
+          "UPDATE NORVA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 42 WHERE NUMERO_ORDEM_COMPRA = 2",
+          "INSERT INTO NORVA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (61, 2026, 41)",
+          "INSERT INTO NORVA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (62, 2026, 42)",
+          "INSERT INTO NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO) VALUES (7, '30/60/90 DIAS')",
+          "INSERT INTO NORVA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO) VALUES (8, 'A VISTA')",
+          // Quotation 61 lists the order's supplier and another; 62 only another firm.
+          "INSERT INTO NORVA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA) VALUES (61, 501, 7)",
+          "INSERT INTO NORVA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA) VALUES (61, 502, 8)",
+          "INSERT INTO NORVA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA) VALUES (62, 502, 8)",
+          "INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 1)"})
+        demo.Executa(QString::fromUtf8(sql));
+    NaNota(7101, [&](Janela& d) {
+        TQuery& oc = d.Q_Ordem_Compra_Entregue;
+        ASSERT_EQ(oc.RecordCount(), 1) << "one row per order, not one per quotation supplier";
+        EXPECT_EQ(oc.FieldByName(QStringLiteral("PRAZO_PAGAMENTO")).AsString(), QStringLiteral("30/60/90 DIAS"));
+        EXPECT_EQ(d.view_OC->CellText(0, 3), QStringLiteral("30/60/90 DIAS"));
+        // The list's menu is the editor's own: add and delete, the change never offered.
+        EXPECT_EQ(d.view_OC->PopupMenu(), d.PopupMenu2);
+        EXPECT_EQ(d.Adiciona1->Caption() + QLatin1Char('|') + d.Exclui1->Caption(), QStringLiteral("&Adiciona|Exclui"));
+        EXPECT_FALSE(d.Modifica1->Visible());
+        EXPECT_FALSE(d.Modifica1->Enabled());
+        d.b_exclui_ordem->Enabled(true);
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrNo);
+        d.Exclui1->Click();
+        dialogs.VerifyAllUsed();
+        oc.Insert();
+        oc.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(QStringLiteral("132"));
+        oc.Post();
+        EXPECT_EQ(oc.FieldByName(QStringLiteral("PRAZO_PAGAMENTO")).AsString(), QStringLiteral("30/60/90 DIAS"));
+        oc.Insert();
+        oc.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(QStringLiteral("124"));
+        dialogs.Expect(QString::fromUtf8("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !"));
+        EXPECT_THROW(oc.Post(), EAbort);
+        oc.Cancel();
+        oc.CancelUpdates();
+    });
+}
+
 // The cattle look-up offers the orders with a value not yet linked to this invoice (one linked to
 // another invoice is offered); the chosen one is linked at once and the delete button unlinks it.
 TEST_F(OrdensDaNota, TheCattleLookupOffersValuedOrdersNotLinkedHereAndLinksTheChosenOne)
