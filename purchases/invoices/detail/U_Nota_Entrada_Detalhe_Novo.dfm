@@ -1689,7 +1689,6 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
     end
     object TabSheetFrete: TTabSheet
       Caption = 'Rateio de Frete'
-      TabVisible = False
       object Panel12: TPanel
         Left = 0
         Top = 0

@@ -479,9 +479,8 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
                mtError);
     if (Campo("RATEIO_MANUAL").AsString() == QLatin1String("1")) validaValorRateioDocRel();
     if (especieDocumentos == QLatin1String("NP")) {
-        // A property left empty is asked for below, with its own message.
-        if (!SemValor(campo("NP_ID_PROPRIEDADE_RURAL")) &&
-            Consulta(PropriedadeDoPecuaristaInformado(),
+        // The property must be the rancher's; an empty one is no rancher's property either.
+        if (Consulta(PropriedadeDoPecuaristaInformado(),
                      {{"np_id_propriedade_rural", campo("NP_ID_PROPRIEDADE_RURAL").Value()}, {"codigo_entidade", campo("CODIGO_ENTIDADE").Value()}})
                 ->IsEmpty())
         {

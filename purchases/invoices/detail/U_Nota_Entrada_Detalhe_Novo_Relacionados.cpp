@@ -593,7 +593,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::verificaRomaneioRelacionado(const Variant& no
                                                                      {"categoria", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
     if (q->FieldByName(QStringLiteral("TRANSBORDO_CARGA")).AsFloat() != 1 || q->FieldByName(QStringLiteral("PERMITE_RELACIONAR_ROMANEIO")).AsFloat() == 1)
         return true;
-    MessageDlg(QString::fromUtf8("Operação não permitida! A categoria da nota não permite relacionar romaneio de transbordo!"), mtInformation, mbOK);
+    // The callers refuse the post silently.
     return false;
 }
 

@@ -325,6 +325,10 @@ TEST_F(DocumentosDaNota, AWholeLoadListBringsTheInvoicesOfTheLoadListsItIsMaster
             return mrOk;
         });
         EXPECT_EQ(d.q_DocumentosRelacionados.RecordCount(), 3);
+        // A transshipment load list under a category that does not allow it is refused without a
+        // word (its callers refuse the post silently); any other load list passes.
+        EXPECT_FALSE(d.verificaRomaneioRelacionado(Variant(Null), Variant(9902.0)));
+        EXPECT_TRUE(d.verificaRomaneioRelacionado(Variant(Null), Variant(9903.0)));
     });
     EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_SAIDA_RELACIONADA || '|' || SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS "
                                      "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY NOTA_SAIDA_RELACIONADA")),
@@ -349,6 +353,14 @@ public:
 };
 
 // The history's buttons add a charged asset's note through the dialog and delete it once confirmed.
+// The freight apportioning tab is there until the category of an edited invoice hides it.
+TEST_F(AbasNotaEntrada, TheFreightApportioningTabShowsUntilAKnownCategoryHidesIt)
+{
+    ASSERT_NE(F_Nota_Entrada_Detalhe_Novo, nullptr);
+    EXPECT_TRUE(F_Nota_Entrada_Detalhe_Novo->TabSheetFrete->TabVisible());
+    NaNota(7101, [&](Janela& d) { EXPECT_FALSE(d.TabSheetFrete->TabVisible()); });
+}
+
 TEST_F(AbasNotaEntrada, TheHistoryButtonsAddAndDeleteAnAssetsNote)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (CODIGO_BEM, ID_BEM, DESCRICAO) VALUES (61, 9061, 'TRATOR VALTRA')"));
@@ -819,8 +831,9 @@ TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoice
     EXPECT_EQ(Valores(sql).size(), 1);
 }
 
-// A farmer's document is refused, field by field in order, while its data is incomplete: no
-// property, then no series; complete, it is stored as the farmer's own document.
+// A farmer's document is refused, field by field in order, while its data is incomplete: an empty
+// property is first no property of the rancher's, then no series; complete, it is stored as the
+// farmer's own document.
 TEST_F(DocumentosDaNota, AFarmersDocumentNeedsItsPropertyAndSeries)
 {
     Pecuarista();
@@ -835,7 +848,7 @@ TEST_F(DocumentosDaNota, AFarmersDocumentNeedsItsPropertyAndSeries)
             m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(6001);
             m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).Clear();
             m.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
-            dialogs.Expect(QString::fromUtf8("A Propriedade Rural deve ser informada ! "));
+            dialogs.Expect(QString::fromUtf8("Propriedade Rural inválida para o Pecuarista informado ! "));
             EXPECT_THROW(d.q_DocumentosRelacionadosBeforePost(&d.q_DocumentosRelacionados), EAbort);
             m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).AsFloat(71);
             m.FieldByName(QStringLiteral("SERIE")).Clear();
