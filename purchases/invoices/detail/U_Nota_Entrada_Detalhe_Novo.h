@@ -196,9 +196,10 @@ class TRpDBText;
 class TRpRegion;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxGridColumn;
+class TcxGridSummaryItem;
 class TcxGridDBBandedTableView;
 class TcxGridLevel;
-class TcxGridColumn;
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
 class TcxGridRecord;
@@ -846,7 +847,8 @@ public:
     TSpeedButton* b_addDocumentosRelacionados = nullptr;
     TSpeedButton* B_modificaRef = nullptr;
     TSpeedButton* b_delDocumentosRelacionados = nullptr;
-    TDBGrid* view_DocRelacionados = nullptr;
+    TcxGridDBTableView* view_DocRelacionados = nullptr;
+    TcxGridColumn* view_DocRelacionadosRateio = nullptr;
     TPopupMenu* PopupMenu13 = nullptr;
     TSpeedButton* b_AdicionaHistorico = nullptr;
     TSpeedButton* b_ModificaHist = nullptr;
@@ -856,7 +858,7 @@ public:
     TSpeedButton* B_AdicionaAnexos = nullptr;
     TSpeedButton* B_ModificaAnexos = nullptr;
     TSpeedButton* B_ExcluiAnexos = nullptr;
-    TDBGrid* view_Anexos = nullptr;
+    TcxGridDBTableView* view_Anexos = nullptr;
     TPopupMenu* PopupMenu14 = nullptr;
     void CriaAbasRelacionados();
     // Reopens the related documents; with rows the type and the manual apportioning are locked.
@@ -891,7 +893,8 @@ public:
     TPopupMenu* PopupMenu6 = nullptr;
     TSpeedButton* SpeedButton4 = nullptr;      // the export invoices' add
     TSpeedButton* SpeedButton6 = nullptr;      // and delete
-    TDBGrid* view_NotaEntradaInvoice = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBTableView* view_NotaEntradaInvoice = nullptr;
     TPopupMenu* PopupMenu11 = nullptr;
     void B_Adiciona_NotaClick(TObject* Sender);
     void B_Exclui_NotaClick(TObject* Sender);
@@ -905,7 +908,10 @@ public:
     void Q_NotaEntradaInvoiceBeforePost(TDataSet* DataSet);
     void Q_NotaEntradaInvoiceAfterPost(TDataSet* DataSet);
     // The export invoices' footer: their sum into valor_total_invoice, with a warning above the invoice's value.
-    QString cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
+    void cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText(TcxGridSummaryItem* Sender, const Variant& AValue,
+                                                                                          bool AIsFooter, QString& AText);
+    // The footer's text produced again (the sum into valor_total_invoice), warning when told.
+    void SomaInvoices(bool avisa);
 
     // ---- the purchase, cattle and supply orders the invoice delivers (U_Nota_Entrada_Detalhe_Novo_Ordens.cpp) ----
     TDataSource DS_Ordem_Compra_Entregue, DS_OrdCompAnimais, DS_OrdemAbastecimento;

@@ -15,6 +15,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
@@ -167,6 +168,27 @@ TDBGrid* Grade(TForm& f, TWinControl* pai, const char* nome, TDataSource* fonte,
     return g;
 }
 
+// A grid view of the tab, read only unless told: its grid takes the tab's place of the list.
+TcxGridDBTableView* GradeVisao(TForm& f, TWinControl* pai, const char* grade, const char* nome, TDataSource* fonte, TPopupMenu* menu)
+{
+    auto* g = new TcxGrid(&f);
+    g->Name(QLatin1String(grade));
+    g->Parent(pai);
+    g->SetBounds(0, 30, 970, 200);
+    g->PopupMenu(menu);
+    auto* v = new TcxGridDBTableView(&f);
+    v->Name(QLatin1String(nome));
+    v->DataController.DataSource(fonte);
+    v->OptionsData.Editing = false;
+    g->Levels()->Add()->GridView(v);
+    return v;
+}
+
+TcxGridColumn* Coluna(TcxGridDBTableView* v, const char* campo, const QString& titulo, int largura)
+{
+    return v->CreateColumn(v->Name() + QLatin1String(campo), QLatin1String(campo), titulo, largura);
+}
+
 TPopupMenu* MenuSuspenso(TForm& f, const char* nome)
 {
     auto* m = new TPopupMenu(&f);
@@ -236,19 +258,22 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     Entrada(*this, PopupMenu13, QStringLiteral("ModificaDocumento"), QStringLiteral("Modifica"), QStringLiteral("Alt+Return"),
             b_addDocumentosRelacionados);
     Entrada(*this, PopupMenu13, QStringLiteral("ExcluiDocumento"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), b_delDocumentosRelacionados);
-    view_DocRelacionados = Grade(*this, tsDocumentosRelacionados, "view_DocRelacionados", &ds_DocumentosRelacionados, PopupMenu13);
-    view_DocRelacionados->Columns.Add(QStringLiteral("VALOR_RATEIO"), QStringLiteral("Rateio"), 80);
-    view_DocRelacionados->Columns.Add(QStringLiteral("ESPECIE"), QString::fromUtf8("Espécie"), 50);
-    view_DocRelacionados->Columns.Add(QStringLiteral("SERIE"), QString::fromUtf8("Série"), 40);
-    view_DocRelacionados->Columns.Add(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), 80);
-    view_DocRelacionados->Columns.Add(QStringLiteral("DATA_ENTRADA"), QStringLiteral("Data Entrada"), 80);
-    view_DocRelacionados->Columns.Add(QStringLiteral("DATA_EMISSAO"), QString::fromUtf8("Data Emissão"), 80);
-    view_DocRelacionados->Columns.Add(QStringLiteral("CLIENTE_FORNECEDOR"), QStringLiteral("Cliente/Fornecedor"), 240);
-    view_DocRelacionados->Columns.Add(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Documento"), 90);
-    view_DocRelacionados->Columns.Add(QStringLiteral("VALOR_FRETE"), QStringLiteral("Valor Frete"), 80);
-    view_DocRelacionados->Columns.Add(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70);
-    view_DocRelacionados->Columns[0]->Visible(false);
-    view_DocRelacionados->Columns[8]->Visible(false);
+    view_DocRelacionados = GradeVisao(*this, tsDocumentosRelacionados, "grd_DocRelacionados", "view_DocRelacionados", &ds_DocumentosRelacionados, PopupMenu13);
+    view_DocRelacionadosRateio = Coluna(view_DocRelacionados, "VALOR_RATEIO", QStringLiteral("Rateio"), 80);
+    Coluna(view_DocRelacionados, "ESPECIE", QString::fromUtf8("Espécie"), 50);
+    Coluna(view_DocRelacionados, "SERIE", QString::fromUtf8("Série"), 40);
+    Coluna(view_DocRelacionados, "NUMERO_DOCUMENTO", QStringLiteral("Documento"), 80);
+    Coluna(view_DocRelacionados, "DATA_ENTRADA", QStringLiteral("Data Entrada"), 80);
+    Coluna(view_DocRelacionados, "DATA_EMISSAO", QString::fromUtf8("Data Emissão"), 80);
+    Coluna(view_DocRelacionados, "CLIENTE_FORNECEDOR", QStringLiteral("Cliente/Fornecedor"), 240);
+    TcxGridColumn* valorDocumento = Coluna(view_DocRelacionados, "VALOR_TOTAL", QStringLiteral("Valor Documento"), 90);
+    TcxGridColumn* valorFrete = Coluna(view_DocRelacionados, "VALOR_FRETE", QStringLiteral("Valor Frete"), 80);
+    Coluna(view_DocRelacionados, "SEQUENCIAL_ROMANEIO", QStringLiteral("Romaneio"), 70);
+    view_DocRelacionados->OptionsView.Footer = true;
+    for (TcxGridColumn* c : {view_DocRelacionadosRateio, valorDocumento, valorFrete})
+        view_DocRelacionados->DataController.Summary.Add(c, skSum, QStringLiteral(" ,0.00;- ,0.00"));
+    view_DocRelacionados->Columns(0)->Visible(false);
+    view_DocRelacionados->Columns(8)->Visible(false);
     b_addDocumentosRelacionados->OnClick = [this](TObject* s) {
         if (b_addDocumentosRelacionados->Enabled()) b_addDocumentosRelacionadosClick(s);
     };
@@ -286,10 +311,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     Entrada(*this, PopupMenu14, QStringLiteral("AdicionaAnexo"), QStringLiteral("Adiciona"), QStringLiteral("Ins"), B_AdicionaAnexos);
     Entrada(*this, PopupMenu14, QStringLiteral("ModificaAnexo"), QStringLiteral("Modifica"), QStringLiteral("Alt+Return"), B_ModificaAnexos);
     Entrada(*this, PopupMenu14, QStringLiteral("ExcluiAnexo"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), B_ExcluiAnexos);
-    view_Anexos = Grade(*this, tabAnexos, "view_Anexos", &DS_NotaEntradaAnexos, PopupMenu14);
-    view_Anexos->Columns.Add(QStringLiteral("ORIGEM"), QStringLiteral("Origem"), 160);
-    view_Anexos->Columns.Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição"), 400);
-    view_Anexos->Columns.Add(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"), 300);
+    view_Anexos = GradeVisao(*this, tabAnexos, "cxGridAnexos", "view_Anexos", &DS_NotaEntradaAnexos, PopupMenu14);
+    Coluna(view_Anexos, "ORIGEM", QStringLiteral("Origem"), 160);
+    Coluna(view_Anexos, "DESCRICAO", QString::fromUtf8("Descrição"), 400)->Properties.Kind = ceMemo;
+    // The file's name is a link: a click opens the stored file.
+    TcxGridColumn* arquivo = Coluna(view_Anexos, "NOME_ARQUIVO", QStringLiteral("Arquivo"), 300);
+    arquivo->Properties.Kind = ceHyperLink;
+    arquivo->Properties.ReadOnly = true;
+    arquivo->Properties.OnStartClick = [this](TObject* s) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(s); };
     B_AdicionaAnexos->OnClick = [this](TObject* s) { B_AdicionaAnexosClick(s); };
     B_ModificaAnexos->OnClick = [this](TObject* s) { B_ModificaAnexosClick(s); };
     B_ExcluiAnexos->OnClick = [this](TObject* s) { B_ExcluiAnexosClick(s); };
@@ -330,27 +359,39 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasRelacionados()
     Entrada(*this, PopupMenu11, QStringLiteral("AdicionaInvoice"), QStringLiteral("Adiciona"), QStringLiteral("Ins"), SpeedButton4);
     Entrada(*this, PopupMenu11, QStringLiteral("ExcluiInvoice"), QStringLiteral("Exclui"), QStringLiteral("Ctrl+Del"), SpeedButton6);
     DS_NotaEntradaInvoice.DataSet(&Q_NotaEntradaInvoice);
-    view_NotaEntradaInvoice = Grade(*this, TabInvoice, "view_NotaEntradaInvoice", &DS_NotaEntradaInvoice, PopupMenu11);
-    view_NotaEntradaInvoice->ReadOnly(false);
-    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 60);
-    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("NUMERO_INVOICE"), QString::fromUtf8("Número Invoice"), 120);
-    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("ID_ORDEM_VENDA"), QStringLiteral("Ordem de Venda"), 90);
-    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição"), 300);
-    view_NotaEntradaInvoice->Columns.Add(QStringLiteral("VALOR"), QStringLiteral("Valor Despesa"), 100);
+    view_NotaEntradaInvoice = GradeVisao(*this, TabInvoice, "cxGrid1", "view_NotaEntradaInvoice", &DS_NotaEntradaInvoice, PopupMenu11);
+    cxGrid1 = view_NotaEntradaInvoice->Control();
+    view_NotaEntradaInvoice->OptionsData.Editing = true;
+    Coluna(view_NotaEntradaInvoice, "CODIGO_EMPRESA", QStringLiteral("Empresa"), 60);
+    // The export invoice is chosen by its search button (also F3), never typed.
+    TcxGridColumn* numero = Coluna(view_NotaEntradaInvoice, "NUMERO_INVOICE", QString::fromUtf8("Número Invoice"), 120);
+    numero->Properties.Kind = ceButtonEdit;
+    numero->Properties.ReadOnly = true;
+    numero->Properties.OnButtonClick = [this](TObject* s, int) { cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s); };
+    for (const auto& [campo, titulo, largura] : {std::tuple{"ID_ORDEM_VENDA", QStringLiteral("Ordem de Venda"), 90},
+                                                 std::tuple{"DESCRICAO", QString::fromUtf8("Descrição"), 300}}) {
+        TcxGridColumn* c = Coluna(view_NotaEntradaInvoice, campo, titulo, largura);
+        c->Options.Editing = false;
+        c->Options.Focusing = false;
+    }
+    TcxGridColumn* valor = Coluna(view_NotaEntradaInvoice, "VALOR", QStringLiteral("Valor Despesa"), 100);
+    view_NotaEntradaInvoice->OptionsView.Footer = true;
+    view_NotaEntradaInvoice->DataController.Summary.Add(valor, skSum, QStringLiteral("0.00"))->OnGetText =
+        [this](TcxGridSummaryItem* item, const Variant& valor, bool rodape, QString& texto) {
+            cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText(item, valor, rodape, texto);
+        };
     SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     Q_Invoice.Name(QStringLiteral("Q_Invoice"));
     Q_Invoice.SQL.Text(NotaEntradaDetalheSQL::Invoice());
-    // The search button of "Número Invoice", also F3 in the grid.
-    view_NotaEntradaInvoice->OnKeyDown = [this](TObject* s, Word& k, TShiftState) {
-        if (k == VK_F3) cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s);
-    };
     Q_NotaEntradaInvoice.AfterInsert = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterInsert(d); };
     Q_NotaEntradaInvoice.BeforePost = [this](TDataSet* d) { Q_NotaEntradaInvoiceBeforePost(d); };
     Q_NotaEntradaInvoice.AfterPost = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterPost(d); };
     Q_NotaEntradaInvoice.AfterDelete = [this](TDataSet* d) { Q_NotaEntradaInvoiceAfterPost(d); };
     Q_NotaEntradaInvoice.AfterOpen = [this](TDataSet*) {
         if (TField* f = Q_NotaEntradaInvoice.FindField(QStringLiteral("VALOR"))) f->DisplayFormat(QStringLiteral("###,###,##0.00"));
+        // The footer's sum as the list comes, for the window's close check.
+        SomaInvoices(false);
     };
 }
 
@@ -398,7 +439,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*)
 {
     if (!SpeedButton4->Enabled()) return;
     GravaNotaAntes();
-    if (view_NotaEntradaInvoice->CanFocus()) view_NotaEntradaInvoice->SetFocus();
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
     if (!Q_NotaEntradaInvoice.Active()) AbreComChave(Q_NotaEntradaInvoice);
     Q_NotaEntradaInvoice.Insert();
 }
@@ -452,26 +493,29 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceAfterPost(TDataSet*)
 {
     Q_NotaEntradaInvoice.ApplyUpdates();
     Q_NotaEntradaInvoice.CommitUpdates();
-    cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
+    SomaInvoices(true);
 }
 
-QString TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText()
+// The footer's sum of the export invoices goes into valor_total_invoice each time its text is
+// produced; the warning above the invoice's value is shown by the changes of the list (a box
+// opened while the footer is painted would paint the grid again under it).
+void TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText(TcxGridSummaryItem*,
+                                                                                                                   const Variant& AValue, bool,
+                                                                                                                   QString&)
 {
-    double soma = 0;
-    TQuery& q = Q_NotaEntradaInvoice;
-    if (q.Active()) {
-        const Variant marca = q.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE")).Value();
-        for (q.First(); !q.Eof(); q.Next()) soma += q.FieldByName(QStringLiteral("VALOR")).AsFloat();
-        if (!marca.IsNullOrEmpty()) q.Locate(QStringLiteral("ID_NOTA_ENTRADA_INVOICE"), marca, {});
-    }
-    soma = ArredondaCasas(2, soma);
-    valor_total_invoice = Variant(soma);
+    valor_total_invoice = Variant(AValue.IsNullOrEmpty() ? 0.0 : ArredondaCasas(2, AValue.ToDouble()));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SomaInvoices(bool avisa)
+{
+    if (!view_NotaEntradaInvoice || view_NotaEntradaInvoice->DataController.Summary.Count() == 0) return;
+    view_NotaEntradaInvoice->DataController.Summary.FooterSummaryTexts(0);
+    const double soma = valor_total_invoice.IsNullOrEmpty() ? 0 : valor_total_invoice.ToDouble();
     // Only a warning: the window's close check decides.
-    if (soma > 0 && soma > ArredondaCasas(2, Campo("VALOR_TOTAL").AsFloat())) {
+    if (avisa && soma > 0 && soma > ArredondaCasas(2, Campo("VALOR_TOTAL").AsFloat())) {
         MessageDlg(QString::fromUtf8("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! "), mtError, mbOK);
-        if (view_NotaEntradaInvoice->CanFocus()) view_NotaEntradaInvoice->SetFocus();
+        if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
     }
-    return QString::number(soma, 'f', 2);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GravaNotaAntes()
@@ -535,18 +579,18 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeColunasRelacionados()
         dbcomboTipo->Enabled(false);
         checkRateioManual->Enabled(false);
     }
-    view_DocRelacionados->Columns[8]->Visible(tipo == QLatin1String("NS") && Campo("EH_FRETE").AsString() == QLatin1String("1") && Q_Parametros.Active() &&
+    view_DocRelacionados->Columns(8)->Visible(tipo == QLatin1String("NS") && Campo("EH_FRETE").AsString() == QLatin1String("1") && Q_Parametros.Active() &&
                                               Q_Parametros.FindField(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) &&
                                               Q_Parametros.FieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")).AsString() == QLatin1String("1"));
     const bool cte = tipo == QLatin1String("CT");
-    view_DocRelacionados->Columns[4]->Visible(!cte);
-    view_DocRelacionados->Columns[5]->Visible(cte);
+    view_DocRelacionados->Columns(4)->Visible(!cte);
+    view_DocRelacionados->Columns(5)->Visible(cte);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::checkRateioManualClick(TObject*)
 {
     // The box shows the field; the field decides also before the box has drawn it.
-    view_DocRelacionados->Columns[0]->Visible(Campo("RATEIO_MANUAL").AsString() == QLatin1String("1"));
+    view_DocRelacionados->Columns(0)->Visible(Campo("RATEIO_MANUAL").AsString() == QLatin1String("1"));
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::retornaValorPendenteRel()

@@ -2,9 +2,11 @@
 // demo database, reached through their buttons as a user reaches them.
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -147,13 +149,13 @@ TEST_F(DocumentosDaNota, TheButtonsRelateAndDeleteAndTheTypeLocksWhileRowsExist)
         d.PageControl1->ActivePage(d.tsDocumentosRelacionados);
         d.PageControl1->OnChange(d.PageControl1);
         // Entering the tab: an invoice shows its entry date, a CT-e its issue date.
-        EXPECT_TRUE(d.view_DocRelacionados->Columns[4]->Visible());
-        EXPECT_FALSE(d.view_DocRelacionados->Columns[5]->Visible());
+        EXPECT_TRUE(d.view_DocRelacionados->Columns(4)->Visible());
+        EXPECT_FALSE(d.view_DocRelacionados->Columns(5)->Visible());
         if (d.MainTable->State() == dsBrowse) d.MainTable->Edit();
         d.MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS")).AsString(QStringLiteral("CT"));
         d.PageControl1->OnChange(d.PageControl1);
-        EXPECT_FALSE(d.view_DocRelacionados->Columns[4]->Visible());
-        EXPECT_TRUE(d.view_DocRelacionados->Columns[5]->Visible());
+        EXPECT_FALSE(d.view_DocRelacionados->Columns(4)->Visible());
+        EXPECT_TRUE(d.view_DocRelacionados->Columns(5)->Visible());
         d.MainTable->FieldByName(QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS")).AsString(QStringLiteral("NE"));
         d.PageControl1->OnChange(d.PageControl1);
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_documentos_relacionados.png")));
@@ -233,7 +235,7 @@ TEST_F(DocumentosDaNota, ManualSharesMayReachTheInvoicesValueButNotACentMore)
                                 "NOTA_ENTRADA_RELACIONADA, VALOR_RATEIO) VALUES (900, 7101, 'E', 7102, 1000)"));
     Especie("NE", 1);
     NaNota(7101, [&](Janela& d) {
-        EXPECT_TRUE(d.view_DocRelacionados->Columns[0]->Visible()) << "the share column shows while manual apportioning is on";
+        EXPECT_TRUE(d.view_DocRelacionados->Columns(0)->Visible()) << "the share column shows while manual apportioning is on";
         Adiciona(d, [&](Referenciados& r) {
             TField& rateio = r.MainTable->FieldByName(QStringLiteral("VALOR_RATEIO"));
             EXPECT_DOUBLE_EQ(rateio.AsFloat(), 250);
@@ -325,6 +327,15 @@ TEST_F(DocumentosDaNota, AWholeLoadListBringsTheInvoicesOfTheLoadListsItIsMaster
             return mrOk;
         });
         EXPECT_EQ(d.q_DocumentosRelacionados.RecordCount(), 3);
+        // The footer sums the documents' values.
+        TcxGridDBTableView& v = *d.view_DocRelacionados;
+        ASSERT_EQ(v.DataController.Summary.Count(), 3);
+        EXPECT_EQ(v.DataController.Summary.FooterSummaryItems(1)->Column, v.GetColumnByFieldName(QStringLiteral("VALOR_TOTAL")));
+        EXPECT_EQ(v.DataController.Summary.FooterSummaryTexts(1),
+                  FormatFloat(QStringLiteral(" ,0.00;- ,0.00"),
+                              Valores(QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (95001, 95004, 95005)"))
+                                  .value(0)
+                                  .toDouble()));
         // A transshipment load list under a category that does not allow it is refused without a
         // word (its callers refuse the post silently); any other load list passes.
         EXPECT_FALSE(d.verificaRomaneioRelacionado(Variant(Null), Variant(9902.0)));
@@ -450,12 +461,26 @@ TEST_F(AbasNotaEntrada, AttachmentsNeedNameAndDescriptionAndOpenOnlyFromThePriva
         EXPECT_FALSE(d.B_ExcluiAnexos->Enabled());
         ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("N")), {}));
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_anexos.png")));
-        // Opening: No opens nothing; Yes writes the bytes under the name in the private folder.
+        // Opening is a click on the "Arquivo" link of the invoice's own row: No opens nothing;
+        // Yes writes the bytes under the name in the private folder.
+        const auto clicaArquivo = [&] {
+            TcxGridDBTableView& v = *d.view_Anexos;
+            TcxGridColumn* arquivo = v.GetColumnByFieldName(QStringLiteral("NOME_ARQUIVO"));
+            TcxGridColumn* origem = v.GetColumnByFieldName(QStringLiteral("ORIGEM"));
+            ASSERT_TRUE(arquivo && origem);
+            EXPECT_EQ(arquivo->Properties.Kind, ceHyperLink);
+            for (int i = 0; i < v.ViewData.RowCount(); ++i)
+                if (v.RecordValue(v.ViewData.Rows(i)->RecordIndex, origem).ToString() == QLatin1String("Nota Entrada")) {
+                    v.ClickCell(i, arquivo);
+                    return;
+                }
+            ADD_FAILURE() << "no row of the invoice's own";
+        };
         dialogs.Expect(QStringLiteral("Deseja abrir o arquivo laudo.pdf?"), mrNo);
-        d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
+        clicaArquivo();
         EXPECT_TRUE(runner->started.isEmpty());
         dialogs.Expect(QStringLiteral("Deseja abrir o arquivo laudo.pdf?"), mrYes);
-        d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
+        clicaArquivo();
         dialogs.VerifyAllUsed();
         ASSERT_EQ(runner->started.size(), 1);
         const QString aberto = runner->started.first().Arguments.value(runner->started.first().Arguments.size() - 1);
@@ -468,7 +493,7 @@ TEST_F(AbasNotaEntrada, AttachmentsNeedNameAndDescriptionAndOpenOnlyFromThePriva
         runner->started.clear();
         dialogs.Expect(QStringLiteral("Deseja abrir o arquivo ..\\x.exe?"), mrYes);
         dialogs.ExpectContaining(QString::fromUtf8("O nome do arquivo anexado não é válido"));
-        EXPECT_THROW(d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr), EAbort);
+        EXPECT_THROW(clicaArquivo(), EAbort);
         EXPECT_TRUE(runner->started.isEmpty());
         EXPECT_FALSE(QFile::exists(QFileInfo(aberto).dir().filePath(QStringLiteral("../x.exe"))));
     });
@@ -829,6 +854,26 @@ TEST_F(AbasNotaEntrada, ExportInvoicesRefuseADuplicateAndWarnACentOverTheInvoice
         dialogs.Allow(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"), mrYes);
     });
     EXPECT_EQ(Valores(sql).size(), 1);
+    // Shown again, untouched: the footer's sum is there for the close check; the export invoice is
+    // chosen by the cell's search button, never typed, and the order's columns take no focus.
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_EQ(d.valor_total_invoice.ToDouble(), 1000);
+        TcxGridDBTableView& v = *d.view_NotaEntradaInvoice;
+        EXPECT_EQ(v.DataController.Summary.FooterSummaryTexts(0), QStringLiteral("1000,00"));
+        TcxGridColumn* numero = v.GetColumnByFieldName(QStringLiteral("NUMERO_INVOICE"));
+        ASSERT_NE(numero, nullptr);
+        EXPECT_THROW(v.SetEditValue(0, numero, Variant(QStringLiteral("EXP-9"))), EInvalidOperation);
+        for (const char* c : {"ID_ORDEM_VENDA", "DESCRICAO"}) EXPECT_FALSE(v.GetColumnByFieldName(QLatin1String(c))->Options.Focusing) << c;
+        bool pesquisou = false;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+            pesquisou = true;
+            return mrCancel;
+        });
+        v.ClickEditButton(0, numero);
+        EXPECT_TRUE(pesquisou);
+        d.Q_NotaEntradaInvoice.Cancel();
+        dialogs.Allow(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"), mrYes);
+    });
 }
 
 // A farmer's document is refused, field by field in order, while its data is incomplete: an empty
