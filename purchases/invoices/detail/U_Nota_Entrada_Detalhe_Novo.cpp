@@ -117,9 +117,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(Adiciona5).BIND_MEMBER(Modifica5).BIND_MEMBER(Exclui5)
         .BIND_MEMBER(TabSheetFrete).BIND_MEMBER(Panel12).BIND_MEMBER(panelFrete).BIND_MEMBER(grd_FreteNota)
         .BIND_MEMBER(TabSheetCusto).BIND_MEMBER(pnDistribuicaoFinanceiraTopo).BIND_MEMBER(GrCusto).BIND_MEMBER(Panel16)
-        .BIND_MEMBER(view_DistribuicaoCusto).BIND_MEMBER(b_ModificaCusto).BIND_MEMBER(b_ExcluiCusto)
+        .BIND_MEMBER(grd_DistribuicaoCusto).BIND_MEMBER(view_DistribuicaoCusto).BIND_MEMBER(b_ModificaCusto).BIND_MEMBER(b_ExcluiCusto)
         .BIND_MEMBER(pgcTitulos).BIND_MEMBER(tbsTituloPagar).BIND_MEMBER(tbsTituloReceber).BIND_MEMBER(GrTitulo)
-        .BIND_MEMBER(view_Titulo_Pagar).BIND_MEMBER(Panel35).BIND_MEMBER(b_add_vencimento).BIND_MEMBER(b_modifica_vencimento)
+        .BIND_MEMBER(grd_Titulo_Pagar).BIND_MEMBER(view_Titulo_Pagar).BIND_MEMBER(Panel35).BIND_MEMBER(b_add_vencimento).BIND_MEMBER(b_modifica_vencimento)
         .BIND_MEMBER(b_exclui_vencimento).BIND_MEMBER(TabSheetEquipamento).BIND_MEMBER(TabInvoice)
         .BIND_MEMBER(tsDocumentosRelacionados).BIND_MEMBER(Panel3).BIND_MEMBER(tabAnexos).BIND_MEMBER(Panel26)
         .BIND_MEMBER(TabSheetConferencia).BIND_MEMBER(pgcConferencia).BIND_MEMBER(tbsDivergenciaNota).BIND_MEMBER(tbsDivergenciaCompra)
@@ -147,7 +147,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(b_comissaoentidade)
         .BIND_MEMBER(b_AdicionaCusto).BIND_MEMBER(Label38).BIND_MEMBER(Edit2).BIND_MEMBER(SpeedButton2).BIND_MEMBER(SpeedButton3)
         .BIND_MEMBER(Label39).BIND_MEMBER(pnDistribuicaoFinanceiraBottom).BIND_MEMBER(DBTextValorNota).BIND_MEMBER(DBTextDistribuido)
-        .BIND_MEMBER(DBTextADistribuir).BIND_MEMBER(MenuItem4).BIND_MEMBER(MenuItem6).BIND_MEMBER(view_TitulosCompensados);
+        .BIND_MEMBER(DBTextADistribuir).BIND_MEMBER(MenuItem4).BIND_MEMBER(MenuItem6).BIND_MEMBER(grd_TitulosCompensados).BIND_MEMBER(view_TitulosCompensados);
     for (int i = 0; i < grd_ItensEntrada->Columns.Count(); ++i)
         if (grd_ItensEntrada->Columns[i]->FieldName() == QLatin1String("SELECIONADO")) view_ItensEntradaSELECIONADO = grd_ItensEntrada->Columns[i];
     CriaAbaItens();

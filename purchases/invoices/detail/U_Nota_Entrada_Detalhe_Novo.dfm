@@ -1799,50 +1799,69 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Caption = 'Exclui'
           end
         end
-        object view_DistribuicaoCusto: TDBGrid
+        object grd_DistribuicaoCusto: TcxGrid
           Left = 0
           Top = 40
           Width = 970
           Height = 80
-          DataSource = DS_DistribuicaoCusto
           PopupMenu = PopupMenuCusto
-          ReadOnly = True
-          Columns = <
-            item
-              FieldName = 'CODIGO_EMPENHO'
-              Title.Caption = 'Cód.'
+          object view_DistribuicaoCusto: TcxGridDBTableView
+            DataController.DataSource = DS_DistribuicaoCusto
+            OptionsData.Editing = False
+            OptionsView.Footer = True
+            OptionsView.GroupByBox = False
+            object view_DistribuicaoCustoCODIGO_EMPENHO: TcxGridDBColumn
+              Caption = 'Cód.'
+              DataBinding.FieldName = 'CODIGO_EMPENHO'
+              Options.Editing = False
               Width = 60
             end
-            item
-              FieldName = 'DESCRICAO_EMPENHO'
-              Title.Caption = 'Emprenho'
+            object view_DistribuicaoCustoDESCRICAO_EMPENHO: TcxGridDBColumn
+              Caption = 'Emprenho'
+              DataBinding.FieldName = 'DESCRICAO_EMPENHO'
+              Options.Editing = False
               Width = 200
             end
-            item
-              FieldName = 'CODIGO_OBJETO_CUSTO'
-              Title.Caption = 'Cód.'
+            object view_DistribuicaoCustoCODIGO_OBJETO_CUSTO: TcxGridDBColumn
+              Caption = 'Cód.'
+              DataBinding.FieldName = 'CODIGO_OBJETO_CUSTO'
+              Options.Editing = False
               Width = 60
             end
-            item
-              FieldName = 'DESCRICAO_OBJETO_CUSTO'
-              Title.Caption = 'Objeto Custo'
+            object view_DistribuicaoCustoDESCRICAO_OBJETO_CUSTO: TcxGridDBColumn
+              Caption = 'Objeto Custo'
+              DataBinding.FieldName = 'DESCRICAO_OBJETO_CUSTO'
+              Options.Editing = False
               Width = 200
             end
-            item
-              FieldName = 'CONTA'
-              Title.Caption = 'Cód.'
+            object view_DistribuicaoCustoCONTA: TcxGridDBColumn
+              Caption = 'Cód.'
+              DataBinding.FieldName = 'CONTA'
+              Options.Editing = False
               Width = 80
             end
-            item
-              FieldName = 'DESCRICAO_CONTA_CONTABIL'
-              Title.Caption = 'Conta Contábil'
+            object view_DistribuicaoCustoDESCRICAO_CONTA_CONTABIL: TcxGridDBColumn
+              Caption = 'Conta Contábil'
+              DataBinding.FieldName = 'DESCRICAO_CONTA_CONTABIL'
+              Options.Editing = False
               Width = 200
             end
-            item
-              FieldName = 'VALOR'
-              Title.Caption = 'Valor'
+            object view_DistribuicaoCustoVALOR: TcxGridDBColumn
+              Caption = 'Valor'
+              DataBinding.FieldName = 'VALOR'
+              Options.Editing = False
               Width = 90
-            end>
+            end
+            DataController.Summary.FooterSummaryItems = <
+              item
+                Kind = skSum
+                Column = view_DistribuicaoCustoVALOR
+                Format = ',0.00'
+              end>
+          end
+          object grd_DistribuicaoCustoLevel1: TcxGridLevel
+            GridView = view_DistribuicaoCusto
+          end
         end
         object pnDistribuicaoFinanceiraBottom: TPanel
           Left = 0
@@ -1908,60 +1927,91 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         end
         object tbsTituloReceber: TTabSheet
           Caption = ' Título a Receber Compensados '
-          object view_TitulosCompensados: TDBGrid
+          object grd_TitulosCompensados: TcxGrid
             Left = 0
             Top = 0
             Width = 970
             Height = 120
-            DataSource = DS_Titulo_Compensacao
             PopupMenu = PopupMenuVencimento
-            ReadOnly = True
-            Columns = <
-              item
-                FieldName = 'DATA_VENCIMENTO'
-                Title.Caption = 'Vencimento'
+            object view_TitulosCompensados: TcxGridDBTableView
+              DataController.DataSource = DS_Titulo_Compensacao
+              OptionsData.Editing = False
+              OptionsView.Footer = True
+              OptionsView.GroupByBox = False
+              object view_TitulosCompensadosDATA_VENCIMENTO: TcxGridDBColumn
+                Caption = 'Vencimento'
+                DataBinding.FieldName = 'DATA_VENCIMENTO'
+                Options.Editing = False
                 Width = 80
               end
-              item
-                FieldName = 'SEQUENCIAL_TITULO_RECEBER'
-                Title.Caption = 'Chave'
+              object view_TitulosCompensadosSEQUENCIAL_TITULO_RECEBER: TcxGridDBColumn
+                Caption = 'Chave'
+                DataBinding.FieldName = 'SEQUENCIAL_TITULO_RECEBER'
+                Options.Editing = False
                 Width = 70
               end
-              item
-                FieldName = 'NUMERO_TITULO'
-                Title.Caption = 'Título'
+              object view_TitulosCompensadosNUMERO_TITULO: TcxGridDBColumn
+                Caption = 'Título'
+                DataBinding.FieldName = 'NUMERO_TITULO'
+                Options.Editing = False
                 Width = 100
               end
-              item
-                FieldName = 'CIFRA'
-                Title.Caption = 'Moeda'
+              object view_TitulosCompensadosCIFRA: TcxGridDBColumn
+                Caption = 'Moeda'
+                DataBinding.FieldName = 'CIFRA'
+                Options.Editing = False
                 Width = 50
               end
-              item
-                FieldName = 'MORA_DIARIA'
-                Title.Caption = 'Mora Diária'
+              object view_TitulosCompensadosMORA_DIARIA: TcxGridDBColumn
+                Caption = 'Mora Diária'
+                DataBinding.FieldName = 'MORA_DIARIA'
+                Options.Editing = False
                 Width = 80
               end
-              item
-                FieldName = 'MULTA'
-                Title.Caption = 'Multa'
+              object view_TitulosCompensadosMULTA: TcxGridDBColumn
+                Caption = 'Multa'
+                DataBinding.FieldName = 'MULTA'
+                Options.Editing = False
                 Width = 80
               end
-              item
-                FieldName = 'VALOR'
-                Title.Caption = 'Valor'
+              object view_TitulosCompensadosVALOR: TcxGridDBColumn
+                Caption = 'Valor'
+                DataBinding.FieldName = 'VALOR'
+                Options.Editing = False
                 Width = 90
               end
-              item
-                FieldName = 'VALOR_ABERTO'
-                Title.Caption = 'Valor Aberto'
+              object view_TitulosCompensadosVALOR_ABERTO: TcxGridDBColumn
+                Caption = 'Valor Aberto'
+                DataBinding.FieldName = 'VALOR_ABERTO'
+                Options.Editing = False
                 Width = 90
               end
-              item
-                FieldName = 'VALOR_COMPENSADO'
-                Title.Caption = 'Valor Compensado'
+              object view_TitulosCompensadosVALOR_COMPENSADO: TcxGridDBColumn
+                Caption = 'Valor Compensado'
+                DataBinding.FieldName = 'VALOR_COMPENSADO'
+                Options.Editing = False
                 Width = 110
-              end>
+              end
+              DataController.Summary.FooterSummaryItems = <
+                item
+                  Kind = skSum
+                  Column = view_TitulosCompensadosVALOR_ABERTO
+                  Format = ',0.00'
+                end
+                item
+                  Kind = skSum
+                  Column = view_TitulosCompensadosVALOR
+                  Format = ',0.00'
+                end
+                item
+                  Kind = skSum
+                  Column = view_TitulosCompensadosVALOR_COMPENSADO
+                  Format = ',0.00'
+                end>
+            end
+            object grd_TitulosCompensadosLevel1: TcxGridLevel
+              GridView = view_TitulosCompensados
+            end
           end
         end
       end
@@ -2006,45 +2056,63 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Caption = 'Exclui'
           end
         end
-        object view_Titulo_Pagar: TDBGrid
+        object grd_Titulo_Pagar: TcxGrid
           Left = 0
           Top = 40
           Width = 970
           Height = 100
-          DataSource = DS_Titulo_Pagar
           PopupMenu = PopupMenuVencimento
-          ReadOnly = True
-          Columns = <
-            item
-              FieldName = 'DATA_VENCIMENTO'
-              Title.Caption = 'Vencimento'
+          object view_Titulo_Pagar: TcxGridDBTableView
+            DataController.DataSource = DS_Titulo_Pagar
+            OptionsData.Editing = False
+            OptionsView.Footer = True
+            OptionsView.GroupByBox = False
+            object view_Titulo_PagarDATA_VENCIMENTO: TcxGridDBColumn
+              Caption = 'Vencimento'
+              DataBinding.FieldName = 'DATA_VENCIMENTO'
+              Options.Editing = False
               Width = 80
             end
-            item
-              FieldName = 'NUMERO_TITULO'
-              Title.Caption = 'Título'
+            object view_Titulo_PagarNUMERO_TITULO: TcxGridDBColumn
+              Caption = 'Título'
+              DataBinding.FieldName = 'NUMERO_TITULO'
+              Options.Editing = False
               Width = 120
             end
-            item
-              FieldName = 'CIFRA'
-              Title.Caption = 'Moeda'
+            object view_Titulo_PagarCIFRA: TcxGridDBColumn
+              Caption = 'Moeda'
+              DataBinding.FieldName = 'CIFRA'
+              Options.Editing = False
               Width = 50
             end
-            item
-              FieldName = 'MORA_DIARIA'
-              Title.Caption = 'Mora Diária'
+            object view_Titulo_PagarMORA_DIARIA: TcxGridDBColumn
+              Caption = 'Mora Diária'
+              DataBinding.FieldName = 'MORA_DIARIA'
+              Options.Editing = False
               Width = 80
             end
-            item
-              FieldName = 'MULTA'
-              Title.Caption = 'Multa'
+            object view_Titulo_PagarMULTA: TcxGridDBColumn
+              Caption = 'Multa'
+              DataBinding.FieldName = 'MULTA'
+              Options.Editing = False
               Width = 80
             end
-            item
-              FieldName = 'VALOR_TITULO'
-              Title.Caption = 'Valor'
+            object view_Titulo_PagarVALOR_TITULO: TcxGridDBColumn
+              Caption = 'Valor'
+              DataBinding.FieldName = 'VALOR_TITULO'
+              Options.Editing = False
               Width = 90
-            end>
+            end
+            DataController.Summary.FooterSummaryItems = <
+              item
+                Kind = skSum
+                Column = view_Titulo_PagarVALOR_TITULO
+                Format = ',0.00'
+              end>
+          end
+          object grd_Titulo_PagarLevel1: TcxGridLevel
+            GridView = view_Titulo_Pagar
+          end
         end
       end
     end

@@ -491,14 +491,16 @@ public:
     TPanel* pnDistribuicaoFinanceiraTopo = nullptr;
     TGroupBox* GrCusto = nullptr;
     TPanel* Panel16 = nullptr;
-    TDBGrid* view_DistribuicaoCusto = nullptr;
+    TcxGrid* grd_DistribuicaoCusto = nullptr;
+    TcxGridDBTableView* view_DistribuicaoCusto = nullptr;
     TSpeedButton* b_ModificaCusto = nullptr;
     TSpeedButton* b_ExcluiCusto = nullptr;
     TPageControl* pgcTitulos = nullptr;
     TTabSheet* tbsTituloPagar = nullptr;
     TTabSheet* tbsTituloReceber = nullptr;
     TGroupBox* GrTitulo = nullptr;
-    TDBGrid* view_Titulo_Pagar = nullptr;
+    TcxGrid* grd_Titulo_Pagar = nullptr;
+    TcxGridDBTableView* view_Titulo_Pagar = nullptr;
     TPanel* Panel35 = nullptr;
     TSpeedButton* b_add_vencimento = nullptr;
     TSpeedButton* b_modifica_vencimento = nullptr;
@@ -1228,7 +1230,8 @@ public:
     TDBText* DBTextADistribuir = nullptr;
     TMenuItem* MenuItem4 = nullptr;          // the distribution's "Adiciona"
     TMenuItem* MenuItem6 = nullptr;          // the distribution's "Modifica"
-    TDBGrid* view_TitulosCompensados = nullptr;
+    TcxGrid* grd_TitulosCompensados = nullptr;
+    TcxGridDBTableView* view_TitulosCompensados = nullptr;
     // adding titles
     void b_add_vencimentoClick(TObject* Sender);
     bool Valida_GeracaoTitPagar_ImpostosRetidos(double sequencialNotaEntrada);

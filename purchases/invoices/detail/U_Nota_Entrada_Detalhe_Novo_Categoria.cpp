@@ -2,6 +2,7 @@
 // the category's switches, its lookup, and the two checks that follow from the category
 // (the financial rule of a returned-goods bulletin, an import item's data).
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -210,7 +211,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CategoriaAplicaCreditoAtivo(TEscolhaCategoria
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) PintaEdicao(c, !credito);
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(!credito);
     for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(!credito);
-    view_Titulo_Pagar->Enabled(true);
+    grd_Titulo_Pagar->Enabled(true);
 }
 
 // The information to the tax office of an ICMS transfer.

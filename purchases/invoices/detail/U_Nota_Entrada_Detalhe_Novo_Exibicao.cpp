@@ -4,6 +4,7 @@
 #include "platform/core/Timer.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -186,7 +187,7 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaTitulosManuais(TExibicaoNota& e)
     const bool manual = Campo("ORIGEM").AsString() != QLatin1String("R");
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(manual && v_credito_icms_ativo_permanente == 0);
     for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(manual && v_credito_icms_ativo_permanente == 0);
-    view_Titulo_Pagar->Enabled(true);
+    grd_Titulo_Pagar->Enabled(true);
     GroupBox1->Enabled(manual);
     b_add_item->Enabled(manual);
     b_exclui_item->Enabled(manual);
@@ -230,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
     if (Inserindo()) {
         GrCusto->Visible(!dataCusto.IsNullOrEmpty());
         if (!dataCusto.IsNullOrEmpty()) {
-            view_Titulo_Pagar->Enabled(true);
+            grd_Titulo_Pagar->Enabled(true);
             for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
             for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);
         }
@@ -242,10 +243,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
     L_Empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     pnDistribuicaoFinanceiraTopo->Visible(unificado && !TabSheetItens->TabVisible());
     // Under the unified chart the commitment is the account: its own columns would repeat it.
-    if (TColumn* empenho = ColunaDoCampo(view_DistribuicaoCusto, "DESCRICAO_EMPENHO"))
-        empenho->Title.Caption = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    if (TcxGridColumn* empenho = view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("DESCRICAO_EMPENHO")))
+        empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     for (const char* c : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
-        if (TColumn* conta = ColunaDoCampo(view_DistribuicaoCusto, c)) conta->Visible(!unificado);
+        if (TcxGridColumn* conta = view_DistribuicaoCusto->GetColumnByFieldName(QLatin1String(c))) conta->Visible(!unificado);
     if (unificado && nota.State() == dsEdit) verifica_conta_contabil(NumeroDe(Campo("CODIGO_EMPENHO").Value()));
 }
 
@@ -447,7 +448,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     // The editing areas.
     for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
                                                              view_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
-                                                             Panel16, view_DistribuicaoCusto, view_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
+                                                             Panel16, grd_DistribuicaoCusto, grd_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
         HabilitaControles(*c, status);
     cbCampoPesq->Enabled(status);
     b_del_tributacao->Enabled(status);

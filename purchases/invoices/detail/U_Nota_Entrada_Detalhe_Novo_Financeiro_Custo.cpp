@@ -5,6 +5,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -271,7 +272,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet*)
         if (TField* f = Q_Total_Custo.FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral(",0.00"));
     if (!MainTable || !CustoVigenteNota()) return;
     const bool livre = v_credito_icms_ativo_permanente == 0;
-    view_Titulo_Pagar->Enabled(true);
+    grd_Titulo_Pagar->Enabled(true);
     if (NumeroCampo(Q_Total_Custo, QStringLiteral("A_DISTRIBUIR")) != 0) {
         for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
         for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);

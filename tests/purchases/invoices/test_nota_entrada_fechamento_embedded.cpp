@@ -11,6 +11,7 @@
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -605,8 +606,8 @@ TEST_F(FechamentoNota, EachShowingSetsTheSefazIconsTheChartTheCountryAndTheOffse
         return nullptr;
     };
     NaNota(7101, [&](Janela& d) {
-        EXPECT_EQ(coluna(d.view_DistribuicaoCusto, "DESCRICAO_EMPENHO")->Title.Caption, QStringLiteral("Empenho"));
-        EXPECT_TRUE(coluna(d.view_DistribuicaoCusto, "CONTA")->Visible());
+        EXPECT_EQ(d.view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("DESCRICAO_EMPENHO"))->Caption(), QStringLiteral("Empenho"));
+        EXPECT_TRUE(d.view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("CONTA"))->Visible());
         EXPECT_EQ(coluna(d.grd_ItensEntrada, "VALOR_TOTAL")->Title.Caption, QStringLiteral("Valor Total"));
         EXPECT_FALSE(d.Q_Titulo_Compensacao.Active());
         d.PageControl1->ActivePage(d.TabSheetItens);
@@ -631,9 +632,9 @@ TEST_F(FechamentoNota, EachShowingSetsTheSefazIconsTheChartTheCountryAndTheOffse
         EXPECT_FALSE(d.SBResultadoSefazOk->Visible());
         EXPECT_FALSE(d.SBConsultaSEFAZ->Enabled());
         EXPECT_FALSE(d.SBSinconizaSEFAZ->Enabled());
-        EXPECT_EQ(coluna(d.view_DistribuicaoCusto, "DESCRICAO_EMPENHO")->Title.Caption, QStringLiteral("Conta Contábil"));
-        EXPECT_FALSE(coluna(d.view_DistribuicaoCusto, "CONTA")->Visible());
-        EXPECT_FALSE(coluna(d.view_DistribuicaoCusto, "DESCRICAO_CONTA_CONTABIL")->Visible());
+        EXPECT_EQ(d.view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("DESCRICAO_EMPENHO"))->Caption(), QStringLiteral("Conta Contábil"));
+        EXPECT_FALSE(d.view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("CONTA"))->Visible());
+        EXPECT_FALSE(d.view_DistribuicaoCusto->GetColumnByFieldName(QStringLiteral("DESCRICAO_CONTA_CONTABIL"))->Visible());
         EXPECT_EQ(coluna(d.grd_ItensEntrada, "VALOR_TOTAL")->Title.Caption, QStringLiteral("IVA"));
         ASSERT_TRUE(d.tbsTituloReceber->TabVisible());
         EXPECT_TRUE(d.Q_Titulo_Compensacao.Active());

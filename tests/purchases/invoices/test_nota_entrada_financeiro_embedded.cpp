@@ -8,6 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
@@ -407,6 +408,16 @@ TEST_F(FinanceiroEmbutido, ReceivablesAreOffsetThroughTheirDialogAndSetAgainstTh
         });
         d.b_add_vencimento->Click();
         EXPECT_EQ(d.Q_Titulo_Compensacao.RecordCount(), 2);
+        // The offsets' footer sums the open, the title and the offset values; the titles' footer their values.
+        TcxDataSummary& compensados = d.view_TitulosCompensados->DataController.Summary;
+        ASSERT_EQ(compensados.Count(), 3);
+        EXPECT_EQ(compensados.FooterSummaryItems(1)->Column, d.view_TitulosCompensados->GetColumnByFieldName(QStringLiteral("VALOR")));
+        EXPECT_EQ(compensados.FooterSummaryTexts(1), QStringLiteral("80,00"));
+        double titulos = 0;
+        for (d.Q_Titulo_Pagar.First(); !d.Q_Titulo_Pagar.Eof(); d.Q_Titulo_Pagar.Next()) titulos += d.Q_Titulo_Pagar.FieldByName(QStringLiteral("VALOR_TITULO")).AsFloat();
+        EXPECT_GT(titulos, 0);
+        ASSERT_EQ(d.view_Titulo_Pagar->DataController.Summary.Count(), 1);
+        EXPECT_EQ(d.view_Titulo_Pagar->DataController.Summary.FooterSummaryTexts(0), FormatFloat(QStringLiteral(",0.00"), titulos));
     });
     const QString titulo = demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")).value(0);
     EXPECT_FALSE(titulo.isEmpty());
@@ -605,6 +616,9 @@ TEST_F(FinanceiroEmbutido, ARowRefusesAnAccountWithChildrenAndACostObjectNotTheU
             return mrOk;
         });
         d.b_AdicionaCusto->Click();
+        // The distribution's footer sums its values.
+        ASSERT_EQ(d.view_DistribuicaoCusto->DataController.Summary.Count(), 1);
+        EXPECT_EQ(d.view_DistribuicaoCusto->DataController.Summary.FooterSummaryTexts(0), QStringLiteral("1.250,00"));
     });
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CONTA_CONTABIL || '|' || VALOR FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
               QStringList{QStringLiteral("902|1250")});
@@ -733,6 +747,10 @@ TEST_F(FinanceiroEmbutido, TheOrdersSettledAdvancesAreTiedUntilTheInvoiceIsCover
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (%1, 2026, %2)")
                          .arg(ordem == 73 ? 7102 : 7101)
                          .arg(ordem));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR) "
+                                    "VALUES (2026, %1, '%1', 1, %2)")
+                         .arg(ordem)
+                         .arg(ordem == 73 ? 502 : 501));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
                                     "DATA_VENCIMENTO, DATA_BAIXA) VALUES (%1, 1, 'AD-%2', %3, 'A', %5, TRUNC(SYSDATE) - 5, %4)")
                          .arg(titulo)

@@ -442,6 +442,8 @@ TEST_F(NotaEntradaItensEmbutida, TheSearchFindsByCodeOrNameAndACodeWithLettersMo
 TEST_F(NotaEntradaItensEmbutida, TheHistoryButtonFollowsTheItemsOrdersAndShowsTheOrdersInvoices)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 88)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR) "
+                                "VALUES (2026, 88, '88', 1, 501)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, "
                                 "QUANTIDADE_RECEBIDA, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO, VALOR_ICMS_ST, VALOR_IPI, VALOR_TOTAL) "
                                 "VALUES (1, 2026, 88, 99802, 50, 10, 'UN', 10, 1.5, 2, 503.5)"));
