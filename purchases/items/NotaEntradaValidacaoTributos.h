@@ -53,8 +53,8 @@ private:
 bool HabilitaLiberacaoValor(TDBEdit* base, TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado);
 
 // ---- relief and DIFAL ----
-// T = (B - B*D/100) * R/100 unrounded; ICMS value = T and relieved value = B*R/100 - T, each
-// rounded to cents with halves to even.
+// T = (B - B*D/100) * R/100 unrounded, in extended precision over the item's doubles; ICMS
+// value = T and relieved value = B*R/100 - T, each rounded to cents with halves to even.
 void CalculaValorDesoneracao(Decimal& valorIcms, Decimal& valorDesonerado, Decimal base, Decimal aliquota,
                              Decimal aliquotaDesoneracao);
 // The DIFAL calculation form: the most specific entry ICMS rule (only under automatic entry

@@ -312,10 +312,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     // The window leaves the screen with its lists closed.
     NaTela = false;
     cbGerarCIAP->Tag(0);
-    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Localizacao_Bem, &Q_Bens, &Q_LoteValidade, &Q_TotalLote, &Q_Unidade,
-                      &Q_Total_Custo, &Q_Viagem_Despesa, &Q_Adicao, &Q_ValidaNotaAlmoxarifado, &Q_VerificaOrdemServicoIndustrial})
+    // The detail window's own totals stay open: its distribution figures and the title
+    // commands they lock go on showing.
+    for (TQuery* q : {&Q_Adicao, &Q_BaseCreditoCFOP, &Q_Bens, &Q_Categoria, &Q_CiapBem, &Q_FormatoICMSSTRetido, &Q_Localizacao_Bem, &Q_LoteValidade,
+                      &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_Unidade, &Q_Total_Custo, &Q_TotalLote,
+                      &Q_ValidaNotaAlmoxarifado, &Q_Viagem_Despesa, &Q_VerificaOrdemServicoIndustrial, &Q_Bem})
         Fecha(*q);
-    if (ContextoDetalheEntrada()) ContextoDetalheEntrada()->Q_Total_Custo.Close();
 }
 
 // ---- size and placement ------------------------------------------------------------------------

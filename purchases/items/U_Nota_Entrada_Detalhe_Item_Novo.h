@@ -684,21 +684,22 @@ public:
     // The ICMS CST takes digits only.
     void DBEdit20KeyPress(TObject* Sender, QChar& Key);
     // The IVA page (a company abroad): the rubro is kept in the ICMS CST column, with its
-    // inciso, base, rate and value.
+    // inciso, casilla, base, rate and value.
     TDBEdit* DBEditRubro = nullptr;                // CODIGO_SITUACAO_TRIBUTARIA
     TSpeedButton* B_Rubro = nullptr;
     TDBText* DBTextRubro = nullptr;                // DESCRICAO_SITUACAO_TRIBUTARIA
     TDBEdit* DBEditInciso = nullptr;               // IVA_INCISO
-    TDBEdit* DBEditIvaBase = nullptr;              // BASE_CALCULO_ICMS
-    TDBEdit* DBEditIvaAliquota = nullptr;          // ICMS
-    TDBEdit* DBEditIvaValor = nullptr;             // VALOR_ICMS_NFE
+    TDBEdit* DBEditCasilla = nullptr;              // IVA_CAIXA
+    TDBEdit* DBEditBaseIVA = nullptr;              // BASE_CALCULO_ICMS
+    TDBEdit* DBEditAliquotaIVA = nullptr;          // ICMS
+    TDBEdit* DBEditImpostoIVA = nullptr;           // VALOR_ICMS_NFE
     void CriaControlesIva();
     void DBEditRubroExit(TObject* Sender);
     void DBEditRubroKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void B_RubroClick(TObject* Sender);
-    void DBEditIvaBaseExit(TObject* Sender);
-    void DBEditIvaAliquotaExit(TObject* Sender);
-    void DBEditIvaValorExit(TObject* Sender);
+    void DBEditBaseIVAExit(TObject* Sender);
+    void DBEditAliquotaIVAExit(TObject* Sender);
+    void DBEditImpostoIVAExit(TObject* Sender);
     // The quantity exit's snapshots: the converted quantity and the new purchase and stock quantities.
     double Qtde_Conv = 0, qtd_compra_new = 0, qtd_estoque_new = 0;
     // The books-observation group opened or closed; closing an item in edit clears it.
@@ -841,6 +842,7 @@ public:
     void b_cfopClick(TObject* Sender);
     void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBEdit18Enter(TObject* Sender);
+    void PropoeUnidadeCompra();
     void DBEdit18Exit(TObject* Sender);
     bool CteCalculaDifal();
     // The tax controls cleared, painted or locked together.
@@ -856,7 +858,7 @@ public:
     // The rules the last product exit did not find.
     bool FaltaRegraICMS = false, FaltaRegraIPI = false, FaltaRegraPISCOFINS = false;
     void CorCamposTributacao(TColor cor);
-    void BuscaCreditosCategoria(int& creditaIcms, int& creditaIpi);
+    void BuscaCreditoCategoria(int& creditaIcms, int& creditaIpi);
 
     // ---- asset data and location ----
     void SpeedButton8Click(TObject* Sender);

@@ -9,6 +9,7 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <set>
+#include <cmath>
 
 namespace {
 // A column of a row as a decimal; a missing column or a null reads as 0.
@@ -161,6 +162,8 @@ Decimal TF_Nota_Entrada_Detalhe_Item_Novo::CustoItemNota(const TDataSet& l, Deci
     const Decimal desconto = F2(Dec(l, "DESCONTOS_NOTA") * parte / kCem);
     const Decimal despesas = F2(Dec(l, "DESPESAS_ACESSORIAS_NOTA") * parte / kCem);
     const Decimal frete = F2(Dec(l, "VALOR_FRETE"));
+    // The window's DIFAL of its current item first, so that a value just changed counts.
+    RecalculaDifal();
     const ParcelasLinha p = Parcelas(l, F2(mercadoria), desconto, F2);
     return F2(F2(mercadoria) + F2(Dec(l, "VALOR_IPI")) - p.ipi - p.icms - p.pis - p.cofins - desconto + despesas + frete + p.st + p.stRetido +
               p.difal);
@@ -245,5 +248,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais)
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(double Vr, uint8_t Casas)
 {
-    return Decimal::FromDouble(Vr).RoundHalfEven(Casas).ToDouble();
+    // The double as it is, scaled in extended precision and rounded to the nearest integer with
+    // halves to even: 2.675 (the double just below it) gives 2.67.
+    const long double escala = std::pow(10.0L, static_cast<long double>(Casas));
+    return static_cast<double>(std::nearbyintl(static_cast<long double>(Vr) * escala) / escala);
 }

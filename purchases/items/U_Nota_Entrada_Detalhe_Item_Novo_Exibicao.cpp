@@ -100,6 +100,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::IniciaExibicao(TExibicaoItem&)
     executaVerificaSituacao = false;
     vCalculaQtdeEstoque = true;
     V_CodigoTipoTributacao = 0;
+    V_Diferimento = V_CodigoTipoReducao = 0;
+    V_CodigoSituacaoTributaria.clear();
+    V_SituacaoTributariaIcmsOrigemMonofasica = V_TributacaoMonofasica = false;
+    v_aliquota_adrem_icms = v_indice_mistura = 0;
     V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
     V_CteDifal = CteCalculaDifal();
 }
@@ -150,7 +154,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeLayoutPais(TExibicaoItem& e)
 }
 
 // Whether the category credits ICMS and IPI.
-void TF_Nota_Entrada_Detalhe_Item_Novo::LeCreditosCategoria(TExibicaoItem&) { BuscaCreditosCategoria(V_Categoria_CreditaICMS, V_Categoria_CreditaIPI); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::LeCreditosCategoria(TExibicaoItem&) { BuscaCreditoCategoria(V_Categoria_CreditaICMS, V_Categoria_CreditaIPI); }
 
 // A blank origin-state rate takes the one the item came with.
 void TF_Nota_Entrada_Detalhe_Item_Novo::CopiaAliquotaOrigem(TExibicaoItem& e)
@@ -194,6 +198,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GuardaValoresAnteriores(TExibicaoItem&)
     par("VICMSMONORET", vICMSMonoRet_Old, vICMSMonoRet_New);
     par("PERCENTUAL_DESTINO", PercentualDestino_Old, PercentualDestino_New);
     V_CodigoTipoTributacao = sit_trib_Old.trimmed().isEmpty() ? -1 : int(NumeroItem("CODIGO_TIPO_TRIBUTACAO"));
+    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
     executaVerificaSituacao = true;
 }
 
@@ -203,6 +208,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreCategoriaItem(TExibicaoItem& e)
     Q_Categoria.Close();
     Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(e.nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value());
     Q_Categoria.Open();
+    // The list-price bases are a bulletin category's.
+    const bool boletim = NumeroCampo(Q_Categoria, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")) == 1;
+    ckbBaseICMSPauta->Visible(boletim);
+    ckbBaseICMSSTPauta->Visible(boletim);
     ConfiguraAbaPatrimonio();
 }
 
@@ -287,6 +296,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaMaterialFoco(TExibicaoItem& e)
             FocaSeVisivel(detalhe.Estoque == 1 ? static_cast<TWinControl*>(DBEdit19) : DBLookupComboBox1);
         } else if (TextoCampo(e.nota, QStringLiteral("ORIGEM")) != QLatin1String("R")) {
             FocaSeVisivel(detalhe.Estoque == 1 ? static_cast<TWinControl*>(DBEdit13) : DBLookupComboBox1);
+        } else {
+            // A return's stored item is kept by its batches.
+            FocaSeVisivel(TabLoteValidade);
         }
     } else if (e.inserindo) {
         DBEdit1->Enabled(semDistribuicao);
@@ -492,7 +504,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeTributosGravados(TExibicaoItem&)
     CalculaTotaisPrevidencia();
     pgctrlPrevidRetencoes->ActivePage(tsPrevPrincipal);
     VerificaImpostoEntradaAutomatico();
-    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
     AtualizaIcmsDestacado();
     // A closed invoice refuses the box's click; its item only shows what it holds.
     if (TributosItem::TextoNota("SITUACAO") != QLatin1String("F")) chkPossuiContribuicaoClick(chkPossuiContribuicao);

@@ -572,7 +572,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CorCamposTributacao(TColor cor)
     if (DBTextSituacaoIpi) DBTextSituacaoIpi->Color(cor);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaCreditosCategoria(int& creditaIcms, int& creditaIpi)
+void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaCreditoCategoria(int& creditaIcms, int& creditaIpi)
 {
     auto q = Consulta(QStringLiteral("select nvl(credita_ipi,0)credita_ipi,nvl(credita_icms,0)credita_icms "
                                      "from norva_mat.categoria_nota_entrada where sequencial_categoria_entrada = :sequencial_categoria_entrada"),

@@ -34,25 +34,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesIva()
     B_Rubro->Caption(QStringLiteral("..."));
     DBTextRubro = TextoItem(*this, TSIVA, "DBTextRubro", "DESCRICAO_SITUACAO_TRIBUTARIA", 80, 20, 160);
     DBEditInciso = edit("DBEditInciso", "IVA_INCISO", 244, 16, 50);
-    DBEditIvaBase = edit("DBEditIvaBase", "BASE_CALCULO_ICMS", 298, 16);
-    DBEditIvaAliquota = edit("DBEditIvaAliquota", "ICMS", 372, 16, 50);
-    DBEditIvaValor = edit("DBEditIvaValor", "VALOR_ICMS_NFE", 426, 16);
+    DBEditCasilla = edit("DBEditCasilla", "IVA_CAIXA", 298, 16, 50);
+    DBEditBaseIVA = edit("DBEditBaseIVA", "BASE_CALCULO_ICMS", 352, 16);
+    DBEditAliquotaIVA = edit("DBEditAliquotaIVA", "ICMS", 426, 16, 50);
+    DBEditImpostoIVA = edit("DBEditImpostoIVA", "VALOR_ICMS_NFE", 480, 16);
     rotulo("Rubro", DBEditRubro);
     rotulo("Inciso", DBEditInciso);
-    rotulo("Base Cálculo", DBEditIvaBase);
-    rotulo("Alíquota", DBEditIvaAliquota);
-    rotulo("Valor Imposto", DBEditIvaValor);
+    rotulo("Casilla", DBEditCasilla);
+    rotulo("Base Cálculo", DBEditBaseIVA);
+    rotulo("Alíquota", DBEditAliquotaIVA);
+    rotulo("Valor Imposto", DBEditImpostoIVA);
 
     DBEditRubro->OnEnter = [this](TObject*) { sit_trib_Old = CstItem(*MainTable, "CODIGO_SITUACAO_TRIBUTARIA"); };
     DBEditRubro->OnExit = [this](TObject* s) { DBEditRubroExit(s); };
     DBEditRubro->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEditRubroKeyDown(s, k, sh); };
     B_Rubro->OnClick = [this](TObject* s) { B_RubroClick(s); };
-    DBEditIvaBase->OnEnter = [this](TObject*) { base_Old = NumeroItem("BASE_CALCULO_ICMS"); };
-    DBEditIvaBase->OnExit = [this](TObject* s) { DBEditIvaBaseExit(s); };
-    DBEditIvaAliquota->OnEnter = [this](TObject*) { aliq_Old = NumeroItem("ICMS"); };
-    DBEditIvaAliquota->OnExit = [this](TObject* s) { DBEditIvaAliquotaExit(s); };
-    DBEditIvaValor->OnEnter = [this](TObject*) { valor_icms_old = NumeroItem("VALOR_ICMS_NFE"); };
-    DBEditIvaValor->OnExit = [this](TObject* s) { DBEditIvaValorExit(s); };
+    DBEditBaseIVA->OnEnter = [this](TObject*) { base_Old = NumeroItem("BASE_CALCULO_ICMS"); };
+    DBEditBaseIVA->OnExit = [this](TObject* s) { DBEditBaseIVAExit(s); };
+    DBEditAliquotaIVA->OnEnter = [this](TObject*) { aliq_Old = NumeroItem("ICMS"); };
+    DBEditAliquotaIVA->OnExit = [this](TObject* s) { DBEditAliquotaIVAExit(s); };
+    DBEditImpostoIVA->OnEnter = [this](TObject*) { valor_icms_old = NumeroItem("VALOR_ICMS_NFE"); };
+    DBEditImpostoIVA->OnExit = [this](TObject* s) { DBEditImpostoIVAExit(s); };
 
     chkNaoConsideraDesconto->OnClick = [this](TObject* s) { cbNaoConsideraDescontoClick(s); };
     DBEdit20->OnKeyPress = [this](TObject* s, QChar& k) { DBEdit20KeyPress(s, k); };
@@ -108,7 +110,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*)
     const bool mudou = sit_trib_Old != sit_trib_New;
     // The books observation follows a rubro that starts or stops being taxed.
     if (TextoNota("situacao") != QLatin1String("F")) {
-        dbCheckImprimeObsLivros->Enabled(!DBEditIvaAliquota->Enabled());
+        dbCheckImprimeObsLivros->Enabled(!DBEditAliquotaIVA->Enabled());
         if (mudou) {
             if (sit_trib_Old.isEmpty()) {
                 dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
@@ -117,7 +119,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*)
                 if (antigo == QLatin1String("1") && novo != QLatin1String("1"))
                     dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
                 else if (antigo != QLatin1String("1") && novo == QLatin1String("1"))
-                    dbCheckImprimeObsLivros->Checked(!DBEditIvaAliquota->Enabled());
+                    dbCheckImprimeObsLivros->Checked(!DBEditAliquotaIVA->Enabled());
             }
         }
     } else {
@@ -144,7 +146,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick(TObject*)
     DBEditRubroExit(B_Rubro);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditIvaBaseExit(TObject*)
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBaseIVAExit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     base_New = NumeroItem("BASE_CALCULO_ICMS");
@@ -155,7 +157,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditIvaBaseExit(TObject*)
     base_Old = base_New;
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditIvaAliquotaExit(TObject*)
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditAliquotaIVAExit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     Valor_Unitario();
@@ -166,7 +168,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditIvaAliquotaExit(TObject*)
     aliq_Old = aliq_New;
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditIvaValorExit(TObject*)
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditImpostoIVAExit(TObject*)
 {
     if (!ItemEmEdicao()) return;
     valor_icms_new = NumeroItem("VALOR_ICMS_NFE");

@@ -22,6 +22,26 @@ double NumeroNota(const char* c) { return NumeroCampo(Nota(), QLatin1String(c));
 
 // ---- product ---------------------------------------------------------------------------------
 
+namespace {
+// Runs a step whose failure the exit passes over; a refusal still ends the exit.
+template <class F> void SemFalha(F passo)
+{
+    try {
+        passo();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+} // namespace
+
+// The default purchase unit for an item without one.
+void TF_Nota_Entrada_Detalhe_Item_Novo::PropoeUnidadeCompra()
+{
+    const QString padrao = UnidadeCompraPadrao();
+    if (Item("CODIGO_UNIDADE_MEDIDA").IsNull() && !padrao.isEmpty()) Item("CODIGO_UNIDADE_MEDIDA").AsString(padrao);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreUnidades()
 {
     Q_Unidade.Close();
@@ -86,8 +106,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                 Item("IVA_INCISO").Value(iva->FieldByName(QStringLiteral("IVA_INCISO")).Value());
                 Item("IVA_CAIXA").Value(iva->FieldByName(QStringLiteral("IVA_CAIXA")).Value());
                 Item("ICMS").Value(iva->FieldByName(QStringLiteral("IVA_ALIQUOTA")).Value());
-                DBEdit18->Enabled(false);
-                b_cfop->Enabled(false);
+                // The CFOP and the rubro describe themselves and rule the taxes; the material's
+                // IVA data are then the item's, not to be typed over.
+                DBEdit18Exit(DBEdit18);
+                DBEditRubroExit(DBEditRubro);
+                for (TControl* c : std::initializer_list<TControl*>{DBEdit18, b_cfop, DBEditRubro, B_Rubro, DBEditInciso, DBEditCasilla, DBEditBaseIVA,
+                                                                   DBEditAliquotaIVA, DBEditImpostoIVA})
+                    c->Enabled(false);
             } else {
                 MessageDlg(QStringLiteral("ATENÇÃO! \rO Produto informado ") + material.ToString() + QStringLiteral(" - ") + Item("NOME_MATERIAL").AsString() +
                                QStringLiteral("\r") + QStringLiteral(" não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!"),
@@ -95,18 +120,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
                 FocaSeVisivel(DBEdit1);
             }
         }
-        // A purchase unit already on the item is kept.
-        try {
-            const QString padrao = UnidadeCompraPadrao();
-            if (Item("CODIGO_UNIDADE_MEDIDA").IsNull() && !padrao.isEmpty()) Item("CODIGO_UNIDADE_MEDIDA").AsString(padrao);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            // The default unit is a convenience: the user picks one in the combo. The
-            // failure is told, not hidden, and the exit goes on.
-            MessageDlg(QStringLiteral("Não foi possível obter a unidade de compra padrão do material: ") + QString::fromUtf8(e.what()), mtWarning,
-                       {mbOK}, 0);
-        }
+        // A purchase unit already on the item is kept; the default one is a convenience (the
+        // user picks one in the combo), so a failure to read it is passed over.
+        SemFalha([this] { PropoeUnidadeCompra(); });
         // The material's units.
         AbreUnidades();
         // A new item is proposed a warehouse.
@@ -237,16 +253,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*)
         MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, {mbOK}, 0);
         FocaSeVisivel(DBEdit1);
     }
-    // The material's own unit.
-    const Variant unidade = BuscaValor(QStringLiteral("NORVA_MAT.Material"), QStringLiteral("Codigo_Unidade_Medida"), QStringLiteral("Codigo_Material"),
-                                       QString(), Item("CODIGO_MATERIAL").Value());
-    Item("UNIDADE_ENTRADA").Value(unidade);
-    Item("DESC_UNIDADE_ENTRADA")
-        .Value(BuscaValor(QStringLiteral("NORVA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QString(), unidade));
-    Item("CODIGO_MATERIAL_FORNECEDOR").AsString(codigo);
-    // The purchase unit, else the default one.
-    const QString padrao = UnidadeCompraPadrao();
-    if (Item("CODIGO_UNIDADE_MEDIDA").IsNull() && !padrao.isEmpty()) Item("CODIGO_UNIDADE_MEDIDA").AsString(padrao);
+    // The material's own unit and the default purchase unit are conveniences: a failure to
+    // read them is passed over.
+    SemFalha([&] {
+        const Variant unidade = BuscaValor(QStringLiteral("NORVA_MAT.Material"), QStringLiteral("Codigo_Unidade_Medida"), QStringLiteral("Codigo_Material"),
+                                           QString(), Item("CODIGO_MATERIAL").Value());
+        Item("UNIDADE_ENTRADA").Value(unidade);
+        Item("DESC_UNIDADE_ENTRADA")
+            .Value(BuscaValor(QStringLiteral("NORVA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QString(), unidade));
+        Item("CODIGO_MATERIAL_FORNECEDOR").AsString(codigo);
+    });
+    SemFalha([this] { PropoeUnidadeCompra(); });
     AbreUnidades();
     // A new item is proposed the material's warehouse.
     if (MainTable->State() == dsInsert && NumeroItem("CODIGO_MATERIAL") != 0) {

@@ -125,8 +125,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
         const TRetornaRegra r = BuscarRegraImpostoEntradaICMS(categoria, TextoNota("UF_CLIENTE_FORNECEDOR"), TextoNota("UF_EMPRESA"),
                                                               int(NumeroNota("NATUREZA_ESTABELECIMENTO")), enquadramento, classificacao,
                                                               entrada, &erro);
-        if (!erro.isEmpty()) throw Exception(erro);
-        if (RegraNumero(RegraElemento(r, 0)) <= 0) {
+        // A look-up that fails comes back as no rule: it is told with the missing ones.
+        if (!erro.isEmpty() || RegraNumero(RegraElemento(r, 0)) <= 0) {
             FaltaRegraICMS = true;
             return;
         }
@@ -185,8 +185,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
     protegido(erroIpi, false, [&] {
         QString erro;
         const TRetornaRegra r = BuscarRegraImpostoEntradaIPI(categoria, classificacao, int(BuscaEntidadeParceiro()), entrada, &erro);
-        if (!erro.isEmpty()) throw Exception(erro);
-        if (RegraNumero(RegraElemento(r, 0)) <= 0) {
+        // A look-up that fails comes back as no rule: it is told with the missing ones.
+        if (!erro.isEmpty() || RegraNumero(RegraElemento(r, 0)) <= 0) {
             FaltaRegraIPI = true;
             return;
         }
@@ -206,8 +206,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada()
         QString erro;
         const TRetornaRegra r =
             BuscarRegraImpostoEntradaPISCOFINS(categoria, classificacao, enquadramento, int(BuscaEntidadeParceiro()), entrada, &erro);
-        if (!erro.isEmpty()) throw Exception(erro);
-        if (RegraNumero(RegraElemento(r, 0)) <= 0) {
+        // A look-up that fails comes back as no rule: it is told with the missing ones.
+        if (!erro.isEmpty() || RegraNumero(RegraElemento(r, 0)) <= 0) {
             FaltaRegraPISCOFINS = true;
             return;
         }

@@ -111,7 +111,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(Label63).BIND_MEMBER(DBLookupComboBox1).BIND_MEMBER(grpRecepcaoFisica)
         .BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheetItens).BIND_MEMBER(Panel7).BIND_MEMBER(b_add_item).BIND_MEMBER(b_modifica_item)
         .BIND_MEMBER(b_exclui_item).BIND_MEMBER(GroupBox2).BIND_MEMBER(cbCampoPesq).BIND_MEMBER(edtPesq).BIND_MEMBER(grd_ItensEntrada).BIND_MEMBER(view_ItensOrdemCompra)
-        .BIND_MEMBER(TabSheetImpostos).BIND_MEMBER(GrIcmsIpi).BIND_MEMBER(Panel8).BIND_MEMBER(grd_Tributacao)
+        .BIND_MEMBER(TabSheetImpostos).BIND_MEMBER(GrIcmsIpi).BIND_MEMBER(Panel8).BIND_MEMBER(view_Tributacao)
         .BIND_MEMBER(b_adiciona_tributacao).BIND_MEMBER(b_exclui_tributacao).BIND_MEMBER(GrOutrosImpostos).BIND_MEMBER(Panel13)
         .BIND_MEMBER(view_OutrosImpostos).BIND_MEMBER(b_add_tributacao).BIND_MEMBER(b_modifica_tributacao).BIND_MEMBER(b_del_tributacao)
         .BIND_MEMBER(Adiciona5).BIND_MEMBER(Modifica5).BIND_MEMBER(Exclui5)

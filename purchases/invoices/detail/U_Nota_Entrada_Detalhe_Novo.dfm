@@ -86,7 +86,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       ShortCut = 16430
     end
   end
-  object PopupMenuTributacao: TPopupMenu
+  object PopupMenu5: TPopupMenu
     object MenuItem1: TMenuItem
       Caption = 'Adiciona'
       ShortCut = 45
@@ -1572,13 +1572,13 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Enabled = False
           end
         end
-        object grd_Tributacao: TDBGrid
+        object view_Tributacao: TDBGrid
           Left = 0
           Top = 40
           Width = 970
           Height = 100
           ReadOnly = True
-          PopupMenu = PopupMenuTributacao
+          PopupMenu = PopupMenu5
           Columns = <
             item
               FieldName = 'TIPO_IMPOSTO'

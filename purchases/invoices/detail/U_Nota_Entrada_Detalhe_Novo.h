@@ -474,7 +474,7 @@ public:
     TTabSheet* TabSheetImpostos = nullptr;
     TGroupBox* GrIcmsIpi = nullptr;
     TPanel* Panel8 = nullptr;
-    TDBGrid* grd_Tributacao = nullptr;
+    TDBGrid* view_Tributacao = nullptr;
     TSpeedButton* b_adiciona_tributacao = nullptr;
     TSpeedButton* b_exclui_tributacao = nullptr;
     TGroupBox* GrOutrosImpostos = nullptr;

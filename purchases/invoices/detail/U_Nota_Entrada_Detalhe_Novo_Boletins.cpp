@@ -387,8 +387,9 @@ void DesfazSeFalhar(Passo&& passo, Desfaz&& desfaz)
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*)
 {
     using namespace NotaEntradaDetalheSQL;
-    // A closed, cancelled or refused invoice never takes a bulletin.
-    if (!SpeedButton8->Enabled() || !NotaAberta(Situacao())) return;
+    // Whatever the button's state (the menu's "Adiciona" comes here too); a closed, cancelled
+    // or refused invoice is read only and never takes a bulletin.
+    if (!NotaAberta(Situacao())) return;
     const Variant bo = Pesquisa5(BoletinsDisponiveis(), 1,
                                  {{QStringLiteral("codigo_empresa"), Campo("CODIGO_EMPRESA").Value()},
                                   {QStringLiteral("codigo_cliente"), Campo("CODIGO_CLIENTE").Value()},

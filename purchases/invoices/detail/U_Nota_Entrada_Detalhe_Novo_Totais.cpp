@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 
@@ -122,6 +123,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(TObject* Sender)
 {
     if (!Editando()) return;
     new_descontos = ValorDe(&Campo("DESCONTOS"));
+    // A discount goes either on the invoice or on its items.
+    if (F_Nota_Entrada_Detalhe_Item_Novo) {
+        F_Nota_Entrada_Detalhe_Item_Novo->DBEdit12->Enabled(new_descontos <= 0);
+        F_Nota_Entrada_Detalhe_Item_Novo->DBEdit17->Enabled(new_descontos <= 0);
+    }
     if (ValorDe(&Campo("TOTAL_PRODUTOS")) > 0) Valor_Total(Sender);
     RecalculaImpostoItens();
 }

@@ -64,7 +64,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao()
     Q_Grid_Tributacao.UpdateObject(&UpdateSQL1);
     ds_grid_tributacao.Name(QStringLiteral("ds_grid_tributacao"));
     ds_grid_tributacao.DataSet(&Q_Grid_Tributacao);
-    grd_Tributacao->DataSource(&ds_grid_tributacao);
+    view_Tributacao->DataSource(&ds_grid_tributacao);
     Q_Grid_Tributacao.AfterInsert = [this](TDataSet* d) { Q_Grid_TributacaoAfterInsert(d); };
     Q_Grid_Tributacao.BeforePost = [this](TDataSet* d) { Q_Grid_TributacaoBeforePost(d); };
     Q_Grid_Tributacao.AfterOpen = [this](TDataSet* d) { Q_Grid_TributacaoAfterOpen(d); };
@@ -77,7 +77,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao()
     b_exclui_tributacao->OnClick = [this](TObject* s) { b_exclui_tributacaoClick(s); };
     MenuItem1->OnClick = [this](TObject* s) { MenuItem1Click(s); };
     MenuItem3->OnClick = [this](TObject* s) { MenuItem3Click(s); };
-    grd_Tributacao->OnCellClick = [this](TColumn*) { view_TributacaoCellClick(grd_Tributacao); };
+    view_Tributacao->OnCellClick = [this](TColumn*) { view_TributacaoCellClick(view_Tributacao); };
 }
 
 // The key of the invoice whose rows are generated: an XML import builds one under its own key.
@@ -242,7 +242,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(TObject*)
     }
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     if (!tipo.isEmpty()) F_PesquisaGlobal5->Vincula(QStringLiteral("TIPO_NATUREZA"), Variant(tipo));
-    const Variant codigo = F_PesquisaGlobal5->Open(NotaEntradaItensSQL::PesquisaNaturezaOperacao(tipo), 2, 1, 0, pgWordSearch, QStringLiteral("Descrição"));
+    const Variant codigo = F_PesquisaGlobal5->Open(NotaEntradaItensSQL::PesquisaNaturezaOperacao(tipo), 2, 1, 1, pgWordSearch, QStringLiteral("Descrição"));
     if (codigo.IsNullOrEmpty()) return;
     // The chosen code is written the way CFOPs are kept, with a point.
     Edit1->Text(QString::number(codigo.ToDouble(), 'g', 10));

@@ -646,6 +646,15 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTotalAddsItsPartsOnTheEditsExitsAndTheItem
         EXPECT_EQ(d.old_total_produtos, 100);
         EXPECT_EQ(d.new_total_produtos, 120);
         EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL").AsFloat(), 154.00);
+        // A discount on the invoice closes the item window's discount edits; none opens them.
+        TF_Nota_Entrada_Detalhe_Item_Novo& item = *F_Nota_Entrada_Detalhe_Item_Novo;
+        for (double desconto : {7.5, 0.0}) {
+            Campo("DESCONTOS").AsFloat(desconto);
+            d.DBEdit8->OnExit(d.DBEdit8);
+            EXPECT_EQ(d.new_descontos, desconto);
+            EXPECT_EQ(item.DBEdit12->Enabled(), desconto <= 0) << desconto;
+            EXPECT_EQ(item.DBEdit17->Enabled(), desconto <= 0) << desconto;
+        }
 
         // The items' sums come into the invoice; the import tax is copied but not added.
         partes(100);

@@ -1206,6 +1206,15 @@ TEST_F(BoletinsDaNota, ABulletinAddsItsValueAndUnlinkingItTakesItOut)
         EXPECT_EQ(Boletim(881), QStringLiteral("0|0"));
         EXPECT_EQ(d.Q_BO.RecordCount(), 1);
         EXPECT_NEAR(Produtos(d), antes, 0.001);
+        // The menu's "Adiciona" links whatever the button's state.
+        d.SpeedButton8->Enabled(false);
+        bool pesquisou = false;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+            pesquisou = true;
+            return mrCancel;
+        });
+        d.PopupMenu10->Items(0)->Click();
+        EXPECT_TRUE(pesquisou);
         if (d.MainTable->State() != dsBrowse) d.MainTable->Cancel();
     });
 }

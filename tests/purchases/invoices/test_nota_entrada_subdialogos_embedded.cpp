@@ -105,6 +105,30 @@ TEST_F(SubDialogosNotaEntrada, EveryStatementPrepares)
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
+// The CFOP search opens on its first column with "Iniciado", so a typed beginning finds the
+// operation; the chosen code goes into the box and names it.
+TEST_F(TributacaoIcmsIpi, TheCfopSearchStartsWithIniciadoAndTheChosenCodeNamesTheOperation)
+{
+    Localiza();
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QString campo;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaFiltro&>(p);
+            campo = QString::number(pesquisa.ComboBox1->ItemIndex()) + QLatin1Char('/') + pesquisa.ComboBox2->Text();
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_FALSE(pesquisa.Query->IsEmpty());
+            return mrOk;
+        });
+        d.Edit1->Text(QString());
+        d.SpeedButton1->Click();
+        EXPECT_EQ(campo, QStringLiteral("0/Iniciado"));
+        EXPECT_FALSE(d.Edit1->Text().isEmpty()) << "the chosen code";
+        // The rows' grid and its menu.
+        ASSERT_NE(d.view_Tributacao->PopupMenu(), nullptr);
+        EXPECT_EQ(d.view_Tributacao->PopupMenu()->Name(), QStringLiteral("PopupMenu5"));
+    });
+}
+
 TEST_F(TributacaoIcmsIpi, TheControlsFollowTheRowsOriginAndTheInvoicesFreightFlag)
 {
     struct Caso {

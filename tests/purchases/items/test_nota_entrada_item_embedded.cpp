@@ -121,6 +121,29 @@ TEST_F(NotaEntradaItemEmbutida, TheUnitCostComesOutInExactCentsUnderBothRowRules
     });
 }
 
+// The unit cost takes the DIFAL the item's values give now, not the one left from before a change.
+TEST_F(NotaEntradaItemEmbutida, TheUnitCostRecomputesTheDifalBeforeItCountsIt)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        for (const char* col : {"CREDITA_ICMS", "CREDITA_IPI", "CREDITA_PIS", "CREDITA_COFINS", "CREDITA_ICMS_ST", "VALOR_IPI", "VALOR_FRETE",
+                                "VALOR_DESCONTO_ITEM", "DIFERENCIAL_ALIQUOTA", "ALIQUOTA_ESTADO_ORIGEM", "ALIQUOTA_ICMS_INTERNO"})
+            j.Item(col).AsFloat(0);
+        j.Item("VALOR_MERCADORIA").AsFloat(1000);
+        j.Item("BASE_CALCULO_ICMS").AsFloat(1000);
+        j.Item("QUANTIDADE_UND").AsFloat(10);
+        // What the rates gave before they were cleared.
+        j.Item("VALOR_DIFERENCIAL_ALIQUOTA").AsFloat(50);
+        Nota("TOTAL_PRODUTOS").AsFloat(1000);
+        Nota("DESCONTOS").AsFloat(0);
+        Nota("DESPESAS_ACESSORIAS").AsFloat(0);
+        j.Valor_Unitario();
+        EXPECT_EQ(j.NumeroItem("VALOR_DIFERENCIAL_ALIQUOTA"), 0);
+        EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_UNITARIO"), 100);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
 TEST_F(NotaEntradaItemEmbutida, ThreeEqualItemsShareADiscountOfAHundredAndTheLeftOverCentStaysWithNoItem)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -212,12 +235,14 @@ TEST_F(NotaEntradaItemEmbutida, TheRoundingsTheDatabasesRoundAndTheCut)
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo&) {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
         struct Caso { double v; double banco, par; };
-        for (const Caso& c : {Caso{0.125, 0.13, 0.12}, Caso{0.375, 0.38, 0.38}, Caso{1.005, 1.01, 1.0}, Caso{-2.675, -2.68, -2.68}, Caso{2.5, 2.5, 2.5}}) {
+        for (const Caso& c : {Caso{0.125, 0.13, 0.12}, Caso{0.375, 0.38, 0.38}, Caso{1.005, 1.01, 1.0}, Caso{-2.675, -2.68, -2.67}, Caso{2.5, 2.5, 2.5}}) {
             EXPECT_DOUBLE_EQ(j.Redonda(c.v, 2), c.banco) << c.v;
             EXPECT_DOUBLE_EQ(TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(c.v, 2), c.par) << c.v;
             EXPECT_DOUBLE_EQ(F2(Decimal::FromDouble(c.v)).ToDouble(), c.banco) << c.v;
         }
         EXPECT_DOUBLE_EQ(j.Redonda(1.23456, 4), 1.2346);
+        // In memory the double is rounded as it is: 1.015 is just below it.
+        EXPECT_DOUBLE_EQ(TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(1.015, 2), 1.01);
     });
     for (const auto& [v, cortado] : {std::pair{"12.349", "12.34"}, std::pair{"12.35", "12.35"}, std::pair{"33.3333333", "33.33"}, std::pair{"-1.239", "-1.23"}})
         EXPECT_EQ(TruncaDuasCasas(Decimal::FromString(QLatin1String(v))).ToString(), QLatin1String(cortado)) << v;
@@ -283,6 +308,105 @@ TEST_F(NotaEntradaItemEmbutida, TheRoadOfAnItemFromTheItemsTab)
                                 "VALOR_MERCADORIA || ';' || VALOR_TOTAL || ';' || ROUND(VALOR_UNITARIO, 6) FROM NORVA_MAT.ITEM_ENTRADA "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND SEQUENCIAL_ITEM_ENTRADA <> 99811")),
               QStringLiteral("99801;1;2;24;6.3;6.3;0.2625"));
+}
+
+// In the IVA country a product brings its IVA data: the CFOP and the rubro are described by
+// their exits, and the nine controls of those data are locked.
+TEST_F(NotaEntradaItemEmbutida, AProductOfTheIvaCountryBringsItsIvaDataDescribedAndLocked)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = 5860"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET IVA_CODIGO_CFOP = '2102', IVA_RUBRO = '000', IVA_INCISO = 'A', IVA_CAIXA = '12', "
+                                "IVA_ALIQUOTA = 22 WHERE CODIGO_MATERIAL = 99801"));
+    f->Q_ConfigNorva.Close();
+    f->Q_ConfigNorva.Open();
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            dialogs.Allow(QStringLiteral("CFOP inexistente !"));
+            Digita(j.DBEdit1, Variant(99801.0));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("IVA_CAIXA")).AsString(), QStringLiteral("12"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_TRIBUTARIA")).AsString(), QStringLiteral("TRIBUTADA INTEGRALMENTE"));
+            EXPECT_EQ(j.DBEditCasilla->DataField(), QStringLiteral("IVA_CAIXA"));
+            for (TControl* c : std::initializer_list<TControl*>{j.DBEdit18, j.b_cfop, j.DBEditRubro, j.B_Rubro, j.DBEditInciso, j.DBEditCasilla,
+                                                               j.DBEditBaseIVA, j.DBEditAliquotaIVA, j.DBEditImpostoIVA})
+                EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+    });
+}
+
+// The default purchase unit is a convenience: a failure to read it is passed over by the
+// product exit and by the supplier's-code exit alike, without a word.
+TEST_F(NotaEntradaItemEmbutida, AFailingDefaultPurchaseUnitIsPassedOver)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            const QString sql = j.F_UNIDADE_COMPRA.SQL.Text();
+            j.F_UNIDADE_COMPRA.SQL.Text(QStringLiteral("SELECT UNIDADE FROM NORVA_MAT.SEM_TAL_TABELA WHERE :SEQUENCIAL_NOTA_ENTRADA = :CODIGO_MATERIAL"));
+            Digita(j.DBEdit1, Variant(99801.0));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(), QStringLiteral("PARAFUSO"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).AsFloat(), 1) << "the exit went on";
+            j.Edit1->Text(QStringLiteral("XYZ-1"));
+            dialogs.Expect(QStringLiteral("Código Material Fornecedor não Cadastrado !"));
+            j.Edit1Exit(j.Edit1);
+            dialogs.VerifyAllUsed();
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(), QStringLiteral("XYZ-1"));
+            j.F_UNIDADE_COMPRA.SQL.Text(sql);
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+    });
+}
+
+// The list-price base boxes show only under a category that asks for occurrence bulletins.
+TEST_F(NotaEntradaItemEmbutida, TheListPriceBoxesShowOnlyUnderABulletinCategory)
+{
+    for (int boletim : {1, 0}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71")
+                         .arg(boletim));
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+                auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+                EXPECT_EQ(j.ckbBaseICMSPauta->Visible(), boletim == 1);
+                EXPECT_EQ(j.ckbBaseICMSSTPauta->Visible(), boletim == 1);
+                dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                j.B_Sair->Click();
+                return mrOk;
+            });
+            d.b_modifica_item->Click();
+        });
+    }
+}
+
+// Each opening starts the tax working values over: a new item keeps nothing of the last one's.
+TEST_F(NotaEntradaItemEmbutida, ANewItemStartsWithNoneOfTheLastItemsTaxWorkingValues)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& anterior = *F_Nota_Entrada_Detalhe_Item_Novo;
+        anterior.V_Diferimento = 1;
+        anterior.V_CodigoTipoReducao = 2;
+        anterior.V_CodigoSituacaoTributaria = QStringLiteral("051");
+        anterior.v_aliquota_adrem_icms = 1.05;
+        anterior.v_indice_mistura = 27;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_EQ(j.V_Diferimento, 0);
+            EXPECT_EQ(j.V_CodigoTipoReducao, 0);
+            EXPECT_TRUE(j.V_CodigoSituacaoTributaria.isEmpty());
+            EXPECT_EQ(j.v_aliquota_adrem_icms, 0);
+            EXPECT_EQ(j.v_indice_mistura, 0);
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+    });
 }
 
 TEST_F(NotaEntradaItemEmbutida, BadInputIsRefusedAndNothingIsHalfWritten)
@@ -432,6 +556,28 @@ TEST_F(NotaEntradaItemEmbutida, TheOpeningTakesItsSnapshotsBeforeAValueOnlyItemI
         d.b_modifica_item->Click();
     });
     EXPECT_EQ(Um(QStringLiteral("SELECT QUANTIDADE_CONVERSAO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("10"));
+}
+
+// Closing the item window closes its own lists, the CFOP's credit base among them, and leaves
+// the detail window's cost totals open for its distribution figures.
+TEST_F(NotaEntradaItemEmbutida, ClosingTheItemWindowClosesItsListsAndLeavesTheDetailsTotalsOpen)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_TRUE(d.Q_Total_Custo.Active()) << "the window's show opens the detail's totals";
+            j.Q_BaseCreditoCFOP.Close();
+            j.Q_BaseCreditoCFOP.ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).Value(Variant(QStringLiteral("1.102")));
+            j.Q_BaseCreditoCFOP.Open();
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+        EXPECT_FALSE(F_Nota_Entrada_Detalhe_Item_Novo->Q_BaseCreditoCFOP.Active());
+        EXPECT_TRUE(d.Q_Total_Custo.Active());
+    });
 }
 
 TEST_F(NotaEntradaItemEmbutida, ClosingAStoredDirectApplicationItemWithNoChecksItsDistributionAgainstItsValue)

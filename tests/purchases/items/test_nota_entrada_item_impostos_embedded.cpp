@@ -777,7 +777,7 @@ TEST_F(ImpostosItemJanela, TheTaxControlsAreClearedAndPaintedTogetherAndTheGuide
             EXPECT_EQ(c->Color(), clWindow);
         // The category's credits the window's opening keeps.
         int icms = 9, ipi = 9;
-        j.BuscaCreditosCategoria(icms, ipi);
+        j.BuscaCreditoCategoria(icms, ipi);
         EXPECT_EQ(icms, 1);
         EXPECT_EQ(ipi, 1);
         // The guide-price boxes show the item's base mode and are not for typing.

@@ -274,18 +274,22 @@ TEST_F(RegrasItemJanela, ACustomersInvoiceTakesTheIpiRuleOfTheCustomersEntity)
     });
 }
 
-TEST_F(RegrasItemJanela, AFailedLookUpIsToldAsAnErrorAndARefusedRuleValueClearsTheRuleFields)
+TEST_F(RegrasItemJanela, AFailedLookUpIsToldAsAMissingRuleAndARefusedRuleValueClearsTheRuleFields)
 {
     RegraICMS();
     RegraPISCOFINS();
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
-        // The IPI rules cannot be read: their own message, never the missing-rule one.
+        // The IPI rules cannot be read: that comes back as no IPI rule, told in the one message
+        // with the missing ones, after the PIS/COFINS look-up has run too.
         demo.Executa(QStringLiteral("DROP TABLE \"NORVA_FIS.PARAMETRO_IMP_ENT_IPI\""));
-        dialogs.ExpectContaining(QStringLiteral("Ocorreu um erro ao buscar as Regras de impostos de IPI para entrada desse produto: \r"));
-        EXPECT_THROW(DigitaProduto(j), EAbort);
-        dialogs.VerifyAllUsed();
-        dialogs.Clear();
+        Mensagem m;
+        EsperaMensagem(m);
+        DigitaProduto(j);
+        EXPECT_TRUE(m.mostrada);
+        EXPECT_TRUE(m.ipi);
+        EXPECT_FALSE(m.icms);
+        EXPECT_FALSE(m.piscofins) << "the PIS/COFINS rule was found";
         EXPECT_TRUE(j.Item("CODIGO_NATUREZA_OPERACAO").IsNull());
         EXPECT_TRUE(j.Item("CODIGO_SITUACAO_TRIBUTARIA").IsNull());
         EXPECT_FALSE(j.DBEdit18->Enabled());

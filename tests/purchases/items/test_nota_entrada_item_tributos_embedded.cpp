@@ -484,12 +484,12 @@ TEST_F(TributosItemJanela, TheDiscountBoxHandsTheValuesBackAndTheIvaPageRecomput
         EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 1000);
         EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
         // A base typed on the page: the value follows and the base counts as changed by hand.
-        Digita(j.DBEditIvaBase, Variant(800.0));
+        Digita(j.DBEditBaseIVA, Variant(800.0));
         EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 96);
         EXPECT_EQ(N(j, "TRIBUTACAO_ALTERADA_MANUAL"), 1);
         // A value typed on the page is the user's.
         j.Item("TRIBUTACAO_ALTERADA_MANUAL").AsFloat(0);
-        Digita(j.DBEditIvaValor, Variant(90.0));
+        Digita(j.DBEditImpostoIVA, Variant(90.0));
         EXPECT_EQ(N(j, "TRIBUTACAO_ALTERADA_MANUAL"), 1);
         // The ICMS CST takes digits only.
         for (const auto& [tecla, fica] : {std::pair{QLatin1Char('5'), true}, {QLatin1Char('a'), false}, {QLatin1Char('.'), false}}) {
