@@ -69,29 +69,7 @@ QString SituacaoTributariaDacte(const TCTeDacte& c)
 // with it or kept in the folder of the events was registered.
 bool CanceladoDacte(const TCTeDacte& c, const QString& pastaEventos)
 {
-    const QString cStat = c.Protocolo("cStat");
-    if (cStat == QLatin1String("101")) return true;
-    auto registrado = [&c](const TCTeDacte& texto) {
-        for (xmlNode* ev : texto.TodosNoTexto("infEvento")) {
-            const QString st = TCTeDacte::Texto(ev, QStringLiteral("cStat"));
-            const QString ch = TCTeDacte::Texto(ev, QStringLiteral("chCTe"));
-            if (TCTeDacte::Texto(ev, QStringLiteral("tpEvento")) == QLatin1String("110111") && (ch.isEmpty() || ch == c.Chave()) &&
-                (st == QLatin1String("135") || st == QLatin1String("136")))
-                return true;
-        }
-        return false;
-    };
-    if (registrado(c)) return true;
-    if (pastaEventos.trimmed().isEmpty()) return false;
-    QString pasta = pastaEventos.trimmed();
-    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    const QString arquivo = pasta + c.Chave() + NomeArquivoXmlCancelamento(QString());
-    if (!QFile::exists(arquivo)) return false;
-    try {
-        return registrado(TCTeDacte(arquivo, "infEvento", "retEventoCTe", QStringLiteral("O cancelamento guardado não é um evento.")));
-    } catch (const EspdComponentException&) {
-        return false;
-    }
+    return CanceladoDocumentoAuxiliar(c, pastaEventos, "chCTe", "retEventoCTe", {QStringLiteral("101")}, {QStringLiteral("135"), QStringLiteral("136")});
 }
 
 // The receipt stub at the top of the first sheet. Returns its height with the cut line.
@@ -129,13 +107,7 @@ double CabecalhoDacte(TRpBand* b, const TCTeDacte& c, const QString& logotipo, d
             QStringLiteral("MODELO ") + c(QStringLiteral("ide/mod")) + QStringLiteral("  SÉRIE ") + c(QStringLiteral("ide/serie")),
             QStringLiteral("Nº ") + c(QStringLiteral("ide/nCT"))},
         y0);
-    auto* folha = b->Create<TRpSysData>(66, y0 + 30.5, 32, 4);
-    folha->Data = qrsPageNoDesc;
-    folha->AutoSize = false;
-    folha->Font.Size = 7;
-    folha->Font.Bold = true;
-    folha->Alignment = taCenter;
-    folha->OnPrint = [](TRpPrintable*, QString& v) { v = v.replace(QStringLiteral("Página "), QStringLiteral("FOLHA ")).replace(QStringLiteral(" de "), QStringLiteral("/")); };
+    FolhaDocumentoAuxiliar(b, 66, y0 + 30.5, 32, 4);
     ChaveQrCodeDocumentoAuxiliar(b, w, chave, {QStringLiteral("Consulta em www.cte.fazenda.gov.br/portal"), QStringLiteral("ou na SEFAZ autorizadora")},
                                  c.Fora("qrCodCTe"), y0);
     // The CT-e's kind, the protocol, the route

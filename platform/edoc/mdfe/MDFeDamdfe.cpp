@@ -60,13 +60,7 @@ double CabecalhoDamdfe(TRpBand* b, const TMDFeDamdfe& m, const QString& logotipo
             QStringLiteral("MODELO ") + m(QStringLiteral("ide/mod")) + QStringLiteral("  SÉRIE ") + m(QStringLiteral("ide/serie")),
             QStringLiteral("Nº ") + m(QStringLiteral("ide/nMDF"))},
         y0);
-    auto* folha = b->Create<TRpSysData>(66, y0 + 30.5, 32, 4);
-    folha->Data = qrsPageNoDesc;
-    folha->AutoSize = false;
-    folha->Font.Size = 7;
-    folha->Font.Bold = true;
-    folha->Alignment = taCenter;
-    folha->OnPrint = [](TRpPrintable*, QString& v) { v = v.replace(QStringLiteral("Página "), QStringLiteral("FOLHA ")).replace(QStringLiteral(" de "), QStringLiteral("/")); };
+    FolhaDocumentoAuxiliar(b, 66, y0 + 30.5, 32, 4);
     ChaveQrCodeDocumentoAuxiliar(b, w, chave, {QStringLiteral("Consulta em dfe-portal.svrs.rs.gov.br/mdfe")}, m.Fora("qrCodMDFe"), y0);
     CampoDocumentoAuxiliar(b, 0, y0 + 37, 50, 8, QStringLiteral("DATA E HORA DE EMISSÃO"), DataHoraDocumentoAuxiliar(m(QStringLiteral("ide/dhEmi"))));
     CampoDocumentoAuxiliar(b, 50, y0 + 37, 50, 8, QStringLiteral("INÍCIO DA VIAGEM"), DataHoraDocumentoAuxiliar(m(QStringLiteral("ide/dhIniViagem"))));
@@ -144,28 +138,7 @@ double CorpoDamdfe(TRpBand* b, const TMDFeDamdfe& m, double w, double y)
 // with it or kept in the folder of the events was registered.
 bool CanceladoDamdfe(const TMDFeDamdfe& m, const QString& pastaEventos)
 {
-    if (m.Protocolo("cStat") == QLatin1String("101")) return true;
-    auto registrado = [&m](const TMDFeDamdfe& texto) {
-        for (xmlNode* ev : texto.TodosNoTexto("infEvento")) {
-            const QString st = TMDFeDamdfe::Texto(ev, QStringLiteral("cStat"));
-            const QString ch = TMDFeDamdfe::Texto(ev, QStringLiteral("chMDFe"));
-            if (TMDFeDamdfe::Texto(ev, QStringLiteral("tpEvento")) == QLatin1String("110111") && (ch.isEmpty() || ch == m.Chave()) &&
-                (st == QLatin1String("135") || st == QLatin1String("136")))
-                return true;
-        }
-        return false;
-    };
-    if (registrado(m)) return true;
-    if (pastaEventos.trimmed().isEmpty()) return false;
-    QString pasta = pastaEventos.trimmed();
-    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    const QString arquivo = pasta + NomeArquivoXmlCancelamento(m.Chave());
-    if (!QFile::exists(arquivo)) return false;
-    try {
-        return registrado(TMDFeDamdfe(arquivo, "infEvento", "retEventoMDFe", QStringLiteral("O cancelamento guardado não é um evento.")));
-    } catch (const EspdComponentException&) {
-        return false;
-    }
+    return CanceladoDocumentoAuxiliar(m, pastaEventos, "chMDFe", "retEventoMDFe", {QStringLiteral("101")}, {QStringLiteral("135"), QStringLiteral("136")});
 }
 
 // The heads of the documents, on every sheet.

@@ -251,6 +251,47 @@ void CorteDocumentoAuxiliar(TRpBand* b, double y, double largura)
     corte->PenStyle = Qt::DashLine;
 }
 
+void FolhaDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h)
+{
+    auto* folha = b->Create<TRpSysData>(x, y, w, h);
+    folha->Data = qrsPageNoDesc;
+    folha->AutoSize = false;
+    folha->Font.Size = 7;
+    folha->Font.Bold = true;
+    folha->Alignment = taCenter;
+    // "Página n de m" as the layouts write it.
+    folha->OnPrint = [](TRpPrintable*, QString& v) { v = v.replace(QStringLiteral("Página "), QStringLiteral("FOLHA ")).replace(QStringLiteral(" de "), QStringLiteral("/")); };
+}
+
+bool CanceladoDocumentoAuxiliar(const TLeituraDocumentoAuxiliar& d, const QString& pastaEventos, const char* campoChave, const char* retorno,
+                                const QStringList& statusProtocolo, const QStringList& statusEvento)
+{
+    if (statusProtocolo.contains(d.Protocolo("cStat"))) return true;
+    const QString chave = d.Chave();
+    const QString campo = QString::fromLatin1(campoChave);
+    auto registrado = [&](const TLeituraDocumentoAuxiliar& texto) {
+        for (xmlNode* ev : texto.TodosNoTexto("infEvento")) {
+            const QString ch = TLeituraDocumentoAuxiliar::Texto(ev, campo);
+            if (TLeituraDocumentoAuxiliar::Texto(ev, QStringLiteral("tpEvento")) == QLatin1String("110111") && (ch.isEmpty() || ch == chave) &&
+                statusEvento.contains(TLeituraDocumentoAuxiliar::Texto(ev, QStringLiteral("cStat"))))
+                return true;
+        }
+        return false;
+    };
+    if (registrado(d)) return true;
+    QString pasta = pastaEventos.trimmed();
+    if (pasta.isEmpty()) return false;
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    const QString arquivo = pasta + NomeArquivoXmlCancelamento(chave);
+    if (!QFile::exists(arquivo)) return false;
+    try {
+        return registrado(TLeituraDocumentoAuxiliar(arquivo, "infEvento", retorno, QStringLiteral("O cancelamento guardado não é um evento.")));
+    } catch (const EspdComponentException&) {
+        // A kept file that is no event marks nothing.
+        return false;
+    }
+}
+
 void RodapePaginaDocumentoAuxiliar(TRpReport& r)
 {
     TRpBand* rodape = r.AddBand(rbPageFooter);

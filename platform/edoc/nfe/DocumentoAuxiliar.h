@@ -74,6 +74,14 @@ void IdentificacaoDocumentoAuxiliar(TRpBand* b, const QStringList& linhas, doubl
 // From 100 mm to the page's width `w`: the key's bar code, the key in groups, where it is
 // consulted, and at the right the QR code (its box stays empty without one).
 void ChaveQrCodeDocumentoAuxiliar(TRpBand* b, double w, const QString& chave, const QStringList& consulta, const QString& qrCode, double y0 = 0);
+// The sheet number of the document's own box ("FOLHA n/m"), bold 7 pt, centred.
+void FolhaDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h);
+// Whether the document is cancelled: its protocol's status is one of `statusProtocolo`,
+// an event of cancellation carried with it was registered (an event status of
+// `statusEvento`, its key element `campoChave` empty or this key), or the cancellation
+// kept in the folder of the events (`<key>-caneve.xml`, its reply element `retorno`) is.
+bool CanceladoDocumentoAuxiliar(const TLeituraDocumentoAuxiliar& d, const QString& pastaEventos, const char* campoChave, const char* retorno,
+                                const QStringList& statusProtocolo, const QStringList& statusEvento);
 // The authorisation protocol with its date and time, or that the document has none.
 QString ProtocoloDocumentoAuxiliar(const TLeituraDocumentoAuxiliar& d);
 // A column of the detail band: the row's field `campo` (6.5 pt) from `x`, `largura` wide.

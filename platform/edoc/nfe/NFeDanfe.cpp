@@ -112,31 +112,7 @@ QString ModalidadeFreteDanfe(const QString& modFrete)
 // with it was registered, or the cancellation kept in the folder of the events names it.
 bool CanceladaDanfe(const TNotaDanfe& n, const QString& pastaEventos)
 {
-    const QString cStat = n.Protocolo("cStat");
-    if (cStat == QLatin1String("101") || cStat == QLatin1String("151") || cStat == QLatin1String("155")) return true;
-    auto registrada = [](const TNotaDanfe& evento, const QString& chave) {
-        for (xmlNode* ret : evento.TodosNoTexto("infEvento")) {
-            const QString tp = TNotaDanfe::Texto(ret, QStringLiteral("tpEvento"));
-            const QString st = TNotaDanfe::Texto(ret, QStringLiteral("cStat"));
-            const QString ch = TNotaDanfe::Texto(ret, QStringLiteral("chNFe"));
-            if (tp == QLatin1String("110111") && (ch.isEmpty() || ch == chave) &&
-                (st == QLatin1String("135") || st == QLatin1String("136") || st == QLatin1String("155")))
-                return true;
-        }
-        return false;
-    };
-    if (registrada(n, n.Chave())) return true;
-    if (pastaEventos.trimmed().isEmpty()) return false;
-    QString pasta = pastaEventos.trimmed();
-    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    const QString arquivo = pasta + NomeArquivoXmlCancelamento(n.Chave());
-    if (!QFile::exists(arquivo)) return false;
-    try {
-        const TNotaDanfe evento(arquivo, "infEvento", "retEvento", QStringLiteral("O cancelamento guardado não é um evento."));
-        return registrada(evento, n.Chave());
-    } catch (const EspdComponentException&) {
-        return false;
-    }
+    return CanceladoDocumentoAuxiliar(n, pastaEventos, "chNFe", "retEvento", {QStringLiteral("101"), QStringLiteral("151"), QStringLiteral("155")}, {QStringLiteral("135"), QStringLiteral("136"), QStringLiteral("155")});
 }
 
 // The frame of one item row: the columns' lines as tall as the row's description.
@@ -247,14 +223,7 @@ double EmitenteDanfe(TRpBand* b, const TNotaDanfe& n, double y0, const QString& 
     TextoDanfe(b, 107, y0 + 13.6, 7, 5, 10, taCenter, {CampoDanfe(n, "ide/tpNF")}, true);
     TextoDanfe(b, 83, y0 + 20, 34, 8, 8, taCenter,
                {QStringLiteral("Nº ") + NumeroDanfe(CampoDanfe(n, "ide/nNF")), QStringLiteral("SÉRIE ") + SerieDanfe(CampoDanfe(n, "ide/serie"))}, true);
-    auto* folha = b->Create<TRpSysData>(83, y0 + 28.5, 34, 4);
-    folha->Data = qrsPageNoDesc;
-    folha->AutoSize = false;
-    folha->Font.Size = 7;
-    folha->Font.Bold = true;
-    folha->Alignment = taCenter;
-    // "Página n de m" as the layout writes it.
-    folha->OnPrint = [](TRpPrintable*, QString& v) { v = v.replace(QStringLiteral("Página "), QStringLiteral("FOLHA ")).replace(QStringLiteral(" de "), QStringLiteral("/")); };
+    FolhaDocumentoAuxiliar(b, 83, y0 + 28.5, 34, 4);
     // The key
     b->Create<TRpShape>(118, y0, 82, 34)->PenWidth = 0.2;
     auto* barras = b->Create<TRpBarCode>(120, y0 + 1.5, 78, 11);
@@ -651,22 +620,19 @@ std::unique_ptr<TRpReport> DanfeSimplificado(const TNotaDanfe& n, const QString&
     campo(52, 14, "SÉRIE", SerieDanfe(CampoDanfe(n, "ide/serie")), true);
     campo(66, w - 66, "DATA DE EMISSÃO", DataHoraDocumentoAuxiliar(CampoDanfe(n, "ide/dhEmi"), false));
     y += 8;
-    TituloDocumentoAuxiliar(b, y, QStringLiteral("EMITENTE"), w);
-    y += kTituloDanfe;
-    campo(0, w, "NOME / RAZÃO SOCIAL", CampoDanfe(n, "emit/xNome"));
-    y += 7;
-    campo(0, 40, "CNPJ / CPF", DocumentoDanfe(n, QStringLiteral("emit")));
-    campo(40, 40, "INSCRIÇÃO ESTADUAL", CampoDanfe(n, "emit/IE"));
-    campo(80, w - 80, "UF", CampoDanfe(n, "emit/enderEmit/UF"));
-    y += 8;
-    TituloDocumentoAuxiliar(b, y, QStringLiteral("DESTINATÁRIO"), w);
-    y += kTituloDanfe;
-    campo(0, w, "NOME / RAZÃO SOCIAL", CampoDanfe(n, "dest/xNome"));
-    y += 7;
-    campo(0, 40, "CNPJ / CPF", DocumentoDanfe(n, QStringLiteral("dest")));
-    campo(40, 40, "INSCRIÇÃO ESTADUAL", CampoDanfe(n, "dest/IE"));
-    campo(80, w - 80, "UF", CampoDanfe(n, "dest/enderDest/UF"));
-    y += 8;
+    // The issuer and the recipient, each its name, CNPJ/CPF, IE and state.
+    auto parte = [&](const QString& titulo, const QString& grupo, const QString& endereco) {
+        TituloDocumentoAuxiliar(b, y, titulo, w);
+        y += kTituloDanfe;
+        campo(0, w, "NOME / RAZÃO SOCIAL", n(grupo + QStringLiteral("/xNome")));
+        y += 7;
+        campo(0, 40, "CNPJ / CPF", DocumentoDanfe(n, grupo));
+        campo(40, 40, "INSCRIÇÃO ESTADUAL", n(grupo + QStringLiteral("/IE")));
+        campo(80, w - 80, "UF", n(grupo + QLatin1Char('/') + endereco + QStringLiteral("/UF")));
+        y += 8;
+    };
+    parte(QStringLiteral("EMITENTE"), QStringLiteral("emit"), QStringLiteral("enderEmit"));
+    parte(QStringLiteral("DESTINATÁRIO"), QStringLiteral("dest"), QStringLiteral("enderDest"));
     CampoDocumentoAuxiliar(b, 0, y, w, 7, QStringLiteral("VALOR TOTAL DA NOTA"), ValorDocumentoAuxiliar(CampoDanfe(n, "total/ICMSTot/vNF")), taRightJustify, 8, true);
     y += 8;
     if (!complementares.isEmpty()) {
