@@ -206,6 +206,9 @@ void TF_Nota_Entrada_Novo::ImportarXmlArmazenado(double empresa, const QString& 
         const QString xml = guardado->FieldByName(QStringLiteral("ARQUIVO_XML")).AsString();
         if (especie != QLatin1String("NFE")) {
             form = CarregarXmlCTe(xml, especie);
+            // The form's tax rules take the company's state as the destination, for a CT-e as
+            // for an NF-e: without it a CT-e under automatic entry taxes finds no ICMS rule.
+            form->UfEmpresa = Q_ParametrosEDoc.IsEmpty() ? QString() : Q_ParametrosEDoc.FieldByName(QStringLiteral("UF")).AsString();
         } else {
             ConfereDocumentoRecebido(xml, QString());
             if (VersaoXml(xml, especie) != QLatin1String("4.00")) {

@@ -98,6 +98,28 @@ TEST_F(GerarEntradaEmbutida, TheAuthorisedDocumentOpensTheImportFormWithItsValue
     EXPECT_TRUE(f->vLimpaMemo);
 }
 
+TEST_F(GerarEntradaEmbutida, TheCarriersCteOpensTheImportFormWithTheCompanysStateAsForAnNfe)
+{
+    // The demo's CT-e 77 (record 302), signed by its carrier: the form's ICMS rules look up the
+    // company's state as the destination, so it needs it as an NF-e does.
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
+    Marca(chave);
+    RespondeConsulta(sefaz, QStringLiteral("TspdCTe.ConsultarCT"), TDocumentoSefaz::dsCTe, chave, QStringLiteral("100"), QStringLiteral("Autorizado o uso do CT-e"),
+                     QStringLiteral("135260000000077"));
+    bool aberto = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        aberto = true;
+        EXPECT_EQ(i.CodigoEmpresa, 1);
+        EXPECT_EQ(i.nChaveAcesso, chave);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
+        EXPECT_EQ(i.UfEmpresa, QStringLiteral("SP"));
+        return mrCancel;
+    });
+    f->b_importa_nota->Click();
+    EXPECT_TRUE(aberto) << Pane().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GerarEntradaEmbutida, SefazsAnswerDecidesAndACancellationIsRecorded)
 {
     // A cancellation code stops the run; any other code counts as authorised (the list
