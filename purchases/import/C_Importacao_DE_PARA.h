@@ -534,7 +534,7 @@ public:
     // commit; then what the form does once the invoice is written. A failure before the commit
     // undoes the invoice and is raised in the form's words (unchanged by a form without words of
     // its own); one after the commit can no longer undo it and names the invoice written.
-    void Grava();
+    void Grava() override;
     // The form's checks before the transaction: each refusal shows its text and aborts.
     virtual void ConfereGravacao() {}
     // The connection whose transaction holds the save.
