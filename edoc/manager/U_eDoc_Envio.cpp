@@ -2,6 +2,7 @@
 // replies and the situations they lead to, resolve, discard, the XML, the e-mail and the
 // remarks command.
 #include "edoc/common/U_eDocPassosNFe.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
@@ -651,12 +652,11 @@ void TF_eDoc::exportarXmlManager(const QString& chave, const QString& pasta, con
     try {
         // The key names the file: only a key of digits may, so that no reply or row can
         // lead the file out of the folder the user chose.
-        static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{44}$"));
-        if (!soDigitos.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
+        const QString nome = ArquivoDaChaveAcesso(pasta, chave, QStringLiteral(".xml"));
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
         const QString xml = ManagerGet(pedido);
         validaException(xml);
-        QFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
+        QFile arquivo(nome);
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo.fileName());
         arquivo.write(xml.toUtf8());
