@@ -55,3 +55,9 @@ double SimpleRoundTo(double value, int digit)
 {
     return RoundDecimal(value, digit, RoundMode::HalfAwayFromZero);
 }
+
+double RoundExtended(long double value, int places)
+{
+    const long double escala = std::pow(10.0L, static_cast<long double>(places));
+    return static_cast<double>(std::nearbyintl(value * escala) / escala);
+}

@@ -16,3 +16,7 @@ double Int(double value);
 double RoundTo(double value, int digit);
 // As RoundTo, ties away from zero: SimpleRoundTo(1.245, -2) = 1.25.
 double SimpleRoundTo(double value, int digit = -2);
+// The binary value as it is (not its decimal reading), scaled by 10^places in extended
+// precision and rounded to the nearest integer, ties to even, as the run-time library's
+// Round(x * 100) / 100 over Extended: 1.015 (the double just below it) gives 1.01.
+double RoundExtended(long double value, int places);

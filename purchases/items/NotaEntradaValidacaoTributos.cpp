@@ -1,5 +1,6 @@
 // The tax checks of a purchase item and its relief and DIFAL figures.
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
+#include "platform/core/Rounding.h"
 #include <cmath>
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -315,10 +316,8 @@ void CalculaValorDesoneracao(Decimal& valorIcms, Decimal& valorDesonerado, Decim
     // were kept: a rate such as 1.015 is the double just below it, so 100 at 1.015 % gives 1.01.
     const long double b = base.ToDouble(), r = aliquota.ToDouble(), d = aliquotaDesoneracao.ToDouble();
     const long double reduzido = (b - b * d / 100.0L) * r / 100.0L;
-    // Cents: times 100, the nearest integer (halves to even, the default rounding), over 100.
-    const auto centavos = [](long double v) { return static_cast<double>(std::nearbyintl(v * 100.0L) / 100.0L); };
-    valorIcms = Decimal::FromDouble(centavos(reduzido));
-    valorDesonerado = Decimal::FromDouble(centavos(b * r / 100.0L - reduzido));
+    valorIcms = Decimal::FromDouble(RoundExtended(reduzido, 2));
+    valorDesonerado = Decimal::FromDouble(RoundExtended(b * r / 100.0L - reduzido, 2));
 }
 
 QString BuscaFormaCalculoDifal(const QString& situacao, const QString& ufOrigem, const QString& ufDestino, double fornecedor,

@@ -9,6 +9,7 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <set>
+#include "platform/core/Rounding.h"
 #include <cmath>
 
 namespace {
@@ -248,8 +249,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais)
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(double Vr, uint8_t Casas)
 {
-    // The double as it is, scaled in extended precision and rounded to the nearest integer with
-    // halves to even: 2.675 (the double just below it) gives 2.67.
-    const long double escala = std::pow(10.0L, static_cast<long double>(Casas));
-    return static_cast<double>(std::nearbyintl(static_cast<long double>(Vr) * escala) / escala);
+    // The double as it is, in extended precision, halves to even: 2.675 (the double just below
+    // it) gives 2.67.
+    return RoundExtended(Vr, Casas);
 }

@@ -43,6 +43,18 @@ TEST(SimpleRoundTo, HalfAwayFromZero)
     EXPECT_DOUBLE_EQ(SimpleRoundTo(1234.5, 1), 1230);
 }
 
+TEST(RoundExtended, TheBinaryValueHalvesToEven)
+{
+    // The doubles just below 1.015 and 2.675 round down, where a decimal rounding would not;
+    // exact halves go to the even neighbour.
+    EXPECT_DOUBLE_EQ(RoundExtended(1.015, 2), 1.01);
+    EXPECT_DOUBLE_EQ(RoundExtended(2.675, 2), 2.67);
+    EXPECT_DOUBLE_EQ(RoundExtended(-2.675, 2), -2.67);
+    EXPECT_DOUBLE_EQ(RoundExtended(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(RoundExtended(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(RoundExtended(2.5, 0), 2);
+}
+
 TEST(Conversions, NumbersFromTextRaiseWithTheRunTimeMessages)
 {
     EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("1,5")), 1.5);
