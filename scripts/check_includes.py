@@ -34,20 +34,6 @@ ALLOWED = {
     # shipping screen that keeps them; that screen is a library of its own that needs
     # nothing above the framework, so the include makes no link cycle.
     ("edoc/manager/U_eDocCancelamento.cpp", "shipping/U_ExportacaoProdutosExpedidos.h"),
-    # The purchase-invoice browser reads SEFAZ's replies to the recipient manifestation with
-    # the e-document floor's reply readers; that library needs nothing above shell and
-    # platform, so the include makes no link cycle.
-    ("purchases/invoices/U_Nota_Entrada_Novo_Mde.cpp", "edoc/common/U_RetornoSefaz.h"),
-    # The same readers for the distribution's answer when the browser fetches a destined
-    # document's XML.
-    ("purchases/invoices/U_Nota_Entrada_Novo_Download.cpp", "edoc/common/U_RetornoSefaz.h"),
-    # The same readers for SEFAZ's situation of the key and the recipient's confirmation when
-    # the detail window closes a purchase invoice.
-    ("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp", "edoc/common/U_RetornoSefaz.h"),
-    # And for the situation of a key before a purchase invoice is generated from it.
-    ("purchases/invoices/U_Nota_Entrada_Novo_GerarEntrada.cpp", "edoc/common/U_RetornoSefaz.h"),
-    # And for the recipient's confirmation the XML import form sends once its invoice is saved.
-    ("purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Gravacao.cpp", "edoc/common/U_RetornoSefaz.h"),
     # The purchase detail window's SEFAZ tab and the import forms' DANFE preview speak to
     # the manager server as the e-document screens do: its address, its cookie and the
     # fetch of a file it names (edoc_protocolo, which needs only the HTTP client and shell

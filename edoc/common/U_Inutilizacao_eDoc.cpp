@@ -1,7 +1,7 @@
 #include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/ExceptionText.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"

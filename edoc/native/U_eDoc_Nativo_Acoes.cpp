@@ -3,7 +3,7 @@
 // date where the load list controls it and keeps the buttons disabled while it works.
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

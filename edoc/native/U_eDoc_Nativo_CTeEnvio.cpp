@@ -3,7 +3,7 @@
 // answer, the cancellation by event, the voiding of a range, the e-mail to the service
 // taker, the export pre-check and the DACTE of the selection.
 #include "edoc/common/U_ResultadoCTe.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/native/U_eDoc_Nativo.h"

@@ -4,7 +4,7 @@
 // cancellation call and the marking of a cancelled invoice.
 #include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_CancelamentoNFe.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
 #include "platform/ui/StdCtrls.h"

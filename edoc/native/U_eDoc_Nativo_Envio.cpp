@@ -3,7 +3,7 @@
 // registration, the reading of each document's result, the state writes of the invoice
 // and the resolve of invoices left in processing.
 #include "edoc/common/U_eDocPassosNFe.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/native/U_eDoc_Nativo.h"

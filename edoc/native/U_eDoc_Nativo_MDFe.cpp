@@ -2,7 +2,7 @@
 // are the manager screen's too, edoc/common/U_TX2MDFe), the technical notes in force,
 // the send of the selection one synchronous request at a time under one batch number per
 // press, the resolve by consultation and the writers of each SEFAZ answer.
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2MDFe.h"
 #include "edoc/common/U_eDoc_MDFeComum.h"

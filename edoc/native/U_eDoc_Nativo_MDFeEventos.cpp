@@ -3,7 +3,7 @@
 // a new driver through the manager server; the XML export, the DAMDFE of the selection
 // and the complementary information of manifests in typing.
 #include "edoc/common/U_eDoc_CTeComum.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/U_eDocObservacao.h"
 #include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"

@@ -4,7 +4,7 @@
 // button and the EPEC control.
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"

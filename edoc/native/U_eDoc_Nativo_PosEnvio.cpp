@@ -1,7 +1,7 @@
 // What follows an NF-e send on the native screen: the pallet voucher of the invoice on
 // screen, the trip monitoring of the load list, and the resend of EPEC invoices by their
 // stored XML.
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "framework/dialogs/U_Preview.h"

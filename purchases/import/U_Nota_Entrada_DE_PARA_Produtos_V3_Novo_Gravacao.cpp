@@ -9,7 +9,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
 #include "purchases/common/ContextoNotaEntrada.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"

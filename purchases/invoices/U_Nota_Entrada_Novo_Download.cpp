@@ -6,7 +6,7 @@
 // asked must stop (vAborta) until the recipient has acknowledged the document.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/ui/ComCtrls.h"

@@ -8,7 +8,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/invoices/SituacaoSefazEntrada.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/ui/ComCtrls.h"

@@ -5,7 +5,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Notas_Destinadas_Mde.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/ui/ComCtrls.h"

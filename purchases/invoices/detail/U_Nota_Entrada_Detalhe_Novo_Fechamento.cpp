@@ -10,7 +10,7 @@
 // is the base form's. A failed save (the reclassification webhook refusing, above all) saves
 // the invoice again with the situation it had.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/edoc/EdocSetup.h"

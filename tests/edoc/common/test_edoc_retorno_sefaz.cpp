@@ -1,5 +1,5 @@
 // The SEFAZ reply readers and their conversions.
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,7 +2,7 @@
 // polling through a clock that only counts, the results of each document with their
 // contingency readings, the state writes and the resolve.
 #include "EnvioNativoTeste.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -5,7 +5,7 @@
 #include "EnvioNativoTeste.h"
 #include "tests/platform/edoc/SefazNFeTeste.h"
 #include "tests/platform/edoc/Tx2NFeExemplo.h"
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/ExceptionText.h"
 
 namespace {

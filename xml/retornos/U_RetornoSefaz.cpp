@@ -1,4 +1,4 @@
-#include "edoc/common/U_RetornoSefaz.h"
+#include "xml/retornos/U_RetornoSefaz.h"
 #include "platform/core/Exceptions.h"
 #include "platform/xml/XMLDoc.h"
 #include "shell/routines/Rotinas.h"
