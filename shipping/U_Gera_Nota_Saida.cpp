@@ -342,24 +342,24 @@ void TF_Gera_Nota_Saida::Monta()
         .BIND_MEMBER(b_detalhes)
         .BIND_MEMBER(b_gerar)
         .BIND_MEMBER(GerarNota1);
-    Edit2->OnExit = Handler(this, &TF_Gera_Nota_Saida::Edit2Exit);
+    Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
     Edit2->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
         if (key == VK_F3) b_cliente->Click();
     };
-    b_cliente->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_clienteClick);
-    Edit3->OnExit = Handler(this, &TF_Gera_Nota_Saida::Edit3Exit);
+    b_cliente->OnClick = [this](TObject* s) { b_clienteClick(s); };
+    Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
     Edit3->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
         if (key == VK_F3) b_categoria->Click();
     };
-    b_categoria->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_categoriaClick);
-    b_gerar->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_gerarClick);
+    b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
+    b_gerar->OnClick = [this](TObject* s) { b_gerarClick(s); };
     GerarNota1->OnClick = [this](TObject*) {
         if (b_gerar->Enabled()) b_gerar->Click();
     };
-    b_adiciona->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_adicionaClick);
-    b_remove->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_removeClick);
-    b_nova_nota->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_nova_notaClick);
-    b_detalhes->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_detalhesClick);
+    b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
+    b_remove->OnClick = [this](TObject* s) { b_removeClick(s); };
+    b_nova_nota->OnClick = [this](TObject* s) { b_nova_notaClick(s); };
+    b_detalhes->OnClick = [this](TObject* s) { b_detalhesClick(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     DoCreate();
 }

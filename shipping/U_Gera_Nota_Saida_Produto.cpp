@@ -95,11 +95,11 @@ TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TF_Gera_Nota_Saida& tela)
         .BIND_MEMBER(DBEdit2)
         .BIND_MEMBER(DBEdit3);
     FirstTabField = DBEdit1;
-    DBEdit1->OnExit = Handler(this, &TF_Gera_Nota_Saida_Produto::DBEdit1Exit);
+    DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
     DBEdit1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
         if (key == VK_F3) b_produto->Click();
     };
-    b_produto->OnClick = Handler(this, &TF_Gera_Nota_Saida_Produto::b_produtoClick);
+    b_produto->OnClick = [this](TObject* s) { b_produtoClick(s); };
     // While the dialog is open the screen's item query checks and weighs what it posts,
     // and the record editor's transaction marks the batches.
     tela.Q_Item_Saida.BeforePost = [this](TDataSet* d) { Q_Item_SaidaBeforePost(d); };

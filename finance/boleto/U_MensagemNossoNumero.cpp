@@ -29,7 +29,7 @@ void TF_MensagemNossoNumero::Monta()
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMensagemNossoNumero), QStringLiteral("finance/boleto/U_MensagemNossoNumero.dfm"))
         .BIND_MEMBER(lblMensagem)
         .BIND_MEMBER(btnOK);
-    btnOK->OnClick = Handler(this, &TF_MensagemNossoNumero::btnOKClick);
+    btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     DoCreate();
 }
 

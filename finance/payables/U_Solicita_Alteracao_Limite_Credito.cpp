@@ -75,14 +75,18 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
         coluna->Position.BandIndex = i < 8 ? 0 : 1;
         if (coluna->DataBinding.FieldName == QLatin1String("INFO_SITUACAO")) colunaSituacao_ = i;
     }
-    v.OnCellDblClick = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::gridManutencaoCreditoDBBandedTableView1CellDblClick);
-    v.OnCustomDrawCell = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::gridManutencaoCreditoDBBandedTableView1CustomDrawCell);
+    v.OnCellDblClick = [this](TcxCustomGridTableView* s, TcxGridRecord* r, TcxGridColumn* c, TShiftState sh, bool& h) {
+        gridManutencaoCreditoDBBandedTableView1CellDblClick(s, r, c, sh, h);
+    };
+    v.OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& info, bool& d) {
+        gridManutencaoCreditoDBBandedTableView1CustomDrawCell(s, c, info, d);
+    };
     cxGridBandTV = &v;
     Localiza1 = new TMenuItem(this);
     Localiza1->Name(QStringLiteral("Localiza1"));
     Localiza1->Caption(QStringLiteral("&Localiza"));
     Localiza1->ShortCut(VK_F9);
-    Localiza1->OnClick = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::Localiza1Click);
+    Localiza1->OnClick = [this](TObject* s) { Localiza1Click(s); };
     PopupMenu1->Items()->Add(Localiza1);
     MainTable->SQL.Text(QString::fromUtf8(kSqlSolicitacoes));
     UPD_MainTable->InsertSQL.Text(QStringLiteral(
@@ -94,17 +98,17 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
         " WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO"));
     UPD_MainTable->DeleteSQL.Text(
         QStringLiteral("DELETE FROM NORVA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO"));
-    MainTable->AfterInsert = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert);
-    MainTable->AfterOpen = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::MainTableAfterOpen);
+    MainTable->AfterInsert = [this](TDataSet* d) { MainTableAfterInsert(d); };
+    MainTable->AfterOpen = [this](TDataSet* d) { MainTableAfterOpen(d); };
     Q_ValidaUsuario.Name(QStringLiteral("Q_ValidaUsuario"));
     Q_ValidaUsuario.SQL.Add(QStringLiteral("SELECT P.ATIVAR_CONTROLE_ANALI_CREDITO, AC.SOLICITAR_CREDITO"));
     Q_ValidaUsuario.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PARAMETROS P"));
     Q_ValidaUsuario.SQL.Add(QStringLiteral("  JOIN NORVA_VEN.PERMISSAO_ANALISE_CREDITO AC ON AC.CODIGO_EMPRESA = P.CODIGO_EMPRESA"));
     Q_ValidaUsuario.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     Q_ValidaUsuario.SQL.Add(QStringLiteral("   AND AC.USUARIO = :USUARIO"));
-    B_ClienteSolicitaLimite->OnClick = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::B_ClienteSolicitaLimiteClick);
-    edtCliente->OnExit = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::edtClienteExit);
-    edtCliente->OnKeyDown = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::edtClienteKeyDown);
+    B_ClienteSolicitaLimite->OnClick = [this](TObject* s) { B_ClienteSolicitaLimiteClick(s); };
+    edtCliente->OnExit = [this](TObject* s) { edtClienteExit(s); };
+    edtCliente->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edtClienteKeyDown(s, k, sh); };
     DoCreate();
 }
 

@@ -88,10 +88,10 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
             if (k == VK_F3 && Par(i).botao->Enabled()) Par(i).botao->Click();
         };
     }
-    b_ca1->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_ca1Click);
-    b_ca2->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_ca2Click);
-    b_cd1->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_cd1Click);
-    b_cd2->OnClick = Handler(this, &TF_Recebimento_Titulo_Banco_Detalhe::b_cd2Click);
+    b_ca1->OnClick = [this](TObject* s) { b_ca1Click(s); };
+    b_ca2->OnClick = [this](TObject* s) { b_ca2Click(s); };
+    b_cd1->OnClick = [this](TObject* s) { b_cd1Click(s); };
+    b_cd2->OnClick = [this](TObject* s) { b_cd2Click(s); };
     RadioButton1->OnClick = [this](TObject*) { Verifica_Opcao(); };
     RadioButton2->OnClick = [this](TObject*) { Verifica_Opcao(); };
 }

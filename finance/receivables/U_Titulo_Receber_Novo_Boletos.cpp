@@ -196,6 +196,6 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*)
 void LigaAcoesBoletoTitulos(TF_Titulo_Receber_Novo& l)
 {
     l.b_Boleto = dynamic_cast<TButton*>(l.FindComponent(QStringLiteral("b_Boleto")));
-    if (l.b_Boleto) l.b_Boleto->OnClick = Handler(&l, &TF_Titulo_Receber_Novo::b_BoletoClick);
+    if (l.b_Boleto) l.b_Boleto->OnClick = [&l](TObject* s) { l.b_BoletoClick(s); };
     LigaCelulaGerado(l);
 }

@@ -413,10 +413,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         q->CachedUpdates(true);
         q->UpdateObject(u);
     }
-    qryTituloReceberBoleto.BeforeOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::qryTituloReceberBoletoBeforeOpen);
-    qryTituloReceberBoleto.AfterOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::qryTituloReceberBoletoAfterOpen);
-    Q_OrigemSerasa.AfterOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::Q_OrigemSerasaAfterOpen);
-    Q_BoletoSerasa.AfterOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::Q_BoletoSerasaAfterOpen);
+    qryTituloReceberBoleto.BeforeOpen = [this](TDataSet* d) { qryTituloReceberBoletoBeforeOpen(d); };
+    qryTituloReceberBoleto.AfterOpen = [this](TDataSet* d) { qryTituloReceberBoletoAfterOpen(d); };
+    Q_OrigemSerasa.AfterOpen = [this](TDataSet* d) { Q_OrigemSerasaAfterOpen(d); };
+    Q_BoletoSerasa.AfterOpen = [this](TDataSet* d) { Q_BoletoSerasaAfterOpen(d); };
     Ds_Comentario.Name(QStringLiteral("Ds_Comentario"));
     Ds_Comentario.DataSet(&Q_Comentario);
     const std::pair<TDataSource*, TQuery*> fontes[] = {{&DS_Baixa, &Q_Baixa}, {&DS_Observacao, &Q_Observacao}, {&DS_Bordero, &Q_Bordero},

@@ -191,9 +191,9 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
         Q_SolicitaPlugBoleto.ParamByName(QStringLiteral("TITULO_RECEBER")).AsFloat(SequencialTitulo);
     };
     FSQLPlugBoleto = Q_ParametrosPlugBoleto.SQL.Text();
-    rdgValorDocumento->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto::rdgValorDocumentoClick);
-    B_Envia->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick);
-    OnShow = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow);
+    rdgValorDocumento->OnClick = [this](TObject* s) { rdgValorDocumentoClick(s); };
+    B_Envia->OnClick = [this](TObject* s) { B_EnviaClick(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
     if (TF_Titulo_Receber_Novo_Detalhe* d = Detalhe()) d->vMostrouTelaImpressaoBoleto = false;
     // Owned by this form and published as the worker's shared instance for the screens
     // that read it.

@@ -177,11 +177,11 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
             .AsFloat(NumeroCampo(Q_ParametrosPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
     };
     cxRadioGroupValor->ItemIndex(1);
-    cxRadioGroupValor->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::cxRadioGroupValorClick);
-    B_Gravar->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::B_GravarClick);
-    b_imprime->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick);
-    edtBanco->OnEnter = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoEnter);
-    edtBanco->OnExit = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit);
+    cxRadioGroupValor->OnClick = [this](TObject* s) { cxRadioGroupValorClick(s); };
+    B_Gravar->OnClick = [this](TObject* s) { B_GravarClick(s); };
+    b_imprime->OnClick = [this](TObject* s) { b_imprimeClick(s); };
+    edtBanco->OnEnter = [this](TObject* s) { edtBancoEnter(s); };
+    edtBanco->OnExit = [this](TObject* s) { edtBancoExit(s); };
     LigaPesquisas();
     OnClose = [this](TObject*, TCloseAction&) { fechaQueriesPlugBoleto(); };
     DoCreate();
@@ -322,22 +322,21 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(TObject*)
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::LigaPesquisas()
 {
-    using TF = TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar;
     const std::pair<TEdit*, TSpeedButton*> campos[] = {
         {edtContaContabil, btnContaContabil}, {edtEspecieCobranca, btnEspecieCobranca}, {edtBanco, btnBanco}, {edtContaCorrente, btnContaCorrente}};
     for (const auto& [campo, botao] : campos)
         campo->OnKeyDown = [botao = botao](TObject*, Word& k, TShiftState) {
             if (botao->Enabled()) PressionaBotaoPesquisaF3(k, botao);
         };
-    btnContaContabil->OnClick = Handler(this, &TF::btnContaContabilClick);
-    btnEspecieCobranca->OnClick = Handler(this, &TF::btnEspecieCobrancaClick);
-    btnBanco->OnClick = Handler(this, &TF::btnBancoClick);
-    btnContaCorrente->OnClick = Handler(this, &TF::btnContaCorrenteClick);
-    edtContaContabil->OnExit = Handler(this, &TF::edtContaContabilExit);
-    edtEspecieCobranca->OnExit = Handler(this, &TF::edtEspecieCobrancaExit);
-    edtContaCorrente->OnEnter = Handler(this, &TF::edtBancoEnter);
-    edtContaCorrente->OnExit = Handler(this, &TF::edtContaCorrenteExit);
-    b_detalhe->OnClick = Handler(this, &TF::b_detalheClick);
+    btnContaContabil->OnClick = [this](TObject* s) { btnContaContabilClick(s); };
+    btnEspecieCobranca->OnClick = [this](TObject* s) { btnEspecieCobrancaClick(s); };
+    btnBanco->OnClick = [this](TObject* s) { btnBancoClick(s); };
+    btnContaCorrente->OnClick = [this](TObject* s) { btnContaCorrenteClick(s); };
+    edtContaContabil->OnExit = [this](TObject* s) { edtContaContabilExit(s); };
+    edtEspecieCobranca->OnExit = [this](TObject* s) { edtEspecieCobrancaExit(s); };
+    edtContaCorrente->OnEnter = [this](TObject* s) { edtBancoEnter(s); };
+    edtContaCorrente->OnExit = [this](TObject* s) { edtContaCorrenteExit(s); };
+    b_detalhe->OnClick = [this](TObject* s) { b_detalheClick(s); };
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(TObject*)

@@ -59,12 +59,12 @@ private:
 
 void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d)
 {
-    d.btnVisualiza->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick);
-    d.btnAtualizar->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick);
-    d.btnComplementar->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick);
-    d.btnSubstituir->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick);
-    d.btnEnvia->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick);
-    d.btnVisualizaBoletoSerasa->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick);
+    d.btnVisualiza->OnClick = [&d](TObject* s) { d.btnVisualizaBoletoClick(s); };
+    d.btnAtualizar->OnClick = [&d](TObject* s) { d.btnNovoBoletoClick(s); };
+    d.btnComplementar->OnClick = [&d](TObject* s) { d.btnComplementarClick(s); };
+    d.btnSubstituir->OnClick = [&d](TObject* s) { d.btnSubstituirBoletoClick(s); };
+    d.btnEnvia->OnClick = [&d](TObject* s) { d.btnEnviaClick(s); };
+    d.btnVisualizaBoletoSerasa->OnClick = [&d](TObject* s) { d.btnVisualizaBoletoSerasaClick(s); };
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber)

@@ -110,9 +110,3 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 
-// Binds a member handler to an event slot: B_Sair->OnClick = Handler(this, &TF_X::B_SairClick).
-template <typename C, typename R, typename... A>
-auto Handler(C* obj, R (C::*fn)(A...))
-{
-    return [obj, fn](A... a) -> R { return (obj->*fn)(std::forward<A>(a)...); };
-}

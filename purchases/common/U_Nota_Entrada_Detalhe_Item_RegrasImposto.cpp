@@ -212,9 +212,9 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
     vgICMS = GradeRegra(gbICMS, DS_ICMS, 160, kLinhasICMS);
     vgIPI = GradeRegra(gbIPI, DS_IPI, 110, kLinhasIPI);
     vgPISCOFINS = GradeRegra(gbPISCOFINS, DS_PISCOFINS, 110, kLinhasPISCOFINS);
-    B_Sair->OnClick = Handler(this, &TF_Nota_Entrada_Detalhe_Item_RegrasImposto::B_SairClick);
-    OnShow = Handler(this, &TF_Nota_Entrada_Detalhe_Item_RegrasImposto::FormShow);
-    OnResize = Handler(this, &TF_Nota_Entrada_Detalhe_Item_RegrasImposto::FormResize);
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
     Q_ICMS.AfterOpen = [this](TDataSet* d) { Q_ICMSAfterOpen(d); };
     Q_IPI.AfterOpen = [this](TDataSet* d) { Q_IPIAfterOpen(d); };
     Q_PISCOFINS.AfterOpen = [this](TDataSet* d) { Q_PISCOFINSAfterOpen(d); };

@@ -38,7 +38,7 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent* owner) : TForm(ow
         if (!png.isEmpty()) Image1->LoadFromBytes(png);
     }
     cxButton1->Default(true);
-    cxButton1->OnClick = Handler(this, &TF_MsgRegraNaoLocalizada::cxButton1Click);
+    cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
     DoCreate();
 }
 

@@ -102,21 +102,21 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form5(owner)
     cxGridNotasFiscaisSEL->Properties.ValueUnchecked = Variant(0);
     cxGridNotasFiscaisSEL->Properties.ImmediatePost = true;
 
-    B_Localiza->OnClick = Handler(this, &TF_MultiCTe::B_LocalizaClick);
-    b_SelecionarTodos->OnClick = Handler(this, &TF_MultiCTe::b_SelecionarTodosClick);
-    b_DesmarcarTodos->OnClick = Handler(this, &TF_MultiCTe::b_DesmarcarTodosClick);
-    b_InverterSelecao->OnClick = Handler(this, &TF_MultiCTe::b_InverterSelecaoClick);
-    btnEnviarNFe->OnClick = Handler(this, &TF_MultiCTe::btnEnviarNFeClick);
-    btnCancelaNFe->OnClick = Handler(this, &TF_MultiCTe::btnCancelaNFeClick);
-    btnResolveNFe->OnClick = Handler(this, &TF_MultiCTe::btnResolveNFeClick);
-    btnVisualizaCTe->OnClick = Handler(this, &TF_MultiCTe::btnVisualizaCTeClick);
-    btnImprimeCTe->OnClick = Handler(this, &TF_MultiCTe::btnImprimeCTeClick);
-    btnVisualizaMDFe->OnClick = Handler(this, &TF_MultiCTe::btnVisualizaMDFeClick);
-    btnImprimeMDFe->OnClick = Handler(this, &TF_MultiCTe::btnImprimeMDFeClick);
-    Q_ItemMultiCTe.AfterInsert = Handler(this, &TF_MultiCTe::Q_ItemMultiCTeAfterInsert);
-    Q_ItemMultiCTe.AfterPost = Handler(this, &TF_MultiCTe::Q_ItemMultiCTeAfterPost);
-    Q_RomaneioMultiCTe.AfterInsert = Handler(this, &TF_MultiCTe::Q_RomaneioMultiCTeAfterInsert);
-    Q_RomaneioMultiCTe.AfterPost = Handler(this, &TF_MultiCTe::Q_RomaneioMultiCTeAfterPost);
+    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    btnEnviarNFe->OnClick = [this](TObject* s) { btnEnviarNFeClick(s); };
+    btnCancelaNFe->OnClick = [this](TObject* s) { btnCancelaNFeClick(s); };
+    btnResolveNFe->OnClick = [this](TObject* s) { btnResolveNFeClick(s); };
+    btnVisualizaCTe->OnClick = [this](TObject* s) { btnVisualizaCTeClick(s); };
+    btnImprimeCTe->OnClick = [this](TObject* s) { btnImprimeCTeClick(s); };
+    btnVisualizaMDFe->OnClick = [this](TObject* s) { btnVisualizaMDFeClick(s); };
+    btnImprimeMDFe->OnClick = [this](TObject* s) { btnImprimeMDFeClick(s); };
+    Q_ItemMultiCTe.AfterInsert = [this](TDataSet* d) { Q_ItemMultiCTeAfterInsert(d); };
+    Q_ItemMultiCTe.AfterPost = [this](TDataSet* d) { Q_ItemMultiCTeAfterPost(d); };
+    Q_RomaneioMultiCTe.AfterInsert = [this](TDataSet* d) { Q_RomaneioMultiCTeAfterInsert(d); };
+    Q_RomaneioMultiCTe.AfterPost = [this](TDataSet* d) { Q_RomaneioMultiCTeAfterPost(d); };
     DoCreate();
 }
 

@@ -120,13 +120,13 @@ void TF_IntegracaoMonitoramentoViagens::Monta()
         .BIND_MEMBER(btn_Envia).BIND_MEMBER(btnCorrige).BIND_MEMBER(btnCancela).BIND_MEMBER(btnEnviaCarga)
         .BIND_MEMBER(btnEnviaPedidos).BIND_MEMBER(btnProcessaRetorno).BIND_MEMBER(btnCancelaRota)
         .BIND_MEMBER(btnApisulEnvia).BIND_MEMBER(btnApisulBusca).BIND_MEMBER(btnApisulCancela);
-    btn_Envia->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick);
-    btnCorrige->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick);
-    btnCancela->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick);
-    btnEnviaCarga->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick);
-    btnEnviaPedidos->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick);
-    btnProcessaRetorno->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick);
-    btnCancelaRota->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick);
+    btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
+    btnCorrige->OnClick = [this](TObject* s) { btnCorrigeClick(s); };
+    btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+    btnEnviaCarga->OnClick = [this](TObject* s) { btnEnviaCargaClick(s); };
+    btnEnviaPedidos->OnClick = [this](TObject* s) { btnEnviaPedidosClick(s); };
+    btnProcessaRetorno->OnClick = [this](TObject* s) { btnProcessaRetornoClick(s); };
+    btnCancelaRota->OnClick = [this](TObject* s) { btnCancelaRotaClick(s); };
 
     restRequest.Client = &restClient;
     restRequest.Response = &restResponse;

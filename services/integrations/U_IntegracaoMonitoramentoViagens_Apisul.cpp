@@ -103,9 +103,9 @@ void TF_IntegracaoMonitoramentoViagens::MontaApisul()
     };
     for (const auto& [q, c] : consultas)
         *q = NovaConsultaNomeada(this, QString::fromLatin1(c.first), QString::fromUtf8(c.second).split(QLatin1Char('\n')));
-    btnApisulEnvia->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick);
-    btnApisulBusca->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick);
-    btnApisulCancela->OnClick = Handler(this, &TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick);
+    btnApisulEnvia->OnClick = [this](TObject* s) { btnApisulEnviaClick(s); };
+    btnApisulBusca->OnClick = [this](TObject* s) { btnApisulBuscaClick(s); };
+    btnApisulCancela->OnClick = [this](TObject* s) { btnApisulCancelaClick(s); };
     HTTPRIO = std::make_shared<THTTPRIO>();
     AplicaConfiancaIntegracoes(HTTPRIO->HTTP().SSLOptions);
     HTTPRIO->OnBeforeExecute = [this](const QString& metodo, QByteArray& requisicao) { HTTPRIOBeforeExecute(metodo, requisicao); };

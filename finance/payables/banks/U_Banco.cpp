@@ -67,9 +67,9 @@ TF_Banco::TF_Banco(TComponent* owner) : TF_EntryGrid2(owner)
     Upd_Banco.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.BANCO\nWHERE CODIGO_BANCO = :OLD_CODIGO_BANCO"));
     Q_Banco.CachedUpdates(true);
     Q_Banco.UpdateObject(&Upd_Banco);
-    Q_Banco.AfterInsert = Handler(this, &TF_Banco::Q_BancoAfterInsert);
-    Q_Banco.BeforePost = Handler(this, &TF_Banco::Q_BancoBeforePost);
-    DBGrid1->OnDblClick = Handler(this, &TF_Banco::DBGrid1DblClick);
+    Q_Banco.AfterInsert = [this](TDataSet* d) { Q_BancoAfterInsert(d); };
+    Q_Banco.BeforePost = [this](TDataSet* d) { Q_BancoBeforePost(d); };
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { OnCliqueTitulo(c); };
     DoCreate();
 }

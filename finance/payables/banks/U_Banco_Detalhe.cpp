@@ -107,8 +107,8 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TDataSource& bancos) : TF_
                                      " DESCRICAO = :DESCRICAO, CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO\n"
                                      " WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"),
                       QStringLiteral("DELETE FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"));
-    Q_TipoCodBar.AfterInsert = Handler(this, &TF_Banco_Detalhe::Q_TipoCodBarAfterInsert);
-    Q_TipoCodBar.BeforePost = Handler(this, &TF_Banco_Detalhe::Q_TipoCodBarBeforePost);
+    Q_TipoCodBar.AfterInsert = [this](TDataSet* d) { Q_TipoCodBarAfterInsert(d); };
+    Q_TipoCodBar.BeforePost = [this](TDataSet* d) { Q_TipoCodBarBeforePost(d); };
 
     PreparaListaBanco(Q_ProdutoFinanceiro, Upd_ProdutoFinanceiro, DS_ProdutoFinanceiro, QStringLiteral("Q_ProdutoFinanceiro"),
                       {"SELECT /*PRG# 3467*/ bp.*, p.descricao", "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO bp",
@@ -121,9 +121,9 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TDataSource& bancos) : TF_
                                      " CODIGO_BANCO = :CODIGO_BANCO\n"
                                      " WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"),
                       QStringLiteral("DELETE FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"));
-    Q_ProdutoFinanceiro.AfterInsert = Handler(this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert);
-    Q_ProdutoFinanceiro.AfterPost = Handler(this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost);
-    Q_ProdutoFinanceiro.AfterDelete = Handler(this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete);
+    Q_ProdutoFinanceiro.AfterInsert = [this](TDataSet* d) { Q_ProdutoFinanceiroAfterInsert(d); };
+    Q_ProdutoFinanceiro.AfterPost = [this](TDataSet* d) { Q_ProdutoFinanceiroAfterPost(d); };
+    Q_ProdutoFinanceiro.AfterDelete = [this](TDataSet* d) { Q_ProdutoFinanceiroAfterDelete(d); };
 
     QStringList colunas, valores, atribuicoes;
     for (const char* c : kColunasHistConcBanco) {
@@ -144,41 +144,41 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TDataSource& bancos) : TF_
                           .arg(atribuicoes.join(QStringLiteral(", "))),
                       QStringLiteral("DELETE FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO\n"
                                      " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO"));
-    Q_HistConcBanco.AfterInsert = Handler(this, &TF_Banco_Detalhe::Q_HistConcBancoAfterInsert);
-    Q_HistConcBanco.BeforePost = Handler(this, &TF_Banco_Detalhe::Q_HistConcBancoBeforePost);
+    Q_HistConcBanco.AfterInsert = [this](TDataSet* d) { Q_HistConcBancoAfterInsert(d); };
+    Q_HistConcBanco.BeforePost = [this](TDataSet* d) { Q_HistConcBancoBeforePost(d); };
 
-    DBEdit1->OnExit = Handler(this, &TF_Banco_Detalhe::DBEdit1Exit);
-    edtCodigoISPB->OnChange = Handler(this, &TF_Banco_Detalhe::edtCodigoISPBChange);
-    edtCodigoISPB->OnKeyPress = Handler(this, &TF_Banco_Detalhe::edtCodigoISPBKeyPress);
-    bt_AdicionaTpCodBar->OnClick = Handler(this, &TF_Banco_Detalhe::bt_AdicionaTpCodBarClick);
-    bt_ModificaTpCodBar->OnClick = Handler(this, &TF_Banco_Detalhe::bt_ModificaTpCodBarClick);
-    bt_ExcluirTpCodBar->OnClick = Handler(this, &TF_Banco_Detalhe::bt_ExcluirTpCodBarClick);
-    b_copiaTpCodBar->OnClick = Handler(this, &TF_Banco_Detalhe::b_copiaTpCodBarClick);
-    Adiciona2->OnClick = Handler(this, &TF_Banco_Detalhe::Adiciona2Click);
-    Modifica2->OnClick = Handler(this, &TF_Banco_Detalhe::Modifica2Click);
-    Exclui2->OnClick = Handler(this, &TF_Banco_Detalhe::Exclui2Click);
-    Cpia1->OnClick = Handler(this, &TF_Banco_Detalhe::Cpia1Click);
-    DBGrid1->OnDblClick = Handler(this, &TF_Banco_Detalhe::DBGrid1DblClick);
-    DBGrid1->OnTitleClick = Handler(this, &TF_Banco_Detalhe::DBGrid1TitleClik);
+    DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+    edtCodigoISPB->OnChange = [this](TObject* s) { edtCodigoISPBChange(s); };
+    edtCodigoISPB->OnKeyPress = [this](TObject* s, QChar& k) { edtCodigoISPBKeyPress(s, k); };
+    bt_AdicionaTpCodBar->OnClick = [this](TObject* s) { bt_AdicionaTpCodBarClick(s); };
+    bt_ModificaTpCodBar->OnClick = [this](TObject* s) { bt_ModificaTpCodBarClick(s); };
+    bt_ExcluirTpCodBar->OnClick = [this](TObject* s) { bt_ExcluirTpCodBarClick(s); };
+    b_copiaTpCodBar->OnClick = [this](TObject* s) { b_copiaTpCodBarClick(s); };
+    Adiciona2->OnClick = [this](TObject* s) { Adiciona2Click(s); };
+    Modifica2->OnClick = [this](TObject* s) { Modifica2Click(s); };
+    Exclui2->OnClick = [this](TObject* s) { Exclui2Click(s); };
+    Cpia1->OnClick = [this](TObject* s) { Cpia1Click(s); };
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
+    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClik(c); };
     DBGrid1->DefaultDrawing = false;
-    DBGrid1->OnDrawColumnCell = Handler(this, &TF_Banco_Detalhe::DBGrid1DrawColumnCell);
-    SpeedButton2->OnClick = Handler(this, &TF_Banco_Detalhe::SpeedButton2Click);
-    SpeedButton4->OnClick = Handler(this, &TF_Banco_Detalhe::SpeedButton4Click);
-    b_adiciona->OnClick = Handler(this, &TF_Banco_Detalhe::b_adicionaClick);
-    b_modifica->OnClick = Handler(this, &TF_Banco_Detalhe::b_modificaClick);
-    b_exclui->OnClick = Handler(this, &TF_Banco_Detalhe::b_excluiClick);
-    MenuItem1->OnClick = Handler(this, &TF_Banco_Detalhe::MenuItem1Click);
-    MenuItem2->OnClick = Handler(this, &TF_Banco_Detalhe::MenuItem2Click);
-    MenuItem3->OnClick = Handler(this, &TF_Banco_Detalhe::MenuItem3Click);
-    DBGrid3->OnDblClick = Handler(this, &TF_Banco_Detalhe::DBGrid3DblClick);
-    DBGrid3->OnTitleClick = Handler(this, &TF_Banco_Detalhe::DBGrid3TitleClick);
-    b_valor->OnClick = Handler(this, &TF_Banco_Detalhe::b_valorClick);
-    b_extenso1->OnClick = Handler(this, &TF_Banco_Detalhe::b_extenso1Click);
-    b_extenso2->OnClick = Handler(this, &TF_Banco_Detalhe::b_extenso2Click);
-    b_nominal->OnClick = Handler(this, &TF_Banco_Detalhe::b_nominalClick);
-    b_cidade->OnClick = Handler(this, &TF_Banco_Detalhe::b_cidadeClick);
-    b_ano->OnClick = Handler(this, &TF_Banco_Detalhe::b_anoClick);
-    btVencimento->OnClick = Handler(this, &TF_Banco_Detalhe::btVencimentoClick);
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const QRect& r, int c, TColumn* col, TGridDrawState st) { DBGrid1DrawColumnCell(s, r, c, col, st); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+    b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
+    b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
+    b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
+    MenuItem1->OnClick = [this](TObject* s) { MenuItem1Click(s); };
+    MenuItem2->OnClick = [this](TObject* s) { MenuItem2Click(s); };
+    MenuItem3->OnClick = [this](TObject* s) { MenuItem3Click(s); };
+    DBGrid3->OnDblClick = [this](TObject* s) { DBGrid3DblClick(s); };
+    DBGrid3->OnTitleClick = [this](TColumn* c) { DBGrid3TitleClick(c); };
+    b_valor->OnClick = [this](TObject* s) { b_valorClick(s); };
+    b_extenso1->OnClick = [this](TObject* s) { b_extenso1Click(s); };
+    b_extenso2->OnClick = [this](TObject* s) { b_extenso2Click(s); };
+    b_nominal->OnClick = [this](TObject* s) { b_nominalClick(s); };
+    b_cidade->OnClick = [this](TObject* s) { b_cidadeClick(s); };
+    b_ano->OnClick = [this](TObject* s) { b_anoClick(s); };
+    btVencimento->OnClick = [this](TObject* s) { btVencimentoClick(s); };
     DoCreate();
 }
 

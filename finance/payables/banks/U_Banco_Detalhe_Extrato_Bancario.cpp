@@ -42,12 +42,12 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
     rdgFormaBuscaHist->Values().Add(QStringLiteral("1"));
     chkAtualizaExtrato->ValueChecked = QStringLiteral("1");
     chkAtualizaExtrato->ValueUnchecked = QStringLiteral("0");
-    b_banco->OnClick = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick);
-    b_bancoDeb->OnClick = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick);
-    DBEdit2->OnExit = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit);
-    DBEdit3->OnExit = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit);
-    DBEdit2->OnKeyDown = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown);
-    DBEdit3->OnKeyDown = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown);
+    b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };
+    b_bancoDeb->OnClick = [this](TObject* s) { b_bancoDebClick(s); };
+    DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
+    DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
+    DBEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
+    DBEdit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit3KeyDown(s, k, sh); };
     FirstTabField = rdgFormaBuscaHist;
     DoCreate();
 }

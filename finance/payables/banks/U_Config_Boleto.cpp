@@ -23,8 +23,8 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* owner, TDataSource& linhas) : TF_
         .BIND_MEMBER(rgTipo);
     Name(QStringLiteral("F_Config_Boleto"));
     rgTipo->Values().Assign(QStringList{QStringLiteral("0"), QStringLiteral("1")});
-    edtNomeCampo->OnExit = Handler(this, &TF_Config_Boleto::edtNomeCampoExit);
-    btnNomeCampo->OnClick = Handler(this, &TF_Config_Boleto::btnNomeCampoClick);
+    edtNomeCampo->OnExit = [this](TObject* s) { edtNomeCampoExit(s); };
+    btnNomeCampo->OnClick = [this](TObject* s) { btnNomeCampoClick(s); };
     edtNomeCampo->OnKeyDown = [this](TObject*, Word& k, TShiftState) { PressionaBotaoPesquisaF3(k, btnNomeCampo); };
     FirstTabField = edtNomeCampo;
     DoCreate();

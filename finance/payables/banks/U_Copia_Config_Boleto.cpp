@@ -88,8 +88,8 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TFilter(owne
         .BIND_MEMBER(btnBancoDestino)
         .BIND_MEMBER(lbNomeBancoDestino);
     Name(QStringLiteral("F_Copia_Config_Boleto"));
-    edtBancoDestino->OnExit = Handler(this, &TF_Copia_Config_Boleto::edtBancoDestinoExit);
-    btnBancoDestino->OnClick = Handler(this, &TF_Copia_Config_Boleto::btnBancoDestinoClick);
+    edtBancoDestino->OnExit = [this](TObject* s) { edtBancoDestinoExit(s); };
+    btnBancoDestino->OnClick = [this](TObject* s) { btnBancoDestinoClick(s); };
     edtBancoDestino->OnKeyDown = [this](TObject*, Word& k, TShiftState) { PressionaBotaoPesquisaF3(k, btnBancoDestino); };
 }
 

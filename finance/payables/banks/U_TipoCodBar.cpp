@@ -49,13 +49,13 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource& tipos) : TF_DetailG
     Upd_ConfigBoleto.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.CONFIG_BOLETO WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"));
     Q_ConfigBoleto.CachedUpdates(true);
     Q_ConfigBoleto.UpdateObject(&Upd_ConfigBoleto);
-    Q_ConfigBoleto.AfterInsert = Handler(this, &TF_TipoCodBar::Q_ConfigBoletoAfterInsert);
-    Q_ConfigBoleto.BeforePost = Handler(this, &TF_TipoCodBar::Q_ConfigBoletoBeforePost);
+    Q_ConfigBoleto.AfterInsert = [this](TDataSet* d) { Q_ConfigBoletoAfterInsert(d); };
+    Q_ConfigBoleto.BeforePost = [this](TDataSet* d) { Q_ConfigBoletoBeforePost(d); };
     DS_ConfigBoleto.DataSet(&Q_ConfigBoleto);
     viewLinhasDESCRICAO_TIPO->GroupIndex(0);
-    btnAdiciona->OnClick = Handler(this, &TF_TipoCodBar::btnAdicionaClick);
-    btnModifica->OnClick = Handler(this, &TF_TipoCodBar::btnModificaClick);
-    btnExclui->OnClick = Handler(this, &TF_TipoCodBar::btnExcluiClick);
+    btnAdiciona->OnClick = [this](TObject* s) { btnAdicionaClick(s); };
+    btnModifica->OnClick = [this](TObject* s) { btnModificaClick(s); };
+    btnExclui->OnClick = [this](TObject* s) { btnExcluiClick(s); };
     FirstTabField = edtDescricao;
     F_Config_Boleto = new TF_Config_Boleto(this, DS_ConfigBoleto);
     DoCreate();

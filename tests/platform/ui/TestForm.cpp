@@ -96,11 +96,11 @@ TF_TesteTela::TF_TesteTela(TComponent* owner) : TForm(owner)
     B_Sair->Caption("&Sair");
     B_Sair->Hint("Fechar a tela");
     B_Sair->ShowHint(true);
-    B_Sair->OnClick = Handler(this, &TF_TesteTela::B_SairClick);
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
 
     PopupMenu3 = new TPopupMenu(this);
     PopupMenu3->Name("PopupMenu3");
-    Sair1 = PopupMenu3->AddItem("Sair1", "&Sair", "Esc", Handler(this, &TF_TesteTela::Sair1Click));
+    Sair1 = PopupMenu3->AddItem("Sair1", "&Sair", "Esc", [this](TObject* s) { Sair1Click(s); });
     PopupMenu(PopupMenu3);
     MainMenu1 = new TMainMenu(this);
     MainMenu1->Name("MainMenu1");
