@@ -12,6 +12,31 @@
 #include <QtCore/QUrl>
 #include <dlfcn.h>
 
+namespace {
+
+// The module's HTTPS clients trust `certificate` (a demo stand-in's own) besides the
+// authorities they already trust: an authority file already named through
+// NORVA_INTEGRACOES_CAFILE stays, joined with it in `folder`'s autoridades.pem.
+void TrustDemoCertificate(const QString& certificate, const QString& folder)
+{
+    QString trusted = certificate;
+    const QString own = qEnvironmentVariable("NORVA_INTEGRACOES_CAFILE");
+    if (!own.isEmpty() && QFileInfo(own).absoluteFilePath() != QFileInfo(certificate).absoluteFilePath()) {
+        QFile a(own), b(certificate);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("The trusted authorities %1 and %2 could not be read.").arg(own, certificate));
+        trusted = QDir(folder).filePath(QStringLiteral("autoridades.pem"));
+        QSaveFile joined(trusted);
+        if (!joined.open(QIODevice::WriteOnly))
+            throw Exception(QStringLiteral("The demo's trusted authorities could not be written: %1").arg(joined.errorString()));
+        joined.write(a.readAll() + "\n" + b.readAll());
+        if (!joined.commit()) throw Exception(QStringLiteral("The demo's trusted authorities could not be written: %1").arg(joined.errorString()));
+    }
+    qputenv("NORVA_INTEGRACOES_CAFILE", QFile::encodeName(trusted));
+}
+
+} // namespace
+
 TDbHandle OpenHostConnection(HostOptions& o)
 {
     TConnectParams p;
@@ -44,6 +69,8 @@ TDbHandle OpenHostConnection(HostOptions& o)
     if (driver == QLatin1String("EMBEDDED") && !demoPathFind.isEmpty()) PrepareDemoPathFind(conn, demoPathFind);
     const QString demoWebhook = qEnvironmentVariable("NF_DEMO_WEBHOOK");
     if (driver == QLatin1String("EMBEDDED") && !demoWebhook.isEmpty()) PrepareDemoWebhook(conn, demoWebhook);
+    const QString demoManager = qEnvironmentVariable("NF_DEMO_MANAGER");
+    if (driver == QLatin1String("EMBEDDED") && !demoManager.isEmpty()) PrepareDemoManager(conn, demoManager);
     return conn;
 }
 
@@ -160,20 +187,7 @@ void PrepareDemoWebhook(const TDbHandle& connection, const QString& settingsFile
         throw Exception(QStringLiteral("The demo's webhook settings file %1 names no HTTPS address or no certificate.").arg(settingsFile));
     // The module trusts the receiver's certificate besides the authorities it already
     // trusts: an authority file the user named stays, joined with it in the demo's folder.
-    QString trusted = certificate;
-    const QString own = qEnvironmentVariable("NORVA_INTEGRACOES_CAFILE");
-    if (!own.isEmpty() && QFileInfo(own).absoluteFilePath() != QFileInfo(certificate).absoluteFilePath()) {
-        QFile a(own), b(certificate);
-        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("The trusted authorities %1 and %2 could not be read.").arg(own, certificate));
-        trusted = QFileInfo(settingsFile).absoluteDir().filePath(QStringLiteral("autoridades.pem"));
-        QSaveFile joined(trusted);
-        if (!joined.open(QIODevice::WriteOnly))
-            throw Exception(QStringLiteral("The demo's trusted authorities could not be written: %1").arg(joined.errorString()));
-        joined.write(a.readAll() + "\n" + b.readAll());
-        if (!joined.commit()) throw Exception(QStringLiteral("The demo's trusted authorities could not be written: %1").arg(joined.errorString()));
-    }
-    qputenv("NORVA_INTEGRACOES_CAFILE", QFile::encodeName(trusted));
+    TrustDemoCertificate(certificate, QFileInfo(settingsFile).absolutePath());
     // The demo's registry row of the webhook API gets the receiver's address.
     TDatabase db(QStringLiteral("Host_Demo_Webhook"));
     db.Handle(connection);
@@ -211,6 +225,46 @@ void PrepareDemoWebhook(const TDbHandle& connection, const QString& settingsFile
             l.ExecSQL();
         }
     }
+    db.Handle(nullptr);
+}
+
+void PrepareDemoManager(const TDbHandle& connection, const QString& settingsFile)
+{
+    if (!QFileInfo(settingsFile).isFile())
+        throw Exception(QStringLiteral("The demo's manager settings file %1 does not exist.").arg(settingsFile));
+    const QSettings s(settingsFile, QSettings::IniFormat);
+    const QString host = s.value(QStringLiteral("Manager/Host")).toString().trimmed();
+    const QString port = s.value(QStringLiteral("Manager/Porta")).toString().trimmed();
+    const QString certificate = s.value(QStringLiteral("Manager/Certificado")).toString().trimmed();
+    const QString storage = s.value(QStringLiteral("Manager/Armazenamento")).toString().trimmed();
+    const QString credentialsFile = s.value(QStringLiteral("Manager/Credenciais")).toString().trimmed();
+    // The login goes only over TLS: a stand-in that is not HTTPS is not taken.
+    if (!host.startsWith(QLatin1String("https://")) || port.isEmpty() || !storage.startsWith(QLatin1String("https://"))
+        || !QFileInfo(certificate).isFile() || !QFileInfo(credentialsFile).isFile())
+        throw Exception(QStringLiteral("The demo's manager settings file %1 names no HTTPS address, no certificate or no credentials file.")
+                            .arg(settingsFile));
+    const QSettings c(credentialsFile, QSettings::IniFormat);
+    const QString group = c.value(QStringLiteral("Manager/Grupo")).toString();
+    const QString user = c.value(QStringLiteral("Manager/Usuario")).toString();
+    const QString password = c.value(QStringLiteral("Manager/Senha")).toString();
+    if (group.isEmpty() || user.isEmpty() || password.isEmpty())
+        throw Exception(QStringLiteral("The demo's manager credentials file %1 lacks the group, the user or the password.").arg(credentialsFile));
+    TrustDemoCertificate(certificate, QFileInfo(settingsFile).absolutePath());
+    // The XML storage the detail window asks for a key's destined document is the same
+    // stand-in, unless the user named one.
+    if (qEnvironmentVariableIsEmpty("NORVA_ARMAZENAMENTO_XML")) qputenv("NORVA_ARMAZENAMENTO_XML", storage.toUtf8());
+    // The demo companies' manager settings name the stand-in and its login.
+    TDatabase db(QStringLiteral("Host_Demo_Manager"));
+    db.Handle(connection);
+    TQuery q(QStringLiteral("Host_Demo_Manager"));
+    q.SQL.Add(QStringLiteral("update norva_nfe.parametros set xml_host = :host, xml_porta = :porta, xml_grupo = :grupo, "
+                             "xml_usuario = :usuario, xml_senha = :senha"));
+    q.ParamByName(QStringLiteral("host")).AsString(host);
+    q.ParamByName(QStringLiteral("porta")).AsString(port);
+    q.ParamByName(QStringLiteral("grupo")).AsString(group);
+    q.ParamByName(QStringLiteral("usuario")).AsString(user);
+    q.ParamByName(QStringLiteral("senha")).AsString(password);
+    q.ExecSQL();
     db.Handle(nullptr);
 }
 

@@ -37,6 +37,15 @@ void PrepareDemoPathFind(const TDbHandle& connection, const QString& address);
 // authority file already named there). Only the embedded demo database runs it.
 void PrepareDemoWebhook(const TDbHandle& connection, const QString& settingsFile);
 
+// The demo's e-document manager: the settings file NF_DEMO_MANAGER names (written by the
+// manager stand-in the demo's script starts: [Manager] Host, Porta, Certificado,
+// Credenciais, Armazenamento) gives the demo companies' manager settings (`xml_host`,
+// `xml_porta`, `xml_grupo`, `xml_usuario`, `xml_senha`) the stand-in's HTTPS address and
+// the login of its credentials file, the module trusts the stand-in's certificate through
+// NORVA_INTEGRACOES_CAFILE, and the XML storage is the stand-in (NORVA_ARMAZENAMENTO_XML,
+// unless set). Only the embedded demo database runs it.
+void PrepareDemoManager(const TDbHandle& connection, const QString& settingsFile);
+
 // Replaces the '*BDE*' rows of NORVA.NORVA_SESSION by the parameters the module is to
 // take over. The password is not among them: the module works on the host's open
 // connection and never logs in again with it.

@@ -3,18 +3,21 @@
 # demo database (the default) it also starts the SEFAZ homologation stand-in with the
 # demo's certificate, so that the demo's invoices can be sent and authorised, and the
 # PathFind stand-in, so that the demo's load lists can be sent to trip monitoring, and the
-# outside webhook's receiver, which the billing tells of the load list's reclassified goods.
+# outside webhook's receiver, which the billing tells of the load list's reclassified goods,
+# and the e-document manager stand-in, from which the purchase screens fetch the documents
+# the demo company received.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 source "$ROOT/scripts/demo_sefaz.sh"
 source "$ROOT/scripts/demo_pathfind.sh"
 source "$ROOT/scripts/demo_webhook.sh"
+source "$ROOT/scripts/demo_manager.sh"
 bash "$ROOT/scripts/deps.sh"
 # A warm start does not pay for CMake's configure: ninja re-runs it when the tree asks.
 nf_configure_once
 # Only what the host program needs: the module library, the host and the stand-ins, not
 # the tests.
-cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz norva_pathfind norva_webhook
+cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz norva_pathfind norva_webhook norva_manager
 if [ -x "$BUILD_DIR/host/norva_host" ]; then
   unset QT_QPA_PLATFORM_OVERRIDE
   [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && unset QT_QPA_PLATFORM
@@ -34,6 +37,7 @@ if [ -x "$BUILD_DIR/host/norva_host" ]; then
   SEFAZ_PID=""
   PATHFIND_PID=""
   WEBHOOK_PID=""
+  MANAGER_PID=""
   if [ "$demo" = 1 ]; then
     # The demo's documents from outside are signed under the demo's own authority, which is
     # the demo's trusted one (a real database trusts the folder its settings name).
@@ -41,7 +45,8 @@ if [ -x "$BUILD_DIR/host/norva_host" ]; then
     demo_sefaz_start
     demo_pathfind_start
     demo_webhook_start
-    trap 'for p in $SEFAZ_PID $PATHFIND_PID $WEBHOOK_PID; do kill "$p" 2>/dev/null || true; done' EXIT
+    demo_manager_start
+    trap 'for p in $SEFAZ_PID $PATHFIND_PID $WEBHOOK_PID $MANAGER_PID; do kill "$p" 2>/dev/null || true; done' EXIT
   fi
   "$BUILD_DIR/host/norva_host" "$@"
   exit $?

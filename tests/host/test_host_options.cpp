@@ -341,3 +341,72 @@ TEST(HostSession, TheDemoWebhookSetUpPointsTheRegistryAtTheReceiverAndTrustsItsC
     qunsetenv("NORVA_INTEGRACOES_CAFILE");
     qunsetenv("NF_PRINT_PORTS");
 }
+
+// The demo's e-document manager: the demo companies' manager settings get the stand-in's
+// HTTPS address and the login of its credentials file, the module trusts its certificate and
+// asks it for the stored documents; a settings file that is not HTTPS, or names no login,
+// changes nothing.
+TEST(HostSession, TheDemoManagerSetUpPointsTheCompaniesAtTheStandInOverHttpsOnly)
+{
+    qunsetenv("NF_PRINT_PORTS");
+    qunsetenv("NF_DEMO_NFE");
+    qunsetenv("NF_DEMO_WEBHOOK");
+    qunsetenv("NF_DEMO_MANAGER");
+    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    qunsetenv("NORVA_ARMAZENAMENTO_XML");
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    auto escreve = [](const QString& nome, const QByteArray& texto) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    auto configuracao = [&] {
+        TDatabase check(QStringLiteral("Check_Base"));
+        check.Handle(conn);
+        TQuery q(QStringLiteral("Check_Base"));
+        q.SQL.Add(QStringLiteral("select distinct xml_host || '|' || xml_porta || '|' || xml_grupo || '|' || xml_usuario || '|' || xml_senha "
+                                 "from norva_nfe.parametros"));
+        q.Open();
+        QStringList v;
+        for (; !q.Eof(); q.Next()) v << q.Fields[0].AsString();
+        check.Handle(nullptr);
+        return v.join(QLatin1Char('\n'));
+    };
+    const QString antes = configuracao();
+    const QString ini = dir.filePath(QStringLiteral("manager.ini"));
+    const QString credenciais = dir.filePath(QStringLiteral("credenciais.ini"));
+    const QString certificado = dir.filePath(QStringLiteral("servidor.crt"));
+    escreve(certificado, "-----BEGIN CERTIFICATE-----\nMANAGER\n-----END CERTIFICATE-----\n");
+    escreve(credenciais, "[Manager]\nGrupo=DEMO\nUsuario=compras\nSenha=s3gr3d0\n");
+    EXPECT_THROW(PrepareDemoManager(conn, ini), Exception) << "no settings file";
+    const auto arquivo = [&](const char* host, const QString& cred) {
+        return QStringLiteral("[Manager]\nHost=%1\nPorta=4433\nCertificado=%2\nCredenciais=%3\nArmazenamento=https://127.0.0.1:4433\n")
+            .arg(QLatin1String(host), certificado, cred)
+            .toUtf8();
+    };
+    escreve(ini, arquivo("http://127.0.0.1", credenciais));
+    EXPECT_THROW(PrepareDemoManager(conn, ini), Exception) << "plain HTTP";
+    escreve(ini, arquivo("https://127.0.0.1", dir.filePath(QStringLiteral("nenhum.ini"))));
+    EXPECT_THROW(PrepareDemoManager(conn, ini), Exception) << "no credentials file";
+    escreve(dir.filePath(QStringLiteral("sem_senha.ini")), "[Manager]\nGrupo=DEMO\nUsuario=compras\n");
+    escreve(ini, arquivo("https://127.0.0.1", dir.filePath(QStringLiteral("sem_senha.ini"))));
+    EXPECT_THROW(PrepareDemoManager(conn, ini), Exception) << "no password";
+    EXPECT_EQ(configuracao(), antes);
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("NORVA_ARMAZENAMENTO_XML"));
+
+    // Through the host's own opening of the demo, as the demo's script leaves it.
+    escreve(ini, arquivo("https://127.0.0.1", credenciais));
+    qputenv("NF_DEMO_MANAGER", QFile::encodeName(ini));
+    conn = OpenHostConnection(o);
+    EXPECT_EQ(configuracao(), QStringLiteral("https://127.0.0.1|4433|DEMO|compras|s3gr3d0"));
+    EXPECT_EQ(qEnvironmentVariable("NORVA_INTEGRACOES_CAFILE"), certificado);
+    EXPECT_EQ(qEnvironmentVariable("NORVA_ARMAZENAMENTO_XML"), QStringLiteral("https://127.0.0.1:4433"));
+    qunsetenv("NF_DEMO_MANAGER");
+    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    qunsetenv("NORVA_ARMAZENAMENTO_XML");
+    qunsetenv("NF_PRINT_PORTS");
+}
