@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/ScriptedDialogs.h"
 #include "platform/ui/testing/ScriptedModalHost.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "xml/recebidos/U_DocumentoRecebido.h"
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -49,7 +50,7 @@ struct TAmbienteRecebido {
         p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
         p.UserName = QStringLiteral("NORVA");
         conexao->Connect(p);
-        banco = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        banco = std::make_unique<TDatabase>(kDataBase);
         banco->Handle(conexao);
         dialogos.Allow(QString(), mrCancel);
         dialogos.OnUnexpected = [](const QString&) {};

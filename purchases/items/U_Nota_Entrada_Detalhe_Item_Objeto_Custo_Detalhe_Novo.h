@@ -10,6 +10,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Types.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TPanel;
 class TGroupBox;
@@ -27,9 +28,9 @@ public:
     // 1 under the unified chart of accounts (the configuration's PLANO_CONTAS_UNIFICADO).
     int plano_contas_unificado = 0;
 
-    TQuery Q_INFORMAR_EQUIPAMENTO{QStringLiteral("Data_Base")};
-    TQuery Q_ObjCusto{QStringLiteral("Data_Base")};
-    TQuery Q_ContaContabil{QStringLiteral("Data_Base")};
+    TQuery Q_INFORMAR_EQUIPAMENTO{kDataBase};
+    TQuery Q_ObjCusto{kDataBase};
+    TQuery Q_ContaContabil{kDataBase};
     TDataSource DS_Objeto_Custo_Empenho;
     TDataSource DS_Total_Custo;
 

@@ -1419,7 +1419,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(int AIdAPI, const
 namespace {
 TDatabase& BaseRavex()
 {
-    TDatabase* base = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    TDatabase* base = TDatabase::FindDatabase(kDataBase);
     if (!base) throw Exception(QStringLiteral("Banco de dados não conectado"));
     return *base;
 }

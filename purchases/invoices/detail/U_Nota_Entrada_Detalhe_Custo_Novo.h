@@ -11,6 +11,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Types.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TPanel;
 class TGroupBox;
@@ -35,9 +36,9 @@ public:
     // Q_ConsultaConta's statement as the form defines it.
     QString v_ConsultaConta;
 
-    TQuery Q_ConsultaConta{QStringLiteral("Data_Base")};
-    TQuery Q_ContaContabil{QStringLiteral("Data_Base")};
-    TQuery Q_ConsultaContaReferenciada{QStringLiteral("Data_Base")};
+    TQuery Q_ConsultaConta{kDataBase};
+    TQuery Q_ContaContabil{kDataBase};
+    TQuery Q_ConsultaContaReferenciada{kDataBase};
     TDataSource DS_DistribuicaoCusto;
     TDataSource DS_Total_Custo;
 
