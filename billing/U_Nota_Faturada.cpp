@@ -1,6 +1,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "shipping/freight/U_GerarFrete.h"
 #include "shipping/U_Gera_Nota_Saida.h"

@@ -3,8 +3,6 @@
 // (printed) invoice: the reason is stored, the database's cancellation runs where the
 // branch or the billing method asks for it, distributed lots are freed and the order is
 // marked cancelled, all in one transaction.
-//
-// TF_AtualizaObservacaoNota: the remarks of the invoices selected on that screen.
 #include "framework/bases/C_Filter.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
@@ -27,20 +25,4 @@ public:
     void B_OKClick(TObject* Sender) override;
     // The cancellation itself (after the confirmation).
     void Cancela();
-};
-
-class TF_AtualizaObservacaoNota : public TFilter {
-    NF_CLASS(TF_AtualizaObservacaoNota, TFilter)
-public:
-    explicit TF_AtualizaObservacaoNota(TComponent* owner = nullptr);
-    ~TF_AtualizaObservacaoNota() override;
-
-    TGroupBox* GroupBox1 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TRadioButton* RadioButton1 = nullptr; // "Sobrepor"
-    TRadioButton* RadioButton2 = nullptr; // "Acrescentar"
-
-    void FormShow(TObject* Sender);
-    void B_OKClick(TObject* Sender) override;
 };

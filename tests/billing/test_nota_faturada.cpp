@@ -398,6 +398,7 @@ TEST_F(NotaFaturada, AppendedRemarksFollowABlankAndPrintedInvoicesAreSkipped)
 
 // ---------------------------------------------------------------- cancellation
 
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 
 namespace {

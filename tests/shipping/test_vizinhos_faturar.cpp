@@ -601,6 +601,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/freight/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
