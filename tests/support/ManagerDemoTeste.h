@@ -10,10 +10,12 @@
 //   if (!manager.erro.isEmpty()) GTEST_SKIP() << manager.erro.toStdString();
 //   qputenv("NF_DEMO_MANAGER", QFile::encodeName(manager.Configuracao));
 #include "platform/edoc/manager/GerenciadorEdocDemo.h"
+#include "platform/edoc/nfe/NFeDanfe.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TestCerts.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <memory>
 
 struct ManagerDemoTeste {
@@ -34,6 +36,14 @@ struct ManagerDemoTeste {
                                                              QDir(dir).filePath(QStringLiteral("servidor.key")));
         gerenciador->LeCredenciais(Credenciais);
         gerenciador->ConheceDocumentosDaPasta(SourcePath(QStringLiteral("platform/embedded/standin/data")));
+        // The DANFE as the program draws it: the platform's own, as a PDF.
+        gerenciador->Danfe = [this](const QString& xml) {
+            const QString arquivo = paginas.filePath(QStringLiteral("danfe.pdf"));
+            QFile::remove(arquivo);
+            ExportaDanfePdfNFe(xml, arquivo);
+            QFile f(arquivo);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
         gerenciador->AoReceber = [this](const TRequisicaoHttpsLocal& r, int status) { pedidos << r.metodo + ' ' + r.caminho + ' ' + QByteArray::number(status); };
         if (!gerenciador->Abre()) {
             erro = gerenciador->ErroAbertura();
@@ -49,6 +59,7 @@ struct ManagerDemoTeste {
     inline static const QString kGrupo = QStringLiteral("DEMO");
     inline static const QString kUsuario = QStringLiteral("compras");
     inline static const QString kSenha = QStringLiteral("b0a7c1d2e3f4");
+    QTemporaryDir paginas;
     QString erro;
     QString Credenciais;
     QString Configuracao;  // the demo's settings file (NF_DEMO_MANAGER)

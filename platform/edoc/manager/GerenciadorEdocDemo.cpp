@@ -213,6 +213,13 @@ int TGerenciadorEdocDemo::ConheceDocumentosDaPasta(const QString& pasta)
     return static_cast<int>(documentos_.size()) - antes;
 }
 
+const TDocumentoGerenciadorDemo* TGerenciadorEdocDemo::NFe(const QString& chave) const
+{
+    for (const TDocumentoGerenciadorDemo& d : documentos_)
+        if (d.modelo == QLatin1String("55") && d.chave == chave) return &d;
+    return nullptr;
+}
+
 bool TGerenciadorEdocDemo::Abre(quint16 porta) { return servidor_.Abre(certificado_, chave_, QString(), porta, erro_); }
 
 QString TGerenciadorEdocDemo::Base() const { return QStringLiteral("https://127.0.0.1:%1").arg(servidor_.Porta()); }
@@ -273,14 +280,29 @@ TRespostaHttpsLocal TGerenciadorEdocDemo::Responde(const TRequisicaoHttpsLocal& 
     }
     if (!caminho.startsWith("/ManagerAPIWeb/"))
         return Resposta(404, kTexto, QStringLiteral("EXCEPTION|EspdAPIWebException|Recurso não encontrado: ") + QString::fromUtf8(caminho));
-    if (caminho == "/ManagerAPIWeb/nfe/xml" && r.metodo == "GET") {
+    const bool documento = r.metodo == "GET" && (caminho == "/ManagerAPIWeb/nfe/xml" || caminho == "/ManagerAPIWeb/nfe/imprime"
+                                                  || caminho == "/ManagerAPIWeb/nfe/danfe");
+    if (documento) {
         if (!Autenticado(r, valor("grupo"))) return Resposta(200, kTexto, kRecusaLogin);
         const QString chave = valor("ChaveNota").trimmed();
-        for (const TDocumentoGerenciadorDemo& d : documentos_)
-            if (d.modelo == QLatin1String("55") && d.chave == chave) return Resposta(200, kXml, d.xml);
-        return Resposta(200, kTexto,
-                        QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhuma NF-e com a chave ") + chave
-                            + QStringLiteral(" no Manager eDoc."));
+        const TDocumentoGerenciadorDemo* d = NFe(chave);
+        if (!d)
+            return Resposta(200, kTexto,
+                            QStringLiteral("EXCEPTION|EspdManNFeHandleNotFoundException|Nenhuma NF-e com a chave ") + chave
+                                + QStringLiteral(" no Manager eDoc."));
+        if (caminho == "/ManagerAPIWeb/nfe/xml") return Resposta(200, kXml, d->xml);
+        // The DANFE is handed as the address of its PDF; printing on the manager's own
+        // printers (Url=0) is not the demo's.
+        if (caminho == "/ManagerAPIWeb/nfe/imprime" && valor("Url") != QLatin1String("1"))
+            return Resposta(200, kTexto, QStringLiteral("EXCEPTION|EspdManNFeException|O Manager eDoc de demonstração não tem impressoras."));
+        const QByteArray pdf = Danfe && caminho == "/ManagerAPIWeb/nfe/danfe" ? Danfe(d->xml) : QByteArray();
+        if (caminho == "/ManagerAPIWeb/nfe/imprime")
+            return Resposta(200, kTexto, Base() + QStringLiteral("/ManagerAPIWeb/nfe/danfe?ChaveNota=") + chave);
+        if (pdf.isEmpty()) return Resposta(500, kTexto, QStringLiteral("EXCEPTION|EspdManNFeException|A DANFE não pôde ser gerada."));
+        TRespostaHttpsLocal p;
+        p.tipo = "application/pdf";
+        p.corpo = pdf;
+        return p;
     }
     if (caminho == "/ManagerAPIWeb/nfe/envia" && r.metodo == "POST") {
         const QHash<QString, QString> campos = Pares(r.corpo, true);

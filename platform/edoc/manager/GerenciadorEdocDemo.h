@@ -5,6 +5,9 @@
 // carriers' CT-e the demo company received):
 // - GET "/ManagerAPIWeb/nfe/xml?ChaveNota=" + key: the NF-e's processed XML, or
 //   "EXCEPTION|EspdManNFeHandleNotFoundException|..." for a key it does not hold;
+// - GET "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + key + "&Url=1" (the import forms'
+//   DANFE): the address, on this server, of the NF-e's DANFE as a PDF, drawn by `Danfe`
+//   (the program's is the module platform's own DANFE);
 // - POST "/ManagerAPIWeb/nfe/envia" with `arquivo` = "Documento=dfe" (the synchronisation
 //   with SEFAZ's distribution): "137|..." (nothing more to fetch);
 // - POST "/XmlDbWS.dll/soap/IKVT", `ConsultaNotasDestinadas` (the XML storage's destined
@@ -62,12 +65,15 @@ public:
     QString TextoConfiguracao(const QString& arquivoCredenciais) const;
 
     TRespostaHttpsLocal Responde(const TRequisicaoHttpsLocal& r) const;
+    // The DANFE of a processed NF-e as a PDF; empty, or none set, when it cannot be drawn.
+    std::function<QByteArray(const QString& xml)> Danfe;
     // Told of each request with the status it was answered (the program logs them).
     std::function<void(const TRequisicaoHttpsLocal&, int status)> AoReceber;
 
 private:
     bool Autenticado(const TRequisicaoHttpsLocal& r, const QString& grupoPedido) const;
     TRespostaHttpsLocal DocumentosDestinados(const QByteArray& corpo) const;
+    const TDocumentoGerenciadorDemo* NFe(const QString& chave) const;
     QString certificado_, chave_, erro_;
     QString grupo_, usuario_, senha_;
     QList<TDocumentoGerenciadorDemo> documentos_;

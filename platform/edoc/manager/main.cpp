@@ -10,12 +10,17 @@
 // The login is read from the credentials file ([Manager] Grupo, Usuario, Senha), never
 // from the command line.
 #include "platform/edoc/manager/GerenciadorEdocDemo.h"
+#include "platform/edoc/nfe/NFeDanfe.h"
 #include "platform/edoc/sefaz/ProgramaHttpsLocal.h"
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 
 int main(int argc, char** argv)
 {
-    TProgramaLocal programa(argc, argv, "norva_manager");
+    // The DANFE is drawn on pages no screen shows.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TProgramaLocal<QApplication> programa(argc, argv, "norva_manager");
     const QCommandLineOption credentials(QStringLiteral("credentials"), QStringLiteral("The login's file ([Manager] Grupo, Usuario, Senha)."),
                                          QStringLiteral("file"));
     const QCommandLineOption documents(QStringLiteral("documents"), QStringLiteral("Folder of data files holding the documents."),
@@ -32,6 +37,20 @@ int main(int argc, char** argv)
     for (const QString& p : manager.Problemas()) programa.Erro() << "norva_manager: " << p << '\n';
     programa.Erro() << "norva_manager: " << documentos << " documents\n";
     programa.Erro().flush();
+    // The import forms' DANFE: the platform's own, drawn from the document into a private
+    // temporary folder and handed as it is.
+    QTemporaryDir paginas;
+    manager.Danfe = [&paginas](const QString& xml) {
+        const QString arquivo = paginas.filePath(QStringLiteral("danfe.pdf"));
+        QFile::remove(arquivo);
+        try {
+            ExportaDanfePdfNFe(xml, arquivo);
+        } catch (const std::exception&) {
+            return QByteArray();
+        }
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     QFile registro(programa.Valor(log));
     if (!registro.open(QIODevice::WriteOnly | QIODevice::Append)) {
         programa.Erro() << "norva_manager: the log could not be opened: " << registro.errorString() << "\n";

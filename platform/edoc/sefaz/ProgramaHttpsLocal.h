@@ -49,7 +49,9 @@ inline bool GravaArquivoProgramaLocal(const QString& caminho, const QByteArray& 
 // own options and the port; all but the port required), then its server opened on
 // loopback, the file the demo's script waits for written, the base address printed and
 // the requests served until the program is ended. Exit codes: 2 for a command line
-// refused, 1 for a server or file that failed.
+// refused, 1 for a server or file that failed. A stand-in that draws pages (a PDF) runs
+// on a graphical application (`App`), which shows nothing.
+template <class App = QCoreApplication>
 class TProgramaLocal {
 public:
     TProgramaLocal(int& argc, char** argv, const char* programa) : app_(argc, argv), programa_(programa), err_(stderr) {}
@@ -94,7 +96,7 @@ public:
     }
 
 private:
-    QCoreApplication app_;
+    App app_;
     const char* programa_;
     QTextStream err_;
     QCommandLineParser cl_;

@@ -22,6 +22,8 @@
 #include "tests/support/DocumentosRecebidosTeste.h"
 #include "tests/support/ManagerDemoTeste.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ShellGravado.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,7 +112,8 @@ protected:
 
 // The host wrote the stand-in's HTTPS address and login into every demo company's manager
 // settings, and the browser's "Importa XML" by key fetches the supplier's NF-e from it into
-// the import form, as the manager's copy signed by its supplier.
+// the import form, as the manager's copy signed by its supplier; the form's "&DANFE" opens
+// the document's DANFE the manager hands.
 TEST_F(GerenciadorRoad, TheBrowsersImportByKeyBringsTheDemosSupplierNfeIntoTheImportForm)
 {
     EXPECT_EQ(SqlTeste::Valores(QStringLiteral("SELECT DISTINCT XML_HOST || '|' || XML_PORTA || '|' || XML_GRUPO || '|' || XML_USUARIO || '|' || "
@@ -134,11 +137,28 @@ TEST_F(GerenciadorRoad, TheBrowsersImportByKeyBringsTheDemosSupplierNfeIntoTheIm
         EXPECT_EQ(i.RxMemoryData.RecordCount(), 2) << "the document's two items";
         Application->ProcessMessages();
         EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("nota_entrada_road_importada_pela_chave.png")));
+        // "&DANFE": the manager hands the address of the document's DANFE, which is fetched
+        // into the temporary folder and opened.
+        auto shell = std::make_shared<ShellGravado>();
+        SetShellRunner(shell);
+        const QString arquivo = QDir(PastaTemporaria()).filePath(kChave7301 + QStringLiteral(".pdf"));
+        QFile::remove(arquivo);
+        i.btnPreview->Click();
+        SetShellRunner(nullptr);
+        QFile pdf(arquivo);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+        ASSERT_EQ(shell->Comandos.size(), 1u);
+        EXPECT_TRUE(shell->Linhas().front().contains(kChave7301 + QStringLiteral(".pdf")));
+        pdf.close();
+        QFile::remove(arquivo);
     });
     ASSERT_TRUE(aberta);
-    ASSERT_EQ(manager.pedidos.size(), 1);
+    ASSERT_EQ(manager.pedidos.size(), 3);
     EXPECT_TRUE(manager.pedidos[0].startsWith("GET /ManagerAPIWeb/nfe/xml?ChaveNota=" + kChave7301.toLatin1())) << manager.pedidos[0].toStdString();
-    EXPECT_TRUE(manager.pedidos[0].endsWith(" 200"));
+    EXPECT_TRUE(manager.pedidos[1].startsWith("GET /ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChave7301.toLatin1())) << manager.pedidos[1].toStdString();
+    EXPECT_TRUE(manager.pedidos[2].startsWith("GET /ManagerAPIWeb/nfe/danfe?ChaveNota=" + kChave7301.toLatin1())) << manager.pedidos[2].toStdString();
+    for (const QByteArray& p : manager.pedidos) EXPECT_TRUE(p.endsWith(" 200")) << p.toStdString();
     EXPECT_EQ(SqlTeste::Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(kChave7301)),
               QStringList{"0"})
         << "nothing is written until the import form's own command";
