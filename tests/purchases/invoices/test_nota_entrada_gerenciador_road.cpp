@@ -165,6 +165,25 @@ TEST_F(GerenciadorRoad, TheBrowsersImportByKeyBringsTheDemosSupplierNfeIntoTheIm
     tela.reset();
 }
 
+// The demo's other supplier NF-e, of the packaging supplier, comes in by its key the same way
+// (the host's tour takes this one).
+TEST_F(GerenciadorRoad, TheDemosPackagingNfeComesInByItsKeyToo)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
+    bool aberta = false;
+    ImportaPelaChave(f, modal, kChave4521, [&](TForm& t) {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        aberta = true;
+        EXPECT_EQ(i.nChaveAcesso, kChave4521);
+        EXPECT_EQ(i.codigo_fornecedor, 504);
+    });
+    EXPECT_TRUE(aberta);
+    tela.reset();
+}
+
 // A key the manager does not hold, and a login it refuses, are told in the fetch form's box;
 // no import form opens.
 TEST_F(GerenciadorRoad, AKeyTheManagerHasNotAndAWrongLoginAreToldAndOpenNoImportForm)
