@@ -4,6 +4,7 @@
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "platform/os/Mail.h"
 #include "platform/os/Printers.h"
 #include "platform/print/PortService.h"
@@ -90,6 +91,9 @@ void InicializaBiblioteca()
     // billed-invoice form and open the certificate form, both of floors above them.
     RegistraNotaFaturadaDocumentosCarga();
     RegistraCertificadoInspecaoDocumentosCarga();
+    // Their NF-e cancellation dialog moves the shipped boxes to a destination order on
+    // shipping's transfer form, a floor above it.
+    RegistraExportacaoProdutosCancelamento();
     // The purchase-invoice detail window adds, changes and deletes its due dates on the
     // payables screen, a floor above it.
     ChamadaTituloPagar::RegistraTelaTitulosNotaEntrada();

@@ -7,8 +7,7 @@ Floors, top first (a folder not named here, such as tests/ or host/, is outside 
 and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/;
 and inside purchases: the multi CT-e screen (multicte/) > the browser and the detail
 window (invoices/) > the XML import and the item window (import/, items/) > common/.
-A known upward include is allowed only where ALLOWED names it with its reason (the
-architecture page repeats them). Exit 1, with every offending line, on any other.
+No upward include is allowed (ALLOWED is empty): exit 1, with every offending line, on any.
 """
 import os
 import re
@@ -28,19 +27,9 @@ FLOORS = [
 ]
 RANK = {folder: len(FLOORS) - i for i, floor in enumerate(FLOORS) for folder in floor}
 
-# (including file, included file): the only upward includes the tree keeps.
-ALLOWED = {
-    # Cancelling an exported invoice gives the exported quantities back through the
-    # shipping screen that keeps them; that screen is a library of its own that needs
-    # nothing above the framework, so the include makes no link cycle.
-    ("edoc/manager/U_eDocCancelamento.cpp", "shipping/U_ExportacaoProdutosExpedidos.h"),
-    # The purchase detail window's SEFAZ tab and the import forms' DANFE preview speak to
-    # the manager server as the e-document screens do: its address, its cookie and the
-    # fetch of a file it names (edoc_protocolo, which needs only the HTTP client and shell
-    # routines, so no link cycle).
-    ("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp", "edoc/common/U_ProtocoloManager.h"),
-    ("purchases/import/C_Importacao_DE_PARA.cpp", "edoc/common/U_ProtocoloManager.h"),
-}
+# (including file, included file): upward includes let through. It stays empty: an upper
+# floor's need is a seam the upper floor fills or registers, never an include.
+ALLOWED = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -99,7 +88,7 @@ def upward_includes(root, allowed=ALLOWED):
 
 
 def self_test():
-    """The check itself: an upward include fails, a downward or allowed one passes."""
+    """The check itself: an upward include fails, a downward one passes."""
     import tempfile
 
     def tree(files):
@@ -127,10 +116,13 @@ def self_test():
         ("the detail window including the common room", {"purchases/invoices/detail/a.cpp": '#include "purchases/common/b.h"\n', "purchases/common/b.h": ""}, 0),
         ("the multi CT-e screen including the import", {"purchases/multicte/a.cpp": '#include "purchases/import/b.h"\n', "purchases/import/b.h": ""}, 0),
         ("a peer floor including a purchases room", {"services/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 0),
-        ("the allowed include", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
-                                 "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 0),
+        ("the include of shipping the cancellation once had", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
+                                 "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 1),
     ]
     failed = 0
+    if ALLOWED:
+        print(f"self-test: ALLOWED lets {len(ALLOWED)} upward include(s) through; it stays empty")
+        failed += 1
     for what, files, expected in cases:
         got = len(upward_includes(tree(files)))
         if got != expected:

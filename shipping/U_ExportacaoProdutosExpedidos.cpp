@@ -1,4 +1,5 @@
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
+#include "edoc/common/U_TransferenciaExpedicaoCancelamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -729,4 +730,29 @@ void TF_ExportacaoProdutosExpedidos::RemoveControleEtiqueta(double numeroCaixa, 
     insere.ParamByName(QStringLiteral("pedido_destino")).AsFloat(pedidoPara);
     insere.ParamByName(QStringLiteral("data_transferencia")).AsDateTime(Now());
     insere.ExecSQL();
+}
+
+// ---------------------------------------------------------------- lent to the NF-e cancellation
+
+namespace {
+class TTransferenciaCancelamento final : public ITransferenciaExpedicaoCancelamento {
+public:
+    explicit TTransferenciaCancelamento(TComponent* owner) : form_(owner) {}
+    bool Transfere(double origem, double destino) override
+    {
+        form_.SetarPedidoOrigemDestino(origem, destino);
+        return form_.vFinalizadaTransferencia;
+    }
+    bool Desfaz(double origem, double destino) override { return form_.DesfazerTransferenciaPedidoOrigemDestino(origem, destino); }
+
+private:
+    TF_ExportacaoProdutosExpedidos form_;
+};
+} // namespace
+
+void RegistraExportacaoProdutosCancelamento()
+{
+    RegistraTransferenciaExpedicaoCancelamento([](TComponent* owner) -> std::unique_ptr<ITransferenciaExpedicaoCancelamento> {
+        return std::make_unique<TTransferenciaCancelamento>(owner);
+    });
 }

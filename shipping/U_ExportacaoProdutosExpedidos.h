@@ -108,3 +108,7 @@ private:
 };
 
 extern TFormSlot<TF_ExportacaoProdutosExpedidos> F_ExportacaoProdutosExpedidos;
+
+// Lends the form to the NF-e cancellation dialog of the floor below (its transfer to a
+// destination order and the undo of it), at the module's start-up.
+void RegistraExportacaoProdutosCancelamento();

@@ -1,7 +1,7 @@
 #include "edoc/common/U_Inutilizacao_CTe.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

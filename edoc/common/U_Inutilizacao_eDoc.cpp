@@ -3,7 +3,7 @@
 #include "platform/core/ExceptionText.h"
 #include "xml/retornos/U_RetornoSefaz.h"
 #include "edoc/common/IImplementsEdoc.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

@@ -3,7 +3,7 @@
 // point-of-sale e-document settings, each value percent-encoded; the password is never
 // written to a log or a message.
 #include "edoc/common/U_SAT.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,7 @@
 // operation) loads the coupon with its PDV's SAT settings, builds the TX2 text from tag
 // queries, sends, consults, cancels and prints the coupon and writes the outcome back
 // to the coupon; TF_SAT, never shown, holds its queries and its HTTP client.
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "edoc/common/U_RegistrosCupom.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"

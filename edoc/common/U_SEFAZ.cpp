@@ -1,5 +1,5 @@
 #include "edoc/common/U_SEFAZ.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"

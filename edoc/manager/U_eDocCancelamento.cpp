@@ -1,4 +1,5 @@
 #include "edoc/common/U_CancelamentoNFe.h"
+#include "edoc/common/U_TransferenciaExpedicaoCancelamento.h"
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -13,7 +14,6 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/Rotinas.h"
-#include "shipping/U_ExportacaoProdutosExpedidos.h"
 
 namespace {
 const char* const kDescricaoEDocCancelamento =
@@ -463,16 +463,13 @@ bool TF_eDocCancelamento::validaTransferenciaExpedicao()
 
 void TF_eDocCancelamento::Transfere(double origem, double destino, bool& concluida)
 {
-    TF_ExportacaoProdutosExpedidos transferencia(this);
-    transferencia.SetarPedidoOrigemDestino(origem, destino);
-    concluida = transferencia.vFinalizadaTransferencia;
+    concluida = AbreTransferenciaExpedicaoCancelamento(this)->Transfere(origem, destino);
 }
 
 bool TF_eDocCancelamento::desfazerTransferenciaPedido(double destino, double origem)
 {
     if (!vNotaFaturamento || !Documentos()->Active() || vConfirma || origem <= 0 || destino <= 0) return true;
-    TF_ExportacaoProdutosExpedidos transferencia(this);
-    return transferencia.DesfazerTransferenciaPedidoOrigemDestino(origem, destino);
+    return AbreTransferenciaExpedicaoCancelamento(this)->Desfaz(origem, destino);
 }
 
 bool TF_eDocCancelamento::desfazerTransferencias()
@@ -483,11 +480,13 @@ bool TF_eDocCancelamento::desfazerTransferencias()
         return desfazerTransferenciaPedido(vPedidoDestino, ValorLinha("sequencial_pedido"));
     if (!pnlDocumentosItensLeitor->Visible()) return true;
     bool ok = true;
-    TF_ExportacaoProdutosExpedidos transferencia(this);
+    // One transfer form for every undo, made at the first.
+    std::unique_ptr<ITransferenciaExpedicaoCancelamento> transferencia;
     for (q->First(); !q->Eof(); q->Next()) {
         vPedidoDestino = rdbNovoFaturamento->Checked() ? int(ValorLinha("sequencial_pedido_destino")) : 0;
         if (vPedidoDestino <= 0 || !ok) continue;
-        ok = transferencia.DesfazerTransferenciaPedidoOrigemDestino(ValorLinha("sequencial_pedido"), vPedidoDestino);
+        if (!transferencia) transferencia = AbreTransferenciaExpedicaoCancelamento(this);
+        ok = transferencia->Desfaz(ValorLinha("sequencial_pedido"), vPedidoDestino);
         if (ok) {
             q->Edit();
             q->FieldByName(QStringLiteral("finalizada_tranferencia_pedido")).AsInteger(0);

@@ -2,7 +2,7 @@
 // void, discard, print, preview, e-mail and its XML; and the point of sale's emission
 // modes: the manager's status and mode, the emission type of the company's PDVs and the
 // log of every change.
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "edoc/common/U_SAT.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"

@@ -1,7 +1,7 @@
 // How the screen talks to the e-document manager server: its settings and cookie,
 // requests and the reading of its replies.
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "edoc/common/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"

@@ -8,7 +8,7 @@
 // before the set-up there is none and a request fails without being sent.
 #include "edoc/common/U_eDoc_ConfiguracoesManager.h"
 #include "edoc/native/U_eDoc_Nativo.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -14,7 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include <QtGui/QPainter>
 
 namespace {

@@ -2,7 +2,7 @@
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/ImportacaoSQL.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/net/Http.h"

@@ -1,6 +1,8 @@
 // The module's start-up, host exports and exception dialog, linked into the test
 // with the scripted database behind "Data_Base".
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "edoc/common/U_TransferenciaExpedicaoCancelamento.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/Db.h"
@@ -9,6 +11,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 #include "platform/ui/Languages.h"
@@ -400,6 +403,40 @@ TEST_F(Module, RefusedRoleOrLoginNeverShowsTheSecrets)
 TEST_F(Module, TheLoadListBuildersGetTheShippingChecksOfTheirClients)
 {
     EXPECT_TRUE(static_cast<bool>(TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz));
+}
+
+// The module's start lends shipping's transfer form to the NF-e cancellation dialog of the
+// e-document floor below it: the dialog's transfer shows that form with the invoice's
+// order and the destination; without the loan the dialog says the transfer is unavailable.
+TEST_F(Module, TheCancellationMovesTheShippedBoxesOnShippingsTransferForm)
+{
+    TComponent dono;
+    // The form looks for composed and similar products of the origin order: none.
+    Db().OnDataSet(QStringLiteral("Q_Verifica_Composto")).ReturnsNothing({"ROMANEIO_COMPOSICAO", "COMPOSICAO_VIRTUAL"});
+    Db().OnDataSet(QStringLiteral("Q_Verifica_Similar")).ReturnsNothing({"1"});
+    // Both orders are found, and neither has shipped boxes.
+    Db().OnContaining(QStringLiteral("SELECT c.razao_social, p.codigo_empresa FROM NORVA_VEN.PEDIDO p"))
+        .Returns({"RAZAO_SOCIAL", "CODIGO_EMPRESA"}, {{Variant(QStringLiteral("Cliente Demo")), Variant(1.0)}});
+    Db().OnContaining(QStringLiteral("FROM NORVA_VEN.ITEM_PEDIDO_LOTE")).ReturnsNothing({"1"});
+    {
+        ModalScript modal;
+        QString pedidos;
+        modal.On(QStringLiteral("TF_ExportacaoProdutosExpedidos"), [&](TForm& form) {
+            auto& t = dynamic_cast<TF_ExportacaoProdutosExpedidos&>(form);
+            pedidos = t.nedtPedOrigem->Text() + QStringLiteral(">") + t.nedtPedDestino->Text();
+            return mrOk;
+        });
+        EXPECT_TRUE(AbreTransferenciaExpedicaoCancelamento(&dono)->Transfere(3001, 4100)) << "no box remained on the origin";
+        EXPECT_EQ(pedidos, QStringLiteral("3001>4100"));
+    }
+    RegistraTransferenciaExpedicaoCancelamento({});
+    try {
+        AbreTransferenciaExpedicaoCancelamento(&dono);
+        ADD_FAILURE() << "a transfer without shipping's form";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A transferência de produtos expedidos não está disponível."));
+    }
+    RegistraExportacaoProdutosCancelamento();
 }
 
 // The inconsistency list behaves as the module's "5" single screens: the current form

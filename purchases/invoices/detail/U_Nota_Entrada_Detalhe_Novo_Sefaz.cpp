@@ -5,7 +5,7 @@
 // save reads.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Timer.h"
 #include "platform/net/Http.h"

@@ -37,6 +37,8 @@ protected:
                  "VALUES (7100, 1, 1, 1510, 'A', 1, '35261211444777000161550010000015101100015105', 2001, 8100, 1)",
                  "INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7100)"})
             demo.Executa(QString::fromUtf8(sql));
+        // Shipping lends its transfer form to the dialog, as the module's start-up does.
+        RegistraExportacaoProdutosCancelamento();
         tela = std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr));
         tela->TabSheetRomaneio->TabVisible(true);
         tela->Q_NFeSelecionada->Open();

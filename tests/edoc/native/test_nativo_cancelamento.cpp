@@ -444,6 +444,8 @@ protected:
     {
         DialogoCancelamentoNativo::SetUp();
         if (HasFatalFailure()) return;
+        // Shipping lends its transfer form to the dialog, as the module's start-up does.
+        RegistraExportacaoProdutosCancelamento();
         EventoRegistrado();
         sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
         db_->OnDataSet(QStringLiteral("Q_ParametrosCancelamento")).Do([this](const ExecutedStatement&) {

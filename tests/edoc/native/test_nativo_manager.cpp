@@ -2,7 +2,7 @@
 // the requests it knows, with the cookie it expects (404 otherwise), and the readers of
 // the manager's replies.
 #include "NativoTeste.h"
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include <QtCore/QRegularExpression>
 #include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"

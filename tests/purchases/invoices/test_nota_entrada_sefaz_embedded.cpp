@@ -1,7 +1,7 @@
 // The typed access key of a new purchase invoice checked at the company's XML storage and
 // synchronised through the e-document manager, on the embedded demo database: a loopback
 // SOAP server stands in for the storage and a loopback HTTP server for the manager.
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Exceptions.h"

@@ -1,4 +1,4 @@
-#include "edoc/common/U_ProtocoloManager.h"
+#include "services/manager/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "platform/net/Http.h"
