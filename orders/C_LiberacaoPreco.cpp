@@ -44,17 +44,17 @@ SELECT L.ID_LIBERACAO_PRECO, L.CODIGO_EMPRESA, L.CODIGO_CLIENTE, EC.CODIGO_ENTID
 TCF_LiberacaoPreco::TCF_LiberacaoPreco(TComponent* owner) : TF_EntryGrid5(owner)
 {
     Name(QStringLiteral("F_LiberacaoPreco"));
-    Q_Empresa = pedido::ConsultaNomeada("Q_Empresa", QStringLiteral("SELECT /*PRG#295*/ EMPRESA.CODIGO_EMPRESA,\n"
+    Q_Empresa = PreparaNomeada(QStringLiteral("Q_Empresa"), QStringLiteral("SELECT /*PRG#295*/ EMPRESA.CODIGO_EMPRESA,\n"
                                        "       '(' || TO_CHAR(EMPRESA.CODIGO_EMPRESA, '09') || ') ' || EMPRESA.RAZAO_SOCIAL EMPRESA\n"
                                        "  FROM NORVA_FIS.EMPRESA EMPRESA\n"
                                        " where norva.permissao_empresa(empresa.codigo_empresa) = 1\n"
                                        " ORDER BY 2"));
     DS_Empresa = std::make_unique<TDataSource>(Q_Empresa.get());
-    Q_Parametros = pedido::ConsultaNomeada("Q_Parametros", QStringLiteral("SELECT /*PRG#295*/ P.utiliza_ordem_carregamento, P.consulta_sintegra, P.consulta_sintegra_marchant,\n"
+    Q_Parametros = PreparaNomeada(QStringLiteral("Q_Parametros"), QStringLiteral("SELECT /*PRG#295*/ P.utiliza_ordem_carregamento, P.consulta_sintegra, P.consulta_sintegra_marchant,\n"
                                           "       P.utiliza_frete_pedido, P.dias_maximo_entrega, P.tabela_preco_descentralizada, P.filtro_digitacao_pedido\n"
                                           "  FROM NORVA_VEN.PARAMETROS P\n"
                                           " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    Q_PermissaoUsuario = pedido::ConsultaNomeada("Q_PermissaoUsuario", liberacao::SqlPermissaoUsuario());
+    Q_PermissaoUsuario = PreparaNomeada(QStringLiteral("Q_PermissaoUsuario"), liberacao::SqlPermissaoUsuario());
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCLiberacaoPreco), QStringLiteral("orders/C_LiberacaoPreco.dfm"),
                  {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})

@@ -43,8 +43,8 @@ select d.codigo_empresa, d.codigo_cliente, d.codigo_representante, d.sequencial_
 TCF_LiberacaoPrecoDetalhe::TCF_LiberacaoPrecoDetalhe(TComponent* owner, TDataSource* lista) : TF_DetailGrid5(owner)
 {
     Name(QStringLiteral("F_LiberacaoPrecoDetalhe"));
-    Q_Entidade = pedido::ConsultaNomeada("Q_Entidade", QStringLiteral("SELECT ID_ENTIDADE\n  FROM NORVA_VEN.ENTIDADE\n WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
-    qryAcordoComercial = pedido::ConsultaNomeada("qryAcordoComercial", QString::fromUtf8(kSqlAcordoComercial));
+    Q_Entidade = PreparaNomeada(QStringLiteral("Q_Entidade"), QStringLiteral("SELECT ID_ENTIDADE\n  FROM NORVA_VEN.ENTIDADE\n WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+    qryAcordoComercial = PreparaNomeada(QStringLiteral("qryAcordoComercial"), QString::fromUtf8(kSqlAcordoComercial));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCLiberacaoPrecoDetalhe), QStringLiteral("orders/C_LiberacaoPrecoDetalhe.dfm"),
                  {{QStringLiteral("DS_MainTable"), lista}})
         .BIND_MEMBER(Panel1)

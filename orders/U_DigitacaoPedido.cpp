@@ -479,7 +479,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     Q_Observacoes->AfterPost = [this](TDataSet* d) { Q_ObservacoesAfterPost(d); };
     DS_Observacoes = std::make_unique<TDataSource>(Q_Observacoes.get());
 
-    Q_Empresa = pedido::ConsultaNomeada("Q_Empresa", QStringLiteral(
+    Q_Empresa = PreparaNomeada(QStringLiteral("Q_Empresa"), QStringLiteral(
         "select /*PRG# 0263*/ E.CODIGO_EMPRESA, P.FRETE_PADRAO codigo_modalidade_frete,"
         "       '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL EMPRESA, P.TIPO_NOME_CLIENTE,"
         "       NVL(P.EXPEDICAO_MANUAL_SIMPLIFICADA, 0) EXPEDICAO_MANUAL_SIMPLIFICADA,"
@@ -487,20 +487,20 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         "             where PCP.CODIGO_EMPRESA = E.CODIGO_EMPRESA), 0) UTILIZA_PRODUCAO_ENCOMENDA"
         "  from NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS P"
         " where P.CODIGO_EMPRESA = E.CODIGO_EMPRESA and E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    Q_Parametros = pedido::ConsultaNomeada("Q_Parametros", QStringLiteral(
+    Q_Parametros = PreparaNomeada(QStringLiteral("Q_Parametros"), QStringLiteral(
         "select /*PRG# 0263*/ P.*, NVL(P.TIPO_DIAS_MAXIMO_ENTREGA, 'C') TIPO_DIAS_ENTREGA"
         "  from NORVA_VEN.PARAMETROS P where P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    Q_VerificaPermissao = pedido::ConsultaNomeada("Q_VerificaPermissao", QStringLiteral(
+    Q_VerificaPermissao = PreparaNomeada(QStringLiteral("Q_VerificaPermissao"), QStringLiteral(
         "SELECT /*PRG# 0263*/ F.VISUALIZAR_PEDIDOS, F.VISUALIZA_PEDIDOS_USUARIO, F.ALTERAR_PEDIDOS,"
         " F.ALTERA_PEDIDO_APROVADO, F.CANCELAR_PEDIDO, F.VISUALIZAR_REGIOES"
         " FROM NORVA_RH.FUNCIONARIO F WHERE F.USERNAME LIKE :USUARIO"));
-    Q_EspecieCobranca = pedido::ConsultaNomeada("Q_EspecieCobranca", QStringLiteral(
+    Q_EspecieCobranca = PreparaNomeada(QStringLiteral("Q_EspecieCobranca"), QStringLiteral(
         "select /*PRG# 0263*/ r.id_especie_cobranca from norva_fin.regiao_especie_cobranca r"
         " where r.sequencial_regiao_venda = :sequencial_regiao_venda"
         " and (:id_especie_cobranca = 0 or r.id_especie_cobranca = :id_especie_cobranca)"));
     // Own agreements (rede 0) and those of the customer's head office made for its network
     // (rede 1), own first.
-    Q_AcordoComercial = pedido::ConsultaNomeada("Q_AcordoComercial", QStringLiteral(
+    Q_AcordoComercial = PreparaNomeada(QStringLiteral("Q_AcordoComercial"), QStringLiteral(
         "select /*DB# 1325*/ case when d.codigo_cliente is null or d.codigo_cliente = :codigo_cliente then 0 else 1 end rede,"
         "       d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
         "       d.sequencial_especie_cobranca, d.sequencial_condicao_pagamento,"
@@ -523,7 +523,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         " codigo_representante desc nulls first, sequencial_especie_cobranca desc nulls first,"
         " sequencial_condicao_pagamento desc nulls first"));
     // The items of the listed orders; "/*FILTRO*/" becomes the condition on their keys.
-    Q_ItemPedido = pedido::ConsultaNomeada("Q_ItemPedido", QStringLiteral(
+    Q_ItemPedido = PreparaNomeada(QStringLiteral("Q_ItemPedido"), QStringLiteral(
         "select /*PRG# 0263*/ I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
         "       case when PR.UNIDADE = 'U' then 'Und' else 'Peso' end UNIDADE, I.QUANTIDADE, I.QUANTIDADE_ORIGINAL,\n"
         "       case when I.EXPEDIDO = 1 and NVL(I.QUANTIDADE_PESO, 0) > 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end PESO_LIQUIDO,\n"

@@ -111,14 +111,6 @@ const char* const kPedidosDoDia = R"SQL(select /*PRG#270*/ NVL(sum(round(NVL(I.V
          and P.CODIGO_CLIENTE in (select C2.CODIGO_CLIENTE from NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE C2
                                    where C.CODIGO_CLIENTE = :P_CODIGO_CLIENTE
                                      and ((C2.CGC_MATRIZ = C.CGC_MATRIZ and C2.CGC <> C.CGC_MATRIZ) or C2.CGC = C.CGC_MATRIZ)))))SQL";
-
-std::unique_ptr<TQuery> NovaQueryDetalhe(const char* nome, const QString& texto)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Text(texto);
-    return q;
-}
 } // namespace
 
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_DetailGrid5(owner)
@@ -134,22 +126,22 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DS_HistoricoReentrega = std::make_unique<TDataSource>();
     DS_ItemDistribuicaoRede = std::make_unique<TDataSource>();
 
-    Q_Item_Pedido = NovaQueryDetalhe("Q_Item_Pedido", QString::fromUtf8(kItensPedidoDetalhe));
-    Q_Peso = NovaQueryDetalhe("Q_Peso", QStringLiteral(
+    Q_Item_Pedido = PreparaNomeada(QStringLiteral("Q_Item_Pedido"), QString::fromUtf8(kItensPedidoDetalhe));
+    Q_Peso = PreparaNomeada(QStringLiteral("Q_Peso"), QStringLiteral(
         "select /*PRG# 0263*/ NVL(sum(NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)), 0) PESO from NORVA_VEN.ITEM_PEDIDO I\n"
         "where I.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
-    Q_Cliente = NovaQueryDetalhe("Q_Cliente", pedido::Txt(pedido::kSqlClienteDetalhe));
-    Q_Entidade = NovaQueryDetalhe("Q_Entidade", QStringLiteral(
+    Q_Cliente = PreparaNomeada(QStringLiteral("Q_Cliente"), pedido::Txt(pedido::kSqlClienteDetalhe));
+    Q_Entidade = PreparaNomeada(QStringLiteral("Q_Entidade"), QStringLiteral(
         "SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE FROM NORVA_VEN.ENTIDADE ENTIDADE WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
-    Q_CreditoCliente = NovaQueryDetalhe("Q_CreditoCliente", pedido::Txt(pedido::kSqlCreditoCliente));
-    Q_CreditoClienteRPL = NovaQueryDetalhe("Q_CreditoClienteRPL", pedido::Txt(pedido::kSqlCreditoClienteRPL));
-    Q_Credito_Cliente = NovaQueryDetalhe("Q_Credito_Cliente", Q_CreditoCliente->SQL.Text());
-    Q_Categoria = NovaQueryDetalhe("Q_Categoria", QStringLiteral(
+    Q_CreditoCliente = PreparaNomeada(QStringLiteral("Q_CreditoCliente"), pedido::Txt(pedido::kSqlCreditoCliente));
+    Q_CreditoClienteRPL = PreparaNomeada(QStringLiteral("Q_CreditoClienteRPL"), pedido::Txt(pedido::kSqlCreditoClienteRPL));
+    Q_Credito_Cliente = PreparaNomeada(QStringLiteral("Q_Credito_Cliente"), Q_CreditoCliente->SQL.Text());
+    Q_Categoria = PreparaNomeada(QStringLiteral("Q_Categoria"), QStringLiteral(
         "select /*PRG# 0263*/ NVL(BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO,\n"
         "       NVL(GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA, INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE,\n"
         "       NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1) CONSULTA_SIT_CLIENTE_SEFAZ\n"
         "  from NORVA_VEN.CATEGORIA_PEDIDO where SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
-    Q_LocalEntrega = NovaQueryDetalhe("Q_LocalEntrega", QStringLiteral(
+    Q_LocalEntrega = PreparaNomeada(QStringLiteral("Q_LocalEntrega"), QStringLiteral(
         "select /*PRG#270*/ case when CL.ENDERECO is null then '' else 'Endere\u00e7o: ' || CL.ENDERECO || ' ' || CL.NUMERO end ENDERECO_CLIENTE,\n"
         "       case when CL.BAIRRO is null then '' else 'Bairro: ' || CL.BAIRRO end BAIRRO_CLIENTE,\n"
         "       case when CL.CIDADE is null then '' else 'Cidade: ' || CL.CIDADE end CIDADE_CLIENTE,\n"
@@ -166,8 +158,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         " where CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         "   and L.CODIGO_CLIENTE(+) = CL.CODIGO_CLIENTE\n"
         "   and (:SEQUENCIAL_LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
-    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QString::fromUtf8(kPedidosDoDia));
-    Q_HistoricoReentrega = NovaQueryDetalhe("Q_HistoricoReentrega", QStringLiteral(
+    Q_Pedidos_Dia = PreparaNomeada(QStringLiteral("Q_Pedidos_Dia"), QString::fromUtf8(kPedidosDoDia));
+    Q_HistoricoReentrega = PreparaNomeada(QStringLiteral("Q_HistoricoReentrega"), QStringLiteral(
         "select /*PRG#270*/ CPE.sequencial_romaneio_reentrega Romaneio, B.ID_BOLETIM_OCORRENCIA_DEV Boletim,\n"
         "       M.CODIGO_MOTIVO_DEVOLUCAO_VENDA || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"
         "  from NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M, NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
@@ -177,7 +169,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "   and CPE.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
         "   and CPE.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
         " order by B.data desc, B.ID_BOLETIM_OCORRENCIA_DEV"));
-    Q_ModalidadePadrao = NovaQueryDetalhe("Q_ModalidadePadrao", QStringLiteral(
+    Q_ModalidadePadrao = PreparaNomeada(QStringLiteral("Q_ModalidadePadrao"), QStringLiteral(
         "select /*PRG#270*/ X.CODIGO_MODALIDADE_FRETE, X.DESC_MODALIDADE, X.PADRAO, X.COBRAR_FRETE_VENDA from (\n"
         "select M.CODIGO_MODALIDADE_FRETE, SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
         "       case when M.CODIGO_MODALIDADE_FRETE = P.FRETE_PADRAO then 1 else 0 end PADRAO, 0 COBRAR_FRETE_VENDA\n"
@@ -193,20 +185,20 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "   and M.CODIGO_MODALIDADE_FRETE = C.CODIGO_MODALIDADE_FRETE\n"
         "   and (SUBSTR(NVL(P.VERSAO_XML_NFE, '4'), 1, 1) >= '4' or M.CODIGO_MODALIDADE_FRETE not in (3, 4))) X\n"
         " order by X.PADRAO desc, X.CODIGO_MODALIDADE_FRETE"));
-    Q_VerificaTabelaPrecoCliente = NovaQueryDetalhe("Q_VerificaTabelaPrecoCliente", QStringLiteral(
+    Q_VerificaTabelaPrecoCliente = PreparaNomeada(QStringLiteral("Q_VerificaTabelaPrecoCliente"), QStringLiteral(
         "select /*PRG#270*/ T.descricao \"Descri\u00e7\u00e3o\", T.Numero_Tabela \"N\u00famero\", T.descricao, T.sequencial_tabela_preco,\n"
         "       T.numero_tabela, T.variacao_unidade_vendida, T.tipo_qtde_negociada\n"
         "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.CLIENTE_TABELA_PRECO cl\n"
         " where cl.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
         "   and cl.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         " order by T.Numero_Tabela"));
-    Q_ItemDistribuicaoRede = NovaQueryDetalhe("Q_ItemDistribuicaoRede", TextoDistribuicaoRede());
-    Q_ValidaBotaoSolicitaCredito = NovaQueryDetalhe("Q_ValidaBotaoSolicitaCredito", QStringLiteral(
+    Q_ItemDistribuicaoRede = PreparaNomeada(QStringLiteral("Q_ItemDistribuicaoRede"), TextoDistribuicaoRede());
+    Q_ValidaBotaoSolicitaCredito = PreparaNomeada(QStringLiteral("Q_ValidaBotaoSolicitaCredito"), QStringLiteral(
         "select /*PRG# 0263*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,\n"
         "       NVL((select max(A.SOLICITAR_CREDITO) from NORVA_VEN.PERMISSAO_ANALISE_CREDITO A where A.USUARIO = USER), 0) SOLICITAR_CREDITO\n"
         "  from NORVA_VEN.PARAMETROS P where P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    Q_UpdateItemPedido = NovaQueryDetalhe("Q_UpdateItemPedido", QString::fromUtf8(kAlteraItemPedidoComissao));
-    Q_ExcluirPedido = NovaQueryDetalhe("Q_ExcluirPedido", QStringLiteral(
+    Q_UpdateItemPedido = PreparaNomeada(QStringLiteral("Q_UpdateItemPedido"), QString::fromUtf8(kAlteraItemPedidoComissao));
+    Q_ExcluirPedido = PreparaNomeada(QStringLiteral("Q_ExcluirPedido"), QStringLiteral(
         "delete /*PRG# 0263*/ from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
     prcAtualizaHistCreditoCliente = std::make_unique<TStoredProc>(kDataBase);
     prcAtualizaHistCreditoCliente->StoredProcName(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"));
@@ -733,8 +725,8 @@ void TF_DigitacaoPedidoDetalhe::ExibeConsultaSefaz()
 void TF_DigitacaoPedidoDetalhe::LeLimitesItens()
 {
     v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
-    limite_itens_pedido = int(pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("limite_itens_pedido"))));
-    v_total_itens_nota = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("total_itens_nota")));
+    limite_itens_pedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("limite_itens_pedido"))));
+    v_total_itens_nota = NumeroOuZero(LeConfiguracao(QStringLiteral("total_itens_nota")));
 }
 
 // 38. A changed order with a return note shows it and waits for it to be checked.
@@ -800,7 +792,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeHistoricoReentrega()
 
 void TF_DigitacaoPedidoDetalhe::ColunasTabelaPreco()
 {
-    const bool multiTabela = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("MULTI_TABELA_APP_PEDIDO"))) == 1;
+    const bool multiTabela = NumeroOuZero(LeConfiguracao(QStringLiteral("MULTI_TABELA_APP_PEDIDO"))) == 1;
     for (const char* campo : {"NUMERO_TABELA", "DESCRICAO_TABELA"})
         cxGridItensDBTV->GetColumnByFieldName(QString::fromLatin1(campo))->Visible(multiTabela);
     cxGridItensDBTV->OptionsView.ColumnAutoWidth = !multiTabela;

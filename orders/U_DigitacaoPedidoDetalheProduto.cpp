@@ -22,12 +22,10 @@ const char* const kDescricaoDigitacaoPedidoDetalheProduto =
 #include "orders/U_DigitacaoPedidoDetalheProduto.dfm.inc"
     ;
 
+// The unit's statements are raw literals kept beside it.
 std::unique_ptr<TQuery> NovaQueryProduto(const char* nome, const char* texto)
 {
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Text(QString::fromUtf8(texto));
-    return q;
+    return PreparaNomeada(QString::fromLatin1(nome), QString::fromUtf8(texto));
 }
 
 // The commercial stock of a product: the production's balance (version 1 of the stock) or
@@ -391,7 +389,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     AtualizaDadosReserva();
     situacao_alteracao = 0;
     criterio = 0;
-    vVisualizaCriterioFat = int(pedido::NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("habilita_criterio_faturamento"),
+    vVisualizaCriterioFat = int(NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("habilita_criterio_faturamento"),
                                                                QStringLiteral("CODIGO_EMPRESA"), QString(),
                                                                Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA"))))));
     tabCriterioFaturamento->TabVisible(vVisualizaCriterioFat == 1);
@@ -485,7 +483,7 @@ void TF_DigitacaoPedidoDetalheProduto::ConfiguraAbaExportacao()
 {
     tabExportacao->TabVisible(false);
     gbNotaEntradaReferenciada->Visible(false);
-    if (pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("utiliza_exportacao"))) != 0) return;
+    if (NumeroOuZero(LeConfiguracao(QStringLiteral("utiliza_exportacao"))) != 0) return;
     auto categoria = Consulta(QStringLiteral("select /*PRG#270*/ NVL(C.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA, C.SUB_OPERACAO\n"
                                              "  from NORVA_VEN.CATEGORIA_PEDIDO C where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"),
                               {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))}});
@@ -527,7 +525,7 @@ void TF_DigitacaoPedidoDetalheProduto::TabelaPrecoDaLinha()
 {
     TQuery& p = Pedido();
     TQuery& i = Item();
-    vMultiTabelaAppPedido = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("MULTI_TABELA_APP_PEDIDO"))) == 1;
+    vMultiTabelaAppPedido = NumeroOuZero(LeConfiguracao(QStringLiteral("MULTI_TABELA_APP_PEDIDO"))) == 1;
     pnlTabelaPreco->Visible(vMultiTabelaAppPedido);
     const double doPedido = NumeroCampo(p, QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
     vSequencialTabelaPreco = doPedido;
@@ -566,7 +564,7 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaFormaExpedicao()
     TQuery& p = Pedido();
     const Variant empresa(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
     bool pode;
-    if (pedido::NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO"),
+    if (NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO"),
                                         QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)) == 1) {
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ 1 from NORVA_VEN.USUARIO_FORMA_EXPEDICAO\n"
                                          " WHERE UPPER(USUARIO) = UPPER(USER) and CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -1251,7 +1249,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
     // 3. and 4.
     if (!Editando()) i.Edit();
     if (Inserindo() || i.FieldByName(QStringLiteral("COMISSAO")).IsNull()) i.FieldByName(QStringLiteral("COMISSAO")).Value(comissao);
-    OldComissao = pedido::NumeroOuZero(comissao);
+    OldComissao = NumeroOuZero(comissao);
     MostraComissao(true);
 }
 
@@ -1277,7 +1275,7 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto)
     const QString produto = FloatToStr(codigoProduto);
     const Variant material = BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_PRODUTO"),
                                         QString(), Variant(produto));
-    if (pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("VERSAO_ESTOQUE_COMERCIAL"))) == 2) {
+    if (NumeroOuZero(LeConfiguracao(QStringLiteral("VERSAO_ESTOQUE_COMERCIAL"))) == 2) {
         Variant embarque = p.FieldByName(QStringLiteral("DATA_EMBARQUE")).Value();
         if (embarque.IsNullOrEmpty()) embarque = p.FieldByName(QStringLiteral("DATA_ENTREGA")).Value();
         if (embarque.IsNullOrEmpty()) embarque = Variant(TDateTime(std::floor(DataServidor().value)));

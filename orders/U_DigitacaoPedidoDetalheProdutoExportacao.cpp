@@ -56,7 +56,7 @@ TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExpo
 {
     Name(QStringLiteral("F_DigitacaoPedidoDetalheProdutoExportacao"));
     DS_ItemPedidoExportacao = std::make_unique<TDataSource>(produto.Q_ItemPedidoExportacao.get());
-    Q_NotaEntrada = pedido::ConsultaNomeada("Q_NotaEntrada", QString::fromUtf8(kSqlNotaEntrada));
+    Q_NotaEntrada = PreparaNomeada(QStringLiteral("Q_NotaEntrada"), QString::fromUtf8(kSqlNotaEntrada));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoProdutoExportacao), QStringLiteral("orders/U_DigitacaoPedidoDetalheProdutoExportacao.dfm"),
                  {{QStringLiteral("DS_ItemPedidoExportacao"), DS_ItemPedidoExportacao.get()}})
         .BIND_MEMBER(DBEditnota)

@@ -15,7 +15,7 @@ TF_DigitacaoPedidoDetalheReservaBase::TF_DigitacaoPedidoDetalheReservaBase(TF_Di
     : TF_DetailGrid5(&produto), produto_(produto), filtro_(filtro)
 {
     Name(QString::fromLatin1(nome));
-    Q_Selecao = pedido::ConsultaNomeada("Q_Selecao", selecao);
+    Q_Selecao = PreparaNomeada(QStringLiteral("Q_Selecao"), selecao);
     Q_Selecao->CachedUpdates(true);
     DS_Selecao = std::make_unique<TDataSource>(Q_Selecao.get());
 }

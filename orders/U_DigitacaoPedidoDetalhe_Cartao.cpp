@@ -80,6 +80,6 @@ bool TF_DigitacaoPedidoDetalhe::ExcluiSuperLinkCartao()
 
 void TF_DigitacaoPedidoDetalhe::CriaLinkCartao()
 {
-    Q_EspecieCobranca = pedido::ConsultaNomeada("Q_EspecieCobranca", QStringLiteral("SELECT /*PRG# 0263*/ TIPO, ID_INTEGRACAO_API, TIPO_INTEGRACAO_API, ID_AUTO_TEXTO_INTEGRACAO\n"
+    Q_EspecieCobranca = PreparaNomeada(QStringLiteral("Q_EspecieCobranca"), QStringLiteral("SELECT /*PRG# 0263*/ TIPO, ID_INTEGRACAO_API, TIPO_INTEGRACAO_API, ID_AUTO_TEXTO_INTEGRACAO\n"
                                                "  FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
 }

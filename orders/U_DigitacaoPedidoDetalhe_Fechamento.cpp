@@ -243,7 +243,7 @@ void TF_DigitacaoPedidoDetalhe::atualizaSituacao()
 
 void TF_DigitacaoPedidoDetalhe::CriaSituacaoPedido()
 {
-    Q_BuscaSituacao = pedido::ConsultaNomeada("Q_BuscaSituacao", QString::fromUtf8(kBuscaSituacaoPedido));
+    Q_BuscaSituacao = PreparaNomeada(QStringLiteral("Q_BuscaSituacao"), QString::fromUtf8(kBuscaSituacaoPedido));
 }
 
 // A closed re-billed order puts its occurrence report back among those to re-bill.

@@ -1,6 +1,7 @@
 // The order detail's item grid: a double click changes the item, the rows are painted by the
 // item's state and its price against the minimum, and the "Nº Itens" column explains itself.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CxGrid.h"
@@ -55,7 +56,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxCustomGridTable
     // 1. and 2.
     ACanvas.Font.Color(clBlack);
     if (valor("ROTULO").ToString() == QStringLiteral("CANCELADO")) ACanvas.Font.Color(clRed);
-    else if (pedido::NumeroOuZero(valor("QUANTIDADE")) == 0 && pedido::NumeroOuZero(valor("QUANTIDADE_CORTE")) > 0)
+    else if (NumeroOuZero(valor("QUANTIDADE")) == 0 && NumeroOuZero(valor("QUANTIDADE_CORTE")) > 0)
         ACanvas.Font.Color(clGreen);
     // 3.
     if (AViewInfo.Selected) {

@@ -133,14 +133,6 @@ const char* const kFaixaPrecoItem = R"SQL(SELECT PPL.* FROM TABLE(NORVA_VEN.PKG_
   :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, :PESO, :QUANTIDADE_PREVISTA, :SEQUENCIAL_ITEM_PEDIDO,
   :ID_CAMPANHA_FIFO)) PPL)SQL";
 
-std::unique_ptr<TQuery> NovaQueryItens(const char* nome, const QString& texto)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Text(texto);
-    return q;
-}
-
 QString TxtItens(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
@@ -159,20 +151,20 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
         "delete /*PRG#270*/ from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO"));
     Q_Item_Pedido->UpdateObject(UpdQ_Item_Pedido.get());
     Q_Peso->SQL.Text(TxtItens(kPesoPedido));
-    Q_PPL_TABELA_PRECO = NovaQueryItens("Q_PPL_TABELA_PRECO", TxtItens(kFaixaPrecoItem));
-    Q_CALCULA_FATOR = NovaQueryItens("Q_CALCULA_FATOR", QStringLiteral(
+    Q_PPL_TABELA_PRECO = PreparaNomeada(QStringLiteral("Q_PPL_TABELA_PRECO"), TxtItens(kFaixaPrecoItem));
+    Q_CALCULA_FATOR = PreparaNomeada(QStringLiteral("Q_CALCULA_FATOR"), QStringLiteral(
         "select /*PRG#270*/ norva_ven.pkg_item_preco.calcula_fator(:sequencial_tabela_preco, :sequencial_produto, :quantidade) "
         "quantidade_fator from dual"));
-    Q_TipoComissao = NovaQueryItens("Q_TipoComissao", QStringLiteral(
+    Q_TipoComissao = PreparaNomeada(QStringLiteral("Q_TipoComissao"), QStringLiteral(
         "select /*PRG#270*/ t.composicao from norva_fin.tipo_comissao t, norva_fin.representante r\n"
         " where t.id_tipo_comissao = r.id_tipo_comissao and r.codigo_representante = :codigo_representante"));
-    Q_PercentualAgente = NovaQueryItens("Q_PercentualAgente", QStringLiteral(
+    Q_PercentualAgente = PreparaNomeada(QStringLiteral("Q_PercentualAgente"), QStringLiteral(
         "select /*PRG#270*/ R.RAZAO_SOCIAL, R.CODIGO_REPRESENTANTE, R.PERCENTUAL_LIMITE_PEDIDO, R.ID_TIPO_COMISSAO\n"
         "  from NORVA_FIN.REPRESENTANTE R where R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"));
-    Q_VerificaExpedicao = NovaQueryItens("Q_VerificaExpedicao", QStringLiteral(
+    Q_VerificaExpedicao = PreparaNomeada(QStringLiteral("Q_VerificaExpedicao"), QStringLiteral(
         "select /*PRG#270*/ 1 from NORVA_VEN.ITEM_PEDIDO_LOTE where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"));
-    Q_Valor = NovaQueryItens("Q_Valor", QStringLiteral("select /*PRG#270*/ trunc(:valor,4) valor from dual"));
-    Q_LogoAnaliseCredito = NovaQueryItens("Q_LogoAnaliseCredito", QStringLiteral(
+    Q_Valor = PreparaNomeada(QStringLiteral("Q_Valor"), QStringLiteral("select /*PRG#270*/ trunc(:valor,4) valor from dual"));
+    Q_LogoAnaliseCredito = PreparaNomeada(QStringLiteral("Q_LogoAnaliseCredito"), QStringLiteral(
         "select /*PRG#270*/ T.ID_TIPO_ANALISE_CREDITO, T.SUPPLIER_LOGOTIPO from NORVA_FIN.TIPO_ANALISE_CREDITO T, NORVA_FIN.CLIENTE C\n"
         " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE and T.ID_TIPO_ANALISE_CREDITO = C.ID_TIPO_ANALISE_CREDITO"));
 
@@ -374,7 +366,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
 bool TF_DigitacaoPedidoDetalhe::ValorEmMoedaEstrangeira() const
 {
     return LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).ToString() == QStringLiteral("5860") &&
-           pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"))) == vIndiceDolar;
+           NumeroOuZero(LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1"))) == vIndiceDolar;
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeOpen(TDataSet*)
@@ -665,7 +657,7 @@ private:
     {
         const double novo = Num("VALOR_TOTAL");
         const Variant antigo = Antigo("VALOR_TOTAL");
-        mudanca_ = TF_DigitacaoPedidoDetalhe::arredondaValor(2, novo_ ? novo : novo - pedido::NumeroOuZero(antigo));
+        mudanca_ = TF_DigitacaoPedidoDetalhe::arredondaValor(2, novo_ ? novo : novo - NumeroOuZero(antigo));
     }
 
     void LimitesDoCliente()
@@ -826,7 +818,7 @@ private:
 
     void ItensPorNota()
     {
-        if (pedido::NumeroOuZero(t_.v_codigo_pais_empresa) != 5860 || t_.v_total_itens_nota <= 0) return;
+        if (NumeroOuZero(t_.v_codigo_pais_empresa) != 5860 || t_.v_total_itens_nota <= 0) return;
         auto q = Consulta(QStringLiteral(" select /*PRG#270*/ count(1) + 1 quantidade_itens from NORVA_VEN.ITEM_PEDIDO\n"
                                          "  where sequencial_pedido = :sequencial_pedido and sequencial_item_pedido <> :sequencial_item_pedido"),
                           {{"sequencial_pedido", Variant(NumPedido("SEQUENCIAL_PEDIDO"))},
@@ -919,7 +911,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
         TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("L")) {
         const bool porPeso = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) != QStringLiteral("U");
         double disponivel = NumeroCampo(*d->Q_Estoque_venda, porPeso ? QStringLiteral("DISPONIVEL_PESO") : QStringLiteral("DISPONIVEL_CAIXA"));
-        if (modifica_item) disponivel += pedido::NumeroOuZero(i.FieldByName(QStringLiteral("QUANTIDADE")).OldValue());
+        if (modifica_item) disponivel += NumeroOuZero(i.FieldByName(QStringLiteral("QUANTIDADE")).OldValue());
         if (NumeroCampo(i, QStringLiteral("QUANTIDADE")) > disponivel)
             MessageDlg(QStringLiteral("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"),
                        mtInformation, mbOK);
@@ -1028,7 +1020,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
     }
     logo->Visible(false);
     Q_LogoAnaliseCredito->Close();
-    if (pedido::NumeroOuZero(vUtilizaLimiteCreditoRpl) == 1) {
+    if (NumeroOuZero(vUtilizaLimiteCreditoRpl) == 1) {
         nota->Visible(true);
         btnAtualizaLimiteCredito->Visible(true);
     }

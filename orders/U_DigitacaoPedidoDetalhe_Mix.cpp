@@ -91,7 +91,7 @@ struct TReabreItensMix {
 
 void TF_DigitacaoPedidoDetalhe::CriaMixProduto()
 {
-    Q_LiberacaoPreco = pedido::ConsultaNomeada("Q_LiberacaoPreco", QString::fromUtf8(kLiberacaoPrecoItem));
+    Q_LiberacaoPreco = PreparaNomeada(QStringLiteral("Q_LiberacaoPreco"), QString::fromUtf8(kLiberacaoPrecoItem));
     btnCalcular->OnClick = [this](TObject* s) { btnCalcularClick(s); };
     edtQuantidadePrevista->OnExit = [this](TObject* s) { edtQuantidadePrevistaExit(s); };
     btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };

@@ -266,7 +266,7 @@ void TF_DigitacaoPedidoDetalhe::btnDestinosClick(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::CriaComissaoItens()
 {
-    Q_ItemComissao = pedido::ConsultaNomeada("Q_ItemComissao", QString::fromUtf8(kComissaoDoPedido));
+    Q_ItemComissao = PreparaNomeada(QStringLiteral("Q_ItemComissao"), QString::fromUtf8(kComissaoDoPedido));
     Q_ItemComissao->AfterOpen = [this](TDataSet* d) { Q_ItemComissaoAfterOpen(d); };
     DS_ItemComissao = std::make_unique<TDataSource>();
     DS_ItemComissao->DataSet(Q_ItemComissao.get());

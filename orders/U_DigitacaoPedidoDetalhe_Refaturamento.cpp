@@ -85,7 +85,7 @@ const char* const kNotaDevolucaoDoPedido = R"SQL(SELECT /*PRG#270*/ T.NOTA_ENTRA
 
 void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
 {
-    Q_boletim_ocorrencia_dev_item = pedido::ConsultaNomeada("Q_boletim_ocorrencia_dev_item", QString::fromUtf8(kItensBoletimRefaturamento));
+    Q_boletim_ocorrencia_dev_item = PreparaNomeada(QStringLiteral("Q_boletim_ocorrencia_dev_item"), QString::fromUtf8(kItensBoletimRefaturamento));
     spQuantidadeRefaturar = std::make_unique<TStoredProc>(kDataBase);
     spQuantidadeRefaturar->Name(QStringLiteral("spQuantidadeRefaturar"));
     spQuantidadeRefaturar->StoredProcName(QStringLiteral("NORVA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO"));
@@ -93,7 +93,7 @@ void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
         spQuantidadeRefaturar->Params.CreateParam(ftFloat, QString::fromLatin1(p), ptInput);
     for (const char* p : {"p_quantidade_refaturar", "p_peso_refaturar", "p_qtde_peso_bruto_refatura"})
         spQuantidadeRefaturar->Params.CreateParam(ftFloat, QString::fromLatin1(p), ptOutput);
-    Q_IncluirItemRefaturamento = pedido::ConsultaNomeada("Q_IncluirItemRefaturamento", QStringLiteral("SELECT /*PRG# 8339*/ ") + QString::fromLatin1(kColunasItemRefaturado) +
+    Q_IncluirItemRefaturamento = PreparaNomeada(QStringLiteral("Q_IncluirItemRefaturamento"), QStringLiteral("SELECT /*PRG# 8339*/ ") + QString::fromLatin1(kColunasItemRefaturado) +
                                          QStringLiteral("\n  FROM NORVA_VEN.ITEM_PEDIDO\n WHERE SEQUENCIAL_PEDIDO = :P_SEQUENCIAL_PEDIDO"));
     UpdQ_Item_Refaturado = std::make_unique<TUpdateSQL>();
     UpdQ_Item_Refaturado->Name(QStringLiteral("UpdQ_Item_Refaturado"));
@@ -102,7 +102,7 @@ void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
     Q_IncluirItemRefaturamento->UpdateObject(UpdQ_Item_Refaturado.get());
     Q_IncluirItemRefaturamento->BeforePost = [this](TDataSet* d) { Q_IncluirItemRefaturamentoBeforePost(d); };
     Q_IncluirItemRefaturamento->AfterPost = [this](TDataSet* d) { Q_IncluirItemRefaturamentoAfterPost(d); };
-    Q_Composicao = pedido::ConsultaNomeada("Q_Composicao", QStringLiteral("SELECT /*PRG# 8339*/ C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE\n"
+    Q_Composicao = PreparaNomeada(QStringLiteral("Q_Composicao"), QStringLiteral("SELECT /*PRG# 8339*/ C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE\n"
                                           "  FROM NORVA_VEN.COMPOSICAO C\n WHERE C.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
     B_AdicionaItens->OnClick = [this](TObject* s) { B_AdicionaItensClick(s); };
     b_Composicao->OnClick = [this](TObject* s) { b_ComposicaoClick(s); };
@@ -195,8 +195,8 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
         sp.ParamByName(QStringLiteral("p_sequencial_pedido_refatura")).AsFloat(0);
         sp.ParamByName(QStringLiteral("p_cliente_destino")).Value(b.FieldByName(QStringLiteral("CLIENTE_DESTINO_REFATURAMENTO")).Value());
         sp.ExecProc();
-        const double quantidade = pedido::NumeroOuZero(sp.ParamByName(QStringLiteral("p_quantidade_refaturar")).Value());
-        const double peso = pedido::NumeroOuZero(sp.ParamByName(QStringLiteral("p_peso_refaturar")).Value());
+        const double quantidade = NumeroOuZero(sp.ParamByName(QStringLiteral("p_quantidade_refaturar")).Value());
+        const double peso = NumeroOuZero(sp.ParamByName(QStringLiteral("p_peso_refaturar")).Value());
         if (quantidade <= 0 || peso <= 0) continue;
         // 4.4.
         try {

@@ -75,10 +75,10 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TF_Digi
 TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TComponent* owner, TDataSet& pedido) : TF_Single_Form5(owner), pedido_(pedido)
 {
     Name(QStringLiteral("F_DigitacaoPedidoDetalhesRedeLojas"));
-    Q_RedesLojas = pedido::ConsultaNomeada("Q_RedesLojas", LojasSqlRedes());
+    Q_RedesLojas = PreparaNomeada(QStringLiteral("Q_RedesLojas"), LojasSqlRedes());
     // The ticks stay in memory until "Confirmar".
     Q_RedesLojas->CachedUpdates(true);
-    Q_LocalizaColuna = pedido::ConsultaNomeada("Q_LocalizaColuna", LojasSqlLocalizaColuna());
+    Q_LocalizaColuna = PreparaNomeada(QStringLiteral("Q_LocalizaColuna"), LojasSqlLocalizaColuna());
     DS_RedesLojas = std::make_unique<TDataSource>(Q_RedesLojas.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRedeLojas), QStringLiteral("orders/U_DigitacaoPedidoDetalhesRedeLojas.dfm"),
                  {{QStringLiteral("DS_RedesLojas"), DS_RedesLojas.get()}})

@@ -117,9 +117,9 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
     : TF_Single_Form5(owner), pedido_(pedido)
 {
     Name(QStringLiteral("F_DigitacaoPedidoListaCortesProdutos"));
-    Q_Pendentes = pedido::ConsultaNomeada("Q_Pendentes", CortesSqlPendentes());
+    Q_Pendentes = PreparaNomeada(QStringLiteral("Q_Pendentes"), CortesSqlPendentes());
     Q_Pendentes->CachedUpdates(true);
-    Q_Descartados = pedido::ConsultaNomeada("Q_Descartados", CortesSqlDescartados());
+    Q_Descartados = PreparaNomeada(QStringLiteral("Q_Descartados"), CortesSqlDescartados());
     DS_Pendentes = std::make_unique<TDataSource>(Q_Pendentes.get());
     DS_Descartados = std::make_unique<TDataSource>(Q_Descartados.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoListaCortes), QStringLiteral("orders/U_DigitacaoPedidoListaCortesProdutos.dfm"),

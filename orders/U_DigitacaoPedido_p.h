@@ -19,15 +19,4 @@ inline QString Txt(const char* s) { return QString::fromUtf8(s); }
 // Focus for a control of a screen on view; a hidden screen (the billing screen's record
 // holder) keeps its focus where it is.
 inline void Foca(TWinControl* c) { FocaSeVisivel(c); }
-
-// A query of a screen under its component name, holding its statement, not yet open.
-inline std::unique_ptr<TQuery> ConsultaNomeada(const char* nome, const QString& texto)
-{
-    auto q = Prepara(texto);
-    q->Name(QString::fromLatin1(nome));
-    return q;
-}
-
-// A number read from the configuration or a lookup; no row or no value is 0.
-inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 } // namespace pedido

@@ -37,7 +37,7 @@ const char* const kSqlHistoricoTransacao = R"SQL(SELECT DECODE(HTC.OPERACAO, 'A'
 TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_HistoricoTransacaoPagamento"));
-    Q_HistoricoTransacaoPagamento = pedido::ConsultaNomeada("Q_HistoricoTransacaoPagamento", QString::fromUtf8(kSqlHistoricoTransacao));
+    Q_HistoricoTransacaoPagamento = PreparaNomeada(QStringLiteral("Q_HistoricoTransacaoPagamento"), QString::fromUtf8(kSqlHistoricoTransacao));
     DS_HistoricoTransacaoPagamento = std::make_unique<TDataSource>(Q_HistoricoTransacaoPagamento.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoHistoricoTransacao), QStringLiteral("orders/U_HistoricoTransacaoPagamento.dfm"),
                  {{QStringLiteral("DS_HistoricoTransacaoPagamento"), DS_HistoricoTransacaoPagamento.get()}})

@@ -25,7 +25,7 @@ Variant PesquisaProdutoForaDoPadrao()
 TF_LiberacaoPrecoProdutoPadrao::TF_LiberacaoPrecoProdutoPadrao(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_LiberacaoPrecoProdutoPadrao"));
-    Q_ProdutosPadrao = pedido::ConsultaNomeada("Q_ProdutosPadrao", QStringLiteral("SELECT /*PRG #6575*/ pr.sequencial_produto, pr.codigo_produto, pr.descricao,\n"
+    Q_ProdutosPadrao = PreparaNomeada(QStringLiteral("Q_ProdutosPadrao"), QStringLiteral("SELECT /*PRG #6575*/ pr.sequencial_produto, pr.codigo_produto, pr.descricao,\n"
                                               "       to_number(substr(norva.so_numero(pr.codigo_produto), 1, 50)) ordem\n"
                                               "  FROM norva_ven.liberacao_preco_produto pp, norva_ven.produto pr\n"
                                               " WHERE pr.sequencial_produto = pp.sequencial_produto\n"

@@ -1,4 +1,5 @@
 #include "purchases/invoices/U_Nota_Entrada_ExportarXml.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"

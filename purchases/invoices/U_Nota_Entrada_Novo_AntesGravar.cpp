@@ -167,8 +167,6 @@ using namespace NotaEntradaAntesGravarSQL;
 
 const QString kTituloAdvertencia = QStringLiteral(".:: Advertência ::.");
 
-double NumeroAntesGravar(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
-
 // One run of the rules over the row being posted.
 class TAntesGravarNotaEntrada {
 public:
@@ -683,10 +681,10 @@ TVisaoDetalheNotaEntrada TVisaoDetalheNotaEntrada::Le(TF_Nota_Entrada_Detalhe_No
     // The account rule works on the window's record: only once the window edits this row.
     if (d->MainTable)
         v.verifica_conta_contabil = [d](const Variant& empenho) -> TDataSet* {
-            d->verifica_conta_contabil(NumeroAntesGravar(empenho));
+            d->verifica_conta_contabil(NumeroOuZero(empenho));
             return &d->Q_ContaContabil;
         };
-    v.retornaSituacaoNfe = [d](const Variant& nota) { return d->retornaSituacaoNfe(NumeroAntesGravar(nota)); };
+    v.retornaSituacaoNfe = [d](const Variant& nota) { return d->retornaSituacaoNfe(NumeroOuZero(nota)); };
     v.numeradaPelaEmpresa = d->NumeradaPelaEmpresa();
     v.NumeroNFe = [d](const Variant& empresa, const QString& tipoNota) -> Variant {
         TQuery& q = d->Q_NumeroNFe;
@@ -714,7 +712,7 @@ bool TF_Nota_Entrada_Novo::ModeloDocumentoEletronico()
     if (modelo.IsNull()) return false;
     const Variant eletronico = BuscaValor(QStringLiteral("NORVA_FIS.MODELO_DOCUMENTO_EFD"), QStringLiteral("ELETRONICO"),
                                           QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QString(), modelo.Value());
-    return NumeroAntesGravar(eletronico) == 1;
+    return NumeroOuZero(eletronico) == 1;
 }
 
 TRetornoNFOrigem TF_Nota_Entrada_Novo::BuscaNFOrigem(TRetornoNFOrigem nota)

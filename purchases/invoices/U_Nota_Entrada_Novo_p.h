@@ -4,9 +4,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-// A number read from a field or parameter; empty counts as 0 (the browser's files share it).
-inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
-
 class TQuery;
 // The display formats of an invoice list's values, quantities and key; a number mask that
 // is not null also becomes the number's format and edit mask.

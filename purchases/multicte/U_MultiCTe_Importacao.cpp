@@ -29,8 +29,6 @@
 
 namespace {
 inline QString CampoImportacaoMultiCTe(const char* c) { return QString::fromLatin1(c); }
-inline double NumeroImportacaoMultiCTe(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
-
 bool NotaImportavelMultiCTe(TQuery& q)
 {
     const QString situacao = TextoCampo(q, CampoImportacaoMultiCTe("SITUACAO"));
@@ -47,7 +45,7 @@ QString MensagemMultiCTe(const std::exception& e)
 // A number of the settings' row, 0 when the company has none.
 double ParametroImportacaoMultiCTe(TQuery& q, const char* campo)
 {
-    return q.IsEmpty() ? 0.0 : NumeroImportacaoMultiCTe(q.FieldByName(QString::fromLatin1(campo)).Value());
+    return q.IsEmpty() ? 0.0 : NumeroOuZero(q.FieldByName(QString::fromLatin1(campo)).Value());
 }
 
 // The document put into an import form's XML component as a new text.
@@ -119,7 +117,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
     const QString texto = linhas.join(QLatin1Char('\n'));
     const Variant emissao = Q_NotasFiscais.FieldByName(CampoImportacaoMultiCTe("CTE_DATA_EMISSAO")).Value();
     const QString uf = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoCampo(Q_ParametrosEDoc, CampoImportacaoMultiCTe("UF"));
-    const double empresa = NumeroImportacaoMultiCTe(CodigoEmpresa);
+    const double empresa = NumeroOuZero(CodigoEmpresa);
 
     // Whatever happens from here: the browser goes, the application's handler is the one it
     // had, and no import form is left driven by code.
@@ -173,7 +171,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const Variant& CodigoEmpresa, const QString
         form->HabilitaDesabilitaImpostoEntradaAutomatico();
         form->CarregaDadosNotaFiscal();
         preenche(*form);
-        form->MultiCte_CONTA = NumeroImportacaoMultiCTe(parametro("CONTA"));
+        form->MultiCte_CONTA = NumeroOuZero(parametro("CONTA"));
         form->MultiCte_OBJETO_CUSTO = parametro("MULTICTE_OBJETO_CUSTO").ToString();
         form->MultiCte_DESCR_CONTA_CONTABIL_MC = parametro("DESCR_CONTA_CONTABIL_MC").ToString();
         form->MultiCte_DESCR_OBJETO_CUSTO_MC = parametro("DESCR_OBJETO_CUSTO_MC").ToString();

@@ -18,6 +18,8 @@ double NumeroCampo(const TDataSet& ds, const QString& campo)
     return f && !f->IsNull() ? f->AsFloat() : 0;
 }
 
+double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
+
 QString TextoCampo(const TDataSet& ds, const QString& campo)
 {
     if (!ds.Active() || ds.IsEmpty()) return QString();

@@ -33,6 +33,8 @@ extern QString FormularioAtual;
 // dataset, a missing column and a null value read as 0 (or the empty text).
 double NumeroCampo(const TDataSet& ds, const QString& campo);
 QString TextoCampo(const TDataSet& ds, const QString& campo);
+// A number read from a field, a parameter, a setting or a look-up; null or empty is 0.
+double NumeroOuZero(const Variant& v);
 
 // ---- generic look-ups ---------------------------------------------------------------
 // The first column of the first row of `tabela` whose `colunaChave` equals `chave`

@@ -98,6 +98,13 @@ int Executa(const QString& texto, const TListaValoresSql& valores)
     return q->RowsAffected();
 }
 
+std::unique_ptr<TQuery> PreparaNomeada(const QString& nome, const QString& texto, TValoresSql valores)
+{
+    auto q = Prepara(texto, valores);
+    if (!nome.isEmpty()) q->Name(nome);
+    return q;
+}
+
 std::unique_ptr<TQuery> ConsultaNomeada(const QString& nome, const QString& texto, TValoresSql valores)
 {
     auto q = std::make_unique<TQuery>(kDataBase);

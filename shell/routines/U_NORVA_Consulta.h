@@ -39,6 +39,8 @@ int Executa(const QString& texto, const TListaValoresSql& valores);
 // The same, the query first given the component name its form knows it by (what a trace of
 // the statements shows); an empty name leaves it unnamed.
 std::unique_ptr<TQuery> ConsultaNomeada(const QString& nome, const QString& texto, TValoresSql valores = {});
+// The same, named, not yet run (a screen's query kept to be opened later).
+std::unique_ptr<TQuery> PreparaNomeada(const QString& nome, const QString& texto, TValoresSql valores = {});
 int ExecutaNomeada(const QString& nome, const QString& texto, TValoresSql valores = {});
 // Run inside a transaction of its own, committed when it ran; inside a caller's
 // transaction the caller commits (and a failure leaves the caller to roll back).

@@ -18,11 +18,6 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
-double NumeroAbaItens(const Variant& v)
-{
-    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
-}
-
 double ValorItem(const TDataSet& q, const char* campo)
 {
     const TField* f = q.FindField(QLatin1String(campo));
@@ -161,7 +156,7 @@ int TF_Nota_Entrada_Detalhe_Novo::QuantidadeItensSelecionados()
     int marcados = 0;
     // Read row by row without moving the current item (a move would run the scroll handlers).
     for (int r = 1; r <= Q_Item_Entrada.RecordCount(); ++r)
-        if (NumeroAbaItens(Q_Item_Entrada.RecordValue(r, marca)) == 1) ++marcados;
+        if (NumeroOuZero(Q_Item_Entrada.RecordValue(r, marca)) == 1) ++marcados;
     return marcados;
 }
 
@@ -212,7 +207,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*)
     if (!b_exclui_item->Enabled() || !Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty()) return;
     // An imported invoice's items go all or none.
     const int marcados = QuantidadeItensSelecionados();
-    if (NumeroAbaItens(Campo("IMPORTADA").Value()) == 1 && marcados != Q_Item_Entrada.RecordCount())
+    if (NumeroOuZero(Campo("IMPORTADA").Value()) == 1 && marcados != Q_Item_Entrada.RecordCount())
         Recusa(QStringLiteral("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens individuais quando a "
                               "Nota Fiscal for importada por XML"),
                mtWarning);
@@ -294,7 +289,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet*)
     // Inside the deletion's transaction, so that a failed item keeps its rows.
     for (const QString& sql : {NotaEntradaItensSQL::ExcluiAdicoesItem(), NotaEntradaItensSQL::ExcluiBensItem(), NotaEntradaItensSQL::ExcluiLocalizacaoBensItem()})
         ExecutaTransacao(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
-    F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(NumeroAbaItens(item));
+    F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(NumeroOuZero(item));
     // The invoice discount loses the item's.
     if (!DBEdit8->Enabled())
         F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, -ValorItem(Q_Item_Entrada, "VALOR_DESCONTO_ITEM"), QStringLiteral("S"));
@@ -302,7 +297,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet*)
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet*)
 {
-    if (Q_Item_Entrada.IsEmpty()) ExcluiTitulosPagarDifal(NumeroAbaItens(Chave()), NumeroAbaItens(Campo("CODIGO_EMPRESA").Value()));
+    if (Q_Item_Entrada.IsEmpty()) ExcluiTitulosPagarDifal(NumeroOuZero(Chave()), NumeroOuZero(Campo("CODIGO_EMPRESA").Value()));
 }
 
 // ---- after a post -------------------------------------------------------------------------------
@@ -326,7 +321,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet*)
         AtualizaValorNota();
         Valor_Total(this);
         TF_Nota_Entrada_Detalhe_Item_Novo& item = *F_Nota_Entrada_Detalhe_Item_Novo;
-        const bool grade = NumeroAbaItens(LeConfiguracao(QStringLiteral("compra_grade"))) == 1;
+        const bool grade = NumeroOuZero(LeConfiguracao(QStringLiteral("compra_grade"))) == 1;
         item.DBEdit1->ReadOnly(grade);
         item.b_fornecedor->Enabled(!grade);
         const Variant dataCusto = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));

@@ -92,11 +92,10 @@ using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
 
 const char* const kInconsistenciaMultiCte = "Multi CTe importado com inconsistências.";
 
-double NumeroPortao(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 double NumeroPortao(const TDataSet& q, const char* coluna)
 {
     const TField* f = q.Active() ? q.FindField(QLatin1String(coluna)) : nullptr;
-    return f ? NumeroPortao(f->Value()) : 0;
+    return f ? NumeroOuZero(f->Value()) : 0;
 }
 bool Nulo(const TDataSet& q, const char* coluna)
 {
@@ -160,7 +159,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet*)
     if (texto("UTILIZACAO").isEmpty()) campo("UTILIZACAO").AsString(QStringLiteral("C"));
     // Ticking the row is only a selection, and a row without a material is not judged yet.
     if (const TField* marca = item.FindField(QStringLiteral("SELECIONADO"))) {
-        if (!marca->IsNull() && (selecionadoAoEditar.IsNullOrEmpty() || NumeroPortao(selecionadoAoEditar) != marca->AsFloat())) return;
+        if (!marca->IsNull() && (selecionadoAoEditar.IsNullOrEmpty() || NumeroOuZero(selecionadoAoEditar) != marca->AsFloat())) return;
     }
     if (vSelecao || campo("CODIGO_MATERIAL").IsNull()) return;
 
@@ -502,7 +501,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CompletaOperacaoDief(TPortaoItem& g)
     TField& dief = campo("operacao_st_dief");
     // Empty counts as 0; the operation is a code of letters, compared as its text.
     auto texto0 = [](const Variant& v) { return v.IsNullOrEmpty() ? QStringLiteral("0") : v.ToString(); };
-    if (NumeroPortao(natureza.OldValue()) != NumeroPortao(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
+    if (NumeroOuZero(natureza.OldValue()) != NumeroOuZero(natureza.Value()) && texto0(dief.OldValue()) == texto0(dief.Value()))
         dief.Value(BuscaOperacaoSTDief(QStringLiteral("'DE','FE'"), n("valor_icms_st") + n("valor_icms_st_retido"), cfop));
 }
 

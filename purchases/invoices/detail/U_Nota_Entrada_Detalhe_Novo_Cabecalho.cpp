@@ -20,11 +20,6 @@ using namespace NotaEntradaCabecalhoSQL;
 using namespace NotaEntradaCabecalho;
 
 namespace NotaEntradaCabecalho {
-double Numero(const Variant& v)
-{
-    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
-}
-
 void F3(Word key, TControl* botao)
 {
     if (key == 114 && botao && botao->Enabled()) botao->Click();
@@ -197,8 +192,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BuscaParceiro(TDBEdit* editSaida)
         if (!p->IsEmpty()) Campo("UF_CLIENTE_FORNECEDOR").Value(p->FieldByName(QStringLiteral("uf")).Value());
     }
     // A new partner is proposed its carrier.
-    if (Numero(Campo("CODIGO_CLIENTE").Value()) != Numero(v_codigo_cliente_old) ||
-        Numero(Campo("CODIGO_FORNECEDOR").Value()) != Numero(v_codigo_fornecedor_old))
+    if (NumeroOuZero(Campo("CODIGO_CLIENTE").Value()) != NumeroOuZero(v_codigo_cliente_old) ||
+        NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) != NumeroOuZero(v_codigo_fornecedor_old))
         SugereTransportadora();
     // The partner as now shown.
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
@@ -210,7 +205,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
     if (!Editando()) return;
     // An unchanged supplier is not looked up again.
     const QString codigo = Campo("CODIGO_FORNECEDOR").AsString();
-    if (codigo == vCGCFornecedorold && Numero(Campo("CODIGO_FORNECEDOR").Value()) != 0) return;
+    if (codigo == vCGCFornecedorold && NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) != 0) return;
     // No customer and no contract on a supplier's invoice.
     for (const char* c : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
         Campo(c).Clear();
@@ -218,7 +213,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
     // The supplier by its code or its CNPJ.
     const bool porCnpj = ctrl == DBEdtCNPJPessoa;
     auto q = Consulta(FornecedorPorCodigoOuCnpj(),
-                      {{"CODIGO_FORNECEDOR", porCnpj ? Variant(0.0) : Variant(Numero(Campo("CODIGO_FORNECEDOR").Value()))},
+                      {{"CODIGO_FORNECEDOR", porCnpj ? Variant(0.0) : Variant(NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()))},
                        {"CGC_FORNECEDOR", porCnpj ? Campo("CGC_FORNECEDOR").Value() : Variant(QString())}});
     // The supplier's fields start empty.
     for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
@@ -236,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
         nome = q->FieldByName(QStringLiteral("Razao_Social")).Value();
         uf = q->FieldByName(QStringLiteral("UF")).Value();
         cgc = q->FieldByName(QStringLiteral("CGC")).Value();
-        if (EntidadeAtiva(Numero(q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value())) == 0)
+        if (EntidadeAtiva(NumeroOuZero(q->FieldByName(QStringLiteral("ID_ENTIDADE")).Value())) == 0)
             Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     } else {
         // The supplier chosen among those sharing the CNPJ is taken as chosen.
@@ -253,7 +248,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
     Campo("UF_CLIENTE_FORNECEDOR").Value(uf);
     Campo("CGC_FORNECEDOR").Value(cgc);
     // The supplier's country and entity.
-    auto pe = Consulta(FornecedorPaisEntidade(), {{"CODIGO_FORNECEDOR", Variant(Numero(Campo("CODIGO_FORNECEDOR").Value()))}});
+    auto pe = Consulta(FornecedorPaisEntidade(), {{"CODIGO_FORNECEDOR", Variant(NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()))}});
     // The rural property of a farmer.
     ExibePropriedadeRural(!pe->IsEmpty() && !pe->FieldByName(QStringLiteral("PROPRIEDADE_RURAL")).IsNull());
     // The masks by the country and the kind of entity.
@@ -263,7 +258,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
 
 void TF_Nota_Entrada_Detalhe_Novo::AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade)
 {
-    if (TField* placa = MainTable->FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(Numero(pais) == 55 ? QStringLiteral("LLL 0A00") : QString());
+    if (TField* placa = MainTable->FindField(QStringLiteral("PLACA_VEICULO"))) placa->EditMask(NumeroOuZero(pais) == 55 ? QStringLiteral("LLL 0A00") : QString());
     QString mascara;
     if (tipoEntidade.ToString() != QLatin1String("E") && F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_NotaEntradaParametro.Active() &&
         !F_Nota_Entrada_Novo->Q_NotaEntradaParametro.IsEmpty())
@@ -292,11 +287,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaCliente()
         Campo(c).Clear();
     // The customer by its code or its CNPJ.
     const bool porCnpj = ctrl == DBEdtCNPJPessoa;
-    auto q = Consulta(ClientePorCodigoOuCnpj(), {{"codigo_cliente", porCnpj ? Variant(0.0) : Variant(Numero(Campo("CODIGO_CLIENTE").Value()))},
+    auto q = Consulta(ClientePorCodigoOuCnpj(), {{"codigo_cliente", porCnpj ? Variant(0.0) : Variant(NumeroOuZero(Campo("CODIGO_CLIENTE").Value()))},
                                                  {"CGC_CLIENTE", porCnpj ? Campo("CGC_CLIENTE").Value() : Variant(QString())}});
     if (!q->IsEmpty()) {
         // An inactive customer is refused.
-        if (EntidadeAtiva(Numero(q->FieldByName(QStringLiteral("id_entidade")).Value())) == 0)
+        if (EntidadeAtiva(NumeroOuZero(q->FieldByName(QStringLiteral("id_entidade")).Value())) == 0)
             Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
         const Variant cod = q->FieldByName(QStringLiteral("codigo_cliente")).Value();
         const Variant nome = q->FieldByName(QStringLiteral("Razao_Social")).Value();
@@ -327,7 +322,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*)
     const Variant escolhido = Pesquisa5(fornecedor ? PesquisaFornecedor() : PesquisaCliente(), 2, 1, 1, {}, QString::fromUtf8("Razão Social"));
     // The chosen partner, as if typed.
     if (!escolhido.IsNullOrEmpty()) {
-        codigo_fornecedor_pesquisa_lupa = Numero(escolhido);
+        codigo_fornecedor_pesquisa_lupa = NumeroOuZero(escolhido);
         const QString tabela = fornecedor ? QStringLiteral("NORVA_MAT.FORNECEDOR") : QStringLiteral("NORVA_FIN.CLIENTE");
         const QString chave = fornecedor ? QStringLiteral("codigo_fornecedor") : QStringLiteral("codigo_cliente");
         if (!Editando()) MainTable->Edit();
@@ -397,13 +392,13 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural()
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeFornecedor()
 {
-    auto q = Consulta(FornecedorPaisEntidade(), {{"CODIGO_FORNECEDOR", Variant(Numero(Campo("CODIGO_FORNECEDOR").Value()))}});
+    auto q = Consulta(FornecedorPaisEntidade(), {{"CODIGO_FORNECEDOR", Variant(NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()))}});
     ExibePropriedadeRural(!q->IsEmpty() && !q->FieldByName(QStringLiteral("PROPRIEDADE_RURAL")).IsNull());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeCliente()
 {
-    auto q = Consulta(PropriedadeCliente(), {{"codigo_cliente", Variant(Numero(Campo("CODIGO_CLIENTE").Value()))}});
+    auto q = Consulta(PropriedadeCliente(), {{"codigo_cliente", Variant(NumeroOuZero(Campo("CODIGO_CLIENTE").Value()))}});
     ExibePropriedadeRural(!q->IsEmpty());
 }
 
@@ -426,7 +421,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick(TObject*)
     const bool fornecedor = DBEdit1->DataField().compare(QLatin1String("codigo_fornecedor"), Qt::CaseInsensitive) == 0;
     const Variant escolhido =
         Pesquisa5(fornecedor ? PesquisaPropriedadeFornecedor() : PesquisaPropriedadeCliente(), 1, 4, 1,
-                  {{QStringLiteral("CODIGO"), Variant(Numero(Campo(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value()))}});
+                  {{QStringLiteral("CODIGO"), Variant(NumeroOuZero(Campo(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value()))}});
     if (escolhido.IsNullOrEmpty()) return;
     if (!Editando()) MainTable->Edit();
     Campo("ID_PROPRIEDADE_RURAL").Value(escolhido);
@@ -564,7 +559,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
 {
     const Variant eletronico = BuscaValor(QStringLiteral("NORVA_FIS.MODELO_DOCUMENTO_EFD"), QStringLiteral("ELETRONICO"),
                                           QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QString(), Campo("ID_MODELO_DOCUMENTO_EFD").Value());
-    const bool digita = Numero(Campo("IMPRIME_NOTA").Value()) == 0 && Numero(eletronico) == 1;
+    const bool digita = NumeroOuZero(Campo("IMPRIME_NOTA").Value()) == 0 && NumeroOuZero(eletronico) == 1;
     DBEdit_ChaveAcessoNFe->Enabled(digita);
     DBEdit_ChaveAcessoNFe->Color(digita ? clWindow : clMenu);
 }
@@ -583,7 +578,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso()
     LblResultadoSefaz->Caption(QString());
     TimerSefaz->Enabled(false);
     // The consultation panel where the key may be consulted.
-    const bool consulta = DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0 && Numero(Campo("IMPORTADA").Value()) == 0 && ConsultaChaveAcessoHabilitada();
+    const bool consulta = DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0 && NumeroOuZero(Campo("IMPORTADA").Value()) == 0 && ConsultaChaveAcessoHabilitada();
     PnConsultaChaveAcesso->Visible(consulta);
     if (consulta) TimerSefaz->Enabled(true);
 }
@@ -591,7 +586,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso()
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*)
 {
     // No key, or an imported invoice: nothing to consult.
-    if (Campo("CHAVE_ACESSO_NFE").AsString().trimmed().isEmpty() || Numero(Campo("IMPORTADA").Value()) != 0) {
+    if (Campo("CHAVE_ACESSO_NFE").AsString().trimmed().isEmpty() || NumeroOuZero(Campo("IMPORTADA").Value()) != 0) {
         ErroChaveAcessoSefaz = QStringLiteral("N");
         return;
     }
@@ -676,7 +671,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(TObject*)
     if (nome.IsNullOrEmpty()) return;
     const Variant entidade =
         BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("id_entidade"), QStringLiteral("codigo_funcionario"), QString(), funcionario);
-    if (EntidadeAtiva(Numero(entidade)) == 0)
+    if (EntidadeAtiva(NumeroOuZero(entidade)) == 0)
         Recusa(QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
 

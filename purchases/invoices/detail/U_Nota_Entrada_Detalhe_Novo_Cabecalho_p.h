@@ -10,11 +10,10 @@
 
 class TControl;
 
-// What the header's units share: a number read from a column (null or empty as 0), the F3
+// What the header's units share: the F3
 // key of a look-up field (pressing its button only while the button is enabled) and the
 // newer shared search on a statement with its bound values (word-search style).
 namespace NotaEntradaCabecalho {
-double Numero(const Variant& v);
 void F3(Word key, TControl* botao);
 Variant Pesquisa5(const QString& sql, int resultado, int coluna, int operador,
                   const std::vector<std::pair<QString, Variant>>& valores = {}, const QString& ordem = QString());

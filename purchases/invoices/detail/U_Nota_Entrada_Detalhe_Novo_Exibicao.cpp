@@ -1,6 +1,7 @@
 // What the purchase-invoice detail window does when it is shown and when its tabs change,
 // and which areas the invoice's situation leaves editable.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -23,11 +24,6 @@ namespace {
 bool SituacaoTravada(const QString& s)
 {
     return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
-}
-
-double NumeroDe(const Variant& v)
-{
-    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
 }
 
 
@@ -107,7 +103,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LeEstadoInicial(TExibicaoNota& e)
     auxT = Inserindo() ? 0 : 1;
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
     v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
-    GERAR_ITEM_ENTRADA = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
+    GERAR_ITEM_ENTRADA = static_cast<int>(NumeroOuZero(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
 }
 
 // The invoice's lists: parameters, attachments, orders, titles, items, freight, taxes, energy, other taxes, cost and related documents.
@@ -160,10 +156,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeNumeracao(TExibicaoNota& e)
 {
     PageControl1->ActivePage(TabSheetItens);
     pgcConferencia->ActivePageIndex(0);
-    const bool complemento = NumeroDe(LeConfiguracao(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO"))) == 1;
+    const bool complemento = NumeroOuZero(LeConfiguracao(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO"))) == 1;
     DBEdit30->Visible(complemento);
     Label29->Visible(complemento);
-    if (NumeroDe(LeConfiguracao(QStringLiteral("Documento_Nota_Entrada"))) == 1) {
+    if (NumeroOuZero(LeConfiguracao(QStringLiteral("Documento_Nota_Entrada"))) == 1) {
         DBEdit25->Visible(true);
         Label29->Visible(DBEdit30->Visible());
         DBEdit25->Left(240);
@@ -178,7 +174,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeNumeracao(TExibicaoNota& e)
         DBEdit25->Left(316);
         DBEdit25->TabOrder(4);
     }
-    tbsContabil->TabVisible(NumeroDe(LeConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada"))) == 1);
+    tbsContabil->TabVisible(NumeroOuZero(LeConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada"))) == 1);
 }
 
 // An invoice not born of a reception keeps its titles and items open.
@@ -238,7 +234,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
     } else {
         GrCusto->Visible(CustoVigente(dataCusto, Campo("DATA_ENTRADA")));
     }
-    plano_contas_unificado = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    plano_contas_unificado = static_cast<int>(NumeroOuZero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
     const bool unificado = plano_contas_unificado == 1;
     L_Empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     pnDistribuicaoFinanceiraTopo->Visible(unificado && !TabSheetItens->TabVisible());
@@ -247,7 +243,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
         empenho->Caption(unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     for (const char* c : {"CONTA", "DESCRICAO_CONTA_CONTABIL"})
         if (TcxGridColumn* conta = view_DistribuicaoCusto->GetColumnByFieldName(QLatin1String(c))) conta->Visible(!unificado);
-    if (unificado && nota.State() == dsEdit) verifica_conta_contabil(NumeroDe(Campo("CODIGO_EMPENHO").Value()));
+    if (unificado && nota.State() == dsEdit) verifica_conta_contabil(NumeroOuZero(Campo("CODIGO_EMPENHO").Value()));
 }
 
 // The category's obligations.
@@ -256,7 +252,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LeRegrasCategoria(TExibicaoNota& e)
     {
         auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
         if (!c->IsEmpty()) {
-            const auto col = [&c](const char* n) { return NumeroDe(c->FieldByName(QLatin1String(n)).Value()); };
+            const auto col = [&c](const char* n) { return NumeroOuZero(c->FieldByName(QLatin1String(n)).Value()); };
             obriga_ordem_compra = c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull() ? 1 : static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
             contrato_despesa = static_cast<int>(col("CONTRATO_DESPESA"));
             solicita_boletim_ocorrencia = static_cast<int>(col("SOLICITAR_BOLETIM_OCORRENCIA"));
@@ -281,7 +277,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeBoletinsSolicitante(TExibicaoNota& e)
     ExibeSolicitante();
     if (tbsTransporte->TabVisible()) {
         const TField* placa = nota.FindField(QStringLiteral("UTILIZA_PLACA"));
-        ExibePlacaVeiculo(placa && NumeroDe(placa->Value()) == 1);
+        ExibePlacaVeiculo(placa && NumeroOuZero(placa->Value()) == 1);
     }
     ExibePaineisComissao();
 }
@@ -293,9 +289,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreBoletinsValores(TExibicaoNota& e)
     AbreComChave(Q_OrdemAbastecimento);
     AbreComChave(qryOrdCompAnimais);
     valida_ordem_compra_animais = true;
-    old_despesas_acessorias = new_despesas_acessorias = NumeroDe(Campo("DESPESAS_ACESSORIAS").Value());
-    old_total_produtos = new_total_produtos = NumeroDe(Campo("TOTAL_PRODUTOS").Value());
-    old_descontos = new_descontos = NumeroDe(Campo("DESCONTOS").Value());
+    old_despesas_acessorias = new_despesas_acessorias = NumeroOuZero(Campo("DESPESAS_ACESSORIAS").Value());
+    old_total_produtos = new_total_produtos = NumeroOuZero(Campo("TOTAL_PRODUTOS").Value());
+    old_descontos = new_descontos = NumeroOuZero(Campo("DESCONTOS").Value());
     if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, QStringLiteral("N"));
 }
 
@@ -303,7 +299,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreBoletinsValores(TExibicaoNota& e)
 void TF_Nota_Entrada_Detalhe_Novo::ExibeIva(TExibicaoNota& e)
 {
     const bool iva = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_ConfigNorva.Active() &&
-                     NumeroDe(F_Nota_Entrada_Novo->Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860;
+                     NumeroOuZero(F_Nota_Entrada_Novo->Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860;
     GrIcmsIpi->Caption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
     if (TColumn* total = ColunaDoCampo(grd_ItensEntrada, "VALOR_TOTAL")) total->Title.Caption = iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total");
     if (Campo("TIPO_ENTIDADE").AsString() == QLatin1String("E")) {
@@ -333,7 +329,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaEstadoTela(TExibicaoNota& e)
 // The financial rule is fixed once a card order's bulletin holds the invoice.
 void TF_Nota_Entrada_Detalhe_Novo::ExibeRegraFinanceira(TExibicaoNota& e)
 {
-    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroOuZero(Chave())));
 }
 
 // The model and category as shown, and the access key's check from the start.
@@ -393,8 +389,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaContratoImportado(TExibicaoNota& e)
 // The receivable titles' tab where the company offsets and the invoice is no return.
 void TF_Nota_Entrada_Detalhe_Novo::ExibeCompensacao(TExibicaoNota& e)
 {
-    const bool compensa = !Q_Parametros.IsEmpty() && NumeroDe(Q_Parametros.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).Value()) == 1 &&
-                          NumeroDe(Campo("DEVOLUCAO").Value()) == 0;
+    const bool compensa = !Q_Parametros.IsEmpty() && NumeroOuZero(Q_Parametros.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).Value()) == 1 &&
+                          NumeroOuZero(Campo("DEVOLUCAO").Value()) == 0;
     tbsTituloReceber->TabVisible(compensa);
     pgcTitulos->Visible(compensa);
     GrCusto->Height(TabSheetCusto->Height() / 2);
@@ -432,7 +428,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibePaineisComissao()
 void TF_Nota_Entrada_Detalhe_Novo::ExibeSolicitante()
 {
     auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
-    utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroDe(w->FieldByName(QStringLiteral("ATIVO")).Value()));
+    utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroOuZero(w->FieldByName(QStringLiteral("ATIVO")).Value()));
     panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
 }
 
@@ -494,7 +490,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
     // The order commands, unless the invoice was imported.
     if (MainTable && MainTable->Active()) {
-        if (NumeroDe(Campo("IMPORTADA").Value()) != 1 || Inserindo()) {
+        if (NumeroOuZero(Campo("IMPORTADA").Value()) != 1 || Inserindo()) {
             if (aberta) b_add_ordem->Enabled(true);
         } else {
             for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, PnlOBjCustoEmpenho, pnlNotaEnergiaEletrica,
@@ -520,7 +516,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     btnExcluiOc->Enabled(groupOrdemCompraAnimais->Enabled());
     LigaBotoesOrdens(GroupBox1->Enabled(), groupOrdemCompraAnimais->Enabled());
     // The financial rule is fixed once a card order's bulletin holds the invoice.
-    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroOuZero(Chave())));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()

@@ -2,6 +2,7 @@
 // instalment of an expense contract, a closed sales-commission statement, or a closed
 // purchase-commission or purchase-freight statement. Each record serves one invoice.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -30,7 +31,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*)
 {
     if (edtContrato->CanFocus()) FocaSeVisivel(edtContrato);
     // A supplier first.
-    if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
+    if (NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         if (!Editando()) MainTable->Edit();
         LimpaContrato();
         Recusa(QStringLiteral("É necessário informar o fornecedor!"), mtWarning);
@@ -57,14 +58,14 @@ void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TObject*)
         return;
     }
     // A supplier first.
-    if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
+    if (NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         LimpaContrato();
         Recusa(QStringLiteral("É necessário informar o fornecedor!"), mtWarning);
     }
     // The description of a contract with something pending; the look-up offers only the
     // supplier's contracts, a typed one is taken as it is.
     auto c = Consulta(ContratoPendente(), {{"ID_CONTRATO", Campo("ID_CONTRATO").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
-    if (!c->IsEmpty() && Numero(c->FieldByName(QStringLiteral("pendente")).Value()) > 0)
+    if (!c->IsEmpty() && NumeroOuZero(c->FieldByName(QStringLiteral("pendente")).Value()) > 0)
         Campo("DESCRICAO_CONTRATO").Value(c->FieldByName(QStringLiteral("descricao")).Value());
     else
         Campo("DESCRICAO_CONTRATO").Clear();
@@ -140,7 +141,7 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick(TObject*)
 {
     // A supplier first.
-    if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
+    if (NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtWarning, mbOK, 0);
         if (DBEdit1->Enabled()) FocaSeVisivel(DBEdit1);
         return;
@@ -180,7 +181,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(TObject*)
     auto q = Consulta(ComissaoVenda(), {{"ID_CONTA_CORRENTE_AGENTE", Campo("ID_CONTA_CORRENTE_AGENTE").Value()}, {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     bool doFornecedor = false;
     // It must be a valid one.
-    if (!LinhaDoFornecedor(*q, Numero(Campo("CODIGO_FORNECEDOR").Value()), doFornecedor)) {
+    if (!LinhaDoFornecedor(*q, NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()), doFornecedor)) {
         Campo("ID_CONTA_CORRENTE_AGENTE").Clear();
         MessageDlg(QStringLiteral("Comissão de Fechamento inválida ou não foi fechada a comissão!"), mtWarning, mbOK, 0);
         FocaSeVisivel(DBContaCorrente);
@@ -199,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteKeyDown(TObject*, Word& Key, T
 void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*)
 {
     // A supplier first.
-    if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
+    if (NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) == 0) {
         MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtWarning, mbOK, 0);
         if (DBEdit1->Enabled()) FocaSeVisivel(DBEdit1);
         return;
@@ -225,7 +226,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*)
                                              {"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     bool doFornecedor = false;
     // It must be a valid one.
-    if (!LinhaDoFornecedor(*q, Numero(Campo("CODIGO_FORNECEDOR").Value()), doFornecedor)) {
+    if (!LinhaDoFornecedor(*q, NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()), doFornecedor)) {
         const bool comissao = TipoFechamento() == QLatin1String("CG");
         Campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
         MessageDlg(QStringLiteral("Código de Fechamento não Localizado!") + QLatin1Char('\r') + QStringLiteral("Verifique se ") +

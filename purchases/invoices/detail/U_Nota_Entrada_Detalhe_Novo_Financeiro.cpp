@@ -3,6 +3,7 @@
 // screen), changing and deleting them, and which of the three commands the invoice, its
 // category and the current title allow.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -28,7 +29,6 @@
 namespace FS = NotaEntradaFinanceiroSQL;
 
 namespace {
-double NumFin(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 double ColunaFin(const TDataSet& q, const char* c) { return NumeroCampo(q, QLatin1String(c)); }
 QString TextoFin(const TDataSet& q, const char* c) { return TextoCampo(q, QLatin1String(c)); }
 
@@ -117,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFinanceiro()
 double TF_Nota_Entrada_Detalhe_Novo::ValorNotaTitulos()
 {
     const double total = Campo("VALOR_TOTAL").AsFloat();
-    if (total == 0 && NFE_transferenciaICMS == 1) return ValorNotaTransferenciaICMS(NumFin(Chave()));
+    if (total == 0 && NFE_transferenciaICMS == 1) return ValorNotaTransferenciaICMS(NumeroOuZero(Chave()));
     return total;
 }
 
@@ -225,13 +225,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
     // Only where titles may be added.
     if (!b_add_vencimento->Enabled()) return;
     // The withheld taxes allow the title.
-    if (!Valida_GeracaoTitPagar_ImpostosRetidos(NumFin(Chave()))) return;
+    if (!Valida_GeracaoTitPagar_ImpostosRetidos(NumeroOuZero(Chave()))) return;
     // The invoice saved, kept in edit.
     flag = QStringLiteral("Adiciona");
     if (!Editando()) MainTable->Edit();
     Grava();
     if (!Editando()) MainTable->Edit();
-    const double chave = NumFin(Chave());
+    const double chave = NumeroOuZero(Chave());
     // The supplier's commitments.
     Q_Empenho.Close();
     Q_Empenho.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(DBEdit1->Text());
@@ -267,7 +267,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
     // The receivables to offset, where the company offsets.
     const bool compensa = ColunaFin(*Consulta(FS::UtilizaCompensacao(), {{"CODIGO_EMPRESA", EmpresaAtual()}}), "UTILIZA_COMPENSACAO_FINANCEIRA") == 1;
     InseriuCompensacao = false;
-    if (NumFin(Campo("DEVOLUCAO").Value()) == 0) {
+    if (NumeroOuZero(Campo("DEVOLUCAO").Value()) == 0) {
         LimpaClausulaIn(3);
         const double aberto = compensa ? ColunaFin(*Consulta(FS::ValorAbertoReceber(), {{"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE_FORNECEDOR").Value()}}),
                                                 "VALOR_ABERTO")
@@ -300,13 +300,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*)
             auto c = Consulta(FS::EmpresaLocalCobranca(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
             local = c->IsEmpty() ? Variant(Null) : c->FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value();
         }
-        const double empresaLocal = local.IsNullOrEmpty() ? NumFin(empresa) : local.ToDouble();
+        const double empresaLocal = local.IsNullOrEmpty() ? NumeroOuZero(empresa) : local.ToDouble();
         // The payee: the supplier, else the customer's supplier.
-        double favorecido = NumFin(Campo("CODIGO_FORNECEDOR").Value());
+        double favorecido = NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value());
         if (favorecido == 0) {
             if (Consulta(FS::ClienteFornecedor(), {{"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").Value()}})->IsEmpty())
                 Recusa(QStringLiteral("Atenção! Este cliente não é um fornecedor!"), mtWarning);
-            favorecido = NumFin(Campo("CODIGO_CLIENTE").Value());
+            favorecido = NumeroOuZero(Campo("CODIGO_CLIENTE").Value());
         }
         // A freight invoice's carrier.
         Q_VerificaTransportadora.Close();
@@ -581,7 +581,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*)
             if (w.Q_Titulo_Pagar.Active() && !w.Q_Titulo_Pagar.IsEmpty()) w.b_exclui_vencimento->Enabled(w.v_credito_icms_ativo_permanente == 0);
         }
     } reabilita{*this};
-    const double chave = NumFin(Chave());
+    const double chave = NumeroOuZero(Chave());
     // A carrier plan goes whole, without a question.
     Q_VerificaTransportadora.Close();
     Q_VerificaTransportadora.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(chave);

@@ -3,6 +3,7 @@
 // saved, applied in bulk from an apportioning table; while part of the invoice is not
 // distributed under the cost system, its payable titles cannot be touched.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -22,8 +23,6 @@
 namespace FS = NotaEntradaFinanceiroSQL;
 
 namespace {
-double NumCusto(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
-
 // The user's employee row: may change or delete the distribution, may change that of titles in
 // approval; a user without a row may do neither (the second is then not checked).
 struct TPermissaoDistribuicao {
@@ -120,7 +119,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
     const TPermissaoDistribuicao p = LePermissao();
     if (!p.exclui) Recusa(QStringLiteral("Usuário não possui permissão para alterar a Distribuição Financeira !"), mtInformation);
     // Every title from the current one to the last; a forecast title never blocks.
-    if (NumCusto(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 && Q_Titulo_Pagar.Active()) {
+    if (NumeroOuZero(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 && Q_Titulo_Pagar.Active()) {
         TQuery& t = Q_Titulo_Pagar;
         while (!t.Eof()) {
             if (EmAprovacao(t) && p.existe && !p.alteraAprovados)
@@ -157,7 +156,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*)
     const TPermissaoDistribuicao p = LePermissao();
     if (!p.exclui) Recusa(QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"), mtInformation);
     // Only the current title counts here.
-    if (NumCusto(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 && Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty() &&
+    if (NumeroOuZero(LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) == 1 && Q_Titulo_Pagar.Active() && !Q_Titulo_Pagar.IsEmpty() &&
         EmAprovacao(Q_Titulo_Pagar) && p.existe && !p.alteraAprovados)
         Recusa(QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !"), mtInformation);
     // Deleted, and the total again.

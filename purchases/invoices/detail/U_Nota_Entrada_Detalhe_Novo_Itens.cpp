@@ -11,17 +11,12 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
-double NumeroOuZeroItem(const Variant& v)
-{
-    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
-}
-
 // The company's country, from the configuration row the browser keeps.
 double PaisEmpresa()
 {
     if (!F_Nota_Entrada_Novo) return 0;
     const TField* f = F_Nota_Entrada_Novo->Q_ConfigNorva.FindField(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    return f ? NumeroOuZeroItem(f->Value()) : 0;
+    return f ? NumeroOuZero(f->Value()) : 0;
 }
 
 struct Formato {
@@ -93,7 +88,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet*)
     // Boxes of a product with a composition are counted in fractions.
     if (TField* caixas = Q_Item_Entrada.FindField(QStringLiteral("QUANTIDADE_CAIXA"))) {
         const TField* composicao = Q_Item_Entrada.FindField(QStringLiteral("POSSUI_COMPOSICAO"));
-        const bool fracao = composicao && !Q_Item_Entrada.IsEmpty() && NumeroOuZeroItem(composicao->Value()) != 0;
+        const bool fracao = composicao && !Q_Item_Entrada.IsEmpty() && NumeroOuZero(composicao->Value()) != 0;
         caixas->DisplayFormat(fracao ? QStringLiteral(",0.00") : QStringLiteral(",0"));
     }
 }
@@ -144,14 +139,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
     item("MOTREDADREM").AsFloat(9);
     // The category's DIFAL credit.
     item("CREDITA_DIFERENCIAL_ALIQUOTA")
-        .AsFloat(NumeroOuZeroItem(BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("CREDITA_DIFERENCIAL_ALIQUOTA"),
+        .AsFloat(NumeroOuZero(BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("CREDITA_DIFERENCIAL_ALIQUOTA"),
                                      QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), categoria)));
     // An abroad invoice's IPI situation.
     const double pais = PaisEmpresa();
-    const double paisNota = NumeroOuZeroItem(Campo("CODIGO_PAIS").Value());
+    const double paisNota = NumeroOuZero(Campo("CODIGO_PAIS").Value());
     if (paisNota != 55 && pais != 5860) item("SITUACAO_TRIBUTARIA_IPI").AsString(QStringLiteral("003"));
     // An import's declaration kind.
-    if (NumeroOuZeroItem(Campo("IMPORTACAO").Value()) == 1) item("TIPO_DI").AsFloat(0);
+    if (NumeroOuZero(Campo("IMPORTACAO").Value()) == 1) item("TIPO_DI").AsFloat(0);
     // The last item's CFOP and situations.
     auto ultimo = Consulta(NotaEntradaDetalheSQL::UltimoItem(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
     if (!ultimo->IsEmpty()) {
@@ -190,5 +185,5 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(TDataSet*)
 {
     TField& ipi = Q_Item_Entrada.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"));
-    if (NumeroOuZeroItem(Campo("CODIGO_PAIS").Value()) != 55 && PaisEmpresa() != 5860 && ipi.AsString().isEmpty()) ipi.AsString(QStringLiteral("003"));
+    if (NumeroOuZero(Campo("CODIGO_PAIS").Value()) != 55 && PaisEmpresa() != 5860 && ipi.AsString().isEmpty()) ipi.AsString(QStringLiteral("003"));
 }

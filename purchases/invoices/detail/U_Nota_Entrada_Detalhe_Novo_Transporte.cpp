@@ -90,7 +90,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria()
     }
     // The defaults are written once per category and model; a value changed by hand on a
     // reopened invoice stays.
-    const bool mudou = Numero(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()) != Numero(v_sequencial_categoria_entrada_old) ||
+    const bool mudou = NumeroOuZero(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()) != NumeroOuZero(v_sequencial_categoria_entrada_old) ||
                        Campo("CODIGO_MODELO_DOCUMENTO").AsString() != v_codigo_modelo_documento_old;
     // The modality's freight kind.
     const QString frete = Q_ModalidadeTransporte.FieldByName(QStringLiteral("tipo_frete")).AsString().trimmed();
@@ -126,12 +126,12 @@ void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadora()
     // Only a CT-e on its transport tab, in edit.
     if (Campo("CODIGO_MODELO_DOCUMENTO").AsString() != QLatin1String("57") || !tbsTransporte->TabVisible() || !Editando()) return;
     // An unchanged partner keeps its carrier.
-    if (Numero(Campo("CODIGO_FORNECEDOR").Value()) == Numero(v_codigo_fornecedor_old) &&
-        Numero(Campo("CODIGO_CLIENTE").Value()) == Numero(v_codigo_cliente_old))
+    if (NumeroOuZero(Campo("CODIGO_FORNECEDOR").Value()) == NumeroOuZero(v_codigo_fornecedor_old) &&
+        NumeroOuZero(Campo("CODIGO_CLIENTE").Value()) == NumeroOuZero(v_codigo_cliente_old))
         return;
     // The carrier is registered on the partner's entity, which the partner's row names.
     const bool cliente = !Campo("CODIGO_CLIENTE").AsString().trimmed().isEmpty();
-    const double parceiro = Numero(Campo(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").Value());
+    const double parceiro = NumeroOuZero(Campo(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR").Value());
     // Without a partner, a new invoice's carrier is cleared.
     if (parceiro <= 0) {
         if (Inserindo() && !Campo("SEQUENCIAL_TRANSPORTADORA").AsString().trimmed().isEmpty()) {
@@ -145,7 +145,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadora()
                                      : BuscaValor(QStringLiteral("NORVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
                                                   QStringLiteral("CODIGO_FORNECEDOR"), QString(), Variant(parceiro));
     // The partner's entity as a carrier.
-    auto t = Consulta(TransportadoraDaEntidade(), {{"id_entidade", Variant(Numero(entidade))}});
+    auto t = Consulta(TransportadoraDaEntidade(), {{"id_entidade", Variant(NumeroOuZero(entidade))}});
     if (t->IsEmpty()) {
         // None: no carrier.
         Campo("SEQUENCIAL_TRANSPORTADORA").Clear();
@@ -154,8 +154,8 @@ void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadora()
     }
     // The carrier found, where it changes.
     const Variant achada = t->FieldByName(QStringLiteral("sequencial_transportadora")).Value();
-    if (Numero(achada) != Numero(Campo("SEQUENCIAL_TRANSPORTADORA").Value())) {
-        const bool tem = Numero(Campo("SEQUENCIAL_TRANSPORTADORA").Value()) > 0;
+    if (NumeroOuZero(achada) != NumeroOuZero(Campo("SEQUENCIAL_TRANSPORTADORA").Value())) {
+        const bool tem = NumeroOuZero(Campo("SEQUENCIAL_TRANSPORTADORA").Value()) > 0;
         if (Inserindo() || !tem ||
             MessageDlg(QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), mtConfirmation, mbYesNo, 0) == mrYes)
             Campo("SEQUENCIAL_TRANSPORTADORA").Value(achada);
@@ -167,7 +167,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*)
 {
     if (!Editando() || !b_transportadora->Enabled()) return;
     // No carrier clears its name.
-    const double transportadora = Numero(Campo("SEQUENCIAL_TRANSPORTADORA").Value());
+    const double transportadora = NumeroOuZero(Campo("SEQUENCIAL_TRANSPORTADORA").Value());
     if (transportadora <= 0) {
         Campo("RAZAO_SOCIAL").Clear();
         return;
@@ -179,7 +179,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*)
     Campo("UF_PLACA").Value(t->FieldByName(QStringLiteral("UF_PLACA")).Value());
     Campo("RAZAO_SOCIAL").Value(t->FieldByName(QStringLiteral("Razao_Social")).Value());
     // So is an inactive one.
-    if (EntidadeAtiva(Numero(t->FieldByName(QStringLiteral("id_entidade")).Value())) == 0)
+    if (EntidadeAtiva(NumeroOuZero(t->FieldByName(QStringLiteral("id_entidade")).Value())) == 0)
         Recusa(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
 
@@ -214,7 +214,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*)
     Campo("DESCRICAO_MODALIDADE_TRANSP").Value(m->FieldByName(QStringLiteral("descricao_modalidade_transp")).Value());
     Campo("UTILIZA_PLACA").Value(m->FieldByName(QStringLiteral("utiliza_placa")).Value());
     // The plate where it uses one.
-    ExibePlacaVeiculo(Numero(m->FieldByName(QStringLiteral("utiliza_placa")).Value()) == 1);
+    ExibePlacaVeiculo(NumeroOuZero(m->FieldByName(QStringLiteral("utiliza_placa")).Value()) == 1);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*)
@@ -302,15 +302,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit(TObject*)
     const QString texto = DBEdit23->Text().trimmed();
     if (texto.isEmpty()) return;
     // The account under the unified chart.
-    if (unificado) verifica_conta_contabil(Numero(Campo("CODIGO_EMPENHO").Value()));
+    if (unificado) verifica_conta_contabil(NumeroOuZero(Campo("CODIGO_EMPENHO").Value()));
     // The commitment.
     auto e = Consulta(Empenho(), {{"codigo_empenho", Variant(texto)}});
     if (e->IsEmpty()) return;
     // It must be active.
-    if (Numero(e->FieldByName(QStringLiteral("ativo")).Value()) == 0)
+    if (NumeroOuZero(e->FieldByName(QStringLiteral("ativo")).Value()) == 0)
         Recusa(QString::fromUtf8(TextoPlano(unificado, "Conta Contábil Desativada!!", "Empenho Desativado!!")), mtWarning, DBEdit23);
     // And a financial one.
-    if (Numero(e->FieldByName(QStringLiteral("tipo_empenho_financeiro")).Value()) == 0)
+    if (NumeroOuZero(e->FieldByName(QStringLiteral("tipo_empenho_financeiro")).Value()) == 0)
         Recusa(QString::fromUtf8(TextoPlano(unificado, "Conta Contábil não ativada para Financeiro!!", "Empenho não ativado para Financeiro!!")), mtWarning,
                DBEdit23);
 }
@@ -321,7 +321,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*)
 {
     FocaSeVisivel(DBEdit24);
     const bool unificado = plano_contas_unificado == 1;
-    if (unificado) verifica_conta_contabil(Numero(Campo("CODIGO_EMPENHO").Value()));
+    if (unificado) verifica_conta_contabil(NumeroOuZero(Campo("CODIGO_EMPENHO").Value()));
     // Under the unified chart an account with several linked cost objects offers only those.
     const bool daConta = unificado && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
                          Q_ContaContabil.FieldByName(QStringLiteral("possui_objeto_custo")).AsFloat() > 1;
@@ -345,7 +345,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(TObject*)
     const QString texto = DBEdit24->Text().trimmed();
     if (texto.isEmpty()) return;
     auto o = Consulta(ObjetoCustoAtivo(), {{"codigo_objeto_custo", Variant(texto)}});
-    if (o->IsEmpty() || Numero(o->FieldByName(QStringLiteral("ativo")).Value()) == 0)
+    if (o->IsEmpty() || NumeroOuZero(o->FieldByName(QStringLiteral("ativo")).Value()) == 0)
         Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), mtWarning, DBEdit24);
 }
 
@@ -363,7 +363,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
     if (!energia) {
         if (Editando())
             for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-                if (Numero(Campo(c).Value()) != 0) Campo(c).AsFloat(0);
+                if (NumeroOuZero(Campo(c).Value()) != 0) Campo(c).AsFloat(0);
         tbsEnergia->TabVisible(false);
         return;
     }
@@ -373,7 +373,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
     if (p->IsEmpty() || !Editando()) return;
     // A value already chosen stays.
     for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
-        const double padrao = Numero(p->FieldByName(QLatin1String(c)).Value());
-        if (Numero(Campo(c).Value()) == 0 && padrao > 0) Campo(c).Value(p->FieldByName(QLatin1String(c)).Value());
+        const double padrao = NumeroOuZero(p->FieldByName(QLatin1String(c)).Value());
+        if (NumeroOuZero(Campo(c).Value()) == 0 && padrao > 0) Campo(c).Value(p->FieldByName(QLatin1String(c)).Value());
     }
 }

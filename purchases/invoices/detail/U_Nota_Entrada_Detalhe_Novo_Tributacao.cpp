@@ -21,11 +21,6 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
-double NumeroTributacao(const Variant& v)
-{
-    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
-}
-
 // The CFOP typed or chosen in the box; CFOPs are written with a point ("1.102").
 bool NumeroCfop(const QString& texto, double& numero)
 {
@@ -46,7 +41,7 @@ double PaisEmpresaTributacao()
 {
     if (!F_Nota_Entrada_Novo) return 0;
     const TField* f = F_Nota_Entrada_Novo->Q_ConfigNorva.FindField(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    return f ? NumeroTributacao(f->Value()) : 0;
+    return f ? NumeroOuZero(f->Value()) : 0;
 }
 } // namespace
 
@@ -83,7 +78,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao()
 // The key of the invoice whose rows are generated: an XML import builds one under its own key.
 double TF_Nota_Entrada_Detalhe_Novo::ChaveTributacao() const
 {
-    return ImportandoNota ? SequenceNotaEntradaImportacao : NumeroTributacao(Chave());
+    return ImportandoNota ? SequenceNotaEntradaImportacao : NumeroOuZero(Chave());
 }
 
 // ---- the grid ---------------------------------------------------------------------------------
@@ -106,7 +101,7 @@ void ReabreGradeTributacao(TQuery& q, const Variant& chave, const Variant& frete
 {
     q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(chave);
-    q.ParamByName(QStringLiteral("frete")).AsFloat(NumeroTributacao(frete));
+    q.ParamByName(QStringLiteral("frete")).AsFloat(NumeroOuZero(frete));
     q.Open();
     FormatosGradeTributacao(q);
 }
@@ -126,7 +121,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreOutraTributacao()
     Q_Outra_Tributacao.Close();
     Q_Outra_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
     Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais")).Value(pais);
-    Q_Outra_Tributacao.ParamByName(QStringLiteral("frete")).AsFloat(NumeroTributacao(Campo("EH_FRETE").Value()));
+    Q_Outra_Tributacao.ParamByName(QStringLiteral("frete")).AsFloat(NumeroOuZero(Campo("EH_FRETE").Value()));
     Q_Outra_Tributacao.Open();
 }
 
@@ -209,7 +204,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*)
         const QString ufEmpresa = Campo("UF_EMPRESA").AsString().trimmed();
         const QString ufParceiro = Campo("UF_CLIENTE_FORNECEDOR").AsString().trimmed();
         bool segue = true;
-        if (NumeroTributacao(Campo("EH_FRETE").Value()) == 0 && PaisEmpresaTributacao() != 5860) {
+        if (NumeroOuZero(Campo("EH_FRETE").Value()) == 0 && PaisEmpresaTributacao() != 5860) {
             if (ufEmpresa == ufParceiro) {
                 if (tipo != QLatin1String("DE")) segue = recusa(QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"), false);
             } else if (ufParceiro == QLatin1String("EX")) {
@@ -235,7 +230,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(TObject*)
 {
     FocaSeVisivel(Edit1);
     QString tipo;
-    if (NumeroTributacao(Campo("EH_FRETE").Value()) != 1) {
+    if (NumeroOuZero(Campo("EH_FRETE").Value()) != 1) {
         const QString ufEmpresa = Campo("UF_EMPRESA").AsString().trimmed();
         const QString ufParceiro = Campo("UF_CLIENTE_FORNECEDOR").AsString().trimmed();
         tipo = ufEmpresa == ufParceiro ? QStringLiteral("DE") : ufParceiro == QLatin1String("EX") ? QStringLiteral("EI") : QStringLiteral("FE");
@@ -298,12 +293,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost(TDataSet*)
     c("CODIGO_NATUREZA_OPERACAO").AsString(Edit1->Text().trimmed());
     c("DESCRICAO_NATUREZA_OPERACAO").AsString(Label32->Caption());
     static const char* const kTributacoes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
-    const int kind = static_cast<int>(NumeroTributacao(c("CODIGO_TIPO_TRIBUTACAO").Value()));
+    const int kind = static_cast<int>(NumeroOuZero(c("CODIGO_TIPO_TRIBUTACAO").Value()));
     if (kind >= 1 && kind <= 4) c("TRIBUTACAO").AsString(QString::fromUtf8(kTributacoes[kind - 1]));
     if (Q_Grid_Tributacao.State() == dsInsert && c("OBSERVACOES").AsString().trimmed().isEmpty()) {
         const TF_Nota_Entrada_Detalhe_Tributacao_Novo& dialogo = *F_Nota_Entrada_Detalhe_Tributacao_Novo;
         c("OBSERVACOES").Value(Observacao_Imposto(cfop, dialogo.TipoImpostoEscolhido(), dialogo.TipoTributacaoEscolhido(),
-                                                  NumeroTributacao(Campo("CODIGO_EMPRESA").Value())));
+                                                  NumeroOuZero(Campo("CODIGO_EMPRESA").Value())));
     }
 }
 
@@ -333,12 +328,12 @@ double TF_Nota_Entrada_Detalhe_Novo::ValorNotaTransferenciaICMS(double Sequencia
 {
     if (SequencialNotaEntrada <= 0) return 0;
     auto q = Consulta(NotaEntradaItensSQL::ValorNotaTransferenciaICMS(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaEntrada)}});
-    return q->IsEmpty() ? 0 : NumeroTributacao(q->FieldByName(QStringLiteral("VALOR")).Value());
+    return q->IsEmpty() ? 0 : NumeroOuZero(q->FieldByName(QStringLiteral("VALOR")).Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosPagarDifal(double sequencialNotaEntrada, double codigoEmpresa)
 {
     auto p = Consulta(NotaEntradaItensSQL::GeraTituloPagarDifal(), {{"CODIGO_EMPRESA", Variant(codigoEmpresa)}});
-    if (p->IsEmpty() || NumeroTributacao(p->FieldByName(QStringLiteral("GERAR_TITULO_PAGAR_DIFAL")).Value()) != 1) return;
+    if (p->IsEmpty() || NumeroOuZero(p->FieldByName(QStringLiteral("GERAR_TITULO_PAGAR_DIFAL")).Value()) != 1) return;
     Executa(NotaEntradaItensSQL::ExcluiTitulosPagarDifal(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }
