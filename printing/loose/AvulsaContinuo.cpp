@@ -3,7 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/print/Extenso.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-QString Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
-QString CompletaEspacos(const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); }
+QString Valor2(double v) { return TFormatoEdicao::Valor2(v); }
+QString CompletaEspacos(const QString& t, int n) { return TFormatoEdicao::CompletaEspacos(t, n); }
 
 } // namespace
 
@@ -110,7 +110,7 @@ void TNotaAvulsaContinua::Corpo()
         }
     if (f_.colunaFrete > 0 && e_.Texto("TIPO_FRETE") == QLatin1String("1") && e_.Valor("FRETE") > 0) {
         NovaLinha();
-        imp(f_.colunaFrete, TEdicaoNotaSaida::ClausulaFreteCif(e_.Valor("FRETE")));
+        imp(f_.colunaFrete, TFormatoEdicao::ClausulaFreteCif(e_.Valor("FRETE")));
     }
 }
 
@@ -147,7 +147,7 @@ void TNotaAvulsaContinua::Produtor()
                 ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa9"), QString(), "NORVA_PRODUTOR_EMPRESA_9") +
                 QStringLiteral(" SIF ") + sif;
     else
-        texto = TEdicaoNotaSaida::TextoProdutor(sif, empresa, e_.Texto("RAZAO_SOCIAL_EMPRESA"), false);
+        texto = TFormatoEdicao::TextoProdutor(sif, empresa, e_.Texto("RAZAO_SOCIAL_EMPRESA"), false);
     e_.Em(f_.produtor, texto);
 }
 

@@ -1,8 +1,8 @@
 #include "printing/loose/AvulsaFaixas.h"
 #include "platform/print/RDprint.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
-#include "printing/return/TrabalhoEdicao.h"
+#include "printing/common/FormatoEdicao.h"
+#include "printing/common/TrabalhoEdicao.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -87,9 +87,9 @@ std::vector<std::tuple<int, int, int>> CaixasLinhaFaixa(int linha, std::initiali
     return r;
 }
 
-QString DireitaFaixa(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
+QString DireitaFaixa(const QString& texto, int largura) { return TFormatoEdicao::CompletaEspacos(texto, largura); }
 
-QString ValorFaixa(double valor) { return TEdicaoNotaSaida::Valor2(valor); }
+QString ValorFaixa(double valor) { return TFormatoEdicao::Valor2(valor); }
 
 QString DocumentoTransportadoraFaixa(const QString& documento) { return TTrabalhoEdicao::DocumentoTransportadora(QStringLiteral("J"), documento); }
 

@@ -4,7 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -428,11 +428,11 @@ int TEdicaoNotaAvulsa::ContaObservacoes()
 // ---- blocks -------------------------------------------------------------------------------
 
 namespace {
-QString Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
-QString CE(const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); }
+QString Valor2(double v) { return TFormatoEdicao::Valor2(v); }
+QString CE(const QString& t, int n) { return TFormatoEdicao::CompletaEspacos(t, n); }
 } // namespace
 
-QString TEdicaoNotaAvulsa::CodigoNatureza(const QString& codigo) { return TEdicaoNotaSaida::CodigoNatureza(codigo); }
+QString TEdicaoNotaAvulsa::CodigoNatureza(const QString& codigo) { return TFormatoEdicao::CodigoNatureza(codigo); }
 
 QString TEdicaoNotaAvulsa::DocumentoCliente() const
 {
@@ -535,7 +535,7 @@ void TEdicaoNotaAvulsa::AreaItens()
     if (contaItens < l.limiarLinhaEmBranco) ++linha;
     if (FreteCif()) {
         ++contaItens;
-        rd.Imp(linha, l.colunaFrete, TEdicaoNotaSaida::ClausulaFreteCif(Valor("FRETE")));
+        rd.Imp(linha, l.colunaFrete, TFormatoEdicao::ClausulaFreteCif(Valor("FRETE")));
     }
 }
 
@@ -568,7 +568,7 @@ void TEdicaoNotaAvulsa::ProdutorEObservacoes()
     // never print where the item area happened to end.
     linha = l.linhaProdutor;
     const QString produtor =
-        TEdicaoNotaSaida::TextoProdutor(Texto("SIF"), Valor("CODIGO_EMPRESA"), Texto("RAZAO_SOCIAL_EMPRESA"));
+        TFormatoEdicao::TextoProdutor(Texto("SIF"), Valor("CODIGO_EMPRESA"), Texto("RAZAO_SOCIAL_EMPRESA"));
     for (const QString& f : Fatias(produtor, 48, 3)) rd.Imp(linha++, l.colunaProdutor, f);
     if (!Cabecalho().FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).IsNull())
         for (const QString& f : Fatias(Texto("OBSERVACOES_ADICIONAIS"), 48, 6)) rd.Imp(linha++, l.colunaProdutor, f);

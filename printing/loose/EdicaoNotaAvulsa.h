@@ -7,7 +7,7 @@
 // The job, the commit of each invoice's writing by itself and the line-limit refusal are
 // the return editions' own (TTrabalhoEdicao).
 #include "platform/db/Query.h"
-#include "printing/return/TrabalhoEdicao.h"
+#include "printing/common/TrabalhoEdicao.h"
 #include <functional>
 #include <memory>
 #include <vector>

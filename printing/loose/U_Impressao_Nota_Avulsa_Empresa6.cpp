@@ -9,7 +9,7 @@
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/loose/U_Nota_Avulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -131,17 +131,17 @@ private:
         auto imp = [&](int coluna, const QString& t) {
             if (coluna > 0) e.rd.Imp(r, coluna, t);
         };
-        auto ce = [](const QString& t, int n) { return n > 0 ? TEdicaoNotaSaida::CompletaEspacos(t, n) : t; };
+        auto ce = [](const QString& t, int n) { return n > 0 ? TFormatoEdicao::CompletaEspacos(t, n) : t; };
         imp(f.cPeso, ce(FormatFloat(QStringLiteral("#####.00"), NumeroCampo(q, QStringLiteral("PESO"))), 6));
         imp(f.cClassificacao, TextoCampo(q, QStringLiteral("Codigo_Classificacao")).left(4));
         imp(f.cSituacao, TextoCampo(q, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
         imp(f.cUnidade, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3));
         imp(f.cQuantidade, ce(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(q, QStringLiteral("QUANTIDADE"))), 7));
         imp(f.cUnitario, ce(FormatFloat(QStringLiteral("###,###,##0.0000"), NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 10));
-        imp(f.cTotal, ce(TEdicaoNotaSaida::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
+        imp(f.cTotal, ce(TFormatoEdicao::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
         imp(f.cIcms, FormatFloat(f.formatoAliquota, NumeroCampo(q, QStringLiteral("ICMS"))));
         imp(f.cIpi, FormatFloat(f.formatoAliquota, NumeroCampo(q, f.campoIpi)));
-        imp(f.cValorIpi, ce(TEdicaoNotaSaida::Valor2(NumeroCampo(q, f.campoValorIpi)), f.larguraValorIpi));
+        imp(f.cValorIpi, ce(TFormatoEdicao::Valor2(NumeroCampo(q, f.campoValorIpi)), f.larguraValorIpi));
     }
 
     // Each line (an item's row or a further slice of its description) is one counted
@@ -162,7 +162,7 @@ private:
             const QStringList fatias = Descricao(q);
             const bool produto = LinhaDeProduto(q, JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO")))));
             folhas.AntesDaLinha();
-            e.rd.Imp(folhas.linha, f.cCodigo, TEdicaoNotaSaida::CompletaEspacos(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 7));
+            e.rd.Imp(folhas.linha, f.cCodigo, TFormatoEdicao::CompletaEspacos(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 7));
             e.rd.Imp(folhas.linha, f.cDescricao, fatias.value(0));
             if (produto) Valores(q, folhas.linha);
             folhas.DepoisDaLinha(produto ? NumeroCampo(q, QStringLiteral("VALOR_TOTAL")) : 0);

@@ -9,7 +9,7 @@
 #include "printing/loose/AvulsaFenwulo.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/loose/U_Nota_Avulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
@@ -30,7 +30,7 @@ QString SqlItensFenwulo()
                           " ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
 }
 
-QString CompletaEspacosFenwulo(const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); }
+QString CompletaEspacosFenwulo(const QString& t, int n) { return TFormatoEdicao::CompletaEspacos(t, n); }
 
 // The description in slices of 40, at most five.
 QStringList FatiasFenwulo(const QString& descricao) { return FatiasDescricaoItem(descricao, 40, 5); }
@@ -102,7 +102,7 @@ private:
         Cel(f.cidade, e.Texto("CIDADE_CLIENTE"));
         Cel(f.fone, e.Texto("FONE_CLIENTE"));
         Cel(f.uf, e.Texto("UF_CLIENTE"));
-        Cel(f.inscricao, TEdicaoNotaSaida::InscricaoFormatada(e.Texto("INSCRICAO_ESTADUAL_CLIENTE"), e.Texto("TIPO_PESSOA"),
+        Cel(f.inscricao, TFormatoEdicao::InscricaoFormatada(e.Texto("INSCRICAO_ESTADUAL_CLIENTE"), e.Texto("TIPO_PESSOA"),
                                                               e.Texto("UF_CLIENTE")));
     }
 
@@ -162,7 +162,7 @@ private:
     void Totais()
     {
         const QString zero = QStringLiteral("0,00");
-        auto v = [](double x) { return TEdicaoNotaSaida::Valor2(x); };
+        auto v = [](double x) { return TFormatoEdicao::Valor2(x); };
         const QString c1[5] = {v(e.Valor("BASE_ICMS")), v(e.Valor("IMPOSTO_ICMS")), zero, zero, v(e.Valor("TOTAL_PRODUTOS"))};
         const QString c2[5] = {v(e.Valor("FRETE")), zero, v(e.Valor("DESPESAS_ACESSORIAS")), v(e.Valor("VALOR_TOTAL_IPI")),
                                v(e.Valor("VALOR_TOTAL"))};

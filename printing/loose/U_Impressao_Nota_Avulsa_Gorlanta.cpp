@@ -9,7 +9,7 @@
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/loose/U_Nota_Avulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/return/DevolucaoContinuada.h"
 #include "shell/routines/Rotinas.h"
@@ -161,7 +161,7 @@ private:
 
     void Item(const TQuery& q, int r)
     {
-        auto ce = [](const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); };
+        auto ce = [](const QString& t, int n) { return TFormatoEdicao::CompletaEspacos(t, n); };
         const bool kg = TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")) == QLatin1String("KG");
         const double quantidade = NumeroCampo(q, QStringLiteral("QUANTIDADE"));
         e.rd.Imp(r, 2, ce(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 7));
@@ -172,10 +172,10 @@ private:
         if (!kg && quantidade != 0) e.rd.Imp(r, 94, ce(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
         if (kg) e.rd.Imp(r, 91, ce(FormatFloat(QStringLiteral("#,###,###.000"), NumeroCampo(q, QStringLiteral("PESO"))), 12));
         e.rd.Imp(r, 106, ce(FormatFloat(QStringLiteral("###,###,##0.0000"), NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 10));
-        e.rd.Imp(r, 126, ce(TEdicaoNotaSaida::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
+        e.rd.Imp(r, 126, ce(TFormatoEdicao::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
         e.rd.Imp(r, 140, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("ICMS"))));
         e.rd.Imp(r, 146, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("IPI"))));
-        e.rd.Imp(r, 150, ce(TEdicaoNotaSaida::Valor2(NumeroCampo(q, QStringLiteral("IPI_VALOR"))), 8));
+        e.rd.Imp(r, 150, ce(TFormatoEdicao::Valor2(NumeroCampo(q, QStringLiteral("IPI_VALOR"))), 8));
     }
 
     void Corpo()

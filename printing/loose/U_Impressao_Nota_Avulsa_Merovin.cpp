@@ -7,7 +7,7 @@
 #include "platform/print/Extenso.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -83,7 +83,7 @@ void ProdutorTributosObservacoes(TEdicaoNotaAvulsa& e)
 {
     if (e.Valor("CODIGO_EMPRESA") != 15) {
         const QString produtor =
-            TEdicaoNotaSaida::TextoProdutor(e.Texto("SIF"), e.Valor("CODIGO_EMPRESA"), e.Texto("RAZAO_SOCIAL_EMPRESA"), false);
+            TFormatoEdicao::TextoProdutor(e.Texto("SIF"), e.Valor("CODIGO_EMPRESA"), e.Texto("RAZAO_SOCIAL_EMPRESA"), false);
         if (!produtor.isEmpty()) e.rd.Imp(71, 2, produtor);
     }
     e.linha = 71;

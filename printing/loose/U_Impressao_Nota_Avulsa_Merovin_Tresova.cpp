@@ -5,7 +5,7 @@
 #include "platform/core/Format.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
@@ -44,12 +44,12 @@ void Canhoto(TEdicaoNotaAvulsa& e)
     int linha = 71;
     for (q.First(); !q.Eof(); q.Next()) {
         ++linha;
-        e.rd.Imp(linha, 9, TEdicaoNotaSaida::CompletaEspacos(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 7));
+        e.rd.Imp(linha, 9, TFormatoEdicao::CompletaEspacos(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 7));
         e.rd.Imp(linha, 17, JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO")))).left(50));
-        e.rd.Imp(linha, 101, TEdicaoNotaSaida::CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), NumeroCampo(q, QStringLiteral("PESO"))), 6));
+        e.rd.Imp(linha, 101, TFormatoEdicao::CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), NumeroCampo(q, QStringLiteral("PESO"))), 6));
         e.rd.Imp(linha, 108,
-                 TEdicaoNotaSaida::CompletaEspacos(FormatFloat(QStringLiteral("###,###,##0.0000"), NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 12));
-        e.rd.Imp(linha, 122, TEdicaoNotaSaida::CompletaEspacos(TEdicaoNotaSaida::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
+                 TFormatoEdicao::CompletaEspacos(FormatFloat(QStringLiteral("###,###,##0.0000"), NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 12));
+        e.rd.Imp(linha, 122, TFormatoEdicao::CompletaEspacos(TFormatoEdicao::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
     }
 }
 

@@ -14,7 +14,7 @@
 #include "platform/print/TextPrint.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
-#include "printing/return/TrabalhoEdicao.h"
+#include "printing/common/TrabalhoEdicao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"

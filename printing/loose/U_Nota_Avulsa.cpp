@@ -1,6 +1,6 @@
 #include "printing/loose/U_Nota_Avulsa.h"
 #include "platform/print/ContextoImpressao.h"
-#include "printing/return/TrabalhoEdicao.h"
+#include "printing/common/TrabalhoEdicao.h"
 
 TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner)
     : PrintDialog1(TContextoImpressao::De(owner)), contexto_(TContextoImpressao::De(owner))

@@ -377,29 +377,10 @@ void TEdicaoNotaSaida::NumeroFormulario(TPosicao p, TFonte fonte)
         rd.ImpF(p.linha, p.coluna, NumeroFormatado(), fonte);
 }
 
-QString TEdicaoNotaSaida::CodigoNatureza(const QString& codigo)
-{
-    QString t = codigo.trimmed();
-    if (t.isEmpty()) return QString();
-    // A code that already carries its point after the first digit ("5.101") keeps it once.
-    if (t.size() > 1 && t[1] == QLatin1Char('.')) t.remove(1, 1);
-    return t.left(1) + QLatin1Char('.') + t.mid(1, 15);
-}
-
 void TEdicaoNotaSaida::NaturezaOperacao(TPosicao descricao, int largura, TPosicao codigo)
 {
     Imp(descricao.linha, descricao.coluna, Texto("DESCRICAO_NATUREZA_OPERACAO").left(largura));
     Imp(codigo.linha, codigo.coluna, CodigoNatureza(Texto("CODIGO_NATUREZA_OPERACAO")));
-}
-
-QString TEdicaoNotaSaida::DocumentoPessoa(const QString& numero, const QString& tipoPessoa, bool estrangeiro)
-{
-    if (estrangeiro && tipoPessoa == QLatin1String("E")) return QStringLiteral("00.000.000/0000-00");
-    bool temDigito = false;
-    for (QChar c : numero) temDigito = temDigito || c.isDigit();
-    if (!temDigito) return QString(); // a recipient without a number prints none
-    QString copia = numero;
-    return tipoPessoa == QLatin1String("J") ? FormataCNPJ(copia) : FormataCPF(copia);
 }
 
 QString TEdicaoNotaSaida::DocumentoDestinatario() const
@@ -410,17 +391,6 @@ QString TEdicaoNotaSaida::DocumentoDestinatario() const
 QString TEdicaoNotaSaida::InscricaoFormatada() const
 {
     return InscricaoFormatada(Texto("INSCRICAO_ESTADUAL_CLIENTE"), Texto("TIPO_PESSOA"), Texto("UF_CLIENTE"));
-}
-
-QString TEdicaoNotaSaida::InscricaoFormatada(const QString& inscricao, const QString& tipoPessoa, const QString& uf)
-{
-    auto q = ConsultaNomeada(
-        QStringLiteral("Q_InscricaoEstadual"),
-        QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "),
-        {{"inscricao", Variant(inscricao)},
-         {"tipo_pessoa", Variant(tipoPessoa)},
-         {"uf", Variant(uf)}});
-    return q->FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
 }
 
 QString TEdicaoNotaSaida::InscricaoDestinatario() const
@@ -483,42 +453,6 @@ void TEdicaoNotaSaida::AbreItens(const QString& sql)
     q.SQL.Text(sql);
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
-}
-
-QStringList TEdicaoNotaSaida::QuebraEmLinhas(const QString& texto, int largura)
-{
-    QStringList palavras;
-    QString atual;
-    QChar aspa;
-    for (QChar c : texto) {
-        if (aspa.isNull() && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
-            if (!atual.isEmpty()) palavras << atual;
-            atual.clear();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            if (aspa.isNull())
-                aspa = c;
-            else if (aspa == c)
-                aspa = QChar();
-        }
-        atual += c;
-    }
-    if (!atual.isEmpty()) palavras << atual;
-    QStringList linhas;
-    QString linhaAtual;
-    for (const QString& p : palavras) {
-        if (linhaAtual.isEmpty())
-            linhaAtual = p;
-        else if (linhaAtual.size() + 1 + p.size() <= largura)
-            linhaAtual += QLatin1Char(' ') + p;
-        else {
-            linhas << linhaAtual;
-            linhaAtual = p;
-        }
-    }
-    if (!linhaAtual.isEmpty()) linhas << linhaAtual;
-    return linhas;
 }
 
 void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
@@ -845,27 +779,7 @@ QString TEdicaoNotaSaida::TextoProdutor(bool junta) const
                          TextoCampo(nf, QStringLiteral("RAZAO_SOCIAL_EMPRESA")), junta);
 }
 
-QString TEdicaoNotaSaida::TextoProdutor(const QString& sif, double empresa, const QString& razaoSocialEmpresa, bool junta)
-{
-    if (sif.isEmpty()) return QString();
-    QString produtor;
-    if (empresa == 2)
-        produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa2"), QString(), "NORVA_PRODUTOR_EMPRESA_2");
-    else if (empresa == 6)
-        produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa6"), QString(), "NORVA_PRODUTOR_EMPRESA_6");
-    else
-        produtor = razaoSocialEmpresa;
-    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif;
-    return junta ? JuntaLinhas(texto) : texto;
-}
-
 QString TEdicaoNotaSaida::ClausulaFreteCif() const { return ClausulaFreteCif(Valor("FRETE")); }
-
-QString TEdicaoNotaSaida::ClausulaFreteCif(double frete)
-{
-    return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-           FormatFloat(QStringLiteral("#,###,##0.00"), frete);
-}
 
 void TEdicaoNotaSaida::ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe)
 {
@@ -894,12 +808,6 @@ void TEdicaoNotaSaida::ImprimeMotorista(TPosicao p, int largura)
 }
 
 // ---------------------------------------------------------------- text routines
-
-QString TEdicaoNotaSaida::CompletaEspacos(const QString& texto, int largura)
-{
-    // The units' own name for the screen's right alignment.
-    return TF_Nota_Faturada::RetRec(texto, largura);
-}
 
 void TEdicaoNotaSaida::ImprimeObservacoes(const QString& texto)
 {

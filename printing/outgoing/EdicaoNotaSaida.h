@@ -11,6 +11,7 @@
 // the printer: a preview closed without printing marks nothing, and an error rolls back
 // what was not yet committed and abandons the job.
 #include "printing/outgoing/ConsultasNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include <functional>
@@ -131,7 +132,7 @@ struct TParcelaNotaSaida {
     QString numero, vencimento, valor;
 };
 
-class TEdicaoNotaSaida {
+class TEdicaoNotaSaida : public TFormatoEdicao {
 public:
     // Whether a preview or a reprint writes: the standard form writes neither.
     struct TRegrasGravacao {
@@ -232,7 +233,6 @@ public:
     double Valor(const char* campo) const;
     bool Nulo(const char* campo) const;
     QString TextoData(const char* campo) const;
-    static QString Valor2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
 
     // ---- standard blocks ----------------------------------------------------------------
     void Imp(int linha, int coluna, const QString& texto) { rd.Imp(linha, coluna, texto); }
@@ -244,15 +244,11 @@ public:
     void Destinatario(const TLayoutDestinatario& l);
     // Description cut to largura and the code as "5.101".
     void NaturezaOperacao(TPosicao descricao, int largura, TPosicao codigo);
-    static QString CodigoNatureza(const QString& codigo);
-    // CNPJ/CPF by person kind; "00.000.000/0000-00" for a foreign client when estrangeiro.
-    static QString DocumentoPessoa(const QString& numero, const QString& tipoPessoa, bool estrangeiro);
     QString DocumentoDestinatario() const;
     QString InscricaoDestinatario() const;
     // The state registration as the database formats it for the person kind and state.
     QString InscricaoFormatada() const;
-    // The state registration as the database formats it for printing.
-    static QString InscricaoFormatada(const QString& inscricao, const QString& tipoPessoa, const QString& uf);
+    using TFormatoEdicao::InscricaoFormatada;
     void AvaliaSuframa();
     bool SuframaValido() const { return suframa_; }
     // The first `maximo` titles of Q_Fatura (a preview shows the numbers a renumbering gives).
@@ -263,9 +259,6 @@ public:
     void AreaItens(const TLayoutItens& l);
     // Q_Item_Nota opened for the invoice with this text (never an earlier run's).
     void AbreItens(const QString& sql);
-    // The text broken into lines of at most largura characters at blanks and tabs, never
-    // inside single or double quotes; a longer word stays whole on a line of its own.
-    static QStringList QuebraEmLinhas(const QString& texto, int largura);
     // Q_Observacao with the load list's source (marchant or distribution, else by product
     // ICMS group), opened for the invoice.
     void AbreObservacoes();
@@ -310,11 +303,10 @@ public:
     // settings impressao/ProdutorEmpresa2 and impressao/ProdutorEmpresa6.
     // junta: its lines joined into one (JuntaLinhas), else as they stand.
     QString TextoProdutor(bool junta = true) const;
-    // The same for any document: its company's SIF, company and legal name.
-    static QString TextoProdutor(const QString& sif, double empresa, const QString& razaoSocialEmpresa, bool junta = true);
+    using TFormatoEdicao::TextoProdutor;
     // The sentence of the CIF freight clause with the invoice's freight.
     QString ClausulaFreteCif() const;
-    static QString ClausulaFreteCif(double frete);
+    using TFormatoEdicao::ClausulaFreteCif;
     // After the body: the remarks, one row kept free below a body of fewer than 19 lines,
     // and the freight clause (counted as a line) at that column when there is freight.
     void ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe = 19);
@@ -324,7 +316,6 @@ public:
     void ImprimeMotorista(TPosicao p, int largura);
 
     // ---- the unit's text routines -------------------------------------------------------
-    static QString CompletaEspacos(const QString& texto, int largura);
     void ImprimeObservacoes(const QString& texto);
     void ImprimeTextoLinhas(const QString& texto);
     // The same on any printer: the pieces between carriage returns on successive rows from

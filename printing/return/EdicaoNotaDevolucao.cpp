@@ -1,7 +1,7 @@
 // The return-invoice frame: the selection under key 0, its queries, numbering, marks and
 // the standard blocks of a return's page.
 #include "printing/return/EdicaoNotaDevolucao.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -506,8 +506,8 @@ int TEdicaoNotaDevolucao::ContaLinhas(int* ultimaLinha)
     return itens + fatias;
 }
 
-QString TEdicaoNotaDevolucao::CompletaEspacos(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
-QString TEdicaoNotaDevolucao::Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
+QString TEdicaoNotaDevolucao::CompletaEspacos(const QString& texto, int largura) { return TFormatoEdicao::CompletaEspacos(texto, largura); }
+QString TEdicaoNotaDevolucao::Valor2(double v) { return TFormatoEdicao::Valor2(v); }
 
 QString TEdicaoNotaDevolucao::MascaraDocumento(const QString& numero, const QString& tipoPessoa)
 {

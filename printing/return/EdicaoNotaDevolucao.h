@@ -14,7 +14,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
-#include "printing/return/TrabalhoEdicao.h"
+#include "printing/common/TrabalhoEdicao.h"
 #include <functional>
 #include <map>
 #include <memory>

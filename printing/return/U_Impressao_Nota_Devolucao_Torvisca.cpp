@@ -5,7 +5,7 @@
 // form: a full form closes with "A TRANSPORTAR", its boxes voided and its folio, the next
 // one repeats the head and opens with "DE TRANSPORTE". A discount lowers the carried total.
 #include "platform/core/Format.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/return/DevolucaoPedidoFolhas.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
@@ -56,7 +56,7 @@ private:
         e_.rd.Imp(4, 125, QStringLiteral("XX"));
         e_.rd.Imp(4, 155, Numero());
         e_.rd.Imp(11, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
-        e_.rd.Imp(11, 62, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
+        e_.rd.Imp(11, 62, TFormatoEdicao::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
         e_.rd.Imp(15, 2, e_.Texto("RAZAO_SOCIAL_CLIENTE"));
         e_.rd.Imp(15, 110, DocumentoCliente());
         e_.rd.Imp(15, 151, e_.Texto("DATA_EMISSAO"));

@@ -6,7 +6,7 @@
 // head and the receipt stub; the last one the totals, carrier, returned invoices and the
 // returned invoice's fiscal observations.
 #include "platform/core/Format.h"
-#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/common/FormatoEdicao.h"
 #include "printing/return/DevolucaoPedidoFolhas.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
@@ -81,7 +81,7 @@ private:
         e_.rd.Imp(6, 61, QStringLiteral("XX"));
         e_.rd.ImpF(6, 70, Numero(), expandido);
         e_.rd.ImpF(11, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
-        e_.rd.ImpF(11, 28, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")), comp20);
+        e_.rd.ImpF(11, 28, TFormatoEdicao::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")), comp20);
         e_.rd.ImpF(14, 2, e_.Texto("RAZAO_SOCIAL_CLIENTE").left(94), comp17);
         e_.rd.Imp(14, 53, DocumentoCliente());
         e_.rd.Imp(14, 73, e_.Texto("DATA_EMISSAO"));
