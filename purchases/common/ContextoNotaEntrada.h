@@ -83,8 +83,8 @@ struct ContextoNotaEntradaDetalhe {
 };
 
 // Set while an import is driven by code (the shipper-load CT-e imports): the purchase-invoice
-// rules and the import's forms then show no dialog, and a refusal or a question raises its
-// text for the import's log instead.
+// rules and the import's forms then show no refusal but raise its text for the import's log;
+// the saved invoice still opens in the detail window.
 extern bool ImportacaoAutomaticaMultiCTe;
 // Set by the XML import forms while they hand a freshly imported invoice to the detail
 // window (its checks then raise or record instead of asking); the browser's and the detail

@@ -39,8 +39,8 @@
 // the browser reopens on the invoice, the detail window closes it (`b_conferir_notaClick`; one
 // the close leaves open is "Importado com inconsistências!"), the recipient's confirmation goes
 // once per key and the detail window opens. Several open advances are chosen in
-// `U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3`. While an import is driven by code no dialog
-// is shown. "&DANFE" fetches the manager's PDF through the purchase-invoice browser's client (the
+// `U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3`. While an import is driven by code no refusal
+// or message is shown, but the detail window still opens on the new invoice. "&DANFE" fetches the manager's PDF through the purchase-invoice browser's client (the
 // XML-source form's without a browser) (the PDF's
 // own address without the login, and only on the manager's own host by http or https) and opens
 // it from the temporary folder. `_CTe` is the CT-e road: header and route, titles from the
@@ -97,8 +97,10 @@ class TMemo;
 class TSpeedButton;
 class TEdit;
 
-// Set while an import is driven by code (the shipper-load CT-e imports): no form of the
-// import shows a dialog then, a refusal is raised with its text for the caller's log.
+// Set while an import is driven by code (the shipper-load CT-e imports): a refusal of the
+// import's forms is raised with its text for the caller's log instead of shown. What follows a
+// save is as for the user: the second form's success message, the detail window on the new
+// invoice (the caller waits until it is closed).
 inline bool& ImportacaoAutomatica = ImportacaoAutomaticaMultiCTe;
 inline bool& ImportacaoMultiCTe = ImportacaoAutomaticaMultiCTe;
 

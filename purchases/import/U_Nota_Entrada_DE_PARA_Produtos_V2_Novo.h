@@ -201,7 +201,8 @@ public:
 
     // ---- "&Importar" (unit _Gravacao), in the order the save runs them ----
     // The mapped document written as one purchase invoice, then opened in the browser's detail
-    // window; also run by code (ImportacaoAutomatica), without any dialog.
+    // window; also run by code (ImportacaoAutomatica), where a refusal is raised instead of shown
+    // and the success message and the detail window come as for the user.
     void B_GravaClick(TObject* Sender) override;
     // The return's customer the invoice is written for (0 for a supplier's invoice).
     double CodigoClienteNota = 0;
@@ -223,8 +224,8 @@ public:
     // Before the commit: the unit costs and the windows on the new invoice (whose refresh
     // commits the detail window's connection).
     void ConcluiAntesDoCommit(double nota) override;
-    // After it: the success message, the invoice opened for editing and the form closed
-    // (nothing while driven by code).
+    // After it: the success message, the invoice opened for editing and the form closed, also
+    // while driven by code.
     void ConcluiImportacao(double nota) override;
     // A failure once the invoice is written names it.
     Exception FalhaAposGravacao(const Exception& e, double nota) const override;

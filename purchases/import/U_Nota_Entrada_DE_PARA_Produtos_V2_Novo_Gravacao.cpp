@@ -216,8 +216,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiAntesDoCommit(double nota)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConcluiImportacao(double)
 {
-    if (ImportacaoAutomatica) return;
-    // 29, 30. The browser opens the new invoice for editing when there is one.
+    // 29, 30. Also when the save is driven by code: the user is told, and the browser opens the
+    // new invoice for editing when there is one; the caller waits until that window closes.
     MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), kInformacao, MB_OK | MB_ICONINFORMATION);
     if (ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada()) browser->AlteraNota(this);
     Close();

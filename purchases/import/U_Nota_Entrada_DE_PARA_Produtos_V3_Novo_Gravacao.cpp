@@ -156,7 +156,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiImportacao(double)
         } else if (ImportadaComInconsistencia) {
             throw Exception(QStringLiteral("Multi CTe importado com inconsistências"));
         }
-        if (browser && detalhe && !ImportacaoAutomatica) detalhe->EditaRegistro(browser->Q_Nota_Entrada);
+        // Driven by code too: the new invoice opens in the detail window, and the caller waits
+        // until the user closes it.
+        if (browser && detalhe) detalhe->EditaRegistro(browser->Q_Nota_Entrada);
     }
 }
 

@@ -2,7 +2,8 @@
 // loads becomes a freight purchase invoice without a dialog. The settings are checked, the
 // XML import form is driven by code with the configured entry category, ledger account and
 // cost object, and every refusal or error lands in the item's own log, which the list shows
-// in "Erro" after the search that ends every attempt.
+// in "Erro" after the search that ends every attempt. A saved invoice opens in the detail
+// window, as every import's does; the import ends when the user closes it.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"

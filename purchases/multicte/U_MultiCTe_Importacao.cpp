@@ -3,6 +3,8 @@
 // The import settings are checked, then the XML import form of the CT-e's layout is driven by
 // code with the platform's entry category, ledger account and cost object, and every refusal
 // or error lands on the order row (CTE_LOG_ERROS), where the purchase-invoice browser shows it.
+// Each saved invoice opens in the detail window (the second form also tells its success), and
+// the loop goes on with the next CT-e once the user has closed it.
 //
 // Each CT-e is registered among the documents addressed to the company before its settings are
 // checked, so this command never imports a registered key again, refused or not: a refused one

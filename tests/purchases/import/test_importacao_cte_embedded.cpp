@@ -4,6 +4,7 @@
 // category's CT-e parameter and learned at the save, the advance-title dialog, the referenced
 // documents written with the invoice, and the whole road from the fetch form's file mode.
 #include "tests/purchases/invoices/ConsultaSefaz.h"
+#include "tests/purchases/invoices/NotaImportadaAberta.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -893,7 +894,8 @@ TEST_F(ImportacaoCTe, DaListaDeXmlDoNavegador)
 // ---- unattended, from the Multi CTe tab ----------------------------------------------------
 
 // The shipper platform's CT-e imported without a dialog: the automatic entry-tax rules map the
-// freight the category learned, the platform's account carries its cost, the item's log stays clean.
+// freight the category learned, the platform's account carries its cost, the item's log stays
+// clean; the new invoice opens in the detail window until the user closes it.
 TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
 {
     const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
@@ -911,13 +913,17 @@ TEST_F(ImportacaoCTe, SemDialogosPelaAbaMultiCte)
     f->pgPrincipal->ActivePage(f->tsMultiCte);
     f->pgPrincipalChange(f->pgPrincipal);
     ASSERT_TRUE(f->Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     f->btnImportarMultiCTE->Click();
-    EXPECT_TRUE(modal.Shown().isEmpty()) << "nothing is shown";
+    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_Nota_Entrada_Detalhe_Novo")}) << "only the new invoice's window is shown";
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Um(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 1")).toStdString(), "-");
     const QString n = demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + chave
                                    + QLatin1Char('\''))
                           .value(0);
     ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(janela.notas, QList<double>{n.toDouble()});
     EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || SITUACAO_TRIBUTARIA_PIS FROM NORVA_MAT.ITEM_ENTRADA "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
               QStringLiteral("9251:1101:50"));

@@ -3,6 +3,7 @@
 // header's columns, one commit and a rollback of everything on a failure before it, and the
 // finish with and without the purchase-invoice browser.
 #include "tests/purchases/import/ImportacaoXmlDemo.h"
+#include "tests/purchases/invoices/NotaImportadaAberta.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
@@ -465,9 +466,10 @@ TEST_F(GravacaoV2Demo, SemNavegadorGravaEFecha)
     EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "closed";
 }
 
-// Driven by code the same handler shows nothing, writes the invoice and leaves the form to
-// its caller; a refusal comes back as the error with its text.
-TEST_F(GravacaoV2Demo, ImportacaoAutomaticaSemDialogo)
+// Driven by code the same handler raises a refusal as the error with its text, without a
+// dialog; a save that passes ends as the user's does: the success message, the new invoice in
+// the detail window (the caller waits until it is closed) and the form closed.
+TEST_F(GravacaoV2Demo, ImportacaoAutomaticaRecusaSemDialogoEAbreANotaGravada)
 {
     const int notas = Notas();
     Abre(CTe200(), true);
@@ -481,13 +483,20 @@ TEST_F(GravacaoV2Demo, ImportacaoAutomaticaSemDialogo)
               (kFalha + QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")).toStdString());
     EXPECT_EQ(Notas(), notas);
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 201"));
+    EXPECT_TRUE(dialogs.Calls().empty()) << "no refusal is shown while driven by code";
+    dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     Importa();
     EXPECT_FALSE(demo.Banco().InTransaction());
     ASSERT_EQ(Notas(), notas + 1);
-    EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = "
-                                "(SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA)")),
+    const double nota = demo.Valores(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA")).value(0).toDouble();
+    EXPECT_EQ(Um(QStringLiteral("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(nota, 'f', 0)),
               QStringLiteral("CTe|201"));
-    EXPECT_TRUE(dialogs.Calls().empty()) << "no dialog while driven by code";
+    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("Documento 4711 - Dados Importados com sucesso.")});
+    EXPECT_EQ(janela.notas, QList<double>{nota}) << "the detail window opened once, on the new invoice";
+    EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "the form closed itself";
 }
 
 // Once committed the invoice stays: a failure while the new invoice is opened names it
@@ -644,11 +653,14 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
     for (int t = 0; t < 4; ++t) todas << ImportacaoSQL::BuscaDePara(t) << ImportacaoSQL::AlteraDePara(t) << ImportacaoSQL::InsereDePara(t);
     for (const QString& sql : todas) EXPECT_EQ(demo.Conexao->Check(sql).join(nl).toStdString(), "") << sql.toStdString();
 
-    // A CT-e loaded, mapped and written as the unattended import does (the form stays): what each of
-    // its queries then holds.
+    // A CT-e loaded, mapped and written as the unattended import does (the form stays with its
+    // caller): what each of its queries then holds.
     const int notas = Notas();
     Abre(CTe200(), true);
     ImportacaoAutomatica = true;
+    dialogs.Expect(QStringLiteral("Documento 4711 - Dados Importados com sucesso."));
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     Importa();
     ASSERT_EQ(Notas(), notas + 1);
     int vistas = 0;

@@ -4,6 +4,7 @@
 // through the detail window, opened again for change, an invoice with a purchase order
 // kept, the browser released.
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "tests/purchases/invoices/NotaImportadaAberta.h"
 #include "host/HostSession.h"
 #include "module/U_Library.h"
 #include "platform/core/Clock.h"
@@ -552,8 +553,9 @@ TEST_F(NotaEntradaRoad, TheDemosDestinedNfeBecomesAPurchaseInvoiceListedInTheBro
 // The demo's shipper-platform CT-e 77 with the module loaded as the host loads it: the company
 // turns the Multi CTe integration on, the CT-e is imported from the browser's Multi CTe tab
 // without a dialog by the demo's settings (category 71 and its CT-e parameter, the platform's
-// account, the automatic entry-tax rules), and the saved freight invoice of carrier 503 is
-// listed on the invoice tab by its key.
+// account, the automatic entry-tax rules), the new invoice opens in the detail window until the
+// user closes it, and the saved freight invoice of carrier 503 is listed on the invoice tab by
+// its key.
 TEST_F(NotaEntradaRoad, TheDemosShipperCteIsImportedUnattendedAndItsInvoiceIsListed)
 {
     const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
@@ -567,12 +569,15 @@ TEST_F(NotaEntradaRoad, TheDemosShipperCteIsImportedUnattendedAndItsInvoiceIsLis
     MostraAba(f, f.tsMultiCte);
     ASSERT_TRUE(f.Q_MultiCTE.Locate(QStringLiteral("CTE_CHAVE_ACESSO"), Variant(chave), {}));
     EXPECT_TRUE(f.Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull());
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     f.btnImportarMultiCTE->Click();
-    EXPECT_TRUE(modal.Shown().isEmpty()) << "nothing is shown";
+    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_Nota_Entrada_Detalhe_Novo")}) << "only the new invoice's window is shown";
     EXPECT_TRUE(dialogs.Calls().empty()) << "nothing is asked";
     EXPECT_EQ(Valores(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 1")), QStringList{"-"});
     const QStringList nota = Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave));
     ASSERT_EQ(nota.size(), 1);
+    EXPECT_EQ(janela.notas, QList<double>{nota.front().toDouble()});
     EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_ENTRADA || '/' || ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA "
                                      "WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
                           .arg(nota.front())),

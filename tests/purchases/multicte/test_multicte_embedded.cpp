@@ -24,6 +24,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
 #include "tests/services/cargo/CargoProxySupport.h"
+#include "tests/purchases/invoices/NotaImportadaAberta.h"
 #include "tests/purchases/multicte/MensagensMultiCTe.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/HttpTestServer.h"
@@ -1310,9 +1311,9 @@ int Registros(DemoEmbutido& demo, const QString& chave)
 
 // The road: the platform issues the CT-e 3.00 of the demo load's order on the day the automatic
 // entry-tax rules start; "Resolve" fetches it and imports it through the third import form
-// without a dialog or a modal window; the CT-e is registered under the company that sent the load
-// with the outgoing invoice's total, the purchase-invoice browser lists the new invoice, and a
-// second "Resolve" leaves it alone.
+// without a dialog, the new invoice opened in the detail window until the user closes it; the
+// CT-e is registered under the company that sent the load with the outgoing invoice's total, the
+// purchase-invoice browser lists the new invoice, and a second "Resolve" leaves it alone.
 TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
 {
     // The automatic entry-tax rules start on the day the CT-e is issued.
@@ -1327,6 +1328,8 @@ TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
                            XmlCTe77(demo).toHtmlEscaped().toUtf8() + "</b:XML></b:CTe></a:Itens><a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro>";
     bool anterior = false;
     Application->OnException = [&](const Exception&) { anterior = true; };
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     AbreMultiCTe([&](TF_MultiCTe& t) {
         t.btnResolveNFe->Click();
         const QString texto = Texto(t);
@@ -1347,9 +1350,13 @@ TEST_F(MultiCTeEmbutido, ResolveImportsTheLoadsCTeAsAPurchaseInvoice)
         t.btnResolveNFe->Click();
         EXPECT_FALSE(Texto(t).contains(QStringLiteral("Iniciando importação"))) << Texto(t).toStdString();
     });
-    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_MultiCTe")}) << "no window of the import is shown";
+    EXPECT_EQ(modal.Shown(), (QStringList{QStringLiteral("TF_MultiCTe"), QStringLiteral("TF_Nota_Entrada_Detalhe_Novo")}))
+        << "of the import only the new invoice's detail window is shown";
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
     ASSERT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
+    EXPECT_EQ(janela.notas, QList<double>{demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") +
+                                                       kChaveCTe77 + QLatin1Char('\'')).value(0).toDouble()});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ESPECIE || '/' || CODIGO_FORNECEDOR || '/' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") +
                            kChaveCTe77 + QLatin1Char('\'')),
               QStringList{QStringLiteral("CTe/503/450")});
@@ -1452,7 +1459,8 @@ TEST_F(MultiCTeEmbutido, EachSettingRefusesInItsOrderAndEndsTheCommand)
 }
 
 // The layout version picks the import form: 3.00 and 4.00 the third, 2.00 the second; each writes
-// the purchase invoice, the third with the platform's account as the freight's cost.
+// the purchase invoice, the third with the platform's account as the freight's cost, and opens it
+// in the detail window until the user closes it; the second also tells its success.
 TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
 {
     CargaComCTe(demo, QString());
@@ -1461,6 +1469,8 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
                                 "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (9002, 71, 'FRETE PESO', 9251, 'UN')"));
     const QString xml = XmlCTe77(demo);
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     int n = 0;
     for (const char* versao : {"3.00", "4.00", "2.00"}) {
         SCOPED_TRACE(versao);
@@ -1474,6 +1484,8 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
             .replace(QStringLiteral("versao=\"3.00\""), QStringLiteral("versao=\"%1\"").arg(QLatin1String(versao)));
         GuardaCTe(60, chave, numero, AssinadoPeloEmitente(documento));
         const bool terceiro = QLatin1String(versao) != QLatin1String("2.00");
+        if (!terceiro) dialogs.Expect(QStringLiteral("Documento %1 - Dados Importados com sucesso.").arg(numero));
+        const int mensagens = static_cast<int>(dialogs.Messages().size());
         AbreMultiCTe([&](TF_MultiCTe& t) {
             EXPECT_EQ(t.VersaoDocumento(documento.split(QLatin1Char('\n')), QStringLiteral("CTE")), QLatin1String(versao));
             t.btnResolveNFe->Click();
@@ -1486,6 +1498,11 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
                   QStringList{QStringLiteral("CTe/503/450")});
         EXPECT_EQ(Registros(demo, chave), 1);
         EXPECT_FALSE(ImportacaoAutomatica);
+        EXPECT_EQ(dialogs.Messages().size() - mensagens, terceiro ? 0 : 1) << "only the second form tells its success";
+        const double nota = demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + chave +
+                                         QLatin1Char('\'')).value(0).toDouble();
+        ASSERT_EQ(janela.notas.size(), n);
+        EXPECT_EQ(janela.notas.back(), nota) << "the detail window opened on the new invoice";
         // Only the third form is handed the platform's account: its invoice's cost lies on it.
         EXPECT_EQ(demo.Valores(QStringLiteral("SELECT O.CODIGO_EMPENHO || ':' || NVL(O.CODIGO_OBJETO_CUSTO, 0) || ':' || O.VALOR "
                                               "FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O JOIN NORVA_MAT.NOTA_ENTRADA N "
@@ -1501,6 +1518,8 @@ TEST_F(MultiCTeEmbutido, TheVersionPicksTheImportForm)
 TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsNotTriedAgain)
 {
     CargaComCTe(demo, QString());
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     const QString xml = XmlCTe77(demo);
     QString desconhecido = xml;
     desconhecido = AssinadoPeloEmitente(desconhecido.replace(QStringLiteral("<CNPJ>55666777000144</CNPJ>"), QStringLiteral("<CNPJ>99888777000155</CNPJ>")));
@@ -1561,6 +1580,7 @@ TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsNotTriedAgain)
     EXPECT_EQ(NotaCTe(demo, 60), QStringLiteral("-"));
     EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
     EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
+    EXPECT_EQ(janela.notas.size(), 1) << "only the imported CT-e's invoice is opened";
 }
 
 // An advance the carrier was already paid is offered to the user also while its CT-e is
@@ -1568,6 +1588,8 @@ TEST_F(MultiCTeEmbutido, ARefusedCTeKeepsItsReasonAndIsNotTriedAgain)
 TEST_F(MultiCTeEmbutido, TheCarriersAdvanceIsOfferedAlsoToTheImportByCode)
 {
     CargaComCTe(demo, QString());
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     GuardaCTe(60, kChaveCTe77, 77, XmlCTe77(demo));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
                                 "DATA_BAIXA, DATA_VENCIMENTO, SITUACAO_APROVACAO) VALUES (9301, 1, 'ADT-9301', 100, 'A', 503, SYSDATE - 5, SYSDATE, 'A')"));
@@ -1586,6 +1608,8 @@ TEST_F(MultiCTeEmbutido, ARegisteredCTeIsPassedOver)
 {
     OutraNota(1, "A");
     CargaComCTe(demo, QString());
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     GuardaCTe(60, kChaveCTe78, 78, QString());
     SegundoCTe(demo, XmlCTe77(demo));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_MULTICTE SET CTE_CHAVE_ACESSO = '%1', CTE_NUMERO = 77 WHERE ID_ITEM_MULTICTE = 61").arg(kChaveCTe77));
@@ -1603,6 +1627,7 @@ TEST_F(MultiCTeEmbutido, ARegisteredCTeIsPassedOver)
     EXPECT_EQ(NotasEntrada(demo, kChaveCTe78), 0);
     EXPECT_EQ(NotasEntrada(demo, kChaveCTe77), 1);
     EXPECT_EQ(Registros(demo, kChaveCTe77), 1);
+    EXPECT_EQ(janela.notas.size(), 1) << "the passed-over CT-e opens no window";
 }
 
 // The import follows the first part whatever it did: after a pending cancellation's consultation
@@ -1610,6 +1635,8 @@ TEST_F(MultiCTeEmbutido, ARegisteredCTeIsPassedOver)
 TEST_F(MultiCTeEmbutido, TheStoredCTeIsImportedAfterAConsultationOrAFailedFirstPart)
 {
     CargaComCTe(demo, QString());
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     const QString xml = XmlCTe77(demo);
     GuardaXmlNFe();
     for (const char* caso : {"pending cancellation", "failed upload"}) {
@@ -1645,6 +1672,8 @@ TEST_F(MultiCTeEmbutido, OnlyTheCTeItsCarrierSignedBecomesAPurchaseInvoice)
 {
     static CertificadosRecebidos certs;
     ASSERT_TRUE(certs.Ok()) << certs.Erro().toStdString();
+    NotaImportadaAberta janela;
+    janela.FechaCadaUma(modal, dialogs);
     ComConferenciaRecebidos conferencia(certs.Pasta());
     CargaComCTe(demo, QString());
     const QList<TCasoRecebido> casos = CasosRecebidos(certs, XmlCTe77(demo), QStringLiteral("55666777000144"), kChaveCTe77,
