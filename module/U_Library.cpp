@@ -1,6 +1,7 @@
 #include "module/U_Library.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_eDoc_CuponsNativo.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
@@ -94,6 +95,9 @@ void InicializaBiblioteca()
     // Their NF-e cancellation dialog moves the shipped boxes to a destination order on
     // shipping's transfer form, a floor above it.
     RegistraExportacaoProdutosCancelamento();
+    // The native e-document screen hands its point-of-sale coupons to a manager screen,
+    // which neither screen's unit includes.
+    RegistraCuponsManagerEdoc();
     // The purchase-invoice detail window adds, changes and deletes its due dates on the
     // payables screen, a floor above it.
     ChamadaTituloPagar::RegistraTelaTitulosNotaEntrada();

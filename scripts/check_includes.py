@@ -4,7 +4,8 @@
 Floors, top first (a folder not named here, such as tests/ or host/, is outside the rule):
   module, printing > billing > orders, shipping > edoc > finance > services, purchases
   > xml > framework > shell > platform
-and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/;
+and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/,
+the two screens sibling rooms that never include each other;
 and inside purchases: the multi CT-e screen (multicte/) > the browser and the detail
 window (invoices/) > the XML import and the item window (import/, items/) > common/.
 No upward include is allowed (ALLOWED is empty): exit 1, with every offending line, on any.
@@ -41,6 +42,20 @@ EDOC_ROOMS = {"common": 0.0, "manager": 0.1, "native": 0.1}
 # detail window above them, and the multi CT-e screen, which drives the browser, on top.
 PURCHASES_ROOMS = {"common": 0.0, "import": 0.1, "items": 0.1, "invoices": 0.2, "multicte": 0.3}
 ROOMS = {"edoc": (EDOC_ROOMS, 0.2), "purchases": (PURCHASES_ROOMS, 0.3)}
+# Rooms of one height that never include each other: the two e-document screens share
+# only what common/ holds, and the dispatcher above both is the one place that knows both.
+SIBLING_ROOMS = {"edoc": {"manager", "native"}}
+
+
+def sibling_room(path, target):
+    """The sibling room `target` stands in when it is not `path`'s own, else None."""
+    p, t = path.split("/"), target.split("/")
+    rooms = SIBLING_ROOMS.get(p[0])
+    if not rooms or p[0] != t[0] or len(p) < 3 or len(t) < 3:
+        return None
+    if p[1] in rooms and t[1] in rooms and p[1] != t[1]:
+        return t[1]
+    return None
 
 
 def floor_of(path):
@@ -71,6 +86,9 @@ def upward_includes(root, allowed=ALLOWED):
                         # Generated text (form descriptions, bindings) and includes
                         # relative to the unit's own folder are not files of another floor.
                         if not os.path.exists(os.path.join(root, target)):
+                            continue
+                        if sibling_room(path, target) and (path, target) not in allowed:
+                            bad.append(f"{path}:{number}: includes {target} (a sibling room)")
                             continue
                         theirs = floor_of(target)
                         # The rooms of a folder order its own files only: between folders
@@ -108,6 +126,10 @@ def self_test():
         ("e-document common code including a screen", {"edoc/common/a.cpp": '#include "edoc/native/b.h"\n', "edoc/native/b.h": ""}, 1),
         ("a screen including the dispatcher", {"edoc/manager/a.cpp": '#include "edoc/d.h"\n', "edoc/d.h": ""}, 1),
         ("the dispatcher including a screen", {"edoc/d.cpp": '#include "edoc/manager/a.h"\n', "edoc/manager/a.h": ""}, 0),
+        ("the native screen including the manager's", {"edoc/native/a.h": '#include "edoc/manager/b.h"\n', "edoc/manager/b.h": ""}, 1),
+        ("the manager screen including the native one's", {"edoc/manager/a.cpp": '#include "edoc/native/b.h"\n', "edoc/native/b.h": ""}, 1),
+        ("a screen including its own room and common/", {"edoc/native/a.cpp": '#include "edoc/native/b.h"\n#include "edoc/common/c.h"\n',
+                                                          "edoc/native/b.h": "", "edoc/common/c.h": ""}, 0),
         ("purchases common code including the item window", {"purchases/common/a.cpp": '#include "purchases/items/b.h"\n', "purchases/items/b.h": ""}, 1),
         ("the item window including the browser", {"purchases/items/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 1),
         ("the import including the detail window", {"purchases/import/a.cpp": '#include "purchases/invoices/detail/b.h"\n', "purchases/invoices/detail/b.h": ""}, 1),

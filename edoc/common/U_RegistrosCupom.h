@@ -1,11 +1,11 @@
 #pragma once
 // The working record of a point-of-sale coupon, shared by the e-document screens and
 // the CF-e SAT operations.
+#include "edoc/common/RegistrosEdoc.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-// Which database access a coupon operation uses, and the document a coupon is issued as.
-enum TTipoConexao { tcBDE, tcDBE };
+// The document a coupon is issued as.
 enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
 
 struct TNFCe {

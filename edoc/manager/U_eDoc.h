@@ -8,6 +8,7 @@
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/U_eDocConsultasNFe.h"
 #include "edoc/common/U_RegistrosCupom.h"
+#include "edoc/common/RegistrosEdoc.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "services/atm/U_AverbacaoSeguro.h"
 #include "edoc/common/U_ArquivoExpedicao.h"
@@ -47,38 +48,6 @@ class TRpMemo;
 class TRpShape;
 class TRpPrintable;
 class TUpdateSQL;
-
-// An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
-struct TFormaEmissao {
-    int16_t codigo = 0;
-    QString descricao;
-    QString MotivoContingencia;
-};
-
-// The working records of one CT-e, MDF-e or coupon while its TX2 is built and sent.
-struct TCTe {
-    int32_t id_cte = 0;
-    QStringList CTe;
-    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
-};
-
-struct TMDFe {
-    int32_t id_mdfe = 0;
-    QStringList MDFe;
-    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
-};
-
-// The status of service as the manager reports it.
-struct TStatusNFCe {
-    QString Ambiente;
-    QString SitScan;
-    QString SitSefaz;
-    int Modo = 0;
-};
-
-// Who drives the coupon operations: the point of sale, the e-document screen or the
-// point of sale's sending thread. It governs what the coupon log writes.
-enum TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
 
 class TFDConnection;
 class TFDQuery;
@@ -128,7 +97,7 @@ public:
     QString ManagerGet(const QString& caminho);
     // Form post of the "name=value" lines, empty values left out.
     QString ManagerPost(const QString& caminho, const QStringList& campos);
-    // The manager's protocol as edoc/common/U_ProtocoloManager writes it for every sender:
+    // The manager's protocol as services/manager/U_ProtocoloManager writes it for every sender:
     // "name=" + the value percent-encoded: how a field or a query value is written.
     static QString CampoManager(const QString& nome, const QString& valor);
     // The manager's base address (a host may carry its own scheme) and the cookie header

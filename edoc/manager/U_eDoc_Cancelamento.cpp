@@ -6,7 +6,7 @@
 #include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -7,7 +7,7 @@
 #include "edoc/common/U_LayoutNotaFiscal.h"
 #include "edoc/common/U_eDocValidaNumeroNota.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"

@@ -6,7 +6,7 @@
 #include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "edoc/common/U_eDocObservacao.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"

@@ -4,7 +4,7 @@
 // shipped goods' reception or destination order and their transfer) over the native
 // screen's selection and sales parameters; it reports to the screen through the notify
 // event given to it, on "&OK" and once more when it is destroyed (then unconfirmed).
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 
 class TF_eDocNFeCancelamento : public TF_eDocCancelamento {
     NF_CLASS(TF_eDocNFeCancelamento, TF_eDocCancelamento)

@@ -15,10 +15,13 @@
 #include "edoc/common/IDocumentosTransporteEdoc.h"
 #include "edoc/common/U_CartaFreteCTe.h"
 #include "edoc/common/U_DacteConferenciaCTe.h"
+#include "edoc/common/U_ArquivoExpedicao.h"
 #include "edoc/common/U_eDocConsultasNFe.h"
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
-#include "edoc/manager/U_eDoc.h"  // the working records TFormaEmissao, TCTe, TMDFe, TTipoConexao
+#include "edoc/common/ICuponsEdoc.h"
+#include "edoc/common/RegistrosEdoc.h"
+#include "edoc/common/U_RegistrosCupom.h"
 #include "framework/bases/C_Form5.h"
 #include "platform/core/Variant.h"
 #include "platform/edoc/EdocComponents.h"
@@ -775,7 +778,7 @@ public:
     // CF-e SAT of a coupon, for a caller that holds the screen. The coupon work is the one
     // of the manager screen: this screen keeps one such screen, never shown, set up by
     // setarParametrosEDocNFCe with the same settings, and hands each operation to it.
-    TF_eDoc& CuponsManager();
+    ICuponsEdoc& CuponsManager();
     bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
     bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
                       TTipoEnvioNFCe TipoEnvio, int docPendente);
@@ -1047,7 +1050,7 @@ private:
         bool definida = false;
     };
     void GuardaConfiguracaoCupons(int32_t empresa, TTipoConexao conexao, double pdv, TOrigemEnvio_Log origem);
-    std::unique_ptr<TF_eDoc> FCupons;
+    std::unique_ptr<ICuponsEdoc> FCupons;
     TConfiguracaoCupons FConfiguracaoCupons;
 };
 

@@ -4,18 +4,19 @@
 //
 // The manager screen already does this work for the same caller, with the same coupon
 // log, situation letters, TX2 text and replies, so this screen keeps one of those
-// screens (never shown) and hands every coupon operation to it, instead of keeping a
-// second copy of the coupon work. setarParametrosEDocNFCe sets both up alike.
+// screens (never shown), lent through ICuponsEdoc, and hands every coupon operation to
+// it, instead of keeping a second copy of the coupon work. setarParametrosEDocNFCe sets
+// both up alike.
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 
 // The coupon screen is made at the first coupon operation; a set-up that fails (missing
 // manager settings) keeps none, so that the next operation tries again.
-TF_eDoc& TF_eDoc_Nativo::CuponsManager()
+ICuponsEdoc& TF_eDoc_Nativo::CuponsManager()
 {
     if (!FCupons) {
-        auto cupons = std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr));
+        auto cupons = CriaCuponsEdoc();
         const TConfiguracaoCupons& c = FConfiguracaoCupons;
         if (c.definida) cupons->setarParametrosEDocNFCe(c.empresa, c.conexao, c.pdv, c.origem);
         FCupons = std::move(cupons);
@@ -181,9 +182,7 @@ void TF_eDoc_Nativo::gravarTX2Cupom(const TNFCe& nfce) { CuponsManager().gravarT
 
 bool TF_eDoc_Nativo::validarEnvioNFCe(double idCupom, QChar acao, const TFormaEmissao& emissao)
 {
-    TF_eDoc& cupons = CuponsManager();
-    cupons.abrirCupom(cupons.Q_NFCe, idCupom);
-    return cupons.validarSituacaoEnvioCupom(acao, emissao);
+    return CuponsManager().validarEnvioCupom(idCupom, acao, emissao);
 }
 
 TRetornoManager TF_eDoc_Nativo::processarRetornoEnvioNFCe(const QString& retorno, const QString& emissao, TTipoEnvioNFCe TipoEnvio,

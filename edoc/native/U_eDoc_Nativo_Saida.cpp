@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Listagem.h"
 #include <QtCore/QDir>

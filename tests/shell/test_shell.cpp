@@ -1,7 +1,9 @@
 // The module's start-up, host exports and exception dialog, linked into the test
 // with the scripted database behind "Data_Base".
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "edoc/common/ICuponsEdoc.h"
 #include "edoc/common/U_TransferenciaExpedicaoCancelamento.h"
+#include "edoc/manager/U_eDoc_CuponsNativo.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "framework/bases/C_EntryGrid2.h"
@@ -437,6 +439,25 @@ TEST_F(Module, TheCancellationMovesTheShippedBoxesOnShippingsTransferForm)
         EXPECT_EQ(e.Message(), QStringLiteral("A transferência de produtos expedidos não está disponível."));
     }
     RegistraExportacaoProdutosCancelamento();
+}
+
+// The module's start lends the manager screen's coupon work to the native screen, which
+// does not include the manager's: each native screen gets a worker of its own.
+TEST_F(Module, TheNativeScreensCouponsGoToAManagerScreenLentAtTheStart)
+{
+    auto primeiro = CriaCuponsEdoc();
+    auto segundo = CriaCuponsEdoc();
+    ASSERT_NE(primeiro, nullptr);
+    ASSERT_NE(segundo, nullptr);
+    EXPECT_NE(primeiro.get(), segundo.get());
+    RegistraCuponsEdoc({});
+    try {
+        CriaCuponsEdoc();
+        ADD_FAILURE() << "coupons without the manager screen";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("As operações de cupons não estão disponíveis."));
+    }
+    RegistraCuponsManagerEdoc();
 }
 
 // The inconsistency list behaves as the module's "5" single screens: the current form

@@ -5,7 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "edoc/common/U_SEFAZ.h"
 #include "edoc/common/U_eDocObservacao.h"
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "edoc/common/U_Inutilizacao_CTe.h"
 #include "edoc/common/U_eDocSetaChaveNFSe.h"

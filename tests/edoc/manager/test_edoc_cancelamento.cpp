@@ -2,7 +2,7 @@
 // manager: the database cancellation kept only when the fresh consultation says
 // cancelled, the encoded body, the refusals, the justification fallback, and the reason
 // dialog's panels and checks.
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"

@@ -2,7 +2,7 @@
 // shipped lots of the invoice's order moved to a destination order stay only after OK;
 // Sair and going back to "Desistência da Venda" move them back.
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "edoc/common/U_Inutilizacao_CTe.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"

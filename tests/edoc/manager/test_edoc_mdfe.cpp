@@ -4,7 +4,7 @@
 // emitter is, a new driver with the manifest's own protocol, e-mail per address and the
 // status answer's mode.
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"

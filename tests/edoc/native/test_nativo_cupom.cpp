@@ -4,6 +4,7 @@
 // outcomes, the re-send's reconciliation, a resolve whose request gets no answer, the
 // cash-closing refusal of a cancellation and the print forms.
 #include "NativoTeste.h"
+#include "edoc/manager/U_eDoc_CuponsNativo.h"
 #include "platform/net/Http.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override
     {
         NativoTeste::SetUp();
+        // The manager screen lends its coupon work, as the module's start-up does.
+        RegistraCuponsManagerEdoc();
         manager_.cookie = kCookieCupomNativo;
         manager_.Reinicia();
         db_->OnDataSet("Q_Parametros_NFCe_DBE").Do([this](const ExecutedStatement&) {

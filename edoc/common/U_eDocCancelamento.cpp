@@ -1,7 +1,6 @@
 #include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/common/U_TransferenciaExpedicaoCancelamento.h"
-#include "edoc/manager/U_eDocCancelamento.h"
-#include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_eDocCancelamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -17,7 +16,7 @@
 
 namespace {
 const char* const kDescricaoEDocCancelamento =
-#include "edoc/manager/U_eDocCancelamento.dfm.inc"
+#include "edoc/common/U_eDocCancelamento.dfm.inc"
     ;
 const QString kFiltroLeitor = QStringLiteral("qtd_itens_leitor >= 1");
 
@@ -103,26 +102,13 @@ const QString kRestaramItens = QStringLiteral(
     "Destino! Por favor, clique novamente em ");
 } // namespace
 
-namespace {
-TTelaCancelamentoNFe TelaManagerCancelamento(TF_eDoc* tela)
-{
-    if (!tela) return {};
-    return {tela->Q_NFeSelecionada, tela->Q_ParametrosVendas, tela->TabSheetRomaneio->TabVisible(), [tela](TF_eDocCancelamento& d) {
-                tela->dadosCancelamento(d.MemoJustificativaCancelamento->Text(), d.vMotivoCancelamento, d.vReimprime, d.vRecepcaoFisica,
-                                        d.vPedidoDestino, d.vCancelar, d.vVariosDocumentosComLeitor);
-            }};
-}
-} // namespace
-
-TF_eDocCancelamento::TF_eDocCancelamento(TF_eDoc* tela) : TF_eDocCancelamento(tela, TelaManagerCancelamento(tela)) {}
-
 TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner, TTelaCancelamentoNFe tela) : TF_Single_Form5(AOwner), tela_(std::move(tela))
 {
     dtsDocumentosComLeitor = new TDataSource(this);
     dtsDocumentosComLeitor->Name(QStringLiteral("dtsDocumentosComLeitor"));
     // Without a screen (a form description check) the grid shows nothing.
     if (tela_.selecao) dtsDocumentosComLeitor->DataSet(tela_.selecao);
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoEDocCancelamento), QStringLiteral("edoc/manager/U_eDocCancelamento.dfm"))
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoEDocCancelamento), QStringLiteral("edoc/common/U_eDocCancelamento.dfm"))
         .BIND_MEMBER(SpeedButton3)
         .BIND_MEMBER(pnlJustificativa)
         .BIND_MEMBER(MemoJustificativaCancelamento)

@@ -1,6 +1,6 @@
 #pragma once
-// TF_eDocCancelamento: "Cancelamento", the dialog the manager screen shows before it
-// cancels documents. It always asks for the justification; on the load-list tab, when
+// TF_eDocCancelamento: "Cancelamento", the dialog an e-document screen shows before it
+// cancels documents (the native screen's TF_eDocNFeCancelamento derives from it). It always asks for the justification; on the load-list tab, when
 // the invoices' orders were shipped through the bar-code reader, it also asks what
 // happens to the goods: "Desistência da Venda" (a closed physical reception brings them
 // back) or "Novo Faturamento" (the shipped lots move to a destination order through the
@@ -41,6 +41,7 @@ struct TTelaCancelamentoNFe {
 class TF_eDocCancelamento : public TF_Single_Form5 {
     NF_CLASS(TF_eDocCancelamento, TF_Single_Form5)
 public:
+    // Over the manager screen (defined with it, edoc/manager/U_eDocCancelamentoManager.cpp).
     explicit TF_eDocCancelamento(TF_eDoc* tela);
     TF_eDocCancelamento(TComponent* AOwner, TTelaCancelamentoNFe tela);
     ~TF_eDocCancelamento() override;
