@@ -3,6 +3,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
@@ -498,6 +499,109 @@ private:
 
 DemoTour* gTour = nullptr;
 
+// A button pressed as a user presses it: the mouse's press and release at its middle.
+void ClickLikeAUser(QWidget* w)
+{
+    if (!w) return;
+    QAbstractButton* button = qobject_cast<QAbstractButton*>(w);
+    if (!button) button = w->findChild<QAbstractButton*>();
+    QWidget* target = button ? static_cast<QWidget*>(button) : w;
+    const QPointF meio = QRectF(target->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// The browser's "Importa XML" by key, as the README's purchase road has it: the fetch form
+// ("Dados XML") gets the key typed, "&Importa" brings the supplier's NF-e from the demo's
+// e-document manager into the import form, which is pictured and left without writing;
+// the fetch form is closed. Each press waits for the event loop, as a user's does, so the
+// windows the module opens modally come up while this watches. Returns why it failed.
+QString TourImportByKey(QWidget* browser, const QString& key, const std::function<void(QWidget*, const QString&)>& shot)
+{
+    enum class Stage { Opening, Fetching, Leaving, Done } stage = Stage::Opening;
+    QString failure;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setInterval(100);
+    QElapsedTimer clock;
+    clock.start();
+    auto stop = [&](const QString& why) {
+        if (failure.isEmpty() && !why.isEmpty()) failure = why;
+        stage = Stage::Done;
+        timer.stop();
+        loop.quit();
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* fetch = nullptr;
+        QWidget* import = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                const QString text = box->text();
+                box->close();
+                stop(QStringLiteral("a message nobody expected while importing by key: ") + text);
+                return;
+            }
+            if (w->findChild<QWidget*>(QStringLiteral("edt_CategoriaEntrada"))) import = w;
+            else if (w->findChild<QWidget*>(QStringLiteral("B_Importa")) && w->findChild<QWidget*>(QStringLiteral("edt_ChaveAcesso"))) fetch = w;
+        }
+        if (clock.elapsed() > 30000) {
+            if (import) import->close();
+            if (fetch) fetch->close();
+            stop(QStringLiteral("the import by key did not finish"));
+            return;
+        }
+        switch (stage) {
+        case Stage::Opening: {
+            if (!fetch) return;
+            QWidget* edit = fetch->findChild<QWidget*>(QStringLiteral("edt_ChaveAcesso"));
+            auto* line = qobject_cast<QLineEdit*>(edit);
+            if (!line && edit) line = edit->findChild<QLineEdit*>();
+            if (!line) {
+                fetch->close();
+                stop(QStringLiteral("the fetch form has no key to type"));
+                return;
+            }
+            line->setFocus(Qt::OtherFocusReason);
+            line->setText(key);
+            stage = Stage::Fetching;
+            QWidget* importa = fetch->findChild<QWidget*>(QStringLiteral("B_Importa"));
+            QTimer::singleShot(0, importa, [importa] { ClickLikeAUser(importa); });
+            return;
+        }
+        case Stage::Fetching:
+            if (!import) return;
+            std::fprintf(stderr, "norva_host: tour: the NF-e %s imported by its key\n", qPrintable(key));
+            {
+                // The form reads back the document's number, the key's positions 26 to 34.
+                const QString number = QString::number(key.mid(25, 9).toLongLong());
+                bool shown = false;
+                for (QLabel* l : import->findChildren<QLabel*>()) shown = shown || l->text().trimmed() == number;
+                if (!shown) failure = QStringLiteral("the import form does not show the NF-e number ") + number;
+            }
+            shot(import, QStringLiteral("importacao-chave"));
+            stage = Stage::Leaving;
+            import->close();
+            return;
+        case Stage::Leaving:
+            if (import || !fetch) return;
+            fetch->close();
+            stop(QString());
+            return;
+        case Stage::Done:
+            return;
+        }
+    });
+    timer.start();
+    QWidget* command = browser->findChild<QWidget*>(QStringLiteral("btnImportaXML"));
+    if (!command) return QStringLiteral("the browser has no \"Importa XML\"");
+    QTimer::singleShot(0, command, [command] { ClickLikeAUser(command); });
+    loop.exec();
+    return failure;
+}
+
 } // namespace
 
 void StartDemoTour(const QString& folder, double loadList)
@@ -650,6 +754,9 @@ QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& 
         }
         if (!listed) fail(QStringLiteral("the XML tab does not list the demo's NF-e ") + kChave);
         shot(browser, QStringLiteral("importacao-xml"));
+        // The other demo NF-e, of the packaging supplier, comes in by its key.
+        const QString byKey = TourImportByKey(browser, QStringLiteral("35261233444555000181550010000045211123456786"), shot);
+        if (!byKey.isEmpty()) fail(byKey);
         step = 1;
         browser->close();
     });

@@ -4,11 +4,13 @@
 # readable by its owner alone), answering from the documents of the demo's data files;
 # NF_DEMO_MANAGER names the settings file the host points the demo companies' manager
 # settings with. The stand-in's log of the requests (no login in it) is pedidos.log.
-# Needs BUILD_DIR and ROOT; leaves MANAGER_PID set (empty when the stand-in did not start).
+# Needs BUILD_DIR; leaves MANAGER_PID set (empty when the stand-in did not start).
 source "$(dirname "${BASH_SOURCE[0]}")/demo_comum.sh"
 demo_manager_start() {
   local data="${XDG_DATA_HOME:-$HOME/.local/share}/norva"
   local dir="$data/manager"
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   MANAGER_PID=""
   mkdir -p "$dir"
   chmod 700 "$dir"
@@ -21,7 +23,7 @@ demo_manager_start() {
   fi
   rm -f "$dir/manager.ini"
   "$BUILD_DIR/platform/edoc/manager/norva_manager" --cert "$dir/servidor.crt" --key "$dir/servidor.key" \
-    --credentials "$dir/credenciais.ini" --documents "$ROOT/platform/embedded/standin/data" \
+    --credentials "$dir/credenciais.ini" --documents "$root/platform/embedded/standin/data" \
     --settings "$dir/manager.ini" --log "$dir/pedidos.log" > "$dir/manager.out" 2>&1 &
   MANAGER_PID=$!
   if ! demo_espera_arquivo "$dir/manager.ini" "$MANAGER_PID"; then

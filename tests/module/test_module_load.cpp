@@ -313,12 +313,12 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.remove(QStringLiteral("NORVA_INTEGRACOES_CAFILE"));
     script.start(QStringLiteral("bash"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("source \"$1\" && source \"$2\" && source \"$3\" && demo_sefaz_start && demo_pathfind_start && "
-                                 "demo_webhook_start && "
-                                 "printf '%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\" \"$NF_DEMO_PATHFIND\" \"$PATHFIND_PID\" "
-                                 "\"$NORVA_INTEGRACOES_CAFILE\" \"$NF_DEMO_WEBHOOK\" \"$WEBHOOK_PID\""),
+                  QStringLiteral("source \"$1\" && source \"$2\" && source \"$3\" && source \"$4\" && demo_sefaz_start && demo_pathfind_start && "
+                                 "demo_webhook_start && demo_manager_start && "
+                                 "printf '%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\" \"$NF_DEMO_PATHFIND\" \"$PATHFIND_PID\" "
+                                 "\"$NORVA_INTEGRACOES_CAFILE\" \"$NF_DEMO_WEBHOOK\" \"$WEBHOOK_PID\" \"$NF_DEMO_MANAGER\" \"$MANAGER_PID\""),
                   QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh")), SourcePath(QStringLiteral("scripts/demo_pathfind.sh")),
-                  SourcePath(QStringLiteral("scripts/demo_webhook.sh"))});
+                  SourcePath(QStringLiteral("scripts/demo_webhook.sh")), SourcePath(QStringLiteral("scripts/demo_manager.sh"))});
     ASSERT_TRUE(script.waitForFinished(60000));
     const QStringList demo = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'));
     const qint64 sefaz = demo.size() > 1 ? demo[1].trimmed().toLongLong() : 0;
@@ -336,6 +336,9 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     const qint64 webhook = demo.size() > 6 ? demo[6].trimmed().toLongLong() : 0;
     Encerra encerraWebhook{webhook};
     ASSERT_GT(webhook, 0) << "the demo's webhook receiver did not start: " << script.readAllStandardError().toStdString();
+    const qint64 manager = demo.size() > 8 ? demo[8].trimmed().toLongLong() : 0;
+    Encerra encerraManager{manager};
+    ASSERT_GT(manager, 0) << "the demo's manager stand-in did not start: " << script.readAllStandardError().toStdString();
 
     const QString fotos = PastaTelas() + QStringLiteral("/demo_road");
     QDir(fotos).removeRecursively();
@@ -349,6 +352,8 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.insert(QStringLiteral("NF_DEMO_PATHFIND"), demo[2].trimmed());
     env.insert(QStringLiteral("NORVA_INTEGRACOES_CAFILE"), demo[4].trimmed());
     env.insert(QStringLiteral("NF_DEMO_WEBHOOK"), demo[5].trimmed());
+    env.insert(QStringLiteral("NF_DEMO_MANAGER"), demo[7].trimmed());
+    env.remove(QStringLiteral("NORVA_ARMAZENAMENTO_XML"));
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     env.remove(QStringLiteral("NF_PRINT_PORTS"));
     env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
@@ -373,8 +378,9 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     QString esperados = QStringLiteral("faturamento apto-marcado faturado edoc edoc-enviado danfe danfe edoc-preview");
     if (kTourCancelsOneOfTwo) esperados += QStringLiteral(" edoc-um-marcado cancelamento edoc-cancelado");
     esperados += QStringLiteral(" autorizado monitoramento monitoramento-enviado duplicatas-faixa duplicatas boletos-faixa boletos empresa-02");
-    // Then the purchase-invoice browser: its invoice list and its XML tab.
-    esperados += QStringLiteral(" notas-entrada importacao-xml");
+    // Then the purchase-invoice browser: its invoice list, its XML tab and the import form
+    // of the NF-e fetched by its key from the demo's manager.
+    esperados += QStringLiteral(" notas-entrada importacao-xml importacao-chave");
     EXPECT_EQ(passos.join(' ').toStdString(), esperados.toStdString()) << saida;
 
     HostOptions o;
