@@ -8,7 +8,9 @@ signature in its processed envelope.
     python3 scripts/demo_documentos.py BUILD_DIR
 
 BUILD_DIR holds platform/xml/sig/norva_assina_xml. The authority's certificate is written
-to platform/embedded/standin/confianca/ac-demo.pem, the folder the demo trusts. Every key
+to platform/embedded/standin/confianca/ac-demo.pem, the folder the demo trusts. The carriers'
+CT-e the company receives are also written as files, CTe<key>.xml in
+platform/embedded/standin/documentos, the files a user imports by "Importa XML". Every key
 is made in a private temporary folder and destroyed with it: the stored documents need no
 key, and a new run makes a new authority and signs them all again.
 """
@@ -24,6 +26,7 @@ DADOS = os.path.join(ROOT, "platform/embedded/standin/data")
 # The demo's tables that keep a document from outside, and the column that keeps it.
 DOCUMENTOS = (("NORVA_FIS.MDE_XMLNFE.tsv", "ARQUIVO_XML"), ("NORVA_VEN.ITEM_MULTICTE.tsv", "CTE_XML"))
 CONFIANCA = os.path.join(ROOT, "platform/embedded/standin/confianca/ac-demo.pem")
+ARQUIVOS = os.path.join(ROOT, "platform/embedded/standin/documentos")
 # Valid through every date the demo's documents carry.
 INICIO, FIM = "20260101000000Z", "20360101000000Z"
 
@@ -88,6 +91,19 @@ def assina_documento(pasta, assina, xml, feitos):
     return assinado
 
 
+def escreve_arquivos():
+    """The destined CT-e of the demo as the carrier sends them: one file each, as stored."""
+    os.makedirs(ARQUIVOS, exist_ok=True)
+    linhas = open(os.path.join(DADOS, "NORVA_FIS.MDE_XMLNFE.tsv"), encoding="utf-8").read().split("\n")
+    cabecalho = linhas[0].split("\t")
+    chave, tipo, xml = (cabecalho.index(c) for c in ("CHAVE", "TIPO_CONSULTA", "ARQUIVO_XML"))
+    for linha in linhas[1:]:
+        campos = linha.split("\t")
+        if len(campos) > xml and campos[tipo] == "CTE":
+            with open(os.path.join(ARQUIVOS, "CTe%s.xml" % campos[chave]), "w", encoding="utf-8") as f:
+                f.write(campos[xml])
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -117,6 +133,7 @@ def main():
         shutil.copyfile(os.path.join(pasta, "ac.crt"), CONFIANCA)
     finally:
         shutil.rmtree(pasta)
+    escreve_arquivos()
 
 
 if __name__ == "__main__":

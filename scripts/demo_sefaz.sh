@@ -28,12 +28,14 @@ demo_sefaz_start() {
     ) || { echo "The demo certificate could not be made (openssl); the NF-e send will not be set up." >&2; return 0; }
   fi
   rm -f "$dir/servidores.ini"
-  # The suppliers' NF-e the demo company receives were authorised by their own states
-  # before the demo started: the stand-in answers their consultation and takes the
-  # company's confirmation of them under these protocols.
-  printf '%s\n' "# The NF-e issued to the demo company by its suppliers: access key and protocol." \
+  # The suppliers' NF-e and the carriers' CT-e the demo company receives were authorised by
+  # their own states before the demo started: the stand-in answers their consultation and
+  # takes the company's confirmation of them under these protocols.
+  printf '%s\n' "# The NF-e issued to the demo company by its suppliers, and the CT-e of their carriers:" \
+    "# access key and protocol." \
     "35261233444555000181550010000045211123456786 135260000012345" \
-    "43261277338899000181550010000073011730173010 143260000073011" > "$dir/autorizadas.txt"
+    "43261277338899000181550010000073011730173010 143260000073011" \
+    "43261288776655000105570010000007811000007810 143260000007811" > "$dir/autorizadas.txt"
   "$BUILD_DIR/platform/edoc/sefaz/norva_sefaz" --cert "$dir/servidor.crt" --key "$dir/servidor.key" \
     --client "$dir/a1.crt" --servers "$dir/servidores.ini" --authorised "$dir/autorizadas.txt" > "$dir/sefaz.log" 2>&1 &
   SEFAZ_PID=$!

@@ -175,7 +175,9 @@ QString TSefazHomologacao::Base() const { return QStringLiteral("https://127.0.0
 QString TSefazHomologacao::TextoServidores(const QString& arquivoCA) const
 {
     QString texto = QStringLiteral("[Transporte]\nArquivoCA=%1\nTempoConexao=3000\nTempoResposta=15000\nTentativas=2\n").arg(arquivoCA);
-    for (const char* autorizador : {"SP", "SVCAN", "SVCRS", "AN"}) {
+    // RS authorises the NF-e and CT-e of the demo's southern supplier and carrier, which the
+    // company consults before it enters them.
+    for (const char* autorizador : {"SP", "RS", "SVCAN", "SVCRS", "AN"}) {
         texto += QStringLiteral("[%1]\n").arg(QString::fromLatin1(autorizador));
         for (TServicoNFe s : {TServicoNFe::snAutorizacao, TServicoNFe::snRetAutorizacao, TServicoNFe::snConsultaProtocolo,
                               TServicoNFe::snStatusServico, TServicoNFe::snRecepcaoEvento, TServicoNFe::snInutilizacao,
@@ -427,7 +429,13 @@ int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo,
     return 200;
 }
 
-void TSefazHomologacao::ConheceNFe(const QString& chave, const QString& protocolo) { protocolos_.emplace(chave, protocolo); }
+void TSefazHomologacao::ConheceNFe(const QString& chave, const QString& protocolo)
+{
+    // The key's model (positions 21-22) says which service knows it: a carrier's CT-e (57)
+    // is consulted on the CT-e services, whose events the recipient registers there too.
+    if (chave.mid(20, 2) == QLatin1String("57")) transportes_.emplace(chave, TTransporteAutorizado{protocolo, QString(), QString(), QString(), QString()});
+    else protocolos_.emplace(chave, protocolo);
+}
 
 int TSefazHomologacao::ConheceNFeDoArquivo(const QString& arquivo)
 {

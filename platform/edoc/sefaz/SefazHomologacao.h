@@ -84,7 +84,8 @@ public:
 
     // An NF-e another party had authorised before the stand-in started (a supplier's
     // document the company receives): consulted as authorised under its protocol, and its
-    // recipient's events registered. A key already known keeps its protocol.
+    // recipient's events registered. A CT-e key (model 57: a carrier's CT-e the company
+    // receives) is known so to the CT-e services. A key already known keeps its protocol.
     void ConheceNFe(const QString& chave, const QString& protocolo);
     // The file of such NF-e: one "key protocol" pair a line ('#' starts a comment). Returns
     // how many were taken; a line that is no 44-digit key and 15-digit protocol is skipped

@@ -199,7 +199,8 @@ QString TSefazHomologacao::DistribuicaoCTe(const QString& mensagem)
     return resposta(docs, "138", QStringLiteral("Documento localizado"), maximo);
 }
 
-// The lines of one section; SP's also brings the SVRS section (MDF-e) and the QR codes.
+// The lines of one section; SP's also brings the SVRS section (MDF-e) and the QR codes, and RS
+// takes SP's CT-e services.
 QString TSefazHomologacao::ServidoresTransporte(const QString& autorizador) const
 {
     auto linhas = [&](const QString& secao) {
@@ -208,7 +209,8 @@ QString TSefazHomologacao::ServidoresTransporte(const QString& autorizador) cons
             if (secao == QLatin1String(s.autorizador)) texto += QStringLiteral("%1=%2/%3/ws/%1.asmx\n").arg(QString::fromLatin1(s.nome), Base(), secao);
         return texto;
     };
-    QString texto = linhas(autorizador);
+    // RS's CT-e services are the same stand-in's as SP's.
+    QString texto = linhas(autorizador == QLatin1String("RS") ? QStringLiteral("SP") : autorizador);
     if (autorizador == QLatin1String("SP"))
         texto += QStringLiteral("[SVRS]\n") + linhas(QStringLiteral("SVRS")) + QStringLiteral("[SVCRS]\n") + linhas(QStringLiteral("SVCRS")) +
                  QStringLiteral("[SVCSP]\n") + linhas(QStringLiteral("SVCSP")) +

@@ -5,8 +5,8 @@
 //   norva_sefaz --cert servidor.crt --key servidor.key --client cliente.crt
 //               --servers servidores.ini [--port N] [--authorised autorizadas.txt]
 //
-// --authorised names the NF-e other parties had authorised (the suppliers' documents the
-// demo company receives): one "key protocol" pair a line.
+// --authorised names the NF-e and CT-e other parties had authorised (the suppliers' and the
+// carriers' documents the demo company receives): one "key protocol" pair a line.
 #include "platform/edoc/sefaz/ProgramaHttpsLocal.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     TProgramaLocal programa(argc, argv, "norva_sefaz");
     const QCommandLineOption client(QStringLiteral("client"), QStringLiteral("Client certificate required (PEM)."), QStringLiteral("file"));
     const QCommandLineOption servers(QStringLiteral("servers"), QStringLiteral("Servers file to write."), QStringLiteral("file"));
-    const QCommandLineOption autorizadas(QStringLiteral("authorised"), QStringLiteral("NF-e authorised elsewhere: key and protocol a line."),
+    const QCommandLineOption autorizadas(QStringLiteral("authorised"), QStringLiteral("NF-e and CT-e authorised elsewhere: key and protocol a line."),
                                          QStringLiteral("file"));
     if (!programa.Le({client, servers}, "--cert, --key, --client and --servers", {autorizadas})) return 2;
     TSefazHomologacao sefaz(programa.Certificado(), programa.Chave(), programa.Valor(client));

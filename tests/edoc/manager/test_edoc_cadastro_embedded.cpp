@@ -86,6 +86,9 @@ private:
 
 TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
 {
+    // The cities of the company's state and of its clients' are this test's: the purchase
+    // road's southern city is not.
+    Executa(QStringLiteral("DELETE FROM NORVA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = 4305108"));
     ServicoCepEmbedded servico;
     TF_CEP f(Application);
     EXPECT_EQ(f.Caption(), "Pesquisa CEP");

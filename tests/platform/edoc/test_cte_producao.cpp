@@ -512,3 +512,23 @@ TEST_F(CTeProducaoTeste, TheCTeAndTheMDFeGoByMailWithTheirFilesAndNothingGoesWit
     EXPECT_TRUE(falha.contains(QStringLiteral("Falha ao enviar o e-mail do MDF-e por 127.0.0.1"))) << falha.toStdString();
     EXPECT_FALSE(falha.contains(QStringLiteral("senha-errada-4321")));
 }
+
+// A carrier's CT-e the company receives, authorised by the carrier's state before the stand-in
+// started (the demo's list of such documents): unknown, then consulted as authorised under its
+// protocol once listed, and its key never mistaken for an NF-e's.
+TEST_F(CTeProducaoTeste, ACarriersCteAuthorisedElsewhereIsConsultedUnderItsProtocol)
+{
+    const QString chave = QStringLiteral("43261288776655000105570010000007811000007810");
+    EXPECT_TRUE(cte_.ConsultarCT(chave).contains(QStringLiteral("<cStat>217</cStat>")));
+    QTemporaryDir pasta;
+    QFile lista(pasta.filePath(QStringLiteral("autorizadas.txt")));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+    lista.write("# key protocol\n" + chave.toLatin1() + " 143260000007811\n");
+    lista.close();
+    EXPECT_EQ(sefaz_->ConheceNFeDoArquivo(lista.fileName()), 1);
+    const QString consulta = cte_.ConsultarCT(chave);
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<cStat>100</cStat>"))) << consulta.toStdString();
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<nProt>143260000007811</nProt>"))) << consulta.toStdString();
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<chCTe>") + chave + QStringLiteral("</chCTe>"))) << consulta.toStdString();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}

@@ -698,3 +698,164 @@ TEST_F(NotaEntradaRoad, TheBrowserNamesAFreightInvoicesCitiesByTheIdsTheImportWr
     EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("CID_ORIG_DESC")).AsString(), QStringLiteral("SERTAOZINHO"));
     tela.reset();
 }
+
+// The demo's carrier's CT-e 781 of NF-e 7301 (TRANSPORTES SERRA GAUCHA, from Caxias do Sul, RS,
+// to Ribeirão Preto, SP), imported after its NF-e from the browser's XML tab on the freight
+// category 73 by the demo's own rules: the user maps the freight to the freight service, and
+// the saved freight invoice carries its cities, its CFOP and ICMS by the category's rules for
+// the carrier's state, its title and its link to the NF-e it carried; the browser lists both
+// with their cities, and the detail and item windows open on them. Every stored value is the
+// document's or the rules'.
+TEST_F(NotaEntradaRoad, TheDemosCarrierCteIsImportedAfterItsNfeLinkedToItWithItsCities)
+{
+    const QString nfe = QStringLiteral("43261277338899000181550010000073011730173010");
+    const QString cte = QStringLiteral("43261288776655000105570010000007811000007810");
+    ScopedEdocFake sefaz;
+    AutorizaEConfirma(sefaz, nfe, QStringLiteral("143260000073011"), QStringLiteral("143260000099999"), QStringLiteral("2026-12-17T12:00:00-03:00"));
+    RespondeConsulta(sefaz, QStringLiteral("ConsultarCT"), TDocumentoSefaz::dsCTe, cte, QStringLiteral("100"), QStringLiteral("Autorizado o uso do CT-e"),
+                     QStringLiteral("143260000007811"));
+    DialogScript dialogs;
+    ModalScript modal;
+    // The import opens the invoice it wrote in the detail window, shown; the user leaves it.
+    const auto deixaDetalhe = [](TForm& t) {
+        Application->ProcessMessages();
+        static_cast<TF_Nota_Entrada_Detalhe_Novo&>(t).B_Sair->Click();
+        return mrCancel;
+    };
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    TF_Nota_Entrada_Novo& f = MostraNavegador(*tela);
+    f.cxDataInicial->Date(TDateTime(hoje.value - 20));
+    // The document ticked on the XML tab, as the user ticks it.
+    const auto marca = [&](const QString& chave) {
+        MostraAba(f, f.tsImportacaoXML);
+        TcxGridDBBandedTableView* v = f.view_ImportacaoXml;
+        const int col = v->GetColumnByFieldName(QStringLiteral("CHAVE"))->Index();
+        for (int r = 0; r < v->ViewData.RowCount(); ++r)
+            if (v->ViewData.Rows(r)->Values(col).ToString() == chave) {
+                v->ToggleCheck(r, v->GetColumnByFieldName(QStringLiteral("check")));
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(marca(nfe)) << "the demo's destined NF-e is listed";
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        i.edt_Data->Date(hoje);
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("71"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        const std::pair<const char*, double> mapa[] = {{"MG-100", 9141}, {"MG-200", 9142}};
+        for (const auto& [de, para] : mapa) {
+            EXPECT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QString::fromLatin1(de)), {})) << de;
+            i.RxMemoryData.Edit();
+            i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsFloat(para);
+            i.RxMemoryData.Post();
+        }
+        dialogs.Expect(QStringLiteral("Documento 7301 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), deixaDetalhe);
+    f.b_importa_nota->Click();
+    const QString notaNfe = Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(nfe)).value(0);
+    ASSERT_FALSE(notaNfe.isEmpty());
+
+    // The CT-e, on the list searched again: its carrier found by its CNPJ, the freight line
+    // mapped by the user to the demo's freight service.
+    f.btnLocalizaClick(f.btnLocaliza);
+    ASSERT_TRUE(marca(cte)) << "the demo's destined CT-e is listed";
+    bool importado = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm& t) -> TModalResult {
+        auto& i = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(t);
+        EXPECT_EQ(i.nChaveAcesso, cte);
+        EXPECT_EQ(i.nEspecie, QStringLiteral("CTE"));
+        EXPECT_EQ(i.codigo_fornecedor, 585);
+        i.edt_Data->Date(hoje);
+        i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+        i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+        EXPECT_EQ(i.RxMemoryData.RecordCount(), 1) << "the CT-e's one component";
+        i.RxMemoryData.First();
+        if (i.RxMemoryData.State() == dsBrowse) i.RxMemoryData.Edit();
+        i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsFloat(9251);
+        i.RxMemoryData.Post();
+        EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("nota_entrada_road_cte_781.png")));
+        dialogs.Expect(QStringLiteral("Documento 781 - Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        importado = true;
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), deixaDetalhe);
+    f.b_importa_nota->Click();
+    ASSERT_TRUE(importado);
+    const QString notaCte = Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(cte)).value(0);
+    ASSERT_FALSE(notaCte.isEmpty());
+    // The header as the CT-e gives it: number, series, species, the carrier by its CNPJ, the
+    // emission, the service's total, the route by the cities' ids (Caxias do Sul 5, Ribeirão
+    // Preto 2), the category, saved and closed.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT NOTA_ENTRADA || '|' || SERIE || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || "
+                                   "TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') || '|' || VALOR_TOTAL || '|' || ORIGEM_FRETE || '|' || DESTINO_FRETE || '|' || "
+                                   "SEQUENCIAL_CATEGORIA_ENTRADA || '|' || SITUACAO || '|' || IMPORTADA || '|' || CODIGO_EMPRESA "
+                                   "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                        .arg(notaCte)),
+              "781|1|CTe|585|17/12/2026|240|5|2|73|F|1|1");
+    // The freight service, one unit of the service's value, its CFOP and ICMS by the freight
+    // category's rule for RS to SP (2352, 000 at 12% of the whole value), IPI and PIS/COFINS by
+    // the carrier's own rules.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT CODIGO_MATERIAL || '|' || QUANTIDADE || '|' || VALOR_MERCADORIA || '|' || CODIGO_NATUREZA_OPERACAO || '|' || "
+                                   "CODIGO_SITUACAO_TRIBUTARIA || '|' || BASE_CALCULO_ICMS || '|' || ICMS || '|' || "
+                                   "SITUACAO_TRIBUTARIA_IPI || '|' || SITUACAO_TRIBUTARIA_PIS || '|' || ID_PARAMETRO_IMP_ENT_ICMS || '|' || "
+                                   "ID_PARAMETRO_IMP_ENT_IPI || '|' || ID_PARAMETRO_IMP_ENT_PISCOFINS FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                        .arg(notaCte)),
+              "9251|1|240|2352|000|240|12|49|50|9004|9103|9203");
+    // Under automatic entry taxes the document's ICMS value is not copied into the line: the
+    // rule's rate over the base gives it at the close.
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NVL(VALOR_ICMS_NFE, 0) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(notaCte)).value(0).toDouble(), 0.0);
+    // Its one instalment, payable to the carrier.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') || '|' || CODIGO_FORNECEDOR "
+                                   "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                        .arg(notaCte)),
+              "781-1|240|16/01/2027|585");
+    // Linked to the NF-e it carried by the key in its documents, the key of the purchase invoice
+    // just imported (a supplier's NF-e is no electronic document of the company's own, so the
+    // link is of kind "I", by key).
+    EXPECT_EQ(Junta(QStringLiteral("SELECT D.TIPO || '|' || D.MODELO || '|' || N.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D "
+                                   "JOIN NORVA_MAT.NOTA_ENTRADA N ON N.CHAVE_ACESSO_NFE = D.CHAVE_ACESSO WHERE D.SEQUENCIAL_NOTA_ENTRADA = %1")
+                        .arg(notaCte)),
+              QStringLiteral("I|NFE|%1").arg(notaNfe).toStdString());
+    // The category learned the freight: the next CT-e of it is mapped alone.
+    EXPECT_EQ(Junta(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE || '>' || CODIGO_MATERIAL FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE "
+                                   "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73")),
+              "FRETE>9251");
+
+    // The browser lists both, the CT-e with its cities' names; the detail window opens on each,
+    // and the item window on its first line.
+    const auto abre = [&](const QString& chave, const QString& nota, int itens, const QString& material) {
+        ProcuraPelaChave(f, chave);
+        ASSERT_EQ(f.Q_Nota_Entrada.RecordCount(), 1) << chave.toStdString();
+        bool aberta = false;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& t) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(t);
+            EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), itens);
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& janela) {
+                auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(janela);
+                EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(), nota);
+                EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), material);
+                aberta = true;
+                j.B_Sair->Click();
+                return mrCancel;
+            });
+            d.b_modifica_item->Click();
+            d.B_Sair->Click();
+            return mrCancel;
+        });
+        dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+        f.B_AlteraClick(f.B_Altera);
+        EXPECT_TRUE(aberta) << chave.toStdString();
+    };
+    abre(cte, notaCte, 1, QStringLiteral("9251"));
+    ProcuraPelaChave(f, cte);
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("MUNICIPIO_ORIGEM_FRETE")).AsString(), QStringLiteral("CAXIAS DO SUL"));
+    EXPECT_EQ(f.Q_Nota_Entrada.FieldByName(QStringLiteral("MUNICIPIO_DESTINO_FRETE")).AsString(), QStringLiteral("RIBEIRAO PRETO"));
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("nota_entrada_road_cte_listado.png")));
+    abre(nfe, notaNfe, 2, QStringLiteral("9141"));
+    tela.reset();
+}

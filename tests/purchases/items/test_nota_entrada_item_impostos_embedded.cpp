@@ -684,6 +684,8 @@ TEST_F(ImpostosItemJanela, TheCfopExitOfAnItemOnlyShownPutsItInEditAndTheDifalTa
 
 TEST_F(ImpostosItemJanela, ANewCfopReplacesTheCreditDefaultsAndTheDifalTabFollowsIt)
 {
+    // The goods' CFOPs are this test's: the freight purchases' 2352 of the demo is not.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 2352"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "SP", "SP");
         // The lowest base and type the CFOP allows, with their descriptions.

@@ -233,3 +233,26 @@ TEST(DocumentosDoDemo, EachDocumentFromOutsideIsSignedByItsIssuerUnderTheDemosAu
     // The suppliers' NF-e 4521 and 7301, the carrier's CT-e 77 destined and on the platform.
     EXPECT_GE(chaves.size(), 4) << chaves.join(QLatin1Char(' ')).toStdString();
 }
+
+// The carriers' CT-e the demo company receives are also files a user imports by "Importa XML":
+// each the very text stored as destined, so it passes the same check.
+TEST(DocumentosDoDemo, EachDestinedCteIsAlsoAFileAsStored)
+{
+    QFile f(SourcePath(QStringLiteral("platform/embedded/standin/data/NORVA_FIS.MDE_XMLNFE.tsv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList cabecalho = linhas.value(0).split(QLatin1Char('\t'));
+    const int chave = cabecalho.indexOf(QLatin1String("CHAVE")), tipo = cabecalho.indexOf(QLatin1String("TIPO_CONSULTA")),
+              xml = cabecalho.indexOf(QLatin1String("ARQUIVO_XML"));
+    int arquivos = 0;
+    for (const QString& linha : linhas.mid(1)) {
+        const QStringList c = linha.split(QLatin1Char('\t'));
+        if (c.value(tipo) != QLatin1String("CTE")) continue;
+        QFile a(SourcePath(QStringLiteral("platform/embedded/standin/documentos/CTe%1.xml").arg(c.value(chave))));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << a.fileName().toStdString();
+        EXPECT_EQ(QString::fromUtf8(a.readAll()), c.value(xml)) << c.value(chave).toStdString();
+        ++arquivos;
+    }
+    // CT-e 77 of the shipper platform and CT-e 781 of NF-e 7301.
+    EXPECT_EQ(arquivos, 2);
+}
