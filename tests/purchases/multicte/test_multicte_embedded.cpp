@@ -1700,3 +1700,42 @@ TEST_F(MultiCTeEmbutido, OnlyTheCTeItsCarrierSignedBecomesAPurchaseInvoice)
         EXPECT_EQ(Contagem(demo, QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")), titulos);
     }
 }
+
+// The demo company integrates with the shipper platform as it is delivered: on the billing
+// screen "&Multi CTe" shows, and a user who lists yesterday's authorised load list, ticks it and
+// presses it reaches the shipper-load screen on that load list, its company's invoices listed.
+TEST(MultiCTeNoDemo, TheBillingScreensMultiCteReachesTheShipperLoadScreenOnTheDemoCompany)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    auto faturamento = std::make_unique<TF_Faturamento>(Application);
+    faturamento->Show();
+    ASSERT_TRUE(faturamento->b_MultiCTe->Visible()) << "the demo company's settings turn the shipper platform on";
+    // Yesterday's load lists, authorised ones among them.
+    faturamento->ComboPeriodo->ItemIndex(1);
+    faturamento->ComboPeriodoCloseUp(faturamento->ComboPeriodo);
+    faturamento->cbAutorizados->Checked(true);
+    faturamento->b_executaClick(nullptr);
+    ASSERT_TRUE(faturamento->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
+    ASSERT_EQ(faturamento->Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("I"));
+    faturamento->Q_Romaneio.Edit();
+    faturamento->Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+    faturamento->Q_Romaneio.Post();
+    bool aberta = false;
+    modal.On(QStringLiteral("TF_MultiCTe"), [&](TForm& t) {
+        auto& tela = static_cast<TF_MultiCTe&>(t);
+        aberta = true;
+        EXPECT_EQ(tela.SequencialRomaneio(), 1000);
+        EXPECT_FALSE(tela.Q_Romaneio.IsEmpty());
+        EXPECT_EQ(tela.Q_Romaneio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
+        EXPECT_GT(tela.Q_NotasFiscais.RecordCount(), 0) << "the load list's invoices";
+        EXPECT_EQ(tela.btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("multicte_demo.png")));
+        return mrCancel;
+    });
+    faturamento->b_MultiCTe->Click();
+    EXPECT_TRUE(aberta);
+    faturamento.reset();
+}
