@@ -3,12 +3,12 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -25,6 +25,7 @@
 #include <QtWidgets/QWidget>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -499,109 +500,6 @@ private:
 
 DemoTour* gTour = nullptr;
 
-// A button pressed as a user presses it: the mouse's press and release at its middle.
-void ClickLikeAUser(QWidget* w)
-{
-    if (!w) return;
-    QAbstractButton* button = qobject_cast<QAbstractButton*>(w);
-    if (!button) button = w->findChild<QAbstractButton*>();
-    QWidget* target = button ? static_cast<QWidget*>(button) : w;
-    const QPointF meio = QRectF(target->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
-
-// The browser's "Importa XML" by key, as the README's purchase road has it: the fetch form
-// ("Dados XML") gets the key typed, "&Importa" brings the supplier's NF-e from the demo's
-// e-document manager into the import form, which is pictured and left without writing;
-// the fetch form is closed. Each press waits for the event loop, as a user's does, so the
-// windows the module opens modally come up while this watches. Returns why it failed.
-QString TourImportByKey(QWidget* browser, const QString& key, const std::function<void(QWidget*, const QString&)>& shot)
-{
-    enum class Stage { Opening, Fetching, Leaving, Done } stage = Stage::Opening;
-    QString failure;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setInterval(100);
-    QElapsedTimer clock;
-    clock.start();
-    auto stop = [&](const QString& why) {
-        if (failure.isEmpty() && !why.isEmpty()) failure = why;
-        stage = Stage::Done;
-        timer.stop();
-        loop.quit();
-    };
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* fetch = nullptr;
-        QWidget* import = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                const QString text = box->text();
-                box->close();
-                stop(QStringLiteral("a message nobody expected while importing by key: ") + text);
-                return;
-            }
-            if (w->findChild<QWidget*>(QStringLiteral("edt_CategoriaEntrada"))) import = w;
-            else if (w->findChild<QWidget*>(QStringLiteral("B_Importa")) && w->findChild<QWidget*>(QStringLiteral("edt_ChaveAcesso"))) fetch = w;
-        }
-        if (clock.elapsed() > 30000) {
-            if (import) import->close();
-            if (fetch) fetch->close();
-            stop(QStringLiteral("the import by key did not finish"));
-            return;
-        }
-        switch (stage) {
-        case Stage::Opening: {
-            if (!fetch) return;
-            QWidget* edit = fetch->findChild<QWidget*>(QStringLiteral("edt_ChaveAcesso"));
-            auto* line = qobject_cast<QLineEdit*>(edit);
-            if (!line && edit) line = edit->findChild<QLineEdit*>();
-            if (!line) {
-                fetch->close();
-                stop(QStringLiteral("the fetch form has no key to type"));
-                return;
-            }
-            line->setFocus(Qt::OtherFocusReason);
-            line->setText(key);
-            stage = Stage::Fetching;
-            QWidget* importa = fetch->findChild<QWidget*>(QStringLiteral("B_Importa"));
-            QTimer::singleShot(0, importa, [importa] { ClickLikeAUser(importa); });
-            return;
-        }
-        case Stage::Fetching:
-            if (!import) return;
-            std::fprintf(stderr, "norva_host: tour: the NF-e %s imported by its key\n", qPrintable(key));
-            {
-                // The form reads back the document's number, the key's positions 26 to 34.
-                const QString number = QString::number(key.mid(25, 9).toLongLong());
-                bool shown = false;
-                for (QLabel* l : import->findChildren<QLabel*>()) shown = shown || l->text().trimmed() == number;
-                if (!shown) failure = QStringLiteral("the import form does not show the NF-e number ") + number;
-            }
-            shot(import, QStringLiteral("importacao-chave"));
-            stage = Stage::Leaving;
-            import->close();
-            return;
-        case Stage::Leaving:
-            if (import || !fetch) return;
-            fetch->close();
-            stop(QString());
-            return;
-        case Stage::Done:
-            return;
-        }
-    });
-    timer.start();
-    QWidget* command = browser->findChild<QWidget*>(QStringLiteral("btnImportaXML"));
-    if (!command) return QStringLiteral("the browser has no \"Importa XML\"");
-    QTimer::singleShot(0, command, [command] { ClickLikeAUser(command); });
-    loop.exec();
-    return failure;
-}
-
 } // namespace
 
 void StartDemoTour(const QString& folder, double loadList)
@@ -672,99 +570,418 @@ QString TourPrintExports(const QString& folder, const TourPrintExport& print)
     return failure;
 }
 
-QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& open)
-{
-    // The pictures go on with the numbering of the billing road's.
-    // The demo's supplier NF-e the browser's XML tab lists (README, the purchase road).
-    static const QString kChave = QStringLiteral("43261277338899000181550010000073011730173010");
+namespace {
+
+// The purchase road walked on the browser's windows: the demo's supplier NF-e 7301 generated
+// from the "Importação XML" tab, its products mapped in the import form's grid, imported and
+// closed; the carrier's CT-e 781 of it imported by file ("Importa XML"), its freight mapped;
+// both then found closed on the "Notas de Entrada" tab by their keys.
+class PurchaseTour {
+public:
+    static constexpr const char* kNFe = "43261277338899000181550010000073011730173010";
+    static constexpr const char* kCTe = "43261288776655000105570010000007811000007810";
+    static constexpr const char* kNFeByKey = "35261233444555000181550010000045211123456786";
+
+    PurchaseTour(QString folder, int shots, QString cteFile) : folder_(std::move(folder)), shots_(shots), cteFile_(std::move(cteFile)) {}
+
     QString failure;
-    int step = 0, shots = static_cast<int>(DemoTourPictures().size());
-    QElapsedTimer clock;
-    clock.start();
-    auto fail = [&](const QString& why) {
-        if (failure.isEmpty()) failure = why;
-        std::fprintf(stderr, "norva_host: tour: %s\n", qPrintable(why));
-    };
-    auto shot = [&](QWidget* w, const QString& name) {
-        QApplication::processEvents();
-        const QString file = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(name));
-        if (!w->window()->grab().save(file)) fail(QStringLiteral("could not save ") + file);
-    };
-    QTimer timer;
-    timer.setInterval(100);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* browser = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                fail(QStringLiteral("a message nobody expected: ") + box->text());
-                box->close();
-                return;
-            }
-            if (w->findChild<QWidget*>(QStringLiteral("b_importa_nota"))) browser = w;
+    bool reached = false;
+
+    void Tick()
+    {
+        if (done_) return;
+        if (clock_.elapsed() > 60000) {
+            QStringList open;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) open << (w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle());
+            Fail(QStringLiteral("purchase step %1 did not finish (open: %2; modal: %3)")
+                     .arg(step_ + 1)
+                     .arg(open.join(QStringLiteral(", ")), QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QString()));
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != browser_) m->close();
+            End();
+            return;
         }
-        if (!browser) {
-            if (clock.elapsed() > 60000) {
-                fail(QStringLiteral("the purchase-invoice browser did not show"));
-                timer.stop();
+        if (!browser_) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->findChild<QWidget*>(QStringLiteral("b_importa_nota"))) browser_ = w;
+            if (!browser_) return;
+            reached = true;
+            std::fprintf(stderr, "norva_host: tour: purchases\n");
+        }
+        // A window answered and gone is answered anew when it shows again.
+        std::erase_if(answered_, [](const QPointer<QWidget>& h) { return !h || !h->isVisible(); });
+        // The browser is itself shown modally: any other modal window is a question of a step.
+        QWidget* m = QApplication::activeModalWidget();
+        if (m && m != browser_) {
+            if (!Answered(m)) {
+                answered_.push_back(m);
+                QTimer::singleShot(0, m, [this, m] { Answer(m); });
             }
             return;
         }
-        timer.stop();
-        std::fprintf(stderr, "norva_host: tour: purchases\n");
-        shot(browser, QStringLiteral("notas-entrada"));
-        // The "Importação XML" tab, its emission period from three weeks ago, searched.
-        bool tab = false;
-        for (QTabWidget* t : browser->findChildren<QTabWidget*>())
-            for (int i = 0; i < t->count(); ++i)
-                if (t->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Importação XML")) {
-                    t->setCurrentIndex(i);
-                    tab = true;
-                }
-        if (!tab) fail(QStringLiteral("the browser has no \"Importação XML\" tab"));
-        QApplication::processEvents();
-        if (auto* inicio = browser->findChild<QWidget*>(QStringLiteral("cxDataInicial"))) {
-            auto* e = qobject_cast<QLineEdit*>(inicio);
-            if (!e) e = inicio->findChild<QLineEdit*>();
-            if (e) {
-                e->setFocus(Qt::OtherFocusReason);
-                e->setText(QDate::currentDate().addDays(-21).toString(QStringLiteral("dd/MM/yyyy")));
-                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-                QApplication::sendEvent(e, &out);
+        if (busy_) return;
+        busy_ = true;
+        QTimer::singleShot(0, browser_, [this] {
+            std::fprintf(stderr, "norva_host: tour: purchase step %d\n", step_ + 1);
+            const bool ok = steps_[static_cast<size_t>(step_)]();
+            busy_ = false;
+            if (ok) {
+                ++step_;
+                clock_.restart();
+                if (step_ >= static_cast<int>(steps_.size())) End();
             }
+        });
+    }
+    void Start() { clock_.start(); }
+    bool Done() const { return done_; }
+
+private:
+    bool Answered(QWidget* w) const
+    {
+        for (const QPointer<QWidget>& h : answered_)
+            if (h == w) return true;
+        return false;
+    }
+    void Fail(const QString& why)
+    {
+        if (failure.isEmpty()) failure = why;
+        std::fprintf(stderr, "norva_host: tour: %s\n", qPrintable(why));
+    }
+    void End()
+    {
+        done_ = true;
+        if (browser_) browser_->close();
+    }
+    void Shot(QWidget* w, const QString& name)
+    {
+        QApplication::processEvents();
+        const QString file = QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++shots_, 2, 10, QLatin1Char('0')).arg(name));
+        if (!w->window()->grab().save(file)) Fail(QStringLiteral("could not save ") + file);
+    }
+    static QWidget* Named(QWidget* root, const QString& name)
+    {
+        if (!root) return nullptr;
+        if (root->objectName() == name) return root;
+        return root->findChild<QWidget*>(name);
+    }
+    template <class T> static T* As(QWidget* w)
+    {
+        if (!w) return nullptr;
+        if (auto* t = qobject_cast<T*>(w)) return t;
+        return w->findChild<T*>();
+    }
+    static void Mouse(QWidget* target, const QPoint& at)
+    {
+        const QPointF p(at);
+        QMouseEvent press(QEvent::MouseButtonPress, p, target->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, target->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+    bool Click(QWidget* root, const QString& name)
+    {
+        QWidget* b = Named(root, name);
+        if (auto* inner = As<QAbstractButton>(b)) b = inner;
+        if (!b || !b->isEnabled() || !b->isVisible()) {
+            Fail(QStringLiteral("\"%1\" is not there to click").arg(name));
+            return false;
         }
-        if (QWidget* b = browser->findChild<QWidget*>(QStringLiteral("btnLocaliza"))) {
-            QAbstractButton* button = qobject_cast<QAbstractButton*>(b);
-            if (!button) button = b->findChild<QAbstractButton*>();
-            const QPointF meio = QRectF((button ? static_cast<QWidget*>(button) : b)->rect()).center();
-            QWidget* target = button ? static_cast<QWidget*>(button) : b;
-            QMouseEvent press(QEvent::MouseButtonPress, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, meio, target->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &release);
+        Mouse(b, b->rect().center());
+        return true;
+    }
+    // A value typed into an edit and the edit left, as a user tabbing out of it.
+    bool Type(QWidget* root, const QString& name, const QString& text)
+    {
+        auto* e = As<QLineEdit>(Named(root, name));
+        if (!e) {
+            Fail(QStringLiteral("no edit %1 to type into").arg(name));
+            return false;
+        }
+        e->setFocus(Qt::OtherFocusReason);
+        e->setText(text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+        QApplication::processEvents();
+        return true;
+    }
+    static void Keys(QWidget* target, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &down);
         }
         QApplication::processEvents();
-        bool listed = false;
-        for (QTreeView* tree : browser->findChildren<QTreeView*>()) {
+    }
+    void ShowTab(QWidget* root, const QString& caption)
+    {
+        for (QTabWidget* t : root->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->tabText(i).remove(QLatin1Char('&')) == caption) {
+                    t->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    return;
+                }
+        Fail(QStringLiteral("no \"%1\" tab").arg(caption));
+    }
+    // The visible grid of a window whose header holds these captions.
+    static QTreeView* Grid(QWidget* root, const QString& caption)
+    {
+        for (QTreeView* tree : root->findChildren<QTreeView*>()) {
             QAbstractItemModel* m = tree->model();
             if (!m || !tree->isVisible()) continue;
-            for (int r = 0; r < m->rowCount() && !listed; ++r)
-                for (int c = 0; c < m->columnCount() && !listed; ++c)
-                    listed = m->index(r, c).data().toString().trimmed() == kChave;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == caption) return tree;
         }
-        if (!listed) fail(QStringLiteral("the XML tab does not list the demo's NF-e ") + kChave);
-        shot(browser, QStringLiteral("importacao-xml"));
-        // The other demo NF-e, of the packaging supplier, comes in by its key.
-        const QString byKey = TourImportByKey(browser, QStringLiteral("35261233444555000181550010000045211123456786"), shot);
-        if (!byKey.isEmpty()) fail(byKey);
-        step = 1;
-        browser->close();
-    });
+        return nullptr;
+    }
+    static int Column(QTreeView* tree, const QString& caption, int occurrence = 0)
+    {
+        QAbstractItemModel* m = tree->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == caption && occurrence-- == 0) return c;
+        return -1;
+    }
+    static int Row(QTreeView* tree, const QString& text)
+    {
+        QAbstractItemModel* m = tree->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->index(r, c).data().toString().trimmed() == text) return r;
+        return -1;
+    }
+    static bool Lists(QWidget* root, const QString& text)
+    {
+        for (QTreeView* tree : root->findChildren<QTreeView*>())
+            if (tree->model() && tree->isVisible() && Row(tree, text) >= 0) return true;
+        return false;
+    }
+    // A click on a cell of the grid, as the mouse does it.
+    static void ClickCell(QTreeView* tree, int row, int column)
+    {
+        const QModelIndex i = tree->model()->index(row, column);
+        tree->scrollTo(i);
+        QApplication::processEvents();
+        Mouse(tree->viewport(), tree->visualRect(i).center());
+        QApplication::processEvents();
+    }
+    // The key search of the "Notas de Entrada" tab: field "Chave de Acesso", operator "=".
+    void SearchKey(const QString& key)
+    {
+        ShowTab(browser_, QStringLiteral("Notas de Entrada"));
+        if (auto* campo = As<QComboBox>(Named(browser_, QStringLiteral("ComboCampo")))) campo->setCurrentIndex(campo->findText(QStringLiteral("Chave de Acesso")));
+        if (auto* operador = As<QComboBox>(Named(browser_, QStringLiteral("ComboOperador")))) operador->setCurrentIndex(operador->findText(QStringLiteral("=")));
+        Type(browser_, QStringLiteral("Word_Search"), key);
+        Click(browser_, QStringLiteral("btnLocaliza"));
+        QApplication::processEvents();
+    }
+
+    void Answer(QWidget* w)
+    {
+        if (!qobject_cast<QMessageBox*>(w)) std::fprintf(stderr, "norva_host: tour: window \"%s\"\n", qPrintable(w->windowTitle()));
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            std::fprintf(stderr, "norva_host: tour: %s\n", qPrintable(box->text()));
+            if (!expected_.contains(box->text())) Fail(QStringLiteral("a message nobody expected: ") + box->text());
+            QAbstractButton* choice = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (!choice && (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole)) choice = b;
+            if (choice) choice->click();
+            else box->close();
+            return;
+        }
+        if (Named(w, QStringLiteral("edt_CategoriaEntrada")) && Named(w, QStringLiteral("B_Grava"))) {
+            ImportForm(w);
+            return;
+        }
+        if (Named(w, QStringLiteral("edt_ChaveAcesso")) && Named(w, QStringLiteral("B_Importa"))) {
+            FetchForm(w);
+            return;
+        }
+        if (Named(w, QStringLiteral("b_conferir_nota"))) {
+            // The import opens the invoice it wrote: pictured, then left.
+            Shot(w, document_ + QStringLiteral("-detalhe"));
+            // Left by its window's close box.
+            w->close();
+            return;
+        }
+        QStringList texts;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (!l->text().trimmed().isEmpty()) texts << l->text().trimmed();
+        for (QTextEdit* e : w->findChildren<QTextEdit*>())
+            if (!e->toPlainText().trimmed().isEmpty()) texts << e->toPlainText().trimmed();
+        for (QPlainTextEdit* e : w->findChildren<QPlainTextEdit*>())
+            if (!e->toPlainText().trimmed().isEmpty()) texts << e->toPlainText().trimmed();
+        Fail(QStringLiteral("a window nobody expected: ") + w->windowTitle() + (texts.isEmpty() ? QString() : QStringLiteral(": ") + texts.join(QStringLiteral(" | "))));
+        w->close();
+    }
+    // The import form: today's entry date, the category, each supplier's product given its
+    // material in the grid's "Material" code cell, pictured, saved.
+    void ImportForm(QWidget* w)
+    {
+        if (!byKey_.isEmpty()) {
+            // The NF-e fetched by its key: the form reads back its number (the key's positions
+            // 26 to 34); pictured and left without writing.
+            const QString number = QString::number(byKey_.mid(25, 9).toLongLong());
+            bool shown = false;
+            for (QLabel* l : w->findChildren<QLabel*>()) shown = shown || l->text().trimmed() == number;
+            if (!shown) Fail(QStringLiteral("the import form does not show the NF-e number ") + number);
+            Shot(w, QStringLiteral("importacao-chave"));
+            w->close();
+            return;
+        }
+        Type(w, QStringLiteral("edt_Data"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        Type(w, QStringLiteral("edt_CategoriaEntrada"), category_);
+        QTreeView* grid = Grid(w, QStringLiteral("Valor Líquido"));
+        const int de = grid ? Column(grid, QStringLiteral("Código"), 0) : -1, para = grid ? Column(grid, QStringLiteral("Código"), 1) : -1;
+        if (!grid || de < 0 || para < 0) Fail(QStringLiteral("the import form's item grid is not there"));
+        else
+            for (const auto& [product, material] : mapping_) {
+                int row = product.isEmpty() ? 0 : -1;
+                for (int r = 0; row < 0 && r < grid->model()->rowCount(); ++r)
+                    if (grid->model()->index(r, de).data().toString().trimmed() == product) row = r;
+                if (row < 0 || row >= grid->model()->rowCount()) {
+                    Fail(QStringLiteral("the import form does not list the product \"%1\"").arg(product));
+                    continue;
+                }
+                // The material typed into its cell, posted by a click on the row's own code.
+                ClickCell(grid, row, para);
+                Keys(grid, material);
+                ClickCell(grid, row, de);
+            }
+        Shot(w, document_ + QStringLiteral("-importacao"));
+        Click(w, QStringLiteral("B_Grava"));
+        // Saved (or refused, which the messages tell): the form is left by its close box.
+        QApplication::processEvents();
+        if (w->isVisible()) w->close();
+    }
+    // The fetch form of "Importa XML": the carrier's CT-e file, imported.
+    void FetchForm(QWidget* w)
+    {
+        if (!byKey_.isEmpty()) {
+            // An NF-e by its key (the form's own kind): the manager stand-in hands its XML.
+            Type(w, QStringLiteral("edt_ChaveAcesso"), byKey_);
+            if (Click(w, QStringLiteral("B_Importa"))) QApplication::processEvents();
+            if (w->isVisible()) w->close();
+            return;
+        }
+        // The kind "CTe", read from a file ("Arquivo"), as the user picks them.
+        for (const auto& [group, item] : {std::pair{"RGPTIPO", "CTe"}, std::pair{"RGTipoImportacao", "Arquivo"}}) {
+            QAbstractButton* choice = nullptr;
+            if (QWidget* g = Named(w, QString::fromLatin1(group)))
+                for (QAbstractButton* b : g->findChildren<QAbstractButton*>())
+                    if (b->text().remove(QLatin1Char('&')) == QLatin1String(item)) choice = b;
+            if (!choice) Fail(QStringLiteral("the fetch form has no \"%1\"").arg(QLatin1String(item)));
+            else if (!choice->isChecked()) Mouse(choice, choice->rect().center());
+        }
+        QApplication::processEvents();
+        Type(w, QStringLiteral("edt_ChaveAcesso"), cteFile_);
+        Shot(w, QStringLiteral("importa-xml-arquivo"));
+        if (!Click(w, QStringLiteral("B_Importa"))) {
+            w->close();
+            return;
+        }
+        // Back from the import, the form is left.
+        if (w->isVisible()) w->close();
+    }
+
+    const std::vector<std::function<bool()>> steps_ = {
+        // The browser's list, then its "Importação XML" tab from three weeks ago: the demo's
+        // supplier NF-e and its carrier's CT-e listed.
+        [this] {
+            Shot(browser_, QStringLiteral("notas-entrada"));
+            ShowTab(browser_, QStringLiteral("Importação XML"));
+            Type(browser_, QStringLiteral("cxDataInicial"), QDate::currentDate().addDays(-21).toString(QStringLiteral("dd/MM/yyyy")));
+            Click(browser_, QStringLiteral("btnLocaliza"));
+            QApplication::processEvents();
+            for (const char* key : {kNFe, kCTe})
+                if (!Lists(browser_, QString::fromLatin1(key))) Fail(QStringLiteral("the XML tab does not list the demo's document ") + QString::fromLatin1(key));
+            Shot(browser_, QStringLiteral("importacao-xml"));
+            return true;
+        },
+        // The packaging supplier's NF-e 4521 by its key through "Importa XML", from the demo's
+        // e-document manager: the import form it opens is pictured and left without writing.
+        [this] {
+            byKey_ = QString::fromLatin1(kNFeByKey);
+            Click(browser_, QStringLiteral("btnImportaXML"));
+            byKey_.clear();
+            return true;
+        },
+        // NF-e 7301 ticked and "&Gerar Nota Entrada": mapped, imported, closed.
+        [this] {
+            QTreeView* grid = Grid(browser_, QStringLiteral("Chave"));
+            const int row = grid ? Row(grid, QString::fromLatin1(kNFe)) : -1, tick = grid ? Column(grid, QStringLiteral("1")) : -1;
+            if (row < 0 || tick < 0) {
+                Fail(QStringLiteral("NF-e 7301 is not on the XML tab to tick"));
+                return true;
+            }
+            ClickCell(grid, row, tick);
+            Shot(browser_, QStringLiteral("7301-marcada"));
+            document_ = QStringLiteral("7301");
+            category_ = QStringLiteral("71");
+            mapping_ = {{QStringLiteral("MG-100"), QStringLiteral("9141")}, {QStringLiteral("MG-200"), QStringLiteral("9142")}};
+            expected_ = {QStringLiteral("Documento 7301 - Dados Importados com sucesso.")};
+            Click(browser_, QStringLiteral("b_importa_nota"));
+            return true;
+        },
+        // The carrier's CT-e 781 by file through "Importa XML": its freight is the freight
+        // service 9251.
+        [this] {
+            if (cteFile_.isEmpty() || !QFile::exists(cteFile_)) {
+                Fail(QStringLiteral("the demo's CT-e file is not there: ") + cteFile_);
+                return true;
+            }
+            document_ = QStringLiteral("781");
+            category_ = QStringLiteral("73");
+            mapping_ = {{QString(), QStringLiteral("9251")}};
+            expected_ = {QStringLiteral("Documento 781 - Dados Importados com sucesso.")};
+            Click(browser_, QStringLiteral("btnImportaXML"));
+            return true;
+        },
+        // Both found by their keys on the invoice tab; the CT-e with its cities.
+        [this] {
+            expected_ = {};
+            for (const auto& [key, number, name] : {std::tuple{kCTe, "781", "781-listado"}, std::tuple{kNFe, "7301", "7301-listado"}}) {
+                SearchKey(QString::fromLatin1(key));
+                if (!Lists(browser_, QLatin1String(number)) || !Lists(browser_, QStringLiteral("FECHADA")))
+                    Fail(QStringLiteral("the invoice tab does not list %1 closed").arg(QLatin1String(number)));
+                Shot(browser_, QLatin1String(name));
+            }
+            return true;
+        },
+    };
+
+    QString folder_;
+    int shots_;
+    QString cteFile_;
+    QWidget* browser_ = nullptr;
+    int step_ = 0;
+    bool busy_ = false;
+    bool done_ = false;
+    QElapsedTimer clock_;
+    QString document_, category_, byKey_;
+    std::vector<std::pair<QString, QString>> mapping_;
+    QStringList expected_;
+    std::vector<QPointer<QWidget>> answered_;
+};
+
+} // namespace
+
+QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& open)
+{
+    // The pictures go on with the numbering of the billing road's. The carrier's CT-e file is
+    // the demo's own (run.sh names its folder).
+    const QString documentos = qEnvironmentVariable("NF_DEMO_DOCUMENTOS");
+    PurchaseTour tour(folder, static_cast<int>(DemoTourPictures().size()),
+                      documentos.isEmpty() ? QString() : QDir(documentos).filePath(QStringLiteral("CTe%1.xml").arg(QLatin1String(PurchaseTour::kCTe))));
+    QTimer timer;
+    timer.setInterval(100);
+    QObject::connect(&timer, &QTimer::timeout, [&] { tour.Tick(); });
+    tour.Start();
     timer.start();
     open();
     timer.stop();
-    if (step == 0 && failure.isEmpty()) failure = QStringLiteral("the purchase-invoice browser closed before the tour reached it");
-    return failure;
+    if (!tour.reached && tour.failure.isEmpty()) return QStringLiteral("the purchase-invoice browser did not show");
+    if (!tour.Done() && tour.failure.isEmpty()) return QStringLiteral("the purchase-invoice browser closed before the tour's end");
+    return tour.failure;
 }
 
 QStringList DemoTourPictures() { return gTour ? gTour->pictures : QStringList(); }

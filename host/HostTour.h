@@ -36,8 +36,13 @@ using TourPrintExport = std::function<void(const QString& exportName, const QLis
 QString TourPrintExports(const QString& folder, const TourPrintExport& print);
 QString DemoTourFailure();
 
-// After the billing road: the purchase-invoice browser as the host opens it (`open` shows it
-// modally), pictured on its invoice list and on its "Importação XML" tab searched from three
-// weeks ago, where the demo's supplier NF-e 7301 must be listed; then closed. Its pictures go
-// on with the billing road's numbering. The reason it failed, or empty.
+// After the billing road: the purchase road on the browser as the host opens it (`open` shows
+// it modally): its invoice list; its "Importação XML" tab searched from three weeks ago, where
+// the demo's supplier NF-e 7301 and its carrier's CT-e 781 must be listed; NF-e 7301 ticked,
+// "&Gerar Nota Entrada", its products given their materials in the import form's grid, saved
+// and closed, its detail window left; the CT-e by file through "Importa XML" (the demo's file in
+// NF_DEMO_DOCUMENTOS), its freight given the freight service, saved and closed; both found
+// closed by their keys on the "Notas de Entrada" tab. Every question is answered as a user
+// accepting it; one nobody expects stops it. Its pictures go on with the billing road's
+// numbering. The reason it failed, or empty.
 QString TourPurchaseBrowser(const QString& folder, const std::function<void()>& open);

@@ -42,6 +42,8 @@ if [ -x "$BUILD_DIR/host/norva_host" ]; then
     # The demo's documents from outside are signed under the demo's own authority, which is
     # the demo's trusted one (a real database trusts the folder its settings name).
     export NORVA_EDOC_CONFIANCA="${NORVA_EDOC_CONFIANCA:-$ROOT/platform/embedded/standin/confianca}"
+    # The carriers' CT-e the demo company receives, as files to import by "Importa XML".
+    export NF_DEMO_DOCUMENTOS="$ROOT/platform/embedded/standin/documentos"
     demo_sefaz_start
     demo_pathfind_start
     demo_webhook_start

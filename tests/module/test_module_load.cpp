@@ -357,6 +357,9 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     env.remove(QStringLiteral("NF_PRINT_PORTS"));
     env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
+    // As run.sh sets them on the demo: its trust folder and its carriers' CT-e files.
+    env.insert(QStringLiteral("NORVA_EDOC_CONFIANCA"), SourcePath(QStringLiteral("platform/embedded/standin/confianca")));
+    env.insert(QStringLiteral("NF_DEMO_DOCUMENTOS"), SourcePath(QStringLiteral("platform/embedded/standin/documentos")));
     host.setProcessEnvironment(env);
     // As the README has it: no database named, the demo in the user's data folder.
     host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
@@ -378,9 +381,12 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     QString esperados = QStringLiteral("faturamento apto-marcado faturado edoc edoc-enviado danfe danfe edoc-preview");
     if (kTourCancelsOneOfTwo) esperados += QStringLiteral(" edoc-um-marcado cancelamento edoc-cancelado");
     esperados += QStringLiteral(" autorizado monitoramento monitoramento-enviado duplicatas-faixa duplicatas boletos-faixa boletos empresa-02");
-    // Then the purchase-invoice browser: its invoice list, its XML tab and the import form
-    // of the NF-e fetched by its key from the demo's manager.
-    esperados += QStringLiteral(" notas-entrada importacao-xml importacao-chave");
+    // Then the purchase road on the browser: its invoice list and its XML tab; the packaging
+    // NF-e fetched by its key from the demo's manager, its import form; the supplier's NF-e
+    // ticked, mapped, imported and opened; the carrier's CT-e by file, mapped, imported and
+    // opened; both found by their keys.
+    esperados += QStringLiteral(" notas-entrada importacao-xml importacao-chave 7301-marcada 7301-importacao 7301-detalhe importa-xml-arquivo "
+                                "781-importacao 781-detalhe 781-listado 7301-listado");
     EXPECT_EQ(passos.join(' ').toStdString(), esperados.toStdString()) << saida;
 
     HostOptions o;
@@ -399,6 +405,17 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
         if (q.Fields[0].AsString() == QLatin1String("A") && q.Fields[1].AsString().size() == 15) ++autorizadas;
     q.Close();
     EXPECT_EQ(autorizadas, kTourCancelsOneOfTwo ? 1 : 2) << saida;
+    // The purchase road's two invoices, closed, with their payable titles.
+    TQuery compras(QStringLiteral("Check_Base"));
+    compras.SQL.Add(QStringLiteral("SELECT N.NOTA_ENTRADA || '/' || N.SITUACAO || '/' || (SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR T "
+                                   "WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) FROM NORVA_MAT.NOTA_ENTRADA N "
+                                   "WHERE N.CHAVE_ACESSO_NFE IN ('43261277338899000181550010000073011730173010', "
+                                   "'43261288776655000105570010000007811000007810') ORDER BY N.NOTA_ENTRADA"));
+    compras.Open();
+    QStringList notas;
+    for (; !compras.Eof(); compras.Next()) notas << compras.Fields[0].AsString();
+    compras.Close();
+    EXPECT_EQ(notas.join(QLatin1Char(' ')).toStdString(), "781/F/1 7301/F/2") << saida;
     // Issued and authorised at the same time of the company's zone, the machine's UTC
     // clock notwithstanding; the invoices printed for the billing ('I', the one cancelled
     // 'C').
