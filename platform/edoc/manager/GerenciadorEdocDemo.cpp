@@ -358,6 +358,8 @@ TRespostaHttpsLocal TGerenciadorEdocDemo::DocumentosDestinados(const QByteArray&
     int n = 0;
     for (const TDocumentoGerenciadorDemo& d : documentos_) {
         if (n >= limite) break;
+        // The storage's destined notes are NF-e: a carrier's CT-e the company takes part in is not one.
+        if (d.modelo != QLatin1String("55")) continue;
         if (!d.partes.contains(cnpj) || !d.dataEmissao.isValid() || d.dataEmissao < de || d.dataEmissao > ate || !Semelhante(d.chave, padrao)) continue;
         ++n;
         const auto s = [](const char* nome, const QString& v) {

@@ -11,7 +11,7 @@
 // - POST "/ManagerAPIWeb/nfe/envia" with `arquivo` = "Documento=dfe" (the synchronisation
 //   with SEFAZ's distribution): "137|..." (nothing more to fetch);
 // - POST "/XmlDbWS.dll/soap/IKVT", `ConsultaNotasDestinadas` (the XML storage's destined
-//   documents): the documents in which the CNPJ asked takes part other than as issuer,
+//   documents): the NF-e in which the CNPJ asked takes part other than as issuer,
 //   issued in the period, matched by the " chave like '...'" filter, up to the limit.
 // The manager's calls carry the login (Basic authentication, or the "ManagerAPIWeb" cookie)
 // and the group; a wrong one is answered "EXCEPTION,EspdAPIWebAuthenticationException,...".
