@@ -376,7 +376,7 @@ void TF_eDoc::LeConfiguracaoManager()
     // Without the settings there is no server to ask: their message was shown already.
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
-    carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
+    CarregaMotivosContingencia(telaEdoc(), motivos ? motivos->AsString() : QString());
 }
 
 void TF_eDoc::CopiarChaveAcesso1Click(TObject*)
@@ -552,12 +552,12 @@ void TF_eDoc::habilitaBotoesOperacao(bool habilitado, bool auxiliar)
         b->Enabled(habilitado || auxiliar);
 }
 
-void TF_eDoc::carregarMotivosContingencia(const QString& motivos)
+TTelaEdoc TF_eDoc::telaEdoc()
 {
-    ComboBoxMotivoContingencia->Items().Clear();
-    for (const QString& m : motivos.split(QLatin1Char(';')))
-        if (!m.trimmed().isEmpty()) ComboBoxMotivoContingencia->Items().Add(m.trimmed());
-    ComboBoxMotivoContingencia->ItemIndex(-1);
+    TTelaEdoc t = TelaEdocDosMembros(*this);
+    t.habilitarBotoes = [this](bool habilitar, bool excecao) { habilitaBotoesOperacao(habilitar, excecao); };
+    t.remarcarSelecao = [this](TQuery* selecao) { remarcarSelecionadas(selecao); };
+    return t;
 }
 
 void TF_eDoc::validarDataFaturamentoRomaneio()

@@ -7,6 +7,7 @@
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/U_eDocConsultasNFe.h"
+#include "edoc/common/U_eDocOperacoes.h"
 #include "edoc/common/U_RegistrosCupom.h"
 #include "edoc/common/RegistrosEdoc.h"
 #include "edoc/common/IImplementsEdoc.h"
@@ -65,6 +66,10 @@ struct TEmailDocumento {
     bool rotuloComEndereco = false;
 };
 
+// How this screen stores an NF-e's TX2 text.
+inline constexpr TGravacaoTX2NFe kGravacaoTX2NFeManager{
+    "UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL", "ARQUIVO_TX2", "ID_NOTA_FISCAL"};
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc, public TConsultasTX2NFe {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -85,7 +90,8 @@ public:
     void exibirLog(const QString& texto, TColor cor);
     TQuery* queryDocumentoAtual();
     void habilitaBotoesOperacao(bool habilitado, bool auxiliar);
-    void carregarMotivosContingencia(const QString& motivos);
+    // What the operations shared with the native screen need of this one.
+    TTelaEdoc telaEdoc();
     // Raises (after its error box) when the load list's billing date refuses the command.
     void validarDataFaturamentoRomaneio();
 
@@ -111,8 +117,6 @@ public:
     // The situation letter of the manager's word for a document, with the return texts
     // that keep it in processing; a word without a letter is kept as it came.
     static QString SituacaoPalavraManager(const QString& situacao, const QString& descricaoRetorno, bool epec, bool abaMDFe);
-    QString consultarDescricaoSituacao(const QString& letra);
-    QString consultarNumeracaoAutomatica(const QString& tipo);
     std::unique_ptr<TIdHTTP> IdHTTP1;
 
     // ---- emission modes, service status and the EPEC control
@@ -132,7 +136,6 @@ public:
     void atualizarStatusFacade(TObject* Sender);
     bool verificarCertificadoVencido(const QString& retorno);
     void verificarModoEmissao();
-    QString retornaModoCTe();
     void TrataIndicadoresContingencia(int16_t Forma_Emissao);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TimerStandByTimer(TObject* Sender);
@@ -317,7 +320,6 @@ public:
     void gerarTX2NFe(TNFe& nfe);
     // The billing addresses ('FA') of an invoice's recipient and of its carrier.
     static void enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora);
-    void gravarTX2NFe(const TNFe& nfe);
     void gerarPagamentoTX2NFe(QStringList& tx2, double idNota);
     QString buscarCNPJIntermediadorNFe(double idNota);
     QString buscarPerfilIntermediadorNFe(double idNota);

@@ -156,7 +156,7 @@ void TF_eDoc::prepararAbaCTe(TTabSheet* aba, TQuery* documentos, const QString& 
     AbreParametros(documentos->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
     setarParametrosEDoc(documentos->FieldByName(QStringLiteral("CNPJ")).AsVariant());
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("cte"));
-    carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
+    CarregaMotivosContingencia(telaEdoc(), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
     carregarModosCTe();
 }
 
@@ -379,7 +379,7 @@ void TF_eDoc::gerenciarEnvioCTe(TQuery* selecao)
 void TF_eDoc::enviarCTe(TQuery* selecao, TRetornoManager& retorno)
 {
     try {
-        if (consultarNumeracaoAutomatica(QStringLiteral("CTE")) == QStringLiteral("1"))
+        if (NumeroAutomaticoManager(telaEdoc(), QStringLiteral("CTE")) == QStringLiteral("1"))
             throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no ManagerEdoc."));
         if (TextoCampo(*Q_Parametros, QStringLiteral("VERSAO_CTE_MODAL")).trimmed() == QStringLiteral("4.00")) enviarCTeUmAUm(selecao, retorno);
         else enviarLoteCTe(selecao, retorno);
@@ -475,11 +475,7 @@ void TF_eDoc::enviarCTeUmAUm(TQuery* selecao, TRetornoManager& retorno)
 
 void TF_eDoc::resolverCTeFacade(TQuery* selecao)
 {
-    RichProgresso->Clear();
-    if (obterFormaEmissaoCTe().codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
-        return;
-    }
+    if (!PermiteResolveNoModoNormal(telaEdoc(), obterFormaEmissaoCTe().codigo)) return;
     if (!validarSelecaoEnvioCTe(QLatin1Char('R'))) return;
     ExecutaRemarcandoNaTela(
         *this, [&] {
@@ -681,7 +677,7 @@ void TF_eDoc::configurarAbaAtiva()
         rotulo(QStringLiteral("DAMDFE"), 350);
         if (Q_MDFe->IsEmpty()) return;
         setarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsVariant());
-        carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
+        CarregaMotivosContingencia(telaEdoc(), TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
         carregarModosMDFe();
         consultarStatusMDFe();
     }

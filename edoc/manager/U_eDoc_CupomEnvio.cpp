@@ -214,7 +214,7 @@ namespace {
 // What differs between the NFC-e run and the run of the NF-e issued for a coupon.
 struct TEnvioCupomManager {
     TTipoEnvioNFCe tipo;
-    const char* numeracao;      // the kind of consultarNumeracaoAutomatica
+    const char* numeracao;      // the kind of NumeroAutomaticoManager
     const char* recusaNumeracao;
     const char* inicio;
     const char* termino;
@@ -252,7 +252,7 @@ TRetornoManager EnviarCupomAoManager(TF_eDoc& tela, double idCupom, TRichEdit* m
         tela.RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
     });
     try {
-        if (tela.consultarNumeracaoAutomatica(QString::fromLatin1(k.numeracao)) == QStringLiteral("1"))
+        if (NumeroAutomaticoManager(tela.telaEdoc(), QString::fromLatin1(k.numeracao)) == QStringLiteral("1"))
             throw Exception(QString::fromUtf8(k.recusaNumeracao));
         TNFCe cupom;
         cupom.id_NFCe = idCupom;

@@ -58,30 +58,8 @@ void TF_eDoc::btnDesfazerClick(TObject*)
 {
     TQuery* selecao = selecionarNFe();
     verificaSelecaoFaturamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
-    const int reentregas = Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger();
-    if (reentregas > 0 && reentregas != qtdeReentregaSelecionada
-        && MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?"),
-                      mtConfirmation, mbYesNo)
-               != mrYes)
-        Abort();
-    habilitaBotoesOperacao(false, false);
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
-        if (Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger() != 1) continue;
-        try {
-            DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle,
-                                             [this](const QString& romaneio, const QString& operacao) {
-                                                 enviarReclassificacaoWebhook(romaneio, operacao);
-                                             });
-        } catch (...) {
-            habilitaBotoesOperacao(true, false);
-            remarcarSelecionadas(selecao);
-            throw;
-        }
-    }
-    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
-    remarcarSelecionadas(selecao);
-    habilitaBotoesOperacao(true, false);
+    DesfazFaturamentoRomaneio(telaEdoc(), selecao, *Q_Romaneio, *Q_VerificaControle, qtdeReentregaSelecionada, false,
+                              [this](const QString& romaneio, const QString& operacao) { enviarReclassificacaoWebhook(romaneio, operacao); });
 }
 
 // The webhook of the load list's reclassified goods; any failure raises "Erro ao

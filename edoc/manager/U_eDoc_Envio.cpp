@@ -286,7 +286,7 @@ void TF_eDoc::mostrarValePallet(TQuery* selecao)
 TRetornoManager TF_eDoc::enviarLoteNFe(TQuery* selecao)
 {
     TQuery& sel = SelecaoNFeNaoNula(selecao);
-    if (consultarNumeracaoAutomatica(QStringLiteral("NFE")) == QStringLiteral("1"))
+    if (NumeroAutomaticoManager(telaEdoc(), QStringLiteral("NFE")) == QStringLiteral("1"))
         throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa "
                                        "no ManagerEdoc."));
     if (AbaVisivel() == TabSheetOrdemCompra) {
@@ -416,11 +416,7 @@ TRetornoManager TF_eDoc::consultarResolverNFe(double id, const QString& chave)
 
 void TF_eDoc::resolverNFeFacade(TQuery* selecao)
 {
-    RichProgresso->Clear();
-    if (formaEmissaoSelecionada().codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
-        return;
-    }
+    if (!PermiteResolveNoModoNormal(telaEdoc(), formaEmissaoSelecionada().codigo)) return;
     if (!verificaSelecaoEnvio(QLatin1Char('R'))) return;
     TQuery& sel = SelecaoNFeNaoNula(selecao);
     try {

@@ -161,7 +161,7 @@ void TF_eDoc::gerenciarMDFe()
     }
     setarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsVariant());
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("mdfe"));
-    carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
+    CarregaMotivosContingencia(telaEdoc(), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
     carregarModosMDFe();
     ShowModal();
 }
@@ -310,7 +310,7 @@ double TF_eDoc::proximoLoteMDFe() { return ProximoSequencial(QStringLiteral("nor
 
 TRetornoManager TF_eDoc::enviarLoteMDFe(TQuery* selecao)
 {
-    if (consultarNumeracaoAutomatica(QStringLiteral("MDFE")) == QStringLiteral("1"))
+    if (NumeroAutomaticoManager(telaEdoc(), QStringLiteral("MDFE")) == QStringLiteral("1"))
         throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento MDF-e está com numeração\r      automática ativa no ManagerEdoc."));
     exibirLog(QStringLiteral("Montando lote de envio MDFe..."), clBlack);
     const double lote = proximoLoteMDFe();
@@ -501,11 +501,7 @@ void TF_eDoc::descartarMDFe(const QString& chave)
 
 void TF_eDoc::resolverMDFeFacade(TQuery* selecao)
 {
-    RichProgresso->Clear();
-    if (obterFormaEmissaoMDFe().codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
-        return;
-    }
+    if (!PermiteResolveNoModoNormal(telaEdoc(), obterFormaEmissaoMDFe().codigo)) return;
     if (!validarSelecaoMDFe(QLatin1Char('R'), selecao)) return;
     ExecutaRemarcandoNaTela(
         *this, [&] {

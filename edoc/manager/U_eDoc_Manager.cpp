@@ -85,15 +85,6 @@ void TF_eDoc::validarModo(const QString& retorno)
     exibirLog((p >= 0 && !delimitador.isEmpty() ? retorno.mid(p + delimitador.size()) : retorno).trimmed(), clBlack);
 }
 
-QString TF_eDoc::consultarDescricaoSituacao(const QString& letra)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO), 1, 100) DESCRICAO FROM DUAL"));
-    q.ParamByName(QStringLiteral("SITUACAO")).AsString(letra);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
-}
-
 QString TF_eDoc::SituacaoPalavraManager(const QString& situacao, const QString& descricaoRetorno, bool epec, bool abaMDFe)
 {
     QString r = situacao;
@@ -156,7 +147,7 @@ TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
         }
         r.situacao = SituacaoPalavraManager(r.situacao, r.descricaoRetorno, r.EPEC, aba == TabSheetMDFe);
         if (!r.situacao.isEmpty())
-            r.descricaoSituacao = aba == TabSheetNFSe ? r.situacao : consultarDescricaoSituacao(r.situacao);
+            r.descricaoSituacao = aba == TabSheetNFSe ? r.situacao : DescricaoSituacaoEdoc(r.situacao);
         return r;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")
@@ -164,12 +155,3 @@ TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
     }
 }
 
-QString TF_eDoc::consultarNumeracaoAutomatica(const QString& tipo)
-{
-    static const QStringList tipos = {QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("CTE"), QStringLiteral("MDFE")};
-    if (!tipos.contains(tipo)) return QString();
-    const QString resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/") + tipo.toLower() + QStringLiteral("/modo?GetConfig=1"));
-    TStringList linhas;
-    linhas.Text(resposta);
-    return linhas.Values(QStringLiteral("NumeroAutomatico"));
-}

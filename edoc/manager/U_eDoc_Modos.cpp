@@ -284,20 +284,6 @@ bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
 }
 
 
-QString TF_eDoc::retornaModoCTe()
-{
-    const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
-    validaException(retorno);
-    const QString alto = retorno.toUpper();
-    if (!alto.contains(QStringLiteral("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
-    const int p = alto.indexOf(QStringLiteral("AMBIENTE="));
-    lblAmbiente->Caption(p >= 0 && retorno.mid(p + 9, 1) == QStringLiteral("2") ? QStringLiteral("Homologação")
-                                                                               : QStringLiteral("Produção"));
-    comboModo->ItemIndex(1);
-    GroupBoxMotivoContingencia->Visible(true);
-    return QStringLiteral("CONTINGENCIA");
-}
-
 void TF_eDoc::verificarModoEmissao()
 {
     try {
@@ -310,7 +296,7 @@ void TF_eDoc::verificarModoEmissao()
         }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
-            valor = retornaModoCTe();
+            valor = ModoCTeManager(telaEdoc());
         } else {
             TStringList linhas;
             linhas.Text(ManagerGet(aba == TabSheetMDFe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
@@ -374,34 +360,15 @@ void TF_eDoc::montarRetornoManager(double id, const QString& chave, TRetornoMana
 {
     try {
         retorno.id_documento = id;
-        const QString alto = linha.toUpper();
         const QString modo = formaEmissao.toUpper();
-        bool aceita = false;
-        if (modo == QStringLiteral("FS-DA")) aceita = alto.contains(QStringLiteral("REGISTRADA")) && alto.contains(QStringLiteral("999"));
-        else if (modo == QStringLiteral("CONTINGENCIA")) aceita = alto.contains(QStringLiteral("REGISTRADA"));
-        else if (modo == QStringLiteral("DPEC"))
-            aceita = alto.contains(QStringLiteral("DPEC")) && alto.contains(QStringLiteral("124")) && alto.contains(QStringLiteral("RECEBIDO"));
-        else if (modo == QStringLiteral("EPEC"))
-            aceita = alto.contains(QStringLiteral("EPEC")) && alto.contains(QStringLiteral("124"))
-                     && (alto.contains(QStringLiteral("RECEBIDO")) || alto.contains(QStringLiteral("ENVIAD")));
+        const bool aceita = ContingenciaRegistrada(modo, linha);
         const TRetornoManager lido = reconsultar ? consultarDocumentoAba(chave, id) : lerRetornoManager(linha, id);
         QStringList* xml = retorno.XML;
         const QString recibo = retorno.recibo;
         retorno = lido;
         retorno.XML = xml;
         retorno.recibo = recibo;
-        if (retorno.EPEC && retorno.codigoRetorno == QStringLiteral("468"))
-            retorno.descricaoRetorno += QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
-                                                       "Realize a Trasmissão da NFe Novamente.");
-        if (aceita) {
-            retorno.codigoRetorno = (modo == QStringLiteral("FS-DA") || modo == QStringLiteral("CONTINGENCIA")) ? QStringLiteral("999")
-                                                                                                              : QStringLiteral("124");
-            retorno.situacao = QStringLiteral("P");
-            retorno.descricaoSituacao = QStringLiteral("Processamento");
-            retorno.descricaoRetorno = modo == QStringLiteral("CONTINGENCIA") ? QStringLiteral("MDFe emitido em Contingência")
-                                                                             : QStringLiteral("NFe emitida em Contingência ") + formaEmissao;
-            retorno.descricaoFormaEmissao = formaEmissao;
-        }
+        AjustaRetornoContingencia(retorno, modo, formaEmissao, aceita);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {

@@ -82,7 +82,7 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
         adicionarBlocosTX2(l, QStringLiteral("INCLUIRSERVICO"), QStringLiteral("SALVARSERVICO"), *Q_ItensNFSeBirigui);
         l << emails;
     }
-    gravarTX2NFe(nfe);
+    GravaTX2NFe(nfe, kGravacaoTX2NFeManager);
 }
 
 // ---------------------------------------------------------------- replies
@@ -257,7 +257,7 @@ void TF_eDoc::gerenciarNFSe(int32_t chaveClausulaIn)
     AbreParametros(Q_NFSe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
     setarParametrosEDoc();
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfse"));
-    carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
+    CarregaMotivosContingencia(telaEdoc(), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
     if (NumeroCampo(*Q_ParametrosVendas, QStringLiteral("UTILIZA_NFE")) != 1) {
         ModoPapel();
     } else {

@@ -251,12 +251,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     adicionarPartesTX2(l, QStringLiteral("AUTXML"), *Q_TagsNFeAutorizaXML);
 
     const QString modelo = modeloDocumentoNota(id);
-    Q_TagsNFeItem->Close();
-    Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).Value(EmpresaNFe(id));
-    Q_TagsNFeItem->Open();
+    AbreTagsItensNFe(*Q_TagsNFeItem, id, modelo, ambiente, EmpresaNFe(id));
     for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
         const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
         l << QStringLiteral("INCLUIRITEM");
@@ -305,22 +300,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     TField* numero = Q_TagsNFe->FindField(QStringLiteral("nNF_B08"));
     AdicionaEmailsTX2NFe(l, id, numero ? numero->AsString() : QString());
     l << QStringLiteral("SALVAR");
-    gravarTX2NFe(nfe);
-}
-
-void TF_eDoc::gravarTX2NFe(const TNFe& nfe)
-{
-    try {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"));
-        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).AsMemo(textoTX2(nfe.NFe));
-        q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(nfe.id_nota);
-        q.ExecSQL();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The stored copy is for consultation only: the lot goes on without it.
-    }
+    GravaTX2NFe(nfe, kGravacaoTX2NFeManager);
 }
 
 // ---------------------------------------------------------------- payment groups

@@ -741,7 +741,7 @@ void TF_eDoc_Nativo::PreparaGrupoEdoc(const QString& tipo)
 {
     abrirParametros();
     VerificaVencimentoCertificado(tipo);
-    carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
+    CarregaMotivosContingencia(telaEdoc(), TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
     TAmbiente ambiente = spdNFe->Ambiente;
     bool normal = true;
     if (tipo == QStringLiteral("cte")) {
@@ -956,7 +956,7 @@ void TF_eDoc_Nativo::gerenciarNFSe(int32_t chaveClausulaIn)
     }
     AbreParametrosEmpresa(Q_NFSe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
     VerificaVencimentoCertificado(QStringLiteral("nfse"));
-    carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
+    CarregaMotivosContingencia(telaEdoc(), TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
     if (!UtilizaNFe()) {
         LayoutPapel();
     } else {
@@ -1163,7 +1163,7 @@ void TF_eDoc_Nativo::PageControl1Change(TObject*)
         PosicionaBotoesImpressao(QStringLiteral("DAMDFE"), 350);
         if (!Q_MDFe->IsEmpty()) {
             abrirParametros();
-            carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
+            CarregaMotivosContingencia(telaEdoc(), TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
             carregarModosMDFe();
             comboModo->ItemIndex(0);
             GroupBoxMotivoContingencia->Visible(spdMDFe->ModoOperacao != TspdMDFe::moNormal);

@@ -17,6 +17,7 @@
 #include "edoc/common/U_DacteConferenciaCTe.h"
 #include "edoc/common/U_ArquivoExpedicao.h"
 #include "edoc/common/U_eDocConsultasNFe.h"
+#include "edoc/common/U_eDocOperacoes.h"
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/ICuponsEdoc.h"
@@ -56,6 +57,10 @@ class TCieloCheckout;
 
 // TStatusNFCe and TOrigemEnvio_Log are declared with the manager screen (U_eDoc.h).
 
+// How this screen stores an NF-e's TX2 text.
+inline constexpr TGravacaoTX2NFe kGravacaoTX2NFeNativo{
+    "UPDATE NORVA_NFE.NOTA_FISCAL SET arquivo_tx2 = :tx2 WHERE ID_NOTA_FISCAL = :id_nota_fiscal", "tx2", "id_nota_fiscal"};
+
 class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc,
                        public TConsultasTX2NFe {
     NF_CLASS(TF_eDoc_Nativo, TF_Single_Form5)
@@ -89,6 +94,8 @@ public:
     void reabrirParametrosVendas();
     void abrirParametros();
     void habilitarBotoes(bool habilitar, bool excecao);
+    // What the operations shared with the manager screen need of this one.
+    TTelaEdoc telaEdoc();
     bool abaCTeAtiva() const;
     bool abaNFSeAtiva() const;
     bool abaMDFeAtiva() const;
@@ -138,7 +145,6 @@ public:
                                         const Variant& empresa);
     // The recipient's ('D') and the carrier's ('T') billing addresses and the invoice number.
     void buscarEmailsNota(double id_nota, QStringList& destinatario, QStringList& transportadora, QString& numero);
-    void gravarArquivoTX2(const TNFe& nfe);
     QString letraAmbienteNFe() const;
 
     // ---- sending NF-e: batch, polling, results, states, resolve (U_eDoc_Nativo_Envio.cpp)
@@ -160,7 +166,6 @@ public:
     void resolverNFeFacade(TQuery* selecao);
     void tratarResolucaoNFe(double id, const QString& chave, TRetornoManager& retorno, const TRetornoManager& consultado);
     void atualizarNumeracaoNFe(TQuery* selecao);
-    QString buscarDescricaoSituacao(const QString& situacao);
     void marcarSelecionados(TQuery* selecao);
     // The CT-e of the selection ticked again on the screen's document query (by id_cte).
     void remarcarSelecaoCTe(TQuery* selecao);
@@ -223,7 +228,6 @@ public:
     // Refuses (warning and abort) an empty selection or one with a row out of typing that
     // is not exempt (billed in advance, a third party's CT-e, a redelivery).
     void verificaSelecaoFaturamento(TQuery* query);
-    void desfazerFaturamentoLinhaRomaneio();
     void recalcularIcmsStRetido(const QString& notaSaida);
     void excluirControleIcmsStRetido(const QString& notaSaida);
     void postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao);
@@ -702,7 +706,6 @@ public:
     void selecionarNFeRomaneio();
 
     // ---- emission modes and contingency
-    void carregarMotivosContingencia(const QString& motivos);
     void carregarModosNFe();
     void carregarModosCTe();
     void carregarModosMDFe();
@@ -739,9 +742,7 @@ public:
     QString validarStatus(const QString& retorno);
     QString ConsultaFormaEmissaoNFE();
     void AlterarModoNFeParametros(const QString& modo);
-    QString retornaModoCTe();
     void validarModo(const QString& retorno);
-    QString retornaNumeroAutomatico(const QString& tipo);
 
     // ---- the manager server
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,

@@ -175,11 +175,7 @@ TRetornoManager TF_eDoc_Nativo::consultarCTe(const QString& chave, double id_cte
 
 void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery* selecao)
 {
-    RichProgresso->Clear();
-    if (retornaFormaEmissaoCTe().codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
-        return;
-    }
+    if (!PermiteResolveNoModoNormal(telaEdoc(), retornaFormaEmissaoCTe().codigo)) return;
     if (!verificaSelecaoEnvioCTe(QLatin1Char('R'))) return;
     ExecutaRemarcandoNaTela(
         *this, [&] {

@@ -33,40 +33,9 @@ void TF_eDoc_Nativo::btnDesfazerClick(TObject*)
 {
     TQuery* selecao = selecionarNFe();
     verificaSelecaoFaturamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mtConfirmation, mbYesNo) != mrYes)
-        Abort();
-    const int reentregas = Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger();
-    if (reentregas > 0 && reentregas != V_QtdeReentradaSelecionado
-        && MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?"),
-                      mtConfirmation, mbYesNo)
-               != mrYes)
-        Abort();
-    habilitarBotoes(false, false);
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
-        if (Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger() != 1) continue;
-        try {
-            desfazerFaturamentoLinhaRomaneio();
-        } catch (...) {
-            habilitarBotoes(true, true);
-            marcarSelecionados(selecao);
-            throw;
-        }
-    }
-    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
-    marcarSelecionados(selecao);
-    habilitarBotoes(true, false);
-}
-
-// The current row of the load-list tab, in a transaction of its own: the package undoes
-// the billing, the retained ICMS-ST units of a row that is no redelivery go back, and the
-// webhook is told only once the package has done its part, before the commit, so that an
-// undo that fails is never reported outside.
-void TF_eDoc_Nativo::desfazerFaturamentoLinhaRomaneio()
-{
-    DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle,
-                                     [this](const QString& romaneio, const QString& operacao) {
-                                         postarReclassificacao(romaneio, operacao);
-                                     });
+    // A failure leaves the buttons a failure keeps usable on.
+    DesfazFaturamentoRomaneio(telaEdoc(), selecao, *Q_Romaneio, *Q_VerificaControle, V_QtdeReentradaSelecionado, true,
+                              [this](const QString& romaneio, const QString& operacao) { postarReclassificacao(romaneio, operacao); });
 }
 
 void TF_eDoc_Nativo::recalcularIcmsStRetido(const QString& notaSaida) { DevolveSaldoIcmsStRetido(notaSaida); }

@@ -350,7 +350,7 @@ void TF_eDoc_Nativo::montarRetornoDocumento(const TRetornoManager& entrada, TRet
         if (!numero) throw Exception(QStringLiteral("Código de retorno inválido: ") + entrada.situacao);
         retorno.situacao = ConverteCStatSituacao(cStat);
         retorno.xmlDestinatario = entrada.XML ? entrada.XML->join(QLatin1Char('\n')) : QString();
-        if (!retorno.situacao.isEmpty()) retorno.descricaoSituacao = buscarDescricaoSituacao(retorno.situacao);
+        if (!retorno.situacao.isEmpty()) retorno.descricaoSituacao = DescricaoSituacaoEdoc(retorno.situacao);
         retorno.id_documento = id;
     } catch (const EAbort&) {
         throw;
@@ -365,29 +365,7 @@ void TF_eDoc_Nativo::tratarRetornoDocumento(double id, const TRetornoManager& en
 {
     try {
         montarRetornoDocumento(entrada, retorno, id);
-        const QString s = entrada.descricaoSituacao.toUpper();
-        bool contingencia = false;
-        if (modo == QStringLiteral("FS-DA"))
-            contingencia = s.contains(QStringLiteral("REGISTRADA")) && s.contains(QStringLiteral("999"));
-        else if (modo == QStringLiteral("CONTINGENCIA"))
-            contingencia = s.contains(QStringLiteral("REGISTRADA"));
-        else if (modo == QStringLiteral("DPEC"))
-            contingencia = s.contains(QStringLiteral("DPEC")) && s.contains(QStringLiteral("124")) && s.contains(QStringLiteral("RECEBIDO"));
-        else if (modo == QStringLiteral("EPEC"))
-            contingencia = s.contains(QStringLiteral("EPEC")) && s.contains(QStringLiteral("124"))
-                           && (s.contains(QStringLiteral("RECEBIDO")) || s.contains(QStringLiteral("ENVIAD")));
-        if (retorno.EPEC && retorno.codigoRetorno == QStringLiteral("468"))
-            retorno.descricaoRetorno += QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
-                                                       "Realize a Trasmissão da NFe Novamente.");
-        if (contingencia) {
-            const bool registro = modo == QStringLiteral("FS-DA") || modo == QStringLiteral("CONTINGENCIA");
-            retorno.codigoRetorno = registro ? QStringLiteral("999") : QStringLiteral("124");
-            retorno.situacao = QStringLiteral("P");
-            retorno.descricaoSituacao = QStringLiteral("Processamento");
-            retorno.descricaoRetorno = modo == QStringLiteral("CONTINGENCIA") ? QStringLiteral("MDFe emitido em Contingência")
-                                                                               : QStringLiteral("NFe emitida em Contingência ") + modo;
-            retorno.descricaoFormaEmissao = modo;
-        }
+        AjustaRetornoContingencia(retorno, modo, modo, ContingenciaRegistrada(modo, entrada.descricaoSituacao));
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -470,15 +448,6 @@ void TF_eDoc_Nativo::setarNFeEmDigitacao(double id) { SituacaoDigitacaoNFe(id); 
 void TF_eDoc_Nativo::setarNFeDenegada(double id) { SituacaoDenegadaNFe(id); }
 
 void TF_eDoc_Nativo::validarRegraTransportadora(double id) { ValidaRegraTransportadoraNFe(id); }
-
-QString TF_eDoc_Nativo::buscarDescricaoSituacao(const QString& situacao)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.descricao_situacao(:situacao), 1, 100) descricao_situacao FROM DUAL"));
-    q.ParamByName(QStringLiteral("situacao")).AsString(situacao);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("descricao_situacao")).AsString();
-}
 
 void TF_eDoc_Nativo::atualizarNumeracaoNFe(TQuery* selecao)
 {

@@ -236,11 +236,7 @@ void TF_eDoc_Nativo::consultarMDFe(const QString& chave, TRetornoManager& retorn
 
 void TF_eDoc_Nativo::processarResolucaoMDFe(TQuery* selecao)
 {
-    RichProgresso->Clear();
-    if (retornaFormaEmissaoMDFe().codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
-        return;
-    }
+    if (!PermiteResolveNoModoNormal(telaEdoc(), retornaFormaEmissaoMDFe().codigo)) return;
     if (!validarAcaoMDFe(QLatin1Char('R'))) return;
     ExecutaRemarcandoNaTela(
         *this, [&] {

@@ -37,12 +37,12 @@ const QString kUFsSVCRSCTe = QStringLiteral("AC, AL, AM, BA, CE, DF, ES, GO, MA,
 
 // ---------------------------------------------------------------- lists
 
-void TF_eDoc_Nativo::carregarMotivosContingencia(const QString& motivos)
+TTelaEdoc TF_eDoc_Nativo::telaEdoc()
 {
-    ComboBoxMotivoContingencia->Items().Clear();
-    for (const QString& m : motivos.split(QLatin1Char(';')))
-        if (!m.trimmed().isEmpty()) ComboBoxMotivoContingencia->Items().Add(m.trimmed());
-    ComboBoxMotivoContingencia->ItemIndex(-1);
+    TTelaEdoc t = TelaEdocDosMembros(*this);
+    t.habilitarBotoes = [this](bool habilitar, bool excecao) { habilitarBotoes(habilitar, excecao); };
+    t.remarcarSelecao = [this](TQuery* selecao) { marcarSelecionados(selecao); };
+    return t;
 }
 
 void TF_eDoc_Nativo::carregarModosNFe()
@@ -601,32 +601,8 @@ void TF_eDoc_Nativo::AlterarModoNFeParametros(const QString& modo)
     }
 }
 
-QString TF_eDoc_Nativo::retornaModoCTe()
-{
-    const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
-    validaException(retorno);
-    const QString maiusculo = retorno.toUpper();
-    if (!maiusculo.contains(QStringLiteral("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
-    const int p = maiusculo.indexOf(QStringLiteral("AMBIENTE="));
-    const QString ambiente = p >= 0 ? retorno.mid(p + 9, 1) : QString();
-    lblAmbiente->Caption(ambiente == QStringLiteral("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
-    comboModo->ItemIndex(1);
-    GroupBoxMotivoContingencia->Visible(true);
-    return QStringLiteral("CONTINGENCIA");
-}
-
 void TF_eDoc_Nativo::validarModo(const QString& retorno)
 {
     const int p = delimitador.isEmpty() ? -1 : retorno.indexOf(delimitador);
     exibirLog((p >= 0 ? retorno.mid(p + delimitador.size()) : retorno).trimmed(), clBlack);
-}
-
-QString TF_eDoc_Nativo::retornaNumeroAutomatico(const QString& tipo)
-{
-    static const QStringList tipos = {QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
-    if (!tipos.contains(tipo)) return QString();
-    const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/") + tipo.toLower() + QStringLiteral("/modo?GetConfig=1"));
-    TStringList linhas;
-    linhas.Text(retorno);
-    return linhas.Values(QStringLiteral("NumeroAutomatico"));
 }

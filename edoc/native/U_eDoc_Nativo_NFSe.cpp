@@ -73,7 +73,7 @@ void TF_eDoc_Nativo::gerarNFSe(TNFe& nfe)
         adicionarBlocosTX2(nfe.NFe, QStringLiteral("INCLUIRSERVICO"), QStringLiteral("SALVARSERVICO"), *Q_ItensNFSeBirigui);
         gerarTX2EmailNFSe(nfe.NFe, id);
     }
-    gravarArquivoTX2(nfe);
+    GravaTX2NFe(nfe, kGravacaoTX2NFeNativo);
 }
 
 // The user's printer when the preference asks for one other than the defaults (0 and 1).

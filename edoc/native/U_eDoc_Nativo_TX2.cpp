@@ -158,7 +158,7 @@ void TF_eDoc_Nativo::gerarTX2NFe(TNFe& nfe)
     gerarTX2Pagamento(l, id);
     gerarTX2EmailNFe(l, nfe);
     l << QStringLiteral("SALVAR");
-    gravarArquivoTX2(nfe);
+    GravaTX2NFe(nfe, kGravacaoTX2NFeNativo);
 }
 
 void TF_eDoc_Nativo::gerarTX2NotasReferenciadas(QStringList& lista, double id_nota)
@@ -215,12 +215,7 @@ void TF_eDoc_Nativo::gerarTX2ItensNFe(QStringList& lista, double id_nota)
     const QString modelo = buscarModeloDocumento(id_nota);
     const QString ambiente = letraAmbienteNFe();
     TFechaConsultaTX2Nativo fecha{Q_TagsNFeItem};
-    Q_TagsNFeItem->Close();
-    Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id_nota);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).Value(buscarEmpresaNota(id_nota));
-    Q_TagsNFeItem->Open();
+    AbreTagsItensNFe(*Q_TagsNFeItem, id_nota, modelo, ambiente, buscarEmpresaNota(id_nota));
     for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
         const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
         lista << QStringLiteral("INCLUIRITEM");
@@ -415,19 +410,4 @@ void TF_eDoc_Nativo::gerarTX2EmailNFSe(QStringList& lista, double id_nota)
     if (!EnderecosEmailTX2Nativo(lista, destinatario, transportadora, QLatin1Char(';'))) return;
     lista << QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ") + numero;
     lista << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ");
-}
-
-void TF_eDoc_Nativo::gravarArquivoTX2(const TNFe& nfe)
-{
-    try {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET arquivo_tx2 = :tx2 WHERE ID_NOTA_FISCAL = :id_nota_fiscal"));
-        q.ParamByName(QStringLiteral("tx2")).AsMemo(textoTX2(nfe.NFe));
-        q.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(nfe.id_nota);
-        q.ExecSQL();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The stored copy is for consultation only: the text in the record is sent anyway.
-    }
 }

@@ -156,7 +156,7 @@ TEST_F(EmbeddedEdoc, TheScreensSmallReadsAndWritesRunOnTheStandIn)
     QString r;
     f.preencheTamanho(QStringLiteral("XXXXX"), Variant(QStringLiteral("ab")), r);
     EXPECT_EQ(r, QStringLiteral("ab   "));
-    EXPECT_EQ(f.consultarDescricaoSituacao(QStringLiteral("A")), QStringLiteral("Autorizada"));
+    EXPECT_EQ(DescricaoSituacaoEdoc(QStringLiteral("A")), QStringLiteral("Autorizada"));
     EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 99), StrToDate(QStringLiteral("01/01/2021")));
     f.Registra_Log_Retorno(QStringLiteral("TF_eDoc"), QStringLiteral("Envia"), QStringLiteral("retorno do manager"));
     TQuery log(QStringLiteral("Data_Base"));

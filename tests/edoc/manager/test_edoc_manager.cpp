@@ -199,7 +199,7 @@ TEST_F(EdocManagerTest, TheAuxiliaryFlagKeepsTheFiveExtrasEnabled)
 TEST_F(EdocManagerTest, ContingencyReasonsAreCutTrimmedAndNoneChosen)
 {
     TF_eDoc f(kSemDonoEDoc);
-    f.carregarMotivosContingencia(QStringLiteral(" Falha na SEFAZ ;; ;Sem internet;"));
+    CarregaMotivosContingencia(f.telaEdoc(), QStringLiteral(" Falha na SEFAZ ;; ;Sem internet;"));
     ASSERT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
     EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Strings(0), "Falha na SEFAZ");
     EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Strings(1), "Sem internet");

@@ -371,7 +371,7 @@ TEST_F(NativoEmbutido, TheSettlementInvoiceTheManifestModeAndTheCertificateDaysR
     EXPECT_FALSE(f.V_ExistGuiaRecolhimento);  // cleared on return
 
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, FORMA_EMISSAO) VALUES (8, 1, 'D', 1)"));
-    f.carregarMotivosContingencia(QStringLiteral("Sem sinal; Estrada sem cobertura"));
+    CarregaMotivosContingencia(f.telaEdoc(), QStringLiteral("Sem sinal; Estrada sem cobertura"));
     f.ComboBoxMotivoContingencia->ItemIndex(0);
     f.carregarModosMDFe();
     f.comboModo->ItemIndex(1);

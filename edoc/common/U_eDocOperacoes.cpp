@@ -1,0 +1,150 @@
+#include "edoc/common/U_eDocOperacoes.h"
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_TX2.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StringList.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Retorno.h"
+#include <QtCore/QStringList>
+
+// ---------------------------------------------------------------- the opening
+
+QString ModoCTeManager(const TTelaEdoc& tela)
+{
+    const QString retorno = tela.managerGet(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    tela.validaException(retorno);
+    const QString maiusculo = retorno.toUpper();
+    if (!maiusculo.contains(QStringLiteral("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
+    const int p = maiusculo.indexOf(QStringLiteral("AMBIENTE="));
+    tela.lblAmbiente->Caption(p >= 0 && retorno.mid(p + 9, 1) == QStringLiteral("2") ? QStringLiteral("Homologação")
+                                                                                    : QStringLiteral("Produção"));
+    tela.comboModo->ItemIndex(1);
+    tela.GroupBoxMotivoContingencia->Visible(true);
+    return QStringLiteral("CONTINGENCIA");
+}
+
+QString NumeroAutomaticoManager(const TTelaEdoc& tela, const QString& tipo)
+{
+    static const QStringList tipos = {QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("CTE"), QStringLiteral("MDFE")};
+    if (!tipos.contains(tipo)) return QString();
+    const QString resposta = tela.managerGet(QStringLiteral("/ManagerAPIWeb/") + tipo.toLower() + QStringLiteral("/modo?GetConfig=1"));
+    TStringList linhas;
+    linhas.Text(resposta);
+    return linhas.Values(QStringLiteral("NumeroAutomatico"));
+}
+
+void CarregaMotivosContingencia(const TTelaEdoc& tela, const QString& motivos)
+{
+    TComboBox& combo = *tela.ComboBoxMotivoContingencia;
+    combo.Items().Clear();
+    for (const QString& m : motivos.split(QLatin1Char(';')))
+        if (!m.trimmed().isEmpty()) combo.Items().Add(m.trimmed());
+    combo.ItemIndex(-1);
+}
+
+QString DescricaoSituacaoEdoc(const QString& situacao)
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO), 1, 100) DESCRICAO FROM DUAL"));
+    q.ParamByName(QStringLiteral("SITUACAO")).AsString(situacao);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields[0].AsString();
+}
+
+// ---------------------------------------------------------------- contingency replies
+
+bool ContingenciaRegistrada(const QString& modo, const QString& texto)
+{
+    const QString t = texto.toUpper();
+    if (modo == QStringLiteral("FS-DA")) return t.contains(QStringLiteral("REGISTRADA")) && t.contains(QStringLiteral("999"));
+    if (modo == QStringLiteral("CONTINGENCIA")) return t.contains(QStringLiteral("REGISTRADA"));
+    if (modo == QStringLiteral("DPEC"))
+        return t.contains(QStringLiteral("DPEC")) && t.contains(QStringLiteral("124")) && t.contains(QStringLiteral("RECEBIDO"));
+    if (modo == QStringLiteral("EPEC"))
+        return t.contains(QStringLiteral("EPEC")) && t.contains(QStringLiteral("124"))
+               && (t.contains(QStringLiteral("RECEBIDO")) || t.contains(QStringLiteral("ENVIAD")));
+    return false;
+}
+
+void AjustaRetornoContingencia(TRetornoManager& retorno, const QString& modo, const QString& formaEmissao, bool registrada)
+{
+    if (retorno.EPEC && retorno.codigoRetorno == QStringLiteral("468"))
+        retorno.descricaoRetorno += QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
+                                                   "Realize a Trasmissão da NFe Novamente.");
+    if (!registrada) return;
+    const bool registro = modo == QStringLiteral("FS-DA") || modo == QStringLiteral("CONTINGENCIA");
+    retorno.codigoRetorno = registro ? QStringLiteral("999") : QStringLiteral("124");
+    retorno.situacao = QStringLiteral("P");
+    retorno.descricaoSituacao = QStringLiteral("Processamento");
+    retorno.descricaoRetorno = modo == QStringLiteral("CONTINGENCIA") ? QStringLiteral("MDFe emitido em Contingência")
+                                                                     : QStringLiteral("NFe emitida em Contingência ") + formaEmissao;
+    retorno.descricaoFormaEmissao = formaEmissao;
+}
+
+// ---------------------------------------------------------------- before sending
+
+void AbreTagsItensNFe(TQuery& itens, double id_nota, const QString& modelo, const QString& ambiente, const Variant& empresa)
+{
+    itens.Close();
+    itens.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id_nota);
+    itens.ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+    itens.ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    itens.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
+    itens.Open();
+}
+
+bool PermiteResolveNoModoNormal(const TTelaEdoc& tela, int formaEmissao)
+{
+    tela.RichProgresso->Clear();
+    if (formaEmissao == 1) return true;
+    MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
+    return false;
+}
+
+void GravaTX2NFe(const TNFe& nfe, const TGravacaoTX2NFe& gravacao)
+{
+    try {
+        TQuery q(kDataBase);
+        q.SQL.Add(QString::fromLatin1(gravacao.sql));
+        q.ParamByName(QString::fromLatin1(gravacao.campoTexto)).AsMemo(textoTX2(nfe.NFe));
+        q.ParamByName(QString::fromLatin1(gravacao.campoNota)).AsFloat(nfe.id_nota);
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The stored copy is for consultation only: the text in the record is sent anyway.
+    }
+}
+
+// ---------------------------------------------------------------- undo billing
+
+void DesfazFaturamentoRomaneio(const TTelaEdoc& tela, TQuery* selecao, TQuery& romaneio, TQuery& verificaControle, int reentregasSelecionadas,
+                               bool excecaoNaFalha, const std::function<void(const QString&, const QString&)>& webhook)
+{
+    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
+    const int reentregas = romaneio.FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger();
+    if (reentregas > 0 && reentregas != reentregasSelecionadas
+        && MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?"),
+                      mtConfirmation, mbYesNo)
+               != mrYes)
+        Abort();
+    tela.habilitarBotoes(false, false);
+    for (romaneio.First(); !romaneio.Eof(); romaneio.Next()) {
+        if (romaneio.FieldByName(QStringLiteral("SEL")).AsInteger() != 1) continue;
+        try {
+            DesfazerFaturamentoLinhaRomaneio(romaneio, verificaControle, webhook);
+        } catch (...) {
+            tela.habilitarBotoes(true, excecaoNaFalha);
+            tela.remarcarSelecao(selecao);
+            throw;
+        }
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    tela.remarcarSelecao(selecao);
+    tela.habilitarBotoes(true, false);
+}

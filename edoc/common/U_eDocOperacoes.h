@@ -1,0 +1,110 @@
+#pragma once
+// Operations both e-document screens run alike, over the little each needs of the screen
+// that calls them (TTelaEdoc, which the screen fills from its own members): the manager's
+// CT-e mode and automatic numbering, the contingency reasons, the reply of a contingency
+// send, the resolve's mode check, the NF-e's stored TX2, a situation's description and
+// the undo of a load list's billing. Each screen keeps its handlers and calls these.
+#include "platform/ui/Types.h"
+#include <QtCore/QString>
+#include <functional>
+
+class Variant;
+
+class TComboBox;
+class TGroupBox;
+class TLabel;
+class TQuery;
+class TRichEdit;
+struct TNFe;
+struct TRetornoManager;
+
+// What the shared operations need of the screen that calls them.
+struct TTelaEdoc {
+    std::function<void(const QString&, TColor)> exibirLog;
+    // The operation buttons on or off; `excecao` keeps the ones a failure leaves usable.
+    std::function<void(bool habilitar, bool excecao)> habilitarBotoes;
+    // The selection's ticks given back to the list on view.
+    std::function<void(TQuery*)> remarcarSelecao;
+    // The manager server's reply to a GET of `caminho` (transport errors raise), and the
+    // check that raises on a reply that carries an exception.
+    std::function<QString(const QString&)> managerGet;
+    std::function<void(const QString&)> validaException;
+    TRichEdit* RichProgresso = nullptr;
+    TLabel* lblAmbiente = nullptr;
+    TComboBox* comboModo = nullptr;
+    TGroupBox* GroupBoxMotivoContingencia = nullptr;
+    TComboBox* ComboBoxMotivoContingencia = nullptr;
+};
+
+// The context of a screen whose members bear these names (its log, manager client and mode
+// widgets); the screen adds its buttons and its selection's marking.
+template <class Tela>
+TTelaEdoc TelaEdocDosMembros(Tela& t)
+{
+    TTelaEdoc c;
+    c.exibirLog = [&t](const QString& texto, TColor cor) { t.exibirLog(texto, cor); };
+    c.managerGet = [&t](const QString& caminho) { return t.ManagerGet(caminho); };
+    c.validaException = [&t](const QString& retorno) { t.validaException(retorno); };
+    c.RichProgresso = t.RichProgresso;
+    c.lblAmbiente = t.lblAmbiente;
+    c.comboModo = t.comboModo;
+    c.GroupBoxMotivoContingencia = t.GroupBoxMotivoContingencia;
+    c.ComboBoxMotivoContingencia = t.ComboBoxMotivoContingencia;
+    return c;
+}
+
+// ---- the opening: modes and numbering of the manager
+
+// The CT-e mode the manager is in: "NORMAL", or "CONTINGENCIA" for FS-DA, which also shows
+// the manager's environment, picks the contingency mode and shows the reason's box.
+QString ModoCTeManager(const TTelaEdoc& tela);
+// The manager's "NumeroAutomatico" setting of the kind `tipo` (NFCE, NFE, CTE, MDFE); empty
+// for another kind or a setting the manager does not send.
+QString NumeroAutomaticoManager(const TTelaEdoc& tela, const QString& tipo);
+// The contingency reasons of the company's settings (`motivos`, split by ";", blanks left
+// out) as the reason box's items, none chosen.
+void CarregaMotivosContingencia(const TTelaEdoc& tela, const QString& motivos);
+// The database's description of a document situation letter; empty when it gives none.
+QString DescricaoSituacaoEdoc(const QString& situacao);
+
+// ---- the reply of a send in contingency
+
+// Whether the reply text `texto` tells that the document was taken in the mode `modo`
+// (capitals: FS-DA, CONTINGENCIA, DPEC, EPEC).
+bool ContingenciaRegistrada(const QString& modo, const QString& texto);
+// The reply read for a send in the mode `modo` (capitals; `formaEmissao` as the screen
+// names it): an EPEC refused with 468 tells the user to wait for its sharing; a document
+// taken in contingency (`registrada`) is in processing under the mode's code and text.
+void AjustaRetornoContingencia(TRetornoManager& retorno, const QString& modo, const QString& formaEmissao, bool registrada);
+
+// ---- the checks before sending
+
+// The item tag query of the NF-e `id_nota` (model, environment letter and company bound)
+// opened again.
+void AbreTagsItensNFe(TQuery& itens, double id_nota, const QString& modelo, const QString& ambiente, const Variant& empresa);
+
+// The resolve runs only in the Normal mode (emission code 1): the progress log is cleared,
+// then any other mode is refused with a warning (false).
+bool PermiteResolveNoModoNormal(const TTelaEdoc& tela, int formaEmissao);
+
+// The statement a screen stores an NF-e's TX2 text with, and the names it binds the text
+// and the invoice by.
+struct TGravacaoTX2NFe {
+    const char* sql;
+    const char* campoTexto;
+    const char* campoNota;
+};
+// The NF-e's TX2 text stored in its row. The stored copy is for consultation only: a text
+// that cannot be stored is sent all the same, so only an abort leaves.
+void GravaTX2NFe(const TNFe& nfe, const TGravacaoTX2NFe& gravacao);
+
+// ---- the load's documents: the undo of a load list's billing
+
+// "Desfazer Faturamento" of the ticked invoices of the load list `romaneio` (the selection
+// `selecao` checked already): confirmed, then (when the load list has redeliveries not all
+// selected, `reentregasSelecionadas`) confirmed again; each ticked row undone in its own
+// transaction (`verificaControle`, the webhook `webhook(romaneio, operacao)`). A failure
+// gives the buttons back (`excecaoNaFalha` as the screen leaves them), marks the selection
+// again and is raised; at the end "Processamento Concluído!".
+void DesfazFaturamentoRomaneio(const TTelaEdoc& tela, TQuery* selecao, TQuery& romaneio, TQuery& verificaControle, int reentregasSelecionadas,
+                               bool excecaoNaFalha, const std::function<void(const QString&, const QString&)>& webhook);
