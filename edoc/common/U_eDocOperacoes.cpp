@@ -2,6 +2,7 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include "platform/db/Query.h"
@@ -119,6 +120,51 @@ void GravaTX2NFe(const TNFe& nfe, const TGravacaoTX2NFe& gravacao)
     } catch (const std::exception&) {
         // The stored copy is for consultation only: the text in the record is sent anyway.
     }
+}
+
+// ---------------------------------------------------------------- remarks and CT-e billing
+
+void MostraObservacoesEdoc(TComponent* dono, IImplementsEdoc* tela, TQuery& observacoes, TDataSource* ds, const QString& situacao)
+{
+    TF_eDocObservacao f(dono);
+    f.prc_set_situacaoDocumento(situacao);
+    f.prc_set_tipoObservacao(observacoes.IsEmpty() ? QString() : observacoes.FieldByName(QStringLiteral("TIPO")).AsString());
+    f.prc_set_database(&observacoes.Database());
+    f.prc_set_dsObservacoes(ds);
+    f.prc_set_telaEdoc(tela);
+    f.ShowModal();
+}
+
+void DesfaturaCTe(bool romaneio, const Variant& viagem, const Variant& idCte, const QString& nome)
+{
+    TQuery q(kDataBase);
+    if (!nome.isEmpty()) q.Name(nome);
+    if (romaneio) {
+        q.SQL.Add(QStringLiteral("BEGIN NORVA_FIS.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :id_cte); END;"));
+    } else {
+        q.SQL.Add(QStringLiteral("BEGIN NORVA_FIS.pkg_cte.DESFATURAR_CTE(:id_cte_viagem, :id_cte); END;"));
+        q.ParamByName(QStringLiteral("id_cte_viagem")).Value(viagem);
+    }
+    q.ParamByName(QStringLiteral("id_cte")).Value(idCte);
+    ExecSQLOwnTransaction(q);
+}
+
+// ---------------------------------------------------------------- documents and boletos
+
+void DocumentosCargaEdoc(const TTelaEdoc& tela, const QString& tipoRemessa, const std::function<void()>& registraPlugBoleto,
+                         const std::function<void()>& imprime)
+{
+    switch (RotaRemessaDocumentos(tipoRemessa)) {
+    case TRotaRemessaDocumentos::PlugBoleto: registraPlugBoleto(); return;
+    case TRotaRemessaDocumentos::Nenhuma: return;
+    case TRotaRemessaDocumentos::Impressao: break;
+    }
+    const bool painel = PaisComPainelImpressaoDocumentos();
+    TControlesBloqueadosDocumentos bloqueio([&tela, painel](bool habilitar) {
+        if (painel) tela.habilitarImpressao(habilitar, false);
+        else tela.habilitarBotoes(habilitar, false);
+    });
+    imprime();
 }
 
 // ---------------------------------------------------------------- undo billing

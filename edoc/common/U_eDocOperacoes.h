@@ -10,7 +10,10 @@
 
 class Variant;
 
+class IImplementsEdoc;
 class TComboBox;
+class TComponent;
+class TDataSource;
 class TGroupBox;
 class TLabel;
 class TQuery;
@@ -23,6 +26,8 @@ struct TTelaEdoc {
     std::function<void(const QString&, TColor)> exibirLog;
     // The operation buttons on or off; `excecao` keeps the ones a failure leaves usable.
     std::function<void(bool habilitar, bool excecao)> habilitarBotoes;
+    // The paper-invoice panel's controls on or off (`excecao` as for the buttons).
+    std::function<void(bool habilitar, bool excecao)> habilitarImpressao;
     // The selection's ticks given back to the list on view.
     std::function<void(TQuery*)> remarcarSelecao;
     // The manager server's reply to a GET of `caminho` (transport errors raise), and the
@@ -97,6 +102,26 @@ struct TGravacaoTX2NFe {
 // The NF-e's TX2 text stored in its row. The stored copy is for consultation only: a text
 // that cannot be stored is sent all the same, so only an abort leaves.
 void GravaTX2NFe(const TNFe& nfe, const TGravacaoTX2NFe& gravacao);
+
+// ---- the remarks and the CT-e's billing
+
+// The remark form over the remark row the screen opened (`observacoes`, its source `ds`),
+// handed the document's situation (a cancelled document's text is locked) and the screen.
+void MostraObservacoesEdoc(TComponent* dono, IImplementsEdoc* tela, TQuery& observacoes, TDataSource* ds, const QString& situacao);
+
+// The package's undo of a CT-e's billing, committed by its own transaction: from a load
+// list (`romaneio`) by the CT-e alone, otherwise the trip's (`viagem`). `nome` names the
+// statement's query.
+void DesfaturaCTe(bool romaneio, const Variant& viagem, const Variant& idCte, const QString& nome = QString());
+
+// ---- the load's documents and boletos
+
+// "Documentos" by the remittance kind of the titles' default account (`tipoRemessa`): the
+// boleto registration service (`registraPlugBoleto`), nothing, or the documents printed
+// (`imprime`) with the paper-invoice panel (in the country that has it) or else the
+// buttons locked meanwhile.
+void DocumentosCargaEdoc(const TTelaEdoc& tela, const QString& tipoRemessa, const std::function<void()>& registraPlugBoleto,
+                         const std::function<void()>& imprime);
 
 // ---- the load's documents: the undo of a load list's billing
 

@@ -56,16 +56,7 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*)
 void TF_eDoc::desfazerFaturamentoCTe(const Variant& viagem, const Variant& idCte)
 {
     const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_DesfazerFaturamentoCTe"));
-    if (romaneio) {
-        q.SQL.Add(QStringLiteral("BEGIN NORVA_FIS.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :id_cte); END;"));
-    } else {
-        q.SQL.Add(QStringLiteral("BEGIN NORVA_FIS.pkg_cte.DESFATURAR_CTE(:id_cte_viagem, :id_cte); END;"));
-        q.ParamByName(QStringLiteral("id_cte_viagem")).Value(viagem);
-    }
-    q.ParamByName(QStringLiteral("id_cte")).Value(idCte);
-    ExecSQLOwnTransaction(q);
+    DesfaturaCTe(romaneio, viagem, idCte, QStringLiteral("Q_DesfazerFaturamentoCTe"));
 }
 
 // ---------------------------------------------------------------- fuelling orders

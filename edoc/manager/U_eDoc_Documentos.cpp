@@ -35,19 +35,11 @@ void TF_eDoc::btnDocumentosClick(TObject*)
 {
     QString tipo;
     tipoRemessaContaCorrente(tipo);
-    switch (RotaRemessaDocumentos(tipo)) {
-    case TRotaRemessaDocumentos::PlugBoleto: registrarBoletosPlugBoleto(); return;
-    case TRotaRemessaDocumentos::Nenhuma: return;
-    case TRotaRemessaDocumentos::Impressao: break;
-    }
-    const bool painel = PaisComPainelImpressaoDocumentos();
-    TControlesBloqueadosDocumentos bloqueio([this, painel](bool habilitar) {
-        if (painel) habilitaControlesImpressao(habilitar, false);
-        else habilitaBotoesOperacao(habilitar, false);
+    DocumentosCargaEdoc(telaEdoc(), tipo, [this] { registrarBoletosPlugBoleto(); }, [this] {
+        const TTabSheet* aba = AbaVisivel();
+        ImprimeDocumentosTelaEdoc(*this, aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetMDFe,
+                                  [this] { return verificarTitulosBoleto(); });
     });
-    const TTabSheet* aba = AbaVisivel();
-    ImprimeDocumentosTelaEdoc(*this, aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetMDFe,
-                              [this] { return verificarTitulosBoleto(); });
 }
 
 void TF_eDoc::BtnCertificadosClick(TObject*) { ImprimeCertificadosCarga(*selecionarNFe()); }

@@ -154,13 +154,7 @@ void TF_eDoc::observacoes()
     Q_Observacoes->Close();
     Q_Observacoes->ParamByName(QStringLiteral("id_nota_fiscal")).Value(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
     Q_Observacoes->Open();
-    TF_eDocObservacao f(this);
-    f.prc_set_situacaoDocumento(selecao->FieldByName(QStringLiteral("situacao")).AsString());
-    f.prc_set_tipoObservacao(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO")).AsString());
-    f.prc_set_database(&Q_Observacoes->Database());
-    f.prc_set_dsObservacoes(DS_Observacoes);
-    f.prc_set_telaEdoc(this);
-    f.ShowModal();
+    MostraObservacoesEdoc(this, this, *Q_Observacoes, DS_Observacoes, selecao->FieldByName(QStringLiteral("situacao")).AsString());
 }
 
 void TF_eDoc::btnObservacoesRomaneioClick(TObject*) { observacoes(); }

@@ -372,7 +372,6 @@ public:
     // row of one document, opened by the kind of its key (the others stay null).
     void criarConsultasObservacoes();
     void abrirObservacoes(const Variant& id_nota_fiscal, const Variant& id_cte, const Variant& id_mdfe);
-    void mostrarObservacoes(const QString& situacao);
     void btnObservacoesRomaneioClick(TObject* Sender);
     void btnObservacoesCompraGadoClick(TObject* Sender);
     void observacoes();

@@ -115,13 +115,5 @@ void TF_eDoc_Nativo::desfaturarCTe(double id_cte_viagem, double id_cte)
 {
     const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty()
                           && !Q_VerificaFat_NFe_CTe->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).IsNull();
-    TQuery q(kDataBase);
-    if (romaneio) {
-        q.SQL.Add(QStringLiteral("BEGIN NORVA_fis.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :id_cte); END;"));
-    } else {
-        q.SQL.Add(QStringLiteral("BEGIN NORVA_fis.pkg_cte.DESFATURAR_CTE(:id_cte_viagem, :id_cte); END;"));
-        q.ParamByName(QStringLiteral("id_cte_viagem")).AsFloat(id_cte_viagem);
-    }
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
-    ExecSQLOwnTransaction(q);
+    DesfaturaCTe(romaneio, Variant(id_cte_viagem), Variant(id_cte));
 }

@@ -23,17 +23,9 @@ void TF_eDoc_Nativo::verificaSelecaoAutorizada(TQuery* query) { VerificaSelecaoA
 
 void TF_eDoc_Nativo::btnDocumentosClick(TObject*)
 {
-    switch (RotaRemessaDocumentos(buscarTipoRemessaBoleto())) {
-    case TRotaRemessaDocumentos::PlugBoleto: incluirBoletosPlugBoleto(); return;
-    case TRotaRemessaDocumentos::Nenhuma: return;
-    case TRotaRemessaDocumentos::Impressao: break;
-    }
-    const bool painel = PaisComPainelImpressaoDocumentos();
-    TControlesBloqueadosDocumentos bloqueio([this, painel](bool habilitar) {
-        if (painel) habilitaControlesImpressao(habilitar, false);
-        else habilitarBotoes(habilitar, false);
+    DocumentosCargaEdoc(telaEdoc(), buscarTipoRemessaBoleto(), [this] { incluirBoletosPlugBoleto(); }, [this] {
+        ImprimeDocumentosTelaEdoc(*this, abaCTeAtiva() || abaMDFeAtiva(), [this] { return verificaHomologacaoBoletosNotas(); });
     });
-    ImprimeDocumentosTelaEdoc(*this, abaCTeAtiva() || abaMDFeAtiva(), [this] { return verificaHomologacaoBoletosNotas(); });
 }
 
 void TF_eDoc_Nativo::BtnCertificadosClick(TObject*) { ImprimeCertificadosCarga(*selecionarNFe()); }

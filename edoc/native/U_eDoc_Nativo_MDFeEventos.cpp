@@ -286,5 +286,5 @@ void TF_eDoc_Nativo::btnObservacaoMDFeClick(TObject*)
     TQuery* selecao = selecionarMDFe();
     verificaSelecaoObservacaoMDFe(selecao);
     abrirObservacoes(Variant(), Variant(), selecao->FieldByName(QStringLiteral("ID_MDFE")).AsVariant());
-    mostrarObservacoes(CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE"));
+    MostraObservacoesEdoc(this, this, *Q_Observacoes, DS_Observacoes, CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE"));
 }

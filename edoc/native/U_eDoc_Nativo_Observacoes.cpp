@@ -39,17 +39,6 @@ void TF_eDoc_Nativo::abrirObservacoes(const Variant& id_nota_fiscal, const Varia
     ReabreConsulta(*Q_Observacoes, {{"ID_NOTA_FISCAL", id_nota_fiscal}, {"ID_CTE", id_cte}, {"ID_MDFE", id_mdfe}});
 }
 
-void TF_eDoc_Nativo::mostrarObservacoes(const QString& situacao)
-{
-    TF_eDocObservacao f(this);
-    f.prc_set_situacaoDocumento(situacao);
-    f.prc_set_tipoObservacao(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO")).AsString());
-    f.prc_set_database(&Q_Observacoes->Database());
-    f.prc_set_dsObservacoes(DS_Observacoes);
-    f.prc_set_telaEdoc(this);
-    f.ShowModal();
-}
-
 // ---------------------------------------------------------------- invoices
 
 void TF_eDoc_Nativo::btnObservacoesRomaneioClick(TObject*) { observacoes(); }
@@ -78,7 +67,7 @@ void TF_eDoc_Nativo::observacoes()
     TQuery* selecao = selecionarNFe();
     verificaSelecaoObservacoes(selecao);
     abrirObservacoes(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant(), Variant(), Variant());
-    mostrarObservacoes(selecao->FieldByName(QStringLiteral("situacao")).AsString());
+    MostraObservacoesEdoc(this, this, *Q_Observacoes, DS_Observacoes, selecao->FieldByName(QStringLiteral("situacao")).AsString());
 }
 
 // ---------------------------------------------------------------- CT-e
@@ -97,5 +86,5 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(TObject*)
     TQuery* selecao = selecionarCTe();
     verificaSelecaoObservacoesCTe(selecao);
     abrirObservacoes(Variant(), selecao->FieldByName(QStringLiteral("ID_CTE")).AsVariant(), Variant());
-    mostrarObservacoes(selecao->FieldByName(QStringLiteral("situacao")).AsString());
+    MostraObservacoesEdoc(this, this, *Q_Observacoes, DS_Observacoes, selecao->FieldByName(QStringLiteral("situacao")).AsString());
 }

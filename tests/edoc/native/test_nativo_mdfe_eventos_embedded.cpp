@@ -335,7 +335,7 @@ TEST_F(MDFeEventosEmbutido, ManifestRemarksReachTheManifestAndNoInvoice)
     });
     f->abrirObservacoes(Variant(), Variant(), Variant(nota.toDouble()));
     EXPECT_EQ(f->Q_Observacoes->RecordCount(), 1);
-    f->mostrarObservacoes(QStringLiteral("D"));
+    MostraObservacoesEdoc(f.get(), f.get(), *f->Q_Observacoes, f->DS_Observacoes, QStringLiteral("D"));
     EXPECT_EQ(tipo, QStringLiteral("mdf"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT INFORMACAO_COMPLEMENTAR FROM NORVA_FIS.MDFE WHERE ID_MDFE = %1").arg(nota)), QStringLiteral("DEPOIS"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACOES_CORPO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = %1").arg(nota)), QStringLiteral("NOTA"));
