@@ -41,8 +41,8 @@ struct TTelaEdoc {
     TComboBox* ComboBoxMotivoContingencia = nullptr;
 };
 
-// The context of a screen whose members bear these names (its log, manager client and mode
-// widgets); the screen adds its buttons and its selection's marking.
+// The context of a screen whose members bear these names (its log, manager client, paper
+// panel and mode widgets); the screen adds its buttons and its selection's marking.
 template <class Tela>
 TTelaEdoc TelaEdocDosMembros(Tela& t)
 {
@@ -50,6 +50,7 @@ TTelaEdoc TelaEdocDosMembros(Tela& t)
     c.exibirLog = [&t](const QString& texto, TColor cor) { t.exibirLog(texto, cor); };
     c.managerGet = [&t](const QString& caminho) { return t.ManagerGet(caminho); };
     c.validaException = [&t](const QString& retorno) { t.validaException(retorno); };
+    c.habilitarImpressao = [&t](bool habilitar, bool excecao) { t.habilitaControlesImpressao(habilitar, excecao); };
     c.RichProgresso = t.RichProgresso;
     c.lblAmbiente = t.lblAmbiente;
     c.comboModo = t.comboModo;

@@ -556,7 +556,6 @@ TTelaEdoc TF_eDoc::telaEdoc()
 {
     TTelaEdoc t = TelaEdocDosMembros(*this);
     t.habilitarBotoes = [this](bool habilitar, bool excecao) { habilitaBotoesOperacao(habilitar, excecao); };
-    t.habilitarImpressao = [this](bool habilitar, bool excecao) { habilitaControlesImpressao(habilitar, excecao); };
     t.remarcarSelecao = [this](TQuery* selecao) { remarcarSelecionadas(selecao); };
     return t;
 }

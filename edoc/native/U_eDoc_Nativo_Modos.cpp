@@ -41,7 +41,6 @@ TTelaEdoc TF_eDoc_Nativo::telaEdoc()
 {
     TTelaEdoc t = TelaEdocDosMembros(*this);
     t.habilitarBotoes = [this](bool habilitar, bool excecao) { habilitarBotoes(habilitar, excecao); };
-    t.habilitarImpressao = [this](bool habilitar, bool excecao) { habilitaControlesImpressao(habilitar, excecao); };
     t.remarcarSelecao = [this](TQuery* selecao) { marcarSelecionados(selecao); };
     return t;
 }
