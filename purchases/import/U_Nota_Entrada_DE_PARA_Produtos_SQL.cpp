@@ -24,6 +24,8 @@ QString ItensCompra()
         " ORDER BY ORDEM_COMPRA, IC.CODIGO_MATERIAL");
 }
 
+// The save learns the supplier's code in its digits (NORVA.SO_NUMERO): the document's code is
+// found in that form too, a code stored as typed first.
 QString MaterialFornecedor()
 {
     return QStringLiteral(
@@ -31,7 +33,8 @@ QString MaterialFornecedor()
         "  FROM NORVA_MAT.MATERIAL_FORNECEDOR MF\n"
         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
         " WHERE MF.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)\n"
-        "   AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR");
+        "   AND MF.CODIGO_MATERIAL_FORNECEDOR IN (:CODIGO_MATERIAL_FORNECEDOR, NORVA.SO_NUMERO(:CODIGO_MATERIAL_FORNECEDOR))\n"
+        " ORDER BY CASE WHEN MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR THEN 0 ELSE 1 END");
 }
 
 QString BuscaParametroImport()

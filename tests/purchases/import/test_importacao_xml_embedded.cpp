@@ -10,6 +10,9 @@
 #include "tests/support/SalvaTela.h"
 #include "tests/support/RetratoBanco.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
+#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
+#include "platform/db/Query.h"
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "platform/ui/DBGrids.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -834,4 +837,75 @@ TEST_F(ImportacaoNFe400, UmIpiDigitadoComDoisDigitosEAprendidoComoODaTabela)
     j.RxMemoryData.Edit();
     EXPECT_NO_THROW(j.RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(j.RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString()));
     j.RxMemoryData.Cancel();
+}
+
+// A supplier's code with letters ("MG-100") is learned in its digits ("100"), as every code of
+// the supplier is stored: the next document of the supplier finds the material under the code
+// it carries, so the user maps the line once. A code stored as typed is still found, and
+// before a learned digits-only one.
+TEST_F(ImportacaoNFe400, UmCodigoDoFornecedorComLetrasEAchadoNaProximaImportacao)
+{
+    sefaz.Responde(QStringLiteral("EnviarManifestacaoDestinatario"),
+                   RespostaEvento(TDocumentoSefaz::dsNFe, kChaveImportacao, QStringLiteral("135260000099999"),
+                                  QStringLiteral("2026-12-20T10:30:00-03:00"), QStringLiteral("210200")));
+    modal.Always(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
+    dialogs.Allow(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    QString xml = XmlImportacao();
+    xml.replace(QStringLiteral("<cProd>1001</cProd>"), QStringLiteral("<cProd>MG-100</cProd>"));
+    {
+        auto& i = Abre(xml);
+        Confirma(i, demo.Hoje());
+        i.RxMemoryData.First();
+        ASSERT_EQ(i.RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(), QStringLiteral("MG-100"));
+        ASSERT_TRUE(i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString().isEmpty()) << "an unknown code waits for the user";
+        i.RxMemoryData.Edit();
+        i.RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(QStringLiteral("9101"));
+        i.RxMemoryData.Post();
+        i.B_GravaClick(i.B_Grava);
+        ASSERT_GT(i.NotaGravada, 0);
+        FreeAndNil(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    }
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL_FORNECEDOR FROM NORVA_MAT.MATERIAL_FORNECEDOR "
+                                "WHERE CODIGO_FORNECEDOR = 504 AND CODIGO_MATERIAL = 9101")),
+              QStringLiteral("100"));
+    // The supplier's next document with the same code.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA IN "
+                                "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QStringLiteral("')"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN "
+                                "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QStringLiteral("')"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") + kChaveImportacao + QLatin1Char('\''));
+    {
+        auto& j = Abre(xml);
+        Confirma(j, demo.Hoje());
+        EXPECT_EQ(Coluna(j.RxMemoryData, "ProdutoPara"), QStringList({"9101", "9102", "9131"}));
+        FreeAndNil(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+    }
+    // A row holding the code as typed wins over the digits.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, "
+                                "CODIGO_MATERIAL_FORNECEDOR) VALUES (99003, 504, 9102, 'MG-100')"));
+    auto& k = Abre(xml);
+    Confirma(k, demo.Hoje());
+    EXPECT_EQ(Coluna(k.RxMemoryData, "ProdutoPara"), QStringList({"9102", "9102", "9131"}));
+}
+
+// Every import form finds a code learned in its digits under the code the document carries;
+// a code without any digit finds nothing.
+TEST_F(ImportacaoNFe400, CadaFormularioAchaOCodigoAprendidoPelosDigitos)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = '100' "
+                                "WHERE CODIGO_FORNECEDOR = 504 AND CODIGO_MATERIAL = 9101"));
+    const std::pair<const char*, QString> formularios[] = {{"primeiro", ImportacaoV1SQL::MaterialFornecedor()},
+                                                           {"segundo", ImportacaoV2SQL::MaterialFornecedor()},
+                                                           {"terceiro", ImportacaoXmlSQL::MaterialFornecedor()}};
+    const std::pair<const char*, const char*> casos[] = {{"MG-100", "9101"}, {"100", "9101"}, {"1002", "9102"}, {"MG-", ""}, {"MG-1001", ""}};
+    for (const auto& [formulario, sql] : formularios)
+        for (const auto& [codigo, material] : casos) {
+            TQuery q{kDataBase};
+            q.SQL.Text(sql);
+            q.ParamByName(QStringLiteral("CGC")).AsString(QStringLiteral("33444555000181"));
+            q.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(QString::fromLatin1(codigo));
+            q.Open();
+            EXPECT_EQ(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), QString::fromLatin1(material))
+                << formulario << " " << codigo;
+        }
 }
