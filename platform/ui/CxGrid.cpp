@@ -2358,6 +2358,10 @@ bool TcxGrid::WidgetEvent(QObject* watched, QEvent* e)
                 bool failed = true;
                 RunGuarded([&] {
                     v->PreviewEditKey(key, shift);
+                    // Enter posts the cell and Esc drops it before the form sees either:
+                    // neither the form's key preview (its Enter moving the focus on) nor its
+                    // default or cancel button takes a key the open editor answers.
+                    if ((key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt))) v->KeyDown(key, shift);
                     failed = false;
                 });
                 if (failed || (pressed && key == 0)) {

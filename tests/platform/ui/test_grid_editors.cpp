@@ -3,6 +3,7 @@
 // links, per-record editors and hints, the editor's keys and the focus rules.
 #include "GridFixture.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QTreeView>
@@ -362,4 +363,58 @@ TEST_F(GridEditors, NewItemRowAppendsWhatIsTypedIntoIt)
     EXPECT_EQ(Q().State(), dsBrowse);
     v()->OptionsView.NewItemRow = false;
     EXPECT_EQ(v()->ViewData.NewItemRecord(), nullptr);
+}
+
+// Enter in an open cell editor posts the cell into the record as leaving the cell does
+// (its validation runs) and stays in the grid; the form's Enter rule and its default
+// button take Enter only when the focus is not in an edited cell. Esc in the editor drops the edit, not the form.
+TEST_F(GridEditors, EnterInAnOpenEditorPostsTheCellBeforeTheDefaultButton)
+{
+    int ok = 0, cancel = 0;
+    auto* b_ok = new TButton(f.get());
+    b_ok->Parent(f.get());
+    b_ok->Align(alBottom);
+    b_ok->Default(true);
+    b_ok->OnClick = [&](TObject*) { ++ok; };
+    auto* b_cancel = new TButton(f.get());
+    b_cancel->Parent(f.get());
+    b_cancel->Align(alBottom);
+    b_cancel->Cancel(true);
+    b_cancel->OnClick = [&](TObject*) { ++cancel; };
+    // The screens' Enter rule: Enter moves the focus on, read in the form's key preview.
+    f->KeyPreview(true);
+    f->OnKeyPress = [&](TObject*, QChar& k) {
+        if (k.unicode() != 13) return;
+        k = QChar();
+        f->SelectNext(f->ActiveControl(), true, true);
+    };
+    std::vector<QString> validated;
+    f->colCliente->Properties.OnValidate = [&](TObject*, Variant& value, QString&, bool&) { validated.push_back(value.ToString()); };
+    f->grid->SetFocus();
+    Q().First();
+    v()->Controller.FocusedColumn(f->colCliente);
+    ASSERT_TRUE(v()->ShowEdit(0, f->colCliente));
+    SendText(f->grid, "Frigorífico Sul");
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(ok, 0) << "Enter belongs to the open editor";
+    EXPECT_FALSE(v()->Controller.IsEditing());
+    EXPECT_EQ(validated, (std::vector<QString>{"Frigorífico Sul"}));
+    EXPECT_EQ(Q().FieldByName("CLIENTE").AsString(), "Frigorífico Sul");
+    EXPECT_TRUE(f->grid->Focused());
+    // Esc drops an open edit and leaves the cancel button alone.
+    ASSERT_TRUE(v()->ShowEdit(0, f->colCliente));
+    SendText(f->grid, "X");
+    SendKey(f->grid, VK_ESCAPE);
+    EXPECT_EQ(cancel, 0) << "Esc belongs to the open editor";
+    EXPECT_FALSE(v()->Controller.IsEditing());
+    EXPECT_EQ(Q().FieldByName("CLIENTE").AsString(), "Frigorífico Sul");
+    // With the focus elsewhere, Enter and Esc are the form's buttons'.
+    auto* edit = new TEdit(f.get());
+    edit->Parent(f.get());
+    edit->Align(alTop);
+    edit->SetFocus();
+    SendKey(edit, VK_RETURN);
+    EXPECT_EQ(ok, 1) << "Enter in an edit";
+    SendKey(edit, VK_ESCAPE);
+    EXPECT_EQ(cancel, 1) << "Esc in an edit";
 }
