@@ -190,7 +190,9 @@ def problems(text, suite_words):
                 if wheres == 2:
                     found.append('a second WHERE in one query')
             if w in ('LIMIT', 'OFFSET') and i + 1 < len(v) and v[i + 1][0] in ('num', 'param'):
-                found.append('%s, which Oracle does not have' % w)
+                # Oracle's own row limiting since 12c is "OFFSET n ROWS FETCH NEXT m ROWS ONLY".
+                if not (w == 'OFFSET' and i + 2 < len(v) and word(v[i + 2]) in ('ROW', 'ROWS')):
+                    found.append('%s, which Oracle does not have' % w)
             if w in ('TRUE', 'FALSE') and not call:
                 found.append('the boolean literal %s' % w)
             if not call and reserved_alias(v, i):
@@ -220,6 +222,261 @@ def problems(text, suite_words):
     return sorted(set(found))
 
 
+# Words Oracle reserves in SQL (V$RESERVED_WORDS, RESERVED = 'Y'): none of them names a
+# bind variable (ORA-01745).
+ORACLE_RESERVED = set("""
+ACCESS ADD ALL ALTER AND ANY AS ASC AUDIT BETWEEN BY CHAR CHECK CLUSTER COLUMN COMMENT COMPRESS CONNECT CREATE CURRENT
+DATE DECIMAL DEFAULT DELETE DESC DISTINCT DROP ELSE EXCLUSIVE EXISTS FILE FLOAT FOR FROM GRANT GROUP HAVING IDENTIFIED
+IMMEDIATE IN INCREMENT INDEX INITIAL INSERT INTEGER INTERSECT INTO IS LEVEL LIKE LOCK LONG MAXEXTENTS MINUS MLSLABEL MODE
+MODIFY NOAUDIT NOCOMPRESS NOT NOWAIT NULL NUMBER OF OFFLINE ON ONLINE OPTION OR ORDER PCTFREE PRIOR PRIVILEGES PUBLIC
+RAW RENAME RESOURCE REVOKE ROW ROWID ROWNUM ROWS SELECT SESSION SET SHARE SIZE SMALLINT START SUCCESSFUL SYNONYM SYSDATE
+TABLE THEN TO TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH
+""".split())
+
+# The suite's database is Oracle 19c (README): a name, alias or bind variable holds at
+# most 128 bytes (ORA-00972; 30 before 12.2), and rows are limited with OFFSET ... FETCH.
+MAX_IDENTIFIER = 128
+
+AGGREGATES = {'AVG', 'COUNT', 'MAX', 'MIN', 'SUM', 'LISTAGG', 'MEDIAN', 'STDDEV', 'VARIANCE', 'COLLECT', 'XMLAGG',
+              'STDDEV_POP', 'STDDEV_SAMP', 'VAR_POP', 'VAR_SAMP', 'CORR', 'COVAR_POP', 'COVAR_SAMP', 'GROUPING',
+              'GROUPING_ID', 'PERCENTILE_CONT', 'PERCENTILE_DISC'}
+
+# Words of an expression that are no column: they need no GROUP BY.
+NOT_COLUMNS = {'CASE', 'WHEN', 'THEN', 'ELSE', 'END', 'AND', 'OR', 'NOT', 'NULL', 'IS', 'IN', 'LIKE', 'BETWEEN', 'ESCAPE',
+               'SYSDATE', 'SYSTIMESTAMP', 'CURRENT_DATE', 'CURRENT_TIMESTAMP', 'LOCALTIMESTAMP', 'USER', 'UID', 'AS',
+               'DISTINCT', 'ALL', 'EXISTS', 'ANY', 'SOME', 'PRIOR', 'INTERVAL', 'DAY', 'MONTH', 'YEAR', 'HOUR',
+               'MINUTE', 'SECOND', 'TO', 'DATE', 'TIMESTAMP', 'ROWNUM', 'LEVEL', 'DUAL', 'KEEP', 'DENSE_RANK',
+               'FIRST', 'LAST', 'WITHIN', 'ORDER', 'BY', 'ASC', 'DESC', 'NULLS'}
+
+ORACLE_TYPES = {'CHAR', 'VARCHAR', 'VARCHAR2', 'NCHAR', 'NVARCHAR2', 'NUMBER', 'INTEGER', 'INT', 'SMALLINT', 'FLOAT',
+                'DECIMAL', 'NUMERIC', 'REAL', 'DOUBLE', 'DATE', 'TIMESTAMP', 'CLOB', 'NCLOB', 'BLOB', 'RAW', 'LONG',
+                'BINARY_FLOAT', 'BINARY_DOUBLE', 'INTERVAL', 'ROWID', 'UROWID', 'XMLTYPE'}
+
+PLAIN_NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_$#]*$')
+
+
+def split_commas(v):
+    parts, cur = [], []
+    for t in v:
+        if t == ('op', ','):
+            parts.append(cur)
+            cur = []
+        else:
+            cur.append(t)
+    parts.append(cur)
+    return parts
+
+
+def flat(v):
+    """The tokens of an expression, inner groups opened, as comparable text."""
+    out = []
+    for t in v:
+        if t[0] == 'group':
+            out.append('(' + ' '.join(flat(t[1])) + ')')
+        else:
+            out.append(t[1].upper() if t[0] == 'ident' else t[1])
+    return out
+
+
+def columns_of(v):
+    """Column references of an expression outside aggregates, analytic calls and inner
+    queries: (full name, last part)."""
+    refs = []
+    i = 0
+    while i < len(v):
+        t = v[i]
+        if t[0] == 'group':
+            inner = t[1]
+            if not (inner and word(inner[0]) in ('SELECT', 'WITH')):
+                refs += columns_of(inner)
+            i += 1
+            continue
+        w = word(t)
+        if t[0] in ('ident', 'qident') and not (i > 0 and v[i - 1] == ('op', '.')):
+            # name[.name...]
+            chain, k = [t[1].upper() if t[0] == 'ident' else t[1]], i
+            while k + 2 < len(v) and v[k + 1] == ('op', '.') and v[k + 2][0] in ('ident', 'qident', 'op'):
+                if v[k + 2] == ('op', '*'):
+                    chain.append('*')
+                    k += 2
+                    break
+                chain.append(v[k + 2][1].upper() if v[k + 2][0] == 'ident' else v[k + 2][1])
+                k += 2
+            call = k + 1 < len(v) and v[k + 1][0] == 'group' and not (len(chain) == 1 and w in NOT_COLUMNS)
+            if call:
+                name = chain[-1]
+                over = k + 3 < len(v) + 1 and k + 2 < len(v) and word(v[k + 2]) == 'OVER'
+                if name in AGGREGATES or over:
+                    # An aggregate or analytic call needs no grouping of its own columns.
+                    i = k + 2
+                    if over:
+                        i = k + 4
+                    # KEEP (DENSE_RANK ...) / WITHIN GROUP (...) belong to the aggregate.
+                    while i < len(v) and word(v[i]) in ('KEEP', 'WITHIN', 'GROUP'):
+                        i += 1
+                        if i < len(v) and v[i][0] == 'group':
+                            i += 1
+                    continue
+                if name == 'CAST':
+                    args = v[k + 1][1]
+                    cut = [j for j, a in enumerate(args) if word(a) == 'AS']
+                    refs += columns_of(args[:cut[-1]] if cut else args)
+                    i = k + 2
+                    continue
+                refs += columns_of(v[k + 1][1])
+                i = k + 2
+                continue
+            if w in NOT_COLUMNS and len(chain) == 1:
+                i += 1
+                continue
+            if chain[-1] in ('NEXTVAL', 'CURRVAL'):
+                i = k + 1
+                continue
+            refs.append(('.'.join(chain), chain[-1]))
+            i = k + 1
+            continue
+        i += 1
+    return refs
+
+
+def has_aggregate(v):
+    for i, t in enumerate(v):
+        if t[0] == 'group':
+            inner = t[1]
+            if not (inner and word(inner[0]) in ('SELECT', 'WITH')) and has_aggregate(inner):
+                return True
+            continue
+        w = word(t)
+        if w in AGGREGATES and i + 1 < len(v) and v[i + 1][0] == 'group' and not (i > 0 and v[i - 1] == ('op', '.')):
+            if not (i + 2 < len(v) and word(v[i + 2]) == 'OVER'):
+                return True
+    return False
+
+
+def grouping_problems(v):
+    """ORA-00979 / ORA-00937: in a query that groups, each selected expression is grouped,
+    aggregated or made of grouped columns only."""
+    found = []
+    starts = [i for i, t in enumerate(v) if word(t) == 'SELECT']
+    for n, s in enumerate(starts):
+        end = starts[n + 1] if n + 1 < len(starts) else len(v)
+        q = v[s + 1:end]
+        # The select list runs to FROM at this level.
+        f = next((j for j, t in enumerate(q) if word(t) in ('FROM', 'INTO')), None)
+        if f is None:
+            continue
+        items = q[:f]
+        if items and word(items[0]) in ('DISTINCT', 'UNIQUE', 'ALL'):
+            items = items[1:]
+        rest = q[f:]
+        g = next((j for j in range(len(rest) - 1) if word(rest[j]) == 'GROUP' and word(rest[j + 1]) == 'BY'), None)
+        grouped = []
+        if g is not None:
+            tail = rest[g + 2:]
+            stop = next((j for j, t in enumerate(tail) if word(t) in ('HAVING', 'ORDER', 'UNION', 'MINUS', 'INTERSECT', 'FOR')), len(tail))
+            grouped = [e for e in split_commas(tail[:stop]) if e]
+        exprs = [e for e in split_commas(items) if e]
+        if g is None and not any(has_aggregate(e) for e in exprs):
+            continue
+        gtexts = {' '.join(flat(e)) for e in grouped}
+        # A qualified column is grouped by its own name or by its bare name; a bare one by
+        # any column of that name.
+        gfull, glast, gbare = set(), set(), set()
+        for e in grouped:
+            for full, last in columns_of(e):
+                gfull.add(full)
+                glast.add(last)
+                if '.' not in full:
+                    gbare.add(last)
+        for e in exprs:
+            # The alias goes: "expr AS name" or "expr name".
+            body = e
+            if len(body) >= 2 and word(body[-2]) == 'AS':
+                body = body[:-2]
+            elif len(body) >= 2 and body[-1][0] in ('ident', 'qident') and body[-2][0] != 'op' and word(body[-2]) not in ('CASE', 'WHEN', 'THEN', 'ELSE', 'AND', 'OR', 'NOT', 'IS', 'IN', 'LIKE'):
+                body = body[:-1]
+            if ' '.join(flat(body)) in gtexts:
+                continue
+            for full, last in columns_of(body):
+                if last == '*' or full in gfull or last in gbare or ('.' not in full and last in glast):
+                    continue
+                found.append('the column %s selected neither grouped nor aggregated (ORA-00979)' % full
+                             if g is not None else
+                             'the column %s selected beside an aggregate without GROUP BY (ORA-00937)' % full)
+                break
+    return found
+
+
+def extra_problems(text):
+    """What the grammar takes and Oracle refuses."""
+    found = []
+    toks = tokens(text)
+    for i, (kind, t) in enumerate(toks):
+        if kind == 'param' and t.startswith(':') and not t[1:].isdigit():
+            name = t[1:]
+            if name.upper() in ORACLE_RESERVED:
+                found.append('the bind variable %s, a word Oracle reserves (ORA-01745)' % t)
+            if len(name.encode('utf-8')) > MAX_IDENTIFIER:
+                found.append('the bind variable %s, longer than %d characters (ORA-00972)' % (t, MAX_IDENTIFIER))
+        elif kind == 'ident' and len(t.encode('utf-8')) > MAX_IDENTIFIER:
+            found.append('the name %s, longer than %d characters (ORA-00972)' % (t, MAX_IDENTIFIER))
+        elif kind == 'qident':
+            inner = t[1:-1]
+            after_password = i >= 2 and word(toks[i - 1]) == 'BY' and word(toks[i - 2]) == 'IDENTIFIED'
+            # A quoted alias may hold blanks and accents ("Razão Social"); where a value
+            # stands, a double-quoted text is a name Oracle looks for and does not find.
+            prev = toks[i - 1] if i else None
+            value_place = prev is not None and (prev[0] == 'op' and prev[1] in ('=', '<>', '!=', '<', '>', '<=', '>=', '||')
+                                                or word(prev) in ('LIKE', 'THEN', 'ELSE', 'WHEN'))
+            if not after_password:
+                if value_place and not PLAIN_NAME.match(inner):
+                    found.append('the double-quoted text %s, which Oracle takes as a name: a text is in single quotes' % t)
+                elif len(inner.encode('utf-8')) > MAX_IDENTIFIER:
+                    found.append('the name %s, longer than %d characters (ORA-00972)' % (t, MAX_IDENTIFIER))
+        elif kind == 'str' and i + 1 < len(toks) and toks[i + 1][0] == 'str':
+            found.append('two texts side by side (%s %s): Oracle takes no quoted alias' % (t, toks[i + 1][1]))
+    # A text of SQL ends without ";" (ORA-00911 through the driver); a block ends with one.
+    meaningful = [t for t in toks]
+    block = bool(meaningful) and word(meaningful[0]) in ('BEGIN', 'DECLARE')
+    if meaningful and not block and meaningful[-1] == ('op', ';'):
+        found.append('a SQL statement ending in ";" (ORA-00911)')
+
+    def walk(v):
+        found.extend(grouping_problems(v))
+        between = 0
+        for i, t in enumerate(v):
+            if t[0] == 'group':
+                prev = word(v[i - 1]) if i > 0 else None
+                inner = t[1]
+                if prev == 'VALUES':
+                    for part in split_commas(inner):
+                        if len(part) == 1 and part[0][0] == 'qident':
+                            found.append('the double-quoted %s among the values, which Oracle takes as a column '
+                                         '(ORA-00984): a text is in single quotes' % part[0][1])
+                if prev == 'CAST' or (i > 0 and word(v[i - 1]) == 'CAST'):
+                    cut = [j for j, a in enumerate(inner) if word(a) == 'AS']
+                    if cut and cut[-1] + 1 < len(inner):
+                        ty = word(inner[cut[-1] + 1])
+                        if ty not in ORACLE_TYPES:
+                            found.append('CAST to %s, a type Oracle does not have' % inner[cut[-1] + 1][1])
+                walk(inner)
+                continue
+            w = word(t)
+            if w == 'BETWEEN':
+                between += 1
+                continue
+            if w == 'AND' and between:
+                between -= 1
+                continue
+            if w in ('WHERE', 'AND', 'OR', 'HAVING', 'ON', 'NOT') and i + 1 < len(v) and v[i + 1][0] in ('num', 'str', 'param'):
+                nxt = v[i + 2] if i + 2 < len(v) else None
+                if nxt is None or word(nxt) in ('AND', 'OR', 'ORDER', 'GROUP', 'HAVING', 'UNION', 'MINUS', 'INTERSECT',
+                                                'THEN', 'FOR', 'CONNECT', 'START') or nxt == ('op', ';'):
+                    found.append('a bare %s as a condition after %s: Oracle has no boolean value' % (v[i + 1][1], w))
+    walk(levels(toks))
+    return found
+
+
 SET_ROLE = re.compile(r'^\s*SET\s+ROLE\s+[A-Za-z_][A-Za-z0-9_$#]*(\s+IDENTIFIED\s+BY\s+("[^"]+"|[A-Za-z_][A-Za-z0-9_$#]*))?\s*$', re.I)
 
 
@@ -245,6 +502,11 @@ def grammar_dir(arg):
 GRAMMAR_GAPS = {'SEQ'}
 
 
+# The grammar wants a terminator after DDL, which Oracle itself refuses in a text sent on
+# its own: it is given one. A PL/SQL block is parsed as written and needs its own ";".
+DDL = re.compile(r'^\s*(CREATE|DROP|ALTER|TRUNCATE|GRANT|REVOKE|COMMENT)\b', re.I)
+
+
 def for_grammar(text):
     """The text as the grammar reads it: literals stand as one literal of their kind and
     comments go, so texts that differ only in those are parsed once."""
@@ -262,6 +524,8 @@ def for_grammar(text):
             out.append(re.sub(r'[#$]', '_', t))
         else:
             out.append(t)
+    if DDL.match(text) and not (out and out[-1] == ';'):
+        out.append(';')
     return ' '.join(out)
 
 
@@ -409,7 +673,7 @@ def check(records, gdir, suite_words, keep=True):
     for t in texts:
         if re.match(r'^\s*SET\s+ROLE\b', t, re.I) and not SET_ROLE.match(t):
             reasons.setdefault(t, []).append('a SET ROLE Oracle does not take (an empty or unquoted password)')
-        for p in problems(t, suite_words):
+        for p in problems(t, suite_words) + sorted(set(extra_problems(t))):
             reasons.setdefault(t, []).append(p)
     return sorted(reasons.items()), counts, len(texts)
 
@@ -423,7 +687,7 @@ def node_ready(gdir):
 
 
 def self_test(gdir):
-    words = {'NORVA', 'F', 'NORVA_FIN', 'PKG_INSTRUCAO_COBRANCA', 'PERMISSAO_USUARIO', 'NORVA_GER', 'OBJETO_CUSTO_FUNCIONARIO'}
+    words = {'NORVA', 'F', 'T', 'NORVA_FIN', 'PKG_INSTRUCAO_COBRANCA', 'PERMISSAO_USUARIO', 'NORVA_GER', 'OBJETO_CUSTO_FUNCIONARIO'}
     bad = {
         'SELECT 1 X FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OF WHERE OF.CODIGO = 1': 'OF',
         'SELECT * FROM (  ) WHERE "Chave" not IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 6)': 'empty',
@@ -435,6 +699,20 @@ def self_test(gdir):
         'SELECT A FROM NORVA.T LIMIT 5': 'LIMIT',
         'SELECT A SIZE FROM NORVA.T': 'SIZE',
         'SELECT NORVA.PKG_INVENTADO.F(1) FROM DUAL': 'PKG_INVENTADO',
+        'SELECT A FROM NORVA.T WHERE NOME = "Sao Paulo"': 'double-quoted',
+        'INSERT INTO NORVA.T (C, N) VALUES (:C, "Nova")': 'ORA-00984',
+        'BEGIN NORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(:X); END': 'grammar',
+        'SELECT A FROM NORVA.T WHERE A = 1;': 'ORA-00911',
+        'SELECT A FROM NORVA.T WHERE B = :SIZE': 'ORA-01745',
+        'UPDATE NORVA.T SET A = 1 WHERE A = :UID': 'ORA-01745',
+        'UPDATE NORVA.T SET A = 1 WHERE B = :OLD_%s' % ('X' * 125): 'ORA-00972',
+        'SELECT %s FROM NORVA.T' % ('A' * 129): 'ORA-00972',
+        'SELECT A, COUNT(*) FROM NORVA.T GROUP BY B': 'ORA-00979',
+        'SELECT A, SUM(B) FROM NORVA.T': 'ORA-00937',
+        'SELECT T.A, U.A, COUNT(*) FROM NORVA.T T, NORVA.U U GROUP BY T.A': 'U.A',
+        "SELECT 'a' 'b' FROM DUAL": 'side by side',
+        'SELECT CAST(A AS TEXT) FROM NORVA.T': 'TEXT',
+        'SELECT A FROM NORVA.T WHERE B = 1 AND 1': 'bare',
     }
     good = [
         'SELECT NVL(MAX(A), 0) M FROM NORVA.T WHERE ROWNUM <= 1 ORDER BY 1',
@@ -446,6 +724,17 @@ def self_test(gdir):
         'SET ROLE NORVA_USER IDENTIFIED BY "s3gr"',
         'SELECT ROWNUM SEQ, X.* FROM (SELECT A FROM NORVA.T ORDER BY A) X',
         'BEGIN :Result := NORVA.F(:CODIGO_MATERIAL#); END;',
+        'SELECT A FROM NORVA.T ORDER BY NOME OFFSET 5 ROWS FETCH NEXT 10 ROWS ONLY',
+        'UPDATE NORVA.T SET A = 1 WHERE B = :OLD_SEQUENCIAL_CONDICAO_PAGAMENTO',
+        'DROP TABLE WORK_RECEBIMENTO',
+        'SELECT T.A, NVL(T.B, 0) B, COUNT(*) N, SUM(C) S FROM NORVA.T T GROUP BY T.A, NVL(T.B, 0)',
+        'SELECT A, SUM(C) OVER (PARTITION BY B) S FROM NORVA.T',
+        'SELECT COUNT(*), MAX(A), :X, 1, SYSDATE FROM NORVA.T WHERE B BETWEEN 1 AND 2',
+        'SELECT A, (SELECT COUNT(*) FROM NORVA.U WHERE U.B = 1) N FROM NORVA.T GROUP BY A',
+        "SELECT V.A, 'x' || V.a || '%' O, SUM(V.B) B FROM (SELECT A, B FROM NORVA.T) V GROUP BY A",
+        'SELECT "Chave" FROM NORVA.T WHERE "Chave" = :CHAVE',
+        "INSERT INTO NORVA.T (C, N, D) VALUES (:C, 'Nova', SYSDATE)",
+        'SELECT CAST(A AS VARCHAR2(10)) FROM NORVA.T WHERE 1 = 1 AND :A = 1',
     ]
     records = {('M', 'EMBEDDED', t) for t in list(bad) + good} | {('F', 'EMBEDDED', 'INSERT INTO T VALUES (1), (2)')}
     if not node_ready(gdir):

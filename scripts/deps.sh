@@ -52,6 +52,13 @@ if [ "${1:-}" = "--oracle-grammar" ]; then
   if [ ! -f "$GRAMMAR_DIR/node_modules/antlr4ts-sql/package.json" ]; then
     echo "deps: installing the Oracle grammar (antlr4ts-sql) into $GRAMMAR_DIR"
     mkdir -p "$GRAMMAR_DIR"
-    npm install --silent --no-audit --no-fund --prefix "$GRAMMAR_DIR" antlr4ts-sql@1.1.0 >/dev/null
+    rm -f "$GRAMMAR_DIR/.unavailable"
+    # A machine that cannot reach the npm registry still builds and tests: the mark says
+    # why the statement check cannot run, and .ci/run tells it instead of passing silently.
+    if ! command -v npm >/dev/null 2>&1 ||
+      ! npm install --silent --no-audit --no-fund --prefix "$GRAMMAR_DIR" antlr4ts-sql@1.1.0 >/dev/null; then
+      echo "deps: the Oracle grammar could not be installed (npm or its registry is not reachable)" |
+        tee "$GRAMMAR_DIR/.unavailable" >&2
+    fi
   fi
 fi

@@ -1,5 +1,6 @@
 #include "platform/db/QtSqlDriver.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/StatementCapture.h"
 #include <QtCore/QAtomicInt>
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlDatabase>
@@ -502,6 +503,14 @@ TExecResult TQtSqlConnection::Execute(const TStatement& st)
     if (!db.isOpen())
         throw EDatabaseError(QStringLiteral("Not connected to the database"));
     const bool sqlite = driver_ == QLatin1String("QSQLITE");
+    if (StatementCapture::Enabled()) {
+        // The production path: each text is kept under the driver that sent it.
+        const char* kind = driver_ == QLatin1String("QODBC") ? "QTSQL-QODBC"
+            : driver_ == QLatin1String("QPSQL")             ? "QTSQL-QPSQL"
+            : sqlite                                         ? "QTSQL-QSQLITE"
+                                                             : "QTSQL";
+        StatementCapture::Record(kind, st.ServerSQL.isEmpty() ? st.SQL : st.ServerSQL);
+    }
     if (DbStatementLocksTable(st.SQL)) {
         // The lock lasts to the next commit or rollback: it needs a transaction.
         if (!inTransaction_) {

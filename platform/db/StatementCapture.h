@@ -12,7 +12,8 @@ namespace StatementCapture {
 bool Enabled();
 
 // Records `text` as received by a connection of kind `connection` ("EMBEDDED",
-// "SCRIPTED"), once per process for each text, origin and kind.
+// "EMBEDDED-CHECK" for a text only checked, "QTSQL-QODBC", "QTSQL-QPSQL" or "QTSQL-QSQLITE"
+// for the Qt drivers, "SCRIPTED"), once per process for each text, origin and kind.
 void Record(const char* connection, const QString& text);
 
 // Statements sent while one is alive are the caller's own fixture statements.

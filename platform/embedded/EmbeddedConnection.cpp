@@ -692,6 +692,8 @@ QStringList TEmbeddedConnection::Check(const QString& sql) const
     if (DbStatementOnlyLocksTables(sql)) return {};
     QString server = sql;
     server.replace(QLatin1String("::"), QLatin1String(":"));
+    // A text only checked is one the module would send: it is held to Oracle's grammar too.
+    if (StatementCapture::Enabled()) StatementCapture::Record("EMBEDDED-CHECK", server);
     return EmbeddedSql::CheckStatement(db_, server);
 }
 

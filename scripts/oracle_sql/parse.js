@@ -4,9 +4,8 @@
 //
 // The grammar is large: each text is tried first with the fast SLL prediction, which
 // decides almost every statement, and only one that fails there is parsed again with full
-// LL prediction, whose errors are the ones reported. A statement sent on its own carries
-// no terminator, which the grammar wants after DDL: a text that fails is tried once more
-// with ";" after it.
+// LL prediction, whose errors are the ones reported. Each text is parsed as it is sent: a
+// PL/SQL block must end with its own ";", as Oracle wants it.
 'use strict';
 const fs = require('fs');
 const { antlr4tsSQL, SQLDialect } = require('antlr4ts-sql');
@@ -53,7 +52,6 @@ statements.forEach((text, index) => {
   if (parsesFast(text)) return;
   const errors = errorsOf(text);
   if (!errors.length) return;
-  if (!/;\s*$/.test(text) && (parsesFast(text + ';') || !errorsOf(text + ';').length)) return;
   failures.push({ index, error: errors[0] });
 });
 process.stdout.write(JSON.stringify(failures));
