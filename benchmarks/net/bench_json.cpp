@@ -75,8 +75,8 @@ BENCHMARK(BM_OrderedParseAndWrite);
 
 // A reply of one object with N members ("c0000000": {"v": i}, ...), the shape of a
 // long list keyed by code: read in order and every member looked up once by name.
-// Against Qt's parse of the same text, the ratio stays flat from 10^3 to 10^5 members
-// only while each member is found in constant time.
+// Against Qt's parse of the same text with the same look-ups, the ratio stays flat from
+// 10^3 to 10^5 members only while each member is found in constant time.
 QString ManyMembers(int n)
 {
     QString t = QStringLiteral("{");
@@ -89,10 +89,16 @@ QString ManyMembers(int n)
 
 void BM_QJsonParseManyMembers(benchmark::State& state)
 {
-    const QByteArray utf8 = ManyMembers(int(state.range(0))).toUtf8();
+    const int n = int(state.range(0));
+    const QByteArray utf8 = ManyMembers(n).toUtf8();
+    QStringList names;
+    for (int i = 0; i < n; ++i) names << QStringLiteral("c%1").arg(i, 7, 10, QLatin1Char('0'));
     for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(utf8);
-        benchmark::DoNotOptimize(doc);
+        // The same work as ours: parsed, then every member looked up once by name.
+        const QJsonObject o = QJsonDocument::fromJson(utf8).object();
+        int found = 0;
+        for (const QString& name : names) found += o.value(name).isObject();
+        benchmark::DoNotOptimize(found);
     }
     state.SetComplexityN(state.range(0));
 }

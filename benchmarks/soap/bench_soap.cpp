@@ -1,7 +1,8 @@
 // Decoding a reply of about 1 MB (an envelope holding 2,500 people with their bank
 // accounts, dates and enumerations) into the generated records, against a raw libxml2
-// parse of the same bytes. Both start from the bytes in memory; the decoder finds the
-// envelope, Body, wrapper and result and builds the whole record tree.
+// parse of the same bytes with every field read out of its tree as text. Both start from
+// the bytes in memory; the decoder finds the envelope, Body, wrapper and result and builds
+// the whole record tree.
 #include "benchmarks/soap/SoapTeste.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <libxml/tree.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QStringList>
 
 namespace {
 
@@ -60,19 +62,42 @@ void BM_SoapDecodeReplyIntoRecords(benchmark::State& state)
 }
 BENCHMARK(BM_SoapDecodeReplyIntoRecords)->Unit(benchmark::kMillisecond);
 
-void BM_RawLibxml2Parse(benchmark::State& state)
+// Every leaf element's text made a string, as the records hold each field.
+void ReadLeaves(xmlNode* node, QStringList& out)
 {
+    for (xmlNode* c = node->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        bool leaf = true;
+        for (xmlNode* g = c->children; g; g = g->next)
+            if (g->type == XML_ELEMENT_NODE) leaf = false;
+        if (leaf) {
+            xmlChar* text = xmlNodeGetContent(c);
+            out.append(QString::fromUtf8(reinterpret_cast<const char*>(text)));
+            xmlFree(text);
+        } else {
+            ReadLeaves(c, out);
+        }
+    }
+}
+
+void BM_RawLibxml2ParseAndRead(benchmark::State& state)
+{
+    // The floor does the same work with libxml2 alone: the bytes parsed and every field
+    // read out of the tree as text.
     const QByteArray& body = Reply();
     for (auto _ : state) {
         xmlDoc* doc = xmlReadMemory(body.constData(), int(body.size()), "reply.xml", nullptr,
                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (!doc) std::abort();
-        benchmark::DoNotOptimize(doc);
+        QStringList fields;
+        ReadLeaves(reinterpret_cast<xmlNode*>(doc), fields);
+        if (fields.size() < kPeople * 5) std::abort();
+        benchmark::DoNotOptimize(fields);
         xmlFreeDoc(doc);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * body.size());
 }
-BENCHMARK(BM_RawLibxml2Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLibxml2ParseAndRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/net/Json.h"
+#include <cmath>
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
@@ -166,9 +167,18 @@ void TJSONNode::AppendText(QString& out) const
 {
     if (Obj) return Obj->AppendText(out);
     if (Arr) return Arr->AppendText(out);
-    if (!NumberText.isEmpty() && Scalar.isDouble()) {
-        out += NumberText;
-        return;
+    if (Scalar.isDouble()) {
+        if (!NumberText.isEmpty()) {
+            out += NumberText;
+            return;
+        }
+        // An integral value within 15 digits is written as Qt's writer writes it, without
+        // building a document for it.
+        const double d = Scalar.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d))) {
+            out += QString::number(qint64(d));
+            return;
+        }
     }
     switch (Scalar.type()) {
     case QJsonValue::String: JsonAppendQuoted(out, Scalar.toString()); break;
@@ -219,24 +229,37 @@ void TJSONObject::BuildIndex()
 int TJSONObject::IndexOf(const QString& name) const
 {
     if (!index_.isEmpty()) return index_.value(name, -1);
-    for (int i = 0; i < pairs_.size(); ++i)
-        if (pairs_[i].first == name) return i;
+    // Names of other lengths are passed over without a call.
+    const qsizetype n = name.size();
+    for (int i = 0; i < pairs_.size(); ++i) {
+        const QString& k = pairs_[i].first;
+        if (k.size() == n && k == name) return i;
+    }
     return -1;
 }
 
 TJSONObject& TJSONObject::Set(const QString& name, TJSONNode node)
 {
     // A name given again keeps its first place and takes the new value.
+    if (!index_.isEmpty()) {
+        // One look-up: the slot is made for a new name, found for a known one.
+        const qsizetype before = index_.size();
+        int& slot = index_[name];
+        if (index_.size() == before) {
+            pairs_[slot].second = std::move(node);
+            return *this;
+        }
+        slot = int(pairs_.size());
+        pairs_.append({name, std::move(node)});
+        return *this;
+    }
     const int i = IndexOf(name);
     if (i >= 0) {
         pairs_[i].second = std::move(node);
         return *this;
     }
     pairs_.append({name, std::move(node)});
-    if (!index_.isEmpty())
-        index_.insert(name, int(pairs_.size()) - 1);
-    else if (pairs_.size() >= kIndexFrom)
-        BuildIndex();
+    if (pairs_.size() >= kIndexFrom) BuildIndex();
     return *this;
 }
 
@@ -429,11 +452,11 @@ private:
             Expect(u']');
         } else if (c == u'"') {
             n.Scalar = String();
-        } else if (Word("true")) {
+        } else if (c == u't' && Word("true")) {
             n.Scalar = true;
-        } else if (Word("false")) {
+        } else if (c == u'f' && Word("false")) {
             n.Scalar = false;
-        } else if (Word("null")) {
+        } else if (c == u'n' && Word("null")) {
             n.Scalar = QJsonValue(QJsonValue::Null);
         } else {
             Number(n);
@@ -453,6 +476,7 @@ private:
         const int intStart = i_;
         if (digits() == 0) Fail(QStringLiteral("valor inválido"));
         if (s_[intStart] == u'0' && i_ - intStart > 1) Fail(QStringLiteral("número com zero à esquerda"));
+        const int intEnd = i_;
         if (i_ < s_.size() && s_[i_] == u'.') {
             ++i_;
             if (digits() == 0) Fail(QStringLiteral("número incompleto"));
@@ -461,6 +485,15 @@ private:
             ++i_;
             if (i_ < s_.size() && (s_[i_] == u'+' || s_[i_] == u'-')) ++i_;
             if (digits() == 0) Fail(QStringLiteral("expoente incompleto"));
+        }
+        // A plain integer of up to 15 digits is written back by its value alone, in the
+        // same digits; any other number keeps the text it came in.
+        const int len = intEnd - intStart;
+        if (i_ == intEnd && len <= 15 && !(start != intStart && s_[intStart] == u'0')) {
+            qint64 v = 0;
+            for (int k = intStart; k < i_; ++k) v = v * 10 + (s_[k].unicode() - u'0');
+            n.Scalar = double(start != intStart ? -v : v);
+            return;
         }
         n.NumberText = s_.mid(start, i_ - start);
         n.Scalar = n.NumberText.toDouble();

@@ -40,29 +40,64 @@ void TXSDecimal::SetDecimalString(const QString& text)
 
 TXSDateTime TXSDateTime::FromXSText(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(-?\\d{4,})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(\\.\\d+)?(Z|[+-]\\d{2}:\\d{2})?$"));
-    const QString t = text.trimmed();
-    const QRegularExpressionMatch m = re.match(t);
-    if (!m.hasMatch())
-        throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(text));
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    // [-]YYYY[Y...]-MM-DDThh:mm:ss[.fff...][Z|(+|-)hh:mm], read by hand: a reply holds one
+    // per record, and a pattern match costs more than the rest of the record.
+    const QStringView t = QStringView(text).trimmed();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto bad = [&text]() -> EConvertError { return EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(text)); };
+    auto digits = [&](qsizetype count, int& out) {
+        out = 0;
+        for (qsizetype k = 0; k < count; ++k, ++i) {
+            if (i >= n || t[i] < u'0' || t[i] > u'9') return false;
+            out = out * 10 + (t[i].unicode() - u'0');
+        }
+        return true;
+    };
+    auto take = [&](char16_t c) { return i < n && t[i] == c ? (++i, true) : false; };
+    const bool negative = take(u'-');
+    int year = 0;
+    const qsizetype yearStart = i;
+    while (i < n && t[i] >= u'0' && t[i] <= u'9' && i - yearStart < 9) year = year * 10 + (t[i++].unicode() - u'0');
+    if (i - yearStart < 4) throw bad();
+    if (negative) year = -year;
+    int month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!take(u'-') || !digits(2, month) || !take(u'-') || !digits(2, day) || !take(u'T') || !digits(2, hour) || !take(u':')
+        || !digits(2, minute) || !take(u':') || !digits(2, second))
+        throw bad();
     int ms = 0;
-    const QString frac = m.captured(7);
-    if (!frac.isEmpty()) ms = QStringView(frac).mid(1).left(3).toString().leftJustified(3, QLatin1Char('0')).toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!date.isValid() || !time.isValid())
-        throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(text));
+    bool hasFraction = false;
+    if (take(u'.')) {
+        const qsizetype from = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9') {
+            if (i - from < 3) ms = ms * 10 + (t[i].unicode() - u'0');
+            ++i;
+        }
+        if (i == from) throw bad();
+        for (qsizetype k = i - from; k < 3; ++k) ms *= 10;
+        hasFraction = true;
+    }
+    bool hasZone = false;
+    int offset = 0;
+    if (take(u'Z')) {
+        hasZone = true;
+    } else if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+        const int sign = t[i] == u'-' ? -1 : 1;
+        ++i;
+        int zh = 0, zm = 0;
+        if (!digits(2, zh) || !take(u':') || !digits(2, zm)) throw bad();
+        offset = (zh * 3600 + zm * 60) * sign;
+        hasZone = true;
+    }
+    if (i != n) throw bad();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid()) throw bad();
     TXSDateTime r;
-    r.hasMs_ = !frac.isEmpty();
-    const QString zone = m.captured(8);
-    if (zone.isEmpty()) {
+    r.hasMs_ = hasFraction;
+    if (!hasZone) {
         r.value_ = QDateTime(date, time);
     } else {
-        int offset = 0;
-        if (zone != QLatin1String("Z")) {
-            offset = (zone.mid(1, 2).toInt() * 3600 + zone.mid(4, 2).toInt() * 60) * (zone[0] == u'-' ? -1 : 1);
-        }
         r.value_ = QDateTime(date, time, Qt::OffsetFromUTC, offset);
         r.hasOffset_ = true;
     }

@@ -248,6 +248,10 @@ public:
         el = Deref(el);
         if (IsNil(el)) return false;
         std::vector<T> items;
+        // Sized first: records grow in place, never copied to a larger block.
+        size_t count = 0;
+        for (_xmlNode* c = FirstElement(el); c; c = NextElement(c)) ++count;
+        items.reserve(count);
         for (_xmlNode* c = FirstElement(el); c; c = NextElement(c)) {
             items.emplace_back();
             const bool stored = Read(c, items.back());

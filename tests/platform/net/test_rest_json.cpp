@@ -299,6 +299,9 @@ TEST(Json, OrderedParseWritesTheTextBackUnchanged)
         QStringLiteral("{\"$id\":\"1\",\"productId\":\"\",\"orders\":[{\"$id\":\"2\",\"payment\":{\"price\":10.50,\"status\":\"EXPIRED\"}}],\"a\":null}"),
         QStringLiteral("{\"zeta\":true,\"alfa\":false,\"meio\":[3,1e3,-0.25,[]],\"vazio\":{}}"),
         QStringLiteral("{\"texto\":\"aspas \\\" barra \\\\ linha\\n João\"}"),
+        // Integers at and past the 15 digits written back by value, and the forms that
+        // keep their own text.
+        QStringLiteral("{\"a\":0,\"b\":-0,\"c\":-7,\"d\":999999999999999,\"e\":1000000000000000,\"f\":-123456789012345,\"g\":1.0,\"h\":2E2,\"i\":-0.0}"),
     };
     for (const QString& text : texts) {
         const TJSONObject o = TJSONObject::Parse(text);

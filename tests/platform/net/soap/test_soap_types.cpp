@@ -29,6 +29,9 @@ TEST(SoapTypes, DateTimeKeepsOffsetAndFraction)
         {"2024-05-01T13:30:00Z", "2024-05-01T13:30:00Z", 0},
         {"2024-12-31T23:59:59.250+05:30", "2024-12-31T23:59:59.250+05:30", 19800},
         {"2024-05-01T10:30:00", "2024-05-01T10:30:00", -1},
+        {" 2024-05-01T10:30:00.5Z ", "2024-05-01T10:30:00.500Z", 0},
+        {"2024-05-01T10:30:00.123456-00:30", "2024-05-01T10:30:00.123-00:30", -1800},
+        {"12024-05-01T10:30:00Z", "12024-05-01T10:30:00Z", 0},
     };
     for (const Case& c : cases) {
         const TXSDateTime d = TXSDateTime::FromXSText(QString::fromLatin1(c.in));
@@ -39,7 +42,9 @@ TEST(SoapTypes, DateTimeKeepsOffsetAndFraction)
     // The same instant in two offsets stays two different texts.
     EXPECT_EQ(TXSDateTime::FromXSText(QStringLiteral("2024-05-01T10:30:00-03:00")).AsDateTime(),
               TXSDateTime::FromXSText(QStringLiteral("2024-05-01T13:30:00Z")).AsDateTime());
-    for (const char* bad : {"2024-02-30T00:00:00", "01/05/2024 10:30", "2024-05-01", "2024-05-01T25:00:00Z"})
+    for (const char* bad : {"2024-02-30T00:00:00", "01/05/2024 10:30", "2024-05-01", "2024-05-01T25:00:00Z", "224-05-01T10:30:00",
+                            "2024-05-01T10:30:00.", "2024-05-01T10:30:00+0300", "2024-05-01T10:30:00Zx", "2024-5-01T10:30:00",
+                            "2024-05-01T10:30"})
         EXPECT_THROW(TXSDateTime::FromXSText(QString::fromLatin1(bad)), EConvertError) << bad;
 }
 
