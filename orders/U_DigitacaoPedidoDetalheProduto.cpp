@@ -704,13 +704,20 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TObject*)
                                  " where L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA and L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
                                  "   and I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO and I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO");
     const bool porCondicao = TextoCampo(p, QStringLiteral("TIPO_PRECO")) == QStringLiteral("CO");
+    const bool devolucao = NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) > 0;
     if (porCondicao) sql += QStringLiteral("\n   and I.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO");
+    // An order that re-bills a return offers only the materials of the returned invoice,
+    // as leaving the product field accepts only those.
+    if (devolucao)
+        sql += QStringLiteral("\n   and P.CODIGO_MATERIAL in (select M.CODIGO_MATERIAL from NORVA_MAT.ITEM_ENTRADA E, NORVA_MAT.MATERIAL M\n"
+                              "                             where E.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO and M.CODIGO_MATERIAL = E.CODIGO_MATERIAL)");
     sql += QStringLiteral("\n group by substr(P.DESCRICAO, 1, 70), P.CODIGO_PRODUTO order by 1");
     TF_PesquisaGlobal5& pesquisa = pedido::Pesquisa5();
     pesquisa.Vincula(QStringLiteral("CODIGO_REPRESENTANTE"), Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"))));
     pesquisa.Vincula(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), Variant(vSequencialTabelaPreco));
     if (porCondicao)
         pesquisa.Vincula(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))));
+    if (devolucao) pesquisa.Vincula(QStringLiteral("NOTA_DEVOLUCAO"), Variant(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO"))));
     const Variant codigo = pesquisa.Open(sql, 2, 1, pedido::opContendo, pgWordSearch);
     if (codigo.IsNullOrEmpty()) return;
     if (!Editando()) Item().Edit();
@@ -955,8 +962,8 @@ void TF_DigitacaoPedidoDetalheProduto::AvancaProximaLinha()
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject*)
 {
     Valor_Total();
-    if (DBEdit5->Visible() && DBEdit5->Enabled()) return;
-    if (DBEdit1->Visible()) return;
+    // A visible discount or commission field keeps the user on the line, enabled or not.
+    if (DBEdit5->Visible() || DBEdit1->Visible()) return;
     if (NumeroCampo(Item(), QStringLiteral("VALOR_UNITARIO")) <= 0 || NumeroCampo(Item(), QStringLiteral("QUANTIDADE")) <= 0 ||
         tabExportacao->TabVisible())
         return;

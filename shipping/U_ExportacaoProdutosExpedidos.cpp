@@ -459,7 +459,7 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedDestinoClick(TObject*)
 {
     // The destination's list has no order-number column of its own.
     const QString sql = Texto(kSqlPesquisaPedidos).replace(QStringLiteral(" p.numero_pedido \"Nr. Pedido\","), QString())
-                        + QStringLiteral("\n   AND p.situacao NOT IN ('F', 'C')");
+                        + QStringLiteral("\n   AND p.situacao <> 'F'");
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
     const Variant escolhido = F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
     if (escolhido.IsNullOrEmpty()) return;
@@ -696,8 +696,16 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
             atualiza.SQL = bloco;
             atualiza.ExecSQL();
         }
-        // Every box that moved is recorded, also when others had to stay.
-        for (double caixa : caixasMovidas) RemoveControleEtiqueta(caixa, pedidoDe, pedidoPara);
+        // The label control knows a run only when it moved every box it was given: a run that
+        // left boxes behind records none. A run of all boxes records every row of the side
+        // they left; ">" and "<" record the row the leaving side stands on, the last box moved.
+        if (naoMovidos.isEmpty() && !caixasMovidas.empty()) {
+            if (todos)
+                for (origem.First(); !origem.Eof(); origem.Next())
+                    RemoveControleEtiqueta(NumeroCampo(origem, QStringLiteral("NUMERO_CAIXA")), pedidoDe, pedidoPara);
+            else
+                RemoveControleEtiqueta(NumeroCampo(origem, QStringLiteral("NUMERO_CAIXA")), pedidoDe, pedidoPara);
+        }
         tx.Commit();
         if (!naoMovidos.isEmpty()) MessageDlg(naoMovidos, mtInformation, mbOK);
     } catch (const EAbort&) {

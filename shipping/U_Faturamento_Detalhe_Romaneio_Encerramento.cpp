@@ -1,7 +1,7 @@
-// Closing a load list releases it for billing: the seal, the freight closing and every
-// item's weight and quantity are checked first; only then are the release stamp, the
-// cancelled items and the shipped marks written, all in one unit of work. Reopening
-// undoes it while no order of the list is billed.
+// Closing a load list releases it for billing: the seal and the freight closing are
+// checked first, then each item in grid order is checked and, when cancelled, stamped at
+// once (a later refusal keeps those stamps); then the release stamp and the shipped
+// marks. Reopening undoes it while no order of the list is billed.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/ContextoRomaneio.h"
 #include "platform/core/Exceptions.h"
@@ -102,7 +102,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
     // 5. A freight to be closed must be closed first.
     if (vGravandoRomaneio() && vModoFrete() && TextoRomaneio("DATA_FECHAMENTO_FRETE").trimmed().isEmpty())
         Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), mtWarning);
-    // 6. Every item is checked before anything is written.
+    // 6. Item by item in grid order: checked, and a cancelled one stamped at once; a
+    // refusal keeps what the items before it posted.
     if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
     const bool consistePesoLiquido = Faturamento->ParametroNumero(QStringLiteral("CONSISTE_EXPED_PESO_LIQUIDO")) == 1;
     if (itens.Active()) {
@@ -117,48 +118,38 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
             item.Cancelado = NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1;
             const QString erro = ConsisteItemEncerramento(item, consistePesoLiquido);
             if (!erro.isEmpty()) Recusa(erro, mtError);
+            if (!item.Cancelado) continue;
+            itens.Edit();
+            itens.FieldByName(QStringLiteral("ROTULO")).AsString(QStringLiteral("CANCELADO"));
+            itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
+            itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(0);
+            itens.Post();
         }
     }
-    // 7, 8 and the cancelled items: one unit of work.
+    // 7. The release stamp; a row the billing screen's checks refuse keeps none.
     const Variant dataAnterior = r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value();
     const Variant usuarioAnterior = r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value();
-    TOwnTransaction tx(r.Database());
+    PoeEmEdicaoEncerramento(r);
+    r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).AsDateTime(DataServidor());
+    r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).AsString(UsuarioAtual());
     try {
-        if (itens.Active()) {
-            for (itens.First(); !itens.Eof(); itens.Next()) {
-                if (NumeroCampo(itens, QStringLiteral("CANCELADO")) != 1) continue;
-                itens.Edit();
-                itens.FieldByName(QStringLiteral("ROTULO")).AsString(QStringLiteral("CANCELADO"));
-                itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
-                itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(0);
-                itens.Post();
-            }
-        }
-        PoeEmEdicaoEncerramento(r);
-        r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).AsDateTime(DataServidor());
-        r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).AsString(UsuarioAtual());
         Grava();
-        if (itens.Active()) {
-            for (itens.First(); !itens.Eof(); itens.Next()) {
-                if (NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO")) <= 0 ||
-                    TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) != QLatin1String("B") || NumeroCampo(itens, QStringLiteral("CANCELADO")) != 0)
-                    continue;
-                itens.Edit();
-                itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
-                itens.Post();
-            }
-        }
-        tx.Commit();
     } catch (...) {
-        tx.Rollback();
-        // The screen shows again what the database holds.
         PoeEmEdicaoEncerramento(r);
-        {
-            r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value(dataAnterior);
-            r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value(usuarioAnterior);
-        }
-        if (itens.Active()) itens.Close(), itens.Open();
+        r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value(dataAnterior);
+        r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value(usuarioAnterior);
         throw;
+    }
+    // 8. The shipped marks, item by item.
+    if (itens.Active()) {
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            if (NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO")) <= 0 ||
+                TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) != QLatin1String("B") || NumeroCampo(itens, QStringLiteral("CANCELADO")) != 0)
+                continue;
+            itens.Edit();
+            itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
+            itens.Post();
+        }
     }
     PoeEmEdicaoEncerramento(r);
 }

@@ -8,11 +8,10 @@
 namespace {
 
 // Every invoice of the load lists that hold one of the run's authorised invoices (key 15),
-// for carriers that take e-mails; each row carries its own invoice and company.
+// for carriers that take e-mails.
 const QStringList kSqlTransportadora{
     QStringLiteral("SELECT NS.SEQUENCIAL_ROMANEIO, T.SEQUENCIAL_TRANSPORTADORA, T.ID_AUTO_TEXTO, T.E_MAIL, NS.SEQUENCIAL_PEDIDO, NS.NOTA_SAIDA,"),
-    QStringLiteral("       NS.DATA_EMISSAO, NF.CHAVE_ACESSO, NS.PESO_BRUTO, NS.VALOR_TOTAL, R.PLACA_VEICULO, T.RAZAO_SOCIAL,"),
-    QStringLiteral("       NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA"),
+    QStringLiteral("       NS.DATA_EMISSAO, NF.CHAVE_ACESSO, NS.PESO_BRUTO, NS.VALOR_TOTAL, R.PLACA_VEICULO, T.RAZAO_SOCIAL"),
     QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"),
     QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT X.SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA X, NORVA.CLAUSULA_IN CI"),
     QStringLiteral("                                  WHERE CI.CHAVE = 15 AND X.ID_NOTA_FISCAL = CI.NUMERO)"),
@@ -59,8 +58,6 @@ std::vector<EmailTransportadora::TNotaCarga> emailTranspLeNotas(TQuery& q)
         n.razaoSocial = emailTranspTexto(q, "RAZAO_SOCIAL");
         const TField& data = q.FieldByName(QStringLiteral("DATA_EMISSAO"));
         if (!data.IsNull()) n.data = data.AsDateTime().ToQDateTime().date();
-        n.idNotaFiscal = q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant();
-        n.codigoEmpresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
         notas.push_back(n);
     }
     return notas;
@@ -110,6 +107,11 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
     for (argumento.First(); !argumento.Eof(); argumento.Next())
         if (argumento.FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("A"))
             InsereClausulaIn(15, argumento.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
+    // The company of the carrier's sender and each notification's key and company are the
+    // argument's current row's, the last one the walk above left it on, whatever load list
+    // an e-mail is about.
+    const Variant chaveArgumento = argumento.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant();
+    const Variant empresaArgumento = argumento.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_Transportadora"));
     q.SQL.Assign(kSqlTransportadora);
@@ -130,7 +132,7 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
         dados.Name(QStringLiteral("Q_DadosEmailTransp"));
         dados.SQL.Assign(kSqlDadosEmailTransp);
         dados.ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsFloat(primeira.transportadora);
-        dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(primeira.codigoEmpresa);
+        dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresaArgumento);
         dados.Open();
         if (texto.IsEmpty()) {
             log(QStringLiteral("Texto de E-mail da Transportadora (") + transportadora + QStringLiteral(") não configurado!"), true);
@@ -157,9 +159,8 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
                 ins.ParamByName(QStringLiteral("DESTINATARIO")).AsString(emailTranspTexto(dados, "DESTINO"));
                 ins.ParamByName(QStringLiteral("ASSUNTO")).AsString(assunto);
                 ins.ParamByName(QStringLiteral("MENSAGEM")).AsMemo(mensagem);
-                // The e-mail's own first invoice, not whatever row the caller's query is on.
-                ins.ParamByName(QStringLiteral("CHAVE")).AsString(primeira.idNotaFiscal.ToString());
-                ins.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(primeira.codigoEmpresa);
+                ins.ParamByName(QStringLiteral("CHAVE")).AsString(chaveArgumento.ToString());
+                ins.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresaArgumento);
                 ExecSQLOwnTransaction(ins);
                 enviado = true;
                 for (size_t i = g.inicio; anexos && i < g.fim; ++i) {

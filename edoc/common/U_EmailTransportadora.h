@@ -23,8 +23,6 @@ struct TNotaCarga {
     Variant idAutoTexto;
     QString pedido, nota, chave, peso, valor, placa, razaoSocial;
     QDate data;
-    Variant idNotaFiscal;
-    Variant codigoEmpresa;
 };
 
 // One e-mail: its rows [inicio, fim) and the invoice list of the message.

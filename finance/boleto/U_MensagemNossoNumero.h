@@ -49,5 +49,6 @@ TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d);
 // The range guard of every boleto printer: reads the account's range, shows the window
 // when the range is used up or about to be, and answers whether the next number lies
 // beyond it. The billing screen publishes it as TF_Faturamento::AcabouFaixaNN; the
-// boleto screens below billing call it here. Database errors reach the caller.
+// boleto screens below billing call it here. Any error while reading the range or
+// showing the window is swallowed: the caller gets what was decided so far.
 bool AcabouFaixaNossoNumero(const Variant& CodigoBanco, const Variant& SeqContaCorrente);

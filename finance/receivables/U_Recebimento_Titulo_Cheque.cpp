@@ -57,10 +57,17 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
     for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() & ~dgEditing);
     F_Recebimento_Titulo_Banco_Detalhe = new TF_Recebimento_Titulo_Banco_Detalhe(this, tela);
     F_Recebimento_Titulo_Cheque_Detalhe = new TF_Recebimento_Titulo_Cheque_Detalhe(this, *this, tela);
-    // A new cheque takes the account this prompt accepted.
+    // A new cheque takes the account whose number "Conta" holds, by number alone; an
+    // unknown number abandons the row (the commands that add a cheque then drop every
+    // pending change of the cheques).
     tela.ContaChequeAtual = [this] {
-        Edit3Exit(true);
-        return Variant(seq_conta);
+        const auto q = Consulta(Txt(kSQLContaCheque), {{"conta", Edit3->Text().trimmed()}});
+        if (q->Eof()) {
+            MessageDlg(Txt("Número de Conta Corrente Inválido !"), mtError, mbOK);
+            ActiveControl(Edit3);
+            Abort();
+        }
+        return q->FieldByName(QStringLiteral("sequencial_conta_corrente")).Value();
     };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnKeyDown = [](TObject*, Word& k, TShiftState) {

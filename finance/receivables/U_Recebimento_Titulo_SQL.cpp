@@ -92,6 +92,11 @@ const char* const kSQLChequePre =
     " WHERE TRUNC(DATA) = TRUNC(:DATA)\n"
     "   AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence";
 
+const char* const kSQLContaCheque =
+    "select C.sequencial_conta_corrente\n"
+    "from norva_fin.conta_corrente C\n"
+    "where C.numero_conta = :conta";
+
 const char* const kSQLEspecieCheque =
     "SELECT e.codigo_especie, e.descricao\n"
     "  FROM norva_fin.parametros p,\n"

@@ -41,6 +41,7 @@ extern const char* const kSQLBuscaCodigoBarras;
 extern const char* const kSQLPermiteCancelar;
 extern const char* const kSQLMovimento;
 extern const char* const kSQLChequePre;
+extern const char* const kSQLContaCheque;
 extern const char* const kSQLEspecieCheque;
 extern const char* const kSQLAgenciaCheque;
 extern const char* const kSQLEspecieTituloCheque;

@@ -94,8 +94,9 @@ bool OfereceGerarBoleto(TF_Titulo_Receber_Novo_Detalhe& d)
     return true;
 }
 
-// A boleto file written to the user's private temporary folder for a mail: the mail's
-// dialog reads it when the notification is saved, and it goes when the dialog closes.
+// A boleto file written to the user's private temporary folder for a mail. It stays there
+// after the dialog closes: a notification saved for later sending still finds its
+// attachment by that path.
 class TArquivoBoletoEnvio {
 public:
     TArquivoBoletoEnvio(const QString& nome, const QByteArray& conteudo) : caminho_(PastaTemporaria() + nome)
@@ -106,7 +107,6 @@ public:
             throw Exception(QStringLiteral("Não foi possível gravar o arquivo do boleto \"%1\".").arg(caminho_));
         }
     }
-    ~TArquivoBoletoEnvio() { QFile::remove(caminho_); }
     TArquivoBoletoEnvio(const TArquivoBoletoEnvio&) = delete;
     TArquivoBoletoEnvio& operator=(const TArquivoBoletoEnvio&) = delete;
     const QString& Caminho() const { return caminho_; }
@@ -226,39 +226,41 @@ void AtualizaBoletoDoTitulo(TF_Titulo_Receber_Novo_Detalhe& d)
     }
 }
 
-// The reasons a marked title of a batch gets no boleto; empty when it may get one. The
-// receipt-history and changed-value refusals stop the whole batch.
-QString RecusaTituloLote(TF_Titulo_Receber_Novo_Detalhe& d, const TDataSet& t)
+// The reasons a marked title of a batch gets no boleto, in the order found; none when it
+// may get one. An invoice not yet authorised refuses the title but the account and
+// homologation checks still run and add their own reasons. The receipt-history and
+// changed-value refusals stop the whole batch.
+QStringList RecusasTituloLote(TF_Titulo_Receber_Novo_Detalhe& d, const TDataSet& t)
 {
     if (TextoTituloBoleto(t, "TIPO_COBRANCA") != QLatin1String("CO"))
-        return QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!");
-    if (!t.FieldValues(QStringLiteral("DATA_BAIXA")).IsNullOrEmpty()) return QStringLiteral("Não é permitido gerar boleto de títulos liquidados!");
+        return {QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")};
+    if (!t.FieldValues(QStringLiteral("DATA_BAIXA")).IsNullOrEmpty()) return {QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")};
     const Variant chave = t.FieldValues(QStringLiteral("CHAVE"));
-    QString recusa;
+    QStringList recusas;
     try {
         d.VerificaSituacaoNota(chave.ToDouble());
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        recusa = e.Message();
+        recusas << e.Message();
     }
     if (TemLinhasBoleto(d.Q_Baixa.SQL.Text(), "sequencial", chave)) throw Exception(kHistoricoRecebimento);
     if (TemLinhasBoleto(d.Q_InstrucaoValor.SQL.Text(), "sequencial_titulo_receber", chave)) throw Exception(kValorModificado);
-    if (!recusa.isEmpty()) return recusa;
     if (NumeroTituloBoleto(t, "SEQUENCIAL_CONTA_CORRENTE") <= 0) {
         d.vErroHomologacao = false;
-        return QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!");
+        recusas << QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!");
+        return recusas;
     }
     const double especie = NumeroTituloBoleto(t, "ID_ESPECIE_COBRANCA");
     if (!VerificaHomologacaoBoleto(TextoTituloBoleto(t, "NUMERO_CONTA"), false, ContaBoletoTitulo(t), especie)) {
         d.vErroHomologacao = true;
         const Variant numero = BuscaValor(QStringLiteral("NORVA_FIN.CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"),
                                           QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), t.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
-        return QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" %1 \", espécie de cobrança %2 e não será possível "
-                              "a emissão do boleto, por favor, contacte o administrador do sistema!")
-            .arg(numero.ToString(), FormatFloat(QStringLiteral("00000"), especie));
+        recusas << QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" %1 \", espécie de cobrança %2 e não será possível "
+                                  "a emissão do boleto, por favor, contacte o administrador do sistema!")
+                       .arg(numero.ToString(), FormatFloat(QStringLiteral("00000"), especie));
     }
-    return QString();
+    return recusas;
 }
 
 // One title of the batch through the issue form: shown once, its choices replayed for
@@ -294,9 +296,9 @@ void AtualizaBoletosDoLote(TF_Titulo_Receber_Novo_Detalhe& d)
             if (NumeroTituloBoleto(t, "check") != 1 || NumeroTituloBoleto(t, "QTDE_BOLETOS") != 0) continue;
             const double chave = NumeroTituloBoleto(t, "CHAVE");
             Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"), {{"SEQUENCIAL_TITULO_RECEBER", chave}});
-            const QString recusa = RecusaTituloLote(d, t);
-            if (!recusa.isEmpty()) {
-                titulos.InsereInconsistencia(chave, recusa);
+            const QStringList recusas = RecusasTituloLote(d, t);
+            if (!recusas.isEmpty()) {
+                for (const QString& recusa : recusas) titulos.InsereInconsistencia(chave, recusa);
                 continue;
             }
             try {

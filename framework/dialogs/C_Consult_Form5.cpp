@@ -20,9 +20,10 @@ TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner)
 
 void TF_Consult_Form5::B_LocalizaClick(TObject*) { ActiveControl(nullptr); }
 
-void TF_Consult_Form5::CliqueTitulo(TQuery* Query, TColumn* Column)
+void TF_Consult_Form5::CliqueTitulo(TColumn* Column)
 {
-    if (!Query || !Column) return;
+    TQuery* Query = Column && Column->Grid() ? dynamic_cast<TQuery*>(Column->Grid()->DataSet()) : nullptr;
+    if (!Query) return;
     TCursorGuard cursor;
     static const QString kOrder = QStringLiteral("/* Clausula ORDER BY */");
     int o = -1;

@@ -18,7 +18,8 @@ public:
 
     // Takes the focus off the current control (an edit in progress reaches its field).
     virtual void B_LocalizaClick(TObject* Sender);
-    // Orders the query by the clicked column: the ORDER BY marker line and what
-    // follows are replaced (or the markers appended) and the query reopens.
-    void CliqueTitulo(TQuery* Query, TColumn* Column);
+    // Orders the query of the column's data grid by the clicked column: the ORDER BY
+    // marker line and what follows are replaced (or the markers appended) and the query
+    // reopens.
+    void CliqueTitulo(TColumn* Column);
 };

@@ -22,8 +22,7 @@ void TF_Fretes_CTRC::MontaManifestos()
              "   AND F.ID_FRETE_CTRC (+) = M.ID_FRETE_CTRC",
              "   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
              "   AND C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE",
-             "   AND E.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA",
-             " ORDER BY M.NUMERO_MANIFESTO, N.NOTA_SAIDA"})
+             "   AND E.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA"})
         Q_Relatorio.SQL.Add(QString::fromUtf8(l));
     Q_MarcaManifestos.Name(QStringLiteral("Q_MarcaManifestos"));
     Q_MarcaManifestos.SQL.Add(QStringLiteral("UPDATE NORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC"));
@@ -54,27 +53,33 @@ void TF_Fretes_CTRC::b_ImprimeManifestoClick(TObject*)
         Abort();
     }
     const double frete = NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC"));
-    Q_Relatorio.Close();
-    Q_Relatorio.ParamByName(QStringLiteral("ID_FRETE_CTRC")).AsFloat(frete);
-    Q_Relatorio.Open();
-    // Manifests are marked printed only once they were: a bill whose manifests list no
-    // invoice prints nothing and marks nothing.
-    if (Q_Relatorio.IsEmpty()) {
-        MessageDlg(QStringLiteral("Os manifestos do frete selecionado não têm notas fiscais a imprimir!"), mtInformation, mbOK, 0);
-        return;
-    }
     const QString cidade = Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), Variant(EmpresaEscolhida()))
                                ? TextoCampo(Q_Empresa, QStringLiteral("CIDADE")).trimmed()
                                : QString();
+    // Whatever the form gave (rows, none, a failure, a cancelled preview) the bill's
+    // manifests are marked printed before the printer closes.
+    auto marca = [&] {
+        Q_MarcaManifestos.ParamByName(QStringLiteral("ID_FRETE_CTRC")).AsFloat(frete);
+        Q_MarcaManifestos.ExecSQL();
+    };
     RDprint.Abrir();
+    bool linhas = false;
     try {
-        ManifestoCarga::ImprimeManifestos(RDprint, Q_Relatorio, cidade, Date());
+        Q_Relatorio.Close();
+        Q_Relatorio.ParamByName(QStringLiteral("ID_FRETE_CTRC")).AsFloat(frete);
+        Q_Relatorio.Open();
+        linhas = !Q_Relatorio.IsEmpty();
+        if (linhas) ManifestoCarga::ImprimeManifestos(RDprint, Q_Relatorio, cidade, Date());
     } catch (...) {
+        try {
+            marca();
+        } catch (...) {
+        }
         RDprint.Abortar();
         throw;
     }
-    RDprint.Fechar();
-    if (RDprint.Cancelado()) return;
-    Q_MarcaManifestos.ParamByName(QStringLiteral("ID_FRETE_CTRC")).AsFloat(frete);
-    Q_MarcaManifestos.ExecSQL();
+    marca();
+    // A bill with no row printed nothing: the open job is closed without a page.
+    if (linhas) RDprint.Fechar();
+    else RDprint.Abortar();
 }

@@ -116,11 +116,9 @@ void TF_ManifestoCarga::Q_ManifestoCargaNewRecord()
 {
     Q_ManifestoCarga.FieldValues(QStringLiteral("ID_MANIFESTO_CARGA"), Variant(ProximoSequencial(QStringLiteral("NORVA_PEC.SQ_MANIFESTO_CARGA"))));
     if (!frete || !F_Fretes_CTRC) return;
-    // The browser's bill: its number fills "Frete CTRC", and its key ties the manifest
-    // to it even when the editor never leaves that field.
-    const TQuery& fretes = F_Fretes_CTRC->Q_Fretes;
-    Q_ManifestoCarga.FieldValues(QStringLiteral("NUMERO_CTRC"), fretes.FieldValues(QStringLiteral("NUMERO_CTRC")));
-    Q_ManifestoCarga.FieldValues(QStringLiteral("ID_FRETE_CTRC"), fretes.FieldValues(QStringLiteral("ID_FRETE_CTRC")));
+    // The browser's bill number fills "Frete CTRC"; the manifest takes the bill's key
+    // only when the editor reads the bill (leaving that field, or loading the invoices).
+    Q_ManifestoCarga.FieldValues(QStringLiteral("NUMERO_CTRC"), F_Fretes_CTRC->Q_Fretes.FieldValues(QStringLiteral("NUMERO_CTRC")));
 }
 
 void TF_ManifestoCarga::Q_ManifestoCargaBeforePost()

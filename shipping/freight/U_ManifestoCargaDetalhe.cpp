@@ -12,7 +12,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QRegularExpression>
-#include <set>
 
 TFormSlot<TF_ManifestoCargaDetalhe> F_ManifestoCargaDetalhe;
 
@@ -53,19 +52,18 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* manifestos
     Upd_ManifestoCargaItem.DeleteSQL.Text(
         QStringLiteral("DELETE FROM NORVA_PEC.ITEM_MANIFESTO_CARGA WHERE ID_ITEM_MANIFESTO_CARGA = :OLD_ID_ITEM_MANIFESTO_CARGA"));
     Q_ManifestoCargaItem.UpdateObject(&Upd_ManifestoCargaItem);
-    // The bill's invoices of the manifest's company; the marker takes the list's filter.
+    // The invoices whose number is in the bill's list, whatever their company: the
+    // marker takes the list's filter on each run.
     LinhasDetalhe(Q_Pesquisa, "Q_Pesquisa", {
         "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, C.RAZAO_SOCIAL",
         "  FROM NORVA_MAT.NOTA_SAIDA N, NORVA_FIN.CLIENTE C",
         " WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE",
-        "   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-        "/*FILTRO*/",
-        " ORDER BY N.NOTA_SAIDA"});
+        "/*FILTRO*/"});
     sql_pesquisa_ = Q_Pesquisa.SQL.Text();
+    // The bill of that number: a number two companies use takes the first row found.
     LinhasDetalhe(Q_Frete, "Q_Frete", {
         "SELECT F.NOTAS_MANIFESTO, F.ID_FRETE_CTRC FROM NORVA_PEC.FRETE_CTRC F",
-        " WHERE F.NUMERO_CTRC = :NUMERO_CTRC AND F.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-        " ORDER BY F.ID_FRETE_CTRC"});
+        " WHERE F.NUMERO_CTRC = :NUMERO_CTRC"});
     DS_ManifestoCarga = NovaFonteNomeada(this, QStringLiteral("DS_ManifestoCarga"), &manifestos_.Q_ManifestoCarga);
     DS_ManifestoCargaItem = NovaFonteNomeada(this, QStringLiteral("DS_ManifestoCargaItem"), &Q_ManifestoCargaItem);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoManifestoCargaDetalhe), QStringLiteral("shipping/freight/U_ManifestoCargaDetalhe.dfm"))
@@ -127,16 +125,13 @@ QString TF_ManifestoCargaDetalhe::SqlPesquisaFrete()
         "  FROM NORVA_PEC.FRETE_CTRC FR\n"
         "  LEFT JOIN NORVA_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = FR.ID_ENTIDADE_REMETENTE\n"
         "  LEFT JOIN NORVA_VEN.ENTIDADE ED ON ED.ID_ENTIDADE = FR.ID_ENTIDADE_DESTINATARIO\n"
-        " WHERE FR.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         " ORDER BY FR.DATA_EMISSAO DESC, FR.NUMERO_CTRC DESC");
 }
 
 void TF_ManifestoCargaDetalhe::b_FreteClick(TObject*)
 {
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-    // The bills of the manifest's own company: a number another company also uses is
-    // not offered.
-    F_PesquisaGlobal2->Vincula(QStringLiteral("CODIGO_EMPRESA"), Variant(Empresa()));
+    // Every bill of every company.
     const Variant numero = F_PesquisaGlobal2->Open(SqlPesquisaFrete(), 2, 2, 1, pgWordSearch);
     if (numero.IsNullOrEmpty()) return;
     TQuery& m = Manifesto();
@@ -150,7 +145,6 @@ void TF_ManifestoCargaDetalhe::LeFrete()
     TQuery& m = Manifesto();
     Q_Frete.Close();
     Q_Frete.ParamByName(QStringLiteral("NUMERO_CTRC")).AsFloat(NumeroCampo(m, QStringLiteral("NUMERO_CTRC")));
-    Q_Frete.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(Empresa());
     Q_Frete.Open();
     Q_Frete.First();
     notas = Q_Frete.IsEmpty() ? QString() : TextoCampo(Q_Frete, QStringLiteral("NOTAS_MANIFESTO")).trimmed();
@@ -197,7 +191,6 @@ bool TF_ManifestoCargaDetalhe::AbreNotasFrete()
     Q_Pesquisa.Close();
     Q_Pesquisa.SQL.Text(sql_pesquisa_);
     SubstituiTextoSQL(Q_Pesquisa, kMarcadorFiltro, QStringLiteral("   AND N.NOTA_SAIDA IN (") + nomes.join(QStringLiteral(", ")) + QStringLiteral(")"));
-    Q_Pesquisa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(Empresa());
     for (size_t i = 0; i < numeros.size(); ++i) Q_Pesquisa.ParamByName(QStringLiteral("NOTA_%1").arg(i)).AsFloat(numeros[i]);
     Q_Pesquisa.Open();
     return true;
@@ -214,17 +207,14 @@ void TF_ManifestoCargaDetalhe::b_CarregaNotasClick(TObject*)
         return;
     }
     if (TextoCampo(Manifesto(), QStringLiteral("SITUACAO")) == QLatin1String("G")) {
-        // A second load adds only the invoices the manifest does not list yet.
-        std::set<double> listadas;
-        for (Q_ManifestoCargaItem.First(); !Q_ManifestoCargaItem.Eof(); Q_ManifestoCargaItem.Next())
-            listadas.insert(NumeroCampo(Q_ManifestoCargaItem, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+        // Each load inserts every invoice of the list, each by its own statement: a load
+        // pressed twice lists them twice, and a failing insert keeps those before it.
         TQuery insere(kDataBase);
         insere.SQL.Add(QStringLiteral("insert into NORVA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA, SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, "
                                       "ID_MANIFESTO_CARGA)"));
         insere.SQL.Add(QStringLiteral("values (:ID_ITEM_MANIFESTO_CARGA, :SEQUENCIAL_NOTA_SAIDA, :VALOR_NOTA, :ID_MANIFESTO_CARGA)"));
         for (Q_Pesquisa.First(); !Q_Pesquisa.Eof(); Q_Pesquisa.Next()) {
             const double nota = NumeroCampo(Q_Pesquisa, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-            if (!listadas.insert(nota).second) continue;
             insere.ParamByName(QStringLiteral("ID_ITEM_MANIFESTO_CARGA")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_PEC.SQ_ITEM_MANIFESTO_CARGA")));
             insere.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(nota);
             insere.ParamByName(QStringLiteral("VALOR_NOTA")).AsFloat(NumeroCampo(Q_Pesquisa, QStringLiteral("VALOR_TOTAL")));

@@ -4,6 +4,7 @@
 // company.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
@@ -202,6 +203,65 @@ TEST_F(ProdutoPedidoEmbutido, EnterInTheDiscountMovesOnToTheNextLine)
     dp->DBEdit5->OnKeyDown(dp->DBEdit5, tecla, TShiftState());
     EXPECT_EQ(novos, 1);
     Item().Cancel();
+}
+
+// An order that re-bills a returned purchase invoice offers in its product look-up only
+// the products whose material that invoice holds, as leaving the field accepts.
+TEST_F(ProdutoPedidoEmbutido, TheProductLookupOfAReturnOffersOnlyTheReturnedMaterials)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, SERIE, SITUACAO, "
+                                "CODIGO_CLIENTE) VALUES (9301, 4455, 1, '1', 'A', 101)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+                                "VALUES (93011, 9301, 2, 10)"));
+    Abre();
+    ModalScript modal;
+    QStringList oferecidos;
+    modal.Always(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& tela) {
+        TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
+        if (!q.Active()) q.Open();
+        oferecidos.clear();
+        for (q.First(); !q.Eof(); q.Next()) oferecidos << q.FieldByName(QStringLiteral("Código")).AsString();
+        return mrCancel;
+    });
+    Item().Insert();
+    dp->FormShow(nullptr);
+    ASSERT_TRUE(dp->B_Produto->Enabled());
+    dp->B_Produto->Click();
+    EXPECT_GT(oferecidos.size(), 1) << "an ordinary order offers the table's products";
+    TQuery& pedido = *d->MainTable;
+    if (pedido.State() == dsBrowse) pedido.Edit();
+    pedido.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).AsFloat(9301);
+    dp->B_Produto->Click();
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("10020")});
+    Item().Cancel();
+}
+
+// Leaving the unit price of a new line moves on to the next line only when neither the
+// discount nor the commission field is shown: a shown but disabled discount keeps the
+// user on the line.
+TEST_F(ProdutoPedidoEmbutido, LeavingThePriceMovesOnOnlyWithoutADiscountOrCommissionShown)
+{
+    struct Caso {
+        bool descontoVisivel, descontoHabilitado, avanca;
+    } casos[] = {{false, false, true}, {true, true, false}, {true, false, false}};
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.descontoVisivel << c.descontoHabilitado);
+        Item().Insert();
+        dp->FormShow(nullptr);
+        int novos = 0;
+        dp->B_Novo->OnClick = [&](TObject*) { ++novos; };
+        dp->Codigo_Produto->Text(QStringLiteral("10500"));
+        Item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(10);
+        Item().FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(30);
+        dp->tabExportacao->TabVisible(false);
+        dp->DBEdit1->Visible(false);
+        dp->DBEdit5->Visible(c.descontoVisivel);
+        dp->DBEdit5->Enabled(c.descontoHabilitado);
+        dp->DBEdit3Exit(dp->DBEdit3);
+        EXPECT_EQ(novos, c.avanca ? 1 : 0);
+        Item().Cancel();
+    }
 }
 
 void ProdutoPedidoEmbutido::Verifica()

@@ -724,8 +724,60 @@ TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUnd
     });
     ed_->AlteraRegistro(tela_->Q_Romaneio);
     EXPECT_EQ(depoisDeReabrir, QStringLiteral("-|-|aberto expedidos 0"));
-    EXPECT_EQ(depoisDeRecusar, depoisDeReabrir) << "a refused closing writes nothing";
+    EXPECT_EQ(depoisDeRecusar, depoisDeReabrir) << "refused at the first item: nothing was written";
     EXPECT_EQ(estado(), QStringLiteral("L-777|NORVA|liberado expedidos 3"));
+}
+
+// Closing goes item by item in grid order: a cancelled item is stamped as soon as it
+// passed its checks, and a later item's refusal keeps that stamp; nothing else is written.
+TEST_F(EmbeddedItensRomaneio, AClosingRefusedAtAnItemKeepsTheCancelledItemsBeforeIt)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 0, CONSISTE_EXPED_PESO_LIQUIDO = 0"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    tela_->Q_Parametros.Close();
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Expect(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    dialogs.ExpectContaining(QStringLiteral("Atenção! Informe o Peso para o Produto "));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    QString cancelado, recusado;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        TQuery& itens = ed.Q_Item_Pedido;
+        ed.btnEncerrar->Click();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+        tela_->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-778"));
+        // The first item in grid order is cancelled, the second has no weight.
+        itens.First();
+        cancelado = TextoCampo(itens, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("CANCELADO")).AsFloat(1);
+        itens.Post();
+        itens.Next();
+        recusado = TextoCampo(itens, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(0);
+        itens.Post();
+        EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    ASSERT_FALSE(cancelado.isEmpty());
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT NVL(ROTULO, '-') || '|' || EXPEDIDO || '|' || QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO "
+                                           "WHERE SEQUENCIAL_ITEM_PEDIDO IN (%1, %2) ORDER BY CASE WHEN SEQUENCIAL_ITEM_PEDIDO = %1 THEN 0 ELSE 1 END")
+                                .arg(cancelado, recusado)),
+              (QStringList{QStringLiteral("CANCELADO|1|0"), demo_.Valores(QStringLiteral("SELECT NVL(ROTULO, '-') || '|0|' || QUANTIDADE FROM "
+                                                                                          "NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %1")
+                                                                               .arg(recusado))
+                                                                .value(0)}))
+        << "the cancelled item before the refused one keeps its stamp; the refused one is untouched";
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT CASE WHEN DATA_LIBERACAO_FATURAMENTO IS NULL THEN 'aberto' ELSE 'liberado' END "
+                                           "FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1001")),
+              QStringList{QStringLiteral("aberto")});
 }
 
 // A term payment switched to cash: the instalments go only with the payment's save; a

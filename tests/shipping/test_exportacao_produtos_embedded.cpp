@@ -2,6 +2,7 @@
 // accepts, boxes reattached to the receiving order's item of the same product or of a
 // product they are a component of, the boxes that must stay, the label control, the
 // items' shipped quantities, and the undo a cancellation runs.
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/StdCtrls.h"
@@ -50,6 +51,15 @@ protected:
         t.Edt_ItemOrigemExit(t.Edt_ItemOrigem);
         t.Edt_ItemDestinoExit(t.Edt_ItemDestino);
     }
+    // The grid row of a box, as the user finds it.
+    static int Linha(TcxGridDBTableView* v, double caixa)
+    {
+        for (int i = 0; i < v->ViewData.RowCount(); ++i)
+            if (v->ViewData.Rows(i)->Values(0) == Variant(caixa)) return i;
+        return -1;
+    }
+    static constexpr const char* kSelecionadas =
+        "Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?";
     static constexpr const char* kTodas = "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?";
     DemoEmbutido demo;
     DialogScript dialogs;
@@ -115,9 +125,10 @@ TEST_F(EmbeddedExportacaoProdutos, EachSideAcceptsOnlyItsOrders)
 }
 
 // ">>" moves each box to the item of its product or of the product it is a component
-// of; a box whose product the destination lacks stays and is named; every moved box is
-// recorded and the items' shipped quantities follow. A box moved back between the same
-// two orders loses its record instead of gaining one.
+// of; a box whose product the destination lacks stays and is named, and a run that left a
+// box behind records none of its boxes in the label control; the items' shipped
+// quantities follow. A box moved back between the same two orders loses its record
+// instead of gaining one.
 TEST_F(EmbeddedExportacaoProdutos, BoxesMoveToTheirItemsAndAreRecordedAndMovedBack)
 {
     TF_ExportacaoProdutosExpedidos t(nullptr);
@@ -130,7 +141,7 @@ TEST_F(EmbeddedExportacaoProdutos, BoxesMoveToTheirItemsAndAreRecordedAndMovedBa
                                   "00010500 - ALCATRA BOVINA RESFRIADA"));
     t.btnOrigemDestinoTodos->Click();
     EXPECT_EQ(ItemDe("901, 902, 903"), (QStringList{"901>3003", "902>3002", "903>3001"}));
-    EXPECT_EQ(Controle(), (QStringList{"7001:2001>2002", "7002:2001>2002"}));
+    EXPECT_TRUE(Controle().isEmpty()) << "box 7003 stayed, so the run records none of its boxes";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || QUANTIDADE_EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO "
                                           "WHERE SEQUENCIAL_ITEM_PEDIDO IN (3001, 3002, 3003) ORDER BY 1")),
               (QStringList{"3001:1", "3002:1", "3003:1"}));
@@ -141,18 +152,67 @@ TEST_F(EmbeddedExportacaoProdutos, BoxesMoveToTheirItemsAndAreRecordedAndMovedBa
     const QImage foto = t.Widget()->grab().toImage();
     EXPECT_TRUE(SalvaTela(foto, QStringLiteral("exportacao_produtos_expedidos.png")));
 
-    // "<" with box 7002 chosen on the destination.
+    // "<" with box 7002 chosen on the destination: a whole run, so it is recorded.
     TcxGridDBTableView* v = t.cxGridDestinoDBTableView1;
-    int linha = -1;
-    for (int i = 0; i < v->ViewData.RowCount(); ++i)
-        if (v->ViewData.Rows(i)->Values(0) == Variant(7002.0)) linha = i;
-    ASSERT_GE(linha, 0);
+    ASSERT_GE(Linha(v, 7002), 0);
     v->Controller.ClearSelection();
-    v->ClickCell(linha, v->Columns(0));
-    dialogs.Expect(QStringLiteral("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?"), mrYes);
+    v->ClickCell(Linha(v, 7002), v->Columns(0));
+    dialogs.Expect(QString::fromUtf8(kSelecionadas), mrYes);
     t.btnDestinoOrigem->Click();
     EXPECT_EQ(ItemDe("902"), QStringList{"902>3009"}) << "back to the origin's item of product 2";
+    EXPECT_EQ(Controle(), QStringList{"7002:2002>2001"});
+
+    // ">" takes it to the destination again: the same two orders, so its record goes.
+    TcxGridDBTableView* o = t.cxGridOrigemDBTableView1;
+    ASSERT_GE(Linha(o, 7002), 0);
+    o->Controller.ClearSelection();
+    o->ClickCell(Linha(o, 7002), o->Columns(0));
+    dialogs.Expect(QString::fromUtf8(kSelecionadas), mrYes);
+    t.btnOrigemDestino->Click();
+    EXPECT_EQ(ItemDe("902"), QStringList{"902>3002"});
+    EXPECT_TRUE(Controle().isEmpty());
+}
+
+// ">" with several boxes selected moves them all and records only the last one moved: the
+// row the leaving side stands on, the last in the order the user selected them.
+TEST_F(EmbeddedExportacaoProdutos, SeveralBoxesMovedWithOneArrowRecordOnlyTheLast)
+{
+    TF_ExportacaoProdutosExpedidos t(nullptr);
+    Abre(t, 2001, 2002);
+    TcxGridDBTableView* o = t.cxGridOrigemDBTableView1;
+    ASSERT_GE(Linha(o, 7002), 0);
+    ASSERT_GE(Linha(o, 7001), 0);
+    o->Controller.ClearSelection();
+    o->ClickCell(Linha(o, 7002), o->Columns(0));
+    o->ClickCell(Linha(o, 7001), o->Columns(0), ssCtrl);
+    ASSERT_EQ(o->Controller.SelectedRecordCount(), 2);
+    dialogs.Expect(QString::fromUtf8(kSelecionadas), mrYes);
+    t.btnOrigemDestino->Click();
+    EXPECT_EQ(ItemDe("901, 902, 903"), (QStringList{"901>3003", "902>3002", "903>3001"}));
     EXPECT_EQ(Controle(), QStringList{"7001:2001>2002"});
+}
+
+// The destination's order look-up offers the orders not billed, a cancelled one among
+// them; leaving the edit is what refuses a cancelled destination.
+TEST_F(EmbeddedExportacaoProdutos, TheDestinationLookupOffersOrdersNotBilled)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    TF_ExportacaoProdutosExpedidos t(nullptr);
+    t.Show();
+    QStringList oferecidos;
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+            oferecidos << pesquisa.Query->FieldByName(QStringLiteral("Pedido")).AsString();
+        return mrCancel;
+    });
+    t.btnPsqPedDestino->Click();
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("2002"))) << oferecidos.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("2000"))) << "a billed order is not offered";
+    t.nedtPedDestino->Text(QStringLiteral("2002"));
+    dialogs.Expect(QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"));
+    EXPECT_THROW(t.nedtPedDestinoExit(t.nedtPedDestino), EAbort);
 }
 
 // A box cannot leave an order billed in the meantime, outside a return and a cancellation.
@@ -189,7 +249,8 @@ TEST_F(EmbeddedExportacaoProdutos, TheUndoTakesBackEveryBoxOfTheDestination)
                                             "ON I.SEQUENCIAL_ITEM_PEDIDO = T.SEQUENCIAL_ITEM_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = 2002"))
                     .isEmpty())
         << "the destination holds no box any more";
-    EXPECT_EQ(Controle(), QStringList{"7004:2002>2001"}) << "the records of the boxes taken back are gone, the new move is recorded";
+    EXPECT_EQ(Controle(), (QStringList{"7001:2002>2001", "7002:2002>2001", "7004:2002>2001"}))
+        << "the first run left a box behind and recorded nothing; the undo moved every box and records each";
 }
 
 // Without composed or similar products, a cancellation's screen moves the whole origin at

@@ -1,7 +1,8 @@
 // The e-mail to the carrier on the embedded stand-in: a load list of 23 invoices gives three
 // e-mails per carrier address (10, 10 and 3 invoices, the first two ending "CONTINUE..."),
-// placeholders replaced, each notification keyed by its own first invoice; a carrier
-// without addresses or text is reported.
+// placeholders replaced, every notification keyed by the invoice and company of the row the
+// argument stands on after the run read it (its last); a carrier without addresses or text
+// is reported.
 #include "edoc/common/U_EmailTransportadora.h"
 #include "platform/db/Query.h"
 #include "tests/edoc/EdocStandInFixture.h"
@@ -68,12 +69,29 @@ TEST_F(EmailTranspEmbedded, TwentyThreeInvoicesGiveThreeEmailsPerAddress)
     }
     EXPECT_EQ(notas, (QList<int>{10, 10, 3}));
     EXPECT_EQ(finais, (QStringList{QStringLiteral("CONTINUE"), QStringLiteral("CONTINUE"), QStringLiteral("-")}));
-    EXPECT_EQ(chaves, (QStringList{QStringLiteral("7201"), QStringLiteral("7211"), QStringLiteral("7221")}))
-        << "each e-mail keyed by its own first invoice";
+    EXPECT_EQ(chaves, (QStringList{QStringLiteral("7206"), QStringLiteral("7206"), QStringLiteral("7206")}))
+        << "every e-mail keyed by the argument's current row, its last";
     EXPECT_TRUE(log_.contains(QStringLiteral("E-mail do Romaneio (5500) enviado para Transportadora (70).")));
     EXPECT_EQ(log_.last(), QStringLiteral("Envio de email para Transportadora finalizado."));
     EXPECT_TRUE(Valor(QStringLiteral("SELECT MIN(MENSAGEM) FROM NORVA.NOTIFICACAO"))
                     .contains(QStringLiteral("     Data: 16/12/2026\r\n     Chave de Acesso: CH1\r\n")));
+}
+
+// The sender's company and the notification's key and company follow the argument's
+// current row, also when it is an invoice of another company outside the load list.
+TEST_F(EmailTranspEmbedded, TheSenderAndTheKeyFollowTheArgumentsCurrentRow)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'fat' || CODIGO_EMPRESA || '@norva.com'"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7299, 2, 'G', 'CH99')"));
+    TQuery argumento(QStringLiteral("Data_Base"));
+    argumento.SQL.Add(QStringLiteral("SELECT ID_NOTA_FISCAL id_nota_fiscal, SITUACAO situacao, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL"
+                                     " WHERE ID_NOTA_FISCAL IN (7205, 7299) ORDER BY ID_NOTA_FISCAL"));
+    argumento.Open();
+    EmailTransportadora::enviarEmailTransportadora(argumento, Log());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("6"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MIN(REMETENTE || '|' || CHAVE || '|' || CODIGO_EMPRESA) || ' ' || "
+                                   "MAX(REMETENTE || '|' || CHAVE || '|' || CODIGO_EMPRESA) FROM NORVA.NOTIFICACAO")),
+              QStringLiteral("fat2@norva.com|7299|2 fat2@norva.com|7299|2"));
 }
 
 TEST_F(EmailTranspEmbedded, MissingAddressesOrTextAreReported)

@@ -911,6 +911,37 @@ TEST_F(RecebimentoEmbutido, TwoTitlesTakeOneChequeAndDifferentTotalsAreRefused)
     EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 2);
 }
 
+// A new cheque looks its account up by the number in the prompt's "Conta" alone: an
+// account closed or not permitted for the settlement still goes on the cheque; a number
+// no account has is refused and the new cheque is dropped.
+TEST_F(RecebimentoEmbutido, ANewChequeTakesTheAccountOfItsNumberAlone)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ATIVA = 'N' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    TF_Recebimento_Titulo tela(nullptr);
+    MostraComChaves(tela, {"8602"}, "2");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+        auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+        TQuery& c = tela.Q_Cheque_Pre;
+        p.Edit3->Text(QStringLiteral("45120"));
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm&) {
+            EXPECT_EQ(c.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsString(), QStringLiteral("1")) << "an inactive account by its number";
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        p.SpeedButton1->Click();
+        p.Edit3->Text(QStringLiteral("99999"));
+        dialogs.Expect(QStringLiteral("Número de Conta Corrente Inválido !"));
+        EXPECT_THROW(p.SpeedButton1->Click(), EAbort);
+        EXPECT_EQ(c.State(), dsBrowse);
+        EXPECT_TRUE(c.IsEmpty()) << "nothing pending";
+        EXPECT_EQ(p.ActiveControl(), p.Edit3);
+        p.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CHEQUE_PRE")), QStringList{QStringLiteral("0")});
+}
+
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 
 TEST_F(RecebimentoEmbutido, TwoKeysPrintTwoNotesWithTheirSettledTitles)

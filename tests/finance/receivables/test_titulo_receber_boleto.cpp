@@ -430,6 +430,34 @@ TEST_F(AcoesBoletoDetalheDemo, BatchHomologationFlagFollowsTheLastTitle)
     EXPECT_FALSE(d.vErroHomologacao);
 }
 
+// A title whose invoice is not authorised is refused with the invoice's text, and the
+// homologation check still runs for it: it gets that reason as well and sets the batch's
+// homologation flag.
+TEST_F(AcoesBoletoDetalheDemo, ABatchTitleRefusedForItsInvoiceStillGetsTheAccountChecks)
+{
+    demo.Executa("DELETE FROM NORVA_FIN.HOMOLOGACAO_BOLETO");
+    demo.Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'G'");
+    for (double t : {8502.0, 8503.0})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+                                    "SELECT %1, SEQUENCIAL_NOTA_SAIDA FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")
+                         .arg(t));
+    titulos->B_PesquisaClick(nullptr);
+    for (double t : {8502.0, 8503.0}) Marca(t);
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.vErroHomologacao = false;
+    d.btnAtualizar->Enabled(true);
+    d.ImpressaoBoletoPelaTelaTituloReceber = true;
+    d.btnAtualizar->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+    for (double t : {8502.0, 8503.0}) {
+        const QStringList recusas = Inconsistencias(t);
+        ASSERT_EQ(recusas.size(), 2) << t << ": " << recusas.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(recusas.contains(QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 1500 estiver Autorizada!")));
+        EXPECT_EQ(recusas.filter(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")).size(), 1);
+    }
+    EXPECT_TRUE(d.vErroHomologacao);
+}
+
 // ---- complementary and substitute boletos ------------------------------------------------
 
 namespace {
@@ -663,7 +691,8 @@ TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
     d.btnEnvia->Click();
     EXPECT_EQ(modal.Shown().size(), 1);
     EXPECT_FALSE(caminho.isEmpty());
-    EXPECT_FALSE(QFile::exists(caminho)) << "the mail's copy of the boleto goes with the dialog";
+    EXPECT_TRUE(QFile::exists(caminho)) << "the mail's copy of the boleto stays after the dialog";
+    QFile::remove(caminho);
 }
 
 namespace {

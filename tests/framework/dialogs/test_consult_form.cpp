@@ -1,5 +1,6 @@
-// Consultation screen: title ordering replaces the ORDER BY stretch or appends the
-// markers, and keeps the statement's parameters.
+// Consultation screen: a title click orders the query of the clicked column's grid,
+// replacing the ORDER BY stretch or appending the markers, and keeps the statement's
+// parameters.
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/ScriptedDatabase.h"
@@ -18,7 +19,7 @@ TEST(ConsultForm, CliqueTituloOrdersByTheQuotedField)
     TDataSource ds(&q);
     TDBGrid grid(&f);
     grid.DataSource(&ds);
-    f.CliqueTitulo(&q, grid.Columns[1]);
+    f.CliqueTitulo(grid.Columns[1]);
     EXPECT_EQ(q.SQL.Count(), 4);
     EXPECT_EQ(q.SQL.Strings(3), QStringLiteral("ORDER BY \"NOME\"\"X\""));
     EXPECT_EQ(db->FindLast("FROM NORVA_VEN.ROMANEIO")->Param(QStringLiteral("EMPRESA")), Variant(3));
@@ -27,7 +28,7 @@ TEST(ConsultForm, CliqueTituloOrdersByTheQuotedField)
     q.Close();
     q.SQL.Text(QStringLiteral("SELECT * FROM NORVA_VEN.ROMANEIO"));
     q.Open();
-    f.CliqueTitulo(&q, grid.Columns[0]);
+    f.CliqueTitulo(grid.Columns[0]);
     EXPECT_EQ(q.SQL.Text(), QStringLiteral("SELECT * FROM NORVA_VEN.ROMANEIO\r\n/* Clausula WHERE */\r\n/* Clausula ORDER BY */\r\nORDER BY \"SEQUENCIAL_ROMANEIO\"\r\n"));
     grid.DataSource(nullptr);
 }

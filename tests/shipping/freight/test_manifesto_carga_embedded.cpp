@@ -2,6 +2,7 @@
 // through the hidden manifest list and its editor, loaded from the bill's invoice list,
 // and printed page by page on the manifest form.
 #include "shipping/freight/U_Fretes_CTRC.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "tests/shipping/freight/NavegadorFretes.h"
 #include "shipping/freight/U_ManifestoCarga.h"
 #include "shipping/freight/U_ManifestoCargaDetalhe.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/print/RecordingBackend.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/Rotinas.h"
@@ -20,6 +22,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// F8 pressed in the editor's observation memo: the form's key preview loads the invoices.
+void FormKeyF8(TF_ManifestoCargaDetalhe& d) { SendKey(d.m_Observacao, VK_F8); }
 
 QString NoManifesto(const TPrintJob& job, int pagina, int linha, int coluna)
 {
@@ -115,12 +120,11 @@ TEST_F(ManifestoCargaEmbutido, EveryStatementOfTheManifestsPreparesOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
-// The main road: a manifest of the browser's bill is numbered, dated and tied to the
-// bill of the chosen company, its invoices load once each however often the load is
-// pressed, and an item deleted comes back on the next load.
-TEST_F(ManifestoCargaEmbutido, AManifestOfTheBillLoadsItsInvoicesOnceEach)
+// The main road: a manifest of the browser's bill is numbered and dated, shows the bill's
+// number but takes its key only once the bill is read, and each load inserts every
+// invoice of the bill's list again; an item deleted goes.
+TEST_F(ManifestoCargaEmbutido, AManifestOfTheBillInsertsItsInvoicesOnEveryLoad)
 {
-    InsereFrete(7001, 15, 2, QStringLiteral("9999"));  // the same number in another company, found first without the company
     InsereFrete(7002, 15, 1, QStringLiteral("1500, 1501"));
     TF_Fretes_CTRC& f = Navegador();
     Seleciona(f, 7002);
@@ -132,22 +136,21 @@ TEST_F(ManifestoCargaEmbutido, AManifestOfTheBillLoadsItsInvoicesOnceEach)
         EXPECT_EQ(NumeroCampo(m, QStringLiteral("NUMERO_MANIFESTO")), 1.0) << "the first manifest";
         EXPECT_EQ(m.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(), demo.Hoje());
         EXPECT_EQ(TextoCampo(m, QStringLiteral("NUMERO_CTRC")), QStringLiteral("15")) << "the browser's bill fills Frete CTRC";
-        EXPECT_EQ(NumeroCampo(m, QStringLiteral("ID_FRETE_CTRC")), 7002.0);
+        EXPECT_TRUE(m.FieldByName(QStringLiteral("ID_FRETE_CTRC")).IsNull()) << "the bill is not read yet";
         m.FieldValues(QStringLiteral("OBSERVACAO"), Variant(QStringLiteral("gado de corte")));
         d.b_CarregaNotas->Click();
         EXPECT_EQ(d.notas, QStringLiteral("1500, 1501"));
+        EXPECT_EQ(NumeroCampo(m, QStringLiteral("ID_FRETE_CTRC")), 7002.0);
         EXPECT_EQ(d.Q_ManifestoCargaItem.RecordCount(), 2);
-        d.b_CarregaNotas->Click();
-        EXPECT_EQ(d.Q_ManifestoCargaItem.RecordCount(), 2) << "a second load adds nothing";
+        FormKeyF8(d);
+        EXPECT_EQ(d.Q_ManifestoCargaItem.RecordCount(), 4) << "F8 loads the list again: every invoice twice";
         if (!d.Q_ManifestoCargaItem.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5001.0))) {
             ADD_FAILURE() << "invoice 1501 not loaded";
             return mrCancel;
         }
         dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
         d.b_Exclui->Click();
-        EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_PEC.ITEM_MANIFESTO_CARGA")), QStringList{"1"});
-        d.b_CarregaNotas->Click();
-        EXPECT_EQ(d.Q_ManifestoCargaItem.RecordCount(), 2) << "only the missing invoice came back";
+        EXPECT_EQ(d.Q_ManifestoCargaItem.RecordCount(), 3);
         d.Show();
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("manifesto_carga_detalhe.png")));
         return mrCancel;
@@ -160,7 +163,65 @@ TEST_F(ManifestoCargaEmbutido, AManifestOfTheBillLoadsItsInvoicesOnceEach)
               QStringList{QStringLiteral("1/G/1/7002/GADO DE CORTE/") + UsuarioAtual()});
     EXPECT_EQ(Valores(QStringLiteral("SELECT I.SEQUENCIAL_NOTA_SAIDA || '=' || I.VALOR_NOTA FROM NORVA_PEC.ITEM_MANIFESTO_CARGA I "
                                      "ORDER BY I.SEQUENCIAL_NOTA_SAIDA")),
-              (QStringList{"5000=3145", "5001=250.5"}));
+              (QStringList{"5000=3145", "5000=3145", "5001=250.5"}));
+}
+
+// A manifest saved without leaving "Frete CTRC" and without loading keeps no bill,
+// though the editor showed the bill's number.
+TEST_F(ManifestoCargaEmbutido, AManifestSavedWithoutReadingTheBillKeepsNoBill)
+{
+    InsereFrete(7002, 15, 1, QStringLiteral("1500"));
+    TF_Fretes_CTRC& f = Navegador();
+    Seleciona(f, 7002);
+    modal.On(QStringLiteral("TF_ManifestoCargaDetalhe"), [&](TForm& t) {
+        auto& d = static_cast<TF_ManifestoCargaDetalhe&>(t);
+        EXPECT_EQ(d.ed_Frete->Text(), QStringLiteral("15"));
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f.b_Manifesto->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_MANIFESTO || '/' || NVL(TO_CHAR(ID_FRETE_CTRC), 'null') FROM NORVA_PEC.MANIFESTO_CARGA")),
+              QStringList{"1/null"});
+}
+
+// The bills are not the manifest's company's alone: the look-up offers every company's,
+// a number two companies use takes the first bill found, and the invoices of its list
+// are taken whatever their company.
+TEST_F(ManifestoCargaEmbutido, ABillNumberOfTwoCompaniesTakesTheFirstBillFound)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                "VALOR_TOTAL, SITUACAO) VALUES (5002, 1600, 1, 2, 101, 77, 'I')"));
+    InsereFrete(7001, 15, 2, QStringLiteral("1600"));
+    InsereFrete(7002, 15, 1, QStringLiteral("1500"));
+    TF_Fretes_CTRC& f = Navegador();
+    Seleciona(f, 7002);
+    QStringList oferecidos;
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+        auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+        if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+        for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+            oferecidos << pesquisa.Query->FieldByName(QStringLiteral("Chave")).AsString();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_ManifestoCargaDetalhe"), [&](TForm& t) {
+        auto& d = static_cast<TF_ManifestoCargaDetalhe&>(t);
+        d.b_Frete->Click();
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos, (QStringList{"7001", "7002"}));
+        d.ed_FreteExit(d.ed_Frete);
+        EXPECT_EQ(NumeroCampo(*d.MainTable, QStringLiteral("ID_FRETE_CTRC")), 7001.0) << "the first row found";
+        EXPECT_EQ(d.notas, QStringLiteral("1600"));
+        EXPECT_EQ(d.Q_Pesquisa.RecordCount(), 1);
+        EXPECT_EQ(NumeroCampo(d.Q_Pesquisa, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")), 5002.0) << "an invoice of another company";
+        d.b_CarregaNotas->Click();
+        EXPECT_EQ(d.Q_ManifestoCargaItem.RecordCount(), 1);
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f.b_Manifesto->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_FRETE_CTRC FROM NORVA_PEC.MANIFESTO_CARGA")), QStringList{"7001"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_PEC.ITEM_MANIFESTO_CARGA")), QStringList{"5002"});
 }
 
 // The load refuses what it cannot read: a malformed list is reported, an empty one told,
@@ -217,7 +278,7 @@ TEST_F(ManifestoCargaEmbutido, TheManifestNumberIsTakenUnderTheLockWhenSaved)
 
 // The manifest form: 33 rows fit on a page; the 34th starts page two under its own head;
 // exactly 33 leave the closing foot alone on page two. The manifests are marked printed
-// once the form went out.
+// before the printer closes.
 TEST_F(ManifestoCargaEmbutido, TheManifestFormPaginatesAt33RowsAndMarksTheManifestsPrinted)
 {
     struct Caso {
@@ -238,7 +299,7 @@ TEST_F(ManifestoCargaEmbutido, TheManifestFormPaginatesAt33RowsAndMarksTheManife
             job = j;
             EXPECT_EQ(rd.OpcoesPreview.BotaoImprimir, Invisivel);
             EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_PEC.MANIFESTO_CARGA WHERE ID_FRETE_CTRC = %1").arg(frete)),
-                      QStringList{"G"}) << "not marked before the form went out";
+                      QStringList{"I"}) << "marked before the printer closes, whatever the preview does";
         };
         f.b_ImprimeManifesto->Click();
         ASSERT_EQ(int(job.paginas.size()), c.linhasPagina2 < 0 ? 1 : 2);
@@ -263,9 +324,9 @@ TEST_F(ManifestoCargaEmbutido, TheManifestFormPaginatesAt33RowsAndMarksTheManife
     }
 }
 
-// A bill whose manifests list no invoice prints nothing and stays as it was; no bill
-// selected is refused.
-TEST_F(ManifestoCargaEmbutido, ManifestsWithoutInvoicesAreNotMarkedPrinted)
+// A bill whose manifests list no invoice prints nothing and still marks them printed;
+// no bill selected is refused.
+TEST_F(ManifestoCargaEmbutido, ManifestsWithoutInvoicesPrintNothingAndAreMarkedPrinted)
 {
     InsereFrete(7301, 301, 1, QString());
     ManifestoComItens(301, 1, 7301, 0);
@@ -276,9 +337,10 @@ TEST_F(ManifestoCargaEmbutido, ManifestsWithoutInvoicesAreNotMarkedPrinted)
     f.DBGrid1->SelectedRows.Clear();
     dialogs.Expect(QStringLiteral("É necessário selecionar o frete !"));
     EXPECT_THROW(f.b_ImprimeManifesto->Click(), EAbort);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_PEC.MANIFESTO_CARGA")), QStringList{"G"});
     Seleciona(f, 7301);
-    dialogs.ExpectContaining(QStringLiteral("não têm notas fiscais a imprimir"));
     f.b_ImprimeManifesto->Click();
     EXPECT_EQ(previas, 0);
-    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_PEC.MANIFESTO_CARGA")), QStringList{"G"});
+    EXPECT_TRUE(dialogs.Pending().isEmpty());
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_PEC.MANIFESTO_CARGA")), QStringList{"I"});
 }
