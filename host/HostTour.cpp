@@ -1,4 +1,5 @@
 #include "host/HostTour.h"
+#include "host/TourHands.h"
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -7,9 +8,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QFocusEvent>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -90,31 +88,41 @@ private:
         if (auto* t = qobject_cast<T*>(w)) return t;
         return w->findChild<T*>();
     }
-    // A click of the mouse in the middle of the control: tool-bar buttons answer the
-    // mouse, not a programmatic click.
-    static bool Click(QWidget* root, const QString& name)
+    // A click of the mouse in the middle of the control, its window active: tool-bar
+    // buttons answer the mouse, not a programmatic click.
+    bool Click(QWidget* root, const QString& name)
     {
         QWidget* b = Named(root, name);
         if (auto* inner = As<QAbstractButton>(b)) b = inner;
         if (!b || !b->isEnabled() || !b->isVisible()) return false;
-        const QPointF meio = QRectF(b->rect()).center();
-        const QPointF tela = b->mapToGlobal(meio);
-        QMouseEvent press(QEvent::MouseButtonPress, meio, tela, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, meio, tela, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &release);
+        if (!tour_hands::Click(b)) {
+            Fail(QStringLiteral("the window of \"%1\" did not become active").arg(name));
+            return false;
+        }
         return true;
     }
-    // Types a value into a numeric or date field, as a user leaving it.
-    static bool Type(QWidget* root, const QString& name, const QString& text)
+    // A value typed into a field key by key and the field left with Tab, as a user does.
+    bool Type(QWidget* root, const QString& name, const QString& text)
     {
-        auto* e = As<QLineEdit>(Named(root, name));
-        if (!e) return false;
-        e->setFocus(Qt::OtherFocusReason);
-        e->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
-        return true;
+        const QString why = tour_hands::TypeInto(Named(root, name), text);
+        if (!why.isEmpty()) Fail(QStringLiteral("typing into %1: %2").arg(name, why));
+        return why.isEmpty();
+    }
+    // A box ticked or unticked by a click on it, when it is not as wanted.
+    bool SetChecked(QWidget* screen, const char* name, bool on)
+    {
+        auto* b = As<QCheckBox>(Named(screen, QString::fromLatin1(name)));
+        if (!b || b->isChecked() == on) return b != nullptr;
+        if (!tour_hands::Click(b)) return false;
+        tour_hands::Until([b, on] { return b->isChecked() == on; }, 1000);
+        return b->isChecked() == on;
+    }
+    // A box's item chosen with the mouse.
+    bool Choose(QComboBox* box, int index)
+    {
+        const QString why = tour_hands::Choose(box, index);
+        if (!why.isEmpty()) Fail(why);
+        return why.isEmpty();
     }
     // Ticks the row of the load list in the screen's grid (its first column is the tick).
     bool TickLoadList(QWidget* screen, double loadList)
@@ -126,9 +134,9 @@ private:
             for (int r = 0; r < m->rowCount(); ++r)
                 for (int c = 0; c < m->columnCount(); ++c)
                     if (m->index(r, c).data().toString().trimmed() == key) {
-                        tree->setCurrentIndex(m->index(r, 0));
-                        emit tree->clicked(m->index(r, 0));
-                        return true;
+                        const QModelIndex tick = m->index(r, 0);
+                        tree->scrollTo(tick);
+                        return tour_hands::Click(tree->viewport(), tree->visualRect(tick).center());
                     }
         }
         return false;
@@ -177,14 +185,7 @@ private:
                             }
                         const QModelIndex i = m->index(r, tick);
                         tree->scrollTo(i);
-                        const QPoint meio = tree->visualRect(i).center();
-                        QWidget* vp = tree->viewport();
-                        const QPointF tela = vp->mapToGlobal(QPointF(meio));
-                        QMouseEvent press(QEvent::MouseButtonPress, QPointF(meio), tela, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                        QApplication::sendEvent(vp, &press);
-                        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(meio), tela, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                        QApplication::sendEvent(vp, &release);
-                        return true;
+                        return tour_hands::Click(tree->viewport(), tree->visualRect(i).center());
                     }
         }
         return false;
@@ -200,18 +201,12 @@ private:
         for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>()) all += t->toPlainText() + QLatin1Char('\n');
         return all;
     }
-    static void SetChecked(QWidget* screen, const char* name, bool on)
-    {
-        if (auto* b = As<QCheckBox>(Named(screen, QString::fromLatin1(name)))) b->setChecked(on);
-    }
     bool SearchAndTick(QWidget* screen, bool billed, bool authorised = false, double loadList = 0)
     {
         // Each box searches again when it is ticked.
-        if (auto* apt = As<QCheckBox>(Named(screen, QStringLiteral("cbAptosFaturar")))) apt->setChecked(true);
-        if (billed)
-            if (auto* f = As<QCheckBox>(Named(screen, QStringLiteral("cbFaturados")))) f->setChecked(true);
-        if (authorised)
-            if (auto* a = As<QCheckBox>(Named(screen, QStringLiteral("cbAutorizados")))) a->setChecked(true);
+        SetChecked(screen, "cbAptosFaturar", true);
+        if (billed) SetChecked(screen, "cbFaturados", true);
+        if (authorised) SetChecked(screen, "cbAutorizados", true);
         if (!Click(screen, QStringLiteral("B_Localiza"))) return false;
         return TickLoadList(screen, loadList > 0 ? loadList : loadList_);
     }
@@ -229,8 +224,11 @@ private:
                 for (QAbstractButton* b : box->buttons())
                     if (!choice && box->buttonRole(b) == role) choice = b;
             if (!choice && !box->buttons().isEmpty()) choice = box->buttons().first();
-            if (choice) choice->click();
-            else box->close();
+            // Read, then its button clicked.
+            if (choice && !tour_hands::Click(choice)) {
+                Fail(QStringLiteral("the message did not become active: ") + box->text());
+                choice->click();
+            } else if (!choice) box->close();
             return;
         }
         if (Named(m, QStringLiteral("btnEnvia"))) {
@@ -320,9 +318,8 @@ private:
     // The cancel-reason window: the reason a user types, then "OK".
     void CancelReason(QWidget* w)
     {
-        QWidget* memo = Named(w, QStringLiteral("MemoJustificativaCancelamento"));
-        if (auto* t = As<QPlainTextEdit>(memo)) t->setPlainText(QString::fromLatin1(kCancelReason));
-        else if (auto* e = As<QTextEdit>(memo)) e->setPlainText(QString::fromLatin1(kCancelReason));
+        const QString why = tour_hands::TypeInto(Named(w, QStringLiteral("MemoJustificativaCancelamento")), QString::fromLatin1(kCancelReason), Qt::Key_unknown);
+        if (!why.isEmpty()) Fail(QStringLiteral("typing the cancel reason: ") + why);
         Shot(w, QStringLiteral("cancelamento"));
         if (!Click(w, QStringLiteral("SpeedButton3"))) {
             Fail(QStringLiteral("the cancel-reason window has no \"OK\""));
@@ -348,7 +345,9 @@ private:
             Type(w, QStringLiteral("boleto_1"), QString::number(kFirstBoleto));
             Type(w, QStringLiteral("boleto_2"), QString::number(kFirstBoleto));
         }
-        Type(w, QStringLiteral("AdrockDateTimeEdit1"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        // The base date, where the window lets a person change it.
+        if (QWidget* data = Named(w, QStringLiteral("AdrockDateTimeEdit1")); data && data->isEnabled() && data->isVisible())
+            Type(w, QStringLiteral("AdrockDateTimeEdit1"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         Shot(w, previewName_ + QStringLiteral("-faixa"));
         if (!Click(w, QStringLiteral("B_OK"))) {
             Fail(QStringLiteral("the range window has no \"OK\""));
@@ -446,9 +445,9 @@ private:
             auto* periodo = As<QComboBox>(Named(s, QStringLiteral("ComboPeriodo")));
             if (!periodo) return false;
             const int antes = periodo->currentIndex();
-            periodo->setCurrentIndex(1);
+            if (!Choose(periodo, 1)) return true;
             const bool ok = SearchAndTick(s, true, true, kMonitoredLoadList) && Click(s, QStringLiteral("b_Monitoramento"));
-            periodo->setCurrentIndex(antes);
+            Choose(periodo, antes);
             return ok;
         },
         [this](QWidget* s) {
@@ -470,8 +469,7 @@ private:
                 Fail(QStringLiteral("company (02) is not in the company box"));
                 return true;
             }
-            empresas->setCurrentIndex(row);
-            emit empresas->activated(row);
+            if (!Choose(empresas, row)) return true;
             QApplication::processEvents();
             Shot(s, QStringLiteral("empresa-02"));
             if (auto* tabs = As<QTabWidget>(Named(s, QStringLiteral("pgcPrincipal")))) {
@@ -670,13 +668,9 @@ private:
         if (auto* t = qobject_cast<T*>(w)) return t;
         return w->findChild<T*>();
     }
-    static void Mouse(QWidget* target, const QPoint& at)
+    void Mouse(QWidget* target, const QPoint& at)
     {
-        const QPointF p(at);
-        QMouseEvent press(QEvent::MouseButtonPress, p, target->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, target->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
+        if (!tour_hands::Click(target, at)) Fail(QStringLiteral("the window of %1 did not become active").arg(target->objectName()));
     }
     bool Click(QWidget* root, const QString& name)
     {
@@ -686,42 +680,30 @@ private:
             Fail(QStringLiteral("\"%1\" is not there to click").arg(name));
             return false;
         }
-        Mouse(b, b->rect().center());
-        return true;
-    }
-    // A value typed into an edit and the edit left, as a user tabbing out of it.
-    bool Type(QWidget* root, const QString& name, const QString& text)
-    {
-        auto* e = As<QLineEdit>(Named(root, name));
-        if (!e) {
-            Fail(QStringLiteral("no edit %1 to type into").arg(name));
+        if (!tour_hands::Click(b)) {
+            Fail(QStringLiteral("the window of \"%1\" did not become active").arg(name));
             return false;
         }
-        e->setFocus(Qt::OtherFocusReason);
-        e->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
-        QApplication::processEvents();
         return true;
     }
-    static void Keys(QWidget* target, const QString& text)
+    // A value typed into a field key by key and the field left with Tab, as a user does.
+    bool Type(QWidget* root, const QString& name, const QString& text)
     {
-        for (const QChar c : text) {
-            QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &down);
-        }
+        const QString why = tour_hands::TypeInto(Named(root, name), text);
+        if (!why.isEmpty()) Fail(QStringLiteral("typing into %1: %2").arg(name, why));
         QApplication::processEvents();
+        return why.isEmpty();
     }
     void ShowTab(QWidget* root, const QString& caption)
     {
-        for (QTabWidget* t : root->findChildren<QTabWidget*>())
-            for (int i = 0; i < t->count(); ++i)
-                if (t->tabText(i).remove(QLatin1Char('&')) == caption) {
-                    t->setCurrentIndex(i);
-                    QApplication::processEvents();
-                    return;
-                }
-        Fail(QStringLiteral("no \"%1\" tab").arg(caption));
+        if (!tour_hands::ClickTab(root, caption)) Fail(QStringLiteral("no \"%1\" tab to click").arg(caption));
+        QApplication::processEvents();
+    }
+    void Choose(QComboBox* box, const QString& item)
+    {
+        if (!box) return;
+        const QString why = tour_hands::Choose(box, box->findText(item));
+        if (!why.isEmpty()) Fail(QStringLiteral("choosing \"%1\": %2").arg(item, why));
     }
     // The visible grid of a window whose header holds these captions.
     static QTreeView* Grid(QWidget* root, const QString& caption)
@@ -756,7 +738,7 @@ private:
         return false;
     }
     // A click on a cell of the grid, as the mouse does it.
-    static void ClickCell(QTreeView* tree, int row, int column)
+    void ClickCell(QTreeView* tree, int row, int column)
     {
         const QModelIndex i = tree->model()->index(row, column);
         tree->scrollTo(i);
@@ -768,8 +750,8 @@ private:
     void SearchKey(const QString& key)
     {
         ShowTab(browser_, QStringLiteral("Notas de Entrada"));
-        if (auto* campo = As<QComboBox>(Named(browser_, QStringLiteral("ComboCampo")))) campo->setCurrentIndex(campo->findText(QStringLiteral("Chave de Acesso")));
-        if (auto* operador = As<QComboBox>(Named(browser_, QStringLiteral("ComboOperador")))) operador->setCurrentIndex(operador->findText(QStringLiteral("=")));
+        Choose(As<QComboBox>(Named(browser_, QStringLiteral("ComboCampo"))), QStringLiteral("Chave de Acesso"));
+        Choose(As<QComboBox>(Named(browser_, QStringLiteral("ComboOperador"))), QStringLiteral("="));
         Type(browser_, QStringLiteral("Word_Search"), key);
         Click(browser_, QStringLiteral("btnLocaliza"));
         QApplication::processEvents();
@@ -784,8 +766,10 @@ private:
             QAbstractButton* choice = nullptr;
             for (QAbstractButton* b : box->buttons())
                 if (!choice && (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole)) choice = b;
-            if (choice) choice->click();
-            else box->close();
+            if (choice && !tour_hands::Click(choice)) {
+                Fail(QStringLiteral("the message did not become active: ") + box->text());
+                choice->click();
+            } else if (!choice) box->close();
             return;
         }
         if (Named(w, QStringLiteral("edt_CategoriaEntrada")) && Named(w, QStringLiteral("B_Grava"))) {
@@ -844,7 +828,7 @@ private:
                 }
                 // The material typed into its cell, posted by a click on the row's own code.
                 ClickCell(grid, row, para);
-                Keys(grid, material);
+                tour_hands::Keys(material);
                 ClickCell(grid, row, de);
             }
         Shot(w, document_ + QStringLiteral("-importacao"));
