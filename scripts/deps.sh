@@ -14,6 +14,7 @@ PACKAGES=(
   poppler-utils zbar-tools openssl nodejs
   fonts-dejavu-core fonts-liberation xauth xvfb
   qt6-translations-l10n
+  openbox
 )
 
 # One look at dpkg's database for all of them (a start of the demo runs this too).
