@@ -55,8 +55,9 @@ void ImprimeListagem(const TPedidoListagem& p)
 void InicializaBiblioteca()
 {
     // Qt's own dialogs speak the program's language from the start (Portuguese until the
-    // host's session names another).
-    InstallQtTranslations(lngPortuguese);
+    // host's session names another), whoever the host is: a host that translates Qt's
+    // texts itself keeps its own.
+    StartQtLanguage();
     ImprimeListagemGrade = ImprimeListagem;
     F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
@@ -144,7 +145,7 @@ void DBSync(void*, void* handle, void*)
     const int parsed = db.Params.Values(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     if (ok && parsed >= 1 && parsed <= 3) language = parsed;
     DataModule_Library->siLangDispatcher_Main->ActiveLanguage(language);
-    InstallQtTranslations(language);
+    if (!HostTranslatesQt()) InstallQtTranslations(language);
     // The workstation's clock reads the company's time, whatever the machine's zone.
     double empresa = 1;
     if (!TryStrToFloat(db.Params.Values(QStringLiteral("DEFAULT COMPANY")).trimmed(), empresa)) empresa = 1;

@@ -3,9 +3,13 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtCore/QDir>
+#include <QtCore/QIdentityProxyModel>
+#include <QtCore/QLocale>
+#include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -39,6 +43,44 @@ QString QtFilter(const QString& filter, int index, QString* selected)
 QWidget* ActiveWindow()
 {
     return QApplication::activeWindow();
+}
+
+// Qt's file list writes sizes and dates in the machine's locale (English on a bare
+// system): the picker's list shows them in the program's own (QLocale's default, which
+// the module's start sets to the user's language), as the rest of the picker speaks.
+class PickerList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3))
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
+                const QModelIndex f = mapToSource(index);
+                if (index.column() == 3) return QLocale().toString(files->lastModified(f), QLocale::ShortFormat);
+                if (files->isDir(f)) return QString();
+                return QLocale().formattedDataSize(files->size(f));
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// A picker as Qt's own static pickers open it, with the list in the program's locale. The
+// files chosen; none when the user cancelled. `selected` goes in as the filter to show
+// and comes out as the one the user left.
+QStringList RunPicker(QFileDialog::FileMode mode, bool save, const QString& title, const QString& start, const QString& filter,
+                      QString* selected)
+{
+    QFileDialog dialog(ActiveWindow(), title, start, filter);
+    dialog.setFileMode(mode);
+    if (save) dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setProxyModel(new PickerList(&dialog));
+    if (selected && !selected->isEmpty()) dialog.selectNameFilter(*selected);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (selected) *selected = dialog.selectedNameFilter();
+    QStringList files;
+    for (const QUrl& u : dialog.selectedUrls()) files << u.toLocalFile();
+    return files;
 }
 } // namespace
 
@@ -172,13 +214,14 @@ bool QtDialogs::OpenFile(FileDialogRequest& r)
     QString selected;
     const QString filter = QtFilter(r.Filter, r.FilterIndex, &selected);
     if (r.MultiSelect) {
-        const QStringList files = QFileDialog::getOpenFileNames(ActiveWindow(), r.Title, PickerStartPath(r.InitialDir), filter, &selected);
+        const QStringList files = RunPicker(QFileDialog::ExistingFiles, false, r.Title, PickerStartPath(r.InitialDir), filter, &selected);
         if (files.isEmpty()) return false;
         r.Files = files;
         r.FileName = files.first();
         return true;
     }
-    const QString f = QFileDialog::getOpenFileName(ActiveWindow(), r.Title, PickerStartPath(r.InitialDir.isEmpty() ? r.FileName : r.InitialDir), filter, &selected);
+    const QString f = RunPicker(QFileDialog::ExistingFile, false, r.Title, PickerStartPath(r.InitialDir.isEmpty() ? r.FileName : r.InitialDir), filter, &selected)
+                          .value(0);
     if (f.isEmpty()) return false;
     r.FileName = f;
     r.Files = QStringList{f};
@@ -191,7 +234,7 @@ bool QtDialogs::SaveFile(FileDialogRequest& r)
     const QString filter = QtFilter(r.Filter, r.FilterIndex, &selected);
     QString start = r.InitialDir;
     if (!r.FileName.isEmpty()) start = start.isEmpty() ? r.FileName : start + QLatin1Char('/') + r.FileName;
-    QString f = QFileDialog::getSaveFileName(ActiveWindow(), r.Title, PickerStartPath(start), filter, &selected);
+    QString f = RunPicker(QFileDialog::AnyFile, true, r.Title, PickerStartPath(start), filter, &selected).value(0);
     if (f.isEmpty()) return false;
     if (!r.DefaultExt.isEmpty() && !f.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
         f += QLatin1Char('.') + r.DefaultExt;
@@ -217,7 +260,7 @@ bool QtDialogs::Print(PrintDialogRequest& r)
 
 bool QtDialogs::SelectFolder(const QString& caption, QString& folder)
 {
-    const QString d = QFileDialog::getExistingDirectory(ActiveWindow(), caption, PickerStartPath(folder));
+    const QString d = RunPicker(QFileDialog::Directory, false, caption, PickerStartPath(folder), QString(), nullptr).value(0);
     if (d.isEmpty()) return false;
     folder = d;
     return true;

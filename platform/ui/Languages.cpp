@@ -7,26 +7,110 @@
 #include "platform/ui/CxGrid.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <algorithm>
 #include <memory>
+#include <optional>
+
+namespace {
+
+// Qt's texts its translations of this Qt leave out: the kinds the file pickers' lists name
+// a folder, a drive or a link by.
+class QtTextsLeftOut : public QTranslator {
+public:
+    explicit QtTextsLeftOut(int language) : language_(language) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 && qstrcmp(context, "QFileIconProvider") != 0) return QString();
+        struct Text {
+            const char* english;
+            const char* portuguese;
+            const char* spanish;
+        };
+        static constexpr Text texts[] = {
+            {"Folder", "Pasta", "Carpeta"}, {"Drive", "Unidade", "Unidad"}, {"File", "Arquivo", "Archivo"},
+            {"%1 File", "Arquivo %1", "Archivo %1"}, {"Shortcut", "Atalho", "Acceso directo"}, {"Alias", "Atalho", "Alias"},
+        };
+        for (const Text& t : texts)
+            if (qstrcmp(source, t.english) == 0) return QString::fromUtf8(language_ == lngSpanish ? t.spanish : t.portuguese);
+        return QString();
+    }
+
+private:
+    int language_;
+};
+
+QLocale QtLocaleOf(int language)
+{
+    if (language == lngSpanish) return QLocale(QLocale::Spanish, QLocale::Spain);
+    if (language == lngEnglish) return QLocale::system();
+    return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+std::unique_ptr<QTranslator>& QtCatalogue()
+{
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+std::unique_ptr<QTranslator>& QtLeftOutTexts()
+{
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+// The default locale the program set last (none while QLocale's default is the machine's
+// or the host's own).
+std::optional<QLocale>& OwnQtLocale()
+{
+    static std::optional<QLocale> l;
+    return l;
+}
+
+} // namespace
 
 bool InstallQtTranslations(int language)
 {
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
+    for (auto* t : {&QtCatalogue(), &QtLeftOutTexts()})
+        if (*t) {
+            QCoreApplication::removeTranslator(t->get());
+            t->reset();
+        }
+    // Dates, sizes and the kinds of files in the pickers follow the language, unless the
+    // host chose a locale of its own.
+    if (QLocale() == QLocale::system() || (OwnQtLocale() && QLocale() == *OwnQtLocale())) {
+        QLocale::setDefault(QtLocaleOf(language));
+        OwnQtLocale() = language == lngEnglish ? std::nullopt : std::optional<QLocale>(QtLocaleOf(language));
     }
     if (language == lngEnglish || !QCoreApplication::instance()) return language == lngEnglish;
     // "qt_" names the catalogue that pulls in each module's own (qtbase_ and the others).
     const QString name = language == lngSpanish ? QStringLiteral("qt_es") : QStringLiteral("qt_pt_BR");
     auto t = std::make_unique<QTranslator>();
     if (!t->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    // Installed first, so that Qt's own catalogue answers the texts it has.
+    QtLeftOutTexts() = std::make_unique<QtTextsLeftOut>(language);
+    QCoreApplication::installTranslator(QtLeftOutTexts().get());
     QCoreApplication::installTranslator(t.get());
-    installed = std::move(t);
+    QtCatalogue() = std::move(t);
     return true;
 }
+
+namespace {
+bool g_hostTranslatesQt = false;
+}
+
+bool StartQtLanguage()
+{
+    if (!QCoreApplication::instance()) return false;
+    // A host that already speaks Qt's texts in a language of its own keeps it.
+    g_hostTranslatesQt = !QtCatalogue() && QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel");
+    if (g_hostTranslatesQt) return false;
+    return InstallQtTranslations(lngPortuguese);
+}
+
+bool HostTranslatesQt() { return g_hostTranslatesQt; }
 
 TsiLangDispatcher::TsiLangDispatcher(TComponent* owner) : TComponent(owner) {}
 

@@ -14,10 +14,19 @@ class TsiLang;
 inline constexpr int lngPortuguese = 1, lngSpanish = 2, lngEnglish = 3;
 
 // Qt's own texts (the file and folder pickers, the standard buttons) in the language:
-// Qt's translations of that language from Qt's translations folder replace the ones
-// installed before; English removes them. False when the language's files are missing
-// (Qt then speaks English).
+// Qt's translations of that language from Qt's translations folder (and the few texts
+// they leave out) replace the ones installed before; English removes them. QLocale's
+// default follows the language (pt_BR, es_ES, the machine's for English) unless the host
+// set one of its own. False when the language's files are missing (Qt then speaks English).
 bool InstallQtTranslations(int language);
+
+// At the module's start: Qt's texts and locale in Portuguese, unless the host already
+// installed a translation of Qt's texts of its own (then nothing changes). Whether the
+// module installed them.
+bool StartQtLanguage();
+// Whether the module's start found the host's own translation of Qt's texts (the session's
+// language then leaves Qt's texts as the host has them).
+bool HostTranslatesQt();
 
 class TsiLangDispatcher : public TComponent {
     NF_CLASS(TsiLangDispatcher, TComponent)
