@@ -13,6 +13,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
@@ -249,13 +250,26 @@ private:
         }
         if (auto* d = qobject_cast<QDialog*>(m)) {
             if (m->windowTitle() == QStringLiteral("Configuração da Impressora")) {
-                d->accept();
+                // Taken as it comes: its "OK" clicked.
+                QAbstractButton* ok = nullptr;
+                for (QDialogButtonBox* bb : d->findChildren<QDialogButtonBox*>())
+                    for (QAbstractButton* b : bb->buttons())
+                        if (bb->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = b;
+                if (!ok || !tour_hands::Click(ok)) {
+                    Fail(QStringLiteral("the printer set-up has no \"OK\" to click"));
+                    d->accept();
+                }
                 return;
             }
-            // A preview: its picture, then closed.
+            // A preview: its picture, then left with Esc.
             QTimer::singleShot(300, d, [this, d] {
                 Shot(d, previewName_);
-                d->reject();
+                const QPointer<QDialog> preview(d);
+                tour_hands::KeyIn(d, Qt::Key_Escape);
+                if (preview && preview->isVisible()) {
+                    Fail(QStringLiteral("the preview \"%1\" did not close with Esc").arg(preview->windowTitle()));
+                    preview->reject();
+                }
             });
             return;
         }

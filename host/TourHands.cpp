@@ -133,6 +133,16 @@ void Key(int key, int modifiers)
     QApplication::processEvents();
 }
 
+bool KeyIn(QWidget* window, int key)
+{
+    if (!window || !Activate(window)) return false;
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != window->window()) f = window->window();
+    KeyTo(f, Qt::Key(key));
+    QApplication::processEvents();
+    return true;
+}
+
 QString Choose(QComboBox* combo, int index)
 {
     if (!combo || index < 0 || index >= combo->count()) return QStringLiteral("the box has no such item");

@@ -39,6 +39,9 @@ QString TypeInto(QWidget* field, const QString& text, int leave = Qt::Key_Tab);
 // that moment: a grid opens its cell editor on the first).
 void Keys(const QString& text);
 void Key(int key, int modifiers = 0);
+// A key pressed in a window: into its focused control, or the window itself when none of
+// its controls has the focus (Esc on a preview). False when the window did not become active.
+bool KeyIn(QWidget* window, int key);
 
 // An item of a combo box chosen with the mouse: the box clicked open, the item clicked in
 // its list. The reason it failed, or empty.
