@@ -149,6 +149,12 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
 {
     const QString de = origem.isEmpty() ? QString() : QStringLiteral(" (") + origem + QLatin1Char(')');
     if (xml.trimmed().isEmpty()) throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 está vazio.").arg(de));
+    // However it arrived (the manager's reply, the distribution service), no larger than a
+    // picked file may be.
+    if (xml.size() > kPickedFileLimit)
+        throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 passou de %2 MiB e não foi lido: o limite é de %2 MiB.")
+                                     .arg(de)
+                                     .arg(kPickedFileLimit / (1024 * 1024)));
     TLeituraRecebido l;
     TXMLDocument doc;  // the nodes read below live as long as it does
     try {

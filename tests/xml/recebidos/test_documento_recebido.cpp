@@ -135,6 +135,9 @@ TEST_F(DocumentoRecebido, EachWrongDocumentIsRefusedNamingItAndWhy)
         {"bad Id", Assina(NFeRecebida().replace(QStringLiteral("Id=\"NFe"), QStringLiteral("Id=\"NFe../"))), QStringLiteral("tem um Id inválido")},
         {"no issue date", Assina(semData), QStringLiteral("não tem uma data de emissão válida")},
         {"empty", QString(), QStringLiteral("O documento recebido (arquivo) está vazio")},
+        // A reply of the manager as large as no picked file may be.
+        {"oversized", QString(nfe).append(QString(int(kPickedFileLimit), QLatin1Char(' '))),
+         QStringLiteral("O documento recebido (arquivo) passou de 50 MiB e não foi lido: o limite é de 50 MiB")},
         {"blank", QStringLiteral(" \r\n\t "), QStringLiteral("está vazio")},
         {"truncated", nfe.left(nfe.size() / 2), QStringLiteral("não é um XML válido")},
         {"binary", QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), QStringLiteral("não é um XML válido")},
