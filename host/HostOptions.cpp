@@ -63,8 +63,17 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
         o.hostName = s.value(QStringLiteral("database/host")).toString();
         o.port = s.value(QStringLiteral("database/port"), -1).toInt();
         o.user = s.value(QStringLiteral("database/user")).toString();
-        o.password = s.value(QStringLiteral("database/password")).toString();
-        if (!o.password.isEmpty()) WarnIfSecretFileReadableByOthers(ini);
+        // As ssh with a key others can read: a password in a file others can read is not
+        // used (the environment's, where set, is the one taken anyway).
+        const QString senha = s.value(QStringLiteral("database/password")).toString();
+        if (!senha.isEmpty() && qEnvironmentVariableIsEmpty("NORVA_DB_PASSWORD")) {
+            try {
+                RefuseSecretFileReadableByOthers(ini);
+            } catch (const Exception& e) {
+                throw EConvertError(e.Message());
+            }
+            o.password = senha;
+        }
         o.language = s.value(QStringLiteral("session/language"), 1).toInt();
         o.company = s.value(QStringLiteral("session/company"), 1).toDouble();
         o.modulePath = s.value(QStringLiteral("module/path")).toString();

@@ -21,6 +21,8 @@ demo_manager_start() {
       printf '[Manager]\nGrupo=DEMO\nUsuario=compras\nSenha=%s\n' "$(openssl rand -hex 16)" > "$dir/credenciais.ini"
     ) || { echo "The manager's login could not be made (openssl); the manager will not be set up." >&2; return 0; }
   fi
+  # A login file left readable by others by an older set-up is closed again.
+  chmod 600 "$dir/credenciais.ini"
   rm -f "$dir/manager.ini"
   "$BUILD_DIR/platform/edoc/manager/norva_manager" --cert "$dir/servidor.crt" --key "$dir/servidor.key" \
     --credentials "$dir/credenciais.ini" --documents "$root/platform/embedded/standin/data" \

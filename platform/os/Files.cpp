@@ -3,7 +3,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
@@ -12,6 +14,8 @@
 
 #include <QtCore/QDateTime>
 #include <cerrno>
+#include <cstdlib>
+#include <mutex>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -321,7 +325,25 @@ void RestrictToOwner(const QString& path)
 
 QString PrivateTempFolder(const QString& name)
 {
-    return PrivateFolder(TempFolder() + name + QLatin1Char('-') + QString::number(::getuid()));
+    const QString previsto = TempFolder() + name + QLatin1Char('-') + QString::number(::getuid());
+    // The folder of a predictable name may have been made first by someone else (their
+    // folder, a link, a file): this process then takes a fresh one of a random name, made
+    // private by mkdtemp, and keeps to it while it runs.
+    static std::mutex guarda;
+    static QHash<QString, QString> substitutas;
+    const std::lock_guard<std::mutex> g(guarda);
+    const auto it = substitutas.constFind(previsto);
+    if (it != substitutas.constEnd() && QFileInfo(it.value()).isDir()) return PrivateFolder(it.value());
+    try {
+        return PrivateFolder(previsto);
+    } catch (const EOSError& e) {
+        QByteArray modelo = QFile::encodeName(previsto + QStringLiteral("-XXXXXX"));
+        if (!::mkdtemp(modelo.data())) throw;
+        const QString nova = QFile::decodeName(modelo);
+        qWarning().noquote() << QStringLiteral("%1 Usando a pasta particular %2.").arg(e.Message(), nova);
+        substitutas.insert(previsto, nova);
+        return PrivateFolder(nova);
+    }
 }
 
 QString CreateExclusiveFile(const QString& folder, const QString& fileName)

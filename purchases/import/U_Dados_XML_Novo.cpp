@@ -1,4 +1,5 @@
 #include "purchases/import/U_Dados_XML_Novo.h"
+#include "platform/os/Files.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
@@ -74,6 +75,8 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
     Q_CNPJDestinatario.SQL.Text(ImportacaoXmlSQL::CNPJDestinatario());
     IdHTTP1.ProtocolVersion = pv1_0;
     IdHTTP1.AllowCookies = true;
+    // The manager's reply is a document from outside: no larger than a picked file may be.
+    IdHTTP1.MaxResponseSize = kPickedFileLimit;
     AplicaConfiancaIntegracoes(IdHTTP1.SSLOptions);
     KeyPreview(true);
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };

@@ -314,12 +314,14 @@ public:
     // "&Gerar Nota Entrada": the one checked, authorised document of the list, its situation
     // confirmed with SEFAZ, its XML downloaded when missing, handed to the XML import form.
     void b_importa_notaClick(TObject* Sender);
-    // The stored XML of the key in the import form, shown for the user to map and save.
-    void ImportarXmlArmazenado(double empresa, const QString& chave, const QString& especie);
+    // The stored XML of the key in the import form, shown for the user to map and save;
+    // `digValSefaz`, the digest SEFAZ answered for the key, must be the stored document's.
+    void ImportarXmlArmazenado(double empresa, const QString& chave, const QString& especie, const QString& digValSefaz = QString());
     // The version of a document ("4.00"); a GTVe is refused, marked ignored and stops.
     QString VersaoXml(const QString& xml, const QString& especie);
     // A CT-e of version 3.00 or 4.00 in a new import form (raises a silent abort otherwise).
-    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> CarregarXmlCTe(const QString& xml, const QString& especie);
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> CarregarXmlCTe(const QString& xml, const QString& especie,
+                                                                            const QString& digValSefaz = QString());
     QString BuscarUFPorCodigoOrgao(const QString& codigo);
     static QString VerificarNotaCancelada(const QString& situacao);
     double codEmpresa = 0;               // the company of the import

@@ -19,6 +19,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "xml/cte/procCTe_v200.h"
 #include "xml/recebidos/U_DocumentoRecebido.h"
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,6 +35,32 @@ bool EventoNegaOperacao(const QString& evento)
     for (const char* e : {"3", "4", "DO", "OR", "X"})
         if (evento == QLatin1String(e)) return true;
     return false;
+}
+
+// The digVal of the protocol (protNFe / protCTe) a consultation reply carries, empty when it
+// carries none or does not parse.
+QString DigValDaConsulta(const QString& resposta)
+{
+    QString digVal;
+    try {
+        TXMLDocument doc;
+        doc.LoadFromXML(resposta);
+        const std::function<void(const IXMLNodePtr&, bool)> percorre = [&](const IXMLNodePtr& no, bool noProtocolo) {
+            if (!no || no->NodeType() != ntElement || !digVal.isEmpty()) return;
+            const QString nome = no->LocalName();
+            if (noProtocolo && nome == QLatin1String("digVal")) {
+                digVal = no->Text().trimmed();
+                return;
+            }
+            const bool protocolo = noProtocolo || nome == QLatin1String("protNFe") || nome == QLatin1String("protCTe");
+            TXMLNodeList& filhos = no->ChildNodes();
+            for (int i = 0; i < filhos.Count(); ++i) percorre(filhos.Get(i), protocolo);
+        };
+        percorre(doc.DocumentElement(), false);
+    } catch (const std::exception&) {
+        return QString();
+    }
+    return digVal;
 }
 
 } // namespace
@@ -104,18 +131,24 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender)
     const QString ufEmitente = BuscarUFPorCodigoOrgao(d.chave.left(2));
 
     TRetornoManager retorno;
+    // SEFAZ's digest of the document it authorised under the key: the stored one must be it.
+    QString digValSefaz;
     if (d.especie == QLatin1String("CTE")) {
         std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
         ExibirResultado(QStringLiteral("Consultando situação do CTe na Sefaz."), clBlack);
         cte->CNPJ = cnpjEmitente;
         cte->UF = ufEmitente;
-        LeRetornoResumoNFe(cte->ConsultarCT(d.chave), retorno);
+        const QString resposta = cte->ConsultarCT(d.chave);
+        LeRetornoResumoNFe(resposta, retorno);
+        digValSefaz = DigValDaConsulta(resposta);
     } else {
         std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
         ExibirResultado(QStringLiteral("Consultando situação da NFe na Sefaz."), clBlack);
         nfe->CNPJ = cnpjEmitente;
         nfe->UF = ufEmitente;
-        LeRetornoResumoNFe(nfe->ConsultarNF(d.chave), retorno);
+        const QString resposta = nfe->ConsultarNF(d.chave);
+        LeRetornoResumoNFe(resposta, retorno);
+        digValSefaz = DigValDaConsulta(resposta);
     }
     // The list already holds the document as authorised: SEFAZ's answer only tells a
     // cancellation apart.
@@ -152,7 +185,7 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender)
         // The document's own record is the one a GTVe is marked on. A refusal of the import
         // stops the run like the ones above, so that its line stays in the pane.
         vIdMdeConsultaRetorno = d.idConsulta;
-        ImportarXmlArmazenado(empresa, d.chave, d.especie);
+        ImportarXmlArmazenado(empresa, d.chave, d.especie, digValSefaz);
     }
 }
 
@@ -179,10 +212,11 @@ QString TF_Nota_Entrada_Novo::VersaoXml(const QString& xml, const QString& espec
     return versao.isEmpty() ? raiz->Attributes(QStringLiteral("versao")) : versao;
 }
 
-std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> TF_Nota_Entrada_Novo::CarregarXmlCTe(const QString& xml, const QString& especie)
+std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> TF_Nota_Entrada_Novo::CarregarXmlCTe(const QString& xml, const QString& especie,
+                                                                                               const QString& digValSefaz)
 {
     // Nothing of a document, not even its GTVe mark, before it proved whose it is.
-    ConfereDocumentoRecebido(xml, QString());
+    ConfereDocumentoRecebido(xml, QString(), digValSefaz);
     const QString versao = VersaoXml(xml, especie);
     if (versao != QLatin1String("4.00") && versao != QLatin1String("3.00")) {
         ExibirResultado(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"), clRed);
@@ -195,7 +229,7 @@ std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> TF_Nota_Entrada_Novo::
     return form;
 }
 
-void TF_Nota_Entrada_Novo::ImportarXmlArmazenado(double empresa, const QString& chave, const QString& especie)
+void TF_Nota_Entrada_Novo::ImportarXmlArmazenado(double empresa, const QString& chave, const QString& especie, const QString& digValSefaz)
 {
     ReabreConsulta(Q_ParametrosEDoc, {{"CODIGO_EMPRESA", Variant(empresa)}});
     codEmpresa = empresa;
@@ -205,12 +239,12 @@ void TF_Nota_Entrada_Novo::ImportarXmlArmazenado(double empresa, const QString& 
         if (guardado->IsEmpty()) return;
         const QString xml = guardado->FieldByName(QStringLiteral("ARQUIVO_XML")).AsString();
         if (especie != QLatin1String("NFE")) {
-            form = CarregarXmlCTe(xml, especie);
+            form = CarregarXmlCTe(xml, especie, digValSefaz);
             // The form's tax rules take the company's state as the destination, for a CT-e as
             // for an NF-e: without it a CT-e under automatic entry taxes finds no ICMS rule.
             form->UfEmpresa = Q_ParametrosEDoc.IsEmpty() ? QString() : Q_ParametrosEDoc.FieldByName(QStringLiteral("UF")).AsString();
         } else {
-            ConfereDocumentoRecebido(xml, QString());
+            ConfereDocumentoRecebido(xml, QString(), digValSefaz);
             if (VersaoXml(xml, especie) != QLatin1String("4.00")) {
                 ExibirResultado(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") + chave,
                                 clRed);

@@ -26,6 +26,7 @@ TEST(HostOptions, CommandLineOverridesTheIniAndThePasswordNeverComesFromIt)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[database]\ndriver=odbc\nserver=NORVA_PROD\nuser=faturista\npassword=segredo\n[session]\nlanguage=2\ncompany=3\n");
     f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     qunsetenv("NORVA_DB_PASSWORD");
     HostOptions o = ParseHostOptions(Args({"--config", ini.toUtf8().constData(), "--language", "3", "--non-modal"}), QString());
     EXPECT_EQ(o.driver, QStringLiteral("ODBC"));
@@ -39,6 +40,41 @@ TEST(HostOptions, CommandLineOverridesTheIniAndThePasswordNeverComesFromIt)
     qputenv("NORVA_DB_PASSWORD", "do-ambiente");
     EXPECT_EQ(ParseHostOptions(Args({"--config", ini.toUtf8().constData()}), QString()).password, QStringLiteral("do-ambiente"));
     qunsetenv("NORVA_DB_PASSWORD");
+}
+
+// An ini file others can read gives no password, as ssh takes no key others can read: the
+// host stops naming the file and the remedy; without a password in it, or with the
+// environment's, the file is read as before.
+TEST(HostOptions, APasswordInAnIniFileOthersCanReadIsRefused)
+{
+    QTemporaryDir dir;
+    qunsetenv("NORVA_DB_PASSWORD");
+    const auto escreve = [&](const char* nome, const QByteArray& texto, QFileDevice::Permissions p) {
+        const QString ini = dir.filePath(QLatin1String(nome));
+        QFile f(ini);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+        f.close();
+        EXPECT_TRUE(f.setPermissions(p));
+        return ini;
+    };
+    const QFileDevice::Permissions dono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const QFileDevice::Permissions p : {dono | QFileDevice::ReadGroup, dono | QFileDevice::ReadOther}) {
+        const QString ini = escreve("aberto.ini", "[database]\nserver=NORVA_PROD\npassword=segredo\n", p);
+        try {
+            ParseHostOptions(Args({"--config", ini.toUtf8().constData()}), QString());
+            ADD_FAILURE() << "the password was read";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("pode ser lido por outros usuários; ela não foi lida"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("chmod 600"))) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("segredo")));
+        }
+        qputenv("NORVA_DB_PASSWORD", "do-ambiente");
+        EXPECT_EQ(ParseHostOptions(Args({"--config", ini.toUtf8().constData()}), QString()).password, QStringLiteral("do-ambiente"));
+        qunsetenv("NORVA_DB_PASSWORD");
+    }
+    const QString semSenha = escreve("sem-senha.ini", "[database]\nserver=NORVA_PROD\n", dono | QFileDevice::ReadOther);
+    EXPECT_EQ(ParseHostOptions(Args({"--config", semSenha.toUtf8().constData()}), QString()).server, QStringLiteral("NORVA_PROD"));
 }
 
 TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)

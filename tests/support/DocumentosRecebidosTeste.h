@@ -21,7 +21,9 @@
 
 class CertificadosRecebidos {
 public:
-    enum class Tipo { DaAutoridade, ProprioAssinado, Vencido, SoNoIcp };
+    // DaIntermediaria: issued by the run's intermediate authority (ai.crt, itself issued by
+    // the authority), as ICP-Brasil's e-CNPJ certificates are.
+    enum class Tipo { DaAutoridade, ProprioAssinado, Vencido, SoNoIcp, DaIntermediaria };
 
     // Every certificate the authority issues here is in force from 2020 to 2040 (the expired
     // one ended in 2021), so that a document of any date of the fixtures was signed in force.
@@ -63,8 +65,11 @@ public:
         QStringList req{"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", base + ".key", "-out", base + ".csr", "-subj", subj};
         if (tipo == Tipo::SoNoIcp) req << "-addext" << QStringLiteral("subjectAltName=otherName:2.16.76.1.3.3;UTF8:") + cnpj;
         e = TestCerts::RunOpenssl(dir_->path(), req);
+        if (e.isEmpty() && tipo == Tipo::DaIntermediaria) e = Intermediaria();
         // A self-made one is signed by its holder's own key, as anyone could.
-        if (e.isEmpty()) e = Emite(base, tipo == Tipo::ProprioAssinado ? base : QStringLiteral("ac"), tipo == Tipo::Vencido);
+        if (e.isEmpty())
+            e = Emite(base, tipo == Tipo::ProprioAssinado ? base : tipo == Tipo::DaIntermediaria ? QStringLiteral("ai") : QStringLiteral("ac"),
+                      tipo == Tipo::Vencido);
         if (!e.isEmpty()) {
             erro_ = e;
             ADD_FAILURE() << "openssl: " << e.toStdString();
@@ -111,16 +116,36 @@ public:
         return QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate);
     }
 
+    // The intermediate authority "ai" (ai.key, ai.crt), issued by the authority, made once.
+    QString Intermediaria()
+    {
+        if (QFile::exists(Caminho(QStringLiteral("ai.crt")))) return QString();
+        QString e = TestCerts::RunOpenssl(dir_->path(), {"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", "ai.key", "-out", "ai.csr",
+                                                         "-subj", "/CN=AC INTERMEDIARIA TESTE"});
+        return e.isEmpty() ? Emite(QStringLiteral("ai"), QStringLiteral("ac"), false) : e;
+    }
+
+    // The authority's revocation list with `base`'s certificate revoked, PEM, in `destino`.
+    QString Revoga(const QString& base, const QString& destino)
+    {
+        QString e = TestCerts::RunOpenssl(dir_->path(), {"ca", "-config", "ac.cnf", "-keyfile", "ac.key", "-cert", "ac.crt", "-revoke", base + ".crt"});
+        if (e.isEmpty())
+            e = TestCerts::RunOpenssl(dir_->path(), {"ca", "-gencrl", "-config", "ac.cnf", "-keyfile", "ac.key", "-cert", "ac.crt", "-crldays", "30",
+                                                     "-out", destino});
+        return e;
+    }
+
 private:
-    // `base`.csr signed into `base`.crt by the key `por` (the authority's, or its own).
+    // `base`.csr signed into `base`.crt by the key `por` (the authority's, the intermediate's,
+    // or its own).
     QString Emite(const QString& base, const QString& por, bool vencido)
     {
-        const bool autoridade = base == QLatin1String("ac");
+        const bool autoridade = base == QLatin1String("ac") || base == QLatin1String("ai");
         QStringList a{"ca", "-batch", "-notext", "-config", "ac.cnf", "-keyfile", por + ".key", "-in", base + ".csr", "-out", base + ".crt",
                       "-startdate", "20200101000000Z", "-enddate", vencido ? "20210101000000Z" : "20400101000000Z", "-extensions",
                       autoridade ? "v3_ac" : "v3_titular"};
         if (por == base) a << "-selfsign";
-        else a << "-cert" << "ac.crt";
+        else a << "-cert" << por + QStringLiteral(".crt");
         return TestCerts::RunOpenssl(dir_->path(), a);
     }
 

@@ -14,7 +14,17 @@ struct TLeituraRecebido {
     QList<IXMLNodePtr> informacoes;  // every infNFe / infCte
     QList<IXMLNodePtr> protocolos;   // every protNFe / protCTe
     QStringList ids;                 // every Id attribute of the document
+    int assinaturasDocumento = 0;    // Signature as the last child of an NFe / CTe / MDFe
+    int assinaturasProtocolo = 0;    // Signature as the last child of a protNFe / protCTe (SEFAZ's)
+    QStringList assinaturasForaDoLugar;  // where any other Signature stands (its parent's name)
 };
+
+// The elements whose last child is the issuer's signature of the document they hold.
+bool LevaAssinaturaDoEmitente(const QString& nome)
+{
+    return nome == QLatin1String("NFe") || nome == QLatin1String("CTe") || nome == QLatin1String("CTeOS") || nome == QLatin1String("GTVe") ||
+           nome == QLatin1String("MDFe");
+}
 
 // The document's own information block: infNFe under an NFe, infCte under a CTe (or CTeOS,
 // GTVe); an infNFe elsewhere is a reference to another document (a CT-e's transported NF-e).
@@ -26,15 +36,26 @@ bool InformacaoDoDocumento(const QString& nome, const QString& pai)
     return false;
 }
 
-void PercorreRecebido(const IXMLNodePtr& no, TLeituraRecebido& l, const QString& pai = QString())
+void PercorreRecebido(const IXMLNodePtr& no, TLeituraRecebido& l, const QString& pai = QString(), bool ultimo = false)
 {
     if (!no || no->NodeType() != ntElement) return;
     const QString nome = no->LocalName();
     if (InformacaoDoDocumento(nome, pai)) l.informacoes << no;
     if (nome == QLatin1String("protNFe") || nome == QLatin1String("protCTe")) l.protocolos << no;
     if (no->HasAttribute(QStringLiteral("Id"))) l.ids << no->Attributes(QStringLiteral("Id"));
+    // Any element named Signature counts, whatever its namespace: only the layouts' places
+    // are admitted, and nothing inside a signature is looked into.
+    if (nome == QLatin1String("Signature")) {
+        if (ultimo && LevaAssinaturaDoEmitente(pai)) ++l.assinaturasDocumento;
+        else if (ultimo && (pai == QLatin1String("protNFe") || pai == QLatin1String("protCTe"))) ++l.assinaturasProtocolo;
+        else l.assinaturasForaDoLugar << (pai.isEmpty() ? QStringLiteral("o documento") : QLatin1Char('<') + pai + QLatin1Char('>'));
+        return;
+    }
     TXMLNodeList& filhos = no->ChildNodes();
-    for (int i = 0; i < filhos.Count(); ++i) PercorreRecebido(filhos.Get(i), l, nome);
+    int ultimoElemento = -1;
+    for (int i = 0; i < filhos.Count(); ++i)
+        if (filhos.Get(i) && filhos.Get(i)->NodeType() == ntElement) ultimoElemento = i;
+    for (int i = 0; i < filhos.Count(); ++i) PercorreRecebido(filhos.Get(i), l, nome, i == ultimoElemento);
 }
 
 // The element child of `no` named `nome` (any namespace), null when there is none.
@@ -61,7 +82,8 @@ QStringList CertificadosConfianca(const QString& pasta)
     if (!dir.exists())
         throw EDocumentoRecebido(QStringLiteral("A pasta de certificados confiáveis \"%1\" não existe.").arg(pasta));
     QStringList arquivos;
-    for (const QString& nome : dir.entryList({QStringLiteral("*.pem"), QStringLiteral("*.crt"), QStringLiteral("*.cer")}, QDir::Files, QDir::Name))
+    for (const QString& nome : dir.entryList({QStringLiteral("*.pem"), QStringLiteral("*.crt"), QStringLiteral("*.cer"), QStringLiteral("*.crl")},
+                                             QDir::Files, QDir::Name))
         arquivos << dir.filePath(nome);
     if (arquivos.isEmpty())
         throw EDocumentoRecebido(QStringLiteral("A pasta de certificados confiáveis \"%1\" não tem certificados.").arg(pasta));
@@ -123,10 +145,16 @@ QString PastaConfiancaDocumentosRecebidos()
     return ModuleSettings::Value(QStringLiteral("edoc/PastaConfianca"), QString(), "NORVA_EDOC_CONFIANCA").trimmed();
 }
 
-TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& origem, const QString& confianca)
+TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& origem, const QString& confianca, const QString& digValSefaz)
 {
     const QString de = origem.isEmpty() ? QString() : QStringLiteral(" (") + origem + QLatin1Char(')');
     if (xml.trimmed().isEmpty()) throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 está vazio.").arg(de));
+    // However it arrived (the manager's reply, the distribution service), no larger than a
+    // picked file may be.
+    if (xml.size() > kPickedFileLimit)
+        throw EDocumentoRecebido(QStringLiteral("O documento recebido%1 passou de %2 MiB e não foi lido: o limite é de %2 MiB.")
+                                     .arg(de)
+                                     .arg(kPickedFileLimit / (1024 * 1024)));
     TLeituraRecebido l;
     TXMLDocument doc;  // the nodes read below live as long as it does
     try {
@@ -158,21 +186,30 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
     r.assinatura = DataAssinatura(inf);
     if (!r.assinatura.isValid()) throw recusa(QStringLiteral("não tem uma data de emissão válida (dhEmi)."));
 
-    // 2. The signature over it, as it is.
+    // 2. The one signature its layout admits, over it, as it is: the issuer's as the last child
+    // of the NFe / CTe, and SEFAZ's own in its protocol (never taken as the issuer's). Any
+    // other could lend someone's genuine certificate to a changed document.
+    if (l.assinaturasDocumento == 0 && l.assinaturasForaDoLugar.isEmpty())
+        throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não está assinada e foi recusada."));
+    if (!l.assinaturasForaDoLugar.isEmpty())
+        throw recusa(QStringLiteral("traz uma assinatura fora do lugar que o leiaute admite (em %1): só a do emitente, como último elemento de <%2>, e a da SEFAZ no protocolo.")
+                         .arg(l.assinaturasForaDoLugar.first(), inf->ParentNode() ? inf->ParentNode()->LocalName() : QString()));
+    if (l.assinaturasDocumento > 1) throw recusa(QStringLiteral("traz %1 assinaturas do emitente: o leiaute admite uma só.").arg(l.assinaturasDocumento));
+    if (l.assinaturasProtocolo > 1) throw recusa(QStringLiteral("traz mais de uma assinatura da SEFAZ."));
     TXmlVerifyResult v;
     try {
-        v = VerifyXmlSignature(xml);
+        v = VerifyEnvelopedSignature(xml, id);
     } catch (const std::exception& e) {
         throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não pôde ter a assinatura verificada: ") + QString::fromUtf8(e.what()));
     }
-    if (v.SignatureCount == 0) throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não está assinada e foi recusada."));
+    if (!v.FormProblem.isEmpty()) throw recusa(QStringLiteral("a assinatura não segue o leiaute: ") + v.FormProblem);
     // xmlsec's own account of a signature it could not even check stays out of the message.
     if (!v.Valid)
         throw recusa(v.Reason.startsWith(QStringLiteral("A assinatura digital não confere"))
                          ? QStringLiteral("a assinatura não confere: o documento foi alterado depois de assinado.")
                          : QStringLiteral("a assinatura não confere: não pôde ser verificada com o certificado que ela traz."));
-    if (!v.ReferenceIds.contains(id)) throw recusa(QStringLiteral("a assinatura não cobre o ") + inf->LocalName() + QStringLiteral(" ") + id + QLatin1Char('.'));
     r.assinante = v.SignerSubject;
+    r.digest = v.DigestValues.value(id);
 
     // 3. Whose certificate, valid when.
     const TCertificateInfo cert = DescribeCertificate(v.SignerCertificate);
@@ -184,32 +221,63 @@ TDocumentoRecebido VerificaDocumentoRecebido(const QString& xml, const QString& 
     if (!NomeiaEmitente(cert, r.emitente))
         throw recusa(QStringLiteral("o certificado do assinante (%1) não é do emitente %2.").arg(cert.Subject, r.emitente));
 
-    // 4. Who vouches for it.
-    const QString pasta = confianca.isEmpty() ? PastaConfiancaDocumentosRecebidos() : confianca;
-    if (!pasta.isEmpty()) {
-        const QStringList confiaveis = CertificadosConfianca(pasta);
-        TXmlVerifyResult c;
-        try {
-            c = VerifyXmlSignature(xml, confiaveis, quando);
-        } catch (const std::exception& e) {
-            throw EDocumentoRecebido(nomeDoc + QStringLiteral(" não pôde ter a assinatura verificada: ") + QString::fromUtf8(e.what()));
-        }
-        if (!c.Valid)
-            throw recusa(QStringLiteral("o certificado do assinante (%1) não é de uma autoridade confiável da pasta %2.").arg(cert.Subject, pasta));
-        r.cadeiaVerificada = true;
-    }
-
-    // 5. SEFAZ's protocol, where the document carries it.
+    // 4. SEFAZ's word on this very document: the protocol it carries, or the consultation's.
     if (l.protocolos.size() > 1) throw recusa(QStringLiteral("traz mais de um protocolo da SEFAZ."));
+    QDateTime recebimento;
     if (l.protocolos.size() == 1) {
         const IXMLNodePtr prot = FilhoRecebido(l.protocolos.first(), "infProt");
         const QString chaveProt = TextoRecebido(prot, r.modelo == QLatin1String("NF-e") ? "chNFe" : "chCTe");
         if (chaveProt != r.chave)
             throw recusa(QStringLiteral("o protocolo da SEFAZ é da chave \"%1\", não desta.").arg(chaveProt));
         const QString digVal = TextoRecebido(prot, "digVal").simplified().remove(QLatin1Char(' '));
-        if (digVal.isEmpty() || digVal != v.DigestValues.value(id))
+        if (digVal.isEmpty() || digVal != r.digest)
             throw recusa(QStringLiteral("o digVal do protocolo da SEFAZ não confere com a assinatura do documento."));
+        recebimento = QDateTime::fromString(TextoRecebido(prot, "dhRecbto"), Qt::ISODate);
         r.protocoloConferido = true;
+    }
+    const QString consultado = QString(digValSefaz).simplified().remove(QLatin1Char(' '));
+    if (!consultado.isEmpty()) {
+        if (consultado != r.digest)
+            throw recusa(QStringLiteral("o digVal que a SEFAZ responde para a chave não confere com a assinatura do documento: não é o documento que ela autorizou."));
+        r.sefazConferiu = true;
+    }
+
+    // 5. A certificate past its end proves nothing of a date its holder wrote: the document
+    // then needs SEFAZ's word that it was authorised while the certificate was in force.
+    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    qint64 momento = agora;
+    if (agora > cert.NotAfter) {
+        r.certificadoVencido = true;
+        if (!r.protocoloConferido && !r.sefazConferiu)
+            throw recusa(QStringLiteral("o certificado do assinante (%1) venceu em %2 e o documento não traz o protocolo da SEFAZ: "
+                                        "a data de emissão, escrita pelo próprio assinante, não prova que foi assinado antes.")
+                             .arg(cert.Subject, DataTexto(cert.NotAfter)));
+        if (recebimento.isValid() && recebimento.toSecsSinceEpoch() > cert.NotAfter)
+            throw recusa(QStringLiteral("o certificado do assinante (%1) venceu em %2, antes da autorização pela SEFAZ em %3.")
+                             .arg(cert.Subject, DataTexto(cert.NotAfter), DataTexto(recebimento.toSecsSinceEpoch())));
+        momento = recebimento.isValid() ? recebimento.toSecsSinceEpoch() : quando;
+    }
+
+    // 6. Who vouches for it: the roots of the trust folder, through its intermediate
+    // authorities or those the signature brought, and its revocation lists.
+    const QString pasta = confianca.isEmpty() ? PastaConfiancaDocumentosRecebidos() : confianca;
+    if (!pasta.isEmpty()) {
+        TTrustMaterial material;
+        try {
+            material = LoadTrustMaterial(CertificadosConfianca(pasta));
+        } catch (const EDocumentoRecebido&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw EDocumentoRecebido(QString::fromUtf8(e.what()));
+        }
+        if (material.Roots.isEmpty())
+            throw EDocumentoRecebido(QStringLiteral("A pasta de certificados confiáveis \"%1\" não tem uma autoridade raiz (certificado autoassinado).").arg(pasta));
+        const TCertificateChainCheck c = VerifyCertificateChain(v.SignerCertificate, v.CarriedCertificates, material, momento);
+        if (c.Revoked)
+            throw recusa(QStringLiteral("o certificado do assinante (%1) foi revogado: consta de uma lista de revogação da pasta %2.").arg(cert.Subject, pasta));
+        if (!c.Valid)
+            throw recusa(QStringLiteral("o certificado do assinante (%1) não é de uma autoridade confiável da pasta %2.").arg(cert.Subject, pasta));
+        r.cadeiaVerificada = true;
     }
     return r;
 }
@@ -234,10 +302,10 @@ QString LeArquivoDocumentoRecebido(const QString& caminho)
     return QString::fromUtf8(bytes);
 }
 
-TDocumentoRecebido ConfereDocumentoRecebido(const QString& xml, const QString& origem)
+TDocumentoRecebido ConfereDocumentoRecebido(const QString& xml, const QString& origem, const QString& digValSefaz)
 {
     const TConferenciaRecebido& c = ConferenciaAtual();
-    return c ? c(xml, origem) : VerificaDocumentoRecebido(xml, origem);
+    return c ? c(xml, origem) : VerificaDocumentoRecebido(xml, origem, QString(), digValSefaz);
 }
 
 TConferenciaRecebido TrocaConferenciaDocumentoRecebido(TConferenciaRecebido nova)

@@ -1,4 +1,5 @@
 #include "platform/edoc/manager/GerenciadorEdocDemo.h"
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -124,6 +125,12 @@ bool TGerenciadorEdocDemo::LeCredenciais(const QString& arquivo)
     if (!QFileInfo(arquivo).isReadable()) {
         problemas_ << QStringLiteral("the credentials file %1 cannot be read").arg(arquivo);
         return false;
+    }
+    // As the host warns of its settings file: the login is the company's.
+    if (QFileInfo(arquivo).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+        avisos_ << QStringLiteral("the credentials file %1 holds a password and can be read by other users: make it readable by its owner only (chmod 600)")
+                       .arg(QFileInfo(arquivo).absoluteFilePath());
+        qWarning().noquote() << avisos_.last();
     }
     const QSettings s(arquivo, QSettings::IniFormat);
     const QString grupo = s.value(QStringLiteral("Manager/Grupo")).toString();
@@ -276,7 +283,7 @@ TRespostaHttpsLocal TGerenciadorEdocDemo::Responde(const TRequisicaoHttpsLocal& 
     };
     if (caminho == "/XmlDbWS.dll/soap/IKVT") {
         if (r.metodo != "POST") return FalhaSoap(QStringLiteral("Método não aceito: ") + QString::fromLatin1(r.metodo));
-        return DocumentosDestinados(r.corpo);
+        return DocumentosDestinados(r);
     }
     if (!caminho.startsWith("/ManagerAPIWeb/"))
         return Resposta(404, kTexto, QStringLiteral("EXCEPTION|EspdAPIWebException|Recurso não encontrado: ") + QString::fromUtf8(caminho));
@@ -317,10 +324,10 @@ TRespostaHttpsLocal TGerenciadorEdocDemo::Responde(const TRequisicaoHttpsLocal& 
                                      + QString::fromUtf8(caminho));
 }
 
-TRespostaHttpsLocal TGerenciadorEdocDemo::DocumentosDestinados(const QByteArray& corpo) const
+TRespostaHttpsLocal TGerenciadorEdocDemo::DocumentosDestinados(const TRequisicaoHttpsLocal& r) const
 {
     // The operation's parameters by their local names.
-    QXmlStreamReader x(corpo);
+    QXmlStreamReader x(r.corpo);
     QHash<QString, QString> p;
     bool operacao = false;
     QString atual;
@@ -337,6 +344,8 @@ TRespostaHttpsLocal TGerenciadorEdocDemo::DocumentosDestinados(const QByteArray&
     }
     if (x.hasError() || !operacao) return FalhaSoap(QStringLiteral("Operação não atendida: apenas ConsultaNotasDestinadas."));
     if (p.value(QStringLiteral("grupo")) != grupo_) return FalhaSoap(QStringLiteral("Grupo inválido: ") + p.value(QStringLiteral("grupo")));
+    // The storage holds the company's documents as the manager does: the same login.
+    if (!Autenticado(r, p.value(QStringLiteral("grupo")))) return FalhaSoap(QStringLiteral("Usuário, senha ou grupo inválidos."));
     const QString formato = QStringLiteral("dd/MM/yyyy");
     const QDate de = QDate::fromString(p.value(QStringLiteral("datainicial")).trimmed(), formato);
     const QDate ate = QDate::fromString(p.value(QStringLiteral("datafinal")).trimmed(), formato);

@@ -15,7 +15,8 @@
 //   issued in the period, matched by the " chave like '...'" filter, up to the limit.
 // The manager's calls carry the login (Basic authentication, or the "ManagerAPIWeb" cookie)
 // and the group; a wrong one is answered "EXCEPTION,EspdAPIWebAuthenticationException,...".
-// The storage's SOAP calls carry no login, only the group, which must be the manager's.
+// The storage's SOAP calls carry the same login and the group, which must be the manager's;
+// without them they are answered a SOAP fault.
 #include "platform/edoc/sefaz/ServidorHttpsLocal.h"
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -43,8 +44,10 @@ public:
     // The login the manager accepts.
     void Credenciais(const QString& grupo, const QString& usuario, const QString& senha);
     // The login from a file ([Manager] Grupo, Usuario, Senha); false, with the reason in
-    // Problemas, when one is missing or the file cannot be read.
+    // Problemas, when one is missing or the file cannot be read. A file other users can
+    // read is taken with a warning in Avisos (and the program's log).
     bool LeCredenciais(const QString& arquivo);
+    const QStringList& Avisos() const { return avisos_; }
     // A processed NF-e or CT-e (nfeProc, cteProc); false, with the reason in Problemas, for
     // a text that is not one. A key already held keeps its first document.
     bool ConheceDocumento(const QString& xml);
@@ -72,11 +75,11 @@ public:
 
 private:
     bool Autenticado(const TRequisicaoHttpsLocal& r, const QString& grupoPedido) const;
-    TRespostaHttpsLocal DocumentosDestinados(const QByteArray& corpo) const;
+    TRespostaHttpsLocal DocumentosDestinados(const TRequisicaoHttpsLocal& r) const;
     const TDocumentoGerenciadorDemo* NFe(const QString& chave) const;
     QString certificado_, chave_, erro_;
     QString grupo_, usuario_, senha_;
     QList<TDocumentoGerenciadorDemo> documentos_;
-    QStringList problemas_;
+    QStringList problemas_, avisos_;
     TServidorHttpsLocal servidor_;
 };

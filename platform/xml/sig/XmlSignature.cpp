@@ -14,6 +14,7 @@
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
+#include <xmlsec/io.h>
 #include <xmlsec/keysmngr.h>
 #include <xmlsec/openssl/evp.h>
 #include <xmlsec/openssl/x509.h>
@@ -24,7 +25,9 @@
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/err.h>
 #include <openssl/x509v3.h>
 
 #include <mutex>
@@ -64,6 +67,9 @@ void EnsureInit()
         if (xmlSecCheckVersion() != 1) return false;
         if (xmlSecCryptoAppInit(nullptr) < 0) return false;
         if (xmlSecCryptoInit() < 0) return false;
+        // Nothing a signature names is ever opened: without input callbacks xmlsec has no
+        // way to read a file or an address, whatever URI a document holds.
+        xmlSecIOCleanupCallbacks();
         xmlSecErrorsSetCallback(CollectXmlSecError);
         // Signature and digest values without line breaks: the documents stay compact.
         xmlSecBase64SetDefaultLineSize(0);
@@ -219,6 +225,115 @@ bool HasDeclaration(const QString& xml)
 }
 
 void SilentXmlError(void*, xmlErrorPtr) {}
+
+// What a verification may do, whatever the document asks: follow only "#id" references
+// inside it, read the key only from X509Data (no RetrievalMethod, no other KeyInfo child),
+// run only the algorithms the fiscal layouts sign with. xmlsec refuses anything else at once.
+void LockContext(xmlSecDSigCtxPtr ctx)
+{
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    ctx->flags |= XMLSEC_DSIG_FLAGS_IGNORE_MANIFESTS;
+    ctx->keyInfoReadCtx.maxRetrievalMethodLevel = 0;
+    ctx->keyInfoReadCtx.retrievalMethodCtx.enabledUris = xmlSecTransformUriTypeNone;
+    ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_STOP_ON_UNKNOWN_CHILD;
+    xmlSecPtrListAdd(&ctx->keyInfoReadCtx.enabledKeyData, (void*)xmlSecOpenSSLKeyDataX509Id);
+    for (xmlSecTransformId t : {xmlSecTransformInclC14NId, xmlSecTransformEnvelopedId, xmlSecTransformSha1Id, xmlSecTransformSha256Id,
+                                xmlSecTransformRsaSha1Id, xmlSecTransformRsaSha256Id})
+        xmlSecPtrListAdd(&ctx->transformCtx.enabledTransforms, (void*)t);
+}
+
+bool IsDsig(xmlNodePtr n, const xmlChar* name)
+{
+    return n && n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, name) == 0 && n->ns && xmlStrcmp(n->ns->href, xmlSecDSigNs) == 0;
+}
+
+QList<xmlNodePtr> ElementChildren(xmlNodePtr n)
+{
+    QList<xmlNodePtr> out;
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) out << c;
+    return out;
+}
+
+QString PropOf(xmlNodePtr n, const xmlChar* name)
+{
+    xmlChar* v = xmlGetProp(n, name);
+    const QString s = Q(v);
+    xmlFree(v);
+    return s;
+}
+
+QString NameOf(xmlNodePtr n) { return Q(n->name); }
+
+// What in `sig` the layouts' signature does not admit, empty when it is their form:
+// SignedInfo (C14N, RSA-SHA1/SHA256, one Reference to "#id" with the enveloped-signature and
+// C14N transforms, SHA1/SHA256), SignatureValue and KeyInfo holding X509Data with certificates.
+QString SignatureFormProblem(xmlNodePtr sig, const QString& id)
+{
+    const QList<xmlNodePtr> parts = ElementChildren(sig);
+    if (parts.size() != 3 || !IsDsig(parts[0], xmlSecNodeSignedInfo) || !IsDsig(parts[1], xmlSecNodeSignatureValue) ||
+        !IsDsig(parts[2], xmlSecNodeKeyInfo)) {
+        QStringList nomes;
+        for (xmlNodePtr p : parts) nomes << QLatin1Char('<') + NameOf(p) + QLatin1Char('>');
+        return QStringLiteral("a assinatura deve ter SignedInfo, SignatureValue e KeyInfo, e tem %1.").arg(nomes.join(QStringLiteral(", ")));
+    }
+    const QList<xmlNodePtr> info = ElementChildren(parts[0]);
+    QList<xmlNodePtr> refs;
+    for (xmlNodePtr n : info) {
+        if (IsDsig(n, xmlSecNodeReference)) refs << n;
+        else if (IsDsig(n, xmlSecNodeCanonicalizationMethod)) {
+            const QString a = PropOf(n, xmlSecAttrAlgorithm);
+            if (a != Q(xmlSecHrefC14N)) return QStringLiteral("a assinatura usa a canonicalização \"%1\": só a C14N é admitida.").arg(a);
+        } else if (IsDsig(n, xmlSecNodeSignatureMethod)) {
+            const QString a = PropOf(n, xmlSecAttrAlgorithm);
+            if (a != Q(xmlSecHrefRsaSha1) && a != Q(xmlSecHrefRsaSha256))
+                return QStringLiteral("a assinatura usa o algoritmo \"%1\": só RSA-SHA1 e RSA-SHA256 são admitidos.").arg(a);
+        } else
+            return QStringLiteral("a assinatura traz <%1> em SignedInfo, que o leiaute não admite.").arg(NameOf(n));
+    }
+    if (refs.size() != 1)
+        return QStringLiteral("a assinatura tem %1 referências: deve ter uma só, a do próprio documento.").arg(refs.size());
+    const QString uri = PropOf(refs[0], xmlSecAttrURI);
+    if (uri != QLatin1Char('#') + id)
+        return QStringLiteral("a assinatura aponta para \"%1\": só pode cobrir o próprio documento, \"#%2\".").arg(uri, id);
+    QStringList algoritmos;
+    for (xmlNodePtr n : ElementChildren(refs[0])) {
+        if (IsDsig(n, xmlSecNodeTransforms)) {
+            for (xmlNodePtr t : ElementChildren(n)) {
+                const QString a = IsDsig(t, xmlSecNodeTransform) ? PropOf(t, xmlSecAttrAlgorithm) : NameOf(t);
+                if ((a != Q(xmlSecHrefEnveloped) && a != Q(xmlSecHrefC14N)) || !ElementChildren(t).isEmpty())
+                    return QStringLiteral("a assinatura usa a transformação \"%1\": só enveloped-signature e C14N são admitidas.").arg(a);
+                if (algoritmos.contains(a)) return QStringLiteral("a assinatura repete a transformação \"%1\".").arg(a);
+                algoritmos << a;
+            }
+        } else if (IsDsig(n, xmlSecNodeDigestMethod)) {
+            const QString a = PropOf(n, xmlSecAttrAlgorithm);
+            if (a != Q(xmlSecHrefSha1) && a != Q(xmlSecHrefSha256))
+                return QStringLiteral("a assinatura usa o resumo \"%1\": só SHA1 e SHA256 são admitidos.").arg(a);
+        } else if (!IsDsig(n, xmlSecNodeDigestValue))
+            return QStringLiteral("a assinatura traz <%1> na referência, que o leiaute não admite.").arg(NameOf(n));
+    }
+    if (algoritmos.size() != 2) return QStringLiteral("a assinatura deve ter as transformações enveloped-signature e C14N.");
+    const QList<xmlNodePtr> chave = ElementChildren(parts[2]);
+    if (chave.size() != 1 || !IsDsig(chave[0], xmlSecNodeX509Data)) {
+        for (xmlNodePtr n : chave)
+            if (!IsDsig(n, xmlSecNodeX509Data))
+                return QStringLiteral("a assinatura traz <%1> em KeyInfo: só o certificado (X509Data) é admitido.").arg(NameOf(n));
+        return QStringLiteral("a assinatura deve trazer um único X509Data em KeyInfo.");
+    }
+    const QList<xmlNodePtr> certs = ElementChildren(chave[0]);
+    if (certs.isEmpty()) return QStringLiteral("a assinatura não traz o certificado do assinante.");
+    for (xmlNodePtr n : certs)
+        if (!IsDsig(n, xmlSecNodeX509Certificate))
+            return QStringLiteral("a assinatura traz <%1> em X509Data: só o certificado (X509Certificate) é admitido.").arg(NameOf(n));
+    return QString();
+}
+
+X509* X509FromDer(const QByteArray& der)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+    return der.isEmpty() ? nullptr : d2i_X509(nullptr, &p, der.size());
+}
 
 }  // namespace
 
@@ -512,6 +627,15 @@ TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& tru
             }
         }
     }
+    // The key comes from the certificate only, wherever in KeyInfo anything else stands.
+    for (xmlNodePtr sig : sigs) {
+        for (xmlNodePtr n : ElementChildren(xmlSecFindNode(sig, xmlSecNodeKeyInfo, xmlSecDSigNs))) {
+            if (!IsDsig(n, xmlSecNodeX509Data)) {
+                r.Reason = QStringLiteral("A assinatura digital não pôde ser verificada: KeyInfo traz <%1>; só o certificado (X509Data) é admitido.").arg(NameOf(n));
+                return r;
+            }
+        }
+    }
     for (const QString& id : r.ReferenceIds) {
         if (dups.contains(id)) {
             r.Reason = QStringLiteral("O Id \"%1\" aparece em mais de um elemento: a assinatura é ambígua.").arg(id);
@@ -536,6 +660,7 @@ TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& tru
     for (xmlNodePtr sig : sigs) {
         g_errors.clear();
         xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+        LockContext(ctx);
         if (trustedCertFiles.isEmpty()) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
         if (at > 0) ctx->keyInfoReadCtx.certsVerificationTime = static_cast<time_t>(at);
         const int rc = xmlSecDSigCtxVerify(ctx, sig);
@@ -559,6 +684,212 @@ TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& tru
         }
     }
     xmlSecKeysMngrDestroy(mngr);
+    return r;
+}
+
+TXmlVerifyResult VerifyEnvelopedSignature(const QString& xml, const QString& referenceId)
+{
+    DocGuard g{ParseXmlForSignature(xml)};
+    return VerifyEnvelopedSignatureDocument(g.doc, referenceId);
+}
+
+TXmlVerifyResult VerifyEnvelopedSignatureDocument(_xmlDoc* doc, const QString& referenceId)
+{
+    EnsureInit();
+    TXmlVerifyResult r;
+    if (!doc || !xmlDocGetRootElement(doc)) {
+        r.Reason = QStringLiteral("Documento XML vazio.");
+        return r;
+    }
+    const QSet<QString> dups = RegisterIds(doc);
+    QList<xmlNodePtr> sigs;
+    FindSignatures(xmlDocGetRootElement(doc), sigs);
+    r.SignatureCount = int(sigs.size());
+    if (dups.contains(referenceId)) {
+        r.Reason = QStringLiteral("O Id \"%1\" aparece em mais de um elemento: a assinatura é ambígua.").arg(referenceId);
+        return r;
+    }
+    const QByteArray idUtf8 = referenceId.toUtf8();
+    xmlAttrPtr idAttr = referenceId.isEmpty() ? nullptr : xmlGetID(doc, X(idUtf8.constData()));
+    xmlNodePtr target = idAttr ? idAttr->parent : nullptr;
+    xmlNodePtr parent = target && target->parent && target->parent->type == XML_ELEMENT_NODE ? target->parent : nullptr;
+    if (!parent) {
+        r.Reason = QStringLiteral("Elemento com Id \"%1\" não encontrado no XML.").arg(referenceId);
+        return r;
+    }
+    xmlNodePtr sig = nullptr;
+    for (xmlNodePtr n = parent->last; n && !sig; n = n->prev)
+        if (n->type == XML_ELEMENT_NODE) sig = n;
+    if (!IsDsig(sig, xmlSecNodeSignature)) {
+        r.Reason = QStringLiteral("O XML não contém assinatura digital.");
+        r.FormProblem = QStringLiteral("a assinatura deve ser o último elemento de <%1>.").arg(NameOf(parent));
+        return r;
+    }
+    r.FormProblem = SignatureFormProblem(sig, referenceId);
+    if (!r.FormProblem.isEmpty()) {
+        r.Reason = QStringLiteral("A assinatura digital não segue o leiaute: ") + r.FormProblem;
+        return r;
+    }
+    r.ReferenceIds << referenceId;
+    if (xmlNodePtr dv = xmlSecFindNode(sig, xmlSecNodeDigestValue, xmlSecDSigNs)) {
+        xmlChar* t = xmlNodeGetContent(dv);
+        r.DigestValues.insert(referenceId, Q(t).simplified().remove(QLatin1Char(' ')));
+        xmlFree(t);
+    }
+    for (xmlNodePtr n : ElementChildren(ElementChildren(xmlSecFindNode(sig, xmlSecNodeKeyInfo, xmlSecDSigNs)).value(0))) {
+        xmlChar* content = xmlNodeGetContent(n);
+        r.CarriedCertificates << QByteArray::fromBase64(QByteArray(reinterpret_cast<const char*>(content)).simplified().replace(' ', ""));
+        xmlFree(content);
+    }
+
+    xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+    if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
+        if (mngr) xmlSecKeysMngrDestroy(mngr);
+        throw EXmlSignatureError(QStringLiteral("Não foi possível preparar a verificação de assinatura."));
+    }
+    g_errors.clear();
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+    LockContext(ctx);
+    // Which authority vouches for the certificate is VerifyCertificateChain's to judge.
+    ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    const int rc = xmlSecDSigCtxVerify(ctx, sig);
+    r.Valid = rc >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+    if (r.Valid && ctx->signKey) {
+        if (X509* c = SignerCert(ctx->signKey)) {
+            r.SignerCertificate = CertDer(c);
+            r.SignerSubject = SubjectOf(c);
+        }
+    }
+    xmlSecDSigCtxDestroy(ctx);
+    xmlSecKeysMngrDestroy(mngr);
+    if (r.SignerSubject.isEmpty()) r.SignerSubject = SubjectFromKeyInfo(sig);
+    const QString errs = TakeErrors();
+    if (!r.Valid)
+        r.Reason = rc < 0 ? QStringLiteral("A assinatura digital não pôde ser verificada: %1").arg(errs)
+                          : QStringLiteral("A assinatura digital não confere: o documento foi alterado depois de assinado.");
+    return r;
+}
+
+TTrustMaterial LoadTrustMaterial(const QStringList& files)
+{
+    EnsureInit();
+    TTrustMaterial m;
+    const auto add = [&](X509* c) {
+        const QByteArray der = CertDer(c);
+        // A root is a certificate that names itself as issuer and is signed by its own key.
+        EVP_PKEY* k = X509_get0_pubkey(c);
+        const bool root = X509_NAME_cmp(X509_get_subject_name(c), X509_get_issuer_name(c)) == 0 && k && X509_verify(c, k) == 1;
+        (root ? m.Roots : m.Intermediates) << der;
+    };
+    const auto addCrl = [&](X509_CRL* crl) {
+        unsigned char* der = nullptr;
+        const int len = i2d_X509_CRL(crl, &der);
+        if (len > 0) m.Crls << QByteArray(reinterpret_cast<const char*>(der), len);
+        OPENSSL_free(der);
+    };
+    for (const QString& f : files) {
+        QFile file(f);
+        if (!file.open(QIODevice::ReadOnly)) throw EXmlSignatureError(QStringLiteral("Certificado confiável inválido ou ausente: %1").arg(f));
+        const QByteArray bytes = file.read(16 * 1024 * 1024);
+        int found = 0;
+        if (bytes.contains("-----BEGIN")) {
+            BIO* bio = BIO_new_mem_buf(bytes.constData(), int(bytes.size()));
+            STACK_OF(X509_INFO)* infos = PEM_X509_INFO_read_bio(bio, nullptr, nullptr, nullptr);
+            for (int i = 0; infos && i < sk_X509_INFO_num(infos); ++i) {
+                X509_INFO* info = sk_X509_INFO_value(infos, i);
+                if (info->x509) add(info->x509), ++found;
+                if (info->crl) addCrl(info->crl), ++found;
+            }
+            sk_X509_INFO_pop_free(infos, X509_INFO_free);
+            BIO_free(bio);
+        } else {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+            if (X509* c = d2i_X509(nullptr, &p, bytes.size())) {
+                add(c), ++found;
+                X509_free(c);
+            } else {
+                p = reinterpret_cast<const unsigned char*>(bytes.constData());
+                if (X509_CRL* crl = d2i_X509_CRL(nullptr, &p, bytes.size())) {
+                    addCrl(crl), ++found;
+                    X509_CRL_free(crl);
+                }
+            }
+        }
+        ERR_clear_error();
+        if (found == 0) throw EXmlSignatureError(QStringLiteral("Certificado confiável inválido ou ausente: %1").arg(f));
+    }
+    return m;
+}
+
+namespace {
+// A missing revocation list is no refusal (only the lists placed in the folder are used),
+// nor is one past its next update: what it lists as revoked still is.
+int ChainCallback(int ok, X509_STORE_CTX* ctx)
+{
+    if (ok) return ok;
+    switch (X509_STORE_CTX_get_error(ctx)) {
+    case X509_V_ERR_UNABLE_TO_GET_CRL:
+    case X509_V_ERR_CRL_HAS_EXPIRED:
+    case X509_V_ERR_CRL_NOT_YET_VALID:
+        X509_STORE_CTX_set_error(ctx, X509_V_OK);
+        return 1;
+    default:
+        return ok;
+    }
+}
+} // namespace
+
+TCertificateChainCheck VerifyCertificateChain(const QByteArray& leaf, const QList<QByteArray>& carried, const TTrustMaterial& trust, qint64 at)
+{
+    EnsureInit();
+    TCertificateChainCheck r;
+    X509* cert = X509FromDer(leaf);
+    if (!cert) {
+        r.Reason = QStringLiteral("certificado ilegível");
+        return r;
+    }
+    X509_STORE* store = X509_STORE_new();
+    STACK_OF(X509)* untrusted = sk_X509_new_null();
+    for (const QByteArray& d : trust.Roots)
+        if (X509* c = X509FromDer(d)) {
+            X509_STORE_add_cert(store, c);
+            X509_free(c);
+        }
+    for (const QByteArray& d : trust.Crls) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(d.constData());
+        if (X509_CRL* crl = d2i_X509_CRL(nullptr, &p, d.size())) {
+            X509_STORE_add_crl(store, crl);
+            X509_CRL_free(crl);
+        }
+    }
+    for (const QList<QByteArray>* l : {&carried, &trust.Intermediates})
+        for (const QByteArray& d : *l)
+            if (d != leaf)
+                if (X509* c = X509FromDer(d)) sk_X509_push(untrusted, c);
+    X509_STORE_CTX* ctx = X509_STORE_CTX_new();
+    bool ok = ctx && X509_STORE_CTX_init(ctx, store, cert, untrusted) == 1;
+    if (ok) {
+        X509_VERIFY_PARAM* p = X509_STORE_CTX_get0_param(ctx);
+        if (at > 0) X509_VERIFY_PARAM_set_time(p, static_cast<time_t>(at));
+        if (!trust.Crls.isEmpty()) X509_VERIFY_PARAM_set_flags(p, X509_V_FLAG_CRL_CHECK | X509_V_FLAG_CRL_CHECK_ALL);
+        X509_STORE_CTX_set_verify_cb(ctx, ChainCallback);
+        ok = X509_verify_cert(ctx) == 1;
+        if (!ok) {
+            const int e = X509_STORE_CTX_get_error(ctx);
+            r.Revoked = e == X509_V_ERR_CERT_REVOKED;
+            r.Reason = QString::fromUtf8(X509_verify_cert_error_string(e));
+        }
+    }
+    if (ok && (X509_get_extension_flags(cert) & EXFLAG_KUSAGE) && !(X509_get_key_usage(cert) & (KU_DIGITAL_SIGNATURE | KU_NON_REPUDIATION))) {
+        ok = false;
+        r.Reason = QStringLiteral("o uso da chave do certificado não inclui assinatura digital");
+    }
+    r.Valid = ok;
+    X509_STORE_CTX_free(ctx);
+    sk_X509_pop_free(untrusted, X509_free);
+    X509_STORE_free(store);
+    X509_free(cert);
+    ERR_clear_error();
     return r;
 }
 

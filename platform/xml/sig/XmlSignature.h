@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
@@ -84,6 +85,8 @@ struct TXmlVerifyResult {
     QString SignerSubject;     // subject of the certificate in KeyInfo
     QByteArray SignerCertificate;         // that certificate, DER
     QHash<QString, QString> DigestValues;  // each reference's DigestValue (Base64), by its target Id
+    QList<QByteArray> CarriedCertificates;  // every X509Certificate of KeyInfo, DER (the signer's among them)
+    QString FormProblem;  // what in the signature's form the layouts do not admit (nothing was computed)
 };
 
 // Verifies every <Signature> of the document with the certificate it carries. With
@@ -94,6 +97,43 @@ struct TXmlVerifyResult {
 // by the certificates valid when it was signed, not when it is read.
 TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles = QStringList(), qint64 at = 0);
 TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles = QStringList(), qint64 at = 0);
+// Every verification here runs locked: references only to elements of the same document,
+// no KeyInfo/RetrievalMethod, only X509Data in KeyInfo, only the enveloped-signature, C14N,
+// RSA-SHA1/SHA256 and SHA1/SHA256 algorithms, and xmlsec opens no URI, file or address.
+
+// The enveloped signature of one element as the fiscal layouts place it, checked alone: the
+// <Signature> that is the last element child of the parent of the element whose Id is
+// `referenceId`, holding one Reference to "#" + that Id, the enveloped-signature and C14N
+// transforms and KeyInfo with X509Data only. Any other form gives Valid=false and the reason
+// before anything is computed. The signer's certificate is the one whose key the signature
+// was checked with; its chain is not judged here (VerifyCertificateChain).
+TXmlVerifyResult VerifyEnvelopedSignature(const QString& xml, const QString& referenceId);
+// The same on a parsed document whose Id attributes the caller has not declared.
+TXmlVerifyResult VerifyEnvelopedSignatureDocument(_xmlDoc* doc, const QString& referenceId);
+
+// What a trust folder's files hold: self-signed certificates (the roots, the anchors), the
+// certificates of intermediate authorities (chain material, trusted only through a root)
+// and revocation lists. PEM (one or many blocks a file) or DER.
+struct TTrustMaterial {
+    QList<QByteArray> Roots;          // DER
+    QList<QByteArray> Intermediates;  // DER
+    QList<QByteArray> Crls;           // DER
+};
+// Reads the files; EXmlSignatureError naming a file that holds no certificate nor list.
+TTrustMaterial LoadTrustMaterial(const QStringList& files);
+
+// Whether `leaf` (DER) chains, through `carried` (the other certificates the signature
+// brought) and the intermediates of `trust`, to one of its roots, each certificate in force
+// at `at` (seconds since 1970, 0: now), the leaf's key usage (when it states one) allowing
+// signatures. Where `trust` has revocation lists, a certificate one of them lists as revoked
+// is refused (a list past its next update still counts); an authority without a list is not
+// checked for revocation.
+struct TCertificateChainCheck {
+    bool Valid = false;
+    bool Revoked = false;
+    QString Reason;  // OpenSSL's account, when not valid
+};
+TCertificateChainCheck VerifyCertificateChain(const QByteArray& leaf, const QList<QByteArray>& carried, const TTrustMaterial& trust, qint64 at = 0);
 
 // What a certificate says of its holder and validity (DER in). ICP-Brasil certificates
 // carry the holder's CNPJ (OID 2.16.76.1.3.3) or, after the birth date, the CPF (2.16.76.1.3.1)

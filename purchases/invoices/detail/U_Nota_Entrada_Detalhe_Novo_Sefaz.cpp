@@ -195,7 +195,15 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
     const QString chave = armazenada.trimmed();
     if (!ChaveSoDigitos(chave)) return;
     CarregaParametrosXml();
-    std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT(false, QString(), nullptr);
+    // The storage takes the manager's login (Basic), which goes only by TLS off this machine:
+    // over plain http to another host the call goes without it, as it always did.
+    auto rio = std::make_shared<THTTPRIO>();
+    AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
+    std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT(false, QString(), rio);
+    if (!IsPlainHttpOffThisMachine(rio->URL)) {
+        rio->HTTPWebNode.UserName = TextoEDoc(Q_ParametrosEDoc, "XML_USUARIO");
+        rio->HTTPWebNode.Password = TextoEDoc(Q_ParametrosEDoc, "XML_SENHA");
+    }
     // The period the destined documents are searched in.
     const TField& entrada = Campo("DATA_ENTRADA");
     const TField& emissao = Campo("DATA_EMISSAO");

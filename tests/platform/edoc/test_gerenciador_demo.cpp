@@ -3,7 +3,9 @@
 // and its PDF, the synchronisation, the storage's destined documents and what it refuses.
 #include "platform/edoc/manager/GerenciadorEdocDemo.h"
 #include "tests/support/Paths.h"
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,24 +115,69 @@ TEST_F(GerenciadorDemo, TheStoragesDestinedDocumentsAndWhatItRefuses)
         return v;
     };
     const QByteArray caminho = "/XmlDbWS.dll/soap/IKVT";
-    TRespostaHttpsLocal r = Pede("POST", caminho, {}, Soap("DEMO", "01/12/2026", "31/12/2026", "50", ""));
+    const QMap<QByteArray, QByteArray> login = Basic("compras", "s3nha", "DEMO");
+    TRespostaHttpsLocal r = Pede("POST", caminho, login, Soap("DEMO", "01/12/2026", "31/12/2026", "50", ""));
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(chaves(r.corpo), (QStringList{QStringLiteral("35261233444555000181550010000045211123456786"), QString::fromLatin1(k7301)}));
-    EXPECT_EQ(chaves(Pede("POST", caminho, {}, Soap("DEMO", "01/12/2026", "31/12/2026", "1", "")).corpo).size(), 1) << "the limit";
-    EXPECT_EQ(chaves(Pede("POST", caminho, {}, Soap("DEMO", "16/12/2026", "17/12/2026", "50", "")).corpo), QStringList{QString::fromLatin1(k7301)})
+    EXPECT_EQ(chaves(Pede("POST", caminho, login, Soap("DEMO", "01/12/2026", "31/12/2026", "1", "")).corpo).size(), 1) << "the limit";
+    EXPECT_EQ(chaves(Pede("POST", caminho, login, Soap("DEMO", "16/12/2026", "17/12/2026", "50", "")).corpo), QStringList{QString::fromLatin1(k7301)})
         << "the period, both ends in";
-    EXPECT_EQ(chaves(Pede("POST", caminho, {}, Soap("DEMO", "01/12/2026", "31/12/2026", "50", " chave like '4326%'")).corpo),
+    EXPECT_EQ(chaves(Pede("POST", caminho, login, Soap("DEMO", "01/12/2026", "31/12/2026", "50", " chave like '4326%'")).corpo),
               QStringList{QString::fromLatin1(k7301)});
-    EXPECT_EQ(chaves(Pede("POST", caminho, {}, Soap("DEMO", "01/12/2026", "31/12/2026", "50", " chave like ' " + k7301 + "'")).corpo), QStringList())
+    EXPECT_EQ(chaves(Pede("POST", caminho, login, Soap("DEMO", "01/12/2026", "31/12/2026", "50", " chave like ' " + k7301 + "'")).corpo), QStringList())
         << "the filter's blank is part of the key asked";
     // Refused with a fault: another group, dates or a limit out of shape, a filter of another kind, another operation.
     for (const QByteArray& corpo : {Soap("OUTRO", "01/12/2026", "31/12/2026", "50", ""), Soap("DEMO", "2026-12-01", "31/12/2026", "50", ""),
                                     Soap("DEMO", "01/12/2026", "31/12/2026", "x", ""), Soap("DEMO", "01/12/2026", "31/12/2026", "50", "1=1 or chave like '%'"),
                                     QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><XmlArmazenado/></s:Body></s:Envelope>")}) {
         SCOPED_TRACE(corpo.toStdString());
-        r = Pede("POST", caminho, {}, corpo);
+        r = Pede("POST", caminho, login, corpo);
         EXPECT_EQ(r.status, 500);
         EXPECT_TRUE(r.corpo.contains("<faultstring>"));
+    }
+}
+
+// The storage asks the manager's login as the manager does: without it, or with another,
+// its documents are a SOAP fault and no document is in the answer.
+TEST_F(GerenciadorDemo, TheStorageTakesOnlyTheManagersLogin)
+{
+    const QByteArray caminho = "/XmlDbWS.dll/soap/IKVT";
+    const QByteArray corpo = Soap("DEMO", "01/12/2026", "31/12/2026", "50", "");
+    const std::pair<const char*, QMap<QByteArray, QByteArray>> casos[] = {
+        {"no login", {}},
+        {"wrong password", Basic("compras", "outra", "DEMO")},
+        {"another group's header", Basic("compras", "s3nha", "OUTRO")},
+    };
+    for (const auto& [nome, cabecalhos] : casos) {
+        SCOPED_TRACE(nome);
+        const TRespostaHttpsLocal r = Pede("POST", caminho, cabecalhos, corpo);
+        EXPECT_EQ(r.status, 500);
+        EXPECT_TRUE(r.corpo.contains("Usuário, senha ou grupo inválidos.")) << r.corpo.toStdString();
+        EXPECT_FALSE(r.corpo.contains("<chave"));
+    }
+    const QByteArray cookie = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=compras&senha=s3nha;";
+    EXPECT_TRUE(Pede("POST", caminho, {{"cookie", cookie}}, corpo).corpo.contains("<chave"));
+}
+
+// A credentials file others can read is taken, with a warning; one of its owner's alone is not warned of.
+TEST_F(GerenciadorDemo, ACredentialsFileOthersCanReadIsWarnedOf)
+{
+    QTemporaryDir dir;
+    for (const bool aberto : {true, false}) {
+        SCOPED_TRACE(aberto);
+        const QString arquivo = dir.filePath(aberto ? QStringLiteral("aberto.ini") : QStringLiteral("fechado.ini"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Manager]\nGrupo=DEMO\nUsuario=compras\nSenha=s3nha\n");
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | (aberto ? QFileDevice::ReadOther : QFileDevice::Permissions())));
+        TGerenciadorEdocDemo outro{QString(), QString()};
+        EXPECT_TRUE(outro.LeCredenciais(arquivo));
+        EXPECT_EQ(outro.Avisos().size(), aberto ? 1 : 0);
+        if (aberto) {
+            EXPECT_TRUE(outro.Avisos().value(0).contains(QStringLiteral("can be read by other users"))) << outro.Avisos().value(0).toStdString();
+            EXPECT_FALSE(outro.Avisos().value(0).contains(QStringLiteral("s3nha")));
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include "support/Paths.h"
 
 namespace {
@@ -340,4 +342,54 @@ TEST(Files, PrivateFolderIsMadeOwnerOnlyAndRefusesALinkAtItsPath)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_THROW(PrivateFolder(arquivo), EOSError);
+}
+
+// The private temporary folder's name is predictable: another local user who made it first
+// (their folder, a link, a file) stops nothing; the process takes a fresh private folder of a
+// random name and keeps to it, and nothing is written where the planted one points.
+TEST(Files, PrivateTempFolderTakenByAnotherFallsBackToAFreshPrivateOne)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString uid = QString::number(::getuid());
+    const QString alvo = tmp.path() + "/alvo";
+    ASSERT_TRUE(QDir().mkdir(alvo));
+    struct Caso {
+        const char* nome;
+        std::function<bool(const QString&)> planta;
+    };
+    const Caso casos[] = {
+        {"a link", [&](const QString& p) { return QFile::link(alvo, p); }},
+        {"a file", [&](const QString& p) {
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly);
+         }},
+        // Only root can give a folder to another user.
+        {"another user's folder", [&](const QString& p) {
+             return ::getuid() == 0 && QDir().mkdir(p) && ::chown(QFile::encodeName(p).constData(), 54321, 54321) == 0;
+         }},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = QStringLiteral("norva-tomada%1").arg(++n);
+        const QString previsto = tmp.path() + "/" + nome + "-" + uid;
+        if (!c.planta(previsto)) continue;
+        const QString pasta = PrivateTempFolder(nome);
+        EXPECT_NE(pasta, previsto + "/");
+        EXPECT_TRUE(pasta.startsWith(previsto + "-")) << pasta.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pasta).constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(int(st.st_mode & 07777), 0700);
+        EXPECT_EQ(st.st_uid, ::getuid());
+        EXPECT_EQ(PrivateTempFolder(nome), pasta) << "the same folder while the process runs";
+    }
+    EXPECT_TRUE(QDir(alvo).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    // Free, the predictable name is the folder.
+    EXPECT_EQ(PrivateTempFolder("norva-livre"), tmp.path() + "/norva-livre-" + uid + "/");
+    if (antes.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", antes);
 }

@@ -322,3 +322,19 @@ TEST_F(DadosXmlEmbutido, SoANotaAssinadaPeloFornecedorEImportada)
         }
     }
 }
+
+// The manager's reply is a document from outside: one larger than a picked file may be
+// (50 MiB) is not read to its end, and nothing is imported.
+TEST_F(DadosXmlEmbutido, UmaRespostaDoGerenciadorAlemDe50MiBNaoELida)
+{
+    auto& d = AbreBusca();
+    manager.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = "<nfeProc>" + QByteArray(int(kPickedFileLimit + 1024 * 1024), ' ') + "</nfeProc>";
+        return r;
+    };
+    d.edt_ChaveAcesso->Caption(kChaveImportacao);
+    dialogs.ExpectContaining(QStringLiteral("excede o limite de 52428800 bytes"));
+    EXPECT_ANY_THROW(d.B_ImportaClick(d.B_Importa));
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo")), 0) << "no import form was shown";
+}

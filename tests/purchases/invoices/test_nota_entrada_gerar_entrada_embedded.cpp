@@ -307,3 +307,36 @@ TEST_F(GerarEntradaEmbutida, OnlyTheDocumentItsSupplierSignedOpensTheImportForm)
         EXPECT_TRUE(pane.join(QLatin1Char('\n')).contains(c.trecho)) << pane.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// SEFAZ's answer for the key carries the digest of the document it authorised: a stored
+// document signed anew (another text under the same key) is refused; the very one opens.
+TEST_F(GerarEntradaEmbutida, TheStoredDocumentMustBeTheOneSefazAuthorisedUnderTheKey)
+{
+    ComConferenciaRecebidos conferencia(CertificadosDoProcesso().Pasta());
+    const QString guardado = AssinadoPeloEmitente(XmlImportacao());
+    int abertos = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm&) {
+        ++abertos;
+        return mrCancel;
+    });
+    for (const bool mesmo : {false, true}) {
+        SCOPED_TRACE(mesmo);
+        GuardaXml(guardado);
+        f->btnLocalizaClick(nullptr);
+        Marca(kChaveImportacao);
+        TProtocoloSefaz p;
+        p.chave = kChaveImportacao;
+        p.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+        p.nProt = QStringLiteral("135260000004521");
+        p.digVal = mesmo ? CertificadosRecebidos::Digest(guardado) : QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+        sefaz.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+        const QByteArray banco = RetratoDoBanco(demo.Conexao->Handle());
+        f->b_importa_nota->Click();
+        EXPECT_EQ(abertos, mesmo ? 1 : 0);
+        if (!mesmo) {
+            EXPECT_EQ(RetratoDoBanco(demo.Conexao->Handle()), banco);
+            EXPECT_TRUE(Pane().join(QLatin1Char('\n')).contains(QStringLiteral("o digVal que a SEFAZ responde para a chave não confere")))
+                << Pane().join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "services/ConfiancaServicos.h"
 #include "services/kvt/U_KVT.h"
 #include "support/BancoEmbutido.h"
 #include "support/ModuloNoDemo.h"
@@ -216,7 +217,15 @@ TEST_F(GerenciadorRoad, AKeyTheManagerHasNotAndAWrongLoginAreToldAndOpenNoImport
 TEST_F(GerenciadorRoad, TheStoragesDestinedDocumentsAreTheDemoCompanysOfThePeriod)
 {
     EXPECT_EQ(U_KVT::EnderecoArmazenamento(), manager.gerenciador->Base());
-    const std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT();
+    // Without the manager's login the storage answers a fault; with it, as the detail window
+    // sends it, the documents.
+    EXPECT_ANY_THROW(GetIKVT()->ConsultaNotasDestinadas(ManagerDemoTeste::kGrupo, kCnpjDemo, QStringLiteral("01/12/2026"),
+                                                         QStringLiteral("31/12/2026"), 50, QString()));
+    auto rio = std::make_shared<THTTPRIO>();
+    AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
+    const std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT(false, QString(), rio);
+    rio->HTTPWebNode.UserName = ManagerDemoTeste::kUsuario;
+    rio->HTTPWebNode.Password = ManagerDemoTeste::kSenha;
     const WS_MDE::NFeStructArray todas = servico->ConsultaNotasDestinadas(ManagerDemoTeste::kGrupo, kCnpjDemo, QStringLiteral("01/12/2026"),
                                                                           QStringLiteral("31/12/2026"), 50, QString());
     QStringList chaves;

@@ -101,6 +101,8 @@ TEST_F(Sefaz, AnAuthorisedKeyLeavesNoObjectionAndAnotherSituationIsShownWithItsT
             ASSERT_TRUE(armazenamento.Problems.isEmpty()) << armazenamento.Problems.join(QLatin1Char('\n')).toStdString();
             ASSERT_EQ(armazenamento.Requests().size(), 1);
             EXPECT_EQ(Enviado("//grupo"), QStringList{"GRUPO1"});
+            // The storage is asked with the manager's login, as the manager is (loopback here).
+            EXPECT_EQ(armazenamento.Requests().value(0).Header("authorization"), "Basic " + QByteArray("compras:s3gr3d0").toBase64());
             EXPECT_EQ(Enviado("//cnpj").size(), 1);
             EXPECT_FALSE(Enviado("//cnpj").value(0).isEmpty()) << "the company's CNPJ";
             EXPECT_EQ(Enviado("//datainicial"), QStringList{"02/12/2026"}) << "from the issue date";

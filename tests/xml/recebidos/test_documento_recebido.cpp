@@ -7,7 +7,9 @@
 #include "tests/support/Paths.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include "tests/support/OuvinteLocal.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +135,9 @@ TEST_F(DocumentoRecebido, EachWrongDocumentIsRefusedNamingItAndWhy)
         {"bad Id", Assina(NFeRecebida().replace(QStringLiteral("Id=\"NFe"), QStringLiteral("Id=\"NFe../"))), QStringLiteral("tem um Id inválido")},
         {"no issue date", Assina(semData), QStringLiteral("não tem uma data de emissão válida")},
         {"empty", QString(), QStringLiteral("O documento recebido (arquivo) está vazio")},
+        // A reply of the manager as large as no picked file may be.
+        {"oversized", QString(nfe).append(QString(int(kPickedFileLimit), QLatin1Char(' '))),
+         QStringLiteral("O documento recebido (arquivo) passou de 50 MiB e não foi lido: o limite é de 50 MiB")},
         {"blank", QStringLiteral(" \r\n\t "), QStringLiteral("está vazio")},
         {"truncated", nfe.left(nfe.size() / 2), QStringLiteral("não é um XML válido")},
         {"binary", QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), QStringLiteral("não é um XML válido")},
@@ -255,4 +260,227 @@ TEST(DocumentosDoDemo, EachDestinedCteIsAlsoAFileAsStored)
     }
     // CT-e 77 of the shipper platform and CT-e 781 of NF-e 7301.
     EXPECT_EQ(arquivos, 2);
+}
+
+namespace {
+
+QString Entre(const QString& texto, const QString& de, const QString& ate)
+{
+    const int i = texto.indexOf(de);
+    const int j = texto.indexOf(ate, i);
+    return i < 0 || j < 0 ? QString() : texto.mid(i, j + ate.size() - i);
+}
+
+} // namespace
+
+// Only the signature the layout places is the issuer's: a genuine signature of the issuer over
+// another of its documents, put anywhere in the file, lends nothing to a document changed and
+// signed by another company's certificate; a signature of more than one reference is refused.
+TEST_F(DocumentoRecebido, ASignatureOutsideItsPlaceLendsNothingToAChangedDocument)
+{
+    const QString nome = QStringLiteral("A CT-e ") + kChaveCTe + QStringLiteral(" (arquivo) foi recusada: ");
+    // The issuer's genuine NF-e: its information block and signature travel as they are.
+    const QString genuina = Assina(NFeRecebida());
+    const QString infGenuina = Entre(genuina, QStringLiteral("<infNFe "), QStringLiteral("</infNFe>"))
+                                   .replace(QStringLiteral("<infNFe "), QStringLiteral("<infNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "));
+    const QString sigGenuina = Entre(genuina, QStringLiteral("<Signature "), QStringLiteral("</Signature>"));
+    ASSERT_FALSE(infGenuina.isEmpty());
+    ASSERT_FALSE(sigGenuina.isEmpty());
+    // The CT-e of 450.00 changed to 4500.00, signed by a company the authority vouches for.
+    const QString forjada = Assina(CTeRecebido().replace(QStringLiteral("450.00"), QStringLiteral("4500.00")),
+                                   CertificadosRecebidos::Tipo::DaAutoridade, QStringLiteral("99888777000166"));
+    const QString antesDoInf = QString(forjada).replace(QStringLiteral("<infCte "), infGenuina + sigGenuina + QStringLiteral("<infCte "));
+    const QString antesDoCTe = QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">") + infGenuina + sigGenuina +
+                               forjada + QStringLiteral("</cteProc>");
+    // The issuer's own signature of this CT-e, and another one after it.
+    const QString cte = Assina(CTeRecebido());
+    const QString duas = QString(cte).replace(QStringLiteral("</CTe>"), sigGenuina + QStringLiteral("</CTe>"));
+    QString duasReferencias = cte;
+    const QString ref = Entre(cte, QStringLiteral("<Reference "), QStringLiteral("</Reference>"));
+    duasReferencias.replace(ref, ref + ref);
+    struct Caso {
+        const char* nome;
+        QString xml;
+        QString trecho;
+    };
+    const Caso casos[] = {
+        {"issuer's signature inside CTe before infCte", antesDoInf, nome + QStringLiteral("traz uma assinatura fora do lugar que o leiaute admite (em <CTe>)")},
+        {"issuer's signature before CTe", antesDoCTe, nome + QStringLiteral("traz uma assinatura fora do lugar que o leiaute admite (em <cteProc>)")},
+        {"a second signature after the issuer's", duas, nome + QStringLiteral("traz uma assinatura fora do lugar")},
+        {"one signature of two references", duasReferencias, nome + QStringLiteral("a assinatura não segue o leiaute: a assinatura tem 2 referências")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recusa(c.xml, c.trecho, certs_->Pasta());
+        Recusa(c.xml, c.trecho, QString());
+    }
+
+    // SEFAZ's own signature of its protocol is admitted and never taken as the issuer's.
+    const QString proc = CertificadosRecebidos::ComProtocolo(cte, kChaveCTe).replace(QStringLiteral("<infProt>"), QStringLiteral("<infProt Id=\"CTe135260000012345\">"));
+    TXmlSigner sefaz;
+    const QString base = certs_->Certificado(QStringLiteral("99888777000166"));
+    sefaz.LoadPem(certs_->Caminho(base + QStringLiteral(".key")), certs_->Caminho(base + QStringLiteral(".crt")));
+    TXmlSignOptions o;
+    o.ReferenceId = QStringLiteral("CTe135260000012345");
+    const QString assinadoPelaSefaz = sefaz.Sign(proc, o);
+    ASSERT_TRUE(assinadoPelaSefaz.contains(QLatin1String("</infProt><Signature")));
+    const TDocumentoRecebido r = VerificaDocumentoRecebido(assinadoPelaSefaz, QStringLiteral("arquivo"), certs_->Pasta());
+    EXPECT_TRUE(r.protocoloConferido);
+    EXPECT_TRUE(r.assinante.contains(kCnpjFornecedor)) << r.assinante.toStdString();
+}
+
+// The digVal SEFAZ answers when consulted for the key must be the document's own digest.
+TEST_F(DocumentoRecebido, TheDigValSefazAnswersMustBeTheDocumentsDigest)
+{
+    const QString nfe = Assina(NFeRecebida());
+    const TDocumentoRecebido r = VerificaDocumentoRecebido(nfe, QStringLiteral("arquivo"), certs_->Pasta(), CertificadosRecebidos::Digest(nfe));
+    EXPECT_TRUE(r.sefazConferiu);
+    EXPECT_EQ(r.digest, CertificadosRecebidos::Digest(nfe));
+    try {
+        VerificaDocumentoRecebido(nfe, QStringLiteral("arquivo"), certs_->Pasta(), QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA="));
+        ADD_FAILURE() << "accepted";
+    } catch (const EDocumentoRecebido& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("o digVal que a SEFAZ responde para a chave não confere"))) << e.Message().toStdString();
+    }
+}
+
+// Whatever a signature names, nothing is opened: a retrieval method of a file or an address,
+// a reference to an address, an XSLT transform are each refused at once, and a loopback
+// listener named by them receives nothing.
+TEST_F(DocumentoRecebido, WhatASignatureNamesIsNeverFetched)
+{
+    OuvinteLocal ouvinte;
+    ASSERT_GT(ouvinte.Porta(), 0);
+    const QString endereco = QStringLiteral("http://127.0.0.1:%1/").arg(ouvinte.Porta());
+    const QString nfe = Assina(NFeRecebida());
+    const QString x509 = Entre(nfe, QStringLiteral("<X509Data>"), QStringLiteral("</X509Data>"));
+    const QString c14n = QStringLiteral("<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>");
+    ASSERT_TRUE(nfe.contains(c14n)) << nfe.toStdString();
+    const QString xslt = QStringLiteral("<Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xslt-19991116\">"
+                                        "<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" version=\"1.0\">"
+                                        "<xsl:template match=\"/\"><xsl:copy-of select=\"document('%1xslt')\"/></xsl:template></xsl:stylesheet></Transform>")
+                             .arg(endereco);
+    struct Caso {
+        const char* nome;
+        QString xml;
+        QString trecho;
+    };
+    const Caso casos[] = {
+        {"retrieval method of /dev/zero", QString(nfe).replace(x509, QStringLiteral("<RetrievalMethod URI=\"file:///dev/zero\"/>")),
+         QStringLiteral("a assinatura traz <RetrievalMethod> em KeyInfo: só o certificado (X509Data) é admitido")},
+        {"retrieval method of an address", QString(nfe).replace(x509, QStringLiteral("<RetrievalMethod URI=\"%1chave\"/>").arg(endereco)),
+         QStringLiteral("a assinatura traz <RetrievalMethod> em KeyInfo")},
+        {"retrieval method beside the certificate", QString(nfe).replace(x509, x509 + QStringLiteral("<RetrievalMethod URI=\"%1chave\"/>").arg(endereco)),
+         QStringLiteral("a assinatura traz <RetrievalMethod> em KeyInfo")},
+        {"reference to an address", QString(nfe).replace(QStringLiteral("URI=\"#NFe") + kChaveRecebida, QStringLiteral("URI=\"%1doc").arg(endereco)),
+         QStringLiteral("a assinatura aponta para \"%1doc\": só pode cobrir o próprio documento").arg(endereco)},
+        {"XSLT transform", QString(nfe).replace(c14n, xslt), QStringLiteral("a assinatura usa a transformação \"http://www.w3.org/TR/1999/REC-xslt-19991116\"")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QElapsedTimer t;
+        t.start();
+        Recusa(c.xml, QStringLiteral("foi recusada: a assinatura não segue o leiaute: ") + c.trecho, QString());
+        Recusa(c.xml, c.trecho, certs_->Pasta());
+        EXPECT_LT(t.elapsed(), 3000);
+        EXPECT_EQ(ouvinte.Conexoes(), 0);
+    }
+}
+
+// ICP-Brasil's way: suppliers' documents carry only their own certificate, issued by an
+// intermediate authority. The trust folder holds the chain (the root, the anchor, and the
+// intermediates, chain material only), as separate files, one bundle, PEM or DER.
+TEST_F(DocumentoRecebido, TheTrustFoldersIntermediatesCompleteALeafOnlyChain)
+{
+    const QString nfe = Assina(NFeRecebida(), CertificadosRecebidos::Tipo::DaIntermediaria);
+    ASSERT_EQ(nfe.count(QLatin1String("<X509Certificate>")), 1);
+    QFile ac(certs_->Caminho(QStringLiteral("ac.crt"))), ai(certs_->Caminho(QStringLiteral("ai.crt")));
+    ASSERT_TRUE(ac.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(ai.open(QIODevice::ReadOnly));
+    const QByteArray raiz = ac.readAll(), intermediaria = ai.readAll();
+    const auto der = [](const QByteArray& pem) {
+        QByteArray b = pem;
+        b = b.mid(b.indexOf('\n') + 1);
+        b = b.left(b.indexOf("-----END"));
+        return QByteArray::fromBase64(b.simplified().replace(' ', ""));
+    };
+    struct Caso {
+        const char* nome;
+        QList<std::pair<const char*, QByteArray>> arquivos;
+        QString trecho;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"root and intermediate, two files", {{"raiz.crt", raiz}, {"intermediaria.crt", intermediaria}}, QString()},
+        {"one bundle", {{"cadeia.pem", intermediaria + raiz}}, QString()},
+        {"DER files", {{"raiz.cer", der(raiz)}, {"intermediaria.cer", der(intermediaria)}}, QString()},
+        {"root only", {{"raiz.crt", raiz}}, QStringLiteral("não é de uma autoridade confiável")},
+        {"intermediate only: no anchor", {{"intermediaria.crt", intermediaria}}, QStringLiteral("não tem uma autoridade raiz")},
+        {"not a certificate", {{"raiz.crt", raiz}, {"lixo.pem", QByteArray("isto não é um certificado")}}, QStringLiteral("lixo.pem")},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pasta = pastas_.filePath(QStringLiteral("confianca%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        for (const auto& [arquivo, bytes] : c.arquivos) {
+            QFile f(pasta + QLatin1Char('/') + QLatin1String(arquivo));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        if (c.trecho.isEmpty()) {
+            try {
+                EXPECT_TRUE(VerificaDocumentoRecebido(nfe, QStringLiteral("arquivo"), pasta).cadeiaVerificada);
+            } catch (const EDocumentoRecebido& e) {
+                ADD_FAILURE() << e.Message().toStdString();
+            }
+        } else {
+            Recusa(nfe, c.trecho, pasta);
+        }
+    }
+    // The intermediate the signature itself carries completes the chain as well.
+    QString comIntermediaria = nfe;
+    comIntermediaria.replace(QStringLiteral("</X509Certificate>"), QStringLiteral("</X509Certificate><X509Certificate>") +
+                                                                      QString::fromLatin1(der(intermediaria).toBase64()) + QStringLiteral("</X509Certificate>"));
+    const QString soRaiz = pastas_.filePath(QStringLiteral("confianca4"));
+    EXPECT_TRUE(VerificaDocumentoRecebido(comIntermediaria, QStringLiteral("arquivo"), soRaiz).cadeiaVerificada);
+}
+
+// A certificate past its end is judged by SEFAZ's word, not the date its holder wrote: a
+// document back-dated into its validity passes only with a protocol of its own digest given
+// while the certificate was in force, or SEFAZ's answer when consulted. A revocation list
+// placed in the trust folder refuses what it lists.
+TEST_F(DocumentoRecebido, AnExpiredOrRevokedCertificateNeedsSefazsWord)
+{
+    using T = CertificadosRecebidos::Tipo;
+    const QString antiga = NFeRecebida().replace(QRegularExpression(QStringLiteral("<dhEmi>[^<]*</dhEmi>")),
+                                                 QStringLiteral("<dhEmi>2020-06-01T10:00:00-03:00</dhEmi>"));
+    const QString vencida = Assina(antiga, T::Vencido);
+    const QString digest = CertificadosRecebidos::Digest(vencida);
+    const auto protocolo = [&](const QString& recebido) {
+        return CertificadosRecebidos::ComProtocolo(vencida, kChaveRecebida)
+            .replace(QRegularExpression(QStringLiteral("<dhRecbto>[^<]*</dhRecbto>")), QStringLiteral("<dhRecbto>%1</dhRecbto>").arg(recebido));
+    };
+    for (const QString& pasta : {certs_->Pasta(), QString()}) {
+        SCOPED_TRACE(pasta.toStdString());
+        Recusa(vencida, QStringLiteral("venceu em 01/01/2021 00:00 e o documento não traz o protocolo da SEFAZ"), pasta);
+        Recusa(protocolo(QStringLiteral("2022-03-01T10:00:00-03:00")), QStringLiteral("venceu em 01/01/2021 00:00, antes da autorização pela SEFAZ"), pasta);
+        const TDocumentoRecebido comProtocolo = VerificaDocumentoRecebido(protocolo(QStringLiteral("2020-06-01T10:01:00-03:00")), QString(), pasta);
+        EXPECT_TRUE(comProtocolo.certificadoVencido);
+        EXPECT_TRUE(comProtocolo.protocoloConferido);
+        EXPECT_EQ(comProtocolo.cadeiaVerificada, !pasta.isEmpty());
+        EXPECT_TRUE(VerificaDocumentoRecebido(vencida, QString(), pasta, digest).sefazConferiu);
+    }
+
+    // Revoked: the authority's list in the folder names the supplier's certificate; another
+    // supplier's document still passes with the same list.
+    const QString revogado = certs_->Certificado(QStringLiteral("55444333000122"));
+    const QString doRevogado = certs_->Assina(NFeRecebida(QStringLiteral("55444333000122")), revogado);
+    const QString pasta = pastas_.filePath(QStringLiteral("comLista"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ASSERT_TRUE(QFile::copy(certs_->Caminho(QStringLiteral("ac.crt")), pasta + QStringLiteral("/ac.pem")));
+    EXPECT_TRUE(VerificaDocumentoRecebido(doRevogado, QString(), pasta).cadeiaVerificada);
+    const QString e = certs_->Revoga(revogado, pasta + QStringLiteral("/ac.crl"));
+    ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+    Recusa(doRevogado, QStringLiteral("(CN=EMPRESA DE TESTE:55444333000122) foi revogado: consta de uma lista de revogação da pasta"), pasta);
+    EXPECT_TRUE(VerificaDocumentoRecebido(Assina(NFeRecebida()), QString(), pasta).cadeiaVerificada);
 }

@@ -1,6 +1,9 @@
 // Enveloped XML signatures with keys and certificates made by openssl for the run.
 #include "tests/support/TestCerts.h"
 #include "platform/xml/sig/XmlSignature.h"
+#include "tests/support/OuvinteLocal.h"
+
+#include <QtCore/QElapsedTimer>
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -186,4 +189,36 @@ TEST_F(XmlSig, BadInputGivesClearErrors)
     QString wrapped = signedXml;
     wrapped.replace("</NFe>", "<infNFe Id=\"NFe35191012345678000190550010000012341000012345\"><x/></infNFe></NFe>");
     EXPECT_FALSE(VerifyXmlSignature(wrapped).Valid);
+}
+
+// Any verification, not only a received document's, runs locked: a retrieval method of a file
+// or an address and a reference to an address are refused at once, with nothing opened.
+TEST_F(XmlSig, VerifyingOpensNothingTheSignatureNames)
+{
+    ASSERT_TRUE(ok);
+    OuvinteLocal ouvinte;
+    ASSERT_GT(ouvinte.Porta(), 0);
+    const QString endereco = QStringLiteral("http://127.0.0.1:%1/").arg(ouvinte.Porta());
+    TXmlSigner signer;
+    signer.LoadPem(Path("a.key"), Path("a.crt"));
+    const QString assinado = signer.Sign(kNFe);
+    const int i = assinado.indexOf("<X509Data>"), j = assinado.indexOf("</X509Data>") + 11;
+    ASSERT_GT(i, 0);
+    const QString x509 = assinado.mid(i, j - i);
+    const QString casos[] = {
+        QString(assinado).replace(x509, QStringLiteral("<RetrievalMethod URI=\"file:///dev/zero\"/>")),
+        QString(assinado).replace(x509, QStringLiteral("<RetrievalMethod URI=\"%1chave\"/>").arg(endereco)),
+        QString(assinado).replace(x509, x509 + QStringLiteral("<RetrievalMethod URI=\"%1chave\"/>").arg(endereco)),
+        QString(assinado).replace(QStringLiteral("URI=\"#NFe"), QStringLiteral("URI=\"%1NFe").arg(endereco)),
+    };
+    for (const QString& xml : casos) {
+        SCOPED_TRACE(xml.toStdString());
+        QElapsedTimer t;
+        t.start();
+        const TXmlVerifyResult v = VerifyXmlSignature(xml);
+        EXPECT_FALSE(v.Valid);
+        EXPECT_TRUE(v.Reason.startsWith(QStringLiteral("A assinatura digital não pôde ser verificada"))) << v.Reason.toStdString();
+        EXPECT_LT(t.elapsed(), 3000);
+        EXPECT_EQ(ouvinte.Conexoes(), 0);
+    }
 }
