@@ -1,5 +1,7 @@
 #include "platform/net/Json.h"
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
@@ -263,6 +265,47 @@ TJSONObject& TJSONObject::Set(const QString& name, TJSONNode node)
     return *this;
 }
 
+// While a text is read, a long object's members are only appended; its index is made
+// once at the object's end, at its final size, and a name given again keeps its first
+// place and takes the last value then, as Set does.
+void TJSONObject::AppendParsed(QString&& name, TJSONNode&& node)
+{
+    if (pairs_.size() < kIndexFrom) {
+        const int i = IndexOf(name);
+        if (i >= 0) {
+            pairs_[i].second = std::move(node);
+            return;
+        }
+    }
+    pairs_.append({std::move(name), std::move(node)});
+}
+
+void TJSONObject::EndParsed()
+{
+    if (pairs_.size() < kIndexFrom) return;
+    index_.clear();
+    index_.reserve(pairs_.size());
+    std::vector<bool> later;  // the later copies of a repeated name
+    for (int i = 0; i < pairs_.size(); ++i) {
+        const qsizetype before = index_.size();
+        int& slot = index_[pairs_[i].first];
+        if (index_.size() == before) {
+            pairs_[slot].second = std::move(pairs_[i].second);
+            if (later.empty()) later.resize(size_t(pairs_.size()));
+            later[size_t(i)] = true;
+        } else {
+            slot = i;
+        }
+    }
+    if (later.empty()) return;
+    QList<QPair<QString, TJSONNode>> kept;
+    kept.reserve(index_.size());
+    for (int i = 0; i < pairs_.size(); ++i)
+        if (!later[size_t(i)]) kept.append(std::move(pairs_[i]));
+    pairs_ = std::move(kept);
+    BuildIndex();
+}
+
 void TJSONObject::RemovePair(const QString& name)
 {
     const int i = IndexOf(name);
@@ -437,11 +480,12 @@ private:
             do {
                 SkipBlanks();
                 if (i_ >= s_.size() || s_[i_] != u'"') Fail(QStringLiteral("esperado o nome de um membro"));
-                const QString name = String();
+                QString name = Name();
                 Expect(u':');
-                n.Obj->Set(name, Value(depth + 1));
+                n.Obj->AppendParsed(std::move(name), Value(depth + 1));
             } while (Take(u','));
             Expect(u'}');
+            n.Obj->EndParsed();
         } else if (c == u'[') {
             ++i_;
             n.Arr = std::make_shared<TJSONArray>();
@@ -509,6 +553,21 @@ private:
         return v;
     }
 
+    // A member's name. Replies repeat the same few names in every record: a name met
+    // before shares its text with the first one instead of being made again.
+    QString Name()
+    {
+        const int from = i_ + 1;
+        int k = from;
+        while (k < s_.size() && s_[k] != u'"' && s_[k] != u'\\' && s_[k].unicode() >= 0x20) ++k;
+        if (k >= s_.size() || s_[k] != u'"') return String();  // escapes and errors the long way
+        const QStringView text = QStringView(s_).mid(from, k - from);
+        QString& slot = names_[qHash(text) & (kNames - 1)];
+        i_ = k + 1;
+        if (slot != text) slot = text.toString();
+        return slot;
+    }
+
     QString String()
     {
         ++i_;  // opening quote
@@ -545,6 +604,8 @@ private:
 
     const QString& s_;
     int i_ = 0;
+    static constexpr size_t kNames = 256;
+    std::array<QString, kNames> names_;
 };
 
 TJSONObject TJSONObject::Parse(const QString& text)

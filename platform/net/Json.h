@@ -102,6 +102,8 @@ private:
     friend class TJSONOrderedParser;
     int IndexOf(const QString& name) const;
     TJSONObject& Set(const QString& name, TJSONNode node);
+    void AppendParsed(QString&& name, TJSONNode&& node);
+    void EndParsed();
     void BuildIndex();
     // The members in their order, and past a few of them each name's position, so that
     // a reply of many thousand members is read in time linear in its size.
