@@ -991,9 +991,9 @@ TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsKeepsTheFirstIn
     }
 }
 
-// An invoice keyed with the hour it was issued and left at: the forms' date cells print the
+// An invoice keyed with its hours of emission and exit: the forms' date cells print the
 // day alone, so the stub's "Cliente: " keeps its column after the date.
-TEST_F(AvulsaEmbutida, TheFormsPrintTheIssueAndExitDaysWithoutTheirHours)
+TEST_F(AvulsaEmbutida, TheFormsPrintTheEmissionAndExitDaysWithoutTheirHours)
 {
     struct Caso {
         const char* exportacao;

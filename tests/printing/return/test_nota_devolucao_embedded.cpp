@@ -2020,7 +2020,7 @@ TEST(MascaraDocumentoDevolucao, MasksTheDigitsWhetherKeptBareOrPunctuated)
 
 // The demo's customer return as the demo database holds it (return 1 of incoming invoice
 // 4113 for NF 1500): the products total is its one item's 8,147 kg at 62,90, the weights
-// and the remark are the incoming invoice's, and the returned invoice's issue shows its day
+// and the remark are the incoming invoice's, and the returned invoice's emission date shows its day
 // without the hour it was issued at.
 class DevolucaoDemo : public DemoStandInTest, protected EdicaoGravadaTeste {
 protected:
@@ -2049,5 +2049,5 @@ TEST_F(DevolucaoDemo, TheDemosReturnPrintsItsItemsTotalWeightsRemarkAndTheReturn
     EXPECT_EQ(Em(1, 52, 120), QStringLiteral("    8,147"));
     const QRegularExpression referencia(QStringLiteral("^NOTA FISCAL Nro\\. 1500 EMITIDA EM: \\d\\d/\\d\\d/\\d{4}$"));
     EXPECT_TRUE(referencia.match(Em(1, 56, 5)).hasMatch()) << Em(1, 56, 5).toStdString();
-    EXPECT_EQ(Em(1, 11, 123).size(), 10) << "the incoming invoice's issue, a day";
+    EXPECT_EQ(Em(1, 11, 123).size(), 10) << "the incoming invoice's emission date, a day";
 }
