@@ -204,11 +204,31 @@ void TControl::Parent(TWinControl* p)
         const bool wasWindow = widget_->isWindow();
         widget_->setParent(p ? p->ClientWidget() : nullptr, p ? Qt::Widget : Qt::Window);
         if (p) {
+            if (dynamic_cast<TGraphicControl*>(this)) StackUnderWindowedSiblings(*p);
             widget_->setGeometry(left_, top_, width_, height_);
             widget_->setVisible(visible_);
             RequestParentRealign();
         } else if (!wasWindow) {
             widget_->hide();
+        }
+    }
+}
+
+// A graphic control (a label, an image, a shape) is painted on its parent, beneath every
+// windowed control there: one that overlaps an edit never takes the edit's clicks. Among
+// themselves graphic controls keep the order they were placed in.
+void TControl::StackUnderWindowedSiblings(TWinControl& p)
+{
+    QWidget* client = p.ClientWidget();
+    for (QObject* o : client->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == widget_) continue;
+        for (int i = 0; i < p.ControlCount(); ++i) {
+            TControl* c = p.Controls(i);
+            if (c && c->widget_ == w && dynamic_cast<TWinControl*>(c)) {
+                widget_->stackUnder(w);
+                return;
+            }
         }
     }
 }

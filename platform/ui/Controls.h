@@ -133,6 +133,8 @@ protected:
     virtual void ApplyStyle();
     void InstallFilter(QObject* target);
     void RequestParentRealign();
+    // Puts a graphic control's widget beneath the windowed controls of its new parent.
+    void StackUnderWindowedSiblings(TWinControl& p);
     friend class TWinControl;
 
     QPointer<QWidget> widget_;

@@ -6,6 +6,17 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "platform/db/DataSet.h"
+
+QString TFormatoEdicao::TextoImpresso(const TDataSet& ds, const QString& campo)
+{
+    if (!ds.Active() || ds.IsEmpty()) return QString();
+    const TField* f = ds.FindField(campo);
+    if (!f) return QString();
+    if (!f->IsNull() && (f->DataType() == ftDate || f->DataType() == ftDateTime || f->DataType() == ftTimeStamp))
+        return DateToStr(f->AsDateTime());
+    return f->AsString();
+}
 
 QString TFormatoEdicao::CodigoNatureza(const QString& codigo)
 {

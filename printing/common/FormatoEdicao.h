@@ -7,7 +7,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class TDataSet;
+
 struct TFormatoEdicao {
+    // A column of the current row as the forms print it: a date in the short date format
+    // (its time of day left out, as the form's date cell holds the day alone), anything
+    // else as the field renders it; empty for Null, a missing column or no row.
+    static QString TextoImpresso(const TDataSet& ds, const QString& campo);
     static QString Valor2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
     // The text right-aligned in largura columns (the billed-invoice screen's own alignment).
     static QString CompletaEspacos(const QString& texto, int largura);

@@ -255,7 +255,8 @@ QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
 
 // ---- the run --------------------------------------------------------------------------------
 
-QString TEdicaoNotaAvulsa::Texto(const char* campo) const { return TextoCampo(*cabecalho_, QString::fromLatin1(campo)); }
+// Dates print as the day alone: an invoice keyed with its hour keeps it off the form.
+QString TEdicaoNotaAvulsa::Texto(const char* campo) const { return TFormatoEdicao::TextoImpresso(*cabecalho_, QString::fromLatin1(campo)); }
 double TEdicaoNotaAvulsa::Valor(const char* campo) const { return NumeroCampo(*cabecalho_, QString::fromLatin1(campo)); }
 
 void TEdicaoNotaAvulsa::Executa()
@@ -372,7 +373,7 @@ void TEdicaoNotaAvulsa::LeParcelasCorridas()
     auto q = Consulta(SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", Valor("SEQUENCIAL_NOTA_SAIDA")}});
     QStringList textos;
     for (q->First(); !q->Eof(); q->Next())
-        textos << TextoCampo(*q, QStringLiteral("numero_titulo")) + QStringLiteral("  ") + TextoCampo(*q, QStringLiteral("data_vencimento")) +
+        textos << TextoCampo(*q, QStringLiteral("numero_titulo")) + QStringLiteral("  ") + TFormatoEdicao::TextoImpresso(*q, QStringLiteral("data_vencimento")) +
                       QStringLiteral("  ") + FormatFloat(QStringLiteral("###,###,##0.00"), NumeroCampo(*q, QStringLiteral("valor")));
     corridas_ = PosicoesCorridas(textos, l.linhaParcelas, l.margemParcelas);
 }
@@ -483,7 +484,7 @@ void TEdicaoNotaAvulsa::Parcelas(const std::vector<TParcelaAvulsa>& lugares)
     for (q->First(); !q->Eof() && n < lugares.size(); q->Next(), ++n) {
         const TParcelaAvulsa& p = lugares[n];
         rd.Imp(p.linha, p.numero, TextoCampo(*q, QStringLiteral("numero_titulo")));
-        rd.Imp(p.linha, p.vencimento, TextoCampo(*q, QStringLiteral("data_vencimento")));
+        rd.Imp(p.linha, p.vencimento, TFormatoEdicao::TextoImpresso(*q, QStringLiteral("data_vencimento")));
         rd.Imp(p.linha, p.valor, AlinhaDireita(Valor2(NumeroCampo(*q, QStringLiteral("valor"))), 10));
     }
 }

@@ -345,7 +345,7 @@ QString TEdicaoNotaDevolucao::CondicoesItensDevolvidos()
 
 // ---- the current return ------------------------------------------------------------------
 
-QString TEdicaoNotaDevolucao::Texto(const char* campo) const { return TextoCampo(*cabecalho_, QString::fromLatin1(campo)); }
+QString TEdicaoNotaDevolucao::Texto(const char* campo) const { return TFormatoEdicao::TextoImpresso(*cabecalho_, QString::fromLatin1(campo)); }
 double TEdicaoNotaDevolucao::Valor(const char* campo) const { return NumeroCampo(*cabecalho_, QString::fromLatin1(campo)); }
 
 bool TEdicaoNotaDevolucao::Impressa() const
@@ -659,7 +659,7 @@ void TEdicaoNotaDevolucao::Referencias()
     for (referencias_->First(); !referencias_->Eof() && r <= l.ultimaLinhaReferencias; referencias_->Next(), ++r)
         rd.Imp(r, l.colunaReferencias,
                QStringLiteral("NOTA FISCAL Nro. ") + TextoCampo(*referencias_, QStringLiteral("NOTA_SAIDA")) +
-                   QStringLiteral(" EMITIDA EM: ") + TextoCampo(*referencias_, QStringLiteral("DATA_EMISSAO")));
+                   QStringLiteral(" EMITIDA EM: ") + TFormatoEdicao::TextoImpresso(*referencias_, QStringLiteral("DATA_EMISSAO")));
 }
 
 void TEdicaoNotaDevolucao::TabelaIcmsEntrada(int linha, int coluna)

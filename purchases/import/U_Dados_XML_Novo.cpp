@@ -46,6 +46,12 @@ bool EscolhePasta(QString& pasta)
 
 QString Campo(TQuery& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
 
+// The duplicate, recipient and supplier checks run once the NF-e's form is loaded, after the
+// fetch's protected step: their own box has told the user why, and the command stops there
+// silently, without the step's error box.
+class ERecusaAposEtapa : public EAbort {};
+[[noreturn]] void RecusaAposEtapa() { throw ERecusaAposEtapa(); }
+
 } // namespace
 
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
@@ -408,13 +414,13 @@ void TF_Dados_XML_Novo::ImportaNoPrimeiroFormulario(const QString& texto, const 
             MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
                            + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
                        mtError, mbOK);
-            Abort();
+            RecusaAposEtapa();
         }
         if (IdentificacaoAmbienteNFe == QLatin1String("1")) {
             ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
             if (ExtraiDigitos(FCNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
                 MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-                Abort();
+                RecusaAposEtapa();
             }
         }
         TQuery f(kDataBase);
@@ -423,7 +429,7 @@ void TF_Dados_XML_Novo::ImportaNoPrimeiroFormulario(const QString& texto, const 
         f.Open();
         if (f.IsEmpty()) {
             MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-            Abort();
+            RecusaAposEtapa();
         }
         form->codigo_fornecedor = f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     }
@@ -463,7 +469,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
                        + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
                    mtError, mbOK);
         descarta();
-        Abort();
+        RecusaAposEtapa();
     }
     // 2. Recipient, in production only; the company's CNPJ compared by its digits, the way
     // the document writes it.
@@ -472,7 +478,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
         if (ExtraiDigitos(form->CNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
             MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
             descarta();
-            Abort();
+            RecusaAposEtapa();
         }
     }
     // 3. Supplier.
@@ -483,7 +489,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
     if (f->IsEmpty()) {
         MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
         descarta();
-        Abort();
+        RecusaAposEtapa();
     }
     form->codigo_fornecedor = f->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     LiberaImportacao<F> libera{form};
@@ -571,6 +577,8 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
         const QString chave = edt_ChaveAcesso->Caption();
         try {
             ImportaNFe(ObtemXmlNFe(chave), chave);
+        } catch (const ERecusaAposEtapa&) {
+            throw;
         } catch (const Exception& e) {
             // Every failure of the step, a refusal's silent stop included, is told in the box.
             MessageBox(e.Message(), QStringLiteral("Erro ao importar XML"), MB_OK | MB_ICONERROR);

@@ -403,3 +403,28 @@ TEST(Controls, MaxLengthLimitsTypingAndPastingNotTheTextSetByCode)
     SendText(ed, QStringLiteral("fg"));
     EXPECT_EQ(ed->Text(), QStringLiteral("abcdefg"));
 }
+
+// A label or image lies beneath the windowed controls of its parent, whatever the order they
+// were placed in: the point where a long label runs across an edit is the edit's, and the
+// label stays on top of an image placed before it.
+TEST(Controls, GraphicControlsLieBeneathTheWindowedControlsOfTheirParent)
+{
+    TForm f;
+    f.Widget()->resize(400, 200);
+    auto* imagem = new TImage(&f);
+    imagem->Parent(&f);
+    imagem->SetBounds(0, 0, 400, 200);
+    auto* edit = new TEdit(&f);
+    edit->Parent(&f);
+    edit->SetBounds(200, 40, 80, 21);
+    auto* aviso = new TLabel(&f);
+    aviso->Parent(&f);
+    aviso->SetBounds(10, 50, 380, 13);
+    aviso->Caption(QStringLiteral("* Preencher a Data de Entrada e Categoria para os itens serem exibidos"));
+    auto* botao = new TSpeedButton(&f);
+    botao->Parent(&f);
+    botao->SetBounds(210, 45, 20, 10);
+    EXPECT_EQ(f.Widget()->childAt(240, 55), edit->Widget()) << "the edit under the label and the speed button";
+    EXPECT_EQ(f.Widget()->childAt(100, 55), aviso->Widget()) << "the label above the image placed before it";
+    EXPECT_EQ(f.Widget()->childAt(100, 150), imagem->Widget());
+}

@@ -990,3 +990,30 @@ TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsKeepsTheFirstIn
         EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
     }
 }
+
+// An invoice keyed with its hours of emission and exit: the forms' date cells print the
+// day alone, so the stub's "Cliente: " keeps its column after the date.
+TEST_F(AvulsaEmbutida, TheFormsPrintTheEmissionAndExitDaysWithoutTheirHours)
+{
+    struct Caso {
+        const char* exportacao;
+        std::vector<std::pair<int, int>> emissao;
+        std::pair<int, int> saida;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_avulsa_merovin_tresova", {{11, 123}, {66, 20}, {70, 114}}, {13, 123}},
+        {"ex_impressao_nota_avulsa_merovin_brusvel", {{11, 123}, {64, 20}}, {13, 123}},
+        {"ex_ImpressaoNotaAvulsaDovrena", {{12, 138}}, {14, 138}},
+    };
+    Avulsa(9301, 4301, 1, 1);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('2026-12-25 10:15', 'YYYY-MM-DD HH24:MI'), "
+                           "DATA_SAIDA = TO_DATE('2026-12-26 07:40', 'YYYY-MM-DD HH24:MI') WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        gravador->trabalhos.clear();
+        Imprime(c.exportacao);
+        ASSERT_EQ(gravador->Paginas(), 1);
+        for (const auto& [linha, coluna] : c.emissao) EXPECT_EQ(Em(1, linha, coluna), QStringLiteral("25/12/2026")) << linha;
+        EXPECT_EQ(Em(1, c.saida.first, c.saida.second), QStringLiteral("26/12/2026"));
+    }
+}

@@ -2017,3 +2017,37 @@ TEST(MascaraDocumentoDevolucao, MasksTheDigitsWhetherKeptBareOrPunctuated)
                   QString::fromLatin1(c.esperado))
             << c.numero;
 }
+
+// The demo's customer return as the demo database holds it (return 1 of incoming invoice
+// 4113 for NF 1500): the products total is its one item's 8,147 kg at 62,90, the weights
+// and the remark are the incoming invoice's, and the returned invoice's emission date shows its day
+// without the hour it was issued at.
+class DevolucaoDemo : public DemoStandInTest, protected EdicaoGravadaTeste {
+protected:
+    void SetUp() override
+    {
+        DemoStandInTest::SetUp();
+        rd.SetupHook = [](TRDprint&) { return true; };
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
+    }
+};
+
+TEST_F(DevolucaoDemo, TheDemosReturnPrintsItsItemsTotalWeightsRemarkAndTheReturnedInvoicesDay)
+{
+    EditionRegistry::Call<EditionKind::OwnerPrinter>(QStringLiteral("ex_impressao_nota_devolucao_merovin_tresova"),
+                                                     static_cast<TComponent*>(&contexto), &rd);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 3, 120), QStringLiteral("004113"));
+    EXPECT_EQ(Em(1, 22, 91).trimmed(), QStringLiteral("8,147"));
+    EXPECT_EQ(Em(1, 22, 104).trimmed(), QStringLiteral("62,90"));
+    EXPECT_EQ(Em(1, 22, 122).trimmed(), QStringLiteral("512,45"));
+    EXPECT_EQ(Em(1, 43, 126), QStringLiteral("512,45")) << "the products total is the item's";
+    EXPECT_EQ(Em(1, 45, 126), QStringLiteral("512,45"));
+    EXPECT_EQ(Em(1, 24, 16), QStringLiteral("MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPORTE"));
+    EXPECT_EQ(Em(1, 52, 100), QStringLiteral("    8,547"));
+    EXPECT_EQ(Em(1, 52, 120), QStringLiteral("    8,147"));
+    const QRegularExpression referencia(QStringLiteral("^NOTA FISCAL Nro\\. 1500 EMITIDA EM: \\d\\d/\\d\\d/\\d{4}$"));
+    EXPECT_TRUE(referencia.match(Em(1, 56, 5)).hasMatch()) << Em(1, 56, 5).toStdString();
+    EXPECT_EQ(Em(1, 11, 123).size(), 10) << "the incoming invoice's emission date, a day";
+}

@@ -1049,3 +1049,21 @@ TEST_F(ImportacaoCTe, SoOCTeAssinadoPelaTransportadoraEImportadoPorArquivoOuPast
         }
     }
 }
+
+// The demo's carrier of NF-e 7301 (TRANSPORTES SERRA GAUCHA, supplier 585) is registered as a
+// carrier of its own entity: the title of its CT-e 781 is the carrier's at the load and stays
+// so once the freight category is typed, which builds the titles again from that register.
+TEST_F(ImportacaoCTe, OTituloDoCTeDaTransportadoraDoDemoGuardaARazaoSocialComACategoria)
+{
+    QFile arquivo(SourcePath(QStringLiteral("platform/embedded/standin/documentos/CTe43261288776655000105570010000007811000007810.xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    auto& i = AbreCTe(QString::fromUtf8(arquivo.readAll()));
+    const auto titulos = [&i] { return LinhasDe(i.RxMTitulos, {"Fornecedor", "RazaoSocial", "Valor"}).join(QLatin1Char(',')); };
+    EXPECT_EQ(titulos(), QStringLiteral("585|TRANSPORTES SERRA GAUCHA LTDA|240"));
+    i.edt_Data->Date(demo.Hoje());
+    i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
+    i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
+    EXPECT_EQ(titulos(), QStringLiteral("585|TRANSPORTES SERRA GAUCHA LTDA|240")) << "the title row keeps its Razão Social";
+    i.Free();
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+}

@@ -144,14 +144,16 @@ TEST_F(DadosXmlEmbutido, RecusasDaBusca)
 {
     auto& d = AbreBusca();
     // A refusal of the NF-e step is told in its own box, then the step's box tells its silent
-    // stop, which goes on to the caller.
-    const auto recusa = [&](const QString& texto, bool contendo = false) {
+    // stop, which goes on to the caller. The checks after the step (the supplier, the
+    // recipient, a key already entered) are told in their own box alone: nothing follows it.
+    const auto recusa = [&](const QString& texto, bool contendo = false, bool naEtapa = false) {
         if (contendo)
             dialogs.ExpectContaining(texto);
         else
             dialogs.Expect(texto);
-        dialogs.Expect(QStringLiteral("Operation aborted"));
+        if (naEtapa) dialogs.Expect(QStringLiteral("Operation aborted"));
         EXPECT_THROW(d.B_ImportaClick(d.B_Importa), EAbort) << texto.toStdString();
+        dialogs.VerifyAllUsed();
     };
     // Nothing typed, from the button and from the context menu.
     dialogs.Expect(QStringLiteral("É necessário informar uma chave de acesso! Por favor Verifique!"));
@@ -161,7 +163,7 @@ TEST_F(DadosXmlEmbutido, RecusasDaBusca)
     // A version the company does not import.
     xml.replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"5.00\""));
     d.edt_ChaveAcesso->Caption(kChaveImportacao);
-    recusa(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
+    recusa(QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"), false, true);
     // A supplier without supplier record.
     xml = XmlImportacao();
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 1 WHERE CODIGO_FORNECEDOR = 504"));

@@ -16,6 +16,9 @@
 #include "purchases/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "platform/ui/DBGrids.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 
 namespace {
 QStringList Coluna(TDataSet& t, const char* campo)
@@ -908,4 +911,41 @@ TEST_F(ImportacaoNFe400, CadaFormularioAchaOCodigoAprendidoPelosDigitos)
             EXPECT_EQ(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), QString::fromLatin1(material))
                 << formulario << " " << codigo;
         }
+}
+
+namespace {
+// A left click at the centre of `alvo` as the window system delivers it: to the window, which
+// hands it to the widget on top at that point and moves the focus as a click does.
+void CliqueNoCentro(QWidget* janela, QWidget* alvo)
+{
+    QWindow* w = janela->windowHandle();
+    ASSERT_NE(w, nullptr);
+    const QPointF p(alvo->mapTo(janela, alvo->rect().center()));
+    QMouseEvent pressiona(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pressiona);
+    QMouseEvent solta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+    QApplication::processEvents();
+}
+} // namespace
+
+// The red reminder to fill the entry date and category runs across "Categoria de Entrada":
+// a click on the category still reaches the edit and gives it the focus, and so does a
+// click on the entry date; the reminder is painted beneath them.
+TEST_F(ImportacaoNFe400, UmCliqueNaCategoriaDeEntradaDaOFocoComOAvisoPorCima)
+{
+    auto& i = Abre();
+    i.Widget()->resize(1280, 760);
+    i.Widget()->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(i.lbPreenchimento->Widget()->isVisible()) << "the reminder shows while the category is empty";
+    ASSERT_TRUE(i.lbPreenchimento->Widget()->geometry().intersects(i.edt_CategoriaEntrada->Widget()->geometry()));
+    for (TWinControl* campo : {static_cast<TWinControl*>(i.edt_CategoriaEntrada), static_cast<TWinControl*>(i.edt_Data)}) {
+        SCOPED_TRACE(campo->Name().toStdString());
+        CliqueNoCentro(i.Widget(), campo->Widget());
+        QWidget* foco = QApplication::focusWidget();
+        EXPECT_TRUE(foco && (foco == campo->Widget() || campo->Widget()->isAncestorOf(foco)))
+            << (foco ? foco->objectName().toStdString() : std::string("none"));
+    }
+    i.Widget()->hide();
 }
