@@ -11,6 +11,7 @@
 #include <QtGui/QPdfWriter>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 #include "support/Utf8.h"
 
@@ -41,7 +42,7 @@ TEST(Arquivos, NomesDeArquivoELeituraDeCheque)
 
 // The temporary folder the documents, boletos and preferences go to is the user's alone
 // (0700) under the shared one, and something else planted at its place (a link to another
-// folder) is refused rather than written through.
+// folder) is never written through: a fresh private folder of its own is taken instead.
 TEST(Arquivos, PastaTemporariaEhSoDoUsuario)
 {
     QTemporaryDir compartilhada;
@@ -56,7 +57,11 @@ TEST(Arquivos, PastaTemporariaEhSoDoUsuario)
     QTemporaryDir alheia;
     ASSERT_TRUE(QDir().rmdir(QDir::cleanPath(pasta)));
     ASSERT_TRUE(QFile::link(alheia.path(), QDir::cleanPath(pasta)));
-    EXPECT_THROW(PastaTemporaria(), Exception);
+    const QString outra = PastaTemporaria();
+    EXPECT_NE(QDir::cleanPath(outra), QDir::cleanPath(pasta));
+    EXPECT_FALSE(QFileInfo(QDir::cleanPath(outra)).isSymLink());
+    EXPECT_EQ(QFile::permissions(outra) & 0x0077, QFileDevice::Permissions());
+    EXPECT_TRUE(QDir(alheia.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     QFile::remove(QDir::cleanPath(pasta));
 }
 
