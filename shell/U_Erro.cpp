@@ -40,25 +40,17 @@ void TF_Erro::Build()
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 }
 
-QString TF_Erro::MensagemTraduzida(const QString& message)
-{
-    // The translation needs the database; with the connection lost (often the very
-    // error being shown) the user gets the message as raised.
-    try {
-        return Consulta(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"), {{"1", message}})
-            ->FieldByName(QStringLiteral("mensagem"))
-            .AsString();
-    } catch (const Exception&) {
-        return message;
-    }
-}
-
 void TF_Erro::Translate(TObject* Sender, const Exception& E)
 {
     const QString message = E.Message();
     if (!message.contains(QLatin1String("CTB_ONLINE"))) {
         sMensagemTecnica = message;
-        Memo1->Text(MensagemTraduzida(message));
+        // The database decides the user's text; when it cannot answer (its function
+        // missing, the connection lost) that failure leaves the handler and this
+        // dialog shows nothing.
+        Memo1->Text(Consulta(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"), {{"1", message}})
+                        ->FieldByName(QStringLiteral("mensagem"))
+                        .AsString());
         ShowModal();
         return;
     }

@@ -30,8 +30,6 @@ public:
 
     // The application's exception handler.
     void Translate(TObject* Sender, const Exception& E);
-    // The database's text for a message; the message itself when the database cannot answer.
-    static QString MensagemTraduzida(const QString& message);
     void SpeedButton1Click(TObject* Sender);
     void Copiarinformaestcnicas1Click(TObject* Sender);
 

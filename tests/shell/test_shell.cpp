@@ -189,19 +189,23 @@ TEST_F(Module, TranslateShowsTheDatabasesTextAndKeepsTheTechnicalOne)
                                          QStringLiteral("\r\n\r\n****** Mensagem Técnica ******\r\nORA-20001: ROMANEIO_FATURADO\r\n"));
 }
 
-TEST_F(Module, TranslateWithTheConnectionLostShowsTheRawMessage)
+TEST_F(Module, TranslateWithTheConnectionLostLetsThatFailureOutAndShowsNoDialog)
 {
     Sync();
     Db().On(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"))
         .Fails(QStringLiteral("ORA-03113: end-of-file on communication channel"));
-    ModalScript modal;
-    QString shown;
-    modal.On(QStringLiteral("TF_Erro"), [&](TForm& f) {
-        shown = static_cast<TF_Erro&>(f).Memo1->Text();
-        return mrOk;
-    });
+    ModalScript modal; // any modal form is a failure
+    // The handler itself raises the translation's failure...
+    EXPECT_THROW(F_Erro->Translate(nullptr, EDatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"))), EDatabaseError);
+    EXPECT_FALSE(modal.Shown().contains(QStringLiteral("TF_Erro")));
+    // ...after keeping the technical text of the error it was handling.
+    EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("ORA-03114: not connected to ORACLE"));
+    // Through the application nothing leaves the event loop: the dialog stays hidden and
+    // the program's own error box says what was raised.
+    DialogScript dialogs;
+    dialogs.ExpectContaining(QStringLiteral("ORA-03114: not connected to ORACLE"));
     EXPECT_NO_THROW(Application->HandleException(EDatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"))));
-    EXPECT_EQ(shown.trimmed(), QStringLiteral("ORA-03114: not connected to ORACLE"));
+    EXPECT_FALSE(modal.Shown().contains(QStringLiteral("TF_Erro")));
 }
 
 TEST(ModuleRole, ThePasswordGoesQuotedAndWhatWouldEndTheQuotingIsRefused)
