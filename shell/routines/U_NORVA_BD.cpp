@@ -231,19 +231,18 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& t
 
 void EscreveLogNorva(const QString& log, const QString& acao, const QString& tela)
 {
-    auto q = Prepara(QStringLiteral("begin\n"
-                                    " begin\n"
-                                    "  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
-                                    "    values (USER, sysdate, :form, :action, :log ); \n"
-                                    " EXCEPTION WHEN others THEN\n"
-                                    "   null;\n"
-                                    " end;\n"
-                                    "end;"), {{"form", tela}, {"action", acao}, {"log", log}});
-    // The row commits by itself only when no transaction is open; inside the caller's it
-    // goes with the caller's work (committing there would commit that work too).
-    TOwnTransaction tx(q->Database());
-    q->ExecSQL();
-    tx.Commit();
+    // The block commits the row itself, and with it whatever the session still has
+    // pending: the audit row is kept whatever the caller does afterwards.
+    Executa(QStringLiteral("begin\n"
+                           " begin\n"
+                           "  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
+                           "    values (USER, sysdate, :form, :action, :log ); \n"
+                           "  commit;\n"
+                           " EXCEPTION WHEN others THEN\n"
+                           "   null;\n"
+                           " end;\n"
+                           "end;"),
+            {{"form", tela}, {"action", acao}, {"log", log}});
 }
 
 const char* const kSQLDireitosTela =

@@ -85,9 +85,9 @@ void InsereClausulaIn(int chave, const Variant& valor);
 
 // ---- audit and rights ---------------------------------------------------------------
 // One row of NORVA.LOG_NORVA, only when the configuration column ativa_log_auditoria
-// equals 0, the user is not "NORVA" and a browse screen exists. Outside a transaction
-// the row commits in one of its own; inside the caller's it stays with the caller's
-// work. The block swallows its own errors.
+// equals 0, the user is not "NORVA" and a browse screen exists. The block commits the
+// row itself, and so whatever work of the caller is pending on the session, and
+// swallows its own errors.
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& tela);
 // The row itself, whatever the switch and the user: the block that swallows its own
 // errors, committed as GravaLogAuditoria commits it.

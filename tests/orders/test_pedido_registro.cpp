@@ -532,7 +532,8 @@ TEST_F(RegistroPedido, TheAuditRowIsWrittenOnlyWhenTheSwitchIsZero)
     EXPECT_TRUE(texto.isEmpty());
     const ExecutedStatement* log = db->Find(QStringLiteral("insert into norva.log_norva"));
     ASSERT_NE(log, nullptr);
-    EXPECT_FALSE(log->Normalized.contains(QStringLiteral("commit"), Qt::CaseInsensitive));
+    // The block commits the row itself.
+    EXPECT_TRUE(log->SQL.contains(QStringLiteral("  commit;\n")) || log->SQL.contains(QStringLiteral("  commit;\r\n")));
 }
 
 // The order's audit row knows no exempt user: the suite's own user is logged too.

@@ -247,7 +247,7 @@ TEST_P(GravaLogAuditoriaTest, SoGravaComConfiguracaoZeroUsuarioComumETelaCriada)
     if (bloco) {
         EXPECT_EQ(Linhas(*bloco),
                   (QStringList{S("begin"), S(" begin"), S("  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-                               S("    values (USER, sysdate, :form, :action, :log ); "),
+                               S("    values (USER, sysdate, :form, :action, :log ); "), S("  commit;"),
                                S(" EXCEPTION WHEN others THEN"), S("   null;"), S(" end;"), S("end;")}));
         EXPECT_EQ(bloco->Param(S("form")).ToString(), S("F_Nota_Faturada"));
         EXPECT_EQ(bloco->Param(S("action")).ToString(), S("update"));
@@ -265,26 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Gating, GravaLogAuditoriaTest,
                                            CasoLog{Variant(0), "NORVA", true, false},
                                            CasoLog{Variant(0), "JOAO", false, false}));
 
-TEST(BancoDados, LogDeAuditoriaDentroDaTransacaoDoChamadorFicaComEla)
-{
-    ScopedScriptedDatabase db;
-    db->On("SELECT ativa_log_auditoria FROM NORVA.CONFIG_NORVA").Returns({"ATIVA_LOG_AUDITORIA"}, {{0}});
-    db->OnContaining("UPDATE NORVA_MAT.NOTA_SAIDA").Affects(1);
-    db->OnContaining("insert into NORVA.LOG_NORVA").Affects(1);
-    TelaNavegacaoCriada = true;
-    db.Database().StartTransaction();
-    db.Database().Execute(S("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"));
-    GravaLogAuditoria(S("impressa"), S("update"), S("F_Nota_Faturada"));
-    TelaNavegacaoCriada = false;
-    // Nothing of the caller's work was committed under it: the caller's rollback takes both.
-    EXPECT_TRUE(db.Database().InTransaction());
-    EXPECT_FALSE(db->Find(S("insert into NORVA.LOG_NORVA"))->Normalized.contains(S("commit")));
-    db.Database().Rollback();
-    EXPECT_TRUE(db->Find(S("UPDATE NORVA_MAT.NOTA_SAIDA"))->RolledBack());
-    EXPECT_TRUE(db->Find(S("insert into NORVA.LOG_NORVA"))->RolledBack());
-}
-
-TEST(BancoDados, LogDeAuditoriaSemTransacaoAbertaComitaNaSuaPropria)
+TEST(BancoDados, LogDeAuditoriaNaoAbreTransacaoPropria)
 {
     ScopedScriptedDatabase db;
     db->On("SELECT ativa_log_auditoria FROM NORVA.CONFIG_NORVA").Returns({"ATIVA_LOG_AUDITORIA"}, {{0}});
@@ -292,9 +273,8 @@ TEST(BancoDados, LogDeAuditoriaSemTransacaoAbertaComitaNaSuaPropria)
     TelaNavegacaoCriada = true;
     GravaLogAuditoria(S("impressa"), S("update"), S("F_Nota_Faturada"));
     TelaNavegacaoCriada = false;
-    EXPECT_TRUE(db->Find(S("insert into NORVA.LOG_NORVA"))->InTransaction);
-    EXPECT_TRUE(db->Find(S("insert into NORVA.LOG_NORVA"))->Committed());
-    EXPECT_EQ(db->TransactionLog(), (QStringList{S("START"), S("COMMIT")}));
+    // The block's own commit is the only one: no transaction of the module's around it.
+    EXPECT_TRUE(db->TransactionLog().isEmpty());
     EXPECT_FALSE(db.Database().InTransaction());
 }
 
