@@ -27,6 +27,10 @@ TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TFilter(own
     Query1 = std::make_unique<TQuery>(kDataBase);
     Query1->SQL.Text(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
 
+    // The prompt's Enter rule does not apply here: Enter only does what each box's own
+    // keys say (confirm in the password; in the release dialog, move on from the user).
+    OnKeyPress = nullptr;
+
     Usuario->OnExit = [this](TObject*) { Usuario->Text(Usuario->Text().toUpper()); };
     Usuario->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
         if (key == VK_ESCAPE) {

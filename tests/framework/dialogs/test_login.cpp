@@ -112,7 +112,8 @@ TEST_F(Login, ReleaseRightsOfTheProvenUser)
 }
 
 // Both dialogs are parameter prompts: the prompt's own tool bar buttons confirm and
-// cancel, and Enter in the user box moves on to the password.
+// cancel. The prompt's Enter rule is off in both: Enter in the user box moves on to the
+// password only in the release dialog, whose box does it itself.
 TEST_F(Login, BothDialogsAreParameterPromptsWithThePromptsButtons)
 {
     TF_Login_Confirmacao confirmacao;
@@ -126,7 +127,7 @@ TEST_F(Login, BothDialogsAreParameterPromptsWithThePromptsButtons)
         f->Show();
         f->Usuario->SetFocus();
         SendKey(f->Usuario, VK_RETURN);
-        EXPECT_EQ(f->ActiveControl(), f->Senha);
+        EXPECT_EQ(f->ActiveControl(), f == &senha ? static_cast<TWinControl*>(f->Senha) : static_cast<TWinControl*>(f->Usuario));
         prompt->B_Cancela->Click();
         EXPECT_EQ(f->ModalResult(), mrCancel);
     }
