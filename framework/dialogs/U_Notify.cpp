@@ -308,8 +308,12 @@ void TF_Notify::gravaNovosEmails(const TListaNotificacoes& lista)
                                                  "AND TIPO_MAIL = :TIPO_MAIL AND UPPER(EMAIL) = UPPER(:EMAIL)"),
                                   {{"ID_ENTIDADE", n->chave.ToDouble()}, {"TIPO_MAIL", tipo}, {"EMAIL", e}});
                 if (q->FieldByNumber(1).AsFloat() > 0) continue;
-                Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-                                       "VALUES (:ID_ENTIDADE_EMAIL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)"),
+                // The new address is committed at once.
+                Executa(QStringLiteral("BEGIN\n"
+                                       "  INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+                                       "VALUES (:ID_ENTIDADE_EMAIL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL);\n"
+                                       "  COMMIT;\n"
+                                       "END;"),
                         {{"ID_ENTIDADE_EMAIL", ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ENTIDADE_EMAIL"))},
                          {"ID_ENTIDADE", n->chave.ToDouble()},
                          {"TIPO_MAIL", tipo},
@@ -343,11 +347,16 @@ bool TF_Notify::notificar(const TListaNotificacoes& pListaNotificacoes)
             }
         try {
             id = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
+            // One block that commits the row (and so whatever the session had pending):
+            // a notification written stays written.
             auto q = Prepara(QStringLiteral(
-                                 "INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, "
+                                 "BEGIN\n"
+                                 "  INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, "
                                  "REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES "
                                  "(:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO, "
-                                 ":ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)"),
+                                 ":ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA);\n"
+                                 "  COMMIT;\n"
+                                 "END;"),
                              {{"ID_NOTIFICACAO", id},
                               {"ID_PROCESSO_NOTIFICACAO", n->idProcesso},
                               {"USUARIO_CRIACAO", UsuarioAtual().trimmed()},
@@ -431,9 +440,10 @@ void TF_Notify::btnEnviarClick(TObject*)
     };
     try {
         lista = alimentarListaNotificacoes();
-        // A refused check keeps the composer open with what was typed, to be corrected.
+        // A refused check ends the composition too, after its message.
         if (!validarListaDeEmail(lista)) {
             descarta();
+            Close();
             return;
         }
         gravaNovosEmails(lista);

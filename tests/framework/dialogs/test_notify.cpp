@@ -165,14 +165,14 @@ TEST(Notify, ComposerWritesNotificationsAndAttachments)
         EXPECT_TRUE(f.Widget()->grab().toImage().save(dirShots + QStringLiteral("/notify.png")));
     }
 
-    // The second recipient has no address: the check names it and nothing is written;
-    // the composer stays open with the typed text.
+    // The second recipient has no address: the check names it, nothing is written and
+    // the composer closes after the message.
     dialogs.Expect(QStringLiteral("Deseja Enviar as Notificações?"), mrYes);
     dialogs.Expect(QStringLiteral("É Necessário informar o Email para a Entidade: 20 - BETA SA!"));
     f.btnEnviar->Click();
     EXPECT_EQ(db->Count("INSERT INTO NORVA.NOTIFICACAO"), 0);
-    EXPECT_TRUE(f.TControl::Visible());
-    EXPECT_EQ(f.edtAssunto->Text(), QStringLiteral("Cobrança <empresa>"));
+    EXPECT_FALSE(f.TControl::Visible());
+    f.Show(); // the same composer, opened again for the rest of this walk
 
     d.Last();
     d.Edit();
