@@ -567,3 +567,54 @@ TEST(EditMasks, AStoredValueShowsInTheMaskAndANewMaskKeepsIt)
     t.tabela->FieldByName(QStringLiteral("TEXTO")).AsString(QStringLiteral("411234"));
     EXPECT_EQ(LinhaEdit(t.db)->text(), QStringLiteral("41-1234")) << "the field's mask goes before the edit's";
 }
+
+// A date-time field whose format or mask is a time is edited as the time it shows; a date
+// field and a date-time field keep their date. A time typed into a time mask reaches the
+// field as a time.
+TEST(EditMasks, ATimeFieldIsEditedAsATimeAndADateFieldAsADate)
+{
+    const struct {
+        const char* formato;
+        const char* mascara;
+        const char* edita; // Text(): what an edit shows while typing
+        const char* mostra;
+    } casos[] = {
+        {"hh:nn", "", "10:05", "10:05"},
+        {"hh:mm", "", "10:05", "10:05"}, // "m" after an hour is the minute
+        {"hh:nn:ss", "", "10:05:00", "10:05:00"},
+        {"", "!90:00;1;_", "10:05", "10:05"},
+        {"", "!90:00:00;1;_", "10:05:00", "10:05:00"},
+        {"dd/mm/yyyy", "", "16/12/2026 10:05:00", "16/12/2026"},
+        {"dd/mm/yyyy hh:nn", "", "16/12/2026 10:05:00", "16/12/2026 10:05"},
+        {"", "", "16/12/2026 10:05:00", "16/12/2026 10:05:00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " / " + c.mascara);
+        TMemTable t;
+        t.FieldDefs.Add(QStringLiteral("HORA"), ftDateTime);
+        t.CreateDataSet();
+        TField& h = t.FieldByName(QStringLiteral("HORA"));
+        h.DisplayFormat(QString::fromLatin1(c.formato));
+        h.EditMask(QString::fromLatin1(c.mascara));
+        t.AppendRecord({Variant(EncodeDate(2026, 12, 16) + EncodeTime(10, 5, 0, 0).Days())});
+        EXPECT_EQ(h.Text(), QString::fromLatin1(c.edita));
+        EXPECT_EQ(h.DisplayText(), QString::fromLatin1(c.mostra));
+    }
+    // Typed into the time mask of a data-aware edit.
+    Tela t;
+    t.form->SetBounds(0, 0, 400, 200);
+    TMemTable horas;
+    horas.FieldDefs.Add(QStringLiteral("HORA"), ftDateTime);
+    horas.CreateDataSet();
+    horas.AppendRecord({Variant(Null)});
+    horas.FieldByName(QStringLiteral("HORA")).EditMask(QStringLiteral("!90:00;1;_"));
+    TDataSource ds(&horas);
+    t.db->DataSource(&ds);
+    t.db->DataField(QStringLiteral("HORA"));
+    EXPECT_EQ(LinhaEdit(t.db)->text(), QStringLiteral("__:__"));
+    t.Digita(t.db, QStringLiteral("1030"));
+    t.outro->SetFocus();
+    EXPECT_EQ(horas.FieldByName(QStringLiteral("HORA")).AsDateTime(), EncodeTime(10, 30, 0, 0));
+    EXPECT_EQ(LinhaEdit(t.db)->text(), QStringLiteral("10:30"));
+    t.db->DataSource(nullptr);
+}
