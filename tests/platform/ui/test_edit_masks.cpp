@@ -1,6 +1,7 @@
 // Masked edits typed key by key, over every edit mask the module's form descriptions and
 // code give an edit or a field: what the edit shows, the value it stores (with or without
 // the literals), what it refuses, clearing, and the value a data-aware edit writes.
+#include "GridFixture.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/MemTable.h"
@@ -617,4 +618,38 @@ TEST(EditMasks, ATimeFieldIsEditedAsATimeAndADateFieldAsADate)
     EXPECT_EQ(horas.FieldByName(QStringLiteral("HORA")).AsDateTime(), EncodeTime(10, 30, 0, 0));
     EXPECT_EQ(LinhaEdit(t.db)->text(), QStringLiteral("10:30"));
     t.db->DataSource(nullptr);
+}
+
+// A grid's text cell whose field has a mask (the billed invoices' tax stamp) takes the
+// keys by the mask's rules and writes the stored value.
+TEST(EditMasks, AGridCellWhoseFieldHasAMaskTakesTheKeysByItsRules)
+{
+    TF_TestePedidos f;
+    f.Show();
+    f.grid->SetFocus();
+    TDataSet& q = *f.Q_Pedido;
+    q.FieldByName(QStringLiteral("OBS")).EditMask(QStringLiteral("0000000 0"));
+    const struct {
+        const char* teclas;
+        const char* guarda;
+    } casos[] = {
+        {"12345678", "1234567 8"},
+        {"12a345678", "1234567 8"}, // the letter refused
+        {"123\b\b45", "145      "},
+        {"lll", "entrega cedo"}, // nothing taken: the cell keeps its value
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        q.First();
+        const int beeps = BeepCount();
+        ASSERT_TRUE(f.view->ShowEdit(0, f.colObs));
+        for (const char* k = c.teclas; *k; ++k) {
+            if (*k == '\b') SendKey(f.grid, VK_BACK);
+            else SendText(f.grid, QString(QLatin1Char(*k)));
+        }
+        SendKey(f.grid, VK_RETURN);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("OBS")).AsString(), QString::fromLatin1(c.guarda));
+        EXPECT_EQ(BeepCount() - beeps, static_cast<int>(QString::fromLatin1(c.teclas).count(QRegularExpression(QStringLiteral("[a-z]")))));
+        if (q.State() != dsBrowse) q.Cancel();
+    }
 }
