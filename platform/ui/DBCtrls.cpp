@@ -392,7 +392,8 @@ void TDBDateEdit::Load()
     settingText_ = true;
     TField* f = Field();
     const QString t = f && !f->IsNull() ? DateToStr(f->AsDateTime()) : QString();
-    if (lineEdit()->text() != t && !(t.isEmpty() && IsBlank())) lineEdit()->setText(t);
+    const QString shown = IsMasked() ? typing()->editMask().EditText(t) : t; // an empty date shows the blank mask
+    if (lineEdit()->text() != shown && !(t.isEmpty() && IsBlank())) lineEdit()->setText(shown);
     settingText_ = false;
     loading_ = false;
 }
@@ -405,7 +406,7 @@ void TDBDateEdit::KeyPress(QChar& key)
 
 void TDBDateEdit::Change()
 {
-    if (!loading_ && Field() && !TextChangeEdits(b_, Caption(), [this] { Load(); }, [this](const QString& typed) {
+    if (!loading_ && Field() && !TextChangeEdits(b_, EditText(), [this] { Load(); }, [this](const QString& typed) {
             loading_ = true;
             lineEdit()->setText(typed);
             loading_ = false;

@@ -653,3 +653,41 @@ TEST(EditMasks, AGridCellWhoseFieldHasAMaskTakesTheKeysByItsRules)
         if (q.State() != dsBrowse) q.Cancel();
     }
 }
+
+// A data-aware date edit: typed key by key into its mask; a date that does not exist is
+// refused with the run-time's Portuguese message; cleared, the field is empty and the box
+// shows the blank mask.
+TEST(EditMasks, ADateEditTakesTheDateTypedIntoItsMask)
+{
+    Tela t;
+    TMemTable datas;
+    datas.FieldDefs.Add(QStringLiteral("DATA"), ftDateTime);
+    datas.CreateDataSet();
+    datas.AppendRecord({Variant(Null)});
+    TDataSource ds(&datas);
+    auto* de = new TDBDateEdit(t.form.get());
+    de->Parent(t.form.get());
+    de->SetBounds(8, 120, 100, 21);
+    de->DataSource(&ds);
+    de->DataField(QStringLiteral("DATA"));
+    QStringList erros;
+    Application->OnException = [&](const Exception& e) { erros << e.Message(); };
+    EXPECT_EQ(LinhaEdit(de)->text(), QStringLiteral("__/__/____"));
+    t.Digita(de, QStringLiteral("16122026"));
+    EXPECT_EQ(LinhaEdit(de)->text(), QStringLiteral("16/12/2026"));
+    t.outro->SetFocus();
+    EXPECT_EQ(datas.FieldByName(QStringLiteral("DATA")).AsDateTime(), EncodeDate(2026, 12, 16));
+    de->SetFocus();
+    de->SelectAll();
+    SendText(de, QStringLiteral("31022026"));
+    SendKey(de, VK_TAB);
+    EXPECT_EQ(erros, QStringList{QStringLiteral("'31/02/2026' não é uma data válida")});
+    EXPECT_EQ(t.form->ActiveControl(), de);
+    de->SelectAll();
+    SendKey(de, VK_BACK);
+    EXPECT_EQ(LinhaEdit(de)->text(), QStringLiteral("__/__/____"));
+    t.outro->SetFocus();
+    EXPECT_TRUE(datas.FieldByName(QStringLiteral("DATA")).IsNull());
+    EXPECT_EQ(LinhaEdit(de)->text(), QStringLiteral("__/__/____"));
+    de->DataSource(nullptr);
+}
