@@ -169,7 +169,7 @@ QString TEditMask::Stored(const QString& editText) const
     QString typed;
     for (int k = 0; k < Length(); ++k)
         if (!IsLiteral(k)) typed += Open(editText, k) ? QChar(QLatin1Char(' ')) : editText[k];
-    // Places left open at the end (at the start with "!") are no part of the value.
+    // Places left open at the end (at the start with "!") do not belong to the value.
     if (!reverse_) {
         while (!typed.isEmpty() && typed.back() == QLatin1Char(' ')) typed.chop(1);
     } else {

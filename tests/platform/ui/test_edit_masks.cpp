@@ -10,7 +10,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/Paths.h"
-#include "tests/platform/core/qt_print.h"
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
