@@ -1750,7 +1750,8 @@ void TcxCustomGridTableView::KeyPress(QChar ch)
             const int place = m.NextSlot(last + 1);
             const QChar kept = m.Accept(place, ch);
             if (kept.isNull()) {
-                Beep();
+                // The literal just passed, typed as well, is taken as it stands.
+                if (!(place > 0 && place <= m.Length() && m.IsLiteral(place - 1) && m.Literal(place - 1) == ch)) Beep();
                 return;
             }
             shown[place] = kept;

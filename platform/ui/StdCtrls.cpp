@@ -301,8 +301,9 @@ void TypingLineEdit::maskOpen(int from, int to)
 }
 
 // Each character goes to the place at the cursor, the literals before it skipped; a place
-// that does not take it refuses it, unless it is the literal that follows: the cursor then
-// moves past that literal. What is selected is opened first.
+// that does not take it refuses it, unless it is the literal just passed (taken as it
+// stands) or the literal that follows (the cursor then moves past it). What is selected is
+// opened first.
 void TypingLineEdit::maskType(const QString& chars)
 {
     if (hasSelectedText()) {
@@ -319,6 +320,9 @@ void TypingLineEdit::maskType(const QString& chars)
             pos = mask_.NextSlot(p + 1);
             continue;
         }
+        // The literal the cursor has just passed, typed as well ("30/12/2026", "ABC 1D23"),
+        // is taken as it stands.
+        if (p > 0 && p <= mask_.Length() && mask_.IsLiteral(p - 1) && mask_.Literal(p - 1) == ch) continue;
         int q = p;
         while (q < mask_.Length() && !mask_.IsLiteral(q)) ++q;
         if (q < mask_.Length() && mask_.Literal(q) == ch) {

@@ -483,6 +483,9 @@ TEST(EditMasks, PlatesAndOtherMasksTakeTheKeysAsTheOriginalDoes)
         {"00000-000;1;*", "8001", "8001*-***", "8001 -   "},
         {"99/99/0000", "1012", "10/12/____", "10/12/    "},
         {"!99/99/9999;1;_", "16122026", "16/12/2026", "16/12/2026"},
+        {"!99/99/9999;1;_", "30/12/2026", "30/12/2026", "30/12/2026"}, // the separators typed too
+        {"!99/99/9999;1;_", "3/12", "3_/12/____", "3 /12/    "},        // a separator before its place is full
+        {"lll 9a99", "AB 1", "AB_ 1___", "AB  1   "},
         {"!99/99/0000;0;", "16122026", "16/12/2026", "16122026"},
         {"!90:00;1;_", "1030", "10:30", "10:30"},
         {"\\(99\\) 9999-9999;0;_", "4133221100", "(41) 3322-1100", "4133221100"},
@@ -508,6 +511,13 @@ TEST(EditMasks, PlatesAndOtherMasksTakeTheKeysAsTheOriginalDoes)
         EXPECT_EQ(LinhaEdit(t.edit)->text(), QString::fromLatin1(c.mostra));
         EXPECT_EQ(t.edit->Text(), QString::fromLatin1(c.guarda));
     }
+    // Typed with its blank, the plate takes every key without a beep.
+    Tela t;
+    t.edit->EditMask(QStringLiteral("LLL 0A00"));
+    const int beeps = BeepCount();
+    t.Digita(t.edit, QStringLiteral("ABC 1D23"));
+    EXPECT_EQ(t.edit->Text(), QStringLiteral("ABC 1D23"));
+    EXPECT_EQ(BeepCount(), beeps);
 }
 
 // A required place left open refuses the exit with the original's message and keeps the
