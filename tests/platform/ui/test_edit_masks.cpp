@@ -145,6 +145,65 @@ QString Le(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The arguments of a call, split at its own commas.
+QStringList Argumentos(const QString& lista)
+{
+    QStringList out;
+    int fundo = 0;
+    bool aspas = false;
+    QString atual;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QChar c = lista[i];
+        if (aspas) {
+            atual += c;
+            if (c == QLatin1Char('\\') && i + 1 < lista.size()) atual += lista[++i];
+            else if (c == QLatin1Char('"')) aspas = false;
+            continue;
+        }
+        if (c == QLatin1Char('"')) aspas = true;
+        if (c == QLatin1Char('(')) ++fundo;
+        if (c == QLatin1Char(')')) --fundo;
+        if (c == QLatin1Char(',') && fundo == 0) {
+            out << atual.trimmed();
+            atual.clear();
+            continue;
+        }
+        atual += c;
+    }
+    if (!atual.trimmed().isEmpty()) out << atual.trimmed();
+    return out;
+}
+
+// A parameter of the function around `pos`: the literals its callers in the same file hand
+// it at that place.
+QStringList LiteraisDoParametro(const QString& nome, const QString& texto, qsizetype pos)
+{
+    QStringList out;
+    static const QRegularExpression definicao(QStringLiteral("\\b(\\w+)::(\\w+)\\s*\\(([^;{]*)\\)\\s*(?:const\\s*)?\\{"));
+    QRegularExpressionMatch ultima;
+    for (auto it = definicao.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart() > pos) break;
+        ultima = m;
+    }
+    if (!ultima.hasMatch()) return out;
+    const QStringList params = Argumentos(ultima.captured(3));
+    int indice = -1;
+    for (int i = 0; i < params.size(); ++i)
+        if (QRegularExpression(QStringLiteral("\\b%1$").arg(QRegularExpression::escape(nome))).match(params[i]).hasMatch()) indice = i;
+    if (indice < 0) return out;
+    const QRegularExpression chamada(QStringLiteral("\\b%1\\s*\\(").arg(ultima.captured(2)));
+    for (auto it = chamada.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart() == ultima.capturedStart(2)) continue; // the definition itself
+        const QStringList args = Argumentos(Argumento(texto, m.capturedEnd() - 1));
+        if (indice >= args.size()) continue;
+        QStringList nomes;
+        LiteraisDaExpressao(args[indice], QString(), out, nomes);
+    }
+    return out;
+}
+
 // Literals that a constant or a function named in a mask expression gives.
 QStringList LiteraisDoNome(const QString& nome, const QString& arquivo)
 {
@@ -211,7 +270,7 @@ QList<MascaraAchada> MascarasDaArvore(QStringList* deDados = nullptr)
             QStringList literais, nomes;
             LiteraisDaExpressao(arg, caminho, literais, nomes);
             for (const QString& n : nomes)
-                if (n != QLatin1String("QString")) literais << LiteraisDoNome(n, caminho);
+                if (n != QLatin1String("QString")) literais << LiteraisDoNome(n, caminho) << LiteraisDoParametro(n, texto, x.capturedStart());
             const QString onde = QStringLiteral("%1:%2").arg(rel).arg(Linha(texto, x.capturedStart()));
             bool algum = false;
             for (const QString& l : literais)
@@ -365,13 +424,16 @@ TEST(EditMasks, EveryMaskOfTheTreeIsCollected)
     const QList<MascaraAchada> achadas = MascarasDaArvore(&deDados);
     QSet<QString> mascaras;
     for (const MascaraAchada& m : achadas) mascaras.insert(m.mascara);
-    for (const char* ancora : {"!99/99/9999;1;_", "lll 9a99", "lll9a99", "LLL 0A00", "0000000 0"})
+    for (const char* ancora : {"!99/99/9999;1;_", "lll 9a99", "lll9a99", "LLL 0A00", "0000000 0", "999.999.999-99;0;_"})
         EXPECT_TRUE(mascaras.contains(QString::fromLatin1(ancora))) << ancora;
     for (const MascaraAchada& m : achadas) {
         EXPECT_FALSE(m.mascara.contains(QLatin1Char('"'))) << m.onde.toStdString();
         EXPECT_FALSE(m.mascara == QLatin1String("UF_PLACA")) << "a call's argument is no mask: " << m.onde.toStdString();
     }
-    for (const QString& d : deDados) RecordProperty("mascara_de_dados", d.toStdString());
+    QStringList lista;
+    for (const MascaraAchada& m : achadas) lista << m.mascara + QStringLiteral(" @ ") + m.onde;
+    RecordProperty("mascaras", lista.join(QStringLiteral("; ")).toStdString());
+    RecordProperty("mascaras_de_dados", deDados.join(QStringLiteral("; ")).toStdString());
 }
 
 // Every collected mask, in a plain mask edit, a data-aware edit whose field has the mask,
