@@ -317,8 +317,10 @@ QString TF_Faturamento_Detalhe_Romaneio::ParametroEditorTexto(const char* coluna
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
 {
-    // 1. Plate mask, first pages, the values the exits compare against.
+    // 1. Plate mask, first pages, the values the exits compare against. The seal time is
+    // hours and minutes: shown and typed as a time, not as a date-time.
     DBEdit1->EditMask(MascaraPlaca(TextoRomaneio("UF_PLACA")));
+    if (TField* h = Romaneio().FindField(QStringLiteral("HORARIO_LACRE"))) h->DisplayFormat(QStringLiteral("hh:nn"));
     pgc_dados_gerais->ActivePage(TabDadosGerais);
     PageControl1->ActivePageIndex(0);
     vCodigoModalidadeFrete = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));

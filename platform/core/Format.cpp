@@ -238,7 +238,7 @@ bool TryStrToTime(const QString& s, TDateTime& out)
 TDateTime StrToDate(const QString& s)
 {
     TDateTime d;
-    if (!TryStrToDate(s, d)) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(s));
+    if (!TryStrToDate(s, d)) throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(s));
     return d;
 }
 
@@ -251,13 +251,13 @@ TDateTime StrToDateDef(const QString& s, TDateTime def)
 TDateTime StrToDateTime(const QString& s)
 {
     TDateTime d;
-    if (!TryStrToDateTime(s, d)) throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(s));
+    if (!TryStrToDateTime(s, d)) throw EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(s));
     return d;
 }
 
 TDateTime StrToTime(const QString& s)
 {
     TDateTime d;
-    if (!TryStrToTime(s, d)) throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(s));
+    if (!TryStrToTime(s, d)) throw EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(s));
     return d;
 }

@@ -107,8 +107,8 @@ int64_t StrToInt64Def(const QString& s, int64_t def);
 bool TryStrToInt(const QString& s, int& out);
 bool TryStrToInt64(const QString& s, int64_t& out);
 
-// Raises EConvertError: "'x' is not a valid date" / "... valid date and time" /
-// "'x' is not a valid time". "d/m" takes the current year (from the clock).
+// Raises EConvertError with the run-time's Portuguese texts: "'x' não é uma data válida" /
+// "'x' não é uma data e hora válida" / "'x' não é uma hora válida". "d/m" takes the current year (from the clock).
 TDateTime StrToDate(const QString& s);
 TDateTime StrToDateTime(const QString& s);
 TDateTime StrToTime(const QString& s);

@@ -349,6 +349,55 @@ Variant TDateTimeField::Convert(const Variant& v) const
     return Variant(dt);
 }
 
+namespace {
+
+// Whether a date-time format writes only a time of day: hours, minutes ("m" right after an
+// hour is the minute), seconds, the time formats; no day, month or year.
+bool TimeOnlyFormat(const QString& f)
+{
+    bool time = false;
+    QChar last;
+    for (int i = 0; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int end = static_cast<int>(f.indexOf(c, i + 1));
+            if (end < 0) break;
+            i = end;
+            continue;
+        }
+        const QChar up = c.toUpper();
+        if (!(up >= QLatin1Char('A') && up <= QLatin1Char('Z'))) continue;
+        if (up == QLatin1Char('A')) { // am/pm, a/p
+            while (i + 1 < f.size() && f[i + 1] != QLatin1Char(' ') && f[i + 1] != QLatin1Char(':')) ++i;
+            continue;
+        }
+        while (i + 1 < f.size() && f[i + 1].toUpper() == up) ++i; // "hh", "mm": one token
+        if (up == QLatin1Char('M') && last != QLatin1Char('H')) return false;
+        if (up == QLatin1Char('D') || up == QLatin1Char('Y') || up == QLatin1Char('C') || up == QLatin1Char('E') || up == QLatin1Char('G')) return false;
+        if (up == QLatin1Char('H') || up == QLatin1Char('N') || up == QLatin1Char('M') || up == QLatin1Char('S') || up == QLatin1Char('T') || up == QLatin1Char('Z'))
+            time = true;
+        last = up;
+    }
+    return time;
+}
+
+// The time format an edit mask of a time gives ("!90:00;1;_" hours and minutes, with a
+// second separator seconds too); empty when the mask is no time.
+QString TimeMaskFormat(const QString& editMask)
+{
+    const QString m = editMask.section(QLatin1Char(';'), 0, 0);
+    int separators = 0, digits = 0;
+    for (const QChar c : m) {
+        if (c == QLatin1Char(':')) ++separators;
+        else if (c == QLatin1Char('0') || c == QLatin1Char('9')) ++digits;
+        else if (c != QLatin1Char('!')) return QString();
+    }
+    if (separators == 0 || digits == 0) return QString();
+    return separators == 1 ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn:ss");
+}
+
+} // namespace
+
 QString TDateTimeField::FormatDisplay(const Variant& v, bool displayText) const
 {
     if (IsNullish(v))
@@ -356,6 +405,12 @@ QString TDateTimeField::FormatDisplay(const Variant& v, bool displayText) const
     const TDateTime dt = ToDate(v);
     if (displayText && !DisplayFormat().isEmpty())
         return FormatDateTime(DisplayFormat(), dt);
+    // A time field (its format or its mask a time) is edited as the time it shows, not as a
+    // date-time whose day no one typed.
+    if (TimeOnlyFormat(DisplayFormat()))
+        return FormatDateTime(DisplayFormat(), dt);
+    if (const QString t = TimeMaskFormat(EditMask()); !t.isEmpty())
+        return FormatDateTime(t, dt);
     switch (DataType()) {
     case ftDate: return DateToStr(dt);
     case ftTime: return TimeToStr(dt);

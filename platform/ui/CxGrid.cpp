@@ -1,4 +1,5 @@
 #include "platform/ui/CxGrid.h"
+#include "platform/core/EditMask.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
@@ -1734,6 +1735,36 @@ void TcxCustomGridTableView::KeyPress(QChar ch)
         }
     }
     if (edit_->readOnly_ || edit_->props_->HideCursor) return;
+    if (TField* f = edit_->props_->Kind == ceText ? edit_->column_->Field() : nullptr; f && !f->EditMask().isEmpty()) {
+        // A text cell whose field has an edit mask takes the keys by the mask's rules: the key
+        // goes to the place after the last one typed (literals skipped) when that place takes
+        // it; Backspace opens the last place typed. The field gets the stored value.
+        const TEditMask m(f->EditMask());
+        QString shown = edit_->typed_ && edit_->modified_ && edit_->text_.size() == m.Length() ? edit_->text_ : m.BlankText();
+        int last = -1;
+        for (int k = 0; k < m.Length(); ++k)
+            if (!m.IsLiteral(k) && shown[k] != m.Blank() && shown[k] != QLatin1Char(' ')) last = k;
+        if (ch.unicode() == 8) {
+            if (last >= 0) shown[last] = m.Blank();
+        } else if (ch.isPrint()) {
+            const int place = m.NextSlot(last + 1);
+            const QChar kept = m.Accept(place, ch);
+            if (kept.isNull()) {
+                // The literal just passed, typed as well, is taken as it stands.
+                if (!(place > 0 && place <= m.Length() && m.IsLiteral(place - 1) && m.Literal(place - 1) == ch)) Beep();
+                return;
+            }
+            shown[place] = kept;
+        } else {
+            return;
+        }
+        edit_->text_ = shown;
+        edit_->value_ = Variant(m.Stored(shown));
+        edit_->typed_ = true;
+        edit_->modified_ = true;
+        Invalidate();
+        return;
+    }
     QString text = edit_->typed_ || edit_->props_->Kind == ceLookupComboBox || edit_->props_->Kind == ceComboBox ? edit_->text_ : QString();
     if (!edit_->modified_) text.clear(); // the first key replaces the shown text
     if (ch.unicode() == 8) text.chop(1);

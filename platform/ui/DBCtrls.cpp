@@ -109,10 +109,13 @@ void TDBEdit::Load()
     settingText_ = true;
     TField* f = Field();
     QString t;
-    if (f) t = b_.link.Editing() && Focused() ? f->Text() : f->DisplayText(); // a browsing walk never asks for the focus
+    InstallMask();
+    // A masked edit shows the field's value in its mask, focused or not.
+    if (f) t = (b_.link.Editing() && Focused()) || IsMasked() ? f->Text() : f->DisplayText(); // a browsing walk never asks for the focus
     if (charCase_ == ecUpperCase) t = t.toUpper();
     else if (charCase_ == ecLowerCase) t = t.toLower();
     if (QLineEdit* le = lineEdit()) {
+        if (IsMasked()) t = typing()->editMask().EditText(t);
         if (le->text() != t) le->setText(t); // the same text keeps the selection
         if (le->isReadOnly() != ReadOnly()) le->setReadOnly(ReadOnly());
         // Setting the length again would lose the selection.
@@ -132,8 +135,8 @@ void TDBEdit::KeyPress(QChar& key)
 
 void TDBEdit::Change()
 {
-    if (!loading_ && Field() && !TextChangeEdits(b_, Caption(), [this] { Load(); }, [this](const QString& typed) {
-            if (Caption() != typed) {
+    if (!loading_ && Field() && !TextChangeEdits(b_, EditText(), [this] { Load(); }, [this](const QString& typed) {
+            if (EditText() != typed) {
                 loading_ = true;
                 if (QLineEdit* le = lineEdit()) le->setText(typed);
                 loading_ = false;
@@ -148,15 +151,23 @@ void TDBEdit::DoEnter()
     if (Field() && b_.link.Editing() && !b_.link.Modified()) {
         loading_ = true;
         settingText_ = true;
-        lineEdit()->setText(Field()->Text());
+        lineEdit()->setText(IsMasked() ? typing()->editMask().EditText(Field()->Text()) : Field()->Text());
         settingText_ = false;
         loading_ = false;
     }
     TCustomMaskEdit::DoEnter();
 }
 
+QString TDBEdit::EffectiveMask() const
+{
+    // The field's mask, as the original's data-aware edit takes it; the edit's own otherwise.
+    if (TField* f = Field(); f && !f->EditMask().isEmpty()) return f->EditMask();
+    return TCustomMaskEdit::EffectiveMask();
+}
+
 void TDBEdit::DoExit()
 {
+    ValidateEdit();
     try {
         b_.link.UpdateRecord();
     } catch (...) {
@@ -381,7 +392,8 @@ void TDBDateEdit::Load()
     settingText_ = true;
     TField* f = Field();
     const QString t = f && !f->IsNull() ? DateToStr(f->AsDateTime()) : QString();
-    if (lineEdit()->text() != t && !(t.isEmpty() && IsBlank())) lineEdit()->setText(t);
+    const QString shown = IsMasked() ? typing()->editMask().EditText(t) : t; // an empty date shows the blank mask
+    if (lineEdit()->text() != shown && !(t.isEmpty() && IsBlank())) lineEdit()->setText(shown);
     settingText_ = false;
     loading_ = false;
 }
@@ -394,7 +406,7 @@ void TDBDateEdit::KeyPress(QChar& key)
 
 void TDBDateEdit::Change()
 {
-    if (!loading_ && Field() && !TextChangeEdits(b_, Caption(), [this] { Load(); }, [this](const QString& typed) {
+    if (!loading_ && Field() && !TextChangeEdits(b_, EditText(), [this] { Load(); }, [this](const QString& typed) {
             loading_ = true;
             lineEdit()->setText(typed);
             loading_ = false;

@@ -83,6 +83,7 @@ public:
 protected:
     void Change() override;
     void Load() override;
+    QString EffectiveMask() const override;
     bool loading_ = false;
 };
 

@@ -88,7 +88,7 @@ void TCustomDateEdit::DoExit()
         TDateTime d;
         if (!TryStrToDate(Caption().trimmed(), d)) {
             SelectAll();
-            throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(Caption().trimmed()));
+            throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(Caption().trimmed()));
         }
     }
     TCustomComboEdit::DoExit();
@@ -217,11 +217,13 @@ TcxCustomTextEdit::TcxCustomTextEdit(TComponent* owner) : TcxCustomEdit(owner, n
 
 QLineEdit* TcxCustomTextEdit::lineEdit() const { return static_cast<QLineEdit*>(widget_.data()); }
 
-QString TcxCustomTextEdit::Caption() const { return lineEdit()->text(); }
+QString TcxCustomTextEdit::Caption() const { return static_cast<TypingLineEdit*>(lineEdit())->storedText(); }
 
 void TcxCustomTextEdit::Caption(const QString& c)
 {
-    if (lineEdit()->text() != c) lineEdit()->setText(c);
+    auto* le = static_cast<TypingLineEdit*>(lineEdit());
+    const QString shown = le->isMasked() ? le->editMask().EditText(c) : c;
+    if (le->text() != shown) le->setText(shown);
 }
 
 Variant TcxCustomTextEdit::EditValue() const
@@ -250,9 +252,11 @@ void TcxCustomTextEdit::KeyPress(QChar& key)
 
 void TcxCustomMaskEdit::EditMask(const QString& m)
 {
-    QString mask = m.section(QLatin1Char(';'), 0, 0);
-    mask.remove(QLatin1Char('!'));
-    lineEdit()->setInputMask(mask.isEmpty() ? QString() : mask + QStringLiteral(";_"));
+    // A new mask shows the same value in its own places: no change of the value.
+    const bool was = loading_;
+    loading_ = true;
+    static_cast<TypingLineEdit*>(lineEdit())->setEditMask(m);
+    loading_ = was;
 }
 
 TcxCustomDateEdit::TcxCustomDateEdit(TComponent* owner) : TcxCustomMaskEdit(owner)
@@ -284,7 +288,7 @@ void TcxCustomDateEdit::DoExit()
         TDateTime d;
         if (!TryStrToDate(Caption().trimmed(), d)) {
             SelectAll();
-            throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(Caption().trimmed()));
+            throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(Caption().trimmed()));
         }
     }
     TcxCustomMaskEdit::DoExit();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <QtGui/QValidator>
 #include <QtCore/QEvent>
+#include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -252,8 +254,151 @@ private:
 
 } // namespace
 
+void TypingLineEdit::setEditMask(const QString& m)
+{
+    // From one mask to another the typed characters keep their order (a plate typed with
+    // the blank after its letters lands in a mask without it); to no mask, the value.
+    QString value = storedText();
+    const bool was = isMasked();
+    if (was && !m.isEmpty()) {
+        value.clear();
+        for (int k = 0; k < mask_.Length() && k < text().size(); ++k)
+            if (!mask_.IsLiteral(k)) value += text()[k] == mask_.Blank() ? QChar(QLatin1Char(' ')) : text()[k];
+        while (!value.isEmpty() && value.back() == QLatin1Char(' ')) value.chop(1);
+    }
+    mask_ = TEditMask(m);
+    setInputMask(QString());
+    if (!watching_) {
+        // A text put in by code leaves the cursor at the first place, as a Windows edit
+        // does, not at the end, where no key would go.
+        watching_ = true;
+        QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+            if (isMasked() && !putting_) setCursorPosition(mask_.NextSlot(0));
+        });
+    }
+    if (isMasked()) setText(mask_.EditText(value));
+    else if (was) setText(value);
+}
+
+QString TypingLineEdit::storedText() const { return isMasked() ? mask_.Stored(text()) : text(); }
+
+void TypingLineEdit::setStoredText(const QString& value) { setText(isMasked() ? mask_.EditText(value) : value); }
+
+void TypingLineEdit::maskPut(const QString& t, int cursor)
+{
+    putting_ = true;
+    if (t != text()) setText(t);
+    putting_ = false;
+    setCursorPosition(std::clamp(cursor, 0, mask_.Length()));
+}
+
+void TypingLineEdit::maskOpen(int from, int to)
+{
+    QString t = text().size() == mask_.Length() ? text() : mask_.EditText(storedText());
+    for (int k = std::max(from, 0); k < std::min(to, mask_.Length()); ++k)
+        if (!mask_.IsLiteral(k)) t[k] = mask_.Blank();
+    maskPut(t, from);
+}
+
+// Each character goes to the place at the cursor, the literals before it skipped; a place
+// that does not take it refuses it, unless it is the literal just passed (taken as it
+// stands) or the literal that follows (the cursor then moves past it). What is selected is
+// opened first.
+void TypingLineEdit::maskType(const QString& chars)
+{
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        maskOpen(start, start + int(selectedText().size()));
+    }
+    QString t = text().size() == mask_.Length() ? text() : mask_.EditText(storedText());
+    int pos = cursorPosition();
+    for (const QChar ch : chars) {
+        const int p = mask_.NextSlot(pos);
+        const QChar kept = mask_.Accept(p, ch);
+        if (!kept.isNull()) {
+            t[p] = kept;
+            pos = mask_.NextSlot(p + 1);
+            continue;
+        }
+        // The literal the cursor has just passed, typed as well ("30/12/2026", "ABC 1D23"),
+        // is taken as it stands.
+        if (p > 0 && p <= mask_.Length() && mask_.IsLiteral(p - 1) && mask_.Literal(p - 1) == ch) continue;
+        int q = p;
+        while (q < mask_.Length() && !mask_.IsLiteral(q)) ++q;
+        if (q < mask_.Length() && mask_.Literal(q) == ch) {
+            pos = mask_.NextSlot(q + 1);
+            continue;
+        }
+        Beep();
+    }
+    maskPut(t, pos);
+}
+
+bool TypingLineEdit::maskKey(QKeyEvent* ke)
+{
+    if (ke->matches(QKeySequence::Paste)) {
+        QString clip = QApplication::clipboard()->text();
+        clip.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        maskType(clip);
+        return true;
+    }
+    if (ke->matches(QKeySequence::Cut)) {
+        if (hasSelectedText()) {
+            copy();
+            const int start = selectionStart();
+            maskOpen(start, start + int(selectedText().size()));
+        }
+        return true;
+    }
+    switch (ke->key()) {
+    case Qt::Key_Backspace:
+        if (hasSelectedText()) {
+            const int start = selectionStart();
+            maskOpen(start, start + int(selectedText().size()));
+        } else if (const int p = mask_.PreviousSlot(cursorPosition()); p >= 0) {
+            maskOpen(p, p + 1);
+        }
+        return true;
+    case Qt::Key_Delete:
+        if (hasSelectedText()) {
+            const int start = selectionStart();
+            maskOpen(start, start + int(selectedText().size()));
+        } else if (const int p = mask_.NextSlot(cursorPosition()); p < mask_.Length()) {
+            maskOpen(p, p + 1);
+        }
+        return true;
+    default: break;
+    }
+    if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString t = ke->text();
+    if (t.isEmpty() || !t.at(0).isPrint()) return false;
+    maskType(t);
+    return true;
+}
+
 bool TypingLineEdit::event(QEvent* e)
 {
+    if (isMasked() && !isReadOnly()) {
+        // The mask places what is typed; Qt's own insertion would shift the places.
+        if (e->type() == QEvent::KeyPress && maskKey(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::InputMethod || e->type() == QEvent::Drop) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) {
+            // Entered without a selection, the cursor waits at the first place still open.
+            const bool handled = QLineEdit::event(e);
+            if (!hasSelectedText()) {
+                int p = mask_.NextSlot(0);
+                while (p < mask_.Length() && text().size() == mask_.Length() && text()[p] != mask_.Blank()) p = mask_.NextSlot(p + 1);
+                setCursorPosition(p < mask_.Length() ? p : mask_.NextSlot(0));
+            }
+            return handled;
+        }
+    }
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
@@ -430,23 +575,96 @@ void TCustomEdit::DoEnter()
     TWinControl::DoEnter();
 }
 
-namespace {
-// The original mask to Qt's input mask: the classes are alike, the literal rule and
-// the blank character come after semicolons.
-QString QtMask(const QString& m)
-{
-    const QStringList parts = m.split(QLatin1Char(';'));
-    QString mask = parts.value(0);
-    const QString blank = parts.size() > 2 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral("_");
-    mask.remove(QLatin1Char('!'));
-    return mask.isEmpty() ? QString() : mask + QLatin1Char(';') + blank;
-}
-} // namespace
-
 void TCustomMaskEdit::EditMask(const QString& m)
 {
     editMask_ = m;
-    if (QLineEdit* le = lineEdit()) le->setInputMask(QtMask(m));
+    InstallMask();
+}
+
+TypingLineEdit* TCustomMaskEdit::typing() const { return dynamic_cast<TypingLineEdit*>(lineEdit()); }
+
+bool TCustomMaskEdit::IsMasked() const
+{
+    TypingLineEdit* le = typing();
+    return le && le->isMasked();
+}
+
+void TCustomMaskEdit::InstallMask()
+{
+    TypingLineEdit* le = typing();
+    if (!le) return;
+    const QString m = EffectiveMask();
+    if (m == installedMask_) return;
+    installedMask_ = m;
+    // The value stays; only its look changes.
+    quiet_ = true;
+    try {
+        le->setEditMask(m);
+    } catch (...) {
+        quiet_ = false;
+        throw;
+    }
+    quiet_ = false;
+}
+
+QString TCustomMaskEdit::Caption() const
+{
+    if (TypingLineEdit* le = typing(); le && le->isMasked()) return le->storedText();
+    return TCustomEdit::Caption();
+}
+
+void TCustomMaskEdit::Caption(const QString& c)
+{
+    TypingLineEdit* le = typing();
+    if (!le || !le->isMasked()) {
+        TCustomEdit::Caption(c);
+        return;
+    }
+    caption_ = c;
+    ShowEditText(le->editMask().EditText(c));
+}
+
+QString TCustomMaskEdit::EditText() const
+{
+    QLineEdit* le = lineEdit();
+    return le ? le->text() : caption_;
+}
+
+void TCustomMaskEdit::ShowEditText(const QString& t)
+{
+    QLineEdit* le = lineEdit();
+    if (!le || le->text() == t) return;
+    settingText_ = true;
+    try {
+        le->setText(t);
+    } catch (...) {
+        settingText_ = false;
+        throw;
+    }
+    settingText_ = false;
+}
+
+void TCustomMaskEdit::ValidateEdit()
+{
+    TypingLineEdit* le = typing();
+    if (!le || !le->isMasked() || !modified_) return;
+    const TEditMask& m = le->editMask();
+    const QString t = le->text();
+    // A box left with nothing typed is an empty value, not a half-typed one.
+    if (m.NothingTyped(t)) return;
+    const int missing = m.FirstMissing(t);
+    if (missing < 0) return;
+    le->setCursorPosition(missing);
+    Beep();
+    throw EConvertError(MaskEditErrorMessage());
+}
+
+QString MaskEditErrorMessage() { return QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"); }
+
+void TCustomMaskEdit::DoExit()
+{
+    ValidateEdit();
+    TCustomEdit::DoExit();
 }
 
 // ---------------------------------------------------------------- memo

@@ -178,19 +178,41 @@ public:
     using TCustomEdit::TCustomEdit;
 };
 
+// The message of a masked edit left with a required place open.
+QString MaskEditErrorMessage();
+
+class TypingLineEdit;
+
 class TCustomMaskEdit : public TCustomEdit {
     NF_CLASS(TCustomMaskEdit, TCustomEdit)
 public:
     using TCustomEdit::TCustomEdit;
-    // The original mask ("!99/99/9999;1;_"): character classes 0/9/L/l/A/a/C/c, literals;
-    // the second part 1 keeps the literals in the text; the third is the blank character.
+    // The original mask ("!99/99/9999;1;_", rules in platform/core/EditMask.h): the edit takes
+    // what each place of the mask takes, keys typed one by one.
     const QString& EditMask() const { return editMask_; }
     void EditMask(const QString& m);
-    // The text without the literals when the mask says so.
-    QString EditText() const { return Caption(); }
+    bool IsMasked() const;
+    // Text/Caption: the stored value (with or without the literals as the mask says, empty
+    // while nothing is typed); set, it is shown in the mask.
+    QString Caption() const override;
+    void Caption(const QString& c) override;
+    // What the edit shows: the literals and the blanks of the places still open.
+    QString EditText() const;
+    // Leaving the edit with a required place open refuses it (the cursor goes there).
+    void ValidateEdit();
+    void DoExit() override;
+
+protected:
+    // The mask in force: the edit's own (a data-aware edit takes its field's first).
+    virtual QString EffectiveMask() const { return editMask_; }
+    void InstallMask();
+    // Shows an edit text as code does (no change of the user's).
+    void ShowEditText(const QString& t);
+    TypingLineEdit* typing() const;
 
 private:
     QString editMask_;
+    QString installedMask_;
 };
 
 class TMaskEdit : public TCustomMaskEdit {

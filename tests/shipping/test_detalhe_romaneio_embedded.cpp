@@ -10,6 +10,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "tests/support/DemoEmbutido.h"
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -101,6 +102,95 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
     ed.AlteraRegistro(f.Q_Romaneio);
     f.frete = false;
 }
+// Load list 1002 waits for its plate and its seal: the plate is typed key by key into the
+// mask its state gives, and the seal time is typed as a time and shown as one; a seal time
+// the field cannot read is refused with the run-time's Portuguese message. Saved, both come
+// back with a new search.
+TEST_F(EmbeddedDetalheRomaneio, TheWaitingLoadListTakesItsPlateAndSealTimeTypedByKeys)
+{
+    TF_Faturamento& f = Tela();
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1002));
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Atenção! Pedido CT-e não cadastrado."));
+    QStringList erros;
+    Application->OnException = [&](const Exception& e) { erros << e.Message(); };
+    const auto linha = [](TWinControl* c) { return qobject_cast<QLineEdit*>(c->Widget())->text(); };
+    {
+        TF_Faturamento_Detalhe_Romaneio ed(&f, &f.Contexto);
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) -> TModalResult {
+            TQuery& r = f.Q_Romaneio;
+            // Leaving the state box gives the plate its mask: without a state, no blank.
+            ed.cmbUF->SetFocus();
+            ed.DBEdit1->SetFocus();
+            EXPECT_EQ(ed.DBEdit1->EditMask(), QStringLiteral("lll9a99"));
+            EXPECT_EQ(linha(ed.DBEdit1), QStringLiteral("_______"));
+            SendText(ed.DBEdit1, QStringLiteral("FRG2B45"));
+            EXPECT_EQ(linha(ed.DBEdit1), QStringLiteral("FRG2B45"));
+            ed.DBEdit11->SetFocus();
+            EXPECT_EQ(r.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("FRG2B45"));
+
+            // A Brazilian state: the mask with the blank after the letters.
+            ed.cmbUF->SetFocus();
+            r.FieldByName(QStringLiteral("UF_PLACA")).AsString(QStringLiteral("PR"));
+            ed.DBEdit1->SetFocus();
+            EXPECT_EQ(ed.DBEdit1->EditMask(), QStringLiteral("lll 9a99"));
+            EXPECT_EQ(linha(ed.DBEdit1), QStringLiteral("FRG 2B45")) << "the letters and digits typed keep their places";
+            ed.DBEdit1->SelectAll();
+            SendText(ed.DBEdit1, QStringLiteral("ABC 1D23"));
+            EXPECT_EQ(linha(ed.DBEdit1), QStringLiteral("ABC 1D23"));
+            ed.DBEdit11->SetFocus();
+            EXPECT_EQ(r.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("ABC 1D23"));
+
+            // "Horário Lacre": typed texts, what the field keeps or the message.
+            const struct {
+                const char* digitado;
+                const char* mostra; // after the exit; empty: refused
+                double minutos;     // of the day kept; -1 null
+                const char* mensagem;
+            } casos[] = {
+                {"1000", "", 0, "'1000' não é uma data e hora válida"},
+                {"10:00", "10:00", 600, ""},
+                {"9:05", "09:05", 545, ""},
+                {"25:00", "", 0, "'25:00' não é uma data e hora válida"},
+                {"abc", "", 0, "'abc' não é uma data e hora válida"},
+                {"14:30:59", "14:30", 870.0 + 59.0 / 60, ""},
+            };
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.digitado);
+                erros.clear();
+                ed.DBEdit11->SetFocus();
+                ed.DBEdit11->SelectAll();
+                SendText(ed.DBEdit11, QString::fromUtf8(c.digitado));
+                SendKey(ed.DBEdit11, VK_TAB);
+                if (*c.mensagem) {
+                    EXPECT_EQ(erros, QStringList{QString::fromUtf8(c.mensagem)});
+                    EXPECT_EQ(ed.ActiveControl(), ed.DBEdit11) << "the focus stays on the seal time";
+                    continue;
+                }
+                EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+                EXPECT_EQ(linha(ed.DBEdit11), QString::fromUtf8(c.mostra));
+                EXPECT_NEAR(r.FieldByName(QStringLiteral("HORARIO_LACRE")).AsDateTime().TimePart() * 24 * 60, c.minutos, 1e-6);
+                ed.DBEdit11->SetFocus();
+                EXPECT_EQ(linha(ed.DBEdit11), QString::fromUtf8(c.mostra)) << "edited as the time it shows";
+            }
+            ed.DBEdit11->SetFocus();
+            ed.DBEdit11->SelectAll();
+            SendText(ed.DBEdit11, QStringLiteral("10:00"));
+            ed.DBEdit6->SetFocus();
+            r.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-1002"));
+            ed.B_Grava->Click();
+            return mrNone;
+        });
+        ed.AlteraRegistro(f.Q_Romaneio);
+    }
+    Application->OnException = nullptr;
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT PLACA_VEICULO || '|' || UF_PLACA || '|' || NUMERO_LACRE || '|' || TO_CHAR(HORARIO_LACRE, 'HH24:MI')"
+                                           "  FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1002")),
+              QStringList{QStringLiteral("ABC 1D23|PR|L-1002|10:00")});
+}
+
 // Every look-up statement of the transport header, and the product's GTIN read, prepare
 // on the stand-in.
 TEST_F(EmbeddedDetalheRomaneio, TheLookUpStatementsPrepareOnTheStandIn)

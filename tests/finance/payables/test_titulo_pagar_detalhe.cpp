@@ -1044,7 +1044,7 @@ TEST_F(DetalheTituloPagar, AnOccurrencesTypeDecidesItsComplement)
         const char* esperado;   // mask|text|enabled|complement
     };
     const Caso casos[] = {
-        {"D", "V", 1, "!99/99/0000;0;|//|e|"},  {"C", "U", 1, "|55|e|55"},      {"C", "R", 1, "|BCO-9|e|BCO-9"},
+        {"D", "V", 1, "!99/99/0000;0;||e|"},  {"C", "U", 1, "|55|e|55"},      {"C", "R", 1, "|BCO-9|e|BCO-9"},
         {"C", "G", 1, "|.|-|."},              {"V", "V", 1, "||-|."},           {"C", "U", 0, "||-|."},
     };
     for (const Caso& c : casos) {

@@ -91,19 +91,19 @@ TEST(StrToDate, ParsesShortDatesAndRaisesWithTheRunTimeMessage)
         StrToDate(QStringLiteral("31/02/2026"));
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'31/02/2026' is not a valid date"));
+        EXPECT_EQ(e.Message(), QStringLiteral("'31/02/2026' não é uma data válida"));
     }
     try {
         StrToDateTime(QStringLiteral("16/12/2026 25:00"));
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'16/12/2026 25:00' is not a valid date and time"));
+        EXPECT_EQ(e.Message(), QStringLiteral("'16/12/2026 25:00' não é uma data e hora válida"));
     }
     try {
         StrToTime(QStringLiteral("ab"));
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'ab' is not a valid time"));
+        EXPECT_EQ(e.Message(), QStringLiteral("'ab' não é uma hora válida"));
     }
     EXPECT_THROW(StrToDate(QStringLiteral("2026-12-16")), EConvertError);
     EXPECT_THROW(StrToDate(QString()), EConvertError);

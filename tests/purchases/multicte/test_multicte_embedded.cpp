@@ -893,7 +893,7 @@ TEST_F(MultiCTeEmbutido, ARefusedCancellationLeavesTheLoadAsItWas)
         {"request refused", 400, 200, "19/12/2026 10:30:00", "-", "Código Retorno: 400 Mensagem: Carga em transporte"},
         {"platform failure on the request", 500, 200, "19/12/2026 10:30:00", "-", "Código Retorno: 500 Mensagem: Carga em transporte"},
         {"consultation refused", 200, 404, "19/12/2026 10:30:00", "E", "Código Retorno: 404 Mensagem: Consulta recusada"},
-        {"date out of format", 200, 200, "2026-12-19T10:30:00", "E", "is not a valid date and time"},
+        {"date out of format", 200, 200, "2026-12-19T10:30:00", "E", "não é uma data e hora válida"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
