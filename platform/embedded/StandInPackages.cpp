@@ -240,7 +240,7 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const qint64 numero = NextVal(db, "NORVA_MAT.SQ_NUMERO_NOTA_SAIDA");
     const qint64 idNf = NextVal(db, "NORVA_NFE.SQ_NOTA_FISCAL");
     const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO, CFOP, DESCRICAO, ID_MODELO_DOCUMENTO_EFD, "
-                                          "NVL(ESPECIE, 'NFE') ESPECIE FROM NORVA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
+                                          "NVL(ESPECIE, 'NFe') ESPECIE FROM NORVA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
                        {{QStringLiteral("C"), Variant(categoria)}});
     const QString modelo = cat.empty() ? QStringLiteral("55") : Txt(cat[0], "MODELO");
     // The document's model row (the category's, else the one of its code) and the species
@@ -250,7 +250,7 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const Variant idModelo = !cat.empty() && Num(cat[0], "ID_MODELO_DOCUMENTO_EFD") != 0 ? Variant(Num(cat[0], "ID_MODELO_DOCUMENTO_EFD"))
                              : modeloEfd.empty()                                   ? Variant(Null)
                                                                                    : modeloEfd[0].value(QStringLiteral("ID"));
-    const QString especieNota = cat.empty() ? QStringLiteral("NFE") : Txt(cat[0], "ESPECIE");
+    const QString especieNota = cat.empty() ? QStringLiteral("NFe") : Txt(cat[0], "ESPECIE");
     // The recipient as the customer's record has it, the operation by the category's CFOP
     // (the interstate one for a customer of another state) and the issuer's municipality.
     const auto cli = Q(db, QStringLiteral("SELECT ID_ENTIDADE, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, CODIGO_CIDADE, "
