@@ -25,12 +25,20 @@ nf_configure() {
 # What a start needs of the build folder: configured once, then left to ninja, which runs
 # CMake again by itself when a CMakeLists.txt or a globbed folder changes. Only another
 # build type or compiler than the folder's own configures it again here.
+# CMake stores the compiler as the full path it found ("/usr/bin/clang") while CC names it
+# ("clang"): both are resolved to the file they run before they are compared.
+nf_compiler_path() {
+  local found
+  found="$(command -v -- "$1" 2>/dev/null)" || found="$1"
+  readlink -f -- "$found" 2>/dev/null || printf '%s\n' "$found"
+}
+
 nf_configure_once() {
   local dir="${1:-$BUILD_DIR}" cache="${1:-$BUILD_DIR}/CMakeCache.txt"
   if [ -f "$dir/build.ninja" ] && [ -f "$cache" ] &&
     [ "$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")" = "${BUILD_TYPE:-Debug}" ] &&
-    [ "$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$cache")" = "${CC:-cc}" ] &&
-    [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")" = "${CXX:-c++}" ]; then
+    [ "$(nf_compiler_path "$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$cache")")" = "$(nf_compiler_path "${CC:-cc}")" ] &&
+    [ "$(nf_compiler_path "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")")" = "$(nf_compiler_path "${CXX:-c++}")" ]; then
     return 0
   fi
   nf_configure "$dir"

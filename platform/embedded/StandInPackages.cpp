@@ -240,7 +240,7 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const qint64 numero = NextVal(db, "NORVA_MAT.SQ_NUMERO_NOTA_SAIDA");
     const qint64 idNf = NextVal(db, "NORVA_NFE.SQ_NOTA_FISCAL");
     const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO, CFOP, DESCRICAO, ID_MODELO_DOCUMENTO_EFD, "
-                                          "NVL(ESPECIE, 'NFE') ESPECIE FROM NORVA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
+                                          "NVL(ESPECIE, 'NFe') ESPECIE FROM NORVA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
                        {{QStringLiteral("C"), Variant(categoria)}});
     const QString modelo = cat.empty() ? QStringLiteral("55") : Txt(cat[0], "MODELO");
     // The document's model row (the category's, else the one of its code) and the species
@@ -250,13 +250,30 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const Variant idModelo = !cat.empty() && Num(cat[0], "ID_MODELO_DOCUMENTO_EFD") != 0 ? Variant(Num(cat[0], "ID_MODELO_DOCUMENTO_EFD"))
                              : modeloEfd.empty()                                   ? Variant(Null)
                                                                                    : modeloEfd[0].value(QStringLiteral("ID"));
-    const QString especieNota = cat.empty() ? QStringLiteral("NFE") : Txt(cat[0], "ESPECIE");
+    const QString especieNota = cat.empty() ? QStringLiteral("NFe") : Txt(cat[0], "ESPECIE");
     // The recipient as the customer's record has it, the operation by the category's CFOP
     // (the interstate one for a customer of another state) and the issuer's municipality.
-    const auto cli = Q(db, QStringLiteral("SELECT ID_ENTIDADE, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, CODIGO_CIDADE, INSCRICAO_ESTADUAL "
-                                          "FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+    const auto cli = Q(db, QStringLiteral("SELECT ID_ENTIDADE, RAZAO_SOCIAL, CGC, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, CODIGO_CIDADE, "
+                                          "INSCRICAO_ESTADUAL FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
                        {{QStringLiteral("C"), Variant(cliente)}});
     const Row destino = cli.empty() ? Row() : cli[0];
+    // The street and its number apart, as the document's address takes them: a register
+    // whose street still carries the number after a comma ("AVENIDA X, 2100") and has no
+    // number of its own gives that number.
+    QString logradouro = Txt(destino, "ENDERECO").trimmed(), numeroDestino = Txt(destino, "NUMERO").trimmed();
+    if (numeroDestino.isEmpty()) {
+        const qsizetype virgula = logradouro.lastIndexOf(QLatin1Char(','));
+        const QString depois = virgula < 0 ? QString() : logradouro.mid(virgula + 1).trimmed();
+        if (!depois.isEmpty() && depois.size() <= 10 && depois.at(0).isDigit()) {
+            numeroDestino = depois;
+            logradouro = logradouro.left(virgula).trimmed();
+        }
+    }
+    auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? Variant(Null) : Variant(t); };
+    // The load list's freight: its carrier, freight mode and vehicle go on the document.
+    const auto carga = Q(db, QStringLiteral("SELECT CODIGO_MODALIDADE_FRETE, PLACA_VEICULO, UF_PLACA FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"),
+                         {{QStringLiteral("R"), Variant(romaneio)}});
+    const Row frete = carga.empty() ? Row() : carga[0];
     QString cfop = cat.empty() ? QString() : Digits(Txt(cat[0], "CFOP"));
     if (cfop.size() == 4 && !Txt(destino, "UF").isEmpty() && Txt(destino, "UF") != company.uf && cfop.startsWith(QLatin1Char('5')))
         cfop[0] = QLatin1Char('6');
@@ -268,6 +285,9 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     // built from the row later (issue date, number, series, the stored numeric code) yields
     // the same key. The numeric code is random, as the authority asks, and never the number.
     const double emissao = static_cast<double>(Num(Q(db, QStringLiteral("SELECT SYSDATE D FROM DUAL")).front(), "D"));
+    // The goods leave on the billing date, never before the document is issued: billed
+    // for today, they leave at the issue.
+    const double saida = std::max(emissao, dataSaida);
     qint64 codigo = 0;
     do codigo = QRandomGenerator::global()->bounded(10000000, 100000000);
     while (codigo == numero);
@@ -278,17 +298,24 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                          "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO, SENHA_CHAVE_ACESSO, "
                          "NATUREZA_OPERACAO, CODIGO_MUNICIPIO_EMITENTE, FINALIDADE_EMISSAO, CATEGORIA, VALOR_PRODUTOS, "
                          "ID_ENTIDADE_DEST, ENDERECO_DEST, LOGRADOURO_DEST, NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, CEP_DEST, "
-                         "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST, ID_MODELO_DOCUMENTO_EFD) "
+                         "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST, ID_MODELO_DOCUMENTO_EFD, "
+                         "NOME_DEST, CNPJ_CPF_DEST, PESO_LIQUIDO, SEQUENCIAL_TRANSPORTADORA, CODIGO_MODALIDADE_FRETE, PLACA, UF_PLACA) "
                          "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, :EMISSAO, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
-                         ":ESPECIE_NOTA, 1, :ROMANEIO, :PEDIDO, :DATA, :PESO, :CODIGO, :NATUREZA, :MUNICIPIO, 1, :CATEGORIA, :TOTAL, "
-                         ":DEST, :ENDERECO, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE, :ID_MODELO)"),
+                         ":ESPECIE_NOTA, 1, :ROMANEIO, :PEDIDO, :SAIDA, :PESO, :CODIGO, :NATUREZA, :MUNICIPIO, 1, :CATEGORIA, :TOTAL, "
+                         ":DEST, :ENDERECO, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE, :ID_MODELO, "
+                         ":NOME_DEST, :CNPJ_DEST, :PESO, :TRANSPORTADORA, :MODALIDADE, :PLACA, :UF_PLACA)"),
       {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("ESPECIE_NOTA"), Variant(especieNota)},
+       {QStringLiteral("NOME_DEST"), destino.value(QStringLiteral("RAZAO_SOCIAL"))},
+       {QStringLiteral("CNPJ_DEST"), textoOuNulo(Digits(Txt(destino, "CGC")))},
+       {QStringLiteral("TRANSPORTADORA"), num(transportadora)}, {QStringLiteral("MODALIDADE"), frete.value(QStringLiteral("CODIGO_MODALIDADE_FRETE"))},
+       {QStringLiteral("PLACA"), frete.value(QStringLiteral("PLACA_VEICULO"))}, {QStringLiteral("UF_PLACA"), frete.value(QStringLiteral("UF_PLACA"))},
+       {QStringLiteral("SAIDA"), Variant(TDateTime(saida))},
        {QStringLiteral("ID_MODELO"), idModelo},
        {QStringLiteral("NATUREZA"), natureza.isEmpty() ? Variant(Null) : Variant(natureza)},
        {QStringLiteral("MUNICIPIO"), municipioEmitente}, {QStringLiteral("CATEGORIA"), num(categoria)},
        {QStringLiteral("DEST"), destino.value(QStringLiteral("ID_ENTIDADE"))},
-       {QStringLiteral("ENDERECO"), destino.value(QStringLiteral("ENDERECO"))},
-       {QStringLiteral("NRO"), destino.value(QStringLiteral("NUMERO"))}, {QStringLiteral("BAIRRO"), destino.value(QStringLiteral("BAIRRO"))},
+       {QStringLiteral("ENDERECO"), textoOuNulo(logradouro)},
+       {QStringLiteral("NRO"), textoOuNulo(numeroDestino)}, {QStringLiteral("BAIRRO"), destino.value(QStringLiteral("BAIRRO"))},
        {QStringLiteral("CIDADE"), destino.value(QStringLiteral("CIDADE"))}, {QStringLiteral("UF"), destino.value(QStringLiteral("UF"))},
        {QStringLiteral("CEP"), destino.value(QStringLiteral("CEP"))}, {QStringLiteral("MUNDEST"), destino.value(QStringLiteral("CODIGO_CIDADE"))},
        {QStringLiteral("IE"), destino.value(QStringLiteral("INSCRICAO_ESTADUAL"))},

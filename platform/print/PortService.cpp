@@ -162,11 +162,11 @@ void TPortService::Enviar(const QString& porta, const QByteArray& dados, const Q
     }
 }
 
-void TPortService::EnviarArquivo(const QString& porta, const QString& caminho)
+void TPortService::EnviarArquivo(const QString& porta, const QString& caminho, const QString& titulo)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw EPrinterError(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(caminho, f.errorString()));
     const QByteArray dados = f.readAll();
-    Enviar(porta, dados, QFileInfo(caminho).fileName());
+    Enviar(porta, dados, titulo.isEmpty() ? QFileInfo(caminho).fileName() : titulo);
 }

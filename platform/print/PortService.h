@@ -50,7 +50,9 @@ public:
     void Enviar(const QString& porta, const QByteArray& dados, const QString& titulo = QString(),
                 bool usaGerenciador = true);
     // Sends a file's bytes unchanged (text-file printing).
-    void EnviarArquivo(const QString& porta, const QString& caminho);
+    // The file's bytes to the port; the job (and its preview) is titled `titulo`, or the
+    // file's own name without one.
+    void EnviarArquivo(const QString& porta, const QString& caminho, const QString& titulo = QString());
 
 private:
     TPortService();

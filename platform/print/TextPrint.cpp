@@ -27,6 +27,7 @@ void TArquivoImpressao::Abrir(const QString& nome)
         throw EPrinterError(QStringLiteral("Não foi possível criar o arquivo de impressão em \"%1\": %2").arg(pasta, t.errorString()));
     const QString caminho = t.fileName();
     t.close();
+    nome_ = nome;
     f_.setFileName(caminho);
     if (!f_.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EPrinterError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(caminho, f_.errorString()));
@@ -63,5 +64,5 @@ void TArquivoImpressao::Enviar(const QString& porta)
     Fechar();
     if (falhou_)
         throw EPrinterError(QStringLiteral("O arquivo \"%1\" não foi gravado por inteiro e não foi enviado à impressora.").arg(f_.fileName()));
-    TPortService::Instance().EnviarArquivo(porta, f_.fileName());
+    TPortService::Instance().EnviarArquivo(porta, f_.fileName(), nome_);
 }

@@ -36,5 +36,7 @@ public:
 private:
     void Grava(const QByteArray& b);
     QFile f_;
+    QString nome_; // the name the form asked for: the job's title, not the unique file's
+
     bool falhou_ = false;
 };

@@ -410,7 +410,7 @@ TEST_F(EmbeddedBilling, TheGridsShowTheModelAndSpeciesOfTheBilledInvoices)
     TcxGridDBTableView& consulta = *f.cxDBTConsulta;
     ASSERT_GT(consulta.ViewData.RowCount(), 0);
     for (int i = 0; i < consulta.ViewData.RowCount(); ++i) {
-        EXPECT_EQ(texto(consulta, i, "ESPECIE"), QStringLiteral("NFE")) << texto(consulta, i, "NOTA_SAIDA").toStdString();
+        EXPECT_EQ(texto(consulta, i, "ESPECIE"), QStringLiteral("NFe")) << texto(consulta, i, "NOTA_SAIDA").toStdString();
         EXPECT_EQ(texto(consulta, i, "MODELO_DOCUMENTO"), QStringLiteral("55")) << texto(consulta, i, "NOTA_SAIDA").toStdString();
     }
 
@@ -424,7 +424,7 @@ TEST_F(EmbeddedBilling, TheGridsShowTheModelAndSpeciesOfTheBilledInvoices)
     for (int i = 0; i < v.ViewData.RowCount(); ++i) {
         notas << texto(v, i, "numero_documento");
         EXPECT_EQ(texto(v, i, "modelo"), QStringLiteral("55")) << notas.last().toStdString();
-        EXPECT_EQ(texto(v, i, "ESPECIE"), QStringLiteral("NFE")) << notas.last().toStdString();
+        EXPECT_EQ(texto(v, i, "ESPECIE"), QStringLiteral("NFe")) << notas.last().toStdString();
     }
     EXPECT_EQ(notas, (QStringList{"1500", "1501", "1502"}));
     ExpectNoAdapterFailure();

@@ -402,6 +402,8 @@ TEST_F(EmbeddedImpressao, TheDemosLaserBoletosNameThePayeeThePlaceTheInstruction
         << b.Instrucoes.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(b.Sacado.Endereco.Rua.isEmpty());
     EXPECT_FALSE(b.Sacado.Endereco.Cidade.isEmpty());
+    // The wallet is the charging species' one, as its bank registers it: the account's 18.
+    EXPECT_EQ(b.Carteira, QStringLiteral("18"));
     const QString pagina = textos.join(QLatin1Char('|'));
     for (const char* t : {"FRIGORIFICO VALE DO CAPIM LTDA", "PAGAVEL EM QUALQUER BANCO ATE O VENCIMENTO", "APOS O VENCIMENTO COBRAR MULTA DE 2%",
                           "CNPJ: 33.666.999/0001-27", "CNPJ: 44.777.000/0001-44", "RIBEIRAO PRETO", "SERTAOZINHO"})

@@ -244,12 +244,18 @@ TVeredictoSefaz TSefazHomologacao::AvaliaNFe(const QString& nfe)
     return {QStringLiteral("100"), QStringLiteral("Autorizado o uso da NF-e")};
 }
 
+QString TSefazHomologacao::Protocolo(const QString& cUF)
+{
+    // Protocol: 1, the state's two digits, the year, then a running number (15 digits).
+    return QStringLiteral("1%1%2%3")
+        .arg(cUF.rightJustified(2, QLatin1Char('0')).left(2), QDate::currentDate().toString(QStringLiteral("yy")))
+        .arg(++sequencia_, 10, 10, QLatin1Char('0'));
+}
+
 QString TSefazHomologacao::Autoriza(const QString& chave, const QString&)
 {
-    // Protocol: 1, the state, the year, then a running number (15 digits).
-    const QString protocolo = QStringLiteral("1%1%2%3")
-                                  .arg(chave.left(2), QDate::currentDate().toString(QStringLiteral("yy")))
-                                  .arg(++sequencia_, 10, 10, QLatin1Char('0'));
+    // A document's key opens with its state.
+    const QString protocolo = Protocolo(chave.left(2));
     protocolos_[chave] = protocolo;
     return protocolo;
 }
@@ -417,7 +423,7 @@ int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo,
         break;
     }
     case TServicoNFe::snInutilizacao:
-        texto = valida && assinaturaValida ? RespostaInutilizacao(TDocumentoSefaz::dsNFe, Autoriza(QStringLiteral("inut") + campo("nNFIni"), QString()),
+        texto = valida && assinaturaValida ? RespostaInutilizacao(TDocumentoSefaz::dsNFe, Protocolo(campo("cUF")),
                                               QStringLiteral("102"), QStringLiteral("Inutilizacao de numero homologado"), Agora())
                        : RespostaInutilizacao(TDocumentoSefaz::dsNFe, QString(), QStringLiteral("215"),
                                               QStringLiteral("Rejeição: Falha no schema XML"), Agora());

@@ -93,6 +93,8 @@ public:
     int ConheceNFeDoArquivo(const QString& arquivo);
 
 private:
+    // A new protocol number of the state cUF; Autoriza keeps it for a document's key.
+    QString Protocolo(const QString& cUF);
     QString Autoriza(const QString& chave, const QString& digest);
     // The CT-e and MDF-e services; the servers file's lines of their addresses.
     int AtendeTransporte(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta);

@@ -129,7 +129,7 @@ QString TSefazHomologacao::InutilizacaoCTe(const QString& mensagem)
                                        : QStringLiteral("Rejeição: Um número da faixa já foi utilizado [%1]").arg(usado->second),
                             QString());
     }
-    const QString protocolo = Autoriza(QStringLiteral("inut/CTe/%1/%2/%3-%4").arg(cnpj, serie).arg(inicio).arg(fim), QString());
+    const QString protocolo = Protocolo(CampoTransporte(mensagem, "cUF"));
     for (qint64 n = inicio; n <= fim; ++n)
         numeros_[QStringLiteral("CTe") + cnpj + QLatin1Char('/') + serie + QLatin1Char('/') + QString::number(n)] = QStringLiteral("inut");
     return resposta("102", QStringLiteral("Inutilização de número homologado"), protocolo);

@@ -1146,7 +1146,7 @@ TEST_F(EnvioNativoEmbutido, OneOfTwoAuthorisedInvoicesTickedAloneIsCancelledByTh
         TcxGridDBTableView& v = *f.DBTVRomaneio;
         for (int i = 0; i < v.ViewData.RowCount(); ++i) {
             EXPECT_EQ(v.ViewData.Rows(i)->DisplayTexts(v.GetColumnByFieldName(QStringLiteral("MODELO"))->Index()), QStringLiteral("55"));
-            EXPECT_EQ(v.ViewData.Rows(i)->DisplayTexts(v.GetColumnByFieldName(QStringLiteral("ESPECIE"))->Index()), QStringLiteral("NFE"));
+            EXPECT_EQ(v.ViewData.Rows(i)->DisplayTexts(v.GetColumnByFieldName(QStringLiteral("ESPECIE"))->Index()), QStringLiteral("NFe"));
         }
         ClicaCelula(*f.DBTVRomaneio->Control(), linha, 0);
         marcadas = NotasMarcadas(f);
@@ -1289,4 +1289,37 @@ TEST_F(EnvioNativoEmbutido, TheSeededAuthorisedInvoiceIsReprinted)
     EXPECT_FALSE(log.contains(QStringLiteral("não é uma NF-e"))) << log.toStdString();
     ASSERT_EQ(impressas.size(), 1u) << log.toStdString();
     EXPECT_TRUE(impressas[0].startsWith(QStringLiteral("DANFE 35261211444777000161550010000015001100015003"))) << impressas[0].toStdString();
+}
+
+// The demo's billed invoices are NF-e of the species the module lists them by ("NFe"): the
+// stub list of the authorised invoice 1500 of load list 1000 prints its stub, and so do
+// the invoices load list 1001 is billed into.
+TEST_F(EnvioNativoEmbutido, TheStubListOfTheDemosInvoicesPrintsTheirStubs)
+{
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    QStringList textos;
+    int impressos = 0;
+    TRpReport::SetPrintHook([&](TRpReport& r) {
+        if (!r.Prepared()) r.Prepare();
+        for (const TRpPage& p : r.Pages()) textos << p.Texts();
+        ++impressos;
+    });
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    struct Caso {
+        const char* ids;
+        const char* nota;
+    };
+    for (const Caso& c : {Caso{"SELECT ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = 1500", "1500"},
+                          Caso{"SELECT ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY NOTA_SAIDA", "1502"}}) {
+        textos.clear();
+        impressos = 0;
+        f.vComprovantesSelecionados.clear();
+        for (const QString& id : SqlTeste::Valores(QString::fromLatin1(c.ids))) f.vComprovantesSelecionados << Variant(id.toDouble());
+        ASSERT_FALSE(f.vComprovantesSelecionados.isEmpty()) << c.ids;
+        f.imprimeRelacaoCanhotos(false);
+        EXPECT_EQ(impressos, 1) << c.nota;
+        EXPECT_TRUE(textos.join(QLatin1Char('|')).contains(QString::fromLatin1(c.nota))) << c.nota << "\n" << textos.join(QLatin1Char('|')).toStdString();
+    }
+    TRpReport::SetPrintHook(nullptr);
 }

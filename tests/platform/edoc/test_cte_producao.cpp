@@ -13,6 +13,7 @@
 #include "platform/edoc/cte/CTeTx2.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -400,6 +401,11 @@ TEST_F(CTeProducaoTeste, ARangeOfNumbersIsVoidedOnceAndNeverOverAnAuthorisedCTe)
     EXPECT_TRUE(arquivo.contains(QStringLiteral("<infInut Id=\"ID351144477700016157001000000200000000205\">")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("<nProt>") + TextoXmlEdoc(inutilizado, "nProt") + QStringLiteral("</nProt>")));
     EXPECT_TRUE(arquivo.contains(QStringLiteral("<Signature")));
+    // The protocol as the schema types it: 1, the voiding's state, the year, the running number.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1%1%2[0-9]{10}$").arg(TextoXmlEdoc(arquivo, "cUF"), QDate::currentDate().toString(QStringLiteral("yy"))))
+                    .match(TextoXmlEdoc(inutilizado, "nProt"))
+                    .hasMatch())
+        << TextoXmlEdoc(inutilizado, "nProt").toStdString();
     // The same range again, and a range over the authorised CT-e 123: refused, no file.
     struct Caso {
         const char* inicio;

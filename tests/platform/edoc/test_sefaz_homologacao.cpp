@@ -7,6 +7,7 @@
 #include "platform/edoc/nfe/NFeSefaz.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "tests/support/TestCerts.h"
+#include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -238,4 +239,30 @@ TEST_F(SefazHomologacaoTeste, AnNfeAuthorisedElsewhereIsConsultedAndConfirmedUnd
     const QString consulta = componente_->ConsultarNF(chave);
     EXPECT_TRUE(consulta.contains(QStringLiteral("<cStat>100</cStat>"))) << consulta.toStdString();
     EXPECT_TRUE(consulta.contains(QStringLiteral("<nProt>143260000073011</nProt>"))) << consulta.toStdString();
+}
+
+// A voided range is answered with a protocol as the schema types it: fifteen digits, the
+// state of the voiding (SP, 35) after the leading 1, the year, then the running number.
+// Each voiding has a protocol of its own.
+TEST_F(SefazHomologacaoTeste, AVoidedRangeIsAnsweredWithAFifteenDigitProtocolOfItsState)
+{
+    ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+    QFile f(Arquivo("servidores.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sefaz_->TextoServidores(Arquivo("servidor.crt")).toUtf8());
+    f.close();
+    componente_->ArquivoServidoresHom = Arquivo("servidores.ini");
+    QStringList protocolos;
+    for (const auto& [inicio, fim] : {std::pair{"1010", "1020"}, std::pair{"1500", "1500"}}) {
+        const QString resposta =
+            componente_->InutilizarNF(QString(), QStringLiteral("2026"), QStringLiteral("12345678000190"), QStringLiteral("55"), QStringLiteral("1"),
+                                      QString::fromLatin1(inicio), QString::fromLatin1(fim), QStringLiteral("Numeracao pulada por falha no sistema"));
+        ASSERT_TRUE(resposta.contains(QStringLiteral("<cStat>102</cStat>"))) << resposta.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+        const QString nProt = resposta.section(QStringLiteral("<nProt>"), 1, 1).section(QLatin1Char('<'), 0, 0);
+        const QString ano = QDate::currentDate().toString(QStringLiteral("yy"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^135%1[0-9]{10}$").arg(ano)).match(nProt).hasMatch()) << nProt.toStdString();
+        protocolos << nProt;
+    }
+    EXPECT_NE(protocolos.value(0), protocolos.value(1));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }

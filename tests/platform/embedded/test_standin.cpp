@@ -246,6 +246,49 @@ TEST_F(StandInDatabase, BilledItemsCarryTheirShippedWeight)
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 4389.6);
 }
 
+// The electronic document of a billed invoice names its recipient as the customer's
+// register has it (name, CNPJ, the street and its number apart), leaves with the load
+// list's carrier, freight mode and vehicle, weighs its items net, and its goods never
+// leave before it is issued.
+TEST_F(StandInDatabase, BilledDocumentsCarryTheirRecipientCarrierAndDeparture)
+{
+    Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1001.0)}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NF.NOME_DEST, NF.CNPJ_CPF_DEST, NF.LOGRADOURO_DEST, NF.ENDERECO_DEST, NF.NUMERO_DEST, NF.SEQUENCIAL_TRANSPORTADORA,"));
+    q.SQL.Add(QStringLiteral(" NF.CODIGO_MODALIDADE_FRETE, NF.PLACA, NF.UF_PLACA, NF.PESO_LIQUIDO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, CL.CODIGO_CLIENTE"));
+    q.SQL.Add(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.CLIENTE CL"));
+    q.SQL.Add(QStringLiteral("WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NS.SEQUENCIAL_ROMANEIO = 1001"));
+    q.SQL.Add(QStringLiteral("ORDER BY NS.NOTA_SAIDA"));
+    q.Open();
+    struct Caso {
+        const char* nome;
+        const char* cnpj;
+        const char* rua;
+        const char* numero;
+        double peso;
+    };
+    const Caso casos[] = {{"SUPERMERCADO BOA COMPRA LTDA", "33666999000127", "AVENIDA PRESIDENTE VARGAS", "2100", 120},
+                          {"ACOUGUE PRIMOR EIRELI", "44777000000144", "RUA SAO SEBASTIAO", "455", 80}};
+    ASSERT_EQ(q.RecordCount(), 2);
+    for (const Caso& c : casos) {
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_DEST")).AsString(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QString::fromLatin1(c.cnpj));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("LOGRADOURO_DEST")).AsString(), QString::fromLatin1(c.rua)) << c.nome;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("ENDERECO_DEST")).AsString(), QString::fromLatin1(c.rua)) << c.nome;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_DEST")).AsString(), QString::fromLatin1(c.numero)) << c.nome;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsInteger(), 1);
+        EXPECT_FALSE(q.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsInteger(), 0);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("PLACA")).AsString(), QStringLiteral("FRG2B45"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("UF_PLACA")).AsString(), QStringLiteral("SP"));
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat(), c.peso);
+        EXPECT_GE(q.FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsDateTime().value, q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().value)
+            << c.nome;
+        q.Next();
+    }
+}
+
 TEST_F(StandInDatabase, MeatBranchBillingNeedsTheOpenBillingDate)
 {
     // Tomorrow is not open: nothing of the block stays.

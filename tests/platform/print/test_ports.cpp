@@ -29,6 +29,7 @@ struct Portas : ::testing::Test {
                 "FUGA=device:/dev/../etc/passwd\n"
                 "OPCAO=queue:-oinjetada\n"
                 "SEM=papel\n"
+                "TELA=preview:\n"
                 "[Arquivos]\n"
                 "Pasta=" + dir.filePath(QStringLiteral("arquivos")).toUtf8() + "\n");
         f.close();
@@ -117,6 +118,23 @@ TEST_F(Portas, TextFileBlocksCarryTheCondensedEscapesAndGoToThePort)
                                            "\x1b\x12\r\n");
     EXPECT_EQ(lerSaida().toHex(' '), esperado.toHex(' '));
     EXPECT_THROW(f.Linha(QStringLiteral("fechado")), EInvalidOperation);
+}
+
+// A form's file is written under a unique name of its own, but its preview (and its spool
+// job) carries the name the form gave it, never the unique file's.
+TEST_F(Portas, APreviewedTextFileIsTitledByTheFormsNameNotItsUniqueFile)
+{
+    QStringList titulos;
+    TRDprint::SetDefaultPreviewHook([&](TRDprint& rd, const TPrintJob& job) { titulos << rd.OpcoesPreview.CaptionPreview << job.titulo; });
+    for (const char* nome : {"Dup.txt", "Comprovante.txt"}) {
+        TArquivoImpressao f;
+        f.Abrir(QString::fromLatin1(nome));
+        f.Linha(QStringLiteral("DUPLICATA 1"));
+        EXPECT_NE(QFileInfo(f.Caminho()).fileName(), QString::fromLatin1(nome));
+        f.Enviar(QStringLiteral("TELA"));
+    }
+    TRDprint::SetDefaultPreviewHook(nullptr);
+    EXPECT_EQ(titulos, (QStringList{"Dup.txt", "Dup.txt", "Comprovante.txt", "Comprovante.txt"}));
 }
 
 TEST_F(Portas, TextFilesGoToTheConfiguredFolderUnderNamesOfTheirOwn)

@@ -158,7 +158,7 @@ TEST_F(ImportacaoCTe, CarregaCabecalhoTituloEDocumentoTransportado)
     // The transported NF-e is the company's authorised sale; the paper invoice is not listed.
     EXPECT_EQ(LinhasDe(i.RxMemoryDocRelacionados, {"chaveacesso", "Nota", "serie", "especie", "tipo_doc", "situacao", "NotaNaoEncontrada",
                                                  "sequencial_nota"}),
-              QStringList({kChaveVenda + QStringLiteral("|1500|1|NFE|Saida|I|0|5000")}));
+              QStringList({kChaveVenda + QStringLiteral("|1500|1|NFe|Saida|I|0|5000")}));
     EXPECT_TRUE(i.RxMemoryData.IsEmpty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(ImportacaoCTe, DocumentoNaoEncontradoOuComplementado)
          {fora + QStringLiteral("|12345|002|55|NFe|Não Encon.|1")}},
         {"a complementary CT-e lists the CT-e it complements", QStringLiteral("<infCTeNorm>"),
          QStringLiteral("<infCteComp><chCTe>") + complementado + QStringLiteral("</chCTe></infCteComp><infCTeNorm>"),
-         {kChaveVenda + QStringLiteral("|1500|1|55|NFE|Saida|0"), complementado + QStringLiteral("|4700|001|57|CTe|Não Encon.|1")}},
+         {kChaveVenda + QStringLiteral("|1500|1|55|NFe|Saida|0"), complementado + QStringLiteral("|4700|001|57|CTe|Não Encon.|1")}},
     };
     for (const Caso& c : casos) {
         QString xml = XmlCTe();

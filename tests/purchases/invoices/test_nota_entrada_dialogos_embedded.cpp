@@ -446,7 +446,7 @@ TEST_F(DocumentosReferenciados, APurchaseInvoiceNumberResolvesItsKeyOrClears)
             EXPECT_EQ(r.nota_entrada_relacionada.ToDouble(), 7102);
             EXPECT_EQ(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString(), QStringLiteral("EMBALAGENS SERRA AZUL LTDA"));
             EXPECT_EQ(m.FieldByName(QStringLiteral("SERIE")).AsString(), QStringLiteral("1"));
-            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFE"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFe"));
             EXPECT_FALSE(m.FieldByName(QStringLiteral("DATA_ENTRADA")).IsNull());
             numero("11222333000181", "4102");
             EXPECT_TRUE(r.nota_entrada_relacionada.IsNull());

@@ -137,7 +137,7 @@ TEST_F(DocumentosDaNota, TheButtonsRelateAndDeleteAndTheTypeLocksWhileRowsExist)
         EXPECT_TRUE(d.dbcomboTipo->Enabled());
         EXPECT_TRUE(d.checkRateioManual->Visible());
         Adiciona(d, [&](Referenciados& r) {
-            Digita(r, "", "4103", "1", "NFE");
+            Digita(r, "", "4103", "1", "NFe");
             r.B_Grava->Click();
             return mrOk;
         });
@@ -177,19 +177,19 @@ TEST_F(DocumentosDaNota, TheButtonsRelateAndDeleteAndTheTypeLocksWhileRowsExist)
 TEST_F(DocumentosDaNota, ATypedDocumentThatCannotBeRelatedIsRefusedWithItsReason)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, ESPECIE, CODIGO_FORNECEDOR, "
-                                "SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (7190, 4102, '1', 'NFE', 501, 'A', 1, 10)"));
+                                "SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (7190, 4102, '1', 'NFe', 501, 'A', 1, 10)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
                                 "NOTA_ENTRADA_RELACIONADA) VALUES (900, 7101, 'E', 7103)"));
     const QString busca = QStringLiteral("\rPor favor, localize a nota desejada pelo botão de pesquisa!");
     const struct {
         const char *cnpj, *numero, *serie, *especie, *mensagem;
     } casos[] = {
-        {"", "", "1", "NFE", "Operação não permitida! Uma nota de entrada deve ser informada!"},
-        {"", "4101", "1", "NFE", "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
-        {"", "4107", "1", "NFE", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
-        {"", "4102", "1", "NFE", "Existe mais de uma nota de entrada cadastrada com os parametros informados. "},
-        {"", "4102", "2", "NFE", "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
-        {"", "4103", "1", "NFE", "Documento já relacionado!"},
+        {"", "", "1", "NFe", "Operação não permitida! Uma nota de entrada deve ser informada!"},
+        {"", "4101", "1", "NFe", "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
+        {"", "4107", "1", "NFe", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
+        {"", "4102", "1", "NFe", "Existe mais de uma nota de entrada cadastrada com os parametros informados. "},
+        {"", "4102", "2", "NFe", "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
+        {"", "4103", "1", "NFe", "Documento já relacionado!"},
     };
     Especie("NE");
     NaNota(7101, [&](Janela& d) {
@@ -239,7 +239,7 @@ TEST_F(DocumentosDaNota, ManualSharesMayReachTheInvoicesValueButNotACentMore)
         Adiciona(d, [&](Referenciados& r) {
             TField& rateio = r.MainTable->FieldByName(QStringLiteral("VALOR_RATEIO"));
             EXPECT_DOUBLE_EQ(rateio.AsFloat(), 250);
-            Digita(r, "", "4103", "1", "NFE");
+            Digita(r, "", "4103", "1", "NFe");
             rateio.AsFloat(0);
             dialogs.Expect(QString::fromUtf8("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório "
                                              "preencher o Valor de Rateio!"));
@@ -277,7 +277,7 @@ TEST_F(DocumentosDaNota, AFreightInvoiceRefusesAnOutgoingInvoiceAnotherFreightIn
             r.pc_Notas->ActivePage(r.ts_nota_saida);
             Digita(r, "", "8801", "2", "");
             dialogs.Expect(QString::fromUtf8("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo referenciada no "
-                                             "documento NFE-4102-1 do dia ") +
+                                             "documento NFe-4102-1 do dia ") +
                            entrada + QStringLiteral("!"));
             EXPECT_THROW(r.B_Grava->Click(), EAbort);
             dialogs.VerifyAllUsed();
