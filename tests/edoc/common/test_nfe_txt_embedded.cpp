@@ -406,6 +406,34 @@ TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
+// The designer's saves go into the transaction open when it starts (one started for it, or
+// one the database already had), and that transaction is committed when the designer closes.
+TEST_F(ModelosEmbutido, TheDesignersSavesAreCommittedWhenItCloses)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (901, 'LAYOUT TESTE')"));
+    auto& mostra = TF_LayoutNotaFiscalDetalhe::MostraDesigner();
+    const auto original = mostra;
+    for (bool jaAberta : {false, true}) {
+        SCOPED_TRACE(jaAberta);
+        TQuery lista(QStringLiteral("Data_Base"));
+        lista.SQL.Text(QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = 901"));
+        lista.Open();
+        TF_LayoutNotaFiscalDetalhe detalhe(nullptr);
+        detalhe.MainTable = &lista;
+        bool emTransacao = false;
+        mostra = [&](TF_LayoutNotaFiscalDetalhe&) {
+            emTransacao = db_->InTransaction();
+            Executa(QStringLiteral("UPDATE NORVA_FIS.LAYOUT_NOTA_FISCAL SET DESCRICAO = 'LAYOUT TESTE' WHERE ID_LAYOUT_NOTA_FISCAL = 901"));
+        };
+        if (jaAberta) db_->StartTransaction();
+        detalhe.B_AbrirArquivo->Click();
+        mostra = original;
+        EXPECT_TRUE(emTransacao);
+        EXPECT_FALSE(db_->InTransaction());
+        if (db_->InTransaction()) db_->Rollback();
+    }
+}
+
 // The layouts' invoice data on the stand-in: the total in Spanish and English words, the
 // formatted values and the recipient's CNPJ with its check digit apart.
 TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
