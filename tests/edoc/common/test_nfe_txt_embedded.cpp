@@ -4,6 +4,7 @@
 #include "edoc/common/U_ImprimeDocumento.h"
 #include "edoc/common/U_LayoutNotaFiscalDetalhe.h"
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
 #include "edoc/common/U_TX2.h"
@@ -432,6 +433,30 @@ TEST_F(ModelosEmbutido, TheDesignersSavesAreCommittedWhenItCloses)
         EXPECT_FALSE(db_->InTransaction());
         if (db_->InTransaction()) db_->Rollback();
     }
+}
+
+// The EPEC list holds every EPEC invoice waiting for authorisation, whichever company it
+// belongs to; an authorised one is left out.
+TEST_F(ModelosEmbutido, TheEpecListHoldsTheWaitingInvoicesOfEveryCompany)
+{
+    const struct {
+        int id;
+        int empresa;
+        const char* situacao;
+        bool listada;
+    } notas[] = {{870001, 1, "P", true}, {870002, 2, "R", true}, {870003, 1, "A", false}};
+    for (const auto& n : notas)
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, NUMERO_DOCUMENTO) "
+                               "VALUES (%1, %2, '%3', 4, %1)")
+                    .arg(n.id)
+                    .arg(n.empresa)
+                    .arg(QString::fromLatin1(n.situacao)));
+    TF_eDocContingenciaEPEC lista(nullptr);
+    lista.b_localizaClick(lista.b_localiza);
+    QList<int> ids;
+    for (lista.Q_Nota->First(); !lista.Q_Nota->Eof(); lista.Q_Nota->Next())
+        ids << lista.Q_Nota->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    for (const auto& n : notas) EXPECT_EQ(ids.contains(n.id), n.listada) << n.id;
 }
 
 // The layouts' invoice data on the stand-in: the total in Spanish and English words, the
