@@ -405,17 +405,18 @@ void TF_ImprimeDocumento::pesquisarListaParametro(TObject* Sender)
     const QString sql = obterConsultaPesquisa(ChaveDigitada(), nome);
     ConfereConsultaModelo(nome, sql);
     PublicaListas();
-    // Placeholders naming parameter controls take their current values, bound.
+    // Placeholders naming parameter controls take their current values, bound in the
+    // dialog's statement.
+    TF_PesquisaGlobal5 pesquisa(Application);
     TQuery q(kDataBase);
     q.SQL.Text(sql);
     for (int i = 0; i < q.Params.Count(); ++i) {
-        TParam& par = q.Params[i];
-        if (TWinControl* c = ControleParametro(par.Name())) {
-            if (auto* d = dynamic_cast<TDateEdit*>(c)) par.AsDateTime(d->Date());
-            else par.AsString(TextoControleModelo(c));
+        const QString nomeParametro = q.Params[i].Name();
+        if (TWinControl* c = ControleParametro(nomeParametro)) {
+            if (auto* d = dynamic_cast<TDateEdit*>(c)) pesquisa.Vincula(nomeParametro, Variant(d->Date()));
+            else pesquisa.Vincula(nomeParametro, Variant(TextoControleModelo(c)));
         }
     }
-    TF_PesquisaGlobal5 pesquisa(Application);
     const Variant v = pesquisa.Open(sql, 1, 2, kOperadorContendo, pgWordSearch);
     auto* lista = dynamic_cast<TMemo*>(ControleParametro(nome));
     if (!lista) return;
@@ -539,6 +540,10 @@ void TF_ImprimeDocumento::criarRelatorio()
     delete CurrentReport;
     CurrentReport = new TppReport(this);
     CurrentReport->Name(QStringLiteral("CurrentReport"));
+    // The print dialog also offers printing to a file; the engine keeps every prepared page
+    // and lays a report out in one pass, so the archive, page-cache and one-pass settings
+    // have no switch here.
+    CurrentReport->AllowPrintToFile = true;
     CurrentReport->AddPipeline(QStringLiteral("_Reports"), Q_Reports);
 }
 

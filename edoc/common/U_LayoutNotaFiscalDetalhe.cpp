@@ -144,19 +144,18 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport()
         const int r = MessageDlg(pergunta, mtConfirmation, mbYesNoCancel);
         return r == mrYes ? rcaYes : r == mrNo ? rcaNo : rcaCancel;
     };
-    // The designer's saves run in a transaction of this screen, committed when it closes.
-    TOwnTransaction tx(ppQ_Reports->Database());
-    transacaoPropria_ = tx.Owns();
+    // The designer's saves run in a transaction (the one already open, or one started here),
+    // committed when it closes.
+    TDatabase& db = ppQ_Reports->Database();
+    if (!db.InTransaction()) db.StartTransaction();
     try {
         MostraDesigner()(*this);
     } catch (...) {
-        tx.Rollback();
-        transacaoPropria_ = false;
+        RollbackKeepingCause(db);
         RB_Designer.reset();
         throw;
     }
-    tx.Commit();
-    transacaoPropria_ = false;
+    if (db.InTransaction()) db.Commit();
     RB_Designer.reset();
 }
 
@@ -165,10 +164,9 @@ bool TF_LayoutNotaFiscalDetalhe::DesignerClose()
     return RB_Designer->CloseQuery(MainTable->FieldByName(QStringLiteral("DESCRICAO")).AsString());
 }
 
+// A saved template is committed at once.
 void TF_LayoutNotaFiscalDetalhe::ppQ_ReportsAfterPost(TDataSet*)
 {
-    TDatabase* base = TDatabase::FindDatabase(kDataBase);
-    if (!transacaoPropria_ || !base || !base->InTransaction()) return;
-    base->Commit();
-    base->StartTransaction();
+    TDatabase& db = ppQ_Reports->Database();
+    if (db.InTransaction()) db.Commit();
 }

@@ -38,7 +38,4 @@ public:
     TQuery* Q_Imprime_Comprovante_Retencao = nullptr;
     TppReport* CurrentReport = nullptr;
     std::unique_ptr<TRpTemplateDesigner> RB_Designer;
-
-private:
-    bool transacaoPropria_ = false;
 };

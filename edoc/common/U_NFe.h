@@ -103,7 +103,7 @@ private:
     // left out: the whole text comes back converted.
     QString MontaTextoNota(const QString& tpnf, double numeroNota, const QString& textoAdicional);
     QString RegistrosIdentificacao(const QString& tpnf, double numeroNota);
-    QString RegistrosReferenciadas(const QString& tpnf, QString& prefixo);
+    QString RegistrosReferenciadas(const QString& tpnf, QString& prefixo, bool& referenciadas);
     QString RegistrosEmitenteDestinatario(const QString& tpnf);
     QString RegistrosItens(const QString& tpnf);
     QString RegistrosItem(int nItem, const QString& tpnf);
@@ -113,7 +113,7 @@ private:
                                const char* aliquota, const char* valor, const char* qBC, const char* vAliq);
     QString RegistrosTotaisTransporte(const QString& tpnf);
     QString RegistrosCobranca(double numeroNota);
-    QString RegistroAdicionais(const QString& tpnf, const QString& textoAdicional, const QString& prefixo);
+    QString RegistroAdicionais(const QString& tpnf, const QString& textoAdicional, bool referenciadas, const QString& prefixo);
     QString InfCplFaturamento();
 
     TParametrosNFe parametros_;

@@ -115,13 +115,14 @@ const int kLimiteTextoAdicionalNFe = 4344;
 QString TF_NFe::MontaTextoNota(const QString& tpnf, double numeroNota, const QString& textoAdicional)
 {
     QString prefixo;
+    bool referenciadas = false;
     QString texto = RegistrosIdentificacao(tpnf, numeroNota);
-    texto += RegistrosReferenciadas(tpnf, prefixo);
+    texto += RegistrosReferenciadas(tpnf, prefixo, referenciadas);
     texto += RegistrosEmitenteDestinatario(tpnf);
     texto += RegistrosItens(tpnf);
     texto += RegistrosTotaisTransporte(tpnf);
     if (tpnf == QLatin1String("F") || tpnf == QLatin1String("A")) texto += RegistrosCobranca(numeroNota);
-    texto += RegistroAdicionais(tpnf, textoAdicional, prefixo);
+    texto += RegistroAdicionais(tpnf, textoAdicional, referenciadas, prefixo);
     return ConverteTextoASCII(texto);
 }
 
@@ -158,8 +159,8 @@ QString TF_NFe::RegistrosIdentificacao(const QString& tpnf, double numeroNota)
 
 // B13 with the key when the referenced invoice has one, B14 with its data otherwise. The
 // first row picks the prefix of the additional text; for DS and A every row's remark
-// follows it.
-QString TF_NFe::RegistrosReferenciadas(const QString& tpnf, QString& prefixo)
+// follows it. `referenciadas` tells whether the invoice refers to any document.
+QString TF_NFe::RegistrosReferenciadas(const QString& tpnf, QString& prefixo, bool& referenciadas)
 {
     if (tpnf != QLatin1String("A") && tpnf != QLatin1String("DE") && tpnf != QLatin1String("DS")) return QString();
     try {
@@ -173,6 +174,7 @@ QString TF_NFe::RegistrosReferenciadas(const QString& tpnf, QString& prefixo)
     QString texto;
     bool primeira = true;
     for (r.First(); !r.Eof(); r.Next()) {
+        referenciadas = true;
         if (primeira) {
             const QString tipo = NFeTxtTexto(r, "TIPO");
             if (tpnf == QLatin1String("DS"))
@@ -462,11 +464,13 @@ QString TF_NFe::RegistrosCobranca(double numeroNota)
     return texto + y02.Linha() + duplicatas;
 }
 
-QString TF_NFe::RegistroAdicionais(const QString& tpnf, const QString& textoAdicional, const QString& prefixo)
+// An invoice that refers to documents has its gathered text trimmed and followed by the
+// prefix text, even when no prefix applies to it.
+QString TF_NFe::RegistroAdicionais(const QString& tpnf, const QString& textoAdicional, bool referenciadas, const QString& prefixo)
 {
     TDataSet& n = *Q_NF;
     QString adicional = textoAdicional;
-    if (!prefixo.trimmed().isEmpty())
+    if (referenciadas)
         adicional = (adicional.trimmed() + QLatin1Char(' ') + prefixo.trimmed()).trimmed().left(kLimiteTextoAdicionalNFe);
     QString fisco;
     if (tpnf != QLatin1String("ES")) {

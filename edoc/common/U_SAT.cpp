@@ -1,7 +1,7 @@
 // The SAT coupon client. Every call goes to the manager that fronts the PDV's SAT device
-// ("http://" + SAT_IP + ":" + SAT_PORTA) with the manager cookie of the company's
-// point-of-sale e-document settings, each value percent-encoded; the password is never
-// written to a log or a message.
+// ("http://" + SAT_IP + ":" + SAT_PORTA, by TLS when the manager is off this machine)
+// with the manager cookie of the company's point-of-sale e-document settings, its values
+// as stored; the password is never written to a log or a message.
 #include "edoc/common/U_SAT.h"
 #include "services/manager/U_ProtocoloManager.h"
 #include "edoc/common/U_TX2.h"

@@ -16,11 +16,11 @@ const char* const kDescricaoContingenciaEPEC =
 #include "edoc/common/U_eDocContingenciaEPEC.dfm.inc"
     ;
 
-// The company's EPEC invoices waiting for authorisation, and those handled since the list
-// opened (key 2), with the counters over all of them.
+// The EPEC invoices waiting for authorisation, and those handled since the list opened
+// (key 2), with the counters over all of them.
 const char* const kCondicaoEPEC =
     "  FROM NORVA_NFE.NOTA_FISCAL X\n"
-    " WHERE X.FORMA_EMISSAO = 4 AND X.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " WHERE X.FORMA_EMISSAO = 4\n"
     "   AND (X.SITUACAO IN ('P', 'R') OR X.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2))";
 
 QString SqlNota()
@@ -41,7 +41,7 @@ QString SqlNota()
            + QStringLiteral(" AND X.SITUACAO = 'A') QTD_AUTORIZADOS,\n       (SELECT COUNT(*)") + condicao
            + QStringLiteral(") QTD_TOTAL\n"
                             "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_VEN.ENTIDADE D, NORVA_FIS.EMPRESA E\n"
-                            " WHERE NF.FORMA_EMISSAO = 4 AND NF.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                            " WHERE NF.FORMA_EMISSAO = 4\n"
                             "   AND (NF.SITUACAO IN ('P', 'R') OR NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2))\n"
                             "   AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST\n"
                             "   AND E.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA\n"
@@ -75,8 +75,8 @@ const char* const kSqlRegerar =
 
 } // namespace
 
-TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Variant& codigoEmpresa, TTelaContingenciaEPEC tela)
-    : TF_DetailGrid5(owner), vCodigoEmpresa(codigoEmpresa), vTela(std::move(tela))
+TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, TTelaContingenciaEPEC tela)
+    : TF_DetailGrid5(owner), vTela(std::move(tela))
 {
     Q_Nota = NovaConsultaNomeada(this, QStringLiteral("Q_Nota"), SqlNota());
     Q_Nota->CachedUpdates(true);
@@ -130,7 +130,7 @@ void TF_eDocContingenciaEPEC::FormShow(TObject* Sender)
 
 void TF_eDocContingenciaEPEC::b_localizaClick(TObject*)
 {
-    ReabreConsulta(*Q_Nota, {{"CODIGO_EMPRESA", vCodigoEmpresa}});
+    ReabreConsulta(*Q_Nota, {});
 }
 
 void TF_eDocContingenciaEPEC::Q_NotaAfterOpen(TDataSet* DataSet)

@@ -28,7 +28,7 @@ struct TTelaContingenciaEPEC {
 class TF_eDocContingenciaEPEC : public TF_DetailGrid5 {
     NF_CLASS(TF_eDocContingenciaEPEC, TF_DetailGrid5)
 public:
-    TF_eDocContingenciaEPEC(TComponent* owner, const Variant& codigoEmpresa, TTelaContingenciaEPEC tela = {});
+    explicit TF_eDocContingenciaEPEC(TComponent* owner, TTelaContingenciaEPEC tela = {});
     ~TF_eDocContingenciaEPEC() override;
 
     void FormCreate(TObject* Sender) override;
@@ -52,7 +52,6 @@ public:
     void registrarLog(const QString& texto, TColor cor);
     void copiarLogGerenciador();
 
-    Variant vCodigoEmpresa;
     TTelaContingenciaEPEC vTela;
     bool vEnviandoSefaz = false;
     int qtdEnvio = 0;

@@ -1,4 +1,3 @@
-#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/IImplementsEdoc.h"
@@ -70,11 +69,22 @@ void TF_eDocObservacao::GravaSelecao(TQuery* Q_Notas, const QString& sql, const 
     });
 }
 
+// The remarks are committed at the end, also when the screen's database already had a
+// transaction open (that one is committed with them); a failure rolls back whatever is open.
 void TF_eDocObservacao::GravaEmTransacao(const std::function<void()>& grava)
 {
-    EmTransacaoEdoc(*_database, grava, [](const std::exception& e) {
+    TDatabase& db = *_database;
+    try {
+        if (!db.InTransaction()) db.StartTransaction();
+        grava();
+        db.Commit();
+    } catch (const EAbort&) {
+        if (db.InTransaction()) RollbackKeepingCause(db);
+        throw;
+    } catch (const std::exception& e) {
+        if (db.InTransaction()) RollbackKeepingCause(db);
         MessageDlg(QStringLiteral("Problemas ao gravar Observações!\r") + ExceptionText(e), mtError, mbOK);
-    });
+    }
 }
 
 void TF_eDocObservacao::gravarObservacaoEntrada(TQuery* Q_Notas)

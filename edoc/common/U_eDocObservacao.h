@@ -47,7 +47,8 @@ private:
     // one transaction; a failure writes nothing and is shown.
     void GravaSelecao(TQuery* Q_Notas, const QString& sql, const char* chave, const QString& documento);
     void GravaUm(const QString& sql, const char* chave, const Variant& valor);
-    // Runs the updates in one transaction of the screen's database: committed when all
-    // went through, rolled back and shown when one failed (an abort rolls back silently).
+    // Runs the updates in one transaction of the screen's database (a transaction already
+    // open is used and committed too): committed when all went through, rolled back and
+    // shown when one failed (an abort rolls back silently).
     void GravaEmTransacao(const std::function<void()>& grava);
 };

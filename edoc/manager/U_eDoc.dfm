@@ -1481,6 +1481,15 @@ inherited F_eDoc: TF_eDoc
       Height = 25
       Caption = 'Documentos'
     end
+    object btnLayoutNota: TButton
+      Left = 426
+      Top = 8
+      Width = 75
+      Height = 25
+      Hint = 'Layout Nota Fiscal'
+      Caption = 'Layouts'
+      ShowHint = True
+    end
   end
   object pnlVerificaCertificado: TPanel
     Left = 0

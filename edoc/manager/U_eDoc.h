@@ -310,6 +310,8 @@ public:
     TButton* BtnCancelaFormulario;
     TButton* btnComprovanteImpressao;
     TButton* btnDocumentosImpressao;
+    // The layouts the paper invoices print on, and their designer.
+    TButton* btnLayoutNota;
     TPanel* pnlVerificaCertificado;
     TLabel* lblInfoCertificado;
     TTimer* TimerAtualizaStatus;
@@ -959,6 +961,7 @@ public:
     // The statements of the paper printing, for the stand-in's checks.
     static QStringList ConsultasImpressaoLayout();
     void btnImprimeNotaClick(TObject* Sender);
+    void btnLayoutNotaClick(TObject* Sender);
     void imprimirNotasLayout(TQuery* selecao);
     bool validaImpressaoNotas();
     void AtribuiPropriedadesImpressora();

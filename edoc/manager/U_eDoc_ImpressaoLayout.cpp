@@ -51,11 +51,20 @@ void TF_eDoc::CriaImpressaoLayout()
     ppQ_Reports = NovaConsultaNomeada(this, QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlLayoutImpressaoNota));
     btnImprimeNota->OnClick = [this](TObject* s) { btnImprimeNotaClick(s); };
+    btnLayoutNota->OnClick = [this](TObject* s) { btnLayoutNotaClick(s); };
     BtnCancelaIntegral->OnClick = [this](TObject* s) { BtnCancelaIntegralClick(s); };
     BtnCancelaFormulario->OnClick = [this](TObject* s) { BtnCancelaFormularioClick(s); };
 }
 
 void TF_eDoc::btnImprimeNotaClick(TObject*) { imprimirNotasLayout(selecionarNFe()); }
+
+// The layout list, where the users keep the layouts the paper invoices print on and open
+// the designer on their templates.
+void TF_eDoc::btnLayoutNotaClick(TObject*)
+{
+    TF_LayoutNotaFiscal layouts(this);
+    layouts.ShowModal();
+}
 
 bool TF_eDoc::validaImpressaoNotas()
 {

@@ -391,9 +391,7 @@ void TF_eDoc::btnContingenciaClick(TObject*)
                    mtWarning, mbOK);
         Abort();
     }
-    TQuery* doc = queryDocumentoAtual();
-    TF_eDocContingenciaEPEC f(this, doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant(),
-                              {[this](TQuery* q) { resolverNFeFacade(q); }, Q_NFeSelecionada, RichProgresso});
+    TF_eDocContingenciaEPEC f(this, {[this](TQuery* q) { resolverNFeFacade(q); }, Q_NFeSelecionada, RichProgresso});
     f.ShowModal();
 }
 

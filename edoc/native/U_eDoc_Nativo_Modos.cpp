@@ -510,10 +510,8 @@ void TF_eDoc_Nativo::btnContingenciaClick(TObject*)
                    mtWarning, TMsgDlgButtons(mbOK));
         return;
     }
-    TQuery* doc = retornaQueryDocumento();
     std::unique_ptr<TF_eDocContingenciaEPEC> f(
-        new TF_eDocContingenciaEPEC(this, doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant(),
-                                    {[this](TQuery* q) { resolverNFeFacade(q); }, Q_NFeSelecionada, RichProgresso}));
+        new TF_eDocContingenciaEPEC(this, {[this](TQuery* q) { resolverNFeFacade(q); }, Q_NFeSelecionada, RichProgresso}));
     f->ShowModal();
 }
 

@@ -155,12 +155,14 @@ QString ConvertOfficeDocument(const QString& input, const QString& format, const
     return target;
 }
 
+// The office suite's replace-all, which the document models were written for, ignores
+// case: "<<cliente>>" takes the value of CLIENTE as "<<CLIENTE>>" does.
 QString FillFlatOdt(const QString& fodtText, const QList<QPair<QString, QString>>& pairs)
 {
     QString t = fodtText;
     for (const auto& p : pairs) {
         if (p.first.isEmpty()) continue;
-        t.replace(XmlEscape(p.first), XmlEscape(p.second));
+        t.replace(XmlEscape(p.first), XmlEscape(p.second), Qt::CaseInsensitive);
     }
     return t;
 }

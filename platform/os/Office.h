@@ -52,7 +52,7 @@ struct TOfficeFill {
 // the printer (through a PDF handed to the printer service, with its copies).
 void FillOfficeTemplate(const QString& templatePath, const QString& outputPath, const TOfficeFill& fill);
 
-// Fills a template: every "<<NAME>>" (name in capitals) becomes its value. A flat
+// Fills a template: every "<<NAME>>" (found whatever its case) becomes its value. A flat
 // OpenDocument text (.fodt) to .fodt is filled directly; any other pair goes through
 // LibreOffice (template to .fodt, filled, then to the output's format). The output
 // is written whole or not at all.

@@ -718,7 +718,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Inutilizacao_eDoc", 4, [] { return new TF_Inutilizacao_eDoc(nullptr); }},
         {"TF_Inutilizacao_CTe", 4, [] { return new TF_Inutilizacao_CTe(nullptr); }},
         {"TF_eDocSetaChaveNFSe", 4, [] { return new TF_eDocSetaChaveNFSe(nullptr); }},
-        {"TF_eDocContingenciaEPEC", 4, [] { return new TF_eDocContingenciaEPEC(nullptr, Variant(1)); }},
+        {"TF_eDocContingenciaEPEC", 4, [] { return new TF_eDocContingenciaEPEC(nullptr); }},
         {"TF_eDoc_Nativo", 4, [] { return new TF_eDoc_Nativo(static_cast<TComponent*>(nullptr)); }},
         {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
         {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},

@@ -39,7 +39,7 @@ protected:
                                        progresso_->Lines().Add(QStringLiteral("NFe resolvida"));
                                    },
                                    selecionada_.get(), progresso_};
-        auto f = std::make_unique<TF_eDocContingenciaEPEC>(nullptr, Variant(1), tela);
+        auto f = std::make_unique<TF_eDocContingenciaEPEC>(nullptr, tela);
         f->b_localizaClick(f->b_localiza);
         return f;
     }
@@ -106,7 +106,7 @@ TEST_F(ListaEPEC, TheMarkedInvoicesAreRebuiltAndTheWholeListResolved)
                                             }
                                     },
                                     selecionada_.get(), progresso_};
-    TF_eDocContingenciaEPEC g(nullptr, Variant(1), vaiEVolta);
+    TF_eDocContingenciaEPEC g(nullptr, vaiEVolta);
     g.b_localizaClick(g.b_localiza);
     g.B_Grava->Click();
     EXPECT_EQ(g.lblTransmQTD->Caption(), QStringLiteral("3 / 3"));

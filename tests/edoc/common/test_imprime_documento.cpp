@@ -5,6 +5,7 @@
 // of the office suite and of the printer service.
 #include "edoc/common/U_ImprimeDocumento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Files.h"
 #include "platform/os/Office.h"
@@ -321,6 +322,46 @@ TEST_F(ImprimeDocumentoTeste, TheModelLookupOpensWithFinalizado)
     f->btnDocumento->Click();
     EXPECT_EQ(operador, QStringLiteral("Finalizado"));
     EXPECT_EQ(campo, 0);
+}
+
+// A report model's report offers printing to a file.
+TEST_F(ImprimeDocumentoTeste, AReportModelMayPrintToAFile)
+{
+    auto f = Form();
+    f->criarRelatorio();
+    ASSERT_NE(f->CurrentReport, nullptr);
+    EXPECT_TRUE(f->CurrentReport->AllowPrintToFile);
+}
+
+// A list's look-up binds the values of the parameter controls that its statement names
+// (text as text, a date as a date) in the statement the dialog opens, and publishes the
+// lists under their order before; "Contendo" on the second column.
+TEST_F(ImprimeDocumentoTeste, TheListLookupBindsTheControlsItNames)
+{
+    parametros_[3].pesquisa = 1;
+    auto f = Form();
+    db_->OnDataSet("Q_ConsultaPesquisa")
+        .Returns({Col("COMANDO_SQL", ftMemo)},
+                 {{"SELECT ID, NOME FROM NORVA.ROMANEIO_TESTE WHERE CLIENTE = :NOME_CLIENTE AND DATA >= :EMISSAO"}});
+    db_->OnContaining("FROM NORVA.ROMANEIO_TESTE").Returns({Col("ID", ftFloat), Col("NOME", ftString, 30)}, {{501, "Romaneio 501"}});
+    f->edtDocumento->Text(QStringLiteral("7"));
+    f->edtDocumentoExit(f->edtDocumento);
+    TButton* botao = nullptr;
+    for (TButton* b : f->gbParametros->ComponentsOf<TButton>())
+        if (b->Name() == QLatin1String("psqROMANEIOS")) botao = b;
+    ASSERT_NE(botao, nullptr);
+    QString operador;
+    modais_.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
+        operador = static_cast<TF_PesquisaGlobal5&>(t).ComboBox2->Text();
+        return mrCancel;
+    });
+    botao->Click();
+    EXPECT_EQ(operador, QStringLiteral("Contendo"));
+    const ExecutedStatement* st = db_->Find("FROM NORVA.ROMANEIO_TESTE");
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->Param("NOME_CLIENTE").ToString(), QStringLiteral("Açougue"));
+    EXPECT_EQ(st->Param("EMISSAO").VarType(), varDate);
+    EXPECT_EQ(st->Param("EMISSAO").ToDateTime().value, ::Date().value);
 }
 
 } // namespace

@@ -454,20 +454,25 @@ TEST_F(NFeTxtTeste, CustomerReturnRefersToTheReturnedInvoices)
 
 // The prefix comes from the first referenced row: for a loose invoice (A) a return (D) or a
 // complement (C), for a purchase return (DE) only a complement; only A and DS append the
-// rows' remarks.
+// rows' remarks. An invoice with referenced documents has its gathered text trimmed, with
+// or without a prefix.
 TEST_F(NFeTxtTeste, ReferencedDocumentsPrefixByOriginAndKind)
 {
     const struct {
         const char* tpnf;
         const char* tipo;
+        const char* adicional;  // a row of Q_infCpl, or nullptr
         const char* fim;
     } casos[] = {
-        {"A", "D", "|Outros textosSaida devolucao referente a: Nota fiscal Nro. 10|"},
-        {"A", "C", "|Outros textosNota Complementar referente a: Nota fiscal Nro. 10|"},
-        {"DE", "C", "|Outros textosNota Complementar referente a:|"},
-        {"DE", "D", "|Outros textos|"},
+        {"A", "D", nullptr, "|Outros textosSaida devolucao referente a: Nota fiscal Nro. 10|"},
+        {"A", "C", nullptr, "|Outros textosNota Complementar referente a: Nota fiscal Nro. 10|"},
+        {"DE", "C", nullptr, "|Outros textosNota Complementar referente a:|"},
+        {"DE", "D", nullptr, "|Outros textos|"},
+        {"DE", "D", "Grupo ICMS", "|Outros textosGrupo ICMS|"},
+        {"A", "C", "Grupo ICMS", "|Outros textosGrupo ICMS Nota Complementar referente a: Nota fiscal Nro. 10|"},
     };
     for (const auto& c : casos) {
+        infCpl_ = c.adicional ? QStringList{QString::fromLatin1(c.adicional)} : QStringList{};
         todas_ = selecionadas_ = {NotaFaturamentoTeste(701, 88, {{"infCpl", "Outros textos"}})};
         referenciadas_ = {{c.tipo, Null, "35", DataNFeTxt(2026, 11, 5), "11444777000161", Null, 10.0, " Nota fiscal Nro. 10"}};
         dialogs_.ExpectContaining(QStringLiteral(" gerado com sucesso!"));

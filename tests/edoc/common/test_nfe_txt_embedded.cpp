@@ -4,6 +4,7 @@
 #include "edoc/common/U_ImprimeDocumento.h"
 #include "edoc/common/U_LayoutNotaFiscalDetalhe.h"
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
 #include "edoc/common/U_TX2.h"
@@ -404,6 +405,58 @@ TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
     for (const QString& sql : consultas)
         for (const QString& p : conn_->Check(sql)) problemas << sql.left(60) + QStringLiteral(": ") + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The designer's saves go into the transaction open when it starts (one started for it, or
+// one the database already had), and that transaction is committed when the designer closes.
+TEST_F(ModelosEmbutido, TheDesignersSavesAreCommittedWhenItCloses)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (901, 'LAYOUT TESTE')"));
+    auto& mostra = TF_LayoutNotaFiscalDetalhe::MostraDesigner();
+    const auto original = mostra;
+    for (bool jaAberta : {false, true}) {
+        SCOPED_TRACE(jaAberta);
+        TQuery lista(QStringLiteral("Data_Base"));
+        lista.SQL.Text(QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = 901"));
+        lista.Open();
+        TF_LayoutNotaFiscalDetalhe detalhe(nullptr);
+        detalhe.MainTable = &lista;
+        bool emTransacao = false;
+        mostra = [&](TF_LayoutNotaFiscalDetalhe&) {
+            emTransacao = db_->InTransaction();
+            Executa(QStringLiteral("UPDATE NORVA_FIS.LAYOUT_NOTA_FISCAL SET DESCRICAO = 'LAYOUT TESTE' WHERE ID_LAYOUT_NOTA_FISCAL = 901"));
+        };
+        if (jaAberta) db_->StartTransaction();
+        detalhe.B_AbrirArquivo->Click();
+        mostra = original;
+        EXPECT_TRUE(emTransacao);
+        EXPECT_FALSE(db_->InTransaction());
+        if (db_->InTransaction()) db_->Rollback();
+    }
+}
+
+// The EPEC list holds every EPEC invoice waiting for authorisation, whichever company it
+// belongs to; an authorised one is left out.
+TEST_F(ModelosEmbutido, TheEpecListHoldsTheWaitingInvoicesOfEveryCompany)
+{
+    const struct {
+        int id;
+        int empresa;
+        const char* situacao;
+        bool listada;
+    } notas[] = {{870001, 1, "P", true}, {870002, 2, "R", true}, {870003, 1, "A", false}};
+    for (const auto& n : notas)
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, NUMERO_DOCUMENTO) "
+                               "VALUES (%1, %2, '%3', 4, %1)")
+                    .arg(n.id)
+                    .arg(n.empresa)
+                    .arg(QString::fromLatin1(n.situacao)));
+    TF_eDocContingenciaEPEC lista(nullptr);
+    lista.b_localizaClick(lista.b_localiza);
+    QList<int> ids;
+    for (lista.Q_Nota->First(); !lista.Q_Nota->Eof(); lista.Q_Nota->Next())
+        ids << lista.Q_Nota->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    for (const auto& n : notas) EXPECT_EQ(ids.contains(n.id), n.listada) << n.id;
 }
 
 // The layouts' invoice data on the stand-in: the total in Spanish and English words, the

@@ -196,6 +196,27 @@ TEST_F(ImpressaoLayout, PanelButtonsFollowTheFlagsAndTheTab)
     }
 }
 
+// The paper panel's "Layouts" opens the layout list over the stored layouts; its designer
+// is reached from there.
+TEST_F(ImpressaoLayout, ThePaperPanelOpensTheLayoutList)
+{
+    auto f = Tela({{10, kChaveA, "D"}});
+    db_->OnDataSet("MainTable").Returns({Col("ID_LAYOUT_NOTA_FISCAL", ftFloat), Col("DESCRICAO", ftString, 40)}, {{3.0, "NOTA PAPEL"}});
+    db_->OnContaining("NO_INSERT").Returns({Col("NO_INSERT", ftFloat), Col("NO_UPDATE", ftFloat), Col("NO_DELETE", ftFloat)}, {{0.0, 0.0, 0.0}});
+    int linhas = -1;
+    modal_.On(QStringLiteral("TF_LayoutNotaFiscal"), [&](TForm& lista) {
+        auto& l = static_cast<TF_LayoutNotaFiscal&>(lista);
+        linhas = l.MainTable->Active() ? l.MainTable->RecordCount() : -1;
+        EXPECT_TRUE(SalvaTela(l.Widget()->grab().toImage(), QStringLiteral("edoc_layouts_do_painel.png")));
+        return mrCancel;
+    });
+    EXPECT_EQ(f->btnLayoutNota->Caption(), QStringLiteral("Layouts"));
+    EXPECT_EQ(f->btnLayoutNota->Parent(), f->Pnl_Impressao);
+    f->btnLayoutNota->Click();
+    modal_.VerifyAllUsed();
+    EXPECT_EQ(linhas, 1);
+}
+
 TEST_F(ImpressaoLayout, OnlyPrintedInvoicesAreCancelledInTheDatabase)
 {
     db_->OnDataSet("Q_NotaImpressaCancelamento").Do([](const ExecutedStatement& s) {

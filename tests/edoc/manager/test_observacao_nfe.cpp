@@ -128,3 +128,36 @@ TEST_F(EnvioNFeTeste, RemarksAskForSeveralAndNoWritesNothing)
     EXPECT_EQ(st->Param("id_nota_fiscal").ToDouble(), 20.0);
     EXPECT_TRUE(st->Committed());
 }
+
+// A transaction the screen's database already had open is the one the remarks go in: it is
+// committed with them, or rolled back when one update fails.
+TEST_F(EnvioNFeTeste, RemarksCommitOrRollBackATransactionAlreadyOpen)
+{
+    for (bool falha : {false, true}) {
+        SCOPED_TRACE(falha);
+        db_->ClearRules();
+        SetUp();
+        auto f = Tela({{30, kChaveA}});
+        ScriptObservacaoNFe(db_.db(), "ns");
+        db_->OnContaining("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO").Affects(1);
+        if (falha) {
+            db_->OnContaining("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO").Fails("ORA-00054: resource busy");
+            dialogs_.ExpectContaining(QStringLiteral("Problemas ao gravar Observações!\r"));
+        }
+        bool abertaDepois = true;
+        modal_.On("TF_eDocObservacao", [&](TForm& form) {
+            auto& o = static_cast<TF_eDocObservacao&>(form);
+            o._database->StartTransaction();
+            o.B_Grava->Click();
+            abertaDepois = o._database->InTransaction();
+            return mrOk;
+        });
+        f->observacoes();
+        EXPECT_FALSE(abertaDepois);
+        const ExecutedStatement* st = Ultimo("UPDATE NORVA_MAT.NOTA_SAIDA");
+        ASSERT_NE(st, nullptr);
+        EXPECT_TRUE(st->InTransaction);
+        EXPECT_EQ(st->Committed(), !falha);
+        dialogs_.VerifyAllUsed();
+    }
+}

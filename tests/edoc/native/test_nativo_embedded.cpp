@@ -59,7 +59,7 @@ TEST_F(NativoEmbutido, TheScreensQueriesPrepareOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
-    TF_eDocContingenciaEPEC epec(&f, Variant(1));
+    TF_eDocContingenciaEPEC epec(&f);
     std::vector<TQuery*> consultas = f.ComponentsOf<TQuery>();
     consultas.push_back(epec.Q_Nota);
     const QStringList problemas = ProblemasDasConsultas(QList<TQuery*>(consultas.begin(), consultas.end()));

@@ -41,6 +41,18 @@ TEST(Office, FlatTemplateIsFilledWithEscapedValues)
     EXPECT_THROW(FillOfficeTemplate(tpl, {}, dir.filePath("semextensao")), EOfficeError);
 }
 
+// The office suite's replace ignores case: a placeholder typed in small letters in the
+// template takes the column's value too, in every place it stands.
+TEST(Office, APlaceholderIsFoundWhateverItsCase)
+{
+    QTemporaryDir dir;
+    const QString tpl = dir.filePath("caixa.fodt"), out = dir.filePath("caixa_saida.fodt");
+    WriteFileAtomic(tpl, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document><text:p>&lt;&lt;cliente&gt;&gt;, "
+                                    "&lt;&lt;Cliente&gt;&gt; e &lt;&lt;CLIENTE&gt;&gt;</text:p></office:document>\n"));
+    FillOfficeTemplate(tpl, {{"CLIENTE", "Casa de Carnes"}}, out);
+    EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(out)).contains("<text:p>Casa de Carnes, Casa de Carnes e Casa de Carnes</text:p>"));
+}
+
 TEST(Office, MissingLibreOfficeGivesTheMessage)
 {
     OfficeProgramScope scope("/nao/existe/soffice");
