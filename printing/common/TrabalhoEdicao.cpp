@@ -158,8 +158,9 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     paginasConcluidas_ = 0;
     setupRecusado_ = false;
     rd.Abrir();
-    // A refused set-up cancels the job: nothing may be numbered or marked for it.
-    if (pagina.setup && !rd.Setup()) {
+    // Most forms do not look at the set-up dialog's answer and print in any case; the
+    // ones that stop on a refusal number and mark nothing for it.
+    if (pagina.setup && !rd.Setup() && pagina.paraSemSetup) {
         rd.Abortar();
         setupRecusado_ = true;
         return;

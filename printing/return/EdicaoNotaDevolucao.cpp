@@ -425,6 +425,7 @@ void TEdicaoNotaDevolucao::Executa() { Executa([this] {
 void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
 {
     TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador, l.setup, l.preview};
+    pagina.paraSemSetup = l.paraSemSetup;
     TTrabalhoEdicao::Executa(
         pagina,
         [this]() -> TQuery& {

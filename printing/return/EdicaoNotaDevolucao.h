@@ -40,6 +40,7 @@ struct TLayoutNotaDevolucao {
     TFonteTamanho fonte = S20cpp;
     bool gerenciador = false; // UsaGerenciadorImpr set to true
     bool setup = true;        // the set-up dialog after Abrir
+    bool paraSemSetup = false; // a refused set-up ends the run (else its answer is not looked at)
     bool preview = false;     // the job to the preview window (OpcoesPreview.Preview)
 
     // head

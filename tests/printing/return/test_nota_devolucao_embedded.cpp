@@ -236,13 +236,17 @@ TEST_F(DevolucaoEmbutida, AFailureKeepsTheReturnsFinishedBeforeItMarkedAndPrinte
     EXPECT_EQ(Sequencia(), 1601);
 }
 
-TEST_F(DevolucaoEmbutida, ARefusedSetUpPrintsAndWritesNothing)
+// The set-up dialog's answer is not looked at: a refused one still prints, numbers and
+// marks the selection (only the forms that stop there, as Lisquena's, write nothing).
+TEST_F(DevolucaoEmbutida, ARefusedSetUpIsNotLookedAtAndTheReturnsPrint)
 {
     Devolucao(1, 1601, 1, Itens(1));
     aceitaSetup = false;
     Imprime("ex_impressao_nota_devolucao_merovin_tresova");
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 3, 120), QStringLiteral("001601"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
 }
 
 TEST_F(DevolucaoEmbutida, ANullPrinterIsAClearError)
