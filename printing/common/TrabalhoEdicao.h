@@ -91,10 +91,6 @@ public:
     static QString ColunasNaturezaIcms();
     // A query on "Data_Base" holding the text line by line, not yet opened.
     static std::unique_ptr<TQuery> NovaConsulta(const QString& texto);
-    // A selection whose documents would print on different forms is refused, naming their
-    // companies: `formulario` maps a company to its form, `documentos` names the
-    // documents in the message ("devoluções", "notas").
-    static void ExigeUmFormulario(const std::vector<int>& empresas, const std::function<int(int)>& formulario, const QString& documentos);
     // The Merovin plants' forms: company 4 hands the whole run to `tresova`, company 5 to
     // `brusvel`, each followed by the silent abort; any other company comes back.
     using TRotinaEdicao = void (*)(TComponent*, TRDprint*);

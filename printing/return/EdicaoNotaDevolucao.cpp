@@ -722,27 +722,6 @@ int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, 
     }
 }
 
-std::vector<int> EmpresasDevolucoesSelecionadas()
-{
-    // Each selected return's company is that of its first outgoing invoice (the lowest
-    // company among them when they differ), 0 without any.
-    auto q = Consulta(QStringLiteral("SELECT NVL((SELECT MIN(NS.CODIGO_EMPRESA)\n"
-                                     "               FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
-                                     "              WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
-                                     "                AND DCN.ID_DEVOLUCAO_CLIENTE = D.ID_DEVOLUCAO_CLIENTE), 0) CODIGO_EMPRESA\n"
-                                     "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE D\n"
-                                     " WHERE D.ID_DEVOLUCAO_CLIENTE IN ") +
-                      kSelecao);
-    std::set<int> r;
-    for (q->First(); !q->Eof(); q->Next()) r.insert(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("CODIGO_EMPRESA")))));
-    return {r.begin(), r.end()};
-}
-
-void ExigeUmFormulario(const std::function<int(int)>& formulario)
-{
-    TTrabalhoEdicao::ExigeUmFormulario(EmpresasDevolucoesSelecionadas(), formulario, QStringLiteral("devoluções"));
-}
-
 void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folhas, int colunaObservacao,
                                const std::function<void(TQuery&, int)>& item)
 {

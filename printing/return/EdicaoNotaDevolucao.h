@@ -254,18 +254,12 @@ private:
     bool controlaFormulario_ = false;
 };
 
-// The whole selection's companies decide one layout (the first outgoing invoice of each
-// return; 0 without one). The company of the return on which the caller's list stands,
-// as the dispatching editions read it; `lida` false when it could not be read.
+// The company of the return on which the caller's list stands, as the dispatching editions
+// read it: its form prints the whole selection; `lida` false when it could not be read.
 double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida);
 // The same for the editions that go on without it: when the company cannot be read,
 // "Nota Fiscal não encontrada para impressão.", `lida` false and company 0.
 int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, bool& lida);
-// The distinct companies of the selected returns (0 for a return without invoices).
-std::vector<int> EmpresasDevolucoesSelecionadas();
-// A selection whose returns would print on different forms is refused with a message.
-// `formulario` maps a company to its form.
-void ExigeUmFormulario(const std::function<int(int)>& formulario);
 
 // The returned items over continued forms, each with its remark (`OBSERVACAO`) on the line
 // below it, cut at 80 characters from `colunaObservacao`: an item with a remark counts as two

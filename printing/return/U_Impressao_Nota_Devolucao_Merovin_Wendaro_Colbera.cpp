@@ -204,14 +204,11 @@ private:
     double transporte_ = 0;
 };
 
-int FormularioPlanta(int empresa) { return empresa == 4 || empresa == 5 ? empresa : 0; }
-
 void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
 {
     bool lida = false;
     // A company that cannot be read counts as 0, the edition's own form, after the warning.
     const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, kEtiqueta, lida);
-    ExigeUmFormulario(FormularioPlanta);
     DelegaPlantaMerovin(empresa, owner, impressora);
     TEdicaoNotaDevolucao e(owner, impressora, forma.l);
     e.etiqueta = kEtiqueta;
