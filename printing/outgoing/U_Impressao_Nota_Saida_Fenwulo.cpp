@@ -265,11 +265,12 @@ private:
 TEdicaoNotaSaida::TRegrasGravacao RegrasFenwulo(bool norte)
 {
     // Every printed invoice is marked, a reprint numbered and marked again, in a preview
-    // too (kept only when the preview is printed).
+    // too; each mark commits at once, whatever the preview then does with the job.
     TEdicaoNotaSaida::TRegrasGravacao r;
     r.evitaSeisZeros = !norte;
     r.renumeraReimpressao = true;
     r.fechamentoEmPreview = true;
+    r.fechamentoConfirmado = true;
     return r;
 }
 

@@ -264,7 +264,9 @@ TEST_F(FenwuloNotaSaida, RemarksRowByItemCountAndWrappedBodyRemark)
     }
 }
 
-TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPrintsNothing)
+// A preview marks and numbers every invoice, printed from it or not, each update
+// committed by itself; a refused set-up of the Norte form stops before anything is read.
+TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedPrintedOrNotAndARefusedSetUpPrintsNothing)
 {
     SetUpGravador4();
     tela->RDprint4.OpcoesPreview.Preview = true;
@@ -272,6 +274,7 @@ TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPr
         SCOPED_TRACE(imprime);
         db->ClearLog();
         previews.clear();
+        gravador4->trabalhos.clear();
         NotasComLinhas({2, 2});
         Notas[1].situacao = QStringLiteral("I"); // a reprint takes a new number and is marked again
         Sequencia = 500;
@@ -282,7 +285,8 @@ TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPr
         ImprimeFenwulo(false);
         ASSERT_EQ(previews.size(), 1u);
         EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{501, 502}));
-        for (const ExecutedStatement* m : Atualizacoes("Q_Atualiza_Nota")) EXPECT_EQ(m->Committed(), imprime);
+        for (const ExecutedStatement* m : Atualizacoes("Q_Atualiza_Nota")) EXPECT_TRUE(m->Committed());
+        EXPECT_EQ(gravador4->trabalhos.size(), imprime ? 1u : 0u);
         EXPECT_FALSE(db.Database().InTransaction());
     }
 
