@@ -298,6 +298,26 @@ TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedPrintedOrNotAndARefusedSetUpP
     EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
 }
 
+// METODO_E reads the items through the per-product text and leaves it on the screen's
+// item query; a later print under another method reads them through that same text.
+TEST_F(FenwuloNotaSaida, TheItemQueryKeepsTheTextAnEarlierPrintGaveIt)
+{
+    const QString desenho = tela->Q_Item_Nota.SQL.Text();
+    const QString metodoC = tela->Q_Item_Nota_MetodoC.SQL.Text();
+    ASSERT_NE(desenho, metodoC);
+    const std::pair<const char*, QString> casos[] = {{"METODO_A", desenho}, {"METODO_E", metodoC}, {"METODO_A", metodoC}};
+    for (const auto& [metodo, texto] : casos) {
+        SCOPED_TRACE(metodo);
+        Metodo = QString::fromLatin1(metodo);
+        db->ClearLog();
+        ImprimeFenwulo(true);
+        const auto lidas = db->ByDataSet(QStringLiteral("Q_Item_Nota"));
+        ASSERT_FALSE(lidas.empty());
+        EXPECT_EQ(lidas.back()->SQL.trimmed(), texto.trimmed());
+    }
+    EXPECT_EQ(tela->Q_Item_Nota.SQL.Text(), metodoC) << "kept after the run";
+}
+
 TEST_F(FenwuloNotaSaida, NorteDueDatesBelowThePlantLinesOrInTheirPlace)
 {
     // Company 1 of category 215: no plant lines, the due dates on row 57.
