@@ -351,7 +351,7 @@ double TEdicaoNotaDevolucao::Valor(const char* campo) const { return NumeroCampo
 bool TEdicaoNotaDevolucao::Impressa() const
 {
     const QString s = Texto(campoSituacao);
-    return s == QLatin1String("I");
+    return s == QLatin1String("I") || (impressaMantemNumero && Texto("SITUACAO_DEVOLUCAO") == QLatin1String("I"));
 }
 
 void TEdicaoNotaDevolucao::Numera()
@@ -403,6 +403,7 @@ void TEdicaoNotaDevolucao::AtualizaSituacao()
 {
     const QString s = Texto(campoMarca);
     if (numeracao != TNumeracao::transacional && semMarca.contains(s)) return;
+    if (impressaMantemNumero && Texto("SITUACAO_DEVOLUCAO") == QLatin1String("I")) return;
     if (!sqlMarcaPropria.isEmpty()) {
         ::Executa(sqlMarcaPropria, {{"id_devolucao_cliente", Valor("ID_DEVOLUCAO_CLIENTE")}});
         return;

@@ -166,6 +166,10 @@ public:
     // The sequence mode: a cancelled return keeps its entry number like a printed one, so
     // no number is drawn that no mark records.
     bool canceladaSemNumero = false;
+    // A return already printed (its own SITUACAO_DEVOLUCAO 'I') keeps its number and takes
+    // no new mark whatever the status column says: a reprint never overwrites the number
+    // its first form carries.
+    bool impressaMantemNumero = false;
 
     // The whole run with the frame's page: page set-up, Abrir and Setup, every selected
     // return (number, page, mark, each committed by itself), Fechar.

@@ -1586,24 +1586,30 @@ TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePr
     EXPECT_EQ(Sequencia(), 1502);
 }
 
-// No item limit: a fourteenth item prints on row 41, over the remark's row. A cancelled
-// return is neither numbered nor marked.
-TEST_F(DevolucaoEmbutida, DremocaPrintsEveryItemAndLeavesACancelledReturnAsItIs)
+// Dremoca numbers and marks by the incoming invoice's status: a cancelled return of an
+// unprinted entry takes the next number and the mark, an entry already printed keeps its
+// number and takes none, and an entry in 'C' is numbered and marked all the same.
+TEST_F(DevolucaoEmbutida, DremocaNumbersAndMarksByTheIncomingInvoicesStatus)
 {
     rd.PreviewHook = [](TRDprint& r, const TPrintJob& j) { r.EnviarParaSaida(j); };
     contexto.PrintDialog1 = [] { return true; };
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     Devolucao(1, 1601, 1, Itens(13), QStringLiteral("C"));
     Devolucao(2, 1602, 1, Itens(14));
+    Devolucao(3, 1603, 1, Itens(1));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_ENTRADA = 9002"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 9003"));
     Imprime("ex_impressao_nota_devolucao_dremoca");
-    ASSERT_EQ(gravador->Paginas(), 2);
+    ASSERT_EQ(gravador->Paginas(), 3);
     EXPECT_EQ(Em(1, 40, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
     EXPECT_EQ(Em(2, 41, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
-    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1601"));
-    EXPECT_EQ(Em(2, 7, 144), QStringLiteral("1501"));
-    EXPECT_EQ(Situacao(1), QStringLiteral("C/"));
-    EXPECT_EQ(Situacao(2), QStringLiteral("I/1501"));
-    EXPECT_EQ(Sequencia(), 1501);
+    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1501"));
+    EXPECT_EQ(Em(2, 7, 144), QStringLiteral("1602"));
+    EXPECT_EQ(Em(3, 7, 144), QStringLiteral("1502"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/1502"));
+    EXPECT_EQ(Sequencia(), 1502);
 }
 
 // ---- the Vistrano form --------------------------------------------------------------------
