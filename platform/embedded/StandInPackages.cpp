@@ -277,11 +277,11 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                          "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO, "
                          "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO, SENHA_CHAVE_ACESSO, "
                          "NATUREZA_OPERACAO, CODIGO_MUNICIPIO_EMITENTE, FINALIDADE_EMISSAO, CATEGORIA, VALOR_PRODUTOS, "
-                         "ID_ENTIDADE_DEST, ENDERECO_DEST, LOGRADOURO_DEST, NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, CEP_DEST, "
+                         "ID_ENTIDADE_DEST, LOGRADOURO_DEST, NUMERO_DEST, BAIRRO_DEST, MUNICIPIO_DEST, UF_DEST, CEP_DEST, "
                          "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST, ID_MODELO_DOCUMENTO_EFD) "
                          "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, :EMISSAO, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
                          ":ESPECIE_NOTA, 1, :ROMANEIO, :PEDIDO, :DATA, :PESO, :CODIGO, :NATUREZA, :MUNICIPIO, 1, :CATEGORIA, :TOTAL, "
-                         ":DEST, :ENDERECO, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE, :ID_MODELO)"),
+                         ":DEST, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE, :ID_MODELO)"),
       {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("ESPECIE_NOTA"), Variant(especieNota)},
        {QStringLiteral("ID_MODELO"), idModelo},
        {QStringLiteral("NATUREZA"), natureza.isEmpty() ? Variant(Null) : Variant(natureza)},
