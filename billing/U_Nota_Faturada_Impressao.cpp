@@ -162,14 +162,30 @@ QString LinhasItensPedido()
 QString LinhasItensNota(TLinhasItensNota q)
 {
     const bool frig = q == TLinhasItensNota::Frig;
+    const bool vistrano = q == TLinhasItensNota::Vistrano;
     const QString nota = QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
     // An item is priced by quantity when its product is sold by unit ('U') or has no
-    // weight, by weight otherwise, after its own discount per cent.
-    const QString base = QStringLiteral("CASE WHEN P.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE NVL(I.PESO, I.QUANTIDADE) END");
+    // weight, by weight otherwise, after its own discount per cent. The Vistrano form
+    // prices by weight only an item without a unit of its own.
+    const QString base = vistrano ? QStringLiteral("CASE WHEN P.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE "
+                                                   "WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO ELSE I.QUANTIDADE END")
+                                  : QStringLiteral("CASE WHEN P.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE NVL(I.PESO, I.QUANTIDADE) END");
     const QString liquido = QStringLiteral("(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100.0)");
     const QString exportacao = frig ? QStringLiteral("P.DESCRICAO_EXPORTACAO") : QStringLiteral("NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO)");
     QStringList ramos;
-    ramos << RamoLinhasItensNota(q, {
+    TValoresLinhaItem itemVistrano;
+    if (vistrano) {
+        // Each item its own weight and unit, and the CFOP of its ICMS group (one decimal
+        // only when it has one).
+        itemVistrano = {
+            {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("I.PESO")},
+            {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("NVL(I.CODIGO_UNIDADE_MEDIDA, P.UNIDADE)")},
+            {QStringLiteral("CODIGO_NATUREZA_OPERACAO"),
+             QStringLiteral("CASE WHEN TO_NUMBER(G.CODIGO_NATUREZA_OPERACAO) = TRUNC(TO_NUMBER(G.CODIGO_NATUREZA_OPERACAO)) "
+                            "THEN TO_CHAR(TO_NUMBER(G.CODIGO_NATUREZA_OPERACAO), 'FM9999') "
+                            "ELSE TO_CHAR(TO_NUMBER(G.CODIGO_NATUREZA_OPERACAO), 'FM9999.9') END")}};
+    }
+    TValoresLinhaItem item = {
         {QStringLiteral("TIPO"), QStringLiteral("1")}, {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("I.SEQUENCIAL_PRODUTO")},
         {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("P.CODIGO_PRODUTO")},
         {QStringLiteral("CODIGO_REPRESENTANTE"), QStringLiteral("PE.CODIGO_REPRESENTANTE")},
@@ -187,7 +203,9 @@ QString LinhasItensNota(TLinhasItensNota q)
         {QStringLiteral("CODIGO_CLASSIFICACAO"), QStringLiteral("CF.CODIGO_CLASSIFICACAO")},
         {QStringLiteral("CLASSIFICACAO_FISCAL"), QStringLiteral("CF.CODIGO_NCM")},
         {QStringLiteral("TIPO_UNIDADE_MEDIDA"), QStringLiteral("P.TIPO_UNIDADE_MEDIDA")},
-        {QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM"), QStringLiteral("P.UNIDADE")}},
+        {QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM"), QStringLiteral("P.UNIDADE")}};
+    for (const auto& [coluna, valor] : itemVistrano) item[coluna] = valor;
+    ramos << RamoLinhasItensNota(q, item,
         ItensGrupoIcmsNota("LEFT JOIN", "  LEFT JOIN NORVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n") +
             QStringLiteral("\n  WHERE ") + nota);
     // The invoice's discounts; the packer edition prints the SUFRAMA and dispensed ICMS
@@ -195,7 +213,9 @@ QString LinhasItensNota(TLinhasItensNota q)
     ramos << RamoLinhasItensNota(q, {
         {QStringLiteral("TIPO"), QStringLiteral("2")},
         {QStringLiteral("DESCRICAO"), QStringLiteral("CASE D.TIPO_DESCONTO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' "
-                                                   "ELSE 'DESCONTO CONCEDIDO.......:  ' END || TO_CHAR(D.PERCENTUAL, '990.00') || '%'")},
+                                                   "ELSE 'DESCONTO CONCEDIDO.......:  ' END || %1 || '%'")
+                                                   .arg(vistrano ? QStringLiteral("TRIM(TO_CHAR(D.PERCENTUAL, '990.00'))")
+                                                                 : QStringLiteral("TO_CHAR(D.PERCENTUAL, '990.00')"))},
         {QStringLiteral("TOTAL_ITEM"), QStringLiteral("D.VALOR")}},
         QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D\n  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO NOT IN (%1)")
             .arg(frig ? QStringLiteral("'ES', 'SF', 'IC', 'SP', 'SC'") : QStringLiteral("'ES', 'SF'")));
@@ -216,12 +236,14 @@ QString LinhasItensNota(TLinhasItensNota q)
         {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("SUBSTR(PR.OBSERVACAO_LOCAL_ENTREGA, 1, 80)")}},
         QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n   JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
                        "   JOIN NORVA_VEN.PARAMETROS PR ON PR.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-                       "  WHERE ") + nota + QStringLiteral(" AND P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL"));
+                       "  WHERE ") + nota + QStringLiteral(" AND P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL") +
+            (vistrano ? QStringLiteral(" AND PR.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL") : QString()));
     ramos << RamoLinhasItensNota(q, {
         {QStringLiteral("TIPO"), QStringLiteral("7 + K.PARTE")},
         {QStringLiteral("OBSERVACAO_CORPO"),
-         QStringLiteral("SUBSTR(CASE K.PARTE WHEN 1 THEN 'Local de Entrega: ' || L.NOME || ' Endereco: ' || L.ENDERECO || L.NUMERO "
-                        "ELSE 'Bairro: ' || L.BAIRRO || ' Cidade: ' || L.CIDADE || ' Cep: ' || L.CEP || ' UF: ' || L.UF END, 1, 130)")}},
+         QStringLiteral("SUBSTR(CASE K.PARTE WHEN 1 THEN 'Local de Entrega: ' || L.NOME || ' Endereco: ' || L.ENDERECO || %1L.NUMERO "
+                        "ELSE 'Bairro: ' || L.BAIRRO || ' Cidade: ' || L.CIDADE || ' Cep: ' || L.CEP || ' UF: ' || L.UF END, 1, 130)")
+             .arg(vistrano ? QStringLiteral("' ' || ") : QString())}},
         QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n   JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
                        "   JOIN NORVA_VEN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
                        "   CROSS JOIN (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL) K\n"
@@ -248,6 +270,24 @@ QString LinhasItensNota(TLinhasItensNota q)
                                                        "ELSE 'Desconto Referente Cofins Suframa: ' || %1 || '%' END").arg(percentual)}},
             QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
                            "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO IN ('IC', 'SP', 'SC')"));
+    } else if (vistrano) {
+        // The Art. 84 remark once for each ICMS rate of the invoice's items, with the
+        // discount's value beside it, and the client's registration once.
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("10")},
+            {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("'Desconto de ' || TO_CHAR(S.ALIQUOTA_ICMS) || '% (Art. 84 do anexo I do RICMS)'")},
+            {QStringLiteral("DESCONTO_SUFRAMA"), QStringLiteral("S.VALOR")}},
+            QStringLiteral("   FROM (SELECT DISTINCT G.ALIQUOTA_ICMS, D.VALOR\n") +
+                ItensGrupoIcmsNota("LEFT JOIN",
+                                   "  JOIN NORVA_MAT.NOTA_SAIDA_DESCONTO D ON D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO = 'SF'\n"
+                                   "  JOIN NORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND C.VALIDA_SUFRAMA = 1\n"
+                                   "  JOIN NORVA_FIN.CLIENTE CS ON CS.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CS.SUFRAMA IS NOT NULL\n"
+                                   "       AND CS.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n") +
+                QStringLiteral("\n  WHERE ") + nota + QStringLiteral(") S"));
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("11")},
+            {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("'Cod. Suframa: ' || S.SUFRAMA")}},
+            QStringLiteral("   FROM (SELECT DISTINCT CL.SUFRAMA\n") + suframa + QStringLiteral(") S"));
     } else {
         ramos << RamoLinhasItensNota(q, {
             {QStringLiteral("TIPO"), QStringLiteral("10")},

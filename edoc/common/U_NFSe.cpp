@@ -30,7 +30,7 @@ QStringList SqlTagsNFSe()
     return {
         QStringLiteral("SELECT NF.NUMERO_DOCUMENTO \"NumeroRps\", NF.SERIE \"SerieRps\", TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') \"DataEmissao\","),
         QStringLiteral("       6 \"TipoTributacao\", (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidadePrestacao\", NF.NOME_DEST \"RazaoSocialTomador\","),
-        QStringLiteral("       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_DEST \"NumeroTomador\", NF.MUNICIPIO_DEST \"DescricaoCidadeTomador\","),
+        QStringLiteral("       NF.LOGRADOURO_DEST \"EnderecoTomador\", NF.NUMERO_DEST \"NumeroTomador\", NF.MUNICIPIO_DEST \"DescricaoCidadeTomador\","),
         QStringLiteral("       NF.CODIGO_MUNICIPIO_DEST \"CodigoCidadeTomador\", NF.UF_DEST \"UfTomador\", NF.PAIS_DEST \"PaisTomador\","),
         QStringLiteral("       NF.FONE_DEST \"TelefoneTomador\", NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\","),
         QStringLiteral("       NF.CNPJ_CPF_DEST \"CpfCnpjTomador\", NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\","),
@@ -63,7 +63,7 @@ QStringList SqlTagsNFSeBirigui()
         QStringLiteral("       (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidade\","),
         QStringLiteral("       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalEmissor\","),
         QStringLiteral("       TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissao\", NF.NOME_DEST \"RazaoTomador\", NF.NOME_DEST \"NomeFantasiaTomador\","),
-        QStringLiteral("       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_DEST \"NumeroEnderecoTomador\", NF.MUNICIPIO_DEST \"CidadeTomador\","),
+        QStringLiteral("       NF.LOGRADOURO_DEST \"EnderecoTomador\", NF.NUMERO_DEST \"NumeroEnderecoTomador\", NF.MUNICIPIO_DEST \"CidadeTomador\","),
         QStringLiteral("       NF.UF_DEST \"EstadoTomador\", NF.PAIS_DEST \"PaisTomador\", NF.FONE_DEST \"FoneTomador\", NF.FONE_DEST \"FaxTomador\","),
         QStringLiteral("       NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\", E.EMAIL_FINANCEIRO \"EmailTomador\","),
         QStringLiteral("       DECODE(LENGTH(NF.CNPJ_CPF_DEST), 11, 'F', 'J') \"tppessoa\", NF.CNPJ_CPF_DEST \"CpfCnpjTomador\","),

@@ -61,7 +61,6 @@ void TRDprint::Abrir()
     job_.paginas.emplace_back();
     seq_ = 0;
     aberto_ = true;
-    cancelado_ = false;
     Evento(QStringLiteral("Abrir"));
 }
 
@@ -74,10 +73,9 @@ bool TRDprint::Setup()
     }
     bool ok = hook ? hook(*this) : true;
     Evento(ok ? QStringLiteral("Setup:ok") : QStringLiteral("Setup:recusado"));
-    if (!ok) {
-        if (aberto_) cancelado_ = true;
-        if (OnCancel) OnCancel(*this);
-    }
+    // A refusal leaves the open job as it was: the form decides through its answer, or
+    // through its OnCancel (the billing form's aborts), whether the run goes on.
+    if (!ok && OnCancel) OnCancel(*this);
     return ok;
 }
 
@@ -87,7 +85,6 @@ void TRDprint::Registra(TTipoChamada tipo, int linha, int coluna, const QString&
 {
     if (!aberto_)
         throw EInvalidOperation(QStringLiteral("Nenhum trabalho de impressão aberto (Abrir não foi chamado)."));
-    if (cancelado_) return;
     if (linha > kRDPosicaoMaxima || coluna > kRDPosicaoMaxima || colunaFinal > kRDPosicaoMaxima
         || (tipo == tcLinhaH && std::min(coluna, colunaFinal) < -kRDPosicaoMaxima))
         throw EPrinterError(QStringLiteral("Posição de impressão fora do alcance da impressora: linha %1, coluna %2.")
@@ -131,7 +128,6 @@ void TRDprint::Novapagina()
 {
     if (!aberto_)
         throw EInvalidOperation(QStringLiteral("Nenhum trabalho de impressão aberto (Abrir não foi chamado)."));
-    if (cancelado_) return;
     job_.paginas.emplace_back();
     Evento(QStringLiteral("Novapagina"));
 }
@@ -153,12 +149,6 @@ void TRDprint::DescartaPaginasApos(int paginas)
 void TRDprint::Fechar()
 {
     if (!aberto_) return;
-    if (cancelado_) {
-        aberto_ = false;
-        job_ = TPrintJob();
-        Evento(QStringLiteral("Cancelado"));
-        return;
-    }
     aberto_ = false;
     TPrintJob job = std::move(job_);
     job_ = TPrintJob();

@@ -27,7 +27,7 @@ struct TOpcoesPreview {
 class TRDprint;
 
 // Where a closed job goes. Evento reports the job's steps ("Abrir", "Setup:ok",
-// "Setup:recusado", "Novapagina", "Fechar", "Descartado", "Cancelado").
+// "Setup:recusado", "Novapagina", "Fechar", "Descartado").
 class TRDSaida {
 public:
     virtual ~TRDSaida() = default;
@@ -56,11 +56,13 @@ public:
     QString TitulodoRelatorio;
     // Free for the form's own use (some editions mark a run with it).
     int Tag = 0;
-    // Called when the user refuses the set-up dialog (the forms abort there).
+    // Called when the user refuses the set-up dialog; a form that ends its run there
+    // aborts in it (the job itself is left open and unchanged).
     std::function<void(TRDprint& sender)> OnCancel;
 
     void Abrir();
-    // The printer set-up dialog; false when refused. A refused job prints nothing.
+    // The printer set-up dialog; false when refused. The answer changes nothing of the
+    // open job: an edition that stops on a refusal looks at it, the others print.
     bool Setup();
     void Imp(int linha, int coluna, const QString& texto, TCor cor = clNone);
     void ImpF(int linha, int coluna, const QString& texto, TFonte fonte, TCor cor = clNone);
@@ -81,7 +83,6 @@ public:
     void DescartaPaginasApos(int paginas);
 
     bool Aberto() const { return aberto_; }
-    bool Cancelado() const { return cancelado_; }
     // Page being written, from 1; 0 without a job.
     int PaginaAtual() const;
     // The buffered job (pages written so far, the current one included); its grid is
@@ -115,7 +116,6 @@ private:
 
     TPrintJob job_;
     bool aberto_ = false;
-    bool cancelado_ = false;
     int seq_ = 0;
     std::shared_ptr<TRDSaida> saida_;
 };

@@ -10,7 +10,6 @@
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include <QtCore/QStringList>
 #include <cmath>
-#include <set>
 
 namespace {
 TRDprint& Impressora(TRDprint* impressora, const QString& documento)
@@ -64,22 +63,6 @@ std::unique_ptr<TQuery> TTrabalhoEdicao::NovaConsulta(const QString& texto)
     auto q = std::make_unique<TQuery>(kDataBase);
     for (const QString& linha : texto.split(QLatin1Char('\n'))) q->SQL.Add(linha);
     return q;
-}
-
-void TTrabalhoEdicao::ExigeUmFormulario(const std::vector<int>& empresas, const std::function<int(int)>& formulario,
-                                        const QString& documentos)
-{
-    std::set<int> formularios;
-    QStringList nomes;
-    for (int e : empresas) {
-        formularios.insert(formulario(e));
-        nomes << QString::number(e);
-    }
-    if (formularios.size() > 1)
-        Recusa(QStringLiteral("As %1 selecionadas são de empresas impressas em formulários diferentes (empresas %2). "
-                              "Imprima as %1 de cada formulário separadamente.")
-                   .arg(documentos, nomes.join(QStringLiteral(", "))),
-               mtWarning);
 }
 
 void TTrabalhoEdicao::DelegaPlantaMerovin(int empresa, TRotinaEdicao tresova, TRotinaEdicao brusvel, TComponent* owner,
@@ -158,8 +141,9 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     paginasConcluidas_ = 0;
     setupRecusado_ = false;
     rd.Abrir();
-    // A refused set-up cancels the job: nothing may be numbered or marked for it.
-    if (pagina.setup && !rd.Setup()) {
+    // Most forms do not look at the set-up dialog's answer and print in any case; the
+    // ones that stop on a refusal number and mark nothing for it.
+    if (pagina.setup && !rd.Setup() && pagina.paraSemSetup) {
         rd.Abortar();
         setupRecusado_ = true;
         return;

@@ -6,7 +6,8 @@
 // is a fact on paper, so a run that stops (an error, a document over its line limit) keeps
 // the documents finished before the stop, marked, and hands their forms to the printer; the
 // unfinished one is dropped and what it wrote before its commit is undone. A refused set-up
-// prints and writes nothing; a run without a page feeds no blank form.
+// is not looked at, except by the forms that stop there (they print and write nothing);
+// a run without a page feeds no blank form.
 #include "platform/print/RDprint.h"
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ struct TPaginaEdicao {
     bool preview = false;     // OpcoesPreview.Preview set to true
     bool lppDoComponente = false;       // TamanhoQteLPP left as the component has it
     bool geometriaDoComponente = false; // lines, columns, spacing and pitch all left as the caller set them
+    bool paraSemSetup = false; // a refused set-up ends the run before anything is read (else it is not looked at)
 };
 
 class TTrabalhoEdicao {
@@ -89,10 +91,6 @@ public:
     static QString ColunasNaturezaIcms();
     // A query on "Data_Base" holding the text line by line, not yet opened.
     static std::unique_ptr<TQuery> NovaConsulta(const QString& texto);
-    // A selection whose documents would print on different forms is refused, naming their
-    // companies: `formulario` maps a company to its form, `documentos` names the
-    // documents in the message ("devoluções", "notas").
-    static void ExigeUmFormulario(const std::vector<int>& empresas, const std::function<int(int)>& formulario, const QString& documentos);
     // The Merovin plants' forms: company 4 hands the whole run to `tresova`, company 5 to
     // `brusvel`, each followed by the silent abort; any other company comes back.
     using TRotinaEdicao = void (*)(TComponent*, TRDprint*);
@@ -103,7 +101,8 @@ public:
     static QString DocumentoTransportadora(const QString& tipo, QString documento);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
-    // Whether the last run ended at a refused set-up dialog (nothing printed or written).
+    // Whether the last run ended at a refused set-up dialog of a form that stops there
+    // (nothing printed or written).
     bool SetupRecusado() const { return setupRecusado_; }
     // Set by `excede` when it refuses a document for another reason than its item lines:
     // the message shown instead of the item-line one.

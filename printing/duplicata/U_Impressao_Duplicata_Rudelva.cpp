@@ -199,7 +199,7 @@ void ImpressaoDuplicataRudelva(TF_Nota_Faturada*& formulario)
         ImprimeObservacoesRudelva(rd, observacoes);
         const bool confirmado = rd.Setup();
         rd.Fechar();
-        // Marked only once the confirmed job went out: a refused or failed one stays 'G'.
+        // Only a confirmed set-up marks the title; the job is closed either way.
         if (confirmado) MarcaDuplicataImpressa(titulo);
     }
 }

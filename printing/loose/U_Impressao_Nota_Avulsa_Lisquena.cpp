@@ -174,6 +174,7 @@ TLayoutNotaAvulsa PaginaLisquena()
     l.pagina = TPaginaEdicao{66, 166, Oito, S12cpp, false, true};
     // The lines per inch stay as the host set them on its component.
     l.pagina.lppDoComponente = true;
+    l.pagina.paraSemSetup = true; // a refused set-up stops before anything is read or written
     l.limite = 0;
     return l;
 }

@@ -101,11 +101,12 @@ public:
     {
         TQuery conexao(kDataBase);
         TOwnTransaction tx(conexao.Database());
+        // The file is made and sent on every run: with no invoice selected the printer
+        // gets an empty file.
+        f_.Abrir(QStringLiteral("Nota.txt"));
         auto cabecalho = TTrabalhoEdicao::NovaConsulta(SqlCabecalhoVintaro());
         cabecalho->Open();
         cab_ = cabecalho.get();
-        if (cabecalho->Eof()) return; // no invoice: nothing goes to the printer
-        f_.Abrir(QStringLiteral("Nota.txt"));
         for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
             Nota();
             if (Texto("SITUACAO") == QLatin1String("I")) continue; // a reprint changes nothing

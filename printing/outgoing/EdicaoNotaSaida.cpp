@@ -110,7 +110,7 @@ void TEdicaoNotaSaida::AbreTrabalho(bool comSetup)
 void TEdicaoNotaSaida::ConcluiTrabalho(TVigiaImpressao& vigia, double numeroAntes)
 {
     rd.Fechar();
-    if (vigia.Impresso()) {
+    if (vigia.Impresso() || regras_.fechamentoConfirmado) {
         tx_->Commit();
     } else {
         // A preview closed without printing: nothing of the job is marked printed.
@@ -284,6 +284,7 @@ void TEdicaoNotaSaida::AtualizaNotaC()
     q.ParamByName(QStringLiteral("especie")).AsString(Texto("especie_categoria"));
     q.ExecSQL();
     if (m.tela.controla_formulario > 0) m.tela.numero_nota_inicial = m.tela.numero_nota_inicial + 1;
+    if (regras_.fechamentoConfirmado) ConfirmaGravacao();
 }
 
 void TEdicaoNotaSaida::AtualizaNota()
@@ -297,6 +298,7 @@ void TEdicaoNotaSaida::AtualizaNota()
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
     q.ExecSQL();
     if (m.tela.controla_formulario > 0) m.tela.numero_nota_inicial = m.tela.numero_nota_inicial + 1;
+    if (regras_.fechamentoConfirmado) ConfirmaGravacao();
 }
 
 // ---------------------------------------------------------------- fields

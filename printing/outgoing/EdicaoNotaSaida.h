@@ -142,6 +142,9 @@ public:
         bool numeraReimpressao = false;
         // The closing update runs in a preview too (kept only when the preview is printed).
         bool fechamentoEmPreview = false;
+        // Each closing update commits as soon as it ran, whatever the preview then does
+        // with the job (a preview closed unprinted keeps the invoices marked).
+        bool fechamentoConfirmado = false;
         // A number from the sequence whose last six digits are all 0 (a form of six cells
         // would show 000000) takes the next one.
         bool evitaSeisZeros = false;

@@ -575,7 +575,7 @@ QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
 }
 
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
-                               const std::function<void()>& porNota)
+                               const std::function<void()>& porNota, bool marcaAntesDeFechar)
 {
     TRDprint& rd = e.rd;
     TVigiaImpressao vigia(rd);
@@ -590,6 +590,11 @@ void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::functi
             if (setup) rd.Setup(); // its answer is not consulted
             e.Numera();
             porNota();
+            if (marcaAntesDeFechar) {
+                tx.Commit();
+                rd.Fechar();
+                continue;
+            }
             rd.Fechar();
             if (vigia.Impresso())
                 tx.Commit();

@@ -97,10 +97,11 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
 
 // One job per invoice of the print query: antesDoTrabalho before Abrir, the set-up dialog
 // after it when asked, the invoice's stored number, porNota, Fechar. What porNota wrote is
-// committed only when the job reached the printer; an error drops the job, undoes the
+// committed only when the job reached the printer, or, with `marcaAntesDeFechar`, before
+// Fechar whatever the preview does with the job; an error drops the job, undoes the
 // invoice's writing and leaves the run.
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
-                              const std::function<void()>& porNota);
+                              const std::function<void()>& porNota, bool marcaAntesDeFechar = false);
 
 // The company of the invoice on which the screen's list stands (0 without one): editions
 // whose firm has forms per company hand the whole run over by it.

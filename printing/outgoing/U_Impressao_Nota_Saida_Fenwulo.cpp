@@ -132,9 +132,10 @@ private:
 
     void Itens()
     {
-        // METODO_E prints the per-product lines; any other method the screen's design text.
+        // METODO_E prints the per-product lines and leaves them to the screen's item query;
+        // any other method keeps the text that query has (the form's, or an earlier print's).
         e_.AbreItens(e_.metodoFaturamento == QLatin1String("METODO_E") ? e_.m.Q_Item_Nota_MetodoC.SQL.Text()
-                                                                         : e_.m.sqlItemNotaDesenho);
+                                                                         : e_.m.Q_Item_Nota.SQL.Text());
         TQuery& q = e_.m.Q_Item_Nota;
         e_.linha = f_.primeiraLinhaItens - 1;
         for (q.First(); !q.Eof(); q.Next()) {
@@ -265,11 +266,12 @@ private:
 TEdicaoNotaSaida::TRegrasGravacao RegrasFenwulo(bool norte)
 {
     // Every printed invoice is marked, a reprint numbered and marked again, in a preview
-    // too (kept only when the preview is printed).
+    // too; each mark commits at once, whatever the preview then does with the job.
     TEdicaoNotaSaida::TRegrasGravacao r;
     r.evitaSeisZeros = !norte;
     r.renumeraReimpressao = true;
     r.fechamentoEmPreview = true;
+    r.fechamentoConfirmado = true;
     return r;
 }
 

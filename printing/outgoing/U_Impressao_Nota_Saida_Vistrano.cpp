@@ -312,7 +312,8 @@ private:
         e_.NumeroFormulario({69, 71}, expandido);
     }
 
-    // Written in the job's transaction, which commits once the job reached the printer.
+    // Written in the job's transaction, committed before the job ends: an invoice is
+    // marked printed also when its preview is closed without printing.
     void Marca()
     {
         if (e_.Reimpressao()) return;
@@ -342,5 +343,5 @@ void ImpressaoNotaSaidaVistrano(TF_Nota_Faturada*& tela)
     rd.OpcoesPreview.Preview = true;
     e.Pagina({72, 83, Seis, S10cpp, true});
     ExecutaTrabalhosMarcados(e, true, [&e] { e.rd.PortaComunicacao = PortaDaNota(e, QString()); },
-                             [&e] { TNotaVistrano(e).Imprime(); });
+                             [&e] { TNotaVistrano(e).Imprime(); }, true);
 }

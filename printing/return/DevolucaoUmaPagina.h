@@ -7,6 +7,9 @@
 
 struct TFormaUmaPagina {
     TLayoutNotaDevolucao l;
+    // The number and the mark follow the incoming invoice's SITUACAO ('I' alone keeps the
+    // entry number and takes no mark) instead of the return's own status.
+    bool situacaoDaEntrada = false;
     // the form number as its plain digits, twice
     TPosicaoDevolucao numero1, numero2;
     // items from this row: code (0: none), description (and its width), weight, tax

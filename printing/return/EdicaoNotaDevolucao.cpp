@@ -351,7 +351,7 @@ double TEdicaoNotaDevolucao::Valor(const char* campo) const { return NumeroCampo
 bool TEdicaoNotaDevolucao::Impressa() const
 {
     const QString s = Texto(campoSituacao);
-    return s == QLatin1String("I");
+    return s == QLatin1String("I") || (impressaMantemNumero && Texto("SITUACAO_DEVOLUCAO") == QLatin1String("I"));
 }
 
 void TEdicaoNotaDevolucao::Numera()
@@ -403,6 +403,7 @@ void TEdicaoNotaDevolucao::AtualizaSituacao()
 {
     const QString s = Texto(campoMarca);
     if (numeracao != TNumeracao::transacional && semMarca.contains(s)) return;
+    if (impressaMantemNumero && Texto("SITUACAO_DEVOLUCAO") == QLatin1String("I")) return;
     if (!sqlMarcaPropria.isEmpty()) {
         ::Executa(sqlMarcaPropria, {{"id_devolucao_cliente", Valor("ID_DEVOLUCAO_CLIENTE")}});
         return;
@@ -425,6 +426,7 @@ void TEdicaoNotaDevolucao::Executa() { Executa([this] {
 void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
 {
     TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador, l.setup, l.preview};
+    pagina.paraSemSetup = l.paraSemSetup;
     TTrabalhoEdicao::Executa(
         pagina,
         [this]() -> TQuery& {
@@ -719,27 +721,6 @@ int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, 
         lida = false;
         return 0;
     }
-}
-
-std::vector<int> EmpresasDevolucoesSelecionadas()
-{
-    // Each selected return's company is that of its first outgoing invoice (the lowest
-    // company among them when they differ), 0 without any.
-    auto q = Consulta(QStringLiteral("SELECT NVL((SELECT MIN(NS.CODIGO_EMPRESA)\n"
-                                     "               FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
-                                     "              WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
-                                     "                AND DCN.ID_DEVOLUCAO_CLIENTE = D.ID_DEVOLUCAO_CLIENTE), 0) CODIGO_EMPRESA\n"
-                                     "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE D\n"
-                                     " WHERE D.ID_DEVOLUCAO_CLIENTE IN ") +
-                      kSelecao);
-    std::set<int> r;
-    for (q->First(); !q->Eof(); q->Next()) r.insert(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("CODIGO_EMPRESA")))));
-    return {r.begin(), r.end()};
-}
-
-void ExigeUmFormulario(const std::function<int(int)>& formulario)
-{
-    TTrabalhoEdicao::ExigeUmFormulario(EmpresasDevolucoesSelecionadas(), formulario, QStringLiteral("devoluções"));
 }
 
 void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folhas, int colunaObservacao,

@@ -40,6 +40,7 @@ struct TLayoutNotaDevolucao {
     TFonteTamanho fonte = S20cpp;
     bool gerenciador = false; // UsaGerenciadorImpr set to true
     bool setup = true;        // the set-up dialog after Abrir
+    bool paraSemSetup = false; // a refused set-up ends the run (else its answer is not looked at)
     bool preview = false;     // the job to the preview window (OpcoesPreview.Preview)
 
     // head
@@ -165,6 +166,10 @@ public:
     // The sequence mode: a cancelled return keeps its entry number like a printed one, so
     // no number is drawn that no mark records.
     bool canceladaSemNumero = false;
+    // A return already printed (its own SITUACAO_DEVOLUCAO 'I') keeps its number and takes
+    // no new mark whatever the status column says: a reprint never overwrites the number
+    // its first form carries.
+    bool impressaMantemNumero = false;
 
     // The whole run with the frame's page: page set-up, Abrir and Setup, every selected
     // return (number, page, mark, each committed by itself), Fechar.
@@ -253,18 +258,12 @@ private:
     bool controlaFormulario_ = false;
 };
 
-// The whole selection's companies decide one layout (the first outgoing invoice of each
-// return; 0 without one). The company of the return on which the caller's list stands,
-// as the dispatching editions read it; `lida` false when it could not be read.
+// The company of the return on which the caller's list stands, as the dispatching editions
+// read it: its form prints the whole selection; `lida` false when it could not be read.
 double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida);
 // The same for the editions that go on without it: when the company cannot be read,
 // "Nota Fiscal não encontrada para impressão.", `lida` false and company 0.
 int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, bool& lida);
-// The distinct companies of the selected returns (0 for a return without invoices).
-std::vector<int> EmpresasDevolucoesSelecionadas();
-// A selection whose returns would print on different forms is refused with a message.
-// `formulario` maps a company to its form.
-void ExigeUmFormulario(const std::function<int(int)>& formulario);
 
 // The returned items over continued forms, each with its remark (`OBSERVACAO`) on the line
 // below it, cut at 80 characters from `colunaObservacao`: an item with a remark counts as two

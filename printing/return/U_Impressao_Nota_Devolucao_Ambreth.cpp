@@ -31,17 +31,9 @@ TFormaDevolucaoContinuada FormaDevolucaoAmbreth()
     return f;
 }
 
-namespace {
-
-int FormularioAmbreth(int empresa) { return empresa == 6 ? 6 : 0; }
-
-} // namespace
-
 void ImpressaoNotaDevolucaoAmbreth(TComponent* owner, TRDprint* impressora)
 {
-    // The current return alone would send every selected return to one form, whatever
-    // company each belongs to.
-    ExigeUmFormulario(FormularioAmbreth);
+    // The current return's company chooses the one form of the whole selection.
     bool lida = false;
     const double empresa = EmpresaDevolucaoCorrente(owner, QStringLiteral("/*PRG#6214*/"), lida);
     if (std::lround(empresa) == 6) {

@@ -95,11 +95,19 @@ void ImprimeDevolucaoUmaPagina(TComponent* owner, TRDprint* impressora, const TF
     e.sqlItensProprio = TEdicaoNotaDevolucao::SqlItensSemDescontos(
         QStringLiteral("     , PRODUTO.CLASSIFICACAO_FISCAL\n"), QString(), QString(),
         QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "), true);
-    // The return's own status decides both the number and the mark, so a reprint never
-    // takes a new number and a cancelled return takes none.
     e.numeracao = TEdicaoNotaDevolucao::TNumeracao::sequencia;
-    e.campoSituacao = e.campoMarca = "SITUACAO_DEVOLUCAO";
-    e.canceladaSemNumero = true;
+    if (forma.situacaoDaEntrada) {
+        // Only a printed incoming invoice keeps its number and takes no mark; a cancelled
+        // one is numbered and marked like any other.
+        e.campoSituacao = e.campoMarca = "SITUACAO";
+        e.semMarca = {QStringLiteral("I")};
+        e.impressaMantemNumero = true;
+    } else {
+        // The return's own status decides both the number and the mark, so a reprint never
+        // takes a new number and a cancelled return takes none.
+        e.campoSituacao = e.campoMarca = "SITUACAO_DEVOLUCAO";
+        e.canceladaSemNumero = true;
+    }
     e.Executa([&e, &forma] { Pagina(e, forma); });
 }
 

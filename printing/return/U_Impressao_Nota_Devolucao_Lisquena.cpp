@@ -91,6 +91,7 @@ TLayoutNotaDevolucao LayoutLisquena()
 {
     TLayoutNotaDevolucao l;
     l.linhas = 66, l.colunas = 140, l.lpp = Seis, l.fonte = S12cpp, l.setup = true;
+    l.paraSemSetup = true; // a refused set-up stops the run before any return is numbered
     l.limite = 0; // the form goes on over further forms: no line limit
     return l;
 }

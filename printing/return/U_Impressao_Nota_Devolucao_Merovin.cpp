@@ -70,8 +70,6 @@ TLayoutNotaDevolucao LayoutMerovin()
     return l;
 }
 
-int FormularioMerovin(int empresa) { return empresa == 4 || empresa == 5 ? empresa : 0; }
-
 } // namespace
 
 void DelegaPlantaMerovin(int empresa, TComponent* owner, TRDprint* impressora)
@@ -84,7 +82,6 @@ void ImpressaoNotaDevolucaoMerovin(TComponent* owner, TRDprint* impressora)
 {
     bool lida = false;
     const int empresa = static_cast<int>(std::lround(EmpresaDevolucaoCorrente(owner, QString(), lida)));
-    ExigeUmFormulario(FormularioMerovin);
     DelegaPlantaMerovin(empresa, owner, impressora);
     static const TLayoutNotaDevolucao layout = LayoutMerovin();
     TEdicaoNotaDevolucao e(owner, impressora, layout);

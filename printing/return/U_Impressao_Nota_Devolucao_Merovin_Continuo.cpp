@@ -12,7 +12,6 @@ void ImpressaoNotaDevolucaoMerovinContinuo(TComponent* owner, TRDprint* impresso
     bool lida = false;
     // A company that cannot be read counts as 0 after the warning: the Brusvel form.
     const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, QStringLiteral("/*PRG #7956*/"), lida);
-    ExigeUmFormulario(FormularioContinuo);
     if (FormularioContinuo(empresa) == 4)
         ImpressaoNotaDevolucaoLayoutMerovinTresova(owner, impressora);
     else

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kEtiqueta = QStringLiteral("/*PRG #7956*/");
+const QString kEtiquetaPlanta = QStringLiteral("/*PRG #7956*/");
 
 // The foot of a continued form: rows with (column, text) placements.
 using TRodape = std::vector<std::pair<int, std::vector<std::pair<int, const char*>>>>;
@@ -204,17 +204,14 @@ private:
     double transporte_ = 0;
 };
 
-int FormularioPlanta(int empresa) { return empresa == 4 || empresa == 5 ? empresa : 0; }
-
 void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
 {
     bool lida = false;
     // A company that cannot be read counts as 0, the edition's own form, after the warning.
-    const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, kEtiqueta, lida);
-    ExigeUmFormulario(FormularioPlanta);
+    const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, kEtiquetaPlanta, lida);
     DelegaPlantaMerovin(empresa, owner, impressora);
     TEdicaoNotaDevolucao e(owner, impressora, forma.l);
-    e.etiqueta = kEtiqueta;
+    e.etiqueta = kEtiquetaPlanta;
     e.ordemItens.clear();
     e.sqlItensProprio = QStringLiteral("SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM(\n") + e.SqlItens() +
                         QStringLiteral("\n) I  ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA");

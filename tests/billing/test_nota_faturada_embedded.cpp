@@ -389,7 +389,7 @@ TEST_F(EmbeddedNotaFaturada, FreightGenerationWritesOnePendingBillPerListedInvoi
 // The other two packer statements: a SUFRAMA client gets the Art. 84 line with the rate
 // and its registration code, the dispensed ICMS stays a discount line, and the general
 // one adds the remark of the items' ICMS group (without its carriage return).
-TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
+TEST_F(EmbeddedNotaFaturada, GeralLinesForASuframaClient)
 {
     executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('AM', 'AMAZONAS', 'N')"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS) VALUES (95002, '200', 'CARNE', 9)"));
@@ -414,12 +414,8 @@ TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
         l.sort();
         return l;
     };
-    QStringList vistrano = {"1|CARNE", "10|Desconto de 7,00% (Art. 84 do anexo I do RICMS)", "11|Cod. Suframa: 200400600",
-                            "2|DESCONTO CONCEDIDO.......:     0.00%"};
-    vistrano.sort();
-    EXPECT_EQ(linhas(n.Q_Item_Nota_Vistrano), vistrano) << linhas(n.Q_Item_Nota_Vistrano).join(QLatin1Char('\n')).toStdString();
-    QStringList geral = vistrano;
-    geral << "12|ISENTO ART. 84";
+    QStringList geral = {"1|CARNE", "10|Desconto de 7,00% (Art. 84 do anexo I do RICMS)", "11|Cod. Suframa: 200400600",
+                         "2|DESCONTO CONCEDIDO.......:     0.00%", "12|ISENTO ART. 84"};
     geral.sort();
     EXPECT_EQ(linhas(n.Q_Item_Nota_Geral), geral) << linhas(n.Q_Item_Nota_Geral).join(QLatin1Char('\n')).toStdString();
     // Only the packer statement carries the billing unit; the other two the nature code.
@@ -428,6 +424,62 @@ TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
     n.Q_Item_Nota_Frig.Open();
     EXPECT_TRUE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")));
     EXPECT_FALSE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
+}
+
+// The Vistrano item lines, column by column: an item with a unit of its own is priced by
+// its quantity, one without by its weight; each item shows its own weight and unit (else
+// the product's) and its ICMS group's CFOP. The discount's percentage is trimmed; the
+// Art. 84 remark (the ICMS group's rate, once however many items) and the Suframa code
+// are remarks, the discount's value beside the first; the delivery place's address keeps
+// a blank before its number, and a delivery-place remark that is not set gives no line.
+TEST_F(EmbeddedNotaFaturada, VistranoItemLinesTakeEachItemsOwnUnitWeightAndIcmsGroup)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('AM', 'AMAZONAS', 'N')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS, UNIDADE, "
+                           "CODIGO_UNIDADE_PESO, TIPO_UNIDADE_MEDIDA) VALUES (95002, '200', 'CARNE', 9, 'KG', 'KGL', 'P')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, VALIDA_SUFRAMA) VALUES (98102, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS, "
+                           "CODIGO_NATUREZA_OPERACAO) VALUES (9, 98102, 'N', 12, '6109')"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF, SUFRAMA, DATA_VALIDADE_SUFRAMA) VALUES (98203, 'AM', '200400600', TO_DATE('2026-12-31', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF) "
+                           "VALUES (98701, 'CD NORTE', 'RUA A', '12', 'CENTRO', 'MANAUS', '69000-000', 'AM')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_LOCAL_ENTREGA) VALUES (98601, 1, 98701)"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = NULL WHERE CODIGO_EMPRESA = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, "
+                           "SEQUENCIAL_PEDIDO, DATA_EMISSAO) VALUES (98401, 1, 98102, 98203, 98601, TO_DATE('2026-06-01', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+                           "CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO) VALUES (98501, 98401, 95002, 2, 30, 'CX', 10)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+                           "VALOR_UNITARIO) VALUES (98502, 98401, 95002, 1, 4, 10)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98401, 'SF', 7, 7)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98401, 'CO', 0, 3)"));
+    TF_Nota_Faturada n(nullptr);
+    TQuery& q = n.Q_Item_Nota_Vistrano;
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(98401);
+    q.Open();
+    const QStringList colunas = {"TIPO", "DESCRICAO", "OBSERVACAO_CORPO", "CODIGO_UNIDADE_MEDIDA", "PESO_LIQUIDO", "TOTAL_ITEM", "DESCONTO_SUFRAMA"};
+    QStringList linhas;
+    for (; !q.Eof(); q.Next()) {
+        QStringList l;
+        for (const QString& c : colunas) l << q.FieldByName(c).AsString();
+        if (q.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("1"))
+            l << q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString();
+        linhas << l.join(QLatin1Char('|'));
+    }
+    linhas.sort();
+    QStringList esperadas = {
+        "1|CARNE||CX|30|20|0|6109",
+        "1|CARNE||KG|4|40|0|6109",
+        "2|DESCONTO CONCEDIDO.......:  0.00%||||3|0",
+        "8||Local de Entrega: CD NORTE Endereco: RUA A 12|||0|0",
+        "9||Bairro: CENTRO Cidade: MANAUS Cep: 69000-000 UF: AM|||0|0",
+        "10||Desconto de 12% (Art. 84 do anexo I do RICMS)|||0|7",
+        "11||Cod. Suframa: 200400600|||0|0",
+    };
+    esperadas.sort();
+    EXPECT_EQ(linhas, esperadas) << linhas.join(QLatin1Char('\n')).toStdString();
+    q.Last();
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), 63) << "20 + 40 + the discount's 3";
 }
 
 // The remark lines and the discounted items of one invoice: the ICMS group remark with

@@ -377,7 +377,9 @@ const CampoRetorno kSegmentoTRetorno240[] = {
     {16, 2, L::Numero, "movimento", [](ContextoRetorno& c, const Lido& v) {
          c.titulo.TipoOcorrencia = ValorDoCodigo<TTipoOcorrencia>(kOcorrencias240Retorno104, v.numero, toRetornoOutrasOcorrencias);
      }},
-    {47, 10, L::Texto, "nosso número", destino::NossoNumero},
+    // Where the remittance's segment P writes it (11 digits), so that a returned title
+    // names the nosso número it was sent with.
+    {47, 11, L::Texto, "nosso número", destino::NossoNumero},
     {59, 11, L::Texto, "seu número", destino::SeuNumero},
     {74, 8, L::Data, "vencimento", [](ContextoRetorno& c, const Lido& v) { c.titulo.DataVencimento = v.data; }},
     {82, 15, L::Valor, "valor do documento", destino::ValorDocumento},
@@ -464,8 +466,8 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
     Remessa.append(MontarRegistro(kCabecalhoLote240, 240, {ACobranca, primeiro, 0}));
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
         const TgbTitulo& t = ACobranca.Titulos.Items(i);
+        // Each title's segment P carries its own agency and account.
         ConferirBanco104(t, true);
-        ConferirContaDoCabecalho(primeiro, t);
         Remessa.append(MontarRegistro(kSegmentoP240, 240, {ACobranca, t, i}));
         Remessa.append(MontarRegistro(kSegmentoQ240, 240, {ACobranca, t, i}));
     }
@@ -477,7 +479,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
 bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remessa) const
 {
     GerarRemessa400(ACobranca, Remessa, kCabecalho400Remessa104, kDetalhe400Remessa104, kTrailerRemessa400,
-                    [](const TgbTitulo& t) { ConferirBanco104(t, false); });
+                    [](const TgbTitulo& t) { ConferirBanco104(t, false); }, false);
     return true;
 }
 
@@ -517,41 +519,38 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     if (Retorno.size() < 2 || Retorno.at(1).mid(8, 3) != QLatin1String("T01"))
         throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
 
-    // The whole file is checked before the batch is touched: lengths, the two
-    // trailers, then every detail as a segment T followed by its segment U.
-    const int n = static_cast<int>(Retorno.size());
-    ConferirComprimentos(Retorno, 240);
-    if (Posicao(Retorno.at(n - 1), 8) != QLatin1Char('9'))
-        RecusarLinha(n, QStringLiteral("falta o registro trailer de arquivo (tipo 9)"));
-    if (n < 4 || Posicao(Retorno.at(n - 2), 8) != QLatin1Char('5'))
-        RecusarLinha(n - 1, QStringLiteral("falta o registro trailer de lote (tipo 5)"));
-    ConferirRegistro(kCabecalhoArquivoRetorno240, 240, cabecalho, 1);
-    ConferirRegistro(kCabecalhoLoteRetorno240, 240, Retorno.at(1), 2);
-
-    // Each title's two segments are checked and read in one pass over their lines; the
-    // headers' values and the titles reach the batch only when every line has passed.
-    TgbTitulo modelo;
-    CobrancaLida lida(ACobranca);
-    ContextoRetorno doCabecalho{lida.lida, modelo};
-    LerRegistro(kCabecalhoArquivoRetorno240, cabecalho, doCabecalho);
-    LerRegistro(kCabecalhoLoteRetorno240, Retorno.at(1), doCabecalho);
-    std::vector<QString> anterioresT(std::size(kSegmentoTRetorno240)), anterioresU(std::size(kSegmentoURetorno240));
+    // The headers go straight to the batch and to the working title; then the details
+    // are walked line by line, each title added as soon as its segments are read, so a
+    // bad line stops the reading and keeps the titles read before it. The two trailers
+    // are not read.
+    TgbTitulo trabalho;
+    ContextoRetorno contexto{ACobranca, trabalho};
     std::vector<Lido> lidos;
-    std::vector<std::unique_ptr<TgbTitulo>> titulos;
-    titulos.reserve(static_cast<size_t>(n / 2));
-    for (int i = 2; i < n - 2; i += 2) {
-        if (Posicao(Retorno.at(i), 14) != QLatin1Char('T'))
-            RecusarLinha(i + 1, QStringLiteral("segmento \"%1\" onde se espera o segmento T").arg(Posicao(Retorno.at(i), 14)));
-        if (i + 1 >= n - 2 || Posicao(Retorno.at(i + 1), 14) != QLatin1Char('U'))
-            RecusarLinha(i + 2, QStringLiteral("o segmento T da linha %1 não é seguido do seu segmento U").arg(i + 1));
-        auto titulo = std::make_unique<TgbTitulo>(modelo);
-        ContextoRetorno doDetalhe{lida.lida, *titulo};
-        ConferirELerRegistro(kSegmentoTRetorno240, 240, Retorno.at(i), i + 1, doDetalhe, anterioresT, lidos);
-        ConferirELerRegistro(kSegmentoURetorno240, 240, Retorno.at(i + 1), i + 2, doDetalhe, anterioresU, lidos);
-        titulos.push_back(std::move(titulo));
+    std::vector<QString> anterioresArquivo(std::size(kCabecalhoArquivoRetorno240)), anterioresLote(std::size(kCabecalhoLoteRetorno240));
+    ConferirELerRegistro(kCabecalhoArquivoRetorno240, 240, cabecalho, 1, contexto, anterioresArquivo, lidos);
+    ConferirELerRegistro(kCabecalhoLoteRetorno240, 240, Retorno.at(1), 2, contexto, anterioresLote, lidos);
+    std::vector<QString> anterioresT(std::size(kSegmentoTRetorno240)), anterioresU(std::size(kSegmentoURetorno240));
+    const int n = static_cast<int>(Retorno.size());
+    int i = 2;
+    while (i < n - 2) {
+        bool leu = false;
+        if (Posicao(Retorno.at(i), 14) == QLatin1Char('T')) {
+            ConferirELerRegistro(kSegmentoTRetorno240, 240, Retorno.at(i), i + 1, contexto, anterioresT, lidos);
+            ++i;
+            leu = true;
+        }
+        if (i < n - 2 && Posicao(Retorno.at(i), 14) == QLatin1Char('U')) {
+            ConferirELerRegistro(kSegmentoURetorno240, 240, Retorno.at(i), i + 1, contexto, anterioresU, lidos);
+            ++i;
+            leu = true;
+        }
+        // A line of neither segment is passed over and adds no title.
+        if (!leu) {
+            ++i;
+            continue;
+        }
+        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::make_unique<TgbTitulo>(trabalho));
     }
-    lida.Aplicar(ACobranca);
-    for (auto& titulo : titulos) ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
     return true;
 }
 
@@ -570,7 +569,19 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno
     if (cabecalho.mid(76, 3) != QLatin1String("104"))
         throw Exception(Format(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {QStringLiteral("104"), QString::fromUtf8(kNome104)}));
 
-    LerRetorno400(ACobranca, Retorno, kCabecalhoRetorno400_104, kDetalheRetorno400_104, TgbTitulo());
+    // The header goes straight to the batch; every detail line ("1") between it and the
+    // trailer is read into the working title and added at once, so a bad line stops the
+    // reading and keeps the titles read before it. The trailer is not read.
+    TgbTitulo trabalho;
+    ContextoRetorno contexto{ACobranca, trabalho};
+    std::vector<Lido> lidos;
+    std::vector<QString> anterioresCabecalho(std::size(kCabecalhoRetorno400_104)), anteriores(std::size(kDetalheRetorno400_104));
+    ConferirELerRegistro(kCabecalhoRetorno400_104, 400, cabecalho, 1, contexto, anterioresCabecalho, lidos);
+    for (int i = 1; i < Retorno.size() - 1; ++i) {
+        if (!Retorno.at(i).startsWith(QLatin1Char('1'))) continue;
+        ConferirELerRegistro(kDetalheRetorno400_104, 400, Retorno.at(i), i + 1, contexto, anteriores, lidos);
+        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::make_unique<TgbTitulo>(trabalho));
+    }
     return true;
 }
 

@@ -368,7 +368,7 @@ void ConferirComprimentos(const QStringList& Linhas, int Comprimento)
 
 void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<const CampoRemessa> Cabecalho,
                      std::span<const CampoRemessa> Detalhe, std::span<const CampoRemessa> Trailer,
-                     const std::function<void(const TgbTitulo&)>& Conferir)
+                     const std::function<void(const TgbTitulo&)>& Conferir, bool ContaDoCabecalho)
 {
     Remessa.clear();
     const TgbTitulo& primeiro = ACobranca.Titulos.Items(0);
@@ -376,7 +376,7 @@ void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<con
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
         const TgbTitulo& t = ACobranca.Titulos.Items(i);
         Conferir(t);
-        ConferirContaDoCabecalho(primeiro, t);
+        if (ContaDoCabecalho) ConferirContaDoCabecalho(primeiro, t);
         Remessa.append(MontarRegistro(Detalhe, 400, {ACobranca, t, i}));
     }
     Remessa.append(MontarRegistro(Trailer, 400, {ACobranca, primeiro, 0}));

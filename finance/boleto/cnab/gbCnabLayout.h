@@ -141,11 +141,11 @@ void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span
                    std::span<const CampoRetorno> Detalhe, TgbTitulo Modelo);
 
 // A CNAB400 remittance: the header from the first title, one detail per title (each
-// passed to `Conferir`, which raises for a title of another bank, then checked against
-// the header's account) and the trailer.
+// passed to `Conferir`, which raises for a title of another bank, then, with
+// `ContaDoCabecalho`, checked against the header's account) and the trailer.
 void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<const CampoRemessa> Cabecalho,
                      std::span<const CampoRemessa> Detalhe, std::span<const CampoRemessa> Trailer,
-                     const std::function<void(const TgbTitulo&)>& Conferir);
+                     const std::function<void(const TgbTitulo&)>& Conferir, bool ContaDoCabecalho = true);
 
 // The amount in whole cents, half cents away from zero (as in the bar code).
 int64_t Centavos(Currency Valor);

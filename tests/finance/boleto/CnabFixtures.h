@@ -99,7 +99,7 @@ inline QStringList Retorno104_240()
                                 .Em(53, "00057").Em(58, "1").Em(59, "000000012345").Em(71, "6")
                                 .Em(73, S("FRIGORIFICO SAO JOAO LTDA")).Em(143, "2");
     const QString lote = Registro(240).Em(1, "10400011").Em(9, "T01").Em(184, "00000042").Em(192, "16122025");
-    const QString t = Registro(240).Em(1, "10400013").Em(9, "00001").Em(14, "T").Em(16, "06").Em(47, "0000012345")
+    const QString t = Registro(240).Em(1, "10400013").Em(9, "00001").Em(14, "T").Em(16, "06").Em(47, "00000012345")
                           .Em(59, "DOC-1").Em(74, "31012026").Em(82, "000000000123457").Em(133, "1")
                           .Em(134, "000012345678909").Em(149, S("JOSE DA CONCEICAO JUNIOR")).Em(199, "000000000000250")
                           .Em(214, "0000000000");

@@ -221,8 +221,6 @@ TEST(CnabRemessa, RecusasNomeiamOTitulo)
          "Título (Nosso número: 00000002 / Seu número: 1001): 1000 dias entre o vencimento e a data de baixa; o arquivo remessa aceita até 999"},
         {"another account 341", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.NumeroConta = "54321"; },
          "Título (Nosso número: 00000002 / Seu número: 1001): a conta 0057-1/54321-6 não é a conta 0057-1/12345-6 do cabeçalho"},
-        {"another account 104/400", "104", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.CodigoAgencia = "99"; },
-         "Título (Nosso número: 00000002 / Seu número: 1001): a conta 99-1/12345-6 não é a conta 0057-1/12345-6"},
         {"104/400 write-off", "104", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaBaixar; },
          "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
         {"341 discount", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaConcederDesconto; },
@@ -254,6 +252,30 @@ TEST(CnabRemessa, RecusasNomeiamOTitulo)
     TgbCobranca vazia;
     QStringList r;
     EXPECT_EQ(Erro([&] { gbcnab::TgbBanco104().GerarRemessaCNAB240(vazia, r); }), S("Não há títulos para gerar remessa"));
+}
+
+// Bank 104 writes each title's own agency and account into its detail (segment P, the
+// CNAB400 detail), whatever account the first title gave the header.
+TEST(CnabRemessa, Banco104EscreveAContaDeCadaTitulo)
+{
+    for (const TLayoutArquivo layout : {laCNAB240, laCNAB400}) {
+        SCOPED_TRACE(layout == laCNAB240 ? "CNAB240" : "CNAB400");
+        TgbCobranca c;
+        Preparar(c);
+        c.LayoutArquivo = layout;
+        TgbTitulo a = Titulo("104", "00000001"), b = Titulo("104", "00000002");
+        b.Cedente.ContaBancaria.CodigoAgencia = "0099";
+        b.Cedente.ContaBancaria.NumeroConta = "54321";
+        c.Titulos.Add(a);
+        c.Titulos.Add(b);
+        QStringList r;
+        ASSERT_TRUE(gbcnab::TgbBanco104().GerarRemessa(c, r));
+        const int primeiro = layout == laCNAB240 ? 2 : 1, segundo = layout == laCNAB240 ? 4 : 2;
+        EXPECT_TRUE(r.at(primeiro).contains(QStringLiteral("0057"))) << r.at(primeiro).toStdString();
+        EXPECT_FALSE(r.at(primeiro).contains(QStringLiteral("54321")));
+        EXPECT_TRUE(r.at(segundo).contains(QStringLiteral("0099"))) << r.at(segundo).toStdString();
+        EXPECT_TRUE(r.at(segundo).contains(QStringLiteral("54321"))) << r.at(segundo).toStdString();
+    }
 }
 
 // A nosso número (or any number) longer than its field would be cut to its last digits
@@ -435,7 +457,7 @@ TEST(CnabRetorno, Banco104Cnab240LeSegmentosTEU)
     ASSERT_EQ(c.Titulos.Count(), 1);
     const TgbTitulo& t = c.Titulos.Items(0);
     EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado);
-    EXPECT_EQ(t.NossoNumero, "0000012345");
+    EXPECT_EQ(t.NossoNumero, "00000012345");
     EXPECT_EQ(t.DataVencimento, EncodeDate(2026, 1, 31));
     EXPECT_EQ(t.ValorDocumento, Currency::FromRaw(12345700));
     EXPECT_EQ(t.Sacado.TipoInscricao, tiPessoaFisica);
@@ -501,22 +523,8 @@ TEST(CnabRetorno, RetornosMalformadosNaoImportamNada)
         {"missing trailer", 341, [] { auto l = cnabteste::Retorno341(); l.removeLast(); return l; },
          "Linha 3 do retorno: falta o registro trailer (tipo 9) no fim do arquivo"},
         {"empty", 341, [] { return QStringList(); }, "O retorno está vazio. Não há dados para processar"},
-        {"104/400 short line", 104, [] { auto l = cnabteste::Retorno104_400(); l[1].chop(10); return l; },
-         "Linha 2 do retorno: o registro tem 390 caracteres, e não 400"},
         {"104/400 wrong bank", 104, [com] { return com(cnabteste::Retorno104_400(), 0, 77, "341"); },
          "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
-        {"T without U", 104, [] { auto l = cnabteste::Retorno104_240(); l.removeAt(3); return l; },
-         "Linha 4 do retorno: o segmento T da linha 3 não é seguido do seu segmento U"},
-        {"unknown segment", 104, [com] { return com(cnabteste::Retorno104_240(), 2, 14, "X"); },
-         "Linha 3 do retorno: segmento \"X\" onde se espera o segmento T"},
-        {"U without T", 104, [com] { return com(cnabteste::Retorno104_240(), 2, 14, "U"); },
-         "Linha 3 do retorno: segmento \"U\" onde se espera o segmento T"},
-        {"letters in a U amount", 104, [com] { return com(cnabteste::Retorno104_240(), 3, 33, "00000000000A100"); },
-         "Linha 4 do retorno: campo desconto (posições 33 a 47)"},
-        {"240 short line", 104, [] { auto l = cnabteste::Retorno104_240(); l[3].chop(1); return l; },
-         "Linha 4 do retorno: o registro tem 239 caracteres, e não 240"},
-        {"240 missing trailer", 104, [] { auto l = cnabteste::Retorno104_240(); l.removeLast(); return l; },
-         "Linha 5 do retorno: falta o registro trailer de arquivo (tipo 9)"},
         {"240 not a return", 104, [com] { return com(cnabteste::Retorno104_240(), 0, 143, "1"); },
          "ret.txt não é um arquivo de retorno de cobrança com layout CNAB240"},
         {"240 not a header", 104, [com] { return com(cnabteste::Retorno104_240(), 0, 8, "1"); },
@@ -544,6 +552,82 @@ TEST(CnabRetorno, RetornosMalformadosNaoImportamNada)
     QStringList curta{QString(239, QLatin1Char('0'))};
     (void)Erro([&] { gbcnab::TgbBanco104().LerRetorno(c, curta); });
     EXPECT_EQ(c.LayoutArquivo, laOutro);
+}
+
+// Bank 104's return is walked line by line: a bad line stops the reading with its error
+// and the titles read before it stay in the batch, with the headers' date and number; a
+// segment T without its U is still a title, and a line of neither segment is passed over.
+TEST(CnabRetorno, Banco104GuardaOsTitulosLidosAntesDeUmaLinhaRuim)
+{
+    const auto com = [](QStringList l, int linha, int posicao, const char* texto) {
+        l[linha] = Registro(l[linha].size()).Em(1, l[linha]).Em(posicao, texto);
+        return l;
+    };
+    // Two titles: lines 3-4 and 5-6, the second with its own nosso número.
+    const auto dois240 = [com] {
+        QStringList l = cnabteste::Retorno104_240();
+        l.insert(4, l.at(3));
+        l.insert(4, l.at(2));
+        return com(l, 4, 47, "00000099999");
+    };
+    const auto dois400 = [com] {
+        QStringList l = cnabteste::Retorno104_400();
+        l.insert(2, l.at(1));
+        return com(l, 2, 63, "0000099999");
+    };
+    struct Caso {
+        const char* rotulo;
+        std::function<QStringList()> arquivo;
+        const char* erro; // null: read to the end
+        int titulos;
+    };
+    const Caso casos[] = {
+        {"two titles", dois240, nullptr, 2},
+        {"letters in the second U", [&] { return com(dois240(), 5, 33, "00000000000A100"); }, "Linha 6 do retorno: campo desconto", 1},
+        {"the second U too short", [&] { auto l = dois240(); l[5].chop(1); return l; }, "Linha 6 do retorno", 1},
+        {"T without U", [&] { auto l = dois240(); l.removeAt(3); return l; }, nullptr, 2},
+        {"a line of neither segment", [&] { auto l = dois240(); l.insert(4, Registro(240).Em(1, "10400013").Em(14, "X")); return l; },
+         nullptr, 2},
+        {"400: two titles", dois400, nullptr, 2},
+        {"400: letters in the second", [&] { return com(dois400(), 2, 153, "00000001O0000"); }, "Linha 3 do retorno: campo valor do documento", 1},
+        {"400: the second too short", [&] { auto l = dois400(); l[2].chop(10); return l; }, "Linha 3 do retorno", 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.rotulo);
+        TgbCobranca c;
+        c.NomeArquivo = "ret.txt";
+        QStringList linhas = k.arquivo();
+        if (k.erro) {
+            const QString erro = Erro([&] { gbcnab::TgbBanco104().LerRetorno(c, linhas); });
+            EXPECT_TRUE(erro.startsWith(S(k.erro))) << erro.toStdString();
+        } else {
+            EXPECT_TRUE(gbcnab::TgbBanco104().LerRetorno(c, linhas));
+        }
+        ASSERT_EQ(c.Titulos.Count(), k.titulos);
+        EXPECT_EQ(c.NumeroArquivo, 42);
+        EXPECT_EQ(c.Titulos.Items(0).ValorDocumento, Currency::FromRaw(12345700));
+        if (k.titulos == 2) EXPECT_TRUE(c.Titulos.Items(1).NossoNumero.endsWith(QStringLiteral("99999")));
+    }
+}
+
+// The nosso número a CNAB240 return gives back is the one the remittance wrote for the
+// title, all its digits.
+TEST(CnabRetorno, Banco104DevolveONossoNumeroComoARemessaEscreveu)
+{
+    TgbCobranca remessa;
+    Preparar(remessa);
+    remessa.LayoutArquivo = laCNAB240;
+    remessa.Titulos.Add(Titulo("104", "12345678901"));
+    QStringList r;
+    ASSERT_TRUE(gbcnab::TgbBanco104().GerarRemessa(remessa, r));
+    const QString escrito = r.at(2).mid(46, 11);
+    EXPECT_EQ(escrito, QStringLiteral("12345678901"));
+    QStringList linhas = cnabteste::Retorno104_240();
+    linhas[2] = Registro(240).Em(1, linhas[2]).Em(47, escrito);
+    TgbCobranca c;
+    ASSERT_TRUE(gbcnab::TgbBanco104().LerRetorno(c, linhas));
+    ASSERT_EQ(c.Titulos.Count(), 1);
+    EXPECT_EQ(c.Titulos.Items(0).NossoNumero, escrito);
 }
 
 // ---- the batch's driver ----------------------------------------------------------------------

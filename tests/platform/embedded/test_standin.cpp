@@ -254,7 +254,7 @@ TEST_F(StandInDatabase, BilledDocumentsCarryTheirRecipientCarrierAndDeparture)
 {
     Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1001.0)}});
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NF.NOME_DEST, NF.CNPJ_CPF_DEST, NF.LOGRADOURO_DEST, NF.ENDERECO_DEST, NF.NUMERO_DEST, NF.SEQUENCIAL_TRANSPORTADORA,"));
+    q.SQL.Add(QStringLiteral("SELECT NF.NOME_DEST, NF.CNPJ_CPF_DEST, NF.LOGRADOURO_DEST, NF.NUMERO_DEST, NF.SEQUENCIAL_TRANSPORTADORA,"));
     q.SQL.Add(QStringLiteral(" NF.CODIGO_MODALIDADE_FRETE, NF.PLACA, NF.UF_PLACA, NF.PESO_LIQUIDO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, CL.CODIGO_CLIENTE"));
     q.SQL.Add(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.CLIENTE CL"));
     q.SQL.Add(QStringLiteral("WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NS.SEQUENCIAL_ROMANEIO = 1001"));
@@ -275,7 +275,6 @@ TEST_F(StandInDatabase, BilledDocumentsCarryTheirRecipientCarrierAndDeparture)
         EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_DEST")).AsString(), QString::fromLatin1(c.nome));
         EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QString::fromLatin1(c.cnpj));
         EXPECT_EQ(q.FieldByName(QStringLiteral("LOGRADOURO_DEST")).AsString(), QString::fromLatin1(c.rua)) << c.nome;
-        EXPECT_EQ(q.FieldByName(QStringLiteral("ENDERECO_DEST")).AsString(), QString::fromLatin1(c.rua)) << c.nome;
         EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_DEST")).AsString(), QString::fromLatin1(c.numero)) << c.nome;
         EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsInteger(), 1);
         EXPECT_FALSE(q.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull());

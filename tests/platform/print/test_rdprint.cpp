@@ -147,19 +147,28 @@ TEST_F(RDprintJob, AnOpenJobIsDiscardedByTheNextAbrirAndByTheDestructor)
     EXPECT_EQ(rec2->eventos, (QStringList{"Abrir", "Descartado"}));
 }
 
-TEST_F(RDprintJob, RefusedSetupCancelsTheJobAndCallsOnCancel)
+// A refused set-up dialog is the form's affair: the job keeps what was written before and
+// after it and goes to the printer at Fechar; only the form's OnCancel hears of it.
+TEST_F(RDprintJob, RefusedSetupLeavesTheJobAsItWasAndCallsOnCancel)
 {
     int cancelados = 0;
     rd.OnCancel = [&](TRDprint&) { ++cancelados; };
     rd.SetupHook = [](TRDprint&) { return false; };
     rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("antes"));
     EXPECT_FALSE(rd.Setup());
-    rd.Imp(1, 1, QStringLiteral("não sai"));
+    EXPECT_TRUE(rd.Aberto());
+    rd.Imp(2, 1, QStringLiteral("depois"));
     rd.Novapagina();
+    rd.Imp(1, 1, QStringLiteral("segunda"));
     rd.Fechar();
     EXPECT_EQ(cancelados, 1);
-    EXPECT_TRUE(rec->trabalhos.empty());
-    EXPECT_EQ(rec->eventos, (QStringList{"Abrir", "Setup:recusado", "Cancelado"}));
+    ASSERT_EQ(rec->trabalhos.size(), 1u);
+    EXPECT_EQ(rec->trabalhos[0].paginas.size(), 2u);
+    EXPECT_EQ(rec->Texto(1, 1, 1), QStringLiteral("antes"));
+    EXPECT_EQ(rec->Texto(1, 2, 1), QStringLiteral("depois"));
+    EXPECT_EQ(rec->Texto(2, 1, 1), QStringLiteral("segunda"));
+    EXPECT_EQ(rec->eventos, (QStringList{"Abrir", "Setup:recusado", "Novapagina", "Fechar", "Impresso"}));
 }
 
 TEST_F(RDprintJob, CancelHandlerMayAbortTheRun)

@@ -235,15 +235,19 @@ TEST_F(BoletoBancos, TheCooperativesInvoiceListNeedsAPositiveCodeAndRemarkRows)
         }
 }
 
-TEST_F(BoletoBancos, ARefusedSetUpOrAFailingWritePrintsNothingAndKeepsTheNumbersGivenBeforeIt)
+// The set-up dialog's answer is not used: a refused one prints every boleto of the run,
+// each title numbered; a write failing on the third title prints nothing and keeps the
+// numbers given before it.
+TEST_F(BoletoBancos, ARefusedSetUpPrintsTheBoletosAndAFailingWriteKeepsTheNumbersGivenBeforeIt)
 {
     struct Caso {
         const char* nome;
         bool confirma;
         bool falha;
         int mantidos;
+        int paginas; // 0: no job reaches the printer
     };
-    for (const Caso& c : {Caso{"set-up refused", false, false, 3}, Caso{"third write fails", true, true, 2}}) {
+    for (const Caso& c : {Caso{"set-up refused", false, false, 3, 3}, Caso{"third write fails", true, true, 2, 0}}) {
         SCOPED_TRACE(c.nome);
         db->ClearLog();
         rec->trabalhos.clear();
@@ -257,7 +261,12 @@ TEST_F(BoletoBancos, ARefusedSetUpOrAFailingWritePrintsNothingAndKeepsTheNumbers
             EXPECT_THROW(Imprime(ImprimeBoletosNotaSaidaBancoDoBrasil), EDatabaseError);
         else
             Imprime(ImprimeBoletosNotaSaidaBancoDoBrasil);
-        EXPECT_TRUE(rec->trabalhos.empty()) << "nothing printed";
+        if (c.paginas == 0) {
+            EXPECT_TRUE(rec->trabalhos.empty()) << "nothing printed";
+        } else {
+            ASSERT_EQ(rec->trabalhos.size(), 1u);
+            EXPECT_EQ(rec->Paginas(), c.paginas);
+        }
         const auto n = Numeros();
         ASSERT_EQ(n.size(), 3u);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(n[i]->Committed(), i < c.mantidos) << "title " << i;

@@ -150,8 +150,9 @@ TEST_F(DuplicataMatricial, RudelvaLeavesARefusedTitleGeneratedAndGoesOnWithTheNe
     dialogs.ExpectInput(QStringLiteral("Condições Especiais"), QStringLiteral("   "));
     ImpressaoDuplicataRudelva(ptr);
     EXPECT_EQ(Marcados(), std::vector<Variant>{Variant(8001.0)});
-    ASSERT_EQ(rec->trabalhos.size(), 1u) << "the refused job prints nothing";
-    EXPECT_TRUE(CelulasDoTrabalho(rec->trabalhos[0]).contains(QStringLiteral("14,38,comp17,"))) << "an empty answer, no conditions";
+    // The answer only decides the mark: both jobs are closed and go to the printer.
+    ASSERT_EQ(rec->trabalhos.size(), 2u);
+    EXPECT_TRUE(CelulasDoTrabalho(rec->trabalhos[1]).contains(QStringLiteral("14,38,comp17,"))) << "an empty answer, no conditions";
     EXPECT_TRUE(form.CondEspeciais.isEmpty());
 
     // Later calls of the same run do not ask again.

@@ -889,8 +889,8 @@ TEST_F(AvulsaEmbutida, TheGorlantaFormMasksTheCarriersDocumentByItsType)
 
 // A cancelled dialog opens no job; a statement failing on the run's second invoice ends
 // the run: the first invoice, committed with its form, stays marked and its form is
-// printed, the second has neither; a refused set-up prints and writes nothing.
-TEST_F(AvulsaEmbutida, TheGorlantaFormKeepsWhatPrintedBeforeAFailureAndNothingOfACancelledRun)
+// printed, the second has neither; a refused set-up is not looked at.
+TEST_F(AvulsaEmbutida, TheGorlantaFormKeepsWhatPrintedBeforeAFailureAndPrintsPastARefusedSetUp)
 {
     Avulsa(9301, 4301, 20, 1);
     Avulsa(9302, 4302, 1, 1);
@@ -908,11 +908,13 @@ TEST_F(AvulsaEmbutida, TheGorlantaFormKeepsWhatPrintedBeforeAFailureAndNothingOf
     EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
     ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
 
+    // The set-up dialog's answer is not looked at: a refused one still prints and marks.
     Desmarca(9301, 4301);
     rd.SetupHook = [](TRDprint&) { return false; };
     Imprime("ex_impressao_nota_avulsa_gorlanta");
-    EXPECT_EQ(gravador->trabalhos.size(), 1u);
-    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    EXPECT_EQ(gravador->trabalhos.size(), 2u);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
 }
 
 TEST_F(AvulsaEmbutida, EveryStatementOfTheGorlantaFormPrepares)

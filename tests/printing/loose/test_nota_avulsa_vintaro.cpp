@@ -123,8 +123,8 @@ TEST_F(AvulsaVintaro, UncontrolledFormsSetTheSituationAlone)
 }
 
 // A port the settings do not name, or a print folder that cannot be made: the run stops
-// with the error, nothing reaches a port and no invoice is marked. An empty selection sends
-// nothing.
+// with the error, nothing reaches a port and no invoice is marked. An empty selection still
+// sends its empty file to the port.
 TEST_F(AvulsaVintaro, AFailedFileOrPortMarksNothing)
 {
     TresNotas();
@@ -162,7 +162,9 @@ TEST_F(AvulsaVintaro, AFailedFileOrPortMarksNothing)
     Portas(QStringLiteral("PRN=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("arquivos")));
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     Imprime("ex_impressao_nota_avulsa_vintaro");
-    EXPECT_FALSE(QFile::exists(saida)) << "no invoice, nothing sent";
+    ASSERT_TRUE(QFile::exists(saida)) << "no invoice, the empty file is sent all the same";
+    EXPECT_TRUE(Porta().isEmpty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
 }
 
 TEST_F(AvulsaVintaro, EveryStatementOfTheVintaroFormPrepares)

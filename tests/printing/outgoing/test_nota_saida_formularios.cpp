@@ -264,7 +264,9 @@ TEST_F(FenwuloNotaSaida, RemarksRowByItemCountAndWrappedBodyRemark)
     }
 }
 
-TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPrintsNothing)
+// A preview marks and numbers every invoice, printed from it or not, each update
+// committed by itself; a refused set-up of the Norte form stops before anything is read.
+TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedPrintedOrNotAndARefusedSetUpPrintsNothing)
 {
     SetUpGravador4();
     tela->RDprint4.OpcoesPreview.Preview = true;
@@ -272,6 +274,7 @@ TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPr
         SCOPED_TRACE(imprime);
         db->ClearLog();
         previews.clear();
+        gravador4->trabalhos.clear();
         NotasComLinhas({2, 2});
         Notas[1].situacao = QStringLiteral("I"); // a reprint takes a new number and is marked again
         Sequencia = 500;
@@ -282,7 +285,8 @@ TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPr
         ImprimeFenwulo(false);
         ASSERT_EQ(previews.size(), 1u);
         EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{501, 502}));
-        for (const ExecutedStatement* m : Atualizacoes("Q_Atualiza_Nota")) EXPECT_EQ(m->Committed(), imprime);
+        for (const ExecutedStatement* m : Atualizacoes("Q_Atualiza_Nota")) EXPECT_TRUE(m->Committed());
+        EXPECT_EQ(gravador4->trabalhos.size(), imprime ? 1u : 0u);
         EXPECT_FALSE(db.Database().InTransaction());
     }
 
@@ -292,6 +296,26 @@ TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPr
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_FALSE(tela->RDprint.Aberto());
     EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
+}
+
+// METODO_E reads the items through the per-product text and leaves it on the screen's
+// item query; a later print under another method reads them through that same text.
+TEST_F(FenwuloNotaSaida, TheItemQueryKeepsTheTextAnEarlierPrintGaveIt)
+{
+    const QString desenho = tela->Q_Item_Nota.SQL.Text();
+    const QString metodoC = tela->Q_Item_Nota_MetodoC.SQL.Text();
+    ASSERT_NE(desenho, metodoC);
+    const std::pair<const char*, QString> casos[] = {{"METODO_A", desenho}, {"METODO_E", metodoC}, {"METODO_A", metodoC}};
+    for (const auto& [metodo, texto] : casos) {
+        SCOPED_TRACE(metodo);
+        Metodo = QString::fromLatin1(metodo);
+        db->ClearLog();
+        ImprimeFenwulo(true);
+        const auto lidas = db->ByDataSet(QStringLiteral("Q_Item_Nota"));
+        ASSERT_FALSE(lidas.empty());
+        EXPECT_EQ(lidas.back()->SQL.trimmed(), texto.trimmed());
+    }
+    EXPECT_EQ(tela->Q_Item_Nota.SQL.Text(), metodoC) << "kept after the run";
 }
 
 TEST_F(FenwuloNotaSaida, NorteDueDatesBelowThePlantLinesOrInTheirPlace)

@@ -159,8 +159,9 @@ TEST_F(NotaSaidaVistrano, NcmCodesInTheCondensedFont)
 }
 
 // Nothing printed, nothing marked: no port for the billing type, a port name that is
-// not a key of the port settings, a preview closed unprinted, a reprint.
-TEST_F(NotaSaidaVistrano, MarksOnlyWhatWasPrinted)
+// not a key of the port settings, a reprint. A preview closed unprinted still marks the
+// invoice, committed before the job ended.
+TEST_F(NotaSaidaVistrano, MarksWhatWentToItsPreviewAndNothingOfARefusedPort)
 {
     struct Caso {
         const char* nome;
@@ -170,11 +171,12 @@ TEST_F(NotaSaidaVistrano, MarksOnlyWhatWasPrinted)
         const char* mensagem;
         bool erro;
         size_t impressos;
+        bool marcada;
     } casos[] = {
-        {"no port", {}, true, QStringLiteral("G"), "Não há cadastro de porta para impressão para o tipo de faturamento.", false, 0},
-        {"unknown port", {{3, QStringLiteral("/dev/lp0")}}, true, QStringLiteral("G"), nullptr, true, 0},
-        {"preview closed", {{3, QStringLiteral("LPT1")}}, false, QStringLiteral("G"), nullptr, false, 0},
-        {"reprint", {{3, QStringLiteral("LPT1")}}, true, QStringLiteral("I"), nullptr, false, 1},
+        {"no port", {}, true, QStringLiteral("G"), "Não há cadastro de porta para impressão para o tipo de faturamento.", false, 0, false},
+        {"unknown port", {{3, QStringLiteral("/dev/lp0")}}, true, QStringLiteral("G"), nullptr, true, 0, false},
+        {"preview closed", {{3, QStringLiteral("LPT1")}}, false, QStringLiteral("G"), nullptr, false, 0, true},
+        {"reprint", {{3, QStringLiteral("LPT1")}}, true, QStringLiteral("I"), nullptr, false, 1, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -191,7 +193,8 @@ TEST_F(NotaSaidaVistrano, MarksOnlyWhatWasPrinted)
         else
             Imprime(ImpressaoNotaSaidaVistrano);
         EXPECT_EQ(gravador->trabalhos.size(), c.impressos);
-        for (const ExecutedStatement* m : Marcas()) EXPECT_FALSE(m->Committed());
+        for (const ExecutedStatement* m : Marcas()) EXPECT_EQ(m->Committed(), c.marcada);
+        if (c.marcada) EXPECT_EQ(Marcas().size(), 1u);
         if (c.situacao == QLatin1String("I")) EXPECT_TRUE(Marcas().empty());
         EXPECT_FALSE(tela->RDprint.Aberto());
     }

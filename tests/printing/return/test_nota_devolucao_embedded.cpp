@@ -236,13 +236,17 @@ TEST_F(DevolucaoEmbutida, AFailureKeepsTheReturnsFinishedBeforeItMarkedAndPrinte
     EXPECT_EQ(Sequencia(), 1601);
 }
 
-TEST_F(DevolucaoEmbutida, ARefusedSetUpPrintsAndWritesNothing)
+// The set-up dialog's answer is not looked at: a refused one still prints, numbers and
+// marks the selection (only the forms that stop there, as Lisquena's, write nothing).
+TEST_F(DevolucaoEmbutida, ARefusedSetUpIsNotLookedAtAndTheReturnsPrint)
 {
     Devolucao(1, 1601, 1, Itens(1));
     aceitaSetup = false;
     Imprime("ex_impressao_nota_devolucao_merovin_tresova");
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 3, 120), QStringLiteral("001601"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
 }
 
 TEST_F(DevolucaoEmbutida, ANullPrinterIsAClearError)
@@ -334,18 +338,45 @@ TEST_F(DevolucaoEmbutida, TheMerovinEditionsChooseTheFormByTheCurrentReturnsComp
     EXPECT_EQ(Em(1, 2, 85), QStringLiteral("XX")) << "any company but 4 on the continuous form: Brusvel";
 }
 
-// A company that cannot be read is warned of and counts as 0: the continuous edition goes
-// on to the Brusvel form, Wendaro to its own.
-TEST_F(DevolucaoEmbutida, ASelectionOfTwoFormsIsRefusedAndAnUnreadableCompanyCountsAsZero)
+// A selection of returns of different companies prints whole on the one form that the
+// return the list stands on chooses; a company that cannot be read is warned of and counts
+// as 0: the continuous edition goes on to the Brusvel form.
+TEST_F(DevolucaoEmbutida, AMixedSelectionPrintsWholeOnTheCurrentReturnsFormAndAnUnreadableCompanyCountsAsZero)
 {
+    struct Caso {
+        const char* edicao;
+        double corrente;
+        int linha, coluna; // the form's "XX"
+        bool abortada;     // handed to a plant's form, then the silent abort
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_devolucao_merovin_wendaro", 1, 3, 100, true}, // company 4: Tresova
+        {"ex_impressao_nota_devolucao_merovin", 1, 3, 100, true},
+        {"ex_impressao_nota_devolucao_merovin", 2, 6, 116, false},         // company 1: the firm's own form
+        {"ex_impressao_nota_devolucao_merovin_continuo", 2, 2, 85, false}, // any company but 4: Brusvel
+    };
     Devolucao(1, 1601, 4, Itens(1));
     Devolucao(2, 1602, 1, Itens(1));
-    dialogs.ExpectContaining(QStringLiteral("formulários diferentes"));
-    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_merovin_wendaro"), EAbort);
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.edicao) + " on return " + std::to_string(int(c.corrente)));
+        executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D', NUMERO_NOTA_ENTRADA = NULL"));
+        gravador->trabalhos.clear();
+        corrente = c.corrente;
+        if (c.abortada)
+            EXPECT_THROW(Imprime(c.edicao), EAbort);
+        else
+            Imprime(c.edicao);
+        ASSERT_EQ(gravador->trabalhos.size(), 1u);
+        ASSERT_EQ(gravador->Paginas(), 2) << "both returns, on one form";
+        EXPECT_EQ(Em(1, c.linha, c.coluna), QStringLiteral("XX"));
+        EXPECT_EQ(Em(2, c.linha, c.coluna), QStringLiteral("XX"));
+        EXPECT_TRUE(Situacao(1).startsWith(QStringLiteral("I/"))) << Situacao(1).toStdString();
+        EXPECT_TRUE(Situacao(2).startsWith(QStringLiteral("I/"))) << Situacao(2).toStdString();
+    }
 
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE NUMERO = 1"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D', NUMERO_NOTA_ENTRADA = NULL"));
+    gravador->trabalhos.clear();
     contexto.DevolucaoCorrente = []() -> double { throw Exception(QStringLiteral("sem linha corrente")); };
     dialogs.Expect(QStringLiteral("Nota Fiscal não encontrada para impressão."));
     Imprime("ex_impressao_nota_devolucao_merovin_continuo");
@@ -354,10 +385,6 @@ TEST_F(DevolucaoEmbutida, ASelectionOfTwoFormsIsRefusedAndAnUnreadableCompanyCou
     EXPECT_EQ(Situacao(2), QStringLiteral("I/1602"));
 
     executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D' WHERE ID_DEVOLUCAO_CLIENTE = 2"));
-    dialogs.Expect(QStringLiteral("Nota Fiscal não encontrada para impressão."));
-    Imprime("ex_impressao_nota_devolucao_merovin_wendaro");
-    ASSERT_EQ(gravador->trabalhos.size(), 2u);
-    EXPECT_EQ(Situacao(2), QStringLiteral("I/1602"));
 }
 
 // Wendaro holds 24 item lines a form: the 25th goes to a second form after the carried
@@ -826,8 +853,9 @@ TEST_F(DevolucaoContinuada, AmbrethCPNumbersFromTheHighestSeries6Invoice)
 }
 
 // The return on the browse list decides: company 6 goes to its own layout (then the silent
-// abort), any other company to the Ambreth form; a selection of both is refused.
-TEST_F(DevolucaoContinuada, AmbrethHandsCompany6OverAndRefusesMixedSelections)
+// abort), any other company to the Ambreth form; a selection of both prints whole on the
+// form its current return chooses.
+TEST_F(DevolucaoContinuada, AmbrethHandsCompany6OverAndPrintsMixedSelectionsOnTheCurrentReturnsForm)
 {
     Devolucao(1, 1601, 6, Itens(1));
     corrente = 1;
@@ -837,11 +865,16 @@ TEST_F(DevolucaoContinuada, AmbrethHandsCompany6OverAndRefusesMixedSelections)
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
 
     Devolucao(2, 1602, 5, Itens(1));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D' WHERE ID_DEVOLUCAO_CLIENTE = 1"));
     corrente = 2;
-    dialogs.ExpectContaining(QStringLiteral("formulários diferentes"));
-    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_ambreth"), EAbort);
-    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
-    EXPECT_EQ(perguntas, 1);
+    gravador->trabalhos.clear();
+    Imprime("ex_impressao_nota_devolucao_ambreth");
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Em(1, 4, 123), QStringLiteral("XX")) << "company 6's return too, on the Ambreth form";
+    EXPECT_TRUE(Situacao(1).startsWith(QStringLiteral("I/"))) << Situacao(1).toStdString();
+    EXPECT_TRUE(Situacao(2).startsWith(QStringLiteral("I/"))) << Situacao(2).toStdString();
+    EXPECT_EQ(perguntas, 2);
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D'"));
 
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO = 1"));
     Imprime("ex_impressao_nota_devolucao_ambreth");
@@ -1553,24 +1586,30 @@ TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePr
     EXPECT_EQ(Sequencia(), 1502);
 }
 
-// No item limit: a fourteenth item prints on row 41, over the remark's row. A cancelled
-// return is neither numbered nor marked.
-TEST_F(DevolucaoEmbutida, DremocaPrintsEveryItemAndLeavesACancelledReturnAsItIs)
+// Dremoca numbers and marks by the incoming invoice's status: a cancelled return of an
+// unprinted entry takes the next number and the mark, an entry already printed keeps its
+// number and takes none, and an entry in 'C' is numbered and marked all the same.
+TEST_F(DevolucaoEmbutida, DremocaNumbersAndMarksByTheIncomingInvoicesStatus)
 {
     rd.PreviewHook = [](TRDprint& r, const TPrintJob& j) { r.EnviarParaSaida(j); };
     contexto.PrintDialog1 = [] { return true; };
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     Devolucao(1, 1601, 1, Itens(13), QStringLiteral("C"));
     Devolucao(2, 1602, 1, Itens(14));
+    Devolucao(3, 1603, 1, Itens(1));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_ENTRADA = 9002"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 9003"));
     Imprime("ex_impressao_nota_devolucao_dremoca");
-    ASSERT_EQ(gravador->Paginas(), 2);
+    ASSERT_EQ(gravador->Paginas(), 3);
     EXPECT_EQ(Em(1, 40, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
     EXPECT_EQ(Em(2, 41, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
-    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1601"));
-    EXPECT_EQ(Em(2, 7, 144), QStringLiteral("1501"));
-    EXPECT_EQ(Situacao(1), QStringLiteral("C/"));
-    EXPECT_EQ(Situacao(2), QStringLiteral("I/1501"));
-    EXPECT_EQ(Sequencia(), 1501);
+    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1501"));
+    EXPECT_EQ(Em(2, 7, 144), QStringLiteral("1602"));
+    EXPECT_EQ(Em(3, 7, 144), QStringLiteral("1502"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/1502"));
+    EXPECT_EQ(Sequencia(), 1502);
 }
 
 // ---- the Vistrano form --------------------------------------------------------------------

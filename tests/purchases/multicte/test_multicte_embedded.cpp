@@ -175,7 +175,7 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA = TRUNC(SYSDATE) + 0.3 WHERE SEQUENCIAL_ROMANEIO = 1000"));
         // The demo invoice's recipient, the load list's trailers, operation and distance.
         demo.Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 101, NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA', "
-                                    "CNPJ_CPF_DEST = '33666999000127', LOGRADOURO_DEST = ' RUA DAS PALMEIRAS ', ENDERECO_DEST = 'RUA DO CADASTRO ANTIGO', NUMERO_DEST = '250', "
+                                    "CNPJ_CPF_DEST = '33666999000127', LOGRADOURO_DEST = ' RUA DAS PALMEIRAS ', NUMERO_DEST = '250', "
                                     "BAIRRO_DEST = 'CENTRO', CEP_DEST = '14010000', CODIGO_MUNICIPIO_DEST = 3543402, "
                                     "MUNICIPIO_DEST = 'RIBEIRAO PRETO', INSCRICAO_ESTADUAL_DEST = '797000111', TIPO_DEST = 'J', "
                                     "PESO_BRUTO = 50.125, PESO_LIQUIDO = 48.5 WHERE ID_NOTA_FISCAL = 7000"));
