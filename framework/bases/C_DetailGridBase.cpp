@@ -208,21 +208,19 @@ void TDetailGridNucleo::Cancela()
 namespace {
 
 // One unit of work on the detail's table: the change (a post or a delete), the cached
-// updates applied and OnCommit told `tipo`, then the commit. A transaction the caller
-// already opened is this one too: the save commits it, or rolls it back on a failure,
-// which runs `desfaz` and is raised again.
+// updates applied and OnCommit told `tipo`, committed together; a failure rolls back,
+// runs `desfaz` and is raised again.
 template <class Muda, class Desfaz>
 void GravaNucleoNaTransacao(TDetailGridNucleo& tela, uint8_t tipo, Muda muda, Desfaz desfaz)
 {
-    TDatabase& db = tela.MainTable->Database();
-    if (!db.InTransaction()) db.StartTransaction();
+    TOwnTransaction tx(tela.MainTable->Database());
     try {
         muda();
         tela.MainTable->ApplyUpdates();
         if (tela.OnCommit) tela.OnCommit(tipo);
-        if (db.InTransaction()) db.Commit();
+        tx.Commit();
     } catch (...) {
-        RollbackKeepingCause(db); // the error that made it roll back stays the one shown
+        tx.Rollback();
         desfaz();
         throw;
     }

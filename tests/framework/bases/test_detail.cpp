@@ -119,43 +119,24 @@ TEST(EditBase, FailingOnCommitRollsBackReturnsToEditingAndRaisesAgain)
     EXPECT_FALSE(s.q->UpdatesPending());
 }
 
-// A transaction the caller opened is the save's own: the save commits it, and a failed
-// save rolls it back (the caller's work with it).
-TEST(EditBase, SaveInsideATransactionTheCallerOpenedCommitsOrRollsItBack)
+TEST(EditBase, SaveInsideATransactionTheCallerOpenedLeavesItToTheCaller)
 {
-    struct Case {
-        const char* nome;
-        bool falha;
-    };
-    for (const Case& c : {Case{"grava", false}, Case{"falha", true}}) {
-        SCOPED_TRACE(c.nome);
-        CidadesScript s;
-        s.q->Open();
-        DialogScript dialogs;
-        ModalScript modal;
-        Edit2 f(*s.q);
-        if (c.falha) f.OnCommit = [](uint8_t) { throw Exception("ORA-20010: estoque bloqueado"); };
-        s.db->OnContaining("DELETE NORVA.CLAUSULA_IN").Affects(1);
-        s.q->Database().StartTransaction();
-        s.q->Database().Execute("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = 14"); // the caller's own work
-        modal.On("F_CidadeEdit", [&](TForm&) {
-            Preenche(*s.q, 4, "MARINGA");
-            if (c.falha) {
-                EXPECT_THROW(f.Grava(), Exception);
-                f.Cancela();
-                f.Close();
-            } else {
-                f.B_Grava->Click();
-            }
-            return mrNone;
-        });
-        f.NovoRegistro(*s.q);
-        EXPECT_EQ(s.db->TransactionLog(), (QStringList{"START", c.falha ? "ROLLBACK" : "COMMIT"}));
-        EXPECT_FALSE(s.q->Database().InTransaction());
-        EXPECT_EQ(s.db->Find("DELETE NORVA.CLAUSULA_IN")->Committed(), !c.falha);
-        EXPECT_EQ(s.db->Find("DELETE NORVA.CLAUSULA_IN")->RolledBack(), c.falha);
-        EXPECT_EQ(s.db->Find("INSERT INTO NORVA.CIDADE")->Committed(), !c.falha);
-    }
+    CidadesScript s;
+    s.q->Open();
+    ModalScript modal;
+    Edit2 f(*s.q);
+    s.q->Database().StartTransaction();
+    modal.On("F_CidadeEdit", [&](TForm&) {
+        Preenche(*s.q, 4, "MARINGA");
+        f.B_Grava->Click();
+        return mrNone;
+    });
+    f.NovoRegistro(*s.q);
+    EXPECT_EQ(s.db->TransactionLog(), (QStringList{"START"}));
+    EXPECT_TRUE(s.q->Database().InTransaction());
+    EXPECT_TRUE(s.db->Find("INSERT INTO NORVA.CIDADE")->Pending());
+    s.q->Database().Rollback();
+    EXPECT_TRUE(s.db->Find("INSERT INTO NORVA.CIDADE")->RolledBack());
 }
 
 TEST(EditBase, ClosePromptYesSavesNoDiscardsCancelKeepsTheEditorOpen)
