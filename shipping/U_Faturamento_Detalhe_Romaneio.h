@@ -335,6 +335,8 @@ public:
     void CriaItensSemLeitor();
     void MontaVerificaItensSemLeitor();
     void AtualizaItensSemLeitor();
+    // The page's rows and totals read again, nothing written.
+    void AbreItensSemLeitor();
     void Q_ItensSemLeitorRudelvaAfterOpen(TDataSet* DataSet);
     void Q_ItensSemLeitorRudelvaBeforeInsert(TDataSet* DataSet);
     void Q_ItensSemLeitorRudelvaBeforePost(TDataSet* DataSet);

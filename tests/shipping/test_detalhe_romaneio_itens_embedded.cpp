@@ -997,4 +997,104 @@ TEST_F(EmbeddedItensRomaneio, OutOfStockTickedAndUntickedRestoresTheOrderedQuant
     EXPECT_TRUE(ed_->viewItemPedidoQUANTIDADE_PESO->Options.Editing);
 }
 
+// Opening a list of the customer edition shows its items as they are: an item not yet
+// keyed (no quantity) is not refused and nothing is written; the opening goes on to its
+// locks (the demo list is sealed).
+TEST_F(EmbeddedItensRomaneio, TheCustomerEditionOpensAnUnkeyedItemWithoutWritingIt)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR'"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 0, QUANTIDADE_PESO = 0, QUANTIDADE_PESO_BRUTO = 0 "
+                                 "WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    const QString sql = QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || '|' || NVL(QUANTIDADE_EXPEDIDO, -1) || '|' || NVL(QUANTIDADE_PESO, -1) || '|' || "
+                                       "NVL(QUANTIDADE_FATURAR, -1) || '|' || NVL(QUANTIDADE_PESO_BRUTO, -1) FROM NORVA_VEN.ITEM_PEDIDO "
+                                       "WHERE MODO_EMBARQUE = 'B' ORDER BY 1");
+    const QStringList antes = demo_.Valores(sql);
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    bool aberta = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        aberta = true;
+        EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabPedidoSemLeitorOUTR);
+        EXPECT_TRUE(ed.Q_ItensSemLeitorRudelva.Active());
+        EXPECT_TRUE(ed.Q_ItensSemLeitorRudelva.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+        EXPECT_EQ(ed.Q_ItensSemLeitorRudelva.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).AsFloat(), 0.0);
+        EXPECT_TRUE(ed.Q_TotalItensRudelva.Active());
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio")) << "the opening ran to the seal lock";
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(demo_.Valores(sql), antes) << "opening writes no item";
+}
+
+// The save deletes the certificate whose number was erased (it is not kept with its old
+// number) and writes a pending one.
+TEST_F(EmbeddedItensRomaneio, TheSaveDeletesACertificateWhoseNumberWasErased)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO, "
+                                 "CERTIFICADO_SANITARIO_NACIONAL) VALUES (81, 1001, 'CSN-81')"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO, "
+                                 "CERTIFICADO_SANITARIO_NACIONAL) VALUES (82, 1001, 'CSN-82')"));
+    const auto gravados = [this] {
+        return demo_.Valores(QStringLiteral("SELECT CERTIFICADO_SANITARIO_NACIONAL FROM NORVA_VEN.ROMANEIO_CERTIFICADO "
+                                            "WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY 1"));
+    };
+    struct Caso {
+        const char* nome;
+        double linha;       // the row edited (0: a new row)
+        const char* numero; // what is left in it
+        QStringList depois;
+    };
+    const Caso casos[] = {
+        {"a stored number erased", 81, "", {QStringLiteral("CSN-82")}},
+        {"a new row without a number", 0, "", {QStringLiteral("CSN-82")}},
+        {"a new row with a number", 0, "CSN-83", {QStringLiteral("CSN-82"), QStringLiteral("CSN-83")}},
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ReabreDetalhe();
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            TQuery& q = ed_->Q_Certificado;
+            EXPECT_TRUE(q.Active());
+            if (c.linha > 0) {
+                EXPECT_TRUE(q.Locate(QStringLiteral("ID_ROMANEIO_CERTIFICADO"), Variant(c.linha)));
+                q.Edit();
+            } else {
+                ed_->btn_AdicionaClick(ed_->btn_Adiciona);
+            }
+            q.FieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).AsString(QString::fromUtf8(c.numero));
+            ed_->B_Grava->Click();
+            return mrNone;
+        });
+        ed_->AlteraRegistro(tela_->Q_Romaneio);
+        EXPECT_EQ(gravados(), c.depois);
+    }
+}
+
+// The truck's weighing shown on the freight page is found by the list's plate without its
+// hyphen, as the scale records it; a weighing recorded with a hyphen is another plate.
+TEST_F(EmbeddedItensRomaneio, TheTrucksWeighingIsFoundByThePlateWithoutItsHyphen)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_VEICULO = 'XYZ-9K88', DATA_SAIDA = DATA WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    const double ontem = demo_.Hoje().value - 0.25;
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_PEC.PESAGEM (ID_PESAGEM, PLACA, CODIGO_EMPRESA, PESO_BRUTO, PESO_LIQUIDO, DATA_PESAGEM_BRUTO) "
+                                 "VALUES (9901, 'XYZ9K88', 1, 20000, 12000, %1)").arg(ontem, 0, 'f', 6));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_PEC.PESAGEM (ID_PESAGEM, PLACA, CODIGO_EMPRESA, PESO_BRUTO, PESO_LIQUIDO, DATA_PESAGEM_BRUTO) "
+                                 "VALUES (9902, 'XYZ-9K88', 1, 21000, 13000, %1)").arg(ontem, 0, 'f', 6));
+    ReabreDetalhe();
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    double peso = -1;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        peso = ed_->Q_Pesagem.IsEmpty() ? 0 : ed_->Q_Pesagem.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat();
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(peso, 12000.0);
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded
