@@ -765,6 +765,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewItemPedidoCANCELADO: TcxGridDBColumn
                 Caption = 'Em Falta'
                 DataBinding.FieldName = 'CANCELADO'
+                PropertiesClassName = 'TcxCheckBoxProperties'
                 Width = 60
               end
               object viewItemPedidoNUMERO_LOTE_PRODUTO: TcxGridDBColumn

@@ -1,7 +1,7 @@
 // The load-list editor's items, weights, closing, freight and payments on the embedded
-// demo database: every statement prepares; the scale's weight files are imported in
-// one unit of work (a missing or malformed file writes nothing), and measured against
-// raw prepared inserts; the freight of each order follows the vehicle's capacity; the
+// demo database: every statement prepares; the scale's weight files are imported line
+// by line (a missing file writes nothing, a malformed line keeps what came before it),
+// and measured against raw prepared inserts; the freight of each order follows the vehicle's capacity; the
 // retention is written to the order; closing checks every item before writing.
 #include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
@@ -159,24 +159,55 @@ TEST_F(EmbeddedItensRomaneio, AMissingSecondFileWritesNothingForAnyOrder)
     EXPECT_EQ(ed_->lblStatusImportacao->Caption(), QStringLiteral("Erro na Busca de Arquivos..."));
 }
 
-TEST_F(EmbeddedItensRomaneio, AMalformedLineOrAProductWithoutItemLeavesTheDatabaseAsBefore)
+// A line that does not convert, or whose order has no item of its product, stops the
+// import there: the batches written before it stay, and so does the update of the orders
+// whose files were done; the stopped order's items are not updated.
+TEST_F(EmbeddedItensRomaneio, AMalformedLineOrAProductWithoutItemStopsTheImportAndKeepsWhatWasWritten)
 {
-    const QStringList antes = demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0) "
-                                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY 1"));
-    Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345)});
-    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25),
-                   LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25).replace(38, 8, QStringLiteral("0008,250"))});
-    dialogs.ExpectContaining(QStringLiteral("002002.EXP: Linha 2 do arquivo de pesos: \"0008,250\""));
-    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
-    EXPECT_EQ(Lotes(), 0);
-    // A line whose order has no item of its product: refused, and the first order's batches go too.
-    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("77"), 8.25)});
-    dialogs.Expect(QStringLiteral("O pedido 2002 não tem item do produto 77 do arquivo de pesos."));
-    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
-    EXPECT_EQ(Lotes(), 0);
-    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0) "
-                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY 1")),
-              antes);
+    struct Caso {
+        const char* nome;
+        QStringList segundoArquivo;
+        QString mensagem;
+        int lotesGravados;
+    };
+    const QString ruim = LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25).replace(38, 8, QStringLiteral("0008,250"));
+    const Caso casos[] = {
+        {"a weight with a comma on the second line",
+         {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25), ruim},
+         QStringLiteral("002002.EXP: Linha 2 do arquivo de pesos: \"0008,250\""), 2},
+        {"a product the order does not have", {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("77"), 8.25)},
+         QStringLiteral("O pedido 2002 não tem item do produto 77 do arquivo de pesos."), 1},
+    };
+    const auto expedidos = [this](int pedido) {
+        return demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1 AND NVL(EXPEDIDO, 0) = 0")
+                                 .arg(pedido))
+            .value(0)
+            .toInt();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+        const int antes = Lotes();
+        Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345)});
+        Arquivo(2002, c.segundoArquivo);
+        dialogs.ExpectContaining(c.mensagem);
+        EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
+        EXPECT_EQ(Lotes() - antes, c.lotesGravados);
+        EXPECT_EQ(ed_->vLotesImportados, c.lotesGravados);
+        EXPECT_EQ(expedidos(2001), 0) << "the first order's file was done: its items are updated";
+        EXPECT_GT(expedidos(2002), 0) << "the stopped order's items are not";
+        EXPECT_TRUE(ed_->lblStatusImportacao->Caption().isEmpty());
+    }
+}
+
+// A line goes to the item of its own order (the order key it carries), whatever file it is in.
+TEST_F(EmbeddedItensRomaneio, ALineGoesToTheItemOfTheOrderItCarries)
+{
+    Arquivo(2001, {LinhaBalanca(2002, QStringLiteral("55500077"), QStringLiteral("12"), 9.5)});
+    Arquivo(2002, {});
+    ed_->b_ImportaPesosClick(nullptr);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE NUMERO_CAIXA = '55500077001'")),
+              QStringList{QStringLiteral("3902")});
 }
 
 // 5 000 boxes of one order through the import, against the same rows inserted by a raw
@@ -1095,6 +1126,32 @@ TEST_F(EmbeddedItensRomaneio, TheTrucksWeighingIsFoundByThePlateWithoutItsHyphen
     });
     ed_->AlteraRegistro(tela_->Q_Romaneio);
     EXPECT_EQ(peso, 12000.0);
+}
+
+// The item grid shows the quantity with two decimals and the weights with three, and
+// "Em Falta" is a tick: ticking it empties the item and labels it.
+TEST_F(EmbeddedItensRomaneio, TheItemGridShowsItsDecimalsAndOutOfStockIsATick)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 12, QUANTIDADE_PESO = 12.5, QUANTIDADE_PESO_BRUTO = 13.25, "
+                                 "CANCELADO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    ed_->AbreItensPedido();
+    TQuery& i = ed_->Q_Item_Pedido;
+    ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).DisplayText(), QStringLiteral("12,00"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_PESO")).DisplayText(), QStringLiteral("12,500"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_PESO_BRUTO")).DisplayText(), QStringLiteral("13,250"));
+    TcxGridDBTableView& v = *ed_->viewItemPedido;
+    int linha = -1;
+    for (int r = 0; r < v.ViewData.RowCount(); ++r)
+        if (v.ViewData.Rows(r)->Values(v.GetColumnByFieldName(QStringLiteral("CODIGO_PRODUTO"))->Index()).ToString() ==
+            i.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString())
+            linha = r;
+    ASSERT_GE(linha, 0);
+    v.ToggleCheck(linha, ed_->viewItemPedidoCANCELADO);
+    if (i.State() != dsBrowse) i.Post();
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT NVL(ROTULO, '-') || '|' || CANCELADO || '|' || CAST(QUANTIDADE_PESO AS INTEGER) "
+                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")),
+              QStringList{QStringLiteral("CANCELADO|1|0")});
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded
