@@ -850,6 +850,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewItensSemLeitorRudelvaQUANTIDADE_PEDIDO: TcxGridDBColumn
                 Caption = 'Qtd. Pedido'
                 DataBinding.FieldName = 'QUANTIDADE_PEDIDO'
+                Options.Editing = False
                 Width = 90
               end
               object viewItensSemLeitorRudelvaPESO_BRUTO: TcxGridDBColumn
@@ -865,6 +866,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewItensSemLeitorRudelvaPESO_EMBALAGEM: TcxGridDBColumn
                 Caption = 'Peso Embalagem'
                 DataBinding.FieldName = 'PESO_EMBALAGEM'
+                Options.Editing = False
                 Width = 100
               end
             end

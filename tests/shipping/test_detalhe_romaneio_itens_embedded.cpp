@@ -978,6 +978,11 @@ TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeig
         EXPECT_TRUE(ed.TabPedidoSemLeitorOUTR->TabVisible());
         EXPECT_FALSE(ed.TabSheet1->TabVisible());
         EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabPedidoSemLeitorOUTR);
+        // The order's quantity and the packaging are shown, the weight and the pieces keyed.
+        TcxGridDBTableView& v = *ed.viewItensSemLeitorRudelva;
+        for (const auto& [campo, editavel] : {std::pair{"QUANTIDADE_PEDIDO", false}, std::pair{"PESO_EMBALAGEM", false},
+                                              std::pair{"PESO_BRUTO", true}, std::pair{"QUANTIDADE_EXPEDIDA", true}})
+            EXPECT_EQ(v.GetColumnByFieldName(QString::fromLatin1(campo))->Options.Editing, editavel) << campo;
         TQuery& q = ed.Q_ItensSemLeitorRudelva;
         EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
         EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(), 12 * 0.5);
