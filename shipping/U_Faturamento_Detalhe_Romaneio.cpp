@@ -1099,7 +1099,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*)
 {
     if (!Faturamento) return;
     TQuery& romaneio = Faturamento->Q_Romaneio;
-    if (romaneio.State() == dsEdit || romaneio.State() == dsInsert) romaneio.Post();
+    // What was typed in the header is saved first (and the row put back in edit): the
+    // freight dialog then works on a stored row, and leaving it cannot drop those edits.
+    GravaRomaneioEMantemEdicao();
 
     auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
     login->ShowModal();

@@ -939,24 +939,29 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             Width = 980
             Height = 230
             object viewPedidoFrete: TcxGridDBTableView
+              OptionsView.Footer = True
               object viewPedidoFreteNUMERO_PEDIDO: TcxGridDBColumn
                 Caption = 'Pedido'
                 DataBinding.FieldName = 'NUMERO_PEDIDO'
+                Options.Editing = False
                 Width = 70
               end
               object viewPedidoFreteDESCRICAO_CATEGORIA: TcxGridDBColumn
                 Caption = 'Categoria'
                 DataBinding.FieldName = 'DESCRICAO_CATEGORIA'
+                Options.Editing = False
                 Width = 120
               end
               object viewPedidoFreteNOME_CLIENTE: TcxGridDBColumn
                 Caption = 'Cliente'
                 DataBinding.FieldName = 'NOME_CLIENTE'
+                Options.Editing = False
                 Width = 200
               end
               object viewPedidoFreteCIDADE: TcxGridDBColumn
                 Caption = 'Cidade'
                 DataBinding.FieldName = 'CIDADE'
+                Options.Editing = False
                 Width = 120
               end
               object viewPedidoFreteDESPESA_ADICIONAL: TcxGridDBColumn
@@ -967,6 +972,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewPedidoFretePESO_BRUTO: TcxGridDBColumn
                 Caption = 'Peso Bruto'
                 DataBinding.FieldName = 'PESO_BRUTO'
+                Options.Editing = False
                 Width = 90
               end
               object viewPedidoFreteVALOR_FRETE: TcxGridDBColumn
@@ -977,11 +983,14 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewPedidoFreteVALOR_FRETE_PAGAR: TcxGridDBColumn
                 Caption = 'Frete à Pagar Transp.'
                 DataBinding.FieldName = 'VALOR_FRETE_PAGAR'
+                Options.Editing = False
                 Width = 110
               end
               object viewPedidoFreteRATEIO_FRETE: TcxGridDBColumn
                 Caption = 'Rateio Frete'
                 DataBinding.FieldName = 'RATEIO_FRETE'
+                PropertiesClassName = 'TcxCheckBoxProperties'
+                Properties.ImmediatePost = True
                 Width = 70
               end
               object viewPedidoFreteBASE: TcxGridDBColumn
@@ -1004,6 +1013,22 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
                 DataBinding.FieldName = 'FRETE_CFOP_RETENCAO'
                 Width = 80
               end
+              DataController.Summary.FooterSummaryItems = <
+                item
+                  Kind = skSum
+                  Column = viewPedidoFreteVALOR_FRETE
+                  Format = '#,###,###,##0.0000'
+                end
+                item
+                  Kind = skSum
+                  Column = viewPedidoFretePESO_BRUTO
+                  Format = '#,###,###,##0.000'
+                end
+                item
+                  Kind = skSum
+                  Column = viewPedidoFreteVALOR_FRETE_PAGAR
+                  Format = '#,###,###,##0.0000'
+                end>
             end
             object grdPedidoFreteLevel1: TcxGridLevel
               GridView = viewPedidoFrete

@@ -595,8 +595,24 @@ void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(TObject*)
 
 // ---- per-order grids ------------------------------------------------------------------------
 
+namespace {
+// The per-order grids' figures: freight to the fourth decimal, the retention rate with
+// two, the gross weight with three, the other amounts as money.
+void FormataGradeFretePedido(TQuery& q)
+{
+    FormataCamposFrete(q, {"VALOR_FRETE", "VALOR_FRETE_PAGAR"}, "#,###,###,##0.0000");
+    FormataCamposFrete(q, {"FRETE_ALIQUOTA_ICMS_RETENCAO"}, "#0.00");
+    FormataCamposFrete(q, {"PESO_BRUTO", "PESO_BRUTO_TOTAL"}, "#,###,###,##0.000");
+    FormataCamposFrete(q, {"DESPESA_ADICIONAL", "DESPESA_ADICIONAL_TOTAL", "FRETE_PEDIDO", "TOTAL_FRETE_ROMANEIO", "TOTAL_FRETE_PAGAR",
+                           "VALOR_FRETE_TOTAL", "VALOR_FRETE_PAGAR_TOTAL", "FRETE_VALOR_SERVICO_RETENCAO", "FRETE_BASE_ICMS_RETENCAO",
+                           "FRETE_VALOR_ICMS_RETENCAO"},
+                       "#,###,###,##0.00");
+}
+} // namespace
+
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(TDataSet*)
 {
+    FormataGradeFretePedido(Q_PedidoFrete);
     if (!FreteFechado() && !Q_PedidoFrete.IsEmpty())
         GravaCampo("VALOR_FRETE", Q_PedidoFrete.FieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).Value());
 }
@@ -631,6 +647,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterScroll(TDataSet*)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet*)
 {
+    FormataGradeFretePedido(Q_FretePedidoAutomatico);
     if (!FreteFechado() && !Q_FretePedidoAutomatico.IsEmpty())
         GravaCampo("VALOR_FRETE", Q_FretePedidoAutomatico.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).Value());
 }

@@ -1159,4 +1159,39 @@ TEST_F(EmbeddedItensRomaneio, TheItemGridShowsItsDecimalsAndOutOfStockIsATick)
               QStringList{QStringLiteral("CANCELADO|1|0")});
 }
 
+// The manual per-order freight grid: identification, gross weight and the carrier's
+// freight are read-only, the freight shows four decimals, the footer sums the gross
+// weight, and "Rateio Frete" is a tick written at once.
+TEST_F(EmbeddedItensRomaneio, TheOrderFreightGridShowsItsFiguresAndTheApportioningIsATick)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 123.5, RATEIO_FRETE = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TcxGridDBTableView& v = *ed.viewPedidoFrete;
+        for (const char* campo : {"NUMERO_PEDIDO", "DESCRICAO_CATEGORIA", "NOME_CLIENTE", "CIDADE", "PESO_BRUTO", "VALOR_FRETE_PAGAR"})
+            EXPECT_FALSE(v.GetColumnByFieldName(QString::fromLatin1(campo))->Options.Editing) << campo;
+        for (const char* campo : {"DESPESA_ADICIONAL", "RATEIO_FRETE"})
+            EXPECT_TRUE(v.GetColumnByFieldName(QString::fromLatin1(campo))->Options.Editing) << campo;
+        TQuery& q = ed.Q_PedidoFrete;
+        EXPECT_TRUE(q.Active());
+        if (!q.Active()) return mrCancel;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR")).DisplayText(), QStringLiteral("123,5000"));
+        double peso = 0;
+        for (q.First(); !q.Eof(); q.Next()) peso += q.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat();
+        EXPECT_TRUE(v.OptionsView.Footer);
+        EXPECT_NEAR(v.DataController.Summary.FooterSummaryValues(1).ToDouble(), peso, 1e-6);
+        EXPECT_EQ(ed.viewPedidoFreteRATEIO_FRETE->Properties.Kind, ceCheckBox);
+        v.ToggleCheck(0, ed.viewPedidoFreteRATEIO_FRETE);
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001 AND RATEIO_FRETE = 0")),
+                  QStringList{QStringLiteral("1")}) << "the tick is written at once";
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded
