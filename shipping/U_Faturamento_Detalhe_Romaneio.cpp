@@ -449,6 +449,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreConsultasAbertura()
     AbreDetalheRomaneio(Q_Funcionario,
                         {"SELECT /*PRG#4407*/ f.permite_fechamento_frete_venda", "  FROM NORVA_RH.FUNCIONARIO f",
                          " WHERE f.username = user"});
+    AbrePedidoFrete();
     // The truck's newest weighing of the day before and of the departure day; the list's
     // plate is compared without its hyphen and blanks, as the scale records it.
     const Variant saida = Romaneio().FindField(QStringLiteral("DATA_SAIDA"))

@@ -416,6 +416,8 @@ public:
     TDataSource DS_TabelaPreco, DS_Distancia_km, DS_ValorFrete, DS_PesoBruto, DS_PesagemFrete;
 
     void AbreFrete();
+    // The freight per order of the list, read again.
+    void AbrePedidoFrete();
     void RecalculaFretePedidos();
     void HabilitaBotoesFrete();
     void AtualizaValoresTela();

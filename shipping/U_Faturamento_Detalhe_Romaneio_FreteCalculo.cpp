@@ -313,6 +313,8 @@ void TF_Faturamento_Detalhe_Romaneio::RecalculaFretePedidos()
         AbreFreteRomaneio(Qr_TipoTabelaFrete, kSqlTipoTabelaFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
         const bool porFaixaKm = NumeroCampo(Qr_TipoTabelaFrete, QStringLiteral("TIPO_CALCULO_TABELA_FRETE")) == 1;
         TField* taxa = r.FindField(QStringLiteral("VALOR_FRETE_TABELA"));
+        // Without a rate the list has no freight, or takes its band's rate: nothing is
+        // spread until a rate is there.
         if (taxa && taxa->IsNull()) {
             if (!porFaixaKm) {
                 GravaCampo("VALOR_FRETE", Variant(0.0));
@@ -320,8 +322,7 @@ void TF_Faturamento_Detalhe_Romaneio::RecalculaFretePedidos()
                 taxa->Value(Qr_TipoTabelaFrete.FieldByName(QStringLiteral("VALOR_FRETE_ROMANEIO_FAIXA_KM")).Value());
                 GravaRomaneioEMantemEdicao();
             }
-        }
-        if (NumeroRomaneio("VALOR_FRETE_TABELA") <= 0 || NumeroRomaneio("CODIGO_VEICULO") <= 0) {
+        } else if (NumeroRomaneio("VALOR_FRETE_TABELA") <= 0 || NumeroRomaneio("CODIGO_VEICULO") <= 0) {
             GravaCampo("VALOR_FRETE", Variant(0.0));
             AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
         } else {
@@ -670,6 +671,11 @@ void LigaGradeFrete(TQuery& q, TUpdateSQL& u, TDataSource& ds, TcxGridDBTableVie
                                 QStringLiteral("/* orders are not deleted here */"));
 }
 } // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::AbrePedidoFrete()
+{
+    AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+}
 
 void TF_Faturamento_Detalhe_Romaneio::CriaFrete()
 {

@@ -1194,4 +1194,29 @@ TEST_F(EmbeddedItensRomaneio, TheOrderFreightGridShowsItsFiguresAndTheApportioni
     EXPECT_TRUE(visto);
 }
 
+// The manual freight without a rate: the list's freight is 0, not the sum the orders
+// still carry, and nothing is spread; with a rate the freight is spread again.
+TEST_F(EmbeddedItensRomaneio, WithoutARateTheManualFreightOfTheListIsZero)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 123.5 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 2 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TQuery& r = tela_->Q_Romaneio;
+        r.FieldByName(QStringLiteral("VALOR_FRETE_TABELA")).Clear();
+        r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(99);
+        ed.RecalculaFretePedidos();
+        EXPECT_EQ(r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(), 0.0);
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SUM(VALOR_FRETE_PAGAR) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001")),
+                  QStringList{QStringLiteral("247")}) << "nothing is spread";
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded
