@@ -423,7 +423,9 @@ void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal
     const double container = NumeroCampo(q, QStringLiteral("VALOR_FRETE"));
     const double lista = NumeroRomaneio("VALOR_FRETE");
     if (NumeroCampo(q, QStringLiteral("CONTAINERS")) < 1 || container == lista) return;
-    const QString formato = QStringLiteral("#,###,###,##0.00");
+    // Both values as the list's freight field shows them.
+    QString formato = QStringLiteral("#,###,###,##0.00");
+    if (TField* f = Romaneio().FindField(QStringLiteral("VALOR_FRETE")); f && !f->DisplayFormat().isEmpty()) formato = f->DisplayFormat();
     const QString texto = QStringLiteral("O Valor do Frete informado no Container(") + FormatFloat(formato, container) +
                           QStringLiteral(") está diferente do valor informado no Fechamento dessa tela(") + FormatFloat(formato, lista) +
                           QStringLiteral(").") + QStringLiteral("\n") + QStringLiteral("Deseja usar o valor informado no Container?");

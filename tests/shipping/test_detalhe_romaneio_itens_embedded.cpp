@@ -1219,4 +1219,32 @@ TEST_F(EmbeddedItensRomaneio, WithoutARateTheManualFreightOfTheListIsZero)
     EXPECT_TRUE(visto);
 }
 
+// A container's freight that differs from the list's is offered in the list field's own
+// format; Yes takes it, No keeps the list's.
+TEST_F(EmbeddedItensRomaneio, AContainersDifferentFreightIsOfferedInTheListsFormat)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, VALOR_FRETE) VALUES (61, 2001, 300)"));
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    const QString pergunta = QStringLiteral("O Valor do Frete informado no Container(%1) está diferente do valor informado no Fechamento "
+                                            "dessa tela(250,0000).\nDeseja usar o valor informado no Container?");
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TQuery& r = tela_->Q_Romaneio;
+        EXPECT_EQ(r.FieldByName(QStringLiteral("VALOR_FRETE")).DisplayFormat(), QStringLiteral("##,##0.0000"));
+        for (const auto& [resposta, esperado] : {std::pair{mrNo, 250.0}, std::pair{mrYes, 300.0}}) {
+            r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(250);
+            dialogs.Expect(pergunta.arg(QStringLiteral("300,0000")), resposta);
+            ed.validarFreteContainer(false);
+            EXPECT_EQ(r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(), esperado);
+            EXPECT_TRUE(dialogs.Pending().isEmpty());
+        }
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded
