@@ -287,6 +287,8 @@ public:
     QString PastaArquivosPeso;
 
     void AbreItensPedido();
+    // The items read again as the database holds them (nothing pre-filled).
+    void ReabreItensPedido();
     void Q_Item_PedidoAfterOpen(TDataSet* DataSet);
     void Q_Item_PedidoAfterInsert(TDataSet* DataSet);
     void Q_Item_PedidoBeforePost(TDataSet* DataSet);

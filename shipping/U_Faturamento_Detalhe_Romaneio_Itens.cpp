@@ -354,6 +354,13 @@ void TF_Faturamento_Detalhe_Romaneio::AbreItensPedido()
         ReabreConsulta(Q_Certificado, QString::fromUtf8(kSqlCertificadoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
+void TF_Faturamento_Detalhe_Romaneio::ReabreItensPedido()
+{
+    Q_Item_Pedido.Close();
+    Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    Q_Item_Pedido.Open();
+}
+
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraColunasItens()
 {
     Q_Item_Pedido.First();
@@ -690,11 +697,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
     TDatabase& banco = insere.Database();
     // The grid shows what the database holds afterwards, also after a stop: a later post
     // of an item must not write back weights read before the import.
-    const auto reabreItens = [this] {
-        Q_Item_Pedido.Close();
-        Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
-        Q_Item_Pedido.Open();
-    };
+    const auto reabreItens = [this] { ReabreItensPedido(); };
     int gravados = 0;
     try {
         for (const auto& [pedido, caminho] : arquivos) {
