@@ -1247,4 +1247,21 @@ TEST_F(EmbeddedItensRomaneio, AContainersDifferentFreightIsOfferedInTheListsForm
     EXPECT_TRUE(visto);
 }
 
+// The payments and vouchers show their amounts as money and their CNPJs with the
+// configured mask.
+TEST_F(EmbeddedItensRomaneio, PaymentsAndVouchersShowMoneyAndTheMaskedCnpj)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CNPJ_EPEF) VALUES (62, 1001, 0, 1234.5, '12345678000195')"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_VALE_PEDAGIO (ID_ROMANEIO_VALE_PEDAGIO, SEQUENCIAL_ROMANEIO, VALOR, "
+                                 "FORNECEDOR_CNPJ, RESPONSAVEL_CNPJ) VALUES (72, 1001, 2500, '11222333000181', '12345678000195')"));
+    ed_->MASK_CNPJ = QStringLiteral("00.000.000/0000-00;0;_");
+    ed_->AbrePagamentosFrete();
+    EXPECT_EQ(ed_->Q_PagamentoFrete.FieldByName(QStringLiteral("VALOR_TOTAL_FRETE")).DisplayText(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(ed_->Q_PagamentoFrete.FieldByName(QStringLiteral("CNPJ_EPEF")).DisplayText(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("2.500,00"));
+    EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("FORNECEDOR_CNPJ")).DisplayText(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("RESPONSAVEL_CNPJ")).DisplayText(), QStringLiteral("12.345.678/0001-95"));
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded
