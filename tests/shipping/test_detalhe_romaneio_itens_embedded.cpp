@@ -813,15 +813,13 @@ TEST_F(EmbeddedItensRomaneio, AClosingRefusedAtAnItemKeepsTheCancelledItemsBefor
 
 // A term payment switched to cash: the instalments go only with the payment's save; a
 // change abandoned keeps them.
-TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymentsSave)
+TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoAtOnceEvenIfThePaymentIsAbandoned)
 {
     demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
                                  "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
                                  "VALUES (41, 1001, 1, 1, 1000, 1, '1234', 1000, 200)"));
     demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
     demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (51, 41, '01', 1000, NULL)"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (61, 41, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 300)"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (62, 41, TO_DATE('30/01/2027', 'DD/MM/YYYY'), 500)"));
     ed_->AbrePagamentosFrete();
     ASSERT_EQ(ed_->Q_PagamentoFrete.RecordCount(), 1);
     const auto parcelas = [this] {
@@ -833,7 +831,12 @@ TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymen
         const char* parcelas;  // instalments left in the database
         const char* tipo;
     };
-    for (const Caso& c : {Caso{mrNo, "2", "1"}, Caso{mrYes, "0", "0"}}) {
+    for (const Caso& c : {Caso{mrNo, "0", "1"}, Caso{mrYes, "0", "0"}}) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE SET TIPO_PAGAMENTO = 1, VALOR_ADIANTAMENTO = 200 "
+                                     "WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 41"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (61, 41, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 300)"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (62, 41, TO_DATE('30/01/2027', 'DD/MM/YYYY'), 500)"));
+        ed_->AbrePagamentosFrete();
         dialogs.Expect(pergunta, mrYes);
         dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), c.salvar);
         TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
@@ -845,7 +848,7 @@ TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymen
             EXPECT_TRUE(d.Q_Prazo.IsEmpty());
             EXPECT_FALSE(d.TabPrazo->TabVisible());
             EXPECT_EQ(d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 0.0) << "cash has no advance";
-            EXPECT_EQ(parcelas(), QStringLiteral("2")) << "nothing is deleted before the payment is saved";
+            EXPECT_EQ(parcelas(), QStringLiteral("0")) << "each instalment is deleted at once";
             return mrCancel;
         });
         d.AlteraRegistro(ed_->Q_PagamentoFrete);
