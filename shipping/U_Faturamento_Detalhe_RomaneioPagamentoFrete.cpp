@@ -208,7 +208,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormShow(TObject* Sender)
     AbreFilhos();
     TipoPagamentoAlterado(cmbTipoPagamento);
     HabilitaGrupoBanco();
-    HabilitaCnpj();
+    // On showing only the bank code decides (leaving a bank field looks at all three).
+    HabilitaCampoPagamento(edtCnpjIpef, TextoPagamento(Linha(), "CODIGO_BANCO").isEmpty());
     TF_DetailGrid5::FormShow(Sender);
 }
 

@@ -1267,4 +1267,30 @@ TEST_F(EmbeddedItensRomaneio, PaymentsAndVouchersShowMoneyAndTheMaskedCnpj)
     EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("RESPONSAVEL_CNPJ")).DisplayText(), QStringLiteral("12.345.678/0001-95"));
 }
 
+// On showing a payment the institution's CNPJ is open when no bank code is given, even
+// with an agency typed; a bank code closes it.
+TEST_F(EmbeddedItensRomaneio, OnShowingAPaymentOnlyTheBankCodeClosesTheInstitutionsCnpj)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO) "
+                                 "VALUES (43, 1001, 1, 0, 1000, NULL, '1234', 1000)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (53, 43, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    for (const auto& [banco, aberto] : {std::pair{"NULL", true}, std::pair{"1", false}}) {
+        SCOPED_TRACE(banco);
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE SET CODIGO_BANCO = %1 WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 43")
+                          .arg(QLatin1String(banco)));
+        ed_->AbrePagamentosFrete();
+        TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+        bool cnpj = !aberto;
+        modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+            cnpj = d.edtCnpjIpef->Enabled();
+            return mrCancel;
+        });
+        d.AlteraRegistro(ed_->Q_PagamentoFrete);
+        EXPECT_EQ(cnpj, aberto);
+    }
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded
