@@ -91,36 +91,35 @@ void TF_ControlePallet::viewPedidosQUANTIDADE_PALLETPropertiesValidate(TObject*,
                    mtInformation, mbOK);
         return;
     }
-    // A count below zero cannot be stored; zero is a count like any other.
-    if (!DisplayValue.IsNullOrEmpty() && DisplayValue.ToDouble() < 0) {
-        ErrorText = QStringLiteral("Informe um valor maior que zero!");
-        Error = true;
-    }
+    // Only a warning: a count of 0 or less stays typed, and "&Grava" does not store it.
+    if (DisplayValue.IsNullOrEmpty() || DisplayValue.ToDouble() <= 0)
+        MessageDlg(QStringLiteral("Informe um valor maior que zero!"), mtError, mbOK);
 }
 
 void TF_ControlePallet::B_GravaClick(TObject*)
 {
     TQuery& pedidos = *q_pedidos;
     if (pedidos.State() == dsEdit || pedidos.State() == dsInsert) pedidos.Post();
+    // Each order is its own statement; only counts above 0 are stored, and a total of 0
+    // leaves the list and the editor as they were.
     int total = 0;
-    {
-        TOwnTransaction tx(pedidos.Database());
-        TQuery grava(kDataBase);
-        grava.SQL.Text(QString::fromUtf8(kSqlGravaPedido));
-        for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
-            const int quantidade = static_cast<int>(NumeroCampo(pedidos, QStringLiteral("QUANTIDADE_PALLET")));
-            total += quantidade;
-            grava.ParamByName(QStringLiteral("quantidade")).AsInteger(quantidade);
-            grava.ParamByName(QStringLiteral("pedido")).AsInteger(static_cast<int>(NumeroCampo(pedidos, QStringLiteral("SEQUENCIAL_PEDIDO"))));
-            grava.ExecSQL();
-        }
+    TQuery grava(kDataBase);
+    grava.SQL.Text(QString::fromUtf8(kSqlGravaPedido));
+    for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+        const int quantidade = static_cast<int>(NumeroCampo(pedidos, QStringLiteral("QUANTIDADE_PALLET")));
+        if (quantidade <= 0) continue;
+        total += quantidade;
+        grava.ParamByName(QStringLiteral("quantidade")).AsInteger(quantidade);
+        grava.ParamByName(QStringLiteral("pedido")).AsInteger(static_cast<int>(NumeroCampo(pedidos, QStringLiteral("SEQUENCIAL_PEDIDO"))));
+        grava.ExecSQL();
+    }
+    if (total > 0) {
         TQuery romaneio(kDataBase);
         romaneio.SQL.Text(QString::fromUtf8(kSqlGravaRomaneio));
         romaneio.ParamByName(QStringLiteral("quantidade")).AsInteger(total);
         romaneio.ParamByName(QStringLiteral("romaneio")).AsInteger(pedidos.ParamByName(QStringLiteral("p_romaneio")).AsInteger());
         romaneio.ExecSQL();
-        tx.Commit();
+        if (vAtualizaQtde) vAtualizaQtde(this, total);
     }
-    if (vAtualizaQtde) vAtualizaQtde(this, total);
     B_SairClick(B_Sair);
 }

@@ -348,6 +348,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
         vUtilizaLimiteCreditoRpl = Variant(0);  // the one read whose failure is taken as "no"
     }
     AbreItensPedido();                     // 9 (and the pre-fill of step 7)
+    AtualizaItensSemLeitor();
     ConfiguraContainer();                  // 10
     ConfiguraCertificadosESelo();          // 11
     AtualizaCreditoCliente();              // 12
@@ -407,8 +408,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     ConfiguraRemessaFormacaoLote();
     if (TabSheet1->TabVisible()) PageControl1->ActivePage(TabSheet1);
     if (TabPedidoSemLeitorOUTR->TabVisible()) {
+        // Shown as they are: opening writes nothing, and an item not yet keyed (quantity 0)
+        // is refused only by a save.
         PageControl1->ActivePage(TabPedidoSemLeitorOUTR);
-        AtualizaItensSemLeitor();
+        AbreItensSemLeitor();
     }
     ConfiguraEdicaoCabecalho();
     DBEdit2Exit(DBEdit2);
@@ -446,7 +449,9 @@ void TF_Faturamento_Detalhe_Romaneio::AbreConsultasAbertura()
     AbreDetalheRomaneio(Q_Funcionario,
                         {"SELECT /*PRG#4407*/ f.permite_fechamento_frete_venda", "  FROM NORVA_RH.FUNCIONARIO f",
                          " WHERE f.username = user"});
-    // The truck's newest weighing of the day before and of the departure day.
+    AbrePedidoFrete();
+    // The truck's newest weighing of the day before and of the departure day; the list's
+    // plate is compared without its hyphen and blanks, as the scale records it.
     const Variant saida = Romaneio().FindField(QStringLiteral("DATA_SAIDA"))
                               ? Romaneio().FieldByName(QStringLiteral("DATA_SAIDA")).Value()
                               : Variant(Null);
@@ -454,7 +459,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreConsultasAbertura()
                         {"SELECT PS.PESO_LIQUIDO", "  FROM NORVA_PEC.PESAGEM PS",
                          " WHERE PS.ID_PESAGEM = (SELECT MAX(P2.ID_PESAGEM) FROM NORVA_PEC.PESAGEM P2",
                          "                         WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                         "                           AND REPLACE(REPLACE(P2.PLACA, '-', ''), ' ', '') = :PLACA",
+                         "                           AND P2.PLACA = :PLACA",
                          "                           AND P2.PESO_BRUTO > 0",
                          "                           AND TRUNC(P2.DATA_PESAGEM_BRUTO) BETWEEN TRUNC(:DATA_SAIDA) - 1 AND TRUNC(:DATA_SAIDA))"},
                         {{"CODIGO_EMPRESA", Variant(NumeroRomaneio("CODIGO_EMPRESA"))},
@@ -621,7 +626,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraEdicaoCabecalho()
         auto* ctl = dynamic_cast<TControl*>(Components(i));
         if (!ctl) continue;
         TWinControl* pai = ctl->Parent();
-        if (pai != Panel1 && pai != Panel2 && pai != Panel5 && pai != pnlSetorEntrega && pai != pnlDados) continue;
+        // The delivery sector keeps its own panel out of this lock: it is freight data.
+        if (pai != Panel1 && pai != Panel2 && pai != Panel5 && pai != pnlDados) continue;
         if (dynamic_cast<TDBEdit*>(ctl) || dynamic_cast<TDBLookupComboBox*>(ctl) || dynamic_cast<TDBComboBox*>(ctl))
             static_cast<TWinControl*>(ctl)->Color(semNotas ? clWindow : kCorBloqueadoDetalheRomaneio);
         else if (dynamic_cast<TSpeedButton*>(ctl))
@@ -680,11 +686,15 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
     }
     // 3. The billing screen's post rules judge this save.
     vGravandoRomaneio() = true;
-    // 4. A certificate without a number goes; a pending one is written.
-    if (Q_Certificado.Active() && (Q_Certificado.State() == dsEdit || Q_Certificado.State() == dsInsert)) {
-        if (TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Cancel();
-        else Q_Certificado.Post();
+    // 4. A certificate without a number goes (a stored one whose number was erased is
+    // deleted, not kept with its old number); a pending one is written.
+    if (Q_Certificado.Active() && (Q_Certificado.State() == dsInsert || !Q_Certificado.IsEmpty()) &&
+        TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) {
+        const bool gravado = Q_Certificado.State() != dsInsert;
+        Q_Certificado.Delete();
+        if (gravado) AplicaEmTransacao(Q_Certificado);
     }
+    if (Q_Certificado.Active() && (Q_Certificado.State() == dsEdit || Q_Certificado.State() == dsInsert)) Q_Certificado.Post();
     // 5. A pending item edit is posted (its own rules and write); the customer edition's
     // page, when it is the active one, through its rules once more.
     if (Q_Item_Pedido.Active() && (Q_Item_Pedido.State() == dsEdit || Q_Item_Pedido.State() == dsInsert)) Q_Item_Pedido.Post();
@@ -1090,7 +1100,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*)
 {
     if (!Faturamento) return;
     TQuery& romaneio = Faturamento->Q_Romaneio;
-    if (romaneio.State() == dsEdit || romaneio.State() == dsInsert) romaneio.Post();
+    // What was typed in the header is saved first (and the row put back in edit): the
+    // freight dialog then works on a stored row, and leaving it cannot drop those edits.
+    GravaRomaneioEMantemEdicao();
 
     auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
     login->ShowModal();

@@ -765,6 +765,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewItemPedidoCANCELADO: TcxGridDBColumn
                 Caption = 'Em Falta'
                 DataBinding.FieldName = 'CANCELADO'
+                PropertiesClassName = 'TcxCheckBoxProperties'
                 Width = 60
               end
               object viewItemPedidoNUMERO_LOTE_PRODUTO: TcxGridDBColumn
@@ -849,6 +850,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewItensSemLeitorRudelvaQUANTIDADE_PEDIDO: TcxGridDBColumn
                 Caption = 'Qtd. Pedido'
                 DataBinding.FieldName = 'QUANTIDADE_PEDIDO'
+                Options.Editing = False
                 Width = 90
               end
               object viewItensSemLeitorRudelvaPESO_BRUTO: TcxGridDBColumn
@@ -864,6 +866,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewItensSemLeitorRudelvaPESO_EMBALAGEM: TcxGridDBColumn
                 Caption = 'Peso Embalagem'
                 DataBinding.FieldName = 'PESO_EMBALAGEM'
+                Options.Editing = False
                 Width = 100
               end
             end
@@ -936,24 +939,29 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             Width = 980
             Height = 230
             object viewPedidoFrete: TcxGridDBTableView
+              OptionsView.Footer = True
               object viewPedidoFreteNUMERO_PEDIDO: TcxGridDBColumn
                 Caption = 'Pedido'
                 DataBinding.FieldName = 'NUMERO_PEDIDO'
+                Options.Editing = False
                 Width = 70
               end
               object viewPedidoFreteDESCRICAO_CATEGORIA: TcxGridDBColumn
                 Caption = 'Categoria'
                 DataBinding.FieldName = 'DESCRICAO_CATEGORIA'
+                Options.Editing = False
                 Width = 120
               end
               object viewPedidoFreteNOME_CLIENTE: TcxGridDBColumn
                 Caption = 'Cliente'
                 DataBinding.FieldName = 'NOME_CLIENTE'
+                Options.Editing = False
                 Width = 200
               end
               object viewPedidoFreteCIDADE: TcxGridDBColumn
                 Caption = 'Cidade'
                 DataBinding.FieldName = 'CIDADE'
+                Options.Editing = False
                 Width = 120
               end
               object viewPedidoFreteDESPESA_ADICIONAL: TcxGridDBColumn
@@ -964,6 +972,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewPedidoFretePESO_BRUTO: TcxGridDBColumn
                 Caption = 'Peso Bruto'
                 DataBinding.FieldName = 'PESO_BRUTO'
+                Options.Editing = False
                 Width = 90
               end
               object viewPedidoFreteVALOR_FRETE: TcxGridDBColumn
@@ -974,11 +983,14 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
               object viewPedidoFreteVALOR_FRETE_PAGAR: TcxGridDBColumn
                 Caption = 'Frete à Pagar Transp.'
                 DataBinding.FieldName = 'VALOR_FRETE_PAGAR'
+                Options.Editing = False
                 Width = 110
               end
               object viewPedidoFreteRATEIO_FRETE: TcxGridDBColumn
                 Caption = 'Rateio Frete'
                 DataBinding.FieldName = 'RATEIO_FRETE'
+                PropertiesClassName = 'TcxCheckBoxProperties'
+                Properties.ImmediatePost = True
                 Width = 70
               end
               object viewPedidoFreteBASE: TcxGridDBColumn
@@ -1001,6 +1013,22 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
                 DataBinding.FieldName = 'FRETE_CFOP_RETENCAO'
                 Width = 80
               end
+              DataController.Summary.FooterSummaryItems = <
+                item
+                  Kind = skSum
+                  Column = viewPedidoFreteVALOR_FRETE
+                  Format = '#,###,###,##0.0000'
+                end
+                item
+                  Kind = skSum
+                  Column = viewPedidoFretePESO_BRUTO
+                  Format = '#,###,###,##0.000'
+                end
+                item
+                  Kind = skSum
+                  Column = viewPedidoFreteVALOR_FRETE_PAGAR
+                  Format = '#,###,###,##0.0000'
+                end>
             end
             object grdPedidoFreteLevel1: TcxGridLevel
               GridView = viewPedidoFrete

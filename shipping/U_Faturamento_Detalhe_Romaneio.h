@@ -287,6 +287,8 @@ public:
     QString PastaArquivosPeso;
 
     void AbreItensPedido();
+    // The items read again as the database holds them (nothing pre-filled).
+    void ReabreItensPedido();
     void Q_Item_PedidoAfterOpen(TDataSet* DataSet);
     void Q_Item_PedidoAfterInsert(TDataSet* DataSet);
     void Q_Item_PedidoBeforePost(TDataSet* DataSet);
@@ -335,6 +337,8 @@ public:
     void CriaItensSemLeitor();
     void MontaVerificaItensSemLeitor();
     void AtualizaItensSemLeitor();
+    // The page's rows and totals read again, nothing written.
+    void AbreItensSemLeitor();
     void Q_ItensSemLeitorRudelvaAfterOpen(TDataSet* DataSet);
     void Q_ItensSemLeitorRudelvaBeforeInsert(TDataSet* DataSet);
     void Q_ItensSemLeitorRudelvaBeforePost(TDataSet* DataSet);
@@ -414,6 +418,8 @@ public:
     TDataSource DS_TabelaPreco, DS_Distancia_km, DS_ValorFrete, DS_PesoBruto, DS_PesagemFrete;
 
     void AbreFrete();
+    // The freight per order of the list, read again.
+    void AbrePedidoFrete();
     void RecalculaFretePedidos();
     void HabilitaBotoesFrete();
     void AtualizaValoresTela();

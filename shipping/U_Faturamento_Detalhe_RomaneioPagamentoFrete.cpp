@@ -162,13 +162,6 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
     Q_Componentes.BeforePost = [this](TDataSet* d) { Q_ComponentesBeforePost(d); };
     Q_Prazo.AfterInsert = [this](TDataSet* d) { Q_PrazoAfterInsert(d); };
     Q_Prazo.BeforePost = [this](TDataSet* d) { Q_PrazoBeforePost(d); };
-    // Instalments dropped by a change to cash go with the payment's own save, never before.
-    OnCommit = [this](uint8_t) {
-        if (Q_Prazo.Active() && Q_Prazo.UpdatesPending()) {
-            Q_Prazo.ApplyUpdates();
-            Q_Prazo.CommitUpdates();
-        }
-    };
     edtResponsavel->OnExit = [this](TObject* s) { edtResponsavelExit(s); };
     btnResponsavel->OnClick = [this](TObject* s) { btnResponsavelClick(s); };
     edtBanco->OnExit = [this](TObject* s) { edtBancoExit(s); };
@@ -215,7 +208,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormShow(TObject* Sender)
     AbreFilhos();
     TipoPagamentoAlterado(cmbTipoPagamento);
     HabilitaGrupoBanco();
-    HabilitaCnpj();
+    // On showing only the bank code decides (leaving a bank field looks at all three).
+    HabilitaCampoPagamento(edtCnpjIpef, TextoPagamento(Linha(), "CODIGO_BANCO").isEmpty());
     TF_DetailGrid5::FormShow(Sender);
 }
 
@@ -341,8 +335,12 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoAlterado(TObjec
         if (Q_Prazo.Active() && !Q_Prazo.IsEmpty()) {
             if (MessageDlg(QStringLiteral("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar Será Apagada."),
                            mtConfirmation, mbYesNo) == mrYes) {
-                // Marked for deletion only: they go when the payment is saved.
-                while (!Q_Prazo.IsEmpty()) Q_Prazo.Delete();
+                // Each instalment goes at once; abandoning the payment afterwards does not
+                // bring them back.
+                while (!Q_Prazo.IsEmpty()) {
+                    Q_Prazo.Delete();
+                    AplicaEmTransacao(Q_Prazo);
+                }
             } else {
                 p.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(1);
                 TabPrazo->TabVisible(true);

@@ -313,6 +313,8 @@ void TF_Faturamento_Detalhe_Romaneio::RecalculaFretePedidos()
         AbreFreteRomaneio(Qr_TipoTabelaFrete, kSqlTipoTabelaFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
         const bool porFaixaKm = NumeroCampo(Qr_TipoTabelaFrete, QStringLiteral("TIPO_CALCULO_TABELA_FRETE")) == 1;
         TField* taxa = r.FindField(QStringLiteral("VALOR_FRETE_TABELA"));
+        // Without a rate the list has no freight, or takes its band's rate: nothing is
+        // spread until a rate is there.
         if (taxa && taxa->IsNull()) {
             if (!porFaixaKm) {
                 GravaCampo("VALOR_FRETE", Variant(0.0));
@@ -320,8 +322,7 @@ void TF_Faturamento_Detalhe_Romaneio::RecalculaFretePedidos()
                 taxa->Value(Qr_TipoTabelaFrete.FieldByName(QStringLiteral("VALOR_FRETE_ROMANEIO_FAIXA_KM")).Value());
                 GravaRomaneioEMantemEdicao();
             }
-        }
-        if (NumeroRomaneio("VALOR_FRETE_TABELA") <= 0 || NumeroRomaneio("CODIGO_VEICULO") <= 0) {
+        } else if (NumeroRomaneio("VALOR_FRETE_TABELA") <= 0 || NumeroRomaneio("CODIGO_VEICULO") <= 0) {
             GravaCampo("VALOR_FRETE", Variant(0.0));
             AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
         } else {
@@ -422,7 +423,9 @@ void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal
     const double container = NumeroCampo(q, QStringLiteral("VALOR_FRETE"));
     const double lista = NumeroRomaneio("VALOR_FRETE");
     if (NumeroCampo(q, QStringLiteral("CONTAINERS")) < 1 || container == lista) return;
-    const QString formato = QStringLiteral("#,###,###,##0.00");
+    // Both values as the list's freight field shows them.
+    QString formato = QStringLiteral("#,###,###,##0.00");
+    if (TField* f = Romaneio().FindField(QStringLiteral("VALOR_FRETE")); f && !f->DisplayFormat().isEmpty()) formato = f->DisplayFormat();
     const QString texto = QStringLiteral("O Valor do Frete informado no Container(") + FormatFloat(formato, container) +
                           QStringLiteral(") está diferente do valor informado no Fechamento dessa tela(") + FormatFloat(formato, lista) +
                           QStringLiteral(").") + QStringLiteral("\n") + QStringLiteral("Deseja usar o valor informado no Container?");
@@ -595,8 +598,24 @@ void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(TObject*)
 
 // ---- per-order grids ------------------------------------------------------------------------
 
+namespace {
+// The per-order grids' figures: freight to the fourth decimal, the retention rate with
+// two, the gross weight with three, the other amounts as money.
+void FormataGradeFretePedido(TQuery& q)
+{
+    FormataCamposFrete(q, {"VALOR_FRETE", "VALOR_FRETE_PAGAR"}, "#,###,###,##0.0000");
+    FormataCamposFrete(q, {"FRETE_ALIQUOTA_ICMS_RETENCAO"}, "#0.00");
+    FormataCamposFrete(q, {"PESO_BRUTO", "PESO_BRUTO_TOTAL"}, "#,###,###,##0.000");
+    FormataCamposFrete(q, {"DESPESA_ADICIONAL", "DESPESA_ADICIONAL_TOTAL", "FRETE_PEDIDO", "TOTAL_FRETE_ROMANEIO", "TOTAL_FRETE_PAGAR",
+                           "VALOR_FRETE_TOTAL", "VALOR_FRETE_PAGAR_TOTAL", "FRETE_VALOR_SERVICO_RETENCAO", "FRETE_BASE_ICMS_RETENCAO",
+                           "FRETE_VALOR_ICMS_RETENCAO"},
+                       "#,###,###,##0.00");
+}
+} // namespace
+
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(TDataSet*)
 {
+    FormataGradeFretePedido(Q_PedidoFrete);
     if (!FreteFechado() && !Q_PedidoFrete.IsEmpty())
         GravaCampo("VALOR_FRETE", Q_PedidoFrete.FieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).Value());
 }
@@ -631,6 +650,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterScroll(TDataSet*)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet*)
 {
+    FormataGradeFretePedido(Q_FretePedidoAutomatico);
     if (!FreteFechado() && !Q_FretePedidoAutomatico.IsEmpty())
         GravaCampo("VALOR_FRETE", Q_FretePedidoAutomatico.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).Value());
 }
@@ -653,6 +673,11 @@ void LigaGradeFrete(TQuery& q, TUpdateSQL& u, TDataSource& ds, TcxGridDBTableVie
                                 QStringLiteral("/* orders are not deleted here */"));
 }
 } // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::AbrePedidoFrete()
+{
+    AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+}
 
 void TF_Faturamento_Detalhe_Romaneio::CriaFrete()
 {

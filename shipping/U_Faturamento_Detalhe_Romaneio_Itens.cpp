@@ -215,8 +215,8 @@ const char* const kSqlInsereLoteRomaneio =
     "       DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM)\n"
     "VALUES (NORVA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, :ID_LOTE, :PESO, :NUMERO_CAIXA,\n"
     "       :DATA_PRODUCAO, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_MOVIMENTACAO, :PESO_EMBALAGEM)";
-// After a file: every item of the order shipped and brought up to its batches (no
-// commit: the import is one unit of work).
+// After a file: every item of the order shipped and brought up to its batches (the
+// caller commits it on its own).
 const char* const kSqlAtualizaPedidoLoteRomaneio =
     "BEGIN\n"
     "  FOR R IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) LOOP\n"
@@ -354,6 +354,13 @@ void TF_Faturamento_Detalhe_Romaneio::AbreItensPedido()
         ReabreConsulta(Q_Certificado, QString::fromUtf8(kSqlCertificadoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
+void TF_Faturamento_Detalhe_Romaneio::ReabreItensPedido()
+{
+    Q_Item_Pedido.Close();
+    Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    Q_Item_Pedido.Open();
+}
+
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraColunasItens()
 {
     Q_Item_Pedido.First();
@@ -375,7 +382,14 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraColunasItens()
 
 // ---- item events ---------------------------------------------------------------------------
 
-void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterOpen(TDataSet*) { AtualizaTotalItens(); }
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterOpen(TDataSet*)
+{
+    for (const auto& [campo, formato] : {std::pair{"QUANTIDADE_EXPEDIDO", ",0.00"}, std::pair{"QUANTIDADE_PESO", ",0.000"},
+                                         std::pair{"QUANTIDADE_PESO_BRUTO", ",0.000"}})
+        if (auto* f = dynamic_cast<TNumericField*>(Q_Item_Pedido.FindField(QString::fromLatin1(campo))))
+            f->DisplayFormat(QString::fromLatin1(formato));
+    AtualizaTotalItens();
+}
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterInsert(TDataSet*)
 {
@@ -651,7 +665,7 @@ void TF_Faturamento_Detalhe_Romaneio::PreencheItensPedido()
 void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
 {
     vLotesImportados = 0;
-    // 1. Every order's file must be there before anything is read.
+    // 1. Every order's file must be there before anything is imported.
     TQuery pedidos(kDataBase);
     ReabreConsulta(pedidos, QString::fromUtf8(kSqlPedidosImportacaoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     lblStatusImportacao->Caption(QStringLiteral("Buscando arquivos..."));
@@ -668,32 +682,11 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
         }
         arquivos.emplace_back(pedido, caminho);
     }
-    // 2. Every line is read before anything is written: a malformed one writes nothing.
+    // 2, 3. File by file, line by line: each batch row is written as it is read, and each
+    // order brought up to its batches once its file is done. A line that does not convert
+    // stops the import there: what was written before it stays (committed at the stop as
+    // at the end of each file, which keeps a large file to one commit).
     lblStatusImportacao->Caption(QStringLiteral("Importando dados do arquivo..."));
-    std::vector<std::pair<double, std::vector<LinhaPesoBalanca>>> linhas;
-    for (const auto& [pedido, caminho] : arquivos) {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            lblStatusImportacao->Caption(QString());
-            Recusa(QStringLiteral("Arquivo: (") + caminho + QStringLiteral(") não pôde ser lido!"), mtError);
-        }
-        QTextStream in(&f);
-        std::vector<LinhaPesoBalanca> doArquivo;
-        int numero = 0;
-        try {
-            while (!in.atEnd()) {
-                const QString linha = in.readLine();
-                ++numero;
-                if (linha.trimmed().isEmpty()) continue;
-                doArquivo.push_back(LeLinhaPesoBalanca(linha, numero));
-            }
-        } catch (const EConvertError& e) {
-            lblStatusImportacao->Caption(QString());
-            Recusa(QFileInfo(caminho).fileName() + QStringLiteral(": ") + e.Message(), mtError);
-        }
-        linhas.emplace_back(pedido, std::move(doArquivo));
-    }
-    // 3. One unit of work for the whole import.
     TQuery item(kDataBase);
     item.SQL.Text(QString::fromUtf8(kSqlItemLoteRomaneio));
     TQuery insere(kDataBase);
@@ -701,55 +694,87 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
     insere.Prepare();
     TQuery atualiza(kDataBase);
     atualiza.SQL.Text(QString::fromUtf8(kSqlAtualizaPedidoLoteRomaneio));
-    TOwnTransaction tx(insere.Database());
+    TDatabase& banco = insere.Database();
+    // The grid shows what the database holds afterwards, also after a stop: a later post
+    // of an item must not write back weights read before the import.
+    const auto reabreItens = [this] { ReabreItensPedido(); };
     int gravados = 0;
     try {
-        const TDateTime agora = Now();
-        for (const auto& [pedido, doArquivo] : linhas) {
-            std::map<QString, std::pair<Variant, Variant>> itens;  // product code -> (item, product)
-            for (const LinhaPesoBalanca& l : doArquivo) {
-                auto it = itens.find(l.Produto);
-                if (it == itens.end()) {
-                    ReabreConsulta(item, QString::fromUtf8(kSqlItemLoteRomaneio), {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_PRODUTO", Variant(l.Produto)}});
-                    // A batch is never written without its item.
-                    if (item.IsEmpty())
-                        throw EConvertError(QStringLiteral("O pedido %1 não tem item do produto %2 do arquivo de pesos.")
-                                                .arg(QString::number(pedido, 'f', 0), l.Produto));
-                    it = itens.emplace(l.Produto, std::make_pair(item.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value(),
+        for (const auto& [pedido, caminho] : arquivos) {
+            QFile f(caminho);
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+                throw EConvertError(QStringLiteral("Arquivo: (") + caminho + QStringLiteral(") não pôde ser lido!"));
+            QTextStream in(&f);
+            // product code of the line's order -> (item, product)
+            std::map<std::pair<double, QString>, std::pair<Variant, Variant>> itens;
+            int numero = 0;
+            TOwnTransaction tx(banco);
+            try {
+                while (!in.atEnd()) {
+                    const QString linha = in.readLine();
+                    ++numero;
+                    if (linha.trimmed().isEmpty()) continue;
+                    LinhaPesoBalanca l;
+                    try {
+                        l = LeLinhaPesoBalanca(linha, numero);
+                    } catch (const EConvertError& e) {
+                        throw EConvertError(QFileInfo(caminho).fileName() + QStringLiteral(": ") + e.Message());
+                    }
+                    // The line's own order finds the item with the line's product.
+                    const auto chave = std::make_pair(l.Pedido, l.Produto);
+                    auto it = itens.find(chave);
+                    if (it == itens.end()) {
+                        ReabreConsulta(item, QString::fromUtf8(kSqlItemLoteRomaneio),
+                                       {{"SEQUENCIAL_PEDIDO", Variant(l.Pedido)}, {"CODIGO_PRODUTO", Variant(l.Produto)}});
+                        // A batch is never written without its item.
+                        if (item.IsEmpty())
+                            throw EConvertError(QStringLiteral("O pedido %1 não tem item do produto %2 do arquivo de pesos.")
+                                                    .arg(QString::number(l.Pedido, 'f', 0), l.Produto));
+                        it = itens.emplace(chave, std::make_pair(item.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value(),
                                                                  item.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()))
-                             .first;
+                                 .first;
+                    }
+                    insere.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value(it->second.first);
+                    insere.ParamByName(QStringLiteral("ID_LOTE")).AsString(l.IdLote);
+                    insere.ParamByName(QStringLiteral("PESO")).AsFloat(l.Peso);
+                    insere.ParamByName(QStringLiteral("NUMERO_CAIXA")).AsString(l.Caixa);
+                    insere.ParamByName(QStringLiteral("DATA_PRODUCAO")).AsDateTime(l.Producao);
+                    insere.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value(it->second.second);
+                    insere.ParamByName(QStringLiteral("QUANTIDADE")).AsFloat(l.Quantidade);
+                    insere.ParamByName(QStringLiteral("DATA_MOVIMENTACAO")).AsDateTime(Now());
+                    insere.ParamByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(l.PesoEmbalagem);
+                    insere.ExecSQL();
+                    ++gravados;
                 }
-                insere.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value(it->second.first);
-                insere.ParamByName(QStringLiteral("ID_LOTE")).AsString(l.IdLote);
-                insere.ParamByName(QStringLiteral("PESO")).AsFloat(l.Peso);
-                insere.ParamByName(QStringLiteral("NUMERO_CAIXA")).AsString(l.Caixa);
-                insere.ParamByName(QStringLiteral("DATA_PRODUCAO")).AsDateTime(l.Producao);
-                insere.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value(it->second.second);
-                insere.ParamByName(QStringLiteral("QUANTIDADE")).AsFloat(l.Quantidade);
-                insere.ParamByName(QStringLiteral("DATA_MOVIMENTACAO")).AsDateTime(agora);
-                insere.ParamByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(l.PesoEmbalagem);
-                insere.ExecSQL();
-                ++gravados;
+                // 4. The order's items shipped and brought up to their batches.
+                lblStatusImportacao->Caption(QStringLiteral("Atualizando dados nos pedidos..."));
+                atualiza.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+                atualiza.ExecSQL();
+            } catch (...) {
+                // The rows written before the stop stay; a failing commit leaves the stop's
+                // own error as the one reported.
+                try {
+                    tx.Commit();
+                } catch (...) {
+                }
+                throw;
             }
-            lblStatusImportacao->Caption(QStringLiteral("Atualizando dados nos pedidos..."));
-            atualiza.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
-            atualiza.ExecSQL();
+            tx.Commit();
         }
-        tx.Commit();
     } catch (const EConvertError& e) {
-        tx.Rollback();
+        vLotesImportados = gravados;
         lblStatusImportacao->Caption(QString());
+        reabreItens();
         Recusa(e.Message(), mtError);
     } catch (...) {
-        tx.Rollback();
+        vLotesImportados = gravados;
         lblStatusImportacao->Caption(QString());
         throw;
     }
+    // 5.
     vLotesImportados = gravados;
     lblStatusImportacao->Caption(QString());
-    Q_Item_Pedido.Close();
-    Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
-    Q_Item_Pedido.Open();
+    reabreItens();
 }
 
 // ---- certificates -----------------------------------------------------------------------------

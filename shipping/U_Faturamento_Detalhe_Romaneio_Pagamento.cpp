@@ -116,6 +116,13 @@ void TF_Faturamento_Detalhe_Romaneio::AbrePagamentosFrete()
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
         q->Open();
     }
+    // Amounts as money; the CNPJs with the configured mask.
+    for (const char* c : {"VALOR_TOTAL_FRETE", "VALOR_CONTRATO", "VALOR_ADIANTAMENTO"})
+        if (auto* f = dynamic_cast<TNumericField*>(Q_PagamentoFrete.FindField(QString::fromLatin1(c)))) f->DisplayFormat(QStringLiteral(",0.00"));
+    if (auto* f = dynamic_cast<TNumericField*>(Q_CteValePedagio.FindField(QStringLiteral("VALOR")))) f->DisplayFormat(QStringLiteral("#,0.00"));
+    for (TField* f : {Q_PagamentoFrete.FindField(QStringLiteral("CNPJ_EPEF")), Q_CteValePedagio.FindField(QStringLiteral("FORNECEDOR_CNPJ")),
+                      Q_CteValePedagio.FindField(QStringLiteral("RESPONSAVEL_CNPJ"))})
+        if (f) f->EditMask(MASK_CNPJ);
     B_ModPagFrete->Enabled(!VaziaPagamento(Q_PagamentoFrete));
     B_ExcluiPagFrete->Enabled(!VaziaPagamento(Q_PagamentoFrete));
     btnAlterarValePedagio->Enabled(!VaziaPagamento(Q_CteValePedagio));

@@ -386,7 +386,9 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*)
         escolha.Filter(QStringLiteral("Arquivos texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"));
         if (escolha.Execute()) ImportaArquivoRetorno(escolha.FileName());
     }
-    AbreItensPedido();
+    // The items and their total as the warehouse's posting left them; the opening's
+    // pre-fill of weights is not run again.
+    ReabreItensPedido();
     AtualizaTotalItens();
 }
 

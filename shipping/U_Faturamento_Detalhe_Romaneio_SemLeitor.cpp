@@ -108,12 +108,17 @@ void TF_Faturamento_Detalhe_Romaneio::MontaVerificaItensSemLeitor()
     Q_VerificaItensSemLeitorRudelva.SQL.Text(SqlVerificaItensSemLeitor(Q_ItensSemLeitorRudelva.SQL.Text()));
 }
 
-void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitor()
+void TF_Faturamento_Detalhe_Romaneio::AbreItensSemLeitor()
 {
-    if (PageControl1->ActivePage() != TabPedidoSemLeitorOUTR) return;
     const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     ReabreConsulta(Q_ItensSemLeitorRudelva, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     ReabreConsulta(Q_TotalItensRudelva, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitor()
+{
+    if (PageControl1->ActivePage() != TabPedidoSemLeitorOUTR) return;
+    AbreItensSemLeitor();
     // Every row through its own rules once more (weights and the order's shipped mark).
     for (Q_ItensSemLeitorRudelva.First(); !Q_ItensSemLeitorRudelva.Eof(); Q_ItensSemLeitorRudelva.Next()) {
         Q_ItensSemLeitorRudelva.Edit();

@@ -159,23 +159,36 @@ TEST_F(Detalhe, AnEditorThatIsNotShownDoesNotAskForTheCTeOrder)
 
 TEST_F(Detalhe, FreightChangeNeedsTheRightOfTheConfirmedUser)
 {
+    // An open list (no seal yet): a sealed one has its freight panel locked.
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 501.0}, {"NUMERO_LACRE", Variant(Null)}, {"CODIGO_MODALIDADE_FRETE", 0.0},
+                  {"SEQUENCIAL_TRANSPORTADORA", 7.0}, {"RAZAO_SOCIAL", QStringLiteral("TRANSPORTES SUL")},
+                  {"ID_PESAGEM", 900.0}, {"PLACA_VEICULO", QStringLiteral("ABC1D23")}, {"VALOR_FRETE", 1.5}}});
+    f->Q_Romaneio.Close();
+    f->Q_Romaneio.Open();
     TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     Login(true);
     Direito(0);
     dialogs.Expect(QStringLiteral("Usuário sem permissão para alterar o frete !"));
-    f->Q_Romaneio.Edit();
-    f->Q_Romaneio.FieldByName("NUMERO_LACRE").AsString(QStringLiteral("L-103"));
-    EXPECT_THROW(ed.b_AlterarFrete->Click(), EAbort);
-    EXPECT_EQ(f->Q_Romaneio.State(), dsBrowse); // the row being edited was posted first
-    EXPECT_EQ(db->FindLast("PERMITE_FECHAMENTO_FRETE_VENDA")->Param("USUARIO"), Variant(QStringLiteral("SUPERVISOR")));
-    EXPECT_FALSE(f->GravandoFreteRomaneio);
-    EXPECT_FALSE(modal.Shown().contains(QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete")));
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        db->ClearLog();
+        f->Q_Romaneio.FieldByName("PLACA_CARRETA").AsString(QStringLiteral("RST4U56"));
+        EXPECT_THROW(ed.b_AlterarFrete->Click(), EAbort);
+        // What was typed was saved before the login, and the row is back in edit.
+        const auto* upd = db->FindLast("UPDATE NORVA_VEN.ROMANEIO");
+        EXPECT_TRUE(upd && upd->Committed() && upd->Param("PLACA_CARRETA") == Variant(QStringLiteral("RST4U56")));
+        EXPECT_EQ(f->Q_Romaneio.State(), dsEdit);
+        EXPECT_EQ(db->FindLast("PERMITE_FECHAMENTO_FRETE_VENDA")->Param("USUARIO"), Variant(QStringLiteral("SUPERVISOR")));
+        EXPECT_FALSE(f->GravandoFreteRomaneio);
+        EXPECT_FALSE(modal.Shown().contains(QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete")));
 
-    // A cancelled login ends quietly: no right is read.
-    Login(false);
-    db->ClearLog();
-    EXPECT_THROW(ed.b_AlterarFrete->Click(), EAbort);
-    EXPECT_EQ(db->Count("PERMITE_FECHAMENTO_FRETE_VENDA"), 0);
+        // A cancelled login ends quietly: no right is read.
+        Login(false);
+        db->ClearLog();
+        EXPECT_THROW(ed.b_AlterarFrete->Click(), EAbort);
+        EXPECT_EQ(db->Count("PERMITE_FECHAMENTO_FRETE_VENDA"), 0);
+        return mrCancel;
+    });
+    ed.AlteraRegistro(f->Q_Romaneio);
 }
 
 TEST_F(Detalhe, FreightChangeAsksAJustificationAndLeavesTheRowInEdit)

@@ -126,6 +126,10 @@ TEST_F(AberturaRomaneio, TheOpeningFollowsTheModeTheListTheCompanyAndTheClients)
             EXPECT_EQ(ed.v_pedido_exportacao, QString::fromUtf8(c.mascara).isEmpty());
             EXPECT_EQ(ed.Panel5->Visible(), c.painelContainer);
             EXPECT_EQ(!ed.DBEdit6->ReadOnly(), c.lacreEditavel);
+            // Invoices grey the header's edits, not the delivery sector's own panel.
+            EXPECT_EQ(ed.DBEdit2->Color(), c.painelTransporte ? clWindow : clMenu);
+            EXPECT_NE(ed.DBEdit15->Color(), clMenu);
+            EXPECT_TRUE(ed.Q_PedidoFrete.Active()) << "the freight per order is read in both modes";
             // Only freight mode has a lower page here (the freight per order); without any
             // the window shrinks to its panels.
             EXPECT_EQ(ed.PageControl1->Visible(), c.frete);

@@ -1,7 +1,7 @@
 // The load-list editor's items, weights, closing, freight and payments on the embedded
-// demo database: every statement prepares; the scale's weight files are imported in
-// one unit of work (a missing or malformed file writes nothing), and measured against
-// raw prepared inserts; the freight of each order follows the vehicle's capacity; the
+// demo database: every statement prepares; the scale's weight files are imported line
+// by line (a missing file writes nothing, a malformed line keeps what came before it),
+// and measured against raw prepared inserts; the freight of each order follows the vehicle's capacity; the
 // retention is written to the order; closing checks every item before writing.
 #include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
@@ -159,24 +159,55 @@ TEST_F(EmbeddedItensRomaneio, AMissingSecondFileWritesNothingForAnyOrder)
     EXPECT_EQ(ed_->lblStatusImportacao->Caption(), QStringLiteral("Erro na Busca de Arquivos..."));
 }
 
-TEST_F(EmbeddedItensRomaneio, AMalformedLineOrAProductWithoutItemLeavesTheDatabaseAsBefore)
+// A line that does not convert, or whose order has no item of its product, stops the
+// import there: the batches written before it stay, and so does the update of the orders
+// whose files were done; the stopped order's items are not updated.
+TEST_F(EmbeddedItensRomaneio, AMalformedLineOrAProductWithoutItemStopsTheImportAndKeepsWhatWasWritten)
 {
-    const QStringList antes = demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0) "
-                                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY 1"));
-    Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345)});
-    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25),
-                   LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25).replace(38, 8, QStringLiteral("0008,250"))});
-    dialogs.ExpectContaining(QStringLiteral("002002.EXP: Linha 2 do arquivo de pesos: \"0008,250\""));
-    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
-    EXPECT_EQ(Lotes(), 0);
-    // A line whose order has no item of its product: refused, and the first order's batches go too.
-    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("77"), 8.25)});
-    dialogs.Expect(QStringLiteral("O pedido 2002 não tem item do produto 77 do arquivo de pesos."));
-    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
-    EXPECT_EQ(Lotes(), 0);
-    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0) "
-                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY 1")),
-              antes);
+    struct Caso {
+        const char* nome;
+        QStringList segundoArquivo;
+        QString mensagem;
+        int lotesGravados;
+    };
+    const QString ruim = LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25).replace(38, 8, QStringLiteral("0008,250"));
+    const Caso casos[] = {
+        {"a weight with a comma on the second line",
+         {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25), ruim},
+         QStringLiteral("002002.EXP: Linha 2 do arquivo de pesos: \"0008,250\""), 2},
+        {"a product the order does not have", {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("77"), 8.25)},
+         QStringLiteral("O pedido 2002 não tem item do produto 77 do arquivo de pesos."), 1},
+    };
+    const auto expedidos = [this](int pedido) {
+        return demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1 AND NVL(EXPEDIDO, 0) = 0")
+                                 .arg(pedido))
+            .value(0)
+            .toInt();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+        const int antes = Lotes();
+        Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345)});
+        Arquivo(2002, c.segundoArquivo);
+        dialogs.ExpectContaining(c.mensagem);
+        EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
+        EXPECT_EQ(Lotes() - antes, c.lotesGravados);
+        EXPECT_EQ(ed_->vLotesImportados, c.lotesGravados);
+        EXPECT_EQ(expedidos(2001), 0) << "the first order's file was done: its items are updated";
+        EXPECT_GT(expedidos(2002), 0) << "the stopped order's items are not";
+        EXPECT_TRUE(ed_->lblStatusImportacao->Caption().isEmpty());
+    }
+}
+
+// A line goes to the item of its own order (the order key it carries), whatever file it is in.
+TEST_F(EmbeddedItensRomaneio, ALineGoesToTheItemOfTheOrderItCarries)
+{
+    Arquivo(2001, {LinhaBalanca(2002, QStringLiteral("55500077"), QStringLiteral("12"), 9.5)});
+    Arquivo(2002, {});
+    ed_->b_ImportaPesosClick(nullptr);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE NUMERO_CAIXA = '55500077001'")),
+              QStringList{QStringLiteral("3902")});
 }
 
 // 5 000 boxes of one order through the import, against the same rows inserted by a raw
@@ -782,15 +813,13 @@ TEST_F(EmbeddedItensRomaneio, AClosingRefusedAtAnItemKeepsTheCancelledItemsBefor
 
 // A term payment switched to cash: the instalments go only with the payment's save; a
 // change abandoned keeps them.
-TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymentsSave)
+TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoAtOnceEvenIfThePaymentIsAbandoned)
 {
     demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
                                  "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
                                  "VALUES (41, 1001, 1, 1, 1000, 1, '1234', 1000, 200)"));
     demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
     demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (51, 41, '01', 1000, NULL)"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (61, 41, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 300)"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (62, 41, TO_DATE('30/01/2027', 'DD/MM/YYYY'), 500)"));
     ed_->AbrePagamentosFrete();
     ASSERT_EQ(ed_->Q_PagamentoFrete.RecordCount(), 1);
     const auto parcelas = [this] {
@@ -802,7 +831,12 @@ TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymen
         const char* parcelas;  // instalments left in the database
         const char* tipo;
     };
-    for (const Caso& c : {Caso{mrNo, "2", "1"}, Caso{mrYes, "0", "0"}}) {
+    for (const Caso& c : {Caso{mrNo, "0", "1"}, Caso{mrYes, "0", "0"}}) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE SET TIPO_PAGAMENTO = 1, VALOR_ADIANTAMENTO = 200 "
+                                     "WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 41"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (61, 41, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 300)"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (62, 41, TO_DATE('30/01/2027', 'DD/MM/YYYY'), 500)"));
+        ed_->AbrePagamentosFrete();
         dialogs.Expect(pergunta, mrYes);
         dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), c.salvar);
         TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
@@ -814,7 +848,7 @@ TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymen
             EXPECT_TRUE(d.Q_Prazo.IsEmpty());
             EXPECT_FALSE(d.TabPrazo->TabVisible());
             EXPECT_EQ(d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 0.0) << "cash has no advance";
-            EXPECT_EQ(parcelas(), QStringLiteral("2")) << "nothing is deleted before the payment is saved";
+            EXPECT_EQ(parcelas(), QStringLiteral("0")) << "each instalment is deleted at once";
             return mrCancel;
         });
         d.AlteraRegistro(ed_->Q_PagamentoFrete);
@@ -947,6 +981,11 @@ TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeig
         EXPECT_TRUE(ed.TabPedidoSemLeitorOUTR->TabVisible());
         EXPECT_FALSE(ed.TabSheet1->TabVisible());
         EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabPedidoSemLeitorOUTR);
+        // The order's quantity and the packaging are shown, the weight and the pieces keyed.
+        TcxGridDBTableView& v = *ed.viewItensSemLeitorRudelva;
+        for (const auto& [campo, editavel] : {std::pair{"QUANTIDADE_PEDIDO", false}, std::pair{"PESO_EMBALAGEM", false},
+                                              std::pair{"PESO_BRUTO", true}, std::pair{"QUANTIDADE_EXPEDIDA", true}})
+            EXPECT_EQ(v.GetColumnByFieldName(QString::fromLatin1(campo))->Options.Editing, editavel) << campo;
         TQuery& q = ed.Q_ItensSemLeitorRudelva;
         EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
         EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(), 12 * 0.5);
@@ -995,6 +1034,263 @@ TEST_F(EmbeddedItensRomaneio, OutOfStockTickedAndUntickedRestoresTheOrderedQuant
     i.Post();
     EXPECT_EQ(linha(), QStringLiteral("-|0|120|0"));
     EXPECT_TRUE(ed_->viewItemPedidoQUANTIDADE_PESO->Options.Editing);
+}
+
+// Opening a list of the customer edition shows its items as they are: an item not yet
+// keyed (no quantity) is not refused and nothing is written; the opening goes on to its
+// locks (the demo list is sealed).
+TEST_F(EmbeddedItensRomaneio, TheCustomerEditionOpensAnUnkeyedItemWithoutWritingIt)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR'"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 0, QUANTIDADE_PESO = 0, QUANTIDADE_PESO_BRUTO = 0 "
+                                 "WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    const QString sql = QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || '|' || NVL(QUANTIDADE_EXPEDIDO, -1) || '|' || NVL(QUANTIDADE_PESO, -1) || '|' || "
+                                       "NVL(QUANTIDADE_FATURAR, -1) || '|' || NVL(QUANTIDADE_PESO_BRUTO, -1) FROM NORVA_VEN.ITEM_PEDIDO "
+                                       "WHERE MODO_EMBARQUE = 'B' ORDER BY 1");
+    const QStringList antes = demo_.Valores(sql);
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    bool aberta = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        aberta = true;
+        EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabPedidoSemLeitorOUTR);
+        EXPECT_TRUE(ed.Q_ItensSemLeitorRudelva.Active());
+        EXPECT_TRUE(ed.Q_ItensSemLeitorRudelva.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+        EXPECT_EQ(ed.Q_ItensSemLeitorRudelva.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).AsFloat(), 0.0);
+        EXPECT_TRUE(ed.Q_TotalItensRudelva.Active());
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio")) << "the opening ran to the seal lock";
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(demo_.Valores(sql), antes) << "opening writes no item";
+}
+
+// The save deletes the certificate whose number was erased (it is not kept with its old
+// number) and writes a pending one.
+TEST_F(EmbeddedItensRomaneio, TheSaveDeletesACertificateWhoseNumberWasErased)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO, "
+                                 "CERTIFICADO_SANITARIO_NACIONAL) VALUES (81, 1001, 'CSN-81')"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO, "
+                                 "CERTIFICADO_SANITARIO_NACIONAL) VALUES (82, 1001, 'CSN-82')"));
+    const auto gravados = [this] {
+        return demo_.Valores(QStringLiteral("SELECT CERTIFICADO_SANITARIO_NACIONAL FROM NORVA_VEN.ROMANEIO_CERTIFICADO "
+                                            "WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY 1"));
+    };
+    struct Caso {
+        const char* nome;
+        double linha;       // the row edited (0: a new row)
+        const char* numero; // what is left in it
+        QStringList depois;
+    };
+    const Caso casos[] = {
+        {"a stored number erased", 81, "", {QStringLiteral("CSN-82")}},
+        {"a new row without a number", 0, "", {QStringLiteral("CSN-82")}},
+        {"a new row with a number", 0, "CSN-83", {QStringLiteral("CSN-82"), QStringLiteral("CSN-83")}},
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ReabreDetalhe();
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            TQuery& q = ed_->Q_Certificado;
+            EXPECT_TRUE(q.Active());
+            if (c.linha > 0) {
+                EXPECT_TRUE(q.Locate(QStringLiteral("ID_ROMANEIO_CERTIFICADO"), Variant(c.linha)));
+                q.Edit();
+            } else {
+                ed_->btn_AdicionaClick(ed_->btn_Adiciona);
+            }
+            q.FieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).AsString(QString::fromUtf8(c.numero));
+            ed_->B_Grava->Click();
+            return mrNone;
+        });
+        ed_->AlteraRegistro(tela_->Q_Romaneio);
+        EXPECT_EQ(gravados(), c.depois);
+    }
+}
+
+// The truck's weighing shown on the freight page is found by the list's plate without its
+// hyphen, as the scale records it; a weighing recorded with a hyphen is another plate.
+TEST_F(EmbeddedItensRomaneio, TheTrucksWeighingIsFoundByThePlateWithoutItsHyphen)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_VEICULO = 'XYZ-9K88', DATA_SAIDA = DATA WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    const double ontem = demo_.Hoje().value - 0.25;
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_PEC.PESAGEM (ID_PESAGEM, PLACA, CODIGO_EMPRESA, PESO_BRUTO, PESO_LIQUIDO, DATA_PESAGEM_BRUTO) "
+                                 "VALUES (9901, 'XYZ9K88', 1, 20000, 12000, %1)").arg(ontem, 0, 'f', 6));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_PEC.PESAGEM (ID_PESAGEM, PLACA, CODIGO_EMPRESA, PESO_BRUTO, PESO_LIQUIDO, DATA_PESAGEM_BRUTO) "
+                                 "VALUES (9902, 'XYZ-9K88', 1, 21000, 13000, %1)").arg(ontem, 0, 'f', 6));
+    ReabreDetalhe();
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    double peso = -1;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        peso = ed_->Q_Pesagem.IsEmpty() ? 0 : ed_->Q_Pesagem.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat();
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(peso, 12000.0);
+}
+
+// The item grid shows the quantity with two decimals and the weights with three, and
+// "Em Falta" is a tick: ticking it empties the item and labels it.
+TEST_F(EmbeddedItensRomaneio, TheItemGridShowsItsDecimalsAndOutOfStockIsATick)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 12, QUANTIDADE_PESO = 12.5, QUANTIDADE_PESO_BRUTO = 13.25, "
+                                 "CANCELADO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    ed_->AbreItensPedido();
+    TQuery& i = ed_->Q_Item_Pedido;
+    ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).DisplayText(), QStringLiteral("12,00"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_PESO")).DisplayText(), QStringLiteral("12,500"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_PESO_BRUTO")).DisplayText(), QStringLiteral("13,250"));
+    TcxGridDBTableView& v = *ed_->viewItemPedido;
+    int linha = -1;
+    for (int r = 0; r < v.ViewData.RowCount(); ++r)
+        if (v.ViewData.Rows(r)->Values(v.GetColumnByFieldName(QStringLiteral("CODIGO_PRODUTO"))->Index()).ToString() ==
+            i.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString())
+            linha = r;
+    ASSERT_GE(linha, 0);
+    v.ToggleCheck(linha, ed_->viewItemPedidoCANCELADO);
+    if (i.State() != dsBrowse) i.Post();
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT NVL(ROTULO, '-') || '|' || CANCELADO || '|' || CAST(QUANTIDADE_PESO AS INTEGER) "
+                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")),
+              QStringList{QStringLiteral("CANCELADO|1|0")});
+}
+
+// The manual per-order freight grid: identification, gross weight and the carrier's
+// freight are read-only, the freight shows four decimals, the footer sums the gross
+// weight, and "Rateio Frete" is a tick written at once.
+TEST_F(EmbeddedItensRomaneio, TheOrderFreightGridShowsItsFiguresAndTheApportioningIsATick)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 123.5, RATEIO_FRETE = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TcxGridDBTableView& v = *ed.viewPedidoFrete;
+        for (const char* campo : {"NUMERO_PEDIDO", "DESCRICAO_CATEGORIA", "NOME_CLIENTE", "CIDADE", "PESO_BRUTO", "VALOR_FRETE_PAGAR"})
+            EXPECT_FALSE(v.GetColumnByFieldName(QString::fromLatin1(campo))->Options.Editing) << campo;
+        for (const char* campo : {"DESPESA_ADICIONAL", "RATEIO_FRETE"})
+            EXPECT_TRUE(v.GetColumnByFieldName(QString::fromLatin1(campo))->Options.Editing) << campo;
+        TQuery& q = ed.Q_PedidoFrete;
+        EXPECT_TRUE(q.Active());
+        if (!q.Active()) return mrCancel;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR")).DisplayText(), QStringLiteral("123,5000"));
+        double peso = 0;
+        for (q.First(); !q.Eof(); q.Next()) peso += q.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat();
+        EXPECT_TRUE(v.OptionsView.Footer);
+        EXPECT_NEAR(v.DataController.Summary.FooterSummaryValues(1).ToDouble(), peso, 1e-6);
+        EXPECT_EQ(ed.viewPedidoFreteRATEIO_FRETE->Properties.Kind, ceCheckBox);
+        v.ToggleCheck(0, ed.viewPedidoFreteRATEIO_FRETE);
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001 AND RATEIO_FRETE = 0")),
+                  QStringList{QStringLiteral("1")}) << "the tick is written at once";
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
+// The manual freight without a rate: the list's freight is 0, not the sum the orders
+// still carry, and nothing is spread; with a rate the freight is spread again.
+TEST_F(EmbeddedItensRomaneio, WithoutARateTheManualFreightOfTheListIsZero)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 123.5 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 2 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TQuery& r = tela_->Q_Romaneio;
+        r.FieldByName(QStringLiteral("VALOR_FRETE_TABELA")).Clear();
+        r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(99);
+        ed.RecalculaFretePedidos();
+        EXPECT_EQ(r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(), 0.0);
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SUM(VALOR_FRETE_PAGAR) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001")),
+                  QStringList{QStringLiteral("247")}) << "nothing is spread";
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
+// A container's freight that differs from the list's is offered in the list field's own
+// format; Yes takes it, No keeps the list's.
+TEST_F(EmbeddedItensRomaneio, AContainersDifferentFreightIsOfferedInTheListsFormat)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, VALOR_FRETE) VALUES (61, 2001, 300)"));
+    ASSERT_NO_FATAL_FAILURE(ReabreDetalhe());
+    ModoFrete();
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    const QString pergunta = QStringLiteral("O Valor do Frete informado no Container(%1) está diferente do valor informado no Fechamento "
+                                            "dessa tela(250,0000).\nDeseja usar o valor informado no Container?");
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TQuery& r = tela_->Q_Romaneio;
+        EXPECT_EQ(r.FieldByName(QStringLiteral("VALOR_FRETE")).DisplayFormat(), QStringLiteral("##,##0.0000"));
+        for (const auto& [resposta, esperado] : {std::pair{mrNo, 250.0}, std::pair{mrYes, 300.0}}) {
+            r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(250);
+            dialogs.Expect(pergunta.arg(QStringLiteral("300,0000")), resposta);
+            ed.validarFreteContainer(false);
+            EXPECT_EQ(r.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(), esperado);
+            EXPECT_TRUE(dialogs.Pending().isEmpty());
+        }
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
+// The payments and vouchers show their amounts as money and their CNPJs with the
+// configured mask.
+TEST_F(EmbeddedItensRomaneio, PaymentsAndVouchersShowMoneyAndTheMaskedCnpj)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CNPJ_EPEF) VALUES (62, 1001, 0, 1234.5, '12345678000195')"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_VALE_PEDAGIO (ID_ROMANEIO_VALE_PEDAGIO, SEQUENCIAL_ROMANEIO, VALOR, "
+                                 "FORNECEDOR_CNPJ, RESPONSAVEL_CNPJ) VALUES (72, 1001, 2500, '11222333000181', '12345678000195')"));
+    ed_->MASK_CNPJ = QStringLiteral("00.000.000/0000-00;0;_");
+    ed_->AbrePagamentosFrete();
+    EXPECT_EQ(ed_->Q_PagamentoFrete.FieldByName(QStringLiteral("VALOR_TOTAL_FRETE")).DisplayText(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(ed_->Q_PagamentoFrete.FieldByName(QStringLiteral("CNPJ_EPEF")).DisplayText(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("2.500,00"));
+    EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("FORNECEDOR_CNPJ")).DisplayText(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(ed_->Q_CteValePedagio.FieldByName(QStringLiteral("RESPONSAVEL_CNPJ")).DisplayText(), QStringLiteral("12.345.678/0001-95"));
+}
+
+// On showing a payment the institution's CNPJ is open when no bank code is given, even
+// with an agency typed; a bank code closes it.
+TEST_F(EmbeddedItensRomaneio, OnShowingAPaymentOnlyTheBankCodeClosesTheInstitutionsCnpj)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO) "
+                                 "VALUES (43, 1001, 1, 0, 1000, NULL, '1234', 1000)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (53, 43, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    for (const auto& [banco, aberto] : {std::pair{"NULL", true}, std::pair{"1", false}}) {
+        SCOPED_TRACE(banco);
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE SET CODIGO_BANCO = %1 WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 43")
+                          .arg(QLatin1String(banco)));
+        ed_->AbrePagamentosFrete();
+        TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+        bool cnpj = !aberto;
+        modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+            cnpj = d.edtCnpjIpef->Enabled();
+            return mrCancel;
+        });
+        d.AlteraRegistro(ed_->Q_PagamentoFrete);
+        EXPECT_EQ(cnpj, aberto);
+    }
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded

@@ -84,9 +84,9 @@ TEST_F(EmbeddedDialogosRomaneio, TheirStatementsPrepareOnTheStandIn)
 }
 
 // The orders show their stored count or, without one, their boneless batches' expedition
-// pallets; a bone-in-only order takes 0 with a notice, a negative count is refused, and
-// "&Grava" stores every count, zero included, and the list's total, which goes back to
-// the editor.
+// pallets; a bone-in-only order takes 0 with a notice, a count of 0 or less is warned
+// about but stays typed, and "&Grava" stores the counts above 0 and the list's total,
+// which goes back to the editor.
 TEST_F(EmbeddedDialogosRomaneio, PalletsAreCountedCheckedAndStoredWithTheListsTotal)
 {
     PreparaPallets();
@@ -109,18 +109,21 @@ TEST_F(EmbeddedDialogosRomaneio, PalletsAreCountedCheckedAndStoredWithTheListsTo
 
     d.q_pedidos->RecNo(1);
     dialogs.Expect(QStringLiteral("Informe um valor maior que zero!"));
-    EXPECT_THROW(v->SetEditValue(0, d.viewPedidosQUANTIDADE_PALLET, Variant(-1.0)), EAbort);
+    v->SetEditValue(0, d.viewPedidosQUANTIDADE_PALLET, Variant(-1.0));
+    EXPECT_EQ(NumeroCampo(*d.q_pedidos, QStringLiteral("QUANTIDADE_PALLET")), -1) << "warned, not refused";
     v->SetEditValue(0, d.viewPedidosQUANTIDADE_PALLET, Variant(3.0));
 
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 7 WHERE SEQUENCIAL_PEDIDO = 2002"));
     d.B_GravaClick(nullptr);
     EXPECT_EQ(devolvido, 3);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT QUANTIDADE_PALLET FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY SEQUENCIAL_PEDIDO")),
-              (QStringList{QStringLiteral("3"), QStringLiteral("0")}));
+              (QStringList{QStringLiteral("3"), QStringLiteral("7")}))
+        << "a count of 0 is not stored";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT QUANTIDADE_PALLET FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1001")), QStringList{QStringLiteral("3")});
 }
 
-// A total of zero is stored on the list as well, so the list never keeps an older count.
-TEST_F(EmbeddedDialogosRomaneio, AZeroTotalReplacesTheListsOlderCount)
+// A total of zero leaves the list's count and the editor's value untouched.
+TEST_F(EmbeddedDialogosRomaneio, AZeroTotalLeavesTheListAndTheEditorUntouched)
 {
     PreparaPallets();
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 1"));
@@ -130,8 +133,8 @@ TEST_F(EmbeddedDialogosRomaneio, AZeroTotalReplacesTheListsOlderCount)
     int devolvido = -1;
     d.vAtualizaQtde = [&](TObject*, int q) { devolvido = q; };
     d.B_GravaClick(nullptr);
-    EXPECT_EQ(devolvido, 0);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT QUANTIDADE_PALLET FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1001")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(devolvido, -1) << "the editor is not called back";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT QUANTIDADE_PALLET FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1001")), QStringList{QStringLiteral("9")});
 }
 
 // A list with one export order opens on it; another list's order, or one of a category

@@ -294,6 +294,26 @@ TEST_F(EmbeddedRetornoArmazem, ALineIsNamedByItsNumberInTheFileBlankLinesInclude
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.TEMP_REMESSA_ARMAZENAGEM")), QStringLiteral("0"));
 }
 
+// After an import and after its undo the items are read again as the database holds them:
+// the company's pre-fill of weights from the orders (run as the editor opens) is not run
+// again on an item the warehouse left empty.
+TEST_F(EmbeddedRetornoArmazem, AfterAnImportOrItsUndoTheItemsAreReadAgainNotPreFilled)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET IMPORTA_PESOS_PEDIDO = 1"));
+    ed->Q_Parametros.SQL.Text(QStringLiteral("SELECT P.IMPORTA_PESOS_PEDIDO FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = 1"));
+    ed->Q_Parametros.Open();
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = 0 WHERE MODO_EMBARQUE = 'B'"));
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE MODO_EMBARQUE = 'B' AND NVL(QUANTIDADE_EXPEDIDO, 0) = 0");
+    const QString vazios = Um(sql);
+    ASSERT_NE(vazios, QStringLiteral("0"));
+    Importa({QStringLiteral("00002001010010   12  120.00BAR001")}, QStringLiteral("Arquivo Importado com Sucesso! "));
+    EXPECT_EQ(Um(sql), vazios) << "the import does not pre-fill";
+    EXPECT_TRUE(ed->Q_Item_Pedido.Active());
+    ed->B_importarClick(nullptr);  // undo
+    EXPECT_EQ(ed->B_importar->Caption(), QStringLiteral("&Importar"));
+    EXPECT_EQ(Um(sql), vazios) << "nor does the undo";
+}
+
 // Without the return invoice, or without the warehouse's layout, nothing is asked or written.
 TEST_F(EmbeddedRetornoArmazem, TheReturnInvoiceAndTheLayoutAreRequired)
 {
