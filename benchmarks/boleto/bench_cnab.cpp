@@ -5,7 +5,10 @@
 #include "platform/core/Codec.h"
 #include "platform/core/StringList.h"
 #include <benchmark/benchmark.h>
+#include <QtCore/QDate>
 #include <map>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,74 @@ void BM_DivisaoCrua(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * titulosCnab);
 }
 
+// The floor that does the reader's work with Qt alone: the bytes as text, split into lines,
+// and from each title's line (bank 104: its T and U segments) the same fields the reader
+// takes, made the same values (texts, numbers, amounts in cents, dates) in a plain record.
+// No check beyond what reading a number or a date needs, and no title model.
+struct CampoCru {
+    int inicio;
+    int tamanho;
+    char tipo; // 'T' text, 'N' number, 'V' amount, 'D' date (ddmmyy or ddmmyyyy)
+};
+constexpr CampoCru kCampos400[] = {{2, 2, 'T'}, {4, 14, 'T'}, {18, 4, 'T'}, {24, 5, 'T'}, {29, 1, 'T'}, {38, 25, 'T'},
+                                   {63, 8, 'T'}, {83, 3, 'T'}, {109, 2, 'N'}, {153, 13, 'V'}, {174, 2, 'N'}, {176, 13, 'V'},
+                                   {215, 13, 'V'}, {228, 13, 'V'}, {241, 13, 'V'}, {267, 13, 'V'}, {280, 13, 'V'},
+                                   {296, 6, 'D'}, {325, 30, 'T'}};
+constexpr CampoCru kCamposT240[] = {{16, 2, 'N'}, {47, 11, 'T'}, {59, 11, 'T'}, {74, 8, 'D'}, {82, 15, 'V'}, {133, 1, 'T'},
+                                    {134, 15, 'T'}, {149, 40, 'T'}, {199, 15, 'V'}, {214, 10, 'T'}};
+constexpr CampoCru kCamposU240[] = {{18, 15, 'V'}, {33, 15, 'V'}, {48, 15, 'V'}, {63, 15, 'V'}, {108, 15, 'V'},
+                                    {123, 15, 'V'}, {146, 8, 'D'}};
+
+struct TituloCru {
+    std::vector<QString> textos;
+    std::vector<qint64> numeros;
+    std::vector<QDate> datas;
+};
+
+void LerCampos(const QString& linha, std::span<const CampoCru> campos, TituloCru& t)
+{
+    for (const CampoCru& c : campos) {
+        const QStringView v = QStringView(linha).mid(c.inicio - 1, c.tamanho);
+        switch (c.tipo) {
+        case 'T': t.textos.push_back(v.trimmed().toString()); break;
+        case 'N':
+        case 'V': t.numeros.push_back(v.trimmed().toLongLong()); break;
+        case 'D':
+            t.datas.push_back(c.tamanho == 6 ? QDate::fromString(v.toString(), QStringLiteral("ddMMyy"))
+                                             : QDate::fromString(v.toString(), QStringLiteral("ddMMyyyy")));
+            break;
+        }
+    }
+}
+
+void BM_CamposCrus(benchmark::State& state)
+{
+    const int layout = int(state.range(0));
+    const int titulosCnab = int(state.range(1));
+    const QByteArray& bytes = CnabBytes(layout, titulosCnab);
+    size_t lidos = 0;
+    for (auto _ : state) {
+        const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        std::vector<TituloCru> titulos;
+        titulos.reserve(size_t(titulosCnab));
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            const QString& l = linhas.at(i);
+            if (layout == 400) {
+                if (!l.startsWith(QLatin1Char('1'))) continue;
+                LerCampos(l, kCampos400, titulos.emplace_back());
+            } else if (l.size() > 13 && l.at(13) == QLatin1Char('T') && i + 1 < linhas.size()) {
+                TituloCru& t = titulos.emplace_back();
+                LerCampos(l, kCamposT240, t);
+                LerCampos(linhas.at(++i), kCamposU240, t);
+            }
+        }
+        lidos = titulos.size();
+        benchmark::DoNotOptimize(titulos.data());
+    }
+    if (lidos != size_t(titulosCnab)) state.SkipWithError("titles lost");
+    state.SetItemsProcessed(state.iterations() * titulosCnab);
+}
+
 // What the titles alone cost: as many titles as the return has made and freed, each a copy
 // of the reader's model title, no byte of the file read. A title owns its payee, payer and
 // guarantor with their addresses and accounts; this is the part of a return's reading that
@@ -130,6 +201,8 @@ void BM_SoOsTitulos(benchmark::State& state)
 BENCHMARK(BM_LerRetornoCnab400)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LerRetornoCnab240)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DivisaoCrua)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CamposCrus)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SoOsTitulos)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
