@@ -421,9 +421,8 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno(const QString& arqui
         for (QString linha : linhas) {
             if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
             // Every line of the file has its number, so a message names the line the
-            // warehouse sees; a blank line carries no record and is not validated.
+            // warehouse sees; a blank line is a line too, read and validated as any other.
             ++numero;
-            if (linha.isEmpty()) continue;
             ValidaLinhaRetorno(LeLinhaRetorno(linha, numero, layout), romaneio, static_cast<int>(linha.size()), numero);
         }
         ValidaTotaisRetorno();

@@ -284,12 +284,14 @@ TEST_F(EmbeddedRetornoArmazem, AFileAbove50MiBIsRefusedBeforeAnythingIsStored)
 // line the warehouse sees.
 TEST_F(EmbeddedRetornoArmazem, ALineIsNamedByItsNumberInTheFileBlankLinesIncluded)
 {
+    // A blank line is read as any other: its product code is no number, so the import
+    // stops there, naming it.
     dialogs.ExpectOpenFile(Arquivo({QStringLiteral("00009999010010   12  120.00BAR001"), QString(), QStringLiteral("0000200101A010    1   10.00BAR002")}));
     try {
         ed->B_importarClick(nullptr);
-        ADD_FAILURE() << "the bad product code was accepted";
+        ADD_FAILURE() << "the blank line was passed over";
     } catch (const EConvertError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Linha 3 do arquivo:"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Linha 2 do arquivo:"))) << e.Message().toStdString();
     }
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.TEMP_REMESSA_ARMAZENAGEM")), QStringLiteral("0"));
 }
