@@ -61,12 +61,22 @@ void TFont::Assign(const TFont& f)
     Changed();
 }
 
+const char* const kFaceOfTheForms = "Liberation Sans Narrow";
+
 QFont TFont::ToQFont() const
 {
     QFont f(QApplication::font());
-    // The classic bitmap face is not on this system; keep the family when it exists.
-    if (!name_.isEmpty() && name_ != QLatin1String("MS Sans Serif")) f.setFamily(name_);
-    if (size_ > 0) f.setPointSize(size_ + 1);
+    // The forms keep the original's pixel sizes, laid out for its 8-point bitmap sans at
+    // 96 dpi: a 13-pixel cell, letters 6 pixels wide on average ("x" 5). That face is not
+    // on this system; this narrow one at 12 pixels for 8 points has a cell of 13.6 pixels,
+    // letters 5.7 pixels wide on average ("x" 4.9), the widest 10, so the original's
+    // captions fit where it put them. Other faces keep their family at 96 dpi.
+    const bool classic = name_.isEmpty() || name_ == QLatin1String("MS Sans Serif") || name_ == QLatin1String("MS Shell Dlg")
+                         || name_ == QLatin1String("MS Shell Dlg 2");
+    f.setFamilies({classic ? QString::fromLatin1(kFaceOfTheForms) : name_});
+    // In pixels, whatever the display's dpi: the classic face by its cell, the others by
+    // their em (8 points: 12 and 11 pixels).
+    if (size_ > 0) f.setPixelSize(classic ? (size_ * 29 + 10) / 20 : (size_ * 96 + 36) / 72);
     f.setBold(style_ & fsBold);
     f.setItalic(style_ & fsItalic);
     f.setUnderline(style_ & fsUnderline);

@@ -15,6 +15,9 @@ class TWinControl;
 class TForm;
 class TPopupMenu;
 
+// The face the forms' default font ("MS Sans Serif") is drawn in.
+extern const char* const kFaceOfTheForms;
+
 class TFont {
 public:
     TFont();

@@ -7,6 +7,7 @@
 #include <QtGui/QValidator>
 #include <QtCore/QEvent>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -840,18 +841,40 @@ void TCustomGroupBox::Caption(const QString& c)
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner)
 {
     items_.OnChange = [this] { Rebuild(); };
-    new QGridLayout(widget_);
+}
+
+QRect TCustomRadioGroup::ItemRect(int i, int count, int columns, QSize group, int textHeight)
+{
+    columns = std::max(1, columns);
+    const int perColumn = std::max(1, (count + columns - 1) / columns);
+    const int width = (group.width() - 10) / columns;
+    const int below = group.height() - textHeight - 5;
+    const int height = below / perColumn;
+    const int top = textHeight + 1 + (below % perColumn) / 2;
+    return {8 + (i / perColumn) * width, top + (i % perColumn) * height, width, height};
+}
+
+void TCustomRadioGroup::ArrangeItems()
+{
+    if (!widget_) return;
+    const int textHeight = QFontMetrics(widget_->font()).height();
+    const int n = static_cast<int>(buttons_.size());
+    for (int i = 0; i < n; ++i) buttons_[static_cast<size_t>(i)]->setGeometry(ItemRect(i, n, columns_, widget_->size(), textHeight));
+}
+
+bool TCustomRadioGroup::WidgetEvent(QObject* watched, QEvent* e)
+{
+    if (watched == widget_ && (e->type() == QEvent::Resize || e->type() == QEvent::FontChange)) ArrangeItems();
+    return TCustomGroupBox::WidgetEvent(watched, e);
 }
 
 TCustomRadioGroup::~TCustomRadioGroup() = default;
 
 void TCustomRadioGroup::Rebuild()
 {
-    auto* grid = static_cast<QGridLayout*>(widget_->layout());
     for (QAbstractButton* b : buttons_) delete b;
     buttons_.clear();
     itemEnabled_.resize(static_cast<size_t>(items_.Count()), true);
-    const int rows = (items_.Count() + columns_ - 1) / std::max(1, columns_);
     for (int i = 0; i < items_.Count(); ++i) {
         auto* b = new QRadioButton(items_[i], widget_);
         b->setChecked(i == itemIndex_);
@@ -865,10 +888,11 @@ void TCustomRadioGroup::Rebuild()
             }
             RunGuarded([this, i] { ItemIndex(i); });
         });
-        grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
         b->setEnabled(itemEnabled_[static_cast<size_t>(i)]);
         buttons_.push_back(b);
+        b->show();
     }
+    ArrangeItems();
     if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
 }
 

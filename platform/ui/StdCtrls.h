@@ -339,9 +339,16 @@ public:
     // The user clicks an item (as the mouse does): refused when the group is read-only
     // or the item disabled.
     void ClickItem(int i);
+    // Where item i sits in the group, as the original places it: the items in columns
+    // (filled top to bottom, then left to right), each column the group's width less 10
+    // pixels over the columns from 8 pixels in, the height under the caption's line
+    // (the text's height and 5 pixels) split evenly among the rows, the rest halved above.
+    static QRect ItemRect(int i, int count, int columns, QSize group, int textHeight);
+    bool WidgetEvent(QObject* watched, QEvent* e) override;
 
 protected:
     virtual void Changed() {}
+    void ArrangeItems();
     // Selects without OnClick (data-aware groups loading their field).
     void SetItemIndexSilently(int i);
     void Rebuild();
