@@ -1,4 +1,6 @@
 #include "platform/ui/Controls.h"
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleFactory>
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -62,6 +64,37 @@ void TFont::Assign(const TFont& f)
 }
 
 const char* const kFaceOfTheForms = "Liberation Sans Narrow";
+
+namespace {
+class OriginalMetrics : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight: return 13;
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 12;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: return 4;
+        default: return QProxyStyle::pixelMetric(m, o, w);
+        }
+    }
+};
+} // namespace
+
+QStyle* OriginalMetricsStyle()
+{
+    // One for the program's life, over a style of the application's own kind (a proxy
+    // would take the application's style itself over and free it).
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new OriginalMetrics(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 QFont TFont::ToQFont() const
 {

@@ -18,6 +18,12 @@ class TPopupMenu;
 // The face the forms' default font ("MS Sans Serif") is drawn in.
 extern const char* const kFaceOfTheForms;
 
+class QStyle;
+// The application's style with the original's measures where the forms were laid out
+// for them: a 13-pixel check mark and a 12-pixel radio mark, each 4 pixels before its
+// text. Set on the check boxes and radio buttons the controls make.
+QStyle* OriginalMetricsStyle();
+
 class TFont {
 public:
     TFont();

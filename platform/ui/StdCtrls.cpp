@@ -741,6 +741,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner, new 
     width_ = 97;
     height_ = 17;
     auto* b = static_cast<QCheckBox*>(widget_.data());
+    b->setStyle(OriginalMetricsStyle());
     b->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(b, &QCheckBox::stateChanged, [this](int s) {
         if (syncing_) return;
@@ -796,6 +797,7 @@ TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, new QRadio
     width_ = 113;
     height_ = 17;
     auto* b = static_cast<QRadioButton*>(widget_.data());
+    b->setStyle(OriginalMetricsStyle());
     b->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(b, &QRadioButton::toggled, [this](bool on) {
         if (!syncing_ && on) RunGuarded([this] { Click(); });
@@ -877,6 +879,7 @@ void TCustomRadioGroup::Rebuild()
     itemEnabled_.resize(static_cast<size_t>(items_.Count()), true);
     for (int i = 0; i < items_.Count(); ++i) {
         auto* b = new QRadioButton(items_[i], widget_);
+        b->setStyle(OriginalMetricsStyle());
         b->setChecked(i == itemIndex_);
         QObject::connect(b, &QRadioButton::toggled, [this, i](bool on) {
             if (syncing_ || !on) return;

@@ -3,18 +3,16 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   Position = poScreenCenter
   Width = 640
   Height = 260
-  object pnlComandos: TPanel
-    Align = alTop
-    Height = 30
-    BevelOuter = bvNone
+  inherited ToolBar1: TToolBar
     object B_Importa: TSpeedButton
-      Left = 4
-      Top = 3
+      Left = 60
+      Top = 0
       Width = 90
-      Height = 24
+      Height = 26
       Caption = '&Importa'
       Hint = 'Importar arquivo'
       ShowHint = True
+      Flat = True
     end
   end
   object RGPTIPO: TRadioGroup

@@ -19,6 +19,7 @@
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
+#include <QtCore/QSignalBlocker>
 #include <set>
 
 namespace {
@@ -113,6 +114,7 @@ private:
             const int needs = WidestLine(fm, text), lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
             if (needs > r.width() + 1) Add(QStringLiteral("cut"), path, Needs(text, needs, r.width()));
             else if (fm.height() * lines > r.height() + 1) Add(QStringLiteral("cut"), path, Needs(text, fm.height() * lines, r.height(), QStringLiteral("px high")));
+            else DrawnOver(l, path, needs);
         } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) {
             auto* b = static_cast<QAbstractButton*>(w);
             if (b->text().isEmpty()) return;
@@ -150,6 +152,32 @@ private:
             const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
             const int needs = fm.horizontalAdvance(c->currentText());
             if (needs > field.width() + 1) Add(QStringLiteral("cut"), path, Needs(c->currentText(), needs, field.width()));
+        }
+    }
+
+    // A caption that another control of its parent lies on: the text as drawn (aligned in
+    // the label's rect) against each sibling a person reads or types in.
+    void DrawnOver(QLabel* l, const QString& path, int textWidth)
+    {
+        QWidget* parent = l->parentWidget();
+        if (!parent) return;
+        const QRect r = l->contentsRect();
+        int x = r.left();
+        if (l->alignment() & Qt::AlignRight) x = r.right() + 1 - textWidth;
+        else if (l->alignment() & Qt::AlignHCenter) x = r.left() + (r.width() - textWidth) / 2;
+        const QRect text = QRect(x, r.top(), textWidth, r.height()).translated(l->pos());
+        for (QObject* o : parent->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (!other || other == l || !controls_.count(other) || !Shown(other, window_)) continue;
+            if (!(qobject_cast<QLabel*>(other) || qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other)
+                  || qobject_cast<QAbstractButton*>(other) || qobject_cast<QAbstractSpinBox*>(other) || qobject_cast<QAbstractItemView*>(other)))
+                continue;
+            if (auto* ol = qobject_cast<QLabel*>(other); ol && ol->text().isEmpty()) continue;
+            const QRect x2 = text.intersected(other->geometry());
+            if (x2.width() > 1 && x2.height() > 1) {
+                Add(QStringLiteral("cut"), path, QStringLiteral("\"%1\" is drawn over by %2 (%3x%4)").arg(Drawn(l->text()), other->objectName()).arg(x2.width()).arg(x2.height()));
+                return;
+            }
         }
     }
 
@@ -247,8 +275,10 @@ std::vector<FormFinding> AuditForm(TForm& form)
             if (seen.insert(f.Key()).second) all.push_back(std::move(f));
     };
     take();
-    // Each page of each page control in turn, then back where it was.
+    // Each page of each page control in turn, then back where it was; the form's handlers
+    // of a page change are not run (they read what the form's caller opened).
     for (QTabWidget* tabs : form.Widget()->findChildren<QTabWidget*>()) {
+        const QSignalBlocker quiet(tabs);
         const int was = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             if (i == was || !tabs->isTabVisible(i)) continue;
