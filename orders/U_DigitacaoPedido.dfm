@@ -497,7 +497,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       object view_PedidoCODIGO_ENTIDADE_REPRESENTANTE: TcxGridDBBandedColumn
         Caption = 'Agente Vendas'
         DataBinding.FieldName = 'CODIGO_ENTIDADE_REPRESENTANTE'
-        Width = 70
+        Width = 75
         Options.Editing = False
       end
       object view_PedidoNOME_FANTASIA_REPRESENTANTE: TcxGridDBBandedColumn

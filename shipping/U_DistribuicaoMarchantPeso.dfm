@@ -231,7 +231,7 @@ inherited F_DistribuicaoMarchantPeso: TF_DistribuicaoMarchant
         object viewProdutoPESO_A_DISTRIBUIR: TcxGridDBBandedColumn
           Caption = 'Peso a Distribuir'
           DataBinding.FieldName = 'PESO_A_DISTRIBUIR'
-          Width = 75
+          Width = 80
         end
         object viewProdutoPESO_MEDIO_PRODUTO: TcxGridDBBandedColumn
           Caption = 'Produto'

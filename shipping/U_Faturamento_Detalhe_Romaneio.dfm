@@ -443,7 +443,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             Left = 700
             Top = 48
             Width = 140
-            Height = 44
+            Height = 58
                 object Label5: TLabel
                   Left = 0
                   Top = 0
@@ -1752,9 +1752,9 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
         end
       end
       object gbDadosFrete: TGroupBox
-        Left = 636
+        Left = 632
         Top = 8
-        Width = 380
+        Width = 376
         Height = 270
         Caption = 'Romaneio'
         object lblDistanciaKm: TLabel

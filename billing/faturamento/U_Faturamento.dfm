@@ -702,7 +702,7 @@ inherited F_Faturamento: TF_Faturamento
           object viewPedidoExpedicaoQUANTIDADE: TcxGridDBColumn
             Caption = 'Vendido: Quantidade'
             DataBinding.FieldName = 'QUANTIDADE_UND_PEDIDO'
-            Width = 90
+            Width = 100
             Options.Editing = False
           end
           object viewPedidoExpedicaoPESO_PEDIDO: TcxGridDBColumn
@@ -714,7 +714,7 @@ inherited F_Faturamento: TF_Faturamento
           object viewPedidoExpedicaoQUANTIDADE_EXPEDIDO: TcxGridDBColumn
             Caption = 'Expedido: Quantidade'
             DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
-            Width = 90
+            Width = 105
           end
           object viewPedidoExpedicaoPESO_EXPEDIDO: TcxGridDBColumn
             Caption = 'Expedido: Peso'

@@ -386,9 +386,9 @@ void TF_DevolucaoDigitacaoPedido::CriaControles()
                    {"TIPO_UNIDADE_MEDIDA", "Und", 35, false},
                    {"VALOR_UNITARIO", "Unitário", 70, true},
                    {"VALOR_TOTAL", "Total", 80, false},
-                   {"UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento", 70, true},
-                   {"QUANTIDADE_FATURAMENTO", "Quantidade Faturamento", 80, true},
-                   {"VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento", 80, true}};
+                   {"UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento", 100, true},
+                   {"QUANTIDADE_FATURAMENTO", "Quantidade Faturamento", 115, true},
+                   {"VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento", 115, true}};
     for (const auto& c : colunas)
         DBGrid1->Columns.Add(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura)->ReadOnly = !c.editavel;
     DigitacaoRotulo(this, TabSheet_Produtos, "Valor Total Pedido", 300, 232);

@@ -641,7 +641,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Caption = 'Chave de Acesso'
             DataBinding.FieldName = 'CHAVE_ACESSO'
             Options.Editing = False
-            Width = 80
+            Width = 85
           end
           object DBTVRomaneioPESO_BRUTO: TcxGridDBColumn
             Caption = 'Peso Bruto'
@@ -1071,13 +1071,13 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Caption = 'Usuário Cancelamento'
             DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
             Options.Editing = False
-            Width = 80
+            Width = 105
           end
           object cxGridDBTVMDFeDATA_CANCELAMENTO: TcxGridDBColumn
             Caption = 'Data Cancelamento'
             DataBinding.FieldName = 'DATA_CANCELAMENTO'
             Options.Editing = False
-            Width = 80
+            Width = 95
           end
           object cxGridDBTVMDFeCHAVE_ACESSO: TcxGridDBColumn
             Caption = 'Chave Acesso'

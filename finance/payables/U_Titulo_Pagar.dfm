@@ -230,7 +230,7 @@ inherited F_Titulo_Pagar: TF_Titulo_Pagar
       item
         FieldName = 'DESCRICAO_MODALIDADE_PAGAMENTO'
         Title.Caption = 'Modalidade Pagamento'
-        Width = 90
+        Width = 110
       end
       item
         FieldName = 'CODIGO_BANCO_PAGAMENTO'
@@ -240,17 +240,17 @@ inherited F_Titulo_Pagar: TF_Titulo_Pagar
       item
         FieldName = 'CODIGO_AGENCIA_PAGAMENTO'
         Title.Caption = 'Agência Pagamento'
-        Width = 90
+        Width = 95
       end
       item
         FieldName = 'NUMERO_CONTA_PAGAMENTO'
         Title.Caption = 'Conta Corrente Pagamento'
-        Width = 90
+        Width = 125
       end
       item
         FieldName = 'DOCUMENTO_PAGAMENTO'
         Title.Caption = 'Documento Pagamento'
-        Width = 90
+        Width = 110
       end
       item
         FieldName = 'NUMERO_ORDEM_VENDA'
@@ -260,12 +260,12 @@ inherited F_Titulo_Pagar: TF_Titulo_Pagar
       item
         FieldName = 'NUMERO_REFERENCIA_FRIGORIFICO'
         Title.Caption = 'No. Referência Frigorífico'
-        Width = 90
+        Width = 120
       end
       item
         FieldName = 'NUMERO_REFERENCIA_CLIENTE'
         Title.Caption = 'No. Frigorífico Cliente'
-        Width = 90
+        Width = 100
       end>
   end
 end

@@ -34,7 +34,7 @@ object F_FiltroGlobal2: TF_FiltroGlobal2
           'E'
           'OU')
         Title.Caption = 'Critério de Seleção'
-        Width = 60
+        Width = 90
       end
       item
         FieldName = 'CAMPO'

@@ -76,10 +76,22 @@ void TCustomLabel::Caption(const QString& c)
     caption_ = c;
     if (!label()) return;
     label()->setText(StripHotKey(c));
-    if (autoSize_ && align_ == alNone) {
+    FitCaption();
+}
+
+void TCustomLabel::FitCaption()
+{
+    if (autoSize_ && align_ == alNone && label()) {
         const QSize s = label()->sizeHint();
         SetBounds(left_, top_, s.width(), std::max(height_, s.height()));
     }
+}
+
+void TCustomLabel::ApplyStyle()
+{
+    TGraphicControl::ApplyStyle();
+    // A bold or larger caption set after the text takes the room it needs.
+    if (!caption_.isEmpty()) FitCaption();
 }
 
 void TCustomLabel::Alignment(TAlignment a)

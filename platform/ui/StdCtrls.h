@@ -40,6 +40,9 @@ public:
 
 protected:
     QLabel* label() const;
+    void ApplyStyle() override;
+    // An auto-sized label takes its caption's width in its font.
+    void FitCaption();
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true, transparent_ = false;
     TWinControl* focusControl_ = nullptr;

@@ -322,14 +322,14 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Text = 'CNPJ'
       end
       object Label_Modelo: TLabel
-        Left = 80
+        Left = 70
         Top = 48
         Width = 90
         Height = 15
         Caption = 'Modelo Doc.'
       end
       object DBEdtModeloDocumento: TDBEdit
-        Left = 80
+        Left = 70
         Top = 64
         Width = 40
         Height = 21
@@ -1218,7 +1218,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           item
             FieldName = 'CODIGO_SITUACAO_TRIBUTARIA'
             Title.Caption = 'ICMS CST'
-            Width = 50
+            Width = 55
           end
           item
             FieldName = 'BASE_CALCULO_ICMS'
@@ -1233,12 +1233,12 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           item
             FieldName = 'REDUCAO_ICMS'
             Title.Caption = 'ICMS Redução'
-            Width = 70
+            Width = 75
           end
           item
             FieldName = 'VALOR_ICMS_NFE'
             Title.Caption = 'ICMS Valor Imposto'
-            Width = 90
+            Width = 95
           end
           item
             FieldName = 'VALOR_ICMS_ISENTAS'
@@ -1258,7 +1258,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           item
             FieldName = 'ALIQUOTA_ICMS_ST'
             Title.Caption = 'ST Alíquota Interna'
-            Width = 80
+            Width = 90
           end
           item
             FieldName = 'ALIQUOTA_REDUCAO_ICMS_ST'
@@ -1303,52 +1303,52 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           item
             FieldName = 'DIFAL_BASE_ICMS_DESTINO'
             Title.Caption = 'DIFAL Base Cálculo'
-            Width = 90
+            Width = 95
           end
           item
             FieldName = 'DIFAL_ALIQUOTA_ICMS_DESTINO'
             Title.Caption = 'DIFAL Alíquota Interna'
-            Width = 80
+            Width = 105
           end
           item
             FieldName = 'DIFAL_ALIQUOTA_REDUCAO_DESTINO'
             Title.Caption = 'DIFAL Redução'
-            Width = 70
+            Width = 75
           end
           item
             FieldName = 'DIFAL_ALIQUOTA_INTERESTADUAL'
             Title.Caption = 'DIFAL Alíquota ICMS'
-            Width = 80
+            Width = 100
           end
           item
             FieldName = 'DIFAL_VALOR_ICMS_INICIO'
             Title.Caption = 'DIFAL Valor Remetente'
-            Width = 90
+            Width = 110
           end
           item
             FieldName = 'DIFAL_VALOR_ICMS_DESTINO'
             Title.Caption = 'DIFAL Valor Destinatário'
-            Width = 90
+            Width = 115
           end
           item
             FieldName = 'DIFAL_VALOR_COMBATE_POBREZA'
             Title.Caption = 'DIFAL Fundo Combate Pobreza'
-            Width = 90
+            Width = 145
           end
           item
             FieldName = 'SITUACAO_TRIBUTARIA_PIS'
             Title.Caption = 'PIS/PASEP CST'
-            Width = 50
+            Width = 80
           end
           item
             FieldName = 'BASE_CALCULO_PIS'
             Title.Caption = 'PIS/PASEP Base Cálculo'
-            Width = 90
+            Width = 115
           end
           item
             FieldName = 'ALIQUOTA_PERCENTUAL_PIS'
             Title.Caption = 'PIS/PASEP Alíquota'
-            Width = 70
+            Width = 95
           end
           item
             FieldName = 'BASE_PIS_MI'
@@ -1368,27 +1368,27 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           item
             FieldName = 'BASE_CREDITO_PIS'
             Title.Caption = 'PIS/PASEP Base Crédito'
-            Width = 90
+            Width = 115
           end
           item
             FieldName = 'VALOR_CREDITO_PIS'
             Title.Caption = 'PIS/PASEP Valor Crédito'
-            Width = 90
+            Width = 115
           end
           item
             FieldName = 'SITUACAO_TRIBUTARIA_COFINS'
             Title.Caption = 'COFINS CST'
-            Width = 50
+            Width = 65
           end
           item
             FieldName = 'BASE_CALCULO_COFINS'
             Title.Caption = 'COFINS Base Cálculo'
-            Width = 90
+            Width = 105
           end
           item
             FieldName = 'ALIQUOTA_PERCENTUAL_COFINS'
             Title.Caption = 'COFINS Alíquota'
-            Width = 70
+            Width = 80
           end
           item
             FieldName = 'BASE_COFINS_MI'
@@ -1408,12 +1408,12 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           item
             FieldName = 'BASE_CREDITO_COFINS'
             Title.Caption = 'COFINS Base Crédito'
-            Width = 90
+            Width = 105
           end
           item
             FieldName = 'VALOR_CREDITO_COFINS'
             Title.Caption = 'COFINS Valor Crédito'
-            Width = 90
+            Width = 105
           end>
       end
       object b_MarcarTodos: TSpeedButton

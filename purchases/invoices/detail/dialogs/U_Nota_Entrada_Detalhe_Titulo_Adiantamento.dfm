@@ -62,7 +62,7 @@ inherited F_Nota_Entrada_Detalhe_Titulo_Adiantamento: TF_Nota_Entrada_Detalhe_Ti
       item
         FieldName = 'RESSARCIMENTO_ABERTO'
         Title.Caption = 'Ressarcimento em Aberto'
-        Width = 110
+        Width = 120
       end
       item
         FieldName = 'DATA_BAIXA'
