@@ -256,7 +256,7 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
     end
     object gbEstaSolicitacao: TGroupBox
       Left = 8
-      Top = 306
+      Top = 302
       Width = 560
       Height = 80
       Caption = 'Esta Solicitação'

@@ -259,7 +259,7 @@ object F_MsgRegraNaoLocalizada: TF_MsgRegraNaoLocalizada
   end
   object pnBotoes: TPanel
     Left = 0
-    Top = 390
+    Top = 380
     Width = 560
     Height = 40
     BevelOuter = bvNone

@@ -1,8 +1,9 @@
 // The form audit: every screen of the module opened offscreen at its design size on the
 // demo, as the host starts the module, and each control a person could not read or click
 // there reported (tests/audit/FormAudit.h). Ends 1 on a finding the kept list
-// (kept_findings.txt beside this file: form, kind, control, reason) does not hold, or on a
-// form that cannot be opened; 0 otherwise.
+// (kept_findings.txt beside this file: form, kind, control, reason) does not hold (a form
+// that cannot be opened on its own is one, of kind "open"), or when the forms' face is
+// missing; 0 otherwise.
 //
 //   form_audit [--kept FILE] [--pictures DIR] [--form CLASS]... [--all]
 //
@@ -11,6 +12,7 @@
 #include "audit/FormAudit.h"
 #include "audit/FormsOfTheModule.h"
 #include "platform/core/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "support/ModuloNoDemo.h"
@@ -91,7 +93,9 @@ std::map<QString, Kept> ReadKept(const QString& path, QStringList& errors)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always: each form runs in a forked process, which a display connection's
+    // event thread would not follow.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir temp;
     if (temp.isValid()) qputenv("TMPDIR", QFile::encodeName(temp.path()));
     QApplication app(argc, argv);
@@ -126,6 +130,9 @@ int main(int argc, char** argv)
         TForm probe(static_cast<TComponent*>(nullptr));
         const QFontInfo face(probe.Widget()->font());
         std::printf("form_audit: forms drawn in \"%s\" %d px\n", qPrintable(face.family()), face.pixelSize());
+        if (face.family() != QString::fromLatin1(kFaceOfTheForms))
+            errors << QStringLiteral("the forms' face \"%1\" is not installed (scripts/deps.sh): fontconfig gave \"%2\"")
+                          .arg(QString::fromLatin1(kFaceOfTheForms), face.family());
     }
 
     struct Result {
@@ -165,26 +172,22 @@ int main(int argc, char** argv)
         }
         int status = 0;
         waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            errors << QStringLiteral("%1: cannot be opened: the process ended with %2")
-                          .arg(name, WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status)) : QStringLiteral("code %1").arg(WEXITSTATUS(status)));
-            continue;
-        }
-        QFile file(out);
-        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        // A form that cannot be opened on its own is a finding of the form itself.
         Result r{name, {}};
-        bool failed = false;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList p = line.split(QLatin1Char('\t'));
-            if (p[0] == QLatin1String("!")) {
-                errors << QStringLiteral("%1: cannot be opened: %2").arg(name, p.value(1));
-                failed = true;
-                continue;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            r.findings.push_back({QStringLiteral("open"), QStringLiteral("-"),
+                                  QStringLiteral("the process ended with %1")
+                                      .arg(WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status)) : QStringLiteral("code %1").arg(WEXITSTATUS(status)))});
+        } else {
+            QFile file(out);
+            file.open(QIODevice::ReadOnly | QIODevice::Text);
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QStringList p = line.split(QLatin1Char('\t'));
+                if (p[0] == QLatin1String("!")) r.findings.push_back({QStringLiteral("open"), QStringLiteral("-"), p.value(1)});
+                else r.findings.push_back({p.value(0), p.value(1), p.mid(2).join(QLatin1Char('\t'))});
             }
-            r.findings.push_back({p.value(0), p.value(1), p.mid(2).join(QLatin1Char('\t'))});
         }
-        if (failed) continue;
-        ++opened;
+        if (std::none_of(r.findings.begin(), r.findings.end(), [](const FormFinding& x) { return x.kind == QLatin1String("open"); })) ++opened;
         for (const FormFinding& x : r.findings) {
             auto k = kept.find(name + QLatin1Char('\t') + x.Key());
             const bool listed = k != kept.end();
