@@ -12,6 +12,7 @@ PACKAGES=(
   libqpdf-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libzint-dev libcups2-dev cups
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3 python3-xlrd
   poppler-utils zbar-tools openssl nodejs
+  # fonts-liberation carries Liberation Sans Narrow, the face of the forms' default font.
   fonts-dejavu-core fonts-liberation xauth xvfb
   qt6-translations-l10n
   openbox
