@@ -3,12 +3,15 @@ inherited F_Nota_Entrada_Detalhe_Titulo_Adiantamento: TF_Nota_Entrada_Detalhe_Ti
   Position = poScreenCenter
   Width = 1000
   Height = 400
-  object SpeedButton1: TSpeedButton
-    Left = 70
-    Top = 4
-    Width = 160
-    Height = 24
-    Caption = 'Adiciona no Vencimento'
+  inherited ToolBar1: TToolBar
+    object SpeedButton1: TSpeedButton
+      Left = 70
+      Top = 0
+      Width = 160
+      Height = 26
+      Caption = 'Adiciona no Vencimento'
+      Flat = True
+    end
   end
   object grd_Titulo_Adiantamento: TDBGrid
     Left = 0
