@@ -2,22 +2,24 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   Caption = 'Dados XML'
   Position = poScreenCenter
   Width = 640
-  Height = 260
-  inherited ToolBar1: TToolBar
+  Height = 292
+  object pnlComandos: TPanel
+    Align = alTop
+    Height = 30
+    BevelOuter = bvNone
     object B_Importa: TSpeedButton
-      Left = 60
-      Top = 0
+      Left = 4
+      Top = 3
       Width = 90
-      Height = 26
+      Height = 24
       Caption = '&Importa'
       Hint = 'Importar arquivo'
       ShowHint = True
-      Flat = True
     end
   end
   object RGPTIPO: TRadioGroup
     Left = 8
-    Top = 36
+    Top = 68
     Width = 150
     Height = 44
     Caption = 'Tipo'
@@ -29,7 +31,7 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   end
   object RGTipoImportacao: TRadioGroup
     Left = 166
-    Top = 36
+    Top = 68
     Width = 160
     Height = 44
     Caption = 'Importação'
@@ -42,19 +44,19 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   end
   object lblComando: TLabel
     Left = 8
-    Top = 88
+    Top = 120
     Caption = 'Chave de Acesso'
   end
   object edt_ChaveAcesso: TEdit
     Left = 8
-    Top = 104
+    Top = 136
     Width = 560
     Height = 21
     MaxLength = 44
   end
   object b_arquivo: TSpeedButton
     Left = 572
-    Top = 104
+    Top = 136
     Width = 24
     Height = 21
     Caption = '...'
@@ -62,7 +64,7 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   end
   object btnImportacaoPasta: TSpeedButton
     Left = 600
-    Top = 104
+    Top = 136
     Width = 24
     Height = 21
     Caption = '...'
@@ -70,13 +72,13 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   end
   object lblChaveAcesso: TLabel
     Left = 8
-    Top = 132
+    Top = 164
     Caption = 'Chave de Acesso'
     Visible = False
   end
   object edtChaveAcesso: TEdit
     Left = 8
-    Top = 148
+    Top = 180
     Width = 560
     Height = 21
     MaxLength = 44
@@ -84,13 +86,13 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   end
   object lblCaminhoBackup: TLabel
     Left = 8
-    Top = 176
+    Top = 208
     Caption = 'Mover para'
     Visible = False
   end
   object edtCaminhoBackup: TEdit
     Left = 8
-    Top = 192
+    Top = 224
     Width = 560
     Height = 21
     MaxLength = 44
@@ -98,7 +100,7 @@ inherited F_Dados_XML_Novo: TF_Dados_XML_Novo
   end
   object btnCaminhoBackup: TSpeedButton
     Left = 572
-    Top = 192
+    Top = 224
     Width = 24
     Height = 21
     Caption = '...'

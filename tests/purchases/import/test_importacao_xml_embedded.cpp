@@ -939,6 +939,9 @@ TEST_F(ImportacaoNFe400, UmCliqueNaCategoriaDeEntradaDaOFocoComOAvisoPorCima)
     i.Widget()->show();
     QApplication::processEvents();
     ASSERT_TRUE(i.lbPreenchimento->Widget()->isVisible()) << "the reminder shows while the category is empty";
+    // In the original's face the reminder ends short of the category; drawn wider (a wider
+    // face, a longer text) it runs across it, and the clicks must still reach the fields.
+    i.lbPreenchimento->Width(i.edt_CategoriaEntrada->Left() + i.edt_CategoriaEntrada->Width() - i.lbPreenchimento->Left());
     ASSERT_TRUE(i.lbPreenchimento->Widget()->geometry().intersects(i.edt_CategoriaEntrada->Widget()->geometry()));
     for (TWinControl* campo : {static_cast<TWinControl*>(i.edt_CategoriaEntrada), static_cast<TWinControl*>(i.edt_Data)}) {
         SCOPED_TRACE(campo->Name().toStdString());

@@ -3,19 +3,16 @@ inherited F_Nota_Entrada_Detalhe_Titulo_Adiantamento: TF_Nota_Entrada_Detalhe_Ti
   Position = poScreenCenter
   Width = 1000
   Height = 400
-  inherited ToolBar1: TToolBar
-    object SpeedButton1: TSpeedButton
-      Left = 70
-      Top = 0
-      Width = 160
-      Height = 26
-      Caption = 'Adiciona no Vencimento'
-      Flat = True
-    end
+  object SpeedButton1: TSpeedButton
+    Left = 70
+    Top = 40
+    Width = 160
+    Height = 24
+    Caption = 'Adiciona no Vencimento'
   end
   object grd_Titulo_Adiantamento: TDBGrid
     Left = 0
-    Top = 32
+    Top = 68
     Width = 990
     Height = 330
     DataSource = DS_Titulo_Adiantamento
