@@ -15,6 +15,7 @@
 #include "shell/routines/U_NORVA_Tela.h"
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QThread>
+#include <QtWidgets/QWidget>
 #include <tuple>
 
 namespace {
@@ -538,6 +539,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     atualizaCorSituacaoPedido();
     if (Editando()) PropoeEquipeVenda(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")));
     buscaModalidadeFretePadrao();
+    // The box of "Cobrar Frete do Cliente" stands on the right of its caption.
+    chkCobrarFrete->Widget()->setLayoutDirection(Qt::RightToLeft);
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     ajustaPaineis();
     // 48.
@@ -771,10 +774,13 @@ void TF_DigitacaoPedidoDetalhe::ExibeSolicitacaoCredito()
     Q_ValidaBotaoSolicitaCredito->Close();
     Q_ValidaBotaoSolicitaCredito->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
     Q_ValidaBotaoSolicitaCredito->Open();
-    B_SolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
-    B_SolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
+    // The hint follows the state the credit situation left the button in; the user's
+    // permission then decides whether it can be pressed.
+    B_SolicitaCredito->ShowHint(true);
     B_SolicitaCredito->Hint(B_SolicitaCredito->Enabled() ? QStringLiteral("Criar Solicitação de Crédito")
                                                            : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
+    B_SolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
+    B_SolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
 }
 
 // 54. The re-delivery history shows only when the order was re-delivered.

@@ -12,6 +12,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include <QtWidgets/QWidget>
 
 namespace {
 QString U8D(const char* s) { return QString::fromUtf8(s); }
@@ -46,6 +47,49 @@ TEST_F(DetalhePedido, AChangedOrderLocksItsAgentAndClientAndNamesItsLimit)
     EXPECT_FALSE(d->B_Cliente->Enabled());
     EXPECT_EQ(d->Label20->Caption(), QStringLiteral("Limite p/ Dia"));
     EXPECT_TRUE(d->TabSheet1->TabVisible());
+}
+
+// The credit request button shows its hint; the hint follows the state the credit
+// situation left the button in, and the user's permission then enables it. An outside
+// credit analysis leaves the button as the form made it (enabled).
+TEST_F(DetalhePedido, TheCreditRequestHintShowsAndFollowsTheButtonAsTheCreditSituationLeftIt)
+{
+    const struct {
+        double formaAnalise, solicitar;
+        const char* dica;
+        bool habilitado;
+    } casos[] = {
+        {0, 1, "Criar Solicitação de Crédito", true},
+        {0, 0, "Você não possui permissão para Solicitar Crédito!", false},
+        {2, 0, "Criar Solicitação de Crédito", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "analysis " << c.formaAnalise << ", request right " << c.solicitar);
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("/*prg#270*/ x.*, nvl(x.valor_debito_financeiro"))
+            .Returns({"CODIGO_CLIENTE", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE", "VALOR_DISPONIVEL", "BLOQUEIO_LIMITE_CLIENTE",
+                      "FORMA_ANALISE_CREDITO"},
+                     {{10.0, 0.0, 0.0, 0.0, 0.0, c.formaAnalise}});
+        // The button's statement reads the company's parameter row.
+        parametros[QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")] = 1.0;
+        parametros[QStringLiteral("SOLICITAR_CREDITO")] = c.solicitar;
+        AbreDetalhe();
+        EXPECT_TRUE(d->B_SolicitaCredito->ShowHint());
+        EXPECT_EQ(d->B_SolicitaCredito->Hint(), U8D(c.dica));
+        EXPECT_EQ(d->B_SolicitaCredito->Widget()->toolTip(), U8D(c.dica)) << "the hint shows over the button";
+        EXPECT_EQ(d->B_SolicitaCredito->Enabled(), c.habilitado);
+        EXPECT_TRUE(d->B_SolicitaCredito->Visible());
+        TearDown();
+        SetUp();
+    }
+}
+
+// "Cobrar Frete do Cliente" has its caption on the left of the box.
+TEST_F(DetalhePedido, TheFreightChargeBoxHasItsCaptionOnTheLeft)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    EXPECT_EQ(d->chkCobrarFrete->Widget()->layoutDirection(), Qt::RightToLeft);
 }
 
 // The price-release list is made with the detail and kept in its global instance until the
