@@ -299,6 +299,8 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double 
                     daEmpresa + QStringLiteral("\n order by NVL(CT.PADRAO, 0) desc"),
                 "CODIGO_CLIENTE", cliente);
             int linhas = tabelas->RecordCount();
+            // A client without tables of its own leaves the field open, whatever the agent has.
+            if (linhas == 0) HabilitaCampo(DBEdit5, B_TabelaPreco, true);
             if (linhas == 0 && p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull()) {
                 tabelas = tabelasDe(
                     QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
@@ -311,7 +313,6 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double 
                 linhas = tabelas->RecordCount() == 1 ? 1 : -tabelas->RecordCount();
             } else if (linhas == 0) {
                 // The order keeps the table it has; the field stays open for another.
-                HabilitaCampo(DBEdit5, B_TabelaPreco, true);
                 return;
             }
             if (linhas > 0) {
@@ -320,8 +321,6 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double 
                 AplicaVariacaoTabela(*tabelas);
                 HabilitaCampo(DBEdit5, B_TabelaPreco, linhas >= 2);
                 TabelaPreco_OK = true;
-            } else if (linhas == 0) {
-                HabilitaCampo(DBEdit5, B_TabelaPreco, true);
             }
         }
     }

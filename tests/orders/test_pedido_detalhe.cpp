@@ -713,6 +713,42 @@ TEST_F(DetalhePedido, TheClientsPriceTablesAreTheCompanysAndTheAgentsOnlyForAnOr
     }
 }
 
+// A client without tables of its own opens the price-table field before the agent's tables
+// are looked at: the agent's only table is taken and locks it, none or several leave it open,
+// also after an earlier client locked it.
+TEST_F(DetalhePedido, AClientWithoutTablesOpensTheTableFieldUnlessTheAgentsOnlyTableIsTaken)
+{
+    const std::vector<Col> colunas = {Col("NUMERO_TABELA", ftString, 10), Col("DESCRICAO", ftString, 40), Col("TIPO_QTDE_NEGOCIADA", ftString, 1),
+                                      "VARIACAO_UNIDADE_VENDIDA"};
+    const struct {
+        ScriptRows doAgente;
+        const char* tabela;
+        bool aberto;
+    } casos[] = {
+        {{}, "", true},
+        {{{"R1", "DO AGENTE", "I", 0.0}}, "R1", false},
+        {{{"R1", "DO AGENTE", "I", 0.0}, {"R2", "OUTRA", "I", 0.0}}, "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.doAgente.size() << " tables of the agent");
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("from norva_fin.cliente_tabela_preco ct, norva_ven.tabela_preco t")).ReturnsNothing(colunas);
+        db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t")).Returns(colunas, c.doAgente);
+        AbreDetalhe(true);
+        Campo("NUMERO_TABELA").Clear();
+        // The client before had one table, which locked the field.
+        d->DBEdit5->Enabled(false);
+        d->B_TabelaPreco->Enabled(false);
+        d->TabelaPrecoPadraoCliente(10, 20, true);
+        EXPECT_EQ(Campo("NUMERO_TABELA").AsString(), QString::fromLatin1(c.tabela));
+        EXPECT_EQ(d->DBEdit5->Enabled(), c.aberto);
+        EXPECT_EQ(d->B_TabelaPreco->Enabled(), c.aberto);
+        EXPECT_EQ(d->DBEdit5->Color(), c.aberto ? clWindow : clMenu);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(DetalhePedido, APaymentSpeciesMustSuitTheConditionAndBelongToTheClientOrTheAgent)
 {
     struct Caso {
