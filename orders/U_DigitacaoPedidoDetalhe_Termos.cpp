@@ -34,13 +34,16 @@ QString VinculoCategoria(int filtro)
 
 QString TF_DigitacaoPedidoDetalhe::ListaCategorias(int filtro, bool ativasDaEmpresa)
 {
-    // One list per link: the agent's (tagged 'R') or the client's ('C'), "Padrão" the link's own default.
-    const auto lista = [ativasDaEmpresa](const char* tabela, const char* chave, const char* tipo) {
+    // One list per link: the agent's (tagged 'R') or the client's ('C'), "Padrão" the link's
+    // own default; with both lists, "Principal" marks the rows of the list shown first.
+    const bool ambas = filtro != 0 && filtro != 1;
+    const auto lista = [ativasDaEmpresa, ambas](const char* tabela, const char* chave, const char* tipo, int principal) {
         QString sql = QStringLiteral("SELECT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\",\n"
-                                     "       NVL(L.\"DEFAULT\", 0) \"Padrão\", NVL(C.CATEGORIA_DEFAULT, 0) CATEGORIA_DEFAULT, '%1' \"Tipo\"\n"
+                                     "       NVL(L.\"DEFAULT\", 0) \"Padrão\", NVL(C.CATEGORIA_DEFAULT, 0) CATEGORIA_DEFAULT, '%1' \"Tipo\"%4\n"
                                      "  FROM NORVA_VEN.CATEGORIA_PEDIDO C, %2 L\n"
                                      " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND L.%3 = TRUNC(:%3)\n")
-                          .arg(QLatin1String(tipo), QLatin1String(tabela), QLatin1String(chave));
+                          .arg(QLatin1String(tipo), QLatin1String(tabela), QLatin1String(chave),
+                               ambas ? QStringLiteral(", %1 \"Principal\"").arg(principal) : QString());
         if (ativasDaEmpresa)
             sql += QStringLiteral("   AND C.ATIVA = 1\n"
                                   "   AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (\n"
@@ -48,16 +51,11 @@ QString TF_DigitacaoPedidoDetalhe::ListaCategorias(int filtro, bool ativasDaEmpr
                                   "         WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))\n");
         return sql;
     };
-    const QString representante = lista("NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "CODIGO_REPRESENTANTE", "R");
-    const QString cliente = lista("NORVA_VEN.CATEGORIA_PEDIDO_CLIENTE", "CODIGO_CLIENTE", "C");
-    switch (filtro) {
-    case 0: return representante + QStringLiteral(" ORDER BY 3 DESC, 4 DESC");
-    case 1: return cliente + QStringLiteral(" ORDER BY 3 DESC, 4 DESC");
+    const QString representante = lista("NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "CODIGO_REPRESENTANTE", "R", filtro == 2 ? 1 : 0);
+    const QString cliente = lista("NORVA_VEN.CATEGORIA_PEDIDO_CLIENTE", "CODIGO_CLIENTE", "C", filtro == 2 ? 0 : 1);
+    if (!ambas) return (filtro == 0 ? representante : cliente) + QStringLiteral(" ORDER BY 3 DESC, 4 DESC");
     // Both lists, the agent's (2) or the client's (3) first.
-    default:
-        return representante + QStringLiteral(" UNION\n") + cliente +
-               (filtro == 2 ? QStringLiteral(" ORDER BY 5 DESC, 3 DESC, 4 DESC") : QStringLiteral(" ORDER BY 5, 3 DESC, 4 DESC"));
-    }
+    return representante + QStringLiteral(" UNION\n") + cliente + QStringLiteral(" ORDER BY 6 DESC, 3 DESC, 4 DESC");
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
@@ -164,12 +162,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
     // 2.3 The table's kind, the mix flags and the columns of tables varying by units sold.
     p.FieldByName(QStringLiteral("TIPO_PRECO")).Value(tabelas->FieldByName(QStringLiteral("TIPO_PRECO")).Value());
     AplicaVariacaoTabela(*tabelas);
-    // 2.4 The description (with the currency index's in the country that prices in dollars).
+    // 2.4 The description (with the currency index's in the country that prices in dollars,
+    // where the table is always the company's).
+    const bool dolar = LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860");
     p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
         .Value(BuscaValor(QStringLiteral("NORVA_VEN.TABELA_PRECO"), QStringLiteral("DESCRICAO"), QStringLiteral("NUMERO_TABELA"),
-                          porEmpresa ? QStringLiteral("CODIGO_EMPRESA = ") + QString::number(b.CodigoEmpresa, 'f', 0) : QString(),
+                          porEmpresa || dolar ? QStringLiteral("CODIGO_EMPRESA = ") + QString::number(b.CodigoEmpresa, 'f', 0) : QString(),
                           Variant(numero)));
-    if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860")) {
+    if (dolar) {
         auto indice = Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
                                               "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
                                               "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.INDICE I\n"

@@ -680,6 +680,40 @@ TEST_F(DetalhePedido, ThePriceTableOfADollarCountryGivesTheOrdersCurrencyIndexAn
     EXPECT_FALSE(f->vExibirQtdeNegociadaMixProduto);
 }
 
+// The table's description is the one of the browser's company in the country that prices
+// in dollars, and wherever tables are decentralised; elsewhere the number alone finds it.
+TEST_F(DetalhePedido, TheTablesDescriptionIsTheCompanysInTheDollarCountryOrWithDecentralisedTables)
+{
+    const struct {
+        const char* pais;
+        double descentralizada;
+        bool daEmpresa;
+    } casos[] = {{"5860", 0, true}, {"1058", 1, true}, {"1058", 0, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "country " << c.pais << ", decentralised " << c.descentralizada);
+        parametros[QStringLiteral("tabela_preco_descentralizada")] = c.descentralizada;
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("from norva_ven.ocorrencia_tabela_preco o")).Returns({"SITUACAO"}, {{"L"}});
+        db->OnContaining(QStringLiteral("t.tipo_preco, nvl(t.tipo_qtde_negociada, 'i')"))
+            .Returns({"NUMERO_TABELA", "TIPO_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"}, {{"T9", "UN", "I", 0.0}});
+        db->OnContaining(QStringLiteral("select codigo_pais_empresa from norva.config_norva"))
+            .Returns({"CODIGO_PAIS_EMPRESA"}, {{QString::fromLatin1(c.pais)}});
+        db->OnContaining(QStringLiteral("select descricao from norva_ven.tabela_preco where numero_tabela"))
+            .Returns({Col("DESCRICAO", ftString, 40)}, {{"TABELA T9"}});
+        AbreDetalhe();
+        f->CodigoEmpresa = 3;
+        Campo("NUMERO_TABELA").AsString(QStringLiteral("T9"));
+        db->ClearLog();
+        d->DBEdit5Exit(nullptr);
+        const auto* descricao = db->Find(QStringLiteral("SELECT DESCRICAO FROM NORVA_VEN.TABELA_PRECO WHERE NUMERO_TABELA"));
+        ASSERT_NE(descricao, nullptr);
+        EXPECT_EQ(descricao->SQL.contains(QStringLiteral("CODIGO_EMPRESA = 3"), Qt::CaseInsensitive), c.daEmpresa) << descricao->SQL.toStdString();
+        EXPECT_TRUE(Campo("DESCRICAO_TABELA_PRECO").AsString().startsWith(QStringLiteral("TABELA T9")));
+        TearDown();
+        SetUp();
+    }
+}
+
 // The client's price tables: with decentralised tables only those of the browser's
 // company; the agent's are looked at only while the order still has no table.
 TEST_F(DetalhePedido, TheClientsPriceTablesAreTheCompanysAndTheAgentsOnlyForAnOrderWithoutOne)

@@ -142,6 +142,47 @@ TEST_F(DetalheEmbutido, AnApprovedOrderIsInShippingOnlyWhenEveryItemShippedSomet
     F_DigitacaoPedido = nullptr;
 }
 
+// The category lists of both links: the agent's rows first (2) or the client's (3), marked
+// "Principal", ahead of any default of the other list; one link alone has no such column.
+TEST_F(DetalheEmbutido, TheCategoryListsOfBothLinksMarkAndPutFirstTheListTheFilterNames)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, PERMISSAO_EMPRESA, "
+                                "CATEGORIA_DEFAULT) VALUES (901, 'DO AGENTE', 1, 0, 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, PERMISSAO_EMPRESA, "
+                                "CATEGORIA_DEFAULT) VALUES (902, 'DO CLIENTE', 1, 0, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, \"DEFAULT\") "
+                                "VALUES (901, 77, 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, \"DEFAULT\") "
+                                "VALUES (902, 88, 1)"));
+    const struct {
+        int filtro;
+        double primeira, segunda;
+    } casos[] = {{2, 901, 902}, {3, 902, 901}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "filter " << c.filtro);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(TF_DigitacaoPedidoDetalhe::ListaCategorias(c.filtro, true));
+        q.ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsFloat(77);
+        q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(88);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 2);
+        ASSERT_NE(q.FindField(QStringLiteral("Principal")), nullptr);
+        EXPECT_DOUBLE_EQ(q.Fields[0].AsFloat(), c.primeira);
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("Principal")).AsFloat(), 1);
+        q.Next();
+        EXPECT_DOUBLE_EQ(q.Fields[0].AsFloat(), c.segunda);
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("Principal")).AsFloat(), 0);
+    }
+    TQuery so(QStringLiteral("Data_Base"));
+    so.SQL.Text(TF_DigitacaoPedidoDetalhe::ListaCategorias(1, true));
+    so.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(88);
+    so.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    so.Open();
+    EXPECT_EQ(so.FindField(QStringLiteral("Principal")), nullptr);
+    EXPECT_DOUBLE_EQ(so.Fields[0].AsFloat(), 902);
+}
+
 TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
 {
     TF_DigitacaoPedidoDetalhe d(nullptr);
