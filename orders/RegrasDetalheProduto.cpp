@@ -79,7 +79,11 @@ GravacaoDaLinha ConfiguraGravacaoDaLinha(TF_DigitacaoPedidoDetalheProduto& produ
 
 double QuantidadePedidoCriterio(double sequencialItemPedido)
 {
-    auto q = Consulta(QStringLiteral("select /*PRG#270*/ decode(i.tipo_unidade_medida, 'U', i.quantidade, 0)\n"
+    // A product without a composition counts the line's units; a composed one, the units of
+    // each of its components.
+    auto q = Consulta(QStringLiteral("select /*PRG#270*/ case when not exists (select 1 from norva_ven.composicao c\n"
+                                     "                                          where c.sequencial_produto = i.sequencial_produto)\n"
+                                     "                         then decode(i.tipo_unidade_medida, 'U', i.quantidade, 0) else 0 end\n"
                                      "     + nvl((select sum(decode(i.tipo_unidade_medida, 'U', i.quantidade, 0) * c.quantidade)\n"
                                      "              from norva_ven.composicao c where c.sequencial_produto = i.sequencial_produto), 0) QUANTIDADE\n"
                                      "  from norva_ven.item_pedido i where i.sequencial_item_pedido = :sequencial_item_pedido"),

@@ -137,6 +137,21 @@ TEST_F(SubdialogosEmbutido, ABatchCriterionKeepsNoDatesAndTheLinesUnitsLimitTheC
     c.Cancel();
 }
 
+// The units a line's criteria may cover: the line's units for a product without a
+// composition; for a composed product the units times each component's quantity, without the
+// line's own units; a line by weight covers none.
+TEST_F(SubdialogosEmbutido, TheCriteriaOfAComposedProductCoverTheUnitsOfItsComponentsOnly)
+{
+    EXPECT_EQ(subdialogo::QuantidadePedidoCriterio(3001), 100) << "no composition";
+    const QString produto = Um(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    ASSERT_FALSE(produto.isEmpty());
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (%1, 91, 2)").arg(produto));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (%1, 92, 3)").arg(produto));
+    EXPECT_EQ(subdialogo::QuantidadePedidoCriterio(3001), 500);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    EXPECT_EQ(subdialogo::QuantidadePedidoCriterio(3001), 0);
+}
+
 TEST_F(SubdialogosEmbutido, TheCriterionEditorAsksForItsDatesInOrder)
 {
     Abre();
