@@ -786,9 +786,10 @@ private:
         if (!mudou || LeConfiguracao(QStringLiteral("utiliza_pedido_plataforma")).ToString() != QStringLiteral("1")) return;
         const Variant pedidoKey(NumPedido("SEQUENCIAL_PEDIDO"));
         if (NumPedido("PEDIDO_PLATAFORMA") == 1) {
+            // A grouping not invoiced yet counts as live, as one whose invoice stands.
             auto q = Consulta(QStringLiteral("SELECT /*PRG #270*/ X.* FROM (\n"
                                              "SELECT COUNT(1) TEM_DISTRIBUICAO,\n"
-                                             "       MAX(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' AND N.SEQUENCIAL_PEDIDO IS NOT NULL THEN 1 ELSE 0 END) TEM_NOTA\n"
+                                             "       MAX(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' THEN 1 ELSE 0 END) TEM_NOTA\n"
                                              "  FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I, NORVA_MAT.NOTA_SAIDA N\n"
                                              " WHERE I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
                                              "   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"

@@ -245,6 +245,44 @@ TEST_F(ItensPedidoEmbutido, AGroupedOrderRefusesAChangedQuantityButNotAChangedOb
     EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")), QStringLiteral("120"));
 }
 
+// A platform order whose grouping is not undone (no invoice yet, or one that is not
+// cancelled) refuses a changed quantity; a cancelled invoice lets it through.
+TEST_F(ItensPedidoEmbutido, AGroupedPlatformOrderRefusesAChangedQuantityUntilItsGroupingsInvoiceIsCancelled)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_PEDIDO_PLATAFORMA = '1'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (9600, 9600)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (9600, 2001)"));
+    const struct {
+        const char* nome;
+        const char* nota;   // the grouping's invoice situation, "" for none
+        bool recusa;
+    } casos[] = {{"not invoiced yet", "", true}, {"invoiced", "N", true}, {"invoice cancelled", "C", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9600"));
+        if (*c.nota)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (9600, 9600, '%1')")
+                             .arg(QString::fromLatin1(c.nota)));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 120 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        TQuery& i = p.Itens();
+        ASSERT_EQ(i.RecordCount(), 1);
+        i.Edit();
+        i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(100);
+        if (c.recusa) {
+            dialogs.Expect(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"));
+            EXPECT_THROW(i.Post(), EAbort);
+            i.Cancel();
+        } else {
+            EXPECT_NO_THROW(i.Post());
+        }
+        EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")),
+                  c.recusa ? QStringLiteral("120") : QStringLiteral("100"));
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, TheShippedFlagFollowsTheShippingModeAndAUnitLineIsStoredAsU)
 {
     struct Caso {
