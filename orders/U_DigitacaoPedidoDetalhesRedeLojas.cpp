@@ -166,46 +166,48 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::B_AdicionarClick(TObject* Sender)
 // each store cleared now has its column emptied (its quantities stay); stores left as
 // they were write nothing. A new store takes the lowest column that no row of the order
 // uses: written into one fixed column, two stores ticked together would overwrite each
-// other. The statements run in one transaction, so a failure leaves the rows as they were.
+// other. Each statement commits by itself as it runs: after a failure what ran before
+// stays written and the dialog stays open.
 void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
 {
     const double pedido = SequencialPedido();
+    const auto bloco = [](const QString& comando) { return QStringLiteral("BEGIN\n  ") + comando + QStringLiteral(";\n  COMMIT; \nEND;"); };
     if (qtdeAdicionada <= 0) {
-        Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") + QString::fromLatin1(kLojasItensDoPedido) +
-                    QStringLiteral(";\n  COMMIT; \nEND;"),
+        Executa(bloco(QStringLiteral("DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") + QString::fromLatin1(kLojasItensDoPedido)),
                 {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
         return;
     }
-    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
-    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
-                           "SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, IT.SEQUENCIAL_ITEM_PEDIDO\n"
-                           "  FROM NORVA_VEN.ITEM_PEDIDO IT\n"
-                           " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                           "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE PDR\n"
-                           "                    WHERE PDR.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO)"),
+    Executa(bloco(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+                                 "  SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, IT.SEQUENCIAL_ITEM_PEDIDO\n"
+                                 "    FROM NORVA_VEN.ITEM_PEDIDO IT\n"
+                                 "   WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                 "     AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE PDR\n"
+                                 "                      WHERE PDR.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO)")),
             {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
     TQuery& q = *Q_RedesLojas;
     q.DisableControls();
+    struct Reativa {
+        TQuery& q;
+        ~Reativa() { q.EnableControls(); }
+    } reativa{q};
     for (q.First(); !q.Eof(); q.Next()) {
         const double antes = NumeroCampo(q, LojasCampo("OLD_SELECAO")), agora = NumeroCampo(q, LojasCampo("SELECIONADO"));
         const Variant loja = q.FieldByName(LojasCampo("CODIGO_CLIENTE")).Value();
         if (antes == 0 && agora == 1) {
-            Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE").arg(ColunaLivre(pedido)) +
-                        QString::fromLatin1(kLojasItensDoPedido),
+            Executa(bloco(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE").arg(ColunaLivre(pedido)) +
+                          QString::fromLatin1(kLojasItensDoPedido)),
                     {{"CODIGO_CLIENTE", loja}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
         } else if (antes == 1 && agora == 0) {
             ReabreConsulta(*Q_LocalizaColuna, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", loja}});
             if (!Q_LocalizaColuna->IsEmpty())
-                Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_") +
-                            QString::number(static_cast<int>(NumeroCampo(*Q_LocalizaColuna, LojasCampo("COLUNA")))) + QStringLiteral(" = NULL") +
-                            QString::fromLatin1(kLojasItensDoPedido),
+                Executa(bloco(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_") +
+                              QString::number(static_cast<int>(NumeroCampo(*Q_LocalizaColuna, LojasCampo("COLUNA")))) + QStringLiteral(" = NULL") +
+                              QString::fromLatin1(kLojasItensDoPedido)),
                         {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
             Q_LocalizaColuna->Close();
         }
     }
     q.First();
-    q.EnableControls();
-    tx.Commit();
 }
 
 // The lowest store column empty in every distribution row of the order; the last one when

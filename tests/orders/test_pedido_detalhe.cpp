@@ -3,6 +3,7 @@
 // payment condition's exit, the store-network distribution and the release reason.
 #include "tests/orders/DetalhePedidoTeste.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
@@ -539,6 +540,48 @@ TEST_F(DetalhePedido, TheNetworkRowsAndTheirStoresAreWrittenTogetherOrNotAtAll)
         TearDown();
         SetUp();
     }
+}
+
+// The store dialog's confirmation commits each statement as it runs: when the second new
+// store cannot be written, the items' rows and the first store stay written.
+TEST_F(DetalhePedido, TheStoreConfirmationCommitsEachStatementAndKeepsWhatRanBeforeAFailure)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    db->OnContaining(QStringLiteral("from norva_fin.cliente cl, norva_fin.cliente clm"))
+        .Returns({"QTDE_ADICIONADA", "COLUNA", "CODIGO_CLIENTE", Col("CGC", ftString, 20), Col("NOME_FANTAZIA", ftString, 40),
+                  Col("RAZAO_SOCIAL", ftString, 40), Col("SITUACAO_CLIENTE", ftString, 1), "SELECIONADO", "OLD_SELECAO",
+                  Col("DESCRICAO_SIT_CLIENTE", ftString, 20)},
+                 {{0.0, Null, 801.0, "1", "LOJA 801", "LOJA 801", "D", 0.0, 0.0, "Desbloqueado"},
+                  {0.0, Null, 802.0, "2", "LOJA 802", "LOJA 802", "D", 0.0, 0.0, "Desbloqueado"}});
+    std::vector<Col> colunas;
+    std::vector<Variant> vazias;
+    for (int n = 1; n <= 50; ++n) {
+        colunas.emplace_back(QStringLiteral("C%1").arg(n));
+        vazias.push_back(0.0);
+    }
+    db->OnContaining(QStringLiteral("count(codigo_cliente_1) c1")).Returns(colunas, {vazias});
+    const QString linhas = QStringLiteral("insert into norva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido)");
+    const QString loja = QStringLiteral("set codigo_cliente_1 = :codigo_cliente");
+    db->OnContaining(linhas).Affects(1);
+    db->OnContaining(loja).Affects(1);
+    db->OnContaining(loja).WhenParam(QStringLiteral("CODIGO_CLIENTE"), 802.0).Fails(QStringLiteral("ORA-00054: resource busy"));
+    TF_DigitacaoPedidoDetalhesRedeLojas r(nullptr, *f->MainTable);
+    r.FormShow(&r);
+    TcxGridDBTableView& v = *r.cxGridRedesLojasDBTV;
+    for (int linha : {0, 1}) v.ToggleCheck(linha, v.GetColumnByFieldName(QStringLiteral("SELECIONADO")));
+    ASSERT_EQ(r.qtdeAdicionada, 2);
+    db->ClearLog();
+    EXPECT_THROW(r.B_AdicionarClick(r.B_Adicionar), Exception);
+    EXPECT_FALSE(TDatabase::FindDatabase(kDataBase)->InTransaction());
+    const ExecutedStatement* novas = db->Find(linhas);
+    ASSERT_NE(novas, nullptr);
+    EXPECT_TRUE(novas->Committed());
+    const auto gravadas = db->FindAll(loja);
+    ASSERT_EQ(gravadas.size(), 2u);
+    EXPECT_EQ(gravadas[0]->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 801.0);
+    EXPECT_TRUE(gravadas[0]->Committed()) << "the first store stays written";
+    for (const ExecutedStatement* s : {novas, gravadas[0]}) EXPECT_TRUE(s->SQL.contains(QStringLiteral("COMMIT;"))) << s->SQL.toStdString();
 }
 
 TEST_F(DetalhePedido, TheNetworkPreparationInsideACallersTransactionLeavesTheCommitToTheCaller)
