@@ -12,7 +12,7 @@ const char* const kDescricaoHistoricoTransacao =
 #include "orders/U_HistoricoTransacaoPagamento.dfm.inc"
     ;
 
-// The operations and the statuses in words; an empty status stays empty.
+// The operations and the statuses in words; any other status, an empty one too, is a chargeback.
 const char* const kSqlHistoricoTransacao = R"SQL(SELECT DECODE(HTC.OPERACAO, 'A', 'Pré-Autorização Crédito',
                             'C', 'Cancelamento',
                             'P', 'Consulta Pré-Autorização',
