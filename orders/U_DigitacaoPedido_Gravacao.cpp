@@ -144,6 +144,7 @@ void ValidaEnderecoGravacao(const QString& texto, double cliente, const QString&
 }
 } // namespace
 
+// The entity whose code is the order's customer code and which is a customer's entity.
 void TF_DigitacaoPedido::ValidaEnderecoEntidade()
 {
     TQuery& t = *MainTable;
@@ -151,8 +152,8 @@ void TF_DigitacaoPedido::ValidaEnderecoEntidade()
     ValidaEnderecoGravacao(QStringLiteral(
         "select E.CODIGO_ENTIDADE, E.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
         "  from NORVA_VEN.ENTIDADE E, NORVA_FIN.CLIENTE C, NORVA_FIN.CEP CE, NORVA_FIN.CIDADE CI\n"
-        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-        "   and E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        " where E.CODIGO_ENTIDADE = :CODIGO_CLIENTE\n"
+        "   and C.ID_ENTIDADE = E.ID_ENTIDADE\n"
         "   and CE.CEP(+) = E.CEP\n"
         "   and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
         NumGravacao(t, "CODIGO_CLIENTE"),

@@ -402,9 +402,10 @@ TEST_F(NavegadorEmbutido, TheItemLevelShowsReleasedPricesAndLots)
     }
 }
 
-// The save checks the address of the customer's own entity, even when another customer's
-// entity carries the customer's code as its entity code.
-TEST_F(NavegadorEmbutido, TheEntityAddressIsTheCustomersOwnEntitys)
+// The save checks the address of the entity whose code is the order's customer code and
+// which is a customer's entity, as the statement compares them; the entity the customer row
+// points at is not looked at.
+TEST_F(NavegadorEmbutido, TheEntityAddressIsTheOneCodedAsTheCustomer)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 7101 WHERE ID_ENTIDADE = 101"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CODIGO_ENTIDADE, CEP) VALUES (9001, 'OUTRA', 1, 101, NULL)"));
@@ -413,9 +414,11 @@ TEST_F(NavegadorEmbutido, TheEntityAddressIsTheCustomersOwnEntitys)
     ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
     ASSERT_EQ(f->MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 101.0);
     f->MainTable->Edit();
-    EXPECT_NO_THROW(f->ValidaEnderecoEntidade()) << "the other customer's entity without CEP is not this customer's";
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 101"));
     dialogs.Expect(U8E("Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"));
-    EXPECT_THROW(f->ValidaEnderecoEntidade(), EAbort);
+    EXPECT_THROW(f->ValidaEnderecoEntidade(), EAbort) << "the entity coded 101 has no CEP";
+    // Its CEP given, the save passes, whatever the customer's own entity holds.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = '14026-000' WHERE ID_ENTIDADE = 9001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 101"));
+    EXPECT_NO_THROW(f->ValidaEnderecoEntidade());
     f->MainTable->Cancel();
 }
