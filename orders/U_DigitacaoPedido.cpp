@@ -499,7 +499,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         " where r.sequencial_regiao_venda = :sequencial_regiao_venda"
         " and (:id_especie_cobranca = 0 or r.id_especie_cobranca = :id_especie_cobranca)"));
     // Own agreements (rede 0) and those of the customer's head office made for its network
-    // (rede 1), own first.
+    // (rede 1), own first. An order without agent, collection kind or payment condition
+    // matches none: an agreement's empty column stands for any value, not for none.
     Q_AcordoComercial = PreparaNomeada(QStringLiteral("Q_AcordoComercial"), QStringLiteral(
         "select /*DB# 1325*/ case when d.codigo_cliente is null or d.codigo_cliente = :codigo_cliente then 0 else 1 end rede,"
         "       d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
@@ -515,9 +516,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         "                                                           from norva_fin.cliente m, norva_fin.cliente c"
         "                                                          where c.codigo_cliente = :codigo_cliente"
         "                                                            and m.cgc = c.cgc_matriz)))"
-        "   and (d.codigo_representante is null or d.codigo_representante = :codigo_representante)"
-        "   and (d.sequencial_especie_cobranca is null or d.sequencial_especie_cobranca = :seq_especie_cobranca)"
-        "   and (d.sequencial_condicao_pagamento is null or d.sequencial_condicao_pagamento = :seq_condicao_pagamento)"
+        "   and nvl(d.codigo_representante, :codigo_representante) = :codigo_representante"
+        "   and nvl(d.sequencial_especie_cobranca, :seq_especie_cobranca) = :seq_especie_cobranca"
+        "   and nvl(d.sequencial_condicao_pagamento, :seq_condicao_pagamento) = :seq_condicao_pagamento"
         "   and (:id_secao_comercial = 0 or nvl(d.id_secao_comercial, 0) = :id_secao_comercial)"
         " order by rede, codigo_empresa desc nulls first, codigo_cliente desc nulls first,"
         " codigo_representante desc nulls first, sequencial_especie_cobranca desc nulls first,"

@@ -99,6 +99,28 @@ TEST_F(PedidoEmbutido, TheAgreementsOrderPutsOwnRowsFirstAndNullsBeforeValues)
     }
 }
 
+// An order without agent, collection kind or payment condition matches no agreement, not
+// even one open to any of them: its agreement discount is cleared.
+TEST_F(PedidoEmbutido, AnOrderWithoutAgentKindOrConditionTakesNoAgreement)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CONDICAO_DESCONTO"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_DESCONTO (CODIGO_EMPRESA, CODIGO_CLIENTE, INCLUIR_REDE, DESCONTO_FINANCEIRO) "
+                                "VALUES (1, 101, 0, 2.0)"));
+    TF_DigitacaoPedido f(nullptr);
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+    for (const char* vazio : {"", "CODIGO_REPRESENTANTE", "ID_ESPECIE_COBRANCA", "SEQUENCIAL_CONDICAO_PAGAMENTO"}) {
+        SCOPED_TRACE(vazio);
+        f.MainTable->Edit();
+        f.MainTable->FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).AsInteger(0);   // a change of the agreement's keys
+        if (*vazio) f.MainTable->FieldByName(QString::fromLatin1(vazio)).Clear();
+        f.DefineAcordoComercial();
+        TField& valor = f.MainTable->FieldByName(QStringLiteral("CONDICAO_DESCONTO_VALOR"));
+        if (*vazio) EXPECT_TRUE(valor.IsNull());
+        else EXPECT_DOUBLE_EQ(valor.AsFloat(), 2.0);
+        f.MainTable->Cancel();
+    }
+}
+
 TEST_F(PedidoEmbutido, TheLatestBlockRowOfTheCustomerDecides)
 {
     const QString d = QString::number(demo.Hoje().value - 1, 'f', 0);
