@@ -521,7 +521,8 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*)
         F_AdicionaPedidoRomaneio = builder.get();
     }
     builder->vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
-    // Only the orders the browser listed are offered (both builders: the variant too).
+    // Only the orders the browser listed are offered; the loading builder's statements carry
+    // no marker, so its list is not narrowed.
     if (entregues > 0) {
         const QString condicao = QStringLiteral("AND P.SEQUENCIAL_PEDIDO IN (SELECT C.NUMERO FROM NORVA.CLAUSULA_IN C WHERE C.CHAVE = 2)");
         builder->Q_PedidosRegiao.replace(QStringLiteral("/*FILTRO_PEDIDOS*/"), condicao);
