@@ -186,10 +186,11 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*)
 {
     TQuery& p = Pedido();
     const double agente = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
-    // 1. and 2. The agent among the user's regions or teams, while the order is changed.
+    // 1. and 2. The agent among the user's regions (by region) or teams (by team), while the
+    // order is changed; a company keyed otherwise checks neither.
     if (agente != 0 && RegistroAlterado(&p) && !sair) {
         if (vFiltro_digitacao_pedido == QStringLiteral("R")) VerificaAgenteRegiao();
-        else VerificaAgenteEquipe();
+        else if (vFiltro_digitacao_pedido == QStringLiteral("E")) VerificaAgenteEquipe();
     }
     // 3. to 5.
     if (Editando()) PreencheAgente();

@@ -168,6 +168,31 @@ TEST_F(CabecalhoPedido, InTeamModeAnAgentOutsideTheTeamIsRefusedAndATeamCodeZero
     }
 }
 
+// The agent is checked against the user's teams only when orders are keyed by team ("E"),
+// against the regions only by region ("R"); a company keyed otherwise checks neither.
+TEST_F(CabecalhoPedido, TheAgentExitChecksTheTeamsOnlyInTeamMode)
+{
+    for (const char* modo : {"E", ""}) {
+        SCOPED_TRACE(modo);
+        pedido[QStringLiteral("CODIGO_EQUIPE_VENDA")] = "EQ1";
+        AbreCabecalho();
+        d->vFiltro_digitacao_pedido = QString::fromLatin1(modo);
+        db->OnContaining(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante"))
+            .ReturnsNothing({"codigo_representante", "razao_social", "nome_fantasia"});
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(121);
+        db->ClearLog();
+        if (*modo) {
+            dialogs.Expect(S("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"));
+            EXPECT_THROW(d->DBEdit1Exit(d->DBEdit1), EAbort);
+        } else {
+            EXPECT_NO_THROW(d->DBEdit1Exit(d->DBEdit1));
+            EXPECT_EQ(db->Find(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante")), nullptr);
+            EXPECT_EQ(db->Find(QStringLiteral("from norva_fin.representante r, norva_ven.entidade e, norva_fin.regiao_representante rr")), nullptr);
+        }
+        ProximoCaso();
+    }
+}
+
 TEST_F(CabecalhoPedido, AnAcceptedAgentFillsItsColumnsAndItsOnlyTeamAndAnInactiveOneIsRefusedAfterwards)
 {
     for (double ativa : {1.0, 0.0}) {
