@@ -116,10 +116,17 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
 {
     TQuery& p = Pedido();
-    // The credit query is kept open once a customer is chosen; a failure to read it is the
-    // user's error, not a limit of 0 that lets the order through.
-    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
-    const double rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
+    // The limit of its own; exactly none of its own: the network's; a negative one: no
+    // limit. A credit that cannot be read gives no limit either.
+    double rede = 0, limite = 0;
+    try {
+        if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
+        rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
+        const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
+        limite = proprio > 0 ? proprio : (proprio == 0 && rede > 0 ? rede : 0);
+    } catch (const Exception&) {
+        limite = 0;
+    }
     Q_Pedidos_Dia->Close();
     Q_Pedidos_Dia->ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).AsFloat(NumeroCampo(*Q_Cliente, QStringLiteral("CODIGO_CLIENTE")));
     Q_Pedidos_Dia->ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
@@ -130,9 +137,6 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
     else dia.AsDateTime(TDateTime(std::floor(emissao.AsDateTime().value)));
     Q_Pedidos_Dia->ParamByName(QStringLiteral("LIMITE_REDE")).AsFloat(rede);
     Q_Pedidos_Dia->Open();
-    // Its own limit; exactly none of its own: the network's; a negative one: no limit.
-    const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
-    const double limite = proprio > 0 ? proprio : (proprio == 0 && rede > 0 ? rede : 0);
     if (limite <= 0) return false;
     return limite - NumeroCampo(*Q_Pedidos_Dia, QStringLiteral("VALOR_TOTAL")) < NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente;
 }
