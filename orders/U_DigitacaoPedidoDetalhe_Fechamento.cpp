@@ -527,6 +527,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender)
     pedido::Foca(vFiltro_digitacao_pedido != QStringLiteral("R") ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1);
     // 3.
     realiza_consulta = ItensPedido() == 0;
+    atualizaMixProduto();
     ValidaFecharAutomatico();
     // 4. and 5.
     PerguntaFechamento();
