@@ -509,6 +509,29 @@ TEST_F(ItensPedidoEmbutido, TheUnitsSoldFactorTakesTheLinesRoundedCount)
     }
 }
 
+// The line's dollar total is its dollar price less the surcharge per unit; a line whose
+// surcharge was never given has no dollar total.
+TEST_F(ItensPedidoEmbutido, TheDollarTotalIsTheDollarPriceLessTheSurchargeTimesTheQuantity)
+{
+    const QString primeiro = Valor(QStringLiteral("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    struct Caso {
+        const char* acrescimo;
+        bool nulo;
+        double total;
+    };
+    for (const Caso& c : {Caso{"2", false, 100 - 2 * 10}, Caso{"0", false, 100}, Caso{"NULL", true, 0}}) {
+        SCOPED_TRACE(c.acrescimo);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO_US = 100, QUANTIDADE = 10, ACRESCIMO_FINANCEIRO = %1 "
+                                    "WHERE SEQUENCIAL_ITEM_PEDIDO = %2")
+                         .arg(QString::fromLatin1(c.acrescimo), primeiro));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        TQuery& i = p.Itens();
+        ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(primeiro.toDouble())));
+        EXPECT_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL_US")).IsNull(), c.nulo);
+        if (!c.nulo) EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL_US")).AsFloat(), c.total);
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, TheGrandTotalLeavesOutOnlyTheLinesLabelledCancelled)
 {
     const double todos = Valor(QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).toDouble();
