@@ -11,7 +11,6 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
-#include <QtCore/QScopedValueRollback>
 #include <cmath>
 
 // ---------------------------------------------------------------- delivery date
@@ -64,8 +63,8 @@ void TF_DigitacaoPedidoDetalhe::MostraLocalEntrega()
 
 void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick(TObject*)
 {
+    // Ticking the other box runs its own click, which greys this one when it leaves it unticked.
     if (trocandoEndereco_) return;
-    QScopedValueRollback<bool> guarda(trocandoEndereco_, true);
     const bool principal = check_enderecoprincipal->Checked();
     check_outro->Enabled(!principal);
     check_outro->Checked(!principal);
@@ -79,7 +78,6 @@ void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick(TObject*)
 void TF_DigitacaoPedidoDetalhe::check_outroClick(TObject*)
 {
     if (trocandoEndereco_) return;
-    QScopedValueRollback<bool> guarda(trocandoEndereco_, true);
     const bool outro = check_outro->Checked();
     DBLookupComboBox2->Enabled(outro);
     check_enderecoprincipal->Enabled(!outro);

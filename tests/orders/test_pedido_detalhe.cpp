@@ -140,6 +140,33 @@ TEST_F(DetalhePedido, TheDeliveryPlaceIsTheListsCurrentRowOnlyWhileTheListShowsO
     EXPECT_EQ(d->LocalEntrega().ToDouble(), 55.0);
 }
 
+// The two address boxes are exclusive: the one ticked stays usable and the other is ticked
+// off and greyed; the place lookup and list go with "Outro".
+TEST_F(DetalhePedido, TickingOffOneAddressBoxTicksTheOtherAndGreysTheOneLeft)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    ASSERT_TRUE(d->check_enderecoprincipal->Checked());
+    struct Caso {
+        const char* passo;
+        bool principal;   // the box ticked off is "Endereço Principal", else "Outro"
+        bool outro;       // what follows: "Outro" ticked
+    };
+    const Caso casos[] = {{"main address ticked off", true, true}, {"other place ticked off", false, false},
+                          {"main address ticked off again", true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        (c.principal ? d->check_enderecoprincipal : d->check_outro)->Checked(false);
+        EXPECT_EQ(d->check_outro->Checked(), c.outro);
+        EXPECT_EQ(d->check_enderecoprincipal->Checked(), !c.outro);
+        EXPECT_EQ(d->check_outro->Enabled(), c.outro);
+        EXPECT_EQ(d->check_enderecoprincipal->Enabled(), !c.outro);
+        EXPECT_EQ(d->B_Local_Entrega->Enabled(), c.outro);
+        EXPECT_EQ(d->DBLookupComboBox2->Enabled(), c.outro);
+        if (!c.outro) EXPECT_TRUE(d->DBLookupComboBox2->KeyValue().IsNullOrEmpty());
+    }
+}
+
 // The client's state of a changed order is read by the number the client field shows
 // (its entity code).
 TEST_F(DetalhePedido, AChangedOrdersClientStateIsReadByTheCodeInTheClientField)
