@@ -138,9 +138,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     Q_CreditoClienteRPL = PreparaNomeada(QStringLiteral("Q_CreditoClienteRPL"), pedido::Txt(pedido::kSqlCreditoClienteRPL));
     Q_Credito_Cliente = PreparaNomeada(QStringLiteral("Q_Credito_Cliente"), Q_CreditoCliente->SQL.Text());
     Q_Categoria = PreparaNomeada(QStringLiteral("Q_Categoria"), QStringLiteral(
-        "select /*PRG# 0263*/ NVL(BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO,\n"
-        "       NVL(GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA, INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE,\n"
-        "       NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1) CONSULTA_SIT_CLIENTE_SEFAZ\n"
+        "select /*PRG#270*/ NVL(BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO,\n"
+        "       NVL(GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA, INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE\n"
         "  from NORVA_VEN.CATEGORIA_PEDIDO where SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
     Q_LocalEntrega = PreparaNomeada(QStringLiteral("Q_LocalEntrega"), QStringLiteral(
         "select /*PRG#270*/ case when CL.ENDERECO is null then '' else 'Endere\u00e7o: ' || CL.ENDERECO || ' ' || CL.NUMERO end ENDERECO_CLIENTE,\n"

@@ -358,6 +358,23 @@ TEST_F(DetalhePedido, TheCreditIsExceededOnlyWhenCategoryAndClientBlockAndThePen
     }
 }
 
+// The category's tabs read the category by the screen's own tag and only its six flags.
+TEST_F(DetalhePedido, TheCategoryIsReadUnderTheScreensTagForItsSixFlags)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    db->ClearLog();
+    d->configuraAbasCategoria();
+    const ExecutedStatement* categoria = db->Find(QStringLiteral("from norva_ven.categoria_pedido where sequencial_categoria_pedido"));
+    ASSERT_NE(categoria, nullptr);
+    const QString texto = categoria->SQL.toUpper();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("SELECT /*PRG#270*/ "))) << texto.toStdString();
+    for (const char* coluna : {"BLOQUEIO_POR_LIMITE", "NECESSITA_APROVACAO", "SUB_OPERACAO", "GERAR_NOTA_REMESSA",
+                               "INFORMAR_QTDE_AUX_MOV_ESTOQUE", "UTILIZA_COTA_ESTOQUE"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(coluna))) << coluna;
+    EXPECT_FALSE(texto.contains(QStringLiteral("CONSULTA_SIT_CLIENTE_SEFAZ")));
+}
+
 TEST_F(DetalhePedido, AnOpenCreditBoxIsRefreshedOnlyWhenTheReplicatedLimitsAreSwitchedOff)
 {
     struct Caso {
