@@ -153,13 +153,11 @@ void TF_DigitacaoPedidoDetalhe::preparaDistribuicaoRede()
     TQuery& p = Pedido();
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
     const QString falha = pedido::Txt("Erro ao preparar a distribuição rede do pedido:\r");
-    // The new rows and the stores copied to them are one piece of work: committed together
-    // at the end, rolled back together on any failure (inside a caller's transaction both
-    // stay the caller's).
-    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    // Each statement commits by itself as it runs: after a failure the rows and stores
+    // written before it stay (inside a caller's transaction they stay the caller's).
     const auto escreve = [&falha](const QString& bloco, std::vector<std::pair<QString, Variant>> valores) {
         TQuery q(kDataBase);
-        ExecBlock(q, bloco, valores, falha, false);
+        ExecBlock(q, bloco, valores, falha, true);
     };
     escreve(QString::fromUtf8(kNovasLinhasDistribuicaoRede), {{QStringLiteral("SEQUENCIAL_PEDIDO"), sequencial}});
     if (TextoCampo(p, QStringLiteral("SITUACAO")) != QStringLiteral("C")) {
@@ -177,7 +175,6 @@ void TF_DigitacaoPedidoDetalhe::preparaDistribuicaoRede()
                     {{QStringLiteral("CODIGO_CLIENTE"), colunas->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
                      {QStringLiteral("SEQUENCIAL_PEDIDO"), sequencial}});
     }
-    tx.Commit();
 }
 
 void TF_DigitacaoPedidoDetalhe::carregaDistribuicaoRede()

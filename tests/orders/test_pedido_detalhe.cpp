@@ -530,7 +530,7 @@ TEST_F(DetalhePedido, TheDistributedTotalMayReachTheItemsQuantityButNotPassIt)
     EXPECT_DOUBLE_EQ(d->calculaTotalDistribuido(QStringLiteral("9"), 1), 9);
 }
 
-TEST_F(DetalhePedido, TheNetworkRowsAndTheirStoresAreWrittenTogetherOrNotAtAll)
+TEST_F(DetalhePedido, TheNetworkRowsAndEachStoreCommitAsTheyAreWrittenSoAFailureKeepsWhatRanBefore)
 {
     const QString insere = QStringLiteral("insert into norva_ven.pedido_distribuicao_rede");
     const QString colunas = QStringLiteral("codigo_cliente, coluna from (");
@@ -563,7 +563,6 @@ TEST_F(DetalhePedido, TheNetworkRowsAndTheirStoresAreWrittenTogetherOrNotAtAll)
         EXPECT_FALSE(TDatabase::FindDatabase(kDataBase)->InTransaction());
         const ExecutedStatement* linhas = db->FindLast(insere);
         ASSERT_NE(linhas, nullptr);
-        EXPECT_TRUE(linhas->InTransaction);
         const ExecutedStatement* terceira = db->FindLast(loja3);
         const ExecutedStatement* setima = db->FindLast(loja7);
         if (falha.isEmpty()) {
@@ -571,12 +570,16 @@ TEST_F(DetalhePedido, TheNetworkRowsAndTheirStoresAreWrittenTogetherOrNotAtAll)
             ASSERT_NE(setima, nullptr);
             for (const ExecutedStatement* s : {linhas, terceira, setima}) EXPECT_TRUE(s->Committed()) << s->SQL.toStdString();
             EXPECT_EQ(setima->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 103.0);
+        } else if (falha == insere) {
+            EXPECT_FALSE(linhas->Committed());
+            EXPECT_EQ(terceira, nullptr);
         } else {
-            EXPECT_FALSE(linhas->Committed()) << "the new rows go with the failure";
+            EXPECT_TRUE(linhas->Committed()) << "the new rows stay written";
             if (falha == loja7) {
                 ASSERT_NE(terceira, nullptr) << "the first store was written before the second failed";
-                EXPECT_TRUE(terceira->RolledBack());
-                EXPECT_TRUE(linhas->RolledBack());
+                EXPECT_TRUE(terceira->Committed()) << "the first store stays written";
+                ASSERT_NE(setima, nullptr);
+                EXPECT_FALSE(setima->Committed());
             } else {
                 EXPECT_EQ(terceira, nullptr);
             }
