@@ -184,14 +184,14 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
         modifica_item = false;
         GravaOuCancelaEVoltaEdicao();
     }
-    // 4. and 5. Every item priced on the whole mix; the items are rewritten together or not at all.
+    // 4. and 5. Every item priced on the whole mix, one statement at a time with no enclosing
+    // transaction: an error stops the loop with the earlier items already updated.
     pedido::Foca(cxGridItens);
     if (i.UpdatesPending()) i.CancelUpdates();
     i.DisableControls();
     const TReabreItensMix reabre{*this};
     const double totalItens = NumeroCampo(i, QStringLiteral("TOTAL_QUANTIDADE_ITEM"));
     const auto NumPedido = [&p](const char* campo) { return NumeroCampo(p, QString::fromLatin1(campo)); };
-    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
     for (i.First(); !i.Eof(); i.Next()) {
         consultaPrecoTabela(NumPedido("SEQUENCIAL_TABELA_PRECO"), NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")),
                             NumeroCampo(*Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")), NumPedido("CODIGO_CLIENTE"),
@@ -208,7 +208,6 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
                      {"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
         if (i.UpdatesPending()) i.CancelUpdates();
     }
-    tx.Commit();
 }
 
 TLiberacaoTelaPedido TF_DigitacaoPedidoDetalhe::DadosLiberacaoItem() const

@@ -163,7 +163,7 @@ TEST_F(MixPedido, TheMixGroupShowsForAMixTableAndLocksOnAClosedOrder)
 
 // ---------------------------------------------------------------- "&Calcular"
 
-TEST_F(MixPedido, CalculatingRewritesTheItemsWhoseMinimumIsAboveZeroInOneCommittedTransaction)
+TEST_F(MixPedido, CalculatingRewritesTheItemsWhoseMinimumIsAboveZeroEachCommitted)
 {
     Itens(10);
     Faixa(501, 12.5);
@@ -191,7 +191,7 @@ TEST_F(MixPedido, CalculatingRewritesTheItemsWhoseMinimumIsAboveZeroInOneCommitt
     EXPECT_TRUE(d->Q_Item_Pedido->Active());
 }
 
-TEST_F(MixPedido, AFailedItemLeavesEveryItemAsItWas)
+TEST_F(MixPedido, AFailedItemStopsTheLoopWithTheEarlierItemsAlreadyUpdated)
 {
     Itens(10);
     Faixa(501, 12.5);
@@ -207,7 +207,8 @@ TEST_F(MixPedido, AFailedItemLeavesEveryItemAsItWas)
     EXPECT_THROW(d->btnCalcularClick(d->btnCalcular), EDatabaseError);
     const ExecutedStatement* primeiro = db->Find(QString::fromLatin1(kAtualizaPrecoItem));
     ASSERT_NE(primeiro, nullptr);
-    EXPECT_FALSE(primeiro->Committed()) << "the first item's new price is rolled back with the second";
+    EXPECT_TRUE(primeiro->Committed()) << "the first item keeps its new price";
+    EXPECT_EQ(db->FindAll(QString::fromLatin1(kAtualizaPrecoItem)).size(), 2u) << "the loop stops at the failure";
     EXPECT_FALSE(d->Q_Item_Pedido->ControlsDisabled());
     EXPECT_TRUE(d->Q_Item_Pedido->Active());
 }
