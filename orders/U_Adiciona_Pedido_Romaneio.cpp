@@ -832,8 +832,8 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
         lote.clear();
         for (const TLinhaDisponivel& l : linhas) lote.push_back(l.pedido);
     }
-    // The list made for the batch and the batch's orders are one piece of work.
-    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    // The writes are not grouped: each commits as it runs, so a list created here stays,
+    // with the orders attached before a stop or a database error.
     if (novo) {
         sequencial_romaneio.clear();
         codigo_empresa = 0;
@@ -858,7 +858,6 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
             RenumeraPorPosicao(romaneio);
         }
     }
-    tx.Commit();
     AbrePedidos();
     AbreRomaneio();
     if (!Q_Pedido_Romaneio->IsEmpty()) Q_Pedido_Romaneio->Last();

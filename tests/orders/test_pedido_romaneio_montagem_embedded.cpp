@@ -18,6 +18,7 @@
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 QString U8M(const char* s) { return QString::fromUtf8(s); }
@@ -146,6 +147,28 @@ TEST_F(MontagemRomaneio, ANewListNumbersItsOrdersByPositionAndShowsThemWithTheir
     EXPECT_FALSE(f->B_Sair->Enabled());
     EXPECT_TRUE(f->b_enviar->Enabled());
     EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("pedido_romaneio_montagem.png")));
+}
+
+// The builder's writes are not grouped: a database error on the second order of a batch
+// keeps the new list and the first order on it.
+TEST_F(MontagemRomaneio, AnErrorMidBatchKeepsTheNewListAndTheOrdersAttachedBeforeIt)
+{
+    // Another session holds order 2002: its update fails.
+    ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(),
+                           "CREATE TRIGGER \"NORVA_VEN.PEDIDO_TRAVADO\" BEFORE UPDATE OF SEQUENCIAL_ROMANEIO ON \"NORVA_VEN.PEDIDO\" "
+                           "WHEN NEW.SEQUENCIAL_PEDIDO = 2002 AND NEW.SEQUENCIAL_ROMANEIO IS NOT NULL "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Abre();
+    const int antes = Romaneios();
+    Seleciona(f->DBGrid1, {2001, 2002, 2003});
+    EXPECT_ANY_THROW(f->b_AdicionaClick(nullptr));
+    EXPECT_EQ(Romaneios(), antes + 1) << "the new list stays";
+    const QString chave = f->sequencial_romaneio;
+    ASSERT_FALSE(chave.isEmpty());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
+              QStringList{QStringLiteral("2001")});
 }
 
 TEST_F(MontagemRomaneio, TheMarchantRulesOfANewList)
@@ -524,7 +547,7 @@ TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksAR
     EXPECT_THROW(f->b_RomaneioClick(nullptr), EAbort);
 }
 
-TEST_F(MontagemRomaneio, TheVariantRefusesABatchOfAnotherCostObjectWhole)
+TEST_F(MontagemRomaneio, TheVariantRefusesABatchOfAnotherCostObjectWholeAndKeepsTheListItMade)
 {
     // Order 2003's category (2) carries cost object 77; the list made from 2001 (category 1) has none.
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
@@ -535,7 +558,8 @@ TEST_F(MontagemRomaneio, TheVariantRefusesABatchOfAnotherCostObjectWhole)
     f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {});
     dialogs.Expect(U8M("A categoria do pedido (2003) não possui o mesmo objeto de custo do romaneio!"));
     EXPECT_THROW(f->b_AdicionaClick(nullptr), EAbort);
-    EXPECT_EQ(Romaneios(), antes);
+    // The writes are not grouped: the list created for the batch stays, empty.
+    EXPECT_EQ(Romaneios(), antes + 1);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2003) AND SEQUENCIAL_ROMANEIO IS NULL")),
               QStringList{QStringLiteral("2")});
     // The plain builder does not look at the cost object.
