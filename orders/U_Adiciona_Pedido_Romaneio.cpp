@@ -975,7 +975,7 @@ void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos
             Recusa(Txt("Operação não Permitida! O Pedido (") + QString::number(pedido, 'f', 0) + Txt("), está Faturado!"), mtError);
     }
     const double romaneio = sequencial_romaneio.toDouble();
-    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    // Removals take effect statement by statement: what ran before an error stays.
     if (politica_.ordemUnicaPorLote) {
         // The loading variant takes its gathered keys off one by one.
         for (double pedido : pedidos)
@@ -1004,7 +1004,6 @@ void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos
                                             : ""),
                 {{"ROMANEIO", romaneio}});
     }
-    tx.Commit();
     AbrePedidos();
     if (vazio) {
         VoltaSemRomaneio();

@@ -327,6 +327,25 @@ TEST_F(MontagemRomaneio, ARoutedListRefusesAUserWithoutThePermission)
     EXPECT_EQ(Lista(QStringLiteral("1500")), QStringList{QStringLiteral("2000:1")});
 }
 
+// Removals take effect statement by statement: when the emptied list cannot be deleted,
+// the orders are off it all the same.
+TEST_F(MontagemRomaneio, AnErrorDeletingTheEmptiedListKeepsTheOrdersTakenOff)
+{
+    Abre();
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(),
+                           "CREATE TRIGGER \"NORVA_VEN.ROMANEIO_TRAVADO\" BEFORE DELETE ON \"NORVA_VEN.ROMANEIO\" "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Seleciona(f->DBGrid2, {2001});
+    EXPECT_ANY_THROW(f->b_RemoveClick(nullptr));
+    EXPECT_TRUE(Lista(chave).isEmpty()) << "the order is off the list";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
+              QStringList{QStringLiteral("1")});
+}
+
 TEST_F(MontagemRomaneio, RemovalRefusesABilledOrderRenumbersAndDeletesTheEmptiedList)
 {
     Abre();
