@@ -1,4 +1,5 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include <QtCore/QScopedValueRollback>
 #include <functional>
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedido_p.h"
@@ -537,6 +538,8 @@ void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos()
             fim = p.MainTable->FieldByName(QStringLiteral("DATA_FINAL")).AsDateTime();
         }
     }
+    // The reload after ">>" onto a list on screen ends the period at the browser's end-date field.
+    if (fimPeloCampo_) fim = p.DataFinal->Date();
     Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(inicio);
     Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(fim);
 }
@@ -858,7 +861,10 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
             RenumeraPorPosicao(romaneio);
         }
     }
-    AbrePedidos();
+    {
+        QScopedValueRollback<bool> fimPeloCampo(fimPeloCampo_, todos && !novo);
+        AbrePedidos();
+    }
     AbreRomaneio();
     if (!Q_Pedido_Romaneio->IsEmpty()) Q_Pedido_Romaneio->Last();
     AtualizaPeso();

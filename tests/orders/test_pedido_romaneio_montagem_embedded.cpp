@@ -523,6 +523,21 @@ TEST_F(MontagemRomaneio, TheBuilderListsOverTheLastSearchsPeriodTheVariantOverTh
     }
 }
 
+// After ">>" onto a list on screen the available list ends its period at the browser's
+// end-date field; any other reload ends it where the browser's last search did.
+TEST_F(MontagemRomaneio, TheReloadAfterAddingAllOntoAListOnScreenEndsAtTheBrowsersEndDateField)
+{
+    ListaPorEquipe();
+    const double hoje = demo.Hoje().value;
+    pedidos->DataFinal->Date(TDateTime(hoje - 1));   // changed, not searched again
+    Abre();
+    const auto fim = [this] { return std::floor(f->Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime().value); };
+    ASSERT_TRUE(Adiciona({2001}));
+    EXPECT_DOUBLE_EQ(fim(), std::floor(hoje)) << "the add of the selected orders reloads over the last search";
+    f->b_Adiciona_TodosClick(nullptr);
+    EXPECT_DOUBLE_EQ(fim(), std::floor(hoje - 1));
+}
+
 TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksARoutedOne)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
