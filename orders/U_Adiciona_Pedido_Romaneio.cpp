@@ -828,7 +828,10 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
             if (outros.empty()) Abort();
         }
     }
-    if (!novo && politica_.ordemUnicaPorLote && Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0 && !marchant.empty())
+    // The variant's list holding a Marchant order takes nothing while the current available
+    // row is of a passed-on commission.
+    if (!novo && politica_.ordemUnicaPorLote && Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0 &&
+        Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R"))
         Recusa(Txt("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "), mtInformation);
     std::vector<double> lote = outros.empty() && novo ? marchant : outros;
     if (politica_.ordemUnicaPorLote) {

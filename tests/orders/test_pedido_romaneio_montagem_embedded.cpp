@@ -312,6 +312,35 @@ TEST_F(MontagemRomaneio, TheVariantsBatchOntoAListOnScreenTakesTheListsOrderCoun
     EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:3"), QStringLiteral("2003:3")}));
 }
 
+// The variant's ">" onto a list holding a Marchant order is refused while the current
+// available row is of a passed-on commission, whatever rows are selected.
+TEST_F(MontagemRomaneio, TheVariantRefusesAddingToAMarchantListWhileTheCurrentRowIsOfAPassedOnCommission)
+{
+    Marchant(2003, 22);
+    // Order 2002 goes through the same passed-on representative.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 22 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2003}));
+    const QString chave = f->sequencial_romaneio;
+    struct Caso {
+        double atual;
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{2002, true}, Caso{2001, false}}) {
+        SCOPED_TRACE(c.atual);
+        Seleciona(f->DBGrid1, {2001});
+        ASSERT_TRUE(f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.atual, {}));
+        if (c.recusa) {
+            dialogs.Expect(U8M("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "));
+            EXPECT_THROW(f->b_AdicionaClick(nullptr), EAbort);
+            EXPECT_EQ(Lista(chave).size(), 1);
+        } else {
+            f->b_AdicionaClick(nullptr);
+            EXPECT_EQ(Lista(chave).size(), 2);
+        }
+    }
+}
+
 TEST_F(MontagemRomaneio, ARoutedListRefusesAUserWithoutThePermission)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1, PERMITE_ALTERAR_ROM_INTEGRADO = 0"));
