@@ -975,7 +975,7 @@ void TF_AdicionaPedidoRomaneio::AtualizaPeso()
 
 // ---- taking off ----------------------------------------------------------------------------
 
-void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos)
+void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos, bool renumera)
 {
     TQuery& r = *Q_Pedido_Romaneio;
     for (double pedido : pedidos) {
@@ -1003,7 +1003,7 @@ void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos
                        Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"), {{"ROMANEIO", romaneio}})
                            ->IsEmpty();
     if (!vazio) {
-        RenumeraPorPosicao(romaneio);
+        if (renumera) RenumeraPorPosicao(romaneio);
     } else {
         // A list this user made and emptied here goes; another user's stays as an empty row.
         Executa(QStringLiteral("DELETE FROM NORVA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND R.USUARIO_VISTO = USER\n"
@@ -1031,7 +1031,7 @@ void TF_AdicionaPedidoRomaneio::b_RemoveClick(TObject*)
     if (DBGrid2->SelectedRows.Count() == 0) Recusa(QString::fromUtf8(kSelecione), mtError);
     std::vector<double> pedidos;
     for (const TLinhaDisponivel& l : Selecionados(*DBGrid2, false)) pedidos.push_back(l.pedido);
-    RemovePedidos(pedidos);
+    RemovePedidos(pedidos, true);
 }
 
 void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject*)
@@ -1041,7 +1041,7 @@ void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject*)
     for (r.First(); !r.Eof(); r.Next())
         // The loading variant leaves the orders with shipped lots on the list.
         if (!politica_.ordemUnicaPorLote || Campo(r, "ITEM_EXPEDIDO") == 0) pedidos.push_back(Campo(r, "SEQUENCIAL_PEDIDO"));
-    if (!pedidos.empty()) RemovePedidos(pedidos);
+    if (!pedidos.empty()) RemovePedidos(pedidos, false);
     if (RomaneioNaTela()) VoltaSemRomaneio();
     Label4->Caption(QStringLiteral("0"));
     Label5->Caption(QStringLiteral("0.000"));

@@ -145,7 +145,8 @@ private:
     void AtualizaOrdemCarregamento(double pedido, double ordem);
     double MaiorOrdemCarregamento(double romaneio) const;
     void AtualizaPeso();
-    void RemovePedidos(const std::vector<double>& pedidos);
+    // "<" renumbers what is left of the list; "<<" leaves it as it is.
+    void RemovePedidos(const std::vector<double>& pedidos, bool renumera);
     void VoltaSemRomaneio();
     std::vector<TLinhaDisponivel> Selecionados(TDBGrid& grid, bool todos);
 

@@ -679,7 +679,7 @@ TEST_F(MontagemRomaneio, TheVariantsTakeAllOffLeavesOrdersWithShippedLotsAndKeep
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 3004, 1)"));
     f->AbreRomaneio();
     f->b_Remove_TodosClick(nullptr);
-    EXPECT_EQ(Lista(chave), QStringList{QStringLiteral("2003:1")}) << "the order with a shipped lot stays, renumbered";
+    EXPECT_EQ(Lista(chave), QStringList{QStringLiteral("2003:3")}) << "the order with a shipped lot stays with its loading order";
     EXPECT_FALSE(f->RomaneioNaTela());
     EXPECT_TRUE(f->B_Sair->Enabled());
     // Emptied while a load-list item still refers to it, the list row stays.
