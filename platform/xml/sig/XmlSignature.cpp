@@ -589,6 +589,24 @@ void TXmlSigner::SignDocument(_xmlDoc* doc, const TXmlSignOptions& o) const
 
 // ---- verifying ----------------------------------------------------------------------
 
+namespace {
+// What both verifications start from: the document's Ids registered (the repeated ones
+// returned) and its signatures found in document order; false, with the reason, for an
+// empty document.
+bool ReadSignatures(_xmlDoc* doc, TXmlVerifyResult& r, QSet<QString>& dups, QList<xmlNodePtr>& sigs)
+{
+    EnsureInit();
+    if (!doc || !xmlDocGetRootElement(doc)) {
+        r.Reason = QStringLiteral("Documento XML vazio.");
+        return false;
+    }
+    dups = RegisterIds(doc);
+    FindSignatures(xmlDocGetRootElement(doc), sigs);
+    r.SignatureCount = int(sigs.size());
+    return true;
+}
+} // namespace
+
 TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles, qint64 at)
 {
     DocGuard g{ParseXmlForSignature(xml)};
@@ -597,16 +615,10 @@ TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trust
 
 TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles, qint64 at)
 {
-    EnsureInit();
     TXmlVerifyResult r;
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        r.Reason = QStringLiteral("Documento XML vazio.");
-        return r;
-    }
-    const QSet<QString> dups = RegisterIds(doc);
+    QSet<QString> dups;
     QList<xmlNodePtr> sigs;
-    FindSignatures(xmlDocGetRootElement(doc), sigs);
-    r.SignatureCount = int(sigs.size());
+    if (!ReadSignatures(doc, r, dups, sigs)) return r;
     if (sigs.isEmpty()) {
         r.Reason = QStringLiteral("O XML não contém assinatura digital.");
         return r;
@@ -695,16 +707,10 @@ TXmlVerifyResult VerifyEnvelopedSignature(const QString& xml, const QString& ref
 
 TXmlVerifyResult VerifyEnvelopedSignatureDocument(_xmlDoc* doc, const QString& referenceId)
 {
-    EnsureInit();
     TXmlVerifyResult r;
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        r.Reason = QStringLiteral("Documento XML vazio.");
-        return r;
-    }
-    const QSet<QString> dups = RegisterIds(doc);
+    QSet<QString> dups;
     QList<xmlNodePtr> sigs;
-    FindSignatures(xmlDocGetRootElement(doc), sigs);
-    r.SignatureCount = int(sigs.size());
+    if (!ReadSignatures(doc, r, dups, sigs)) return r;
     if (dups.contains(referenceId)) {
         r.Reason = QStringLiteral("O Id \"%1\" aparece em mais de um elemento: a assinatura é ambígua.").arg(referenceId);
         return r;
