@@ -644,11 +644,8 @@ def suite_words_of(names_dir):
     return set(w.upper() for w in re.findall(r'[A-Za-z_][A-Za-z0-9_]*', text))
 
 
-def default_names_dir():
-    d = os.environ.get('NF_SUITE_NAMES')
-    if d:
-        return d
-    here = ROOT
+def _names_dir_above(start):
+    here = start
     while True:
         cand = os.path.join(os.path.dirname(here), 'shared', 'spec')
         if os.path.isdir(cand):
@@ -656,6 +653,27 @@ def default_names_dir():
         if os.path.dirname(here) == here:
             return None
         here = os.path.dirname(here)
+
+
+def default_names_dir():
+    """$NF_SUITE_NAMES, else the suite's documents folder nearest above the checkout, else
+    the one above the checkout this one was cloned from (a clean clone made elsewhere)."""
+    d = os.environ.get('NF_SUITE_NAMES')
+    if d:
+        return d
+    found = _names_dir_above(ROOT)
+    if found:
+        return found
+    try:
+        origin = subprocess.run(['git', '-C', ROOT, 'config', '--get', 'remote.origin.url'],
+                                capture_output=True, text=True).stdout.strip()
+    except OSError:
+        origin = ''
+    if origin.startswith('file://'):
+        origin = origin[len('file://'):]
+    if origin and os.path.isdir(origin):
+        return _names_dir_above(os.path.abspath(origin))
+    return None
 
 
 def check(records, gdir, suite_words, keep=True):
