@@ -678,12 +678,17 @@ void TF_DigitacaoPedidoDetalhe::AbreItensPedido()
     ReabreItensEPeso();
 }
 
+void TF_DigitacaoPedidoDetalhe::ReabreItens()
+{
+    Q_Item_Pedido->Close();
+    Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_Item_Pedido->Open();
+}
+
 void TF_DigitacaoPedidoDetalhe::ReabreItensEPeso()
 {
     const double pedido = NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO"));
-    Q_Item_Pedido->Close();
-    Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
-    Q_Item_Pedido->Open();
+    ReabreItens();
     Q_Peso->Close();
     Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     Q_Peso->Open();

@@ -634,6 +634,7 @@ public:
     // The order's items, then its weight, from the database again (the items' currency index
     // as bound before).
     void ReabreItensEPeso();
+    void ReabreItens();
 
 private:
     TQuery& Pedido() const { return *MainTable; }

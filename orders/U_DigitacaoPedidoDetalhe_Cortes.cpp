@@ -26,12 +26,15 @@ std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalh
 
 namespace {
 
-// After a cut: the items, the order's weight and the customer's credit from the database again.
-void ReabreAposCorteProduto(TF_DigitacaoPedidoDetalhe& t)
+// After the cut list: the items, the order's weight and the customer's credit from the
+// database again. A single cut reads the items again only.
+void ReabreAposListaCortes(TF_DigitacaoPedidoDetalhe& t)
 {
     t.ReabreItensEPeso();
     t.atualizaCreditoCliente();
 }
+
+void ReabreAposCorteProduto(TF_DigitacaoPedidoDetalhe& t) { t.ReabreItens(); }
 
 } // namespace
 
@@ -49,7 +52,7 @@ void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(TObject*)
 {
     if (!btnListaCortesProdutos->Enabled()) return;
     if (MostraListaCortesProdutos) MostraListaCortesProdutos(*this);
-    ReabreAposCorteProduto(*this);
+    ReabreAposListaCortes(*this);
 }
 
 void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TObject*)

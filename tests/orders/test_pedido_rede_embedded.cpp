@@ -284,9 +284,15 @@ TEST_F(RedePedidoEmbutido, TheCutScreensAreShownOnlyWhileTheirButtonsAreOnAndThe
     p.d->btnListaCortesProdutosClick(p.d->btnListaCortesProdutos);
     EXPECT_EQ(lista, 1);
     EXPECT_DOUBLE_EQ(p.d->Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 100);
+    // A single cut reads the items again, not the order's weight: the weight shown stays
+    // the one the list read, though the cut changed the quantity it is made of.
+    const double pesoAposLista = p.d->Q_Peso->FieldByName(QStringLiteral("peso_bruto")).AsFloat();
     p.d->btnCortarProdutoPedidoClick(p.d->btnCortarProdutoPedido);
     EXPECT_EQ(corte, 1);
     EXPECT_DOUBLE_EQ(p.d->Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 90);
+    EXPECT_DOUBLE_EQ(p.d->Q_Peso->FieldByName(QStringLiteral("peso_bruto")).AsFloat(), pesoAposLista);
+    p.d->ReabreItensEPeso();
+    EXPECT_NE(p.d->Q_Peso->FieldByName(QStringLiteral("peso_bruto")).AsFloat(), pesoAposLista);
     // An item on its way out (with lots) is not cut.
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
                                 "VALUES (1, 3001, 1, 10)"));
