@@ -554,29 +554,25 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject*)
     Botao(QStringLiteral("B_GerarPedido"))->Enabled(!atualiza_item);
 }
 
-// The return and every item's update are kept together or not at all: an error rolls
-// back what was written, is shown, and leaves the step to be repeated.
+// The return and the items' updates run on the shared connection as they come, without
+// a transaction of the wizard's: what the package wrote before an error stays written.
+// Any error ends the step quietly, with the step left to be repeated.
 void TF_DevolucaoMercadoriaAssistente::AtualizaPedidoDevolvido()
 {
     try {
-        TOwnTransaction tx(StoredProc1.Database());
         tipo_devolucao = Assistente::TipoDevolucaoEnviado(contexto_.TipoDevolucao(), contexto_.QuebraPeso());
         IncluiDevolucao();
         TQuery& itens = contexto_.ItensDevolvidos;
         for (itens.First(); !itens.Eof(); itens.Next()) AtualizaItem(itens);
-        tx.Commit();
-    } catch (const Exception& e) {
-        contexto_.IdDevolucaoPedido(0);
+        MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+        atualiza_item = true;
+        Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton2"))->Enabled(true);
+    } catch (const std::exception&) {
         atualiza_item = false;
         Botao(QStringLiteral("SpeedButton2"))->Enabled(false);
         Botao(QStringLiteral("SpeedButton1"))->Enabled(true);
-        MessageDlg(e.Message(), mtError, mbOK);
-        return;
     }
-    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
-    atualiza_item = true;
-    Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
-    Botao(QStringLiteral("SpeedButton2"))->Enabled(true);
 }
 
 // The invoice of the return: a distributed order's is its distribution order's, when

@@ -339,22 +339,20 @@ TEST_F(AssistenteDevolucaoEmbutido, ADistributedOrderTakesTheDistributionInvoice
     }
 }
 
-// An item the database refuses rolls the whole update back: the error is shown, nothing
-// is kept, the wizard stays on page 0 with forward off, and the step can be repeated.
-TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
+// An item the database refuses ends the update quietly: no message, what was written
+// before the refusal (the return and the items before it) stays written, the wizard
+// stays on page 0 with forward off, and the step can be repeated.
+TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsWhatWasWrittenAndCanBeRepeated)
 {
     TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, {{9901, 1, 10, 0}, {9903, 2, 5, 0}});
     a.CurrencyEdit1->Value(11);
     a.Notebook1->PageIndex(0);
     dialogs.Expect(kConfirmaAtualizacao, mrYes);
-    dialogs.Expect(QStringLiteral("ORA-20001: Produto não pertence ao pedido devolvido."), mrOk);
     B("B_GerarPedido")->Click();
     EXPECT_FALSE(a.atualiza_item);
-    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 0.0);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"0"});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(QUANTIDADE_DEVOLVIDA, 0) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 990011")),
-              QStringList{"0"});
+    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 501.0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"1"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"9901"});
     EXPECT_TRUE(B("B_GerarPedido")->Enabled());
     EXPECT_FALSE(B("SpeedButton2")->Enabled());
     EXPECT_TRUE(B("SpeedButton1")->Enabled());
@@ -365,7 +363,9 @@ TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     B("B_GerarPedido")->Click();
     EXPECT_TRUE(a.atualiza_item);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"1"});
+    EXPECT_FALSE(B("B_GerarPedido")->Enabled());
+    EXPECT_TRUE(B("SpeedButton2")->Enabled());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"2"});
 }
 
 TEST_F(AssistenteDevolucaoEmbutido, EveryStatementOfTheWizardPreparesOnTheStandIn)
