@@ -475,6 +475,38 @@ TEST_F(EntradaNotaListas, APackersHandKeyedTitleTakesTheInvoiceValueAndTheNextNu
     EXPECT_EQ(F_Titulo_Receber_Novo.get(), nullptr) << "the titles screen is released";
 }
 
+// Changing a title of an invoice without titles still opens the title window: the list
+// opens on no title and its edit starts a new one.
+TEST_F(EntradaNotaListas, ChangingATitleWithoutTitlesOpensTheTitleWindowOnANewOne)
+{
+    TituloReceberScript titulos{*db.operator->()};
+    titulos.respondeConfiguracao = false;
+    titulos.Instala();
+    Prepara(2);
+    db->OnDataSet(QStringLiteral("Q_Titulos")).ReturnsNothing(ColunasTitulosEntradaNota());
+    j->Q_Titulos.Close();
+    j->Q_Titulos.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(2);
+    j->Q_Titulos.Open();
+    db->OnDataSet(QStringLiteral("Q_Empresa")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)}, {{2.0, "OUTRA"}});
+    db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).ReturnsNothing(TituloReceberScript::ColunasTitulo());
+    bool mostrou = false, semNovo = false;
+    TDataSetState estado = dsInactive;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& form) {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(form);
+        mostrou = true;
+        semNovo = !d.B_Novo->Visible() && !d.Novo1->Enabled();
+        estado = F_Titulo_Receber_Novo->Q_Titulo_Receber.State();
+        F_Titulo_Receber_Novo->Q_Titulo_Receber.Cancel();
+        return mrCancel;
+    });
+    j->b_modificartituloClick(nullptr);
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(semNovo);
+    EXPECT_EQ(estado, dsInsert);
+    EXPECT_EQ(j->MainTable, &n->Q_Nota_Fiscal);
+    EXPECT_EQ(F_Titulo_Receber_Novo.get(), nullptr) << "the titles screen is released";
+}
+
 // Outside the invoice entry window a title of billing's origin cannot be keyed.
 TEST(TituloReceberNovo, ABillingTitleIsRefusedOutsideTheInvoiceEntry)
 {
