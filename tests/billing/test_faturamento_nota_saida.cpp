@@ -236,6 +236,29 @@ TEST_F(EntradaNotaListas, MethodBRecomputesTheWeightsInsideTheItemsSave)
     n->Q_Nota_Fiscal.Cancel();
 }
 
+// Deleting an item with method B recomputes the weights once, after the deletion.
+TEST_F(EntradaNotaListas, MethodBRecomputesTheWeightsOnceAfterAnItemIsDeleted)
+{
+    s.Configuracao[QStringLiteral("CALCULO_FATURAMENTO")] = QStringLiteral("METODO_B");
+    Prepara(2);
+    Itens({Item(9, 3, "U")});
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO")).Affects(1);
+    db->OnContaining(QStringLiteral("CALCULA_PESO_B")).Affects(1);
+    db->OnContaining(QStringLiteral("SELECT PESO_LIQUIDO, PESO_BRUTO FROM NORVA_MAT.NOTA_SAIDA"))
+        .Returns({Col("PESO_LIQUIDO", ftFloat), Col("PESO_BRUTO", ftFloat)}, {{0.0, 0.0}});
+    db->OnDataSet(QStringLiteral("Q_Totais"))
+        .Returns({Col("TOTAL_PRODUTOS", ftFloat), Col("TOTAL_DESCONTOS", ftFloat), Col("TOTAL_NOTA", ftFloat)}, {{0.0, 0.0, 50.0}});
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    j->B_ExcluiClick(nullptr);
+    const auto* del = db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO"));
+    ASSERT_NE(del, nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("CALCULA_PESO_B")), 1);
+    const auto* peso = db->FindLast(QStringLiteral("CALCULA_PESO_B"));
+    ASSERT_NE(peso, nullptr);
+    EXPECT_GT(peso->Index, del->Index);
+    if (EmEdicao(&n->Q_Nota_Fiscal)) n->Q_Nota_Fiscal.Cancel();
+}
+
 // ---------------------------------------------------------------- weighings
 
 // By the unit the number of weighings must equal the quantity, by weight their sum;
