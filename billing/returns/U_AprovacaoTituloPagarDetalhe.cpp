@@ -36,7 +36,7 @@ const char* const kAprovacaoDetalhes =
     " where t.sequencial_titulo_receber = :sequencial_titulo_receber";
 
 const char* const kAprovacaoInstrucao =
-    "select /* PRG #5125 */ it.data, nvl(it.usuario_criacao, u.username) username, ic.descricao, it.complemento,\n"
+    "select /* PRG #5125 */ it.data, it.usuario_criacao username, ic.descricao, it.complemento,\n"
     "       substr(it.observacao, 1, 250) OBSERVACAO_mostrar, it.observacao, re.numero_remessa, re.data data_remessa,\n"
     "       rt.data data_retorno\n"
     "  from norva_fin.instrucao_titulo it\n"

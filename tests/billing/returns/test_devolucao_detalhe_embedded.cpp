@@ -100,6 +100,18 @@ TEST_F(DetalheDaDevolucao, TheTitleItsOrderItemsAndMovementsShow)
     f->Hide();
 }
 
+// The instruction's user is the one who created it; an instruction without one shows
+// none, whatever user the database knows by the instruction's own column.
+TEST_F(DetalheDaDevolucao, TheInstructionsUserIsItsCreator)
+{
+    demo.Executa(QStringLiteral("INSERT INTO ALL_USERS (USERNAME, USER_ID) VALUES ('OUTRO', 5)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.INSTRUCAO_TITULO SET USUARIO_CRIACAO = NULL, USUARIO = '5' "
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    f->FormShow(nullptr);
+    ASSERT_EQ(f->Q_Instrucao.RecordCount(), 1);
+    EXPECT_EQ(T(f->Q_Instrucao, "USERNAME"), QString());
+}
+
 TEST_F(DetalheDaDevolucao, WithoutDiscountsOrMovementsTheTabsAreEmpty)
 {
     f->FormShow(nullptr);
