@@ -145,6 +145,42 @@ TEST_F(AssistenteDevolucaoEmbutido, EachButtonLeadsWhereTheKindOfReturnGoes)
     }
 }
 
+// Every navigation button runs its own handler, which moves as the button does;
+// SpeedButton5Click serves the back buttons of pages 1, 5 and 9 as the one that sent it.
+TEST_F(AssistenteDevolucaoEmbutido, EachNavigationButtonHasItsOwnHandler)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdRefaturamento);
+    a.SpeedButton14Click(B("SpeedButton14"));
+    EXPECT_EQ(a.Notebook1->PageIndex(), 0);
+    a.SpeedButton2Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 4);
+    a.SpeedButton15Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 8);
+    a.SpeedButton23Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 11);
+    a.SpeedButton43Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 8);
+    a.SpeedButton24Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 4);
+    a.SpeedButton16Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 0);
+    a.SpeedButton1Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 6);
+    // The shared back handler of pages 1, 5 and 9 leads a re-billing to page 11.
+    for (const char* volta : {"SpeedButton5", "SpeedButton11", "SpeedButton35"}) {
+        SCOPED_TRACE(volta);
+        a.Notebook1->PageIndex(0);
+        a.SpeedButton5Click(B(volta));
+        EXPECT_EQ(a.Notebook1->PageIndex(), 11);
+    }
+    // A click on the button itself goes through the same handler.
+    B("SpeedButton42")->Enabled(true);
+    a.cxRadioGroup1->ItemIndex(0);
+    B("SpeedButton42")->Click();
+    EXPECT_EQ(a.Notebook1->PageIndex(), 1);
+    EXPECT_EQ(B("SpeedButton3")->Caption(), QStringLiteral("&Concluir"));
+}
+
 // Classification reaches page 9 with both its steps usable; the choice "Título a Pagar"
 // is not a page move.
 TEST_F(AssistenteDevolucaoEmbutido, PageNineOffersBothStepsToAClassification)
