@@ -68,6 +68,15 @@ TEST_F(DetalheDaDevolucao, EveryStatementPreparesOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
+// The detail's statements carry no change tag: the system gives them none.
+TEST_F(DetalheDaDevolucao, TheStatementsCarryNoChangeTag)
+{
+    for (const auto& [nome, sql] : TF_AprovacaoTituloPagarDetalhe::Comandos()) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_FALSE(sql.contains(QStringLiteral("PRG"))) << sql.toStdString();
+    }
+}
+
 TEST_F(DetalheDaDevolucao, TheTitleItsOrderItemsAndMovementsShow)
 {
     Devolve();
