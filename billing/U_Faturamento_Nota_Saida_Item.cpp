@@ -88,9 +88,10 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TF_Faturamento_No
     Q_Item_Lote.AfterPost = [this](TDataSet* d) { Q_Item_LoteAfterPost(d); };
     Q_Item_Lote.AfterOpen = [this](TDataSet*) { Q_Item_Lote.FieldByName(QStringLiteral("PESO")).DisplayFormat(QStringLiteral(",0.000")); };
     // Method B's weights come from the items in the database: they are recomputed once
-    // the item is written, inside the item's own save or delete.
-    OnCommit = [this](uint8_t) {
-        if (entrada_.CalculoFaturamento() == QLatin1String("METODO_B")) entrada_.CalculaPesoB();
+    // the item is written, inside the item's own save. A deleted item's are recomputed
+    // by the entry window's "&Exclui" once the deletion is done.
+    OnCommit = [this](uint8_t tipo) {
+        if (tipo == 0 && entrada_.CalculoFaturamento() == QLatin1String("METODO_B")) entrada_.CalculaPesoB();
     };
     DoCreate();
 }

@@ -748,9 +748,10 @@ void TF_Faturamento_Nota_Saida::b_adicionartituloClick(TObject*)
     AbreTitulos();
 }
 
+// Without a current title the receivables list opens on nothing, and putting it in edit
+// starts a new title there.
 void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*)
 {
-    if (Q_Titulos.IsEmpty()) return;
     TF_Titulo_Receber_Novo* tela = CriaTelaTituloNota(*this);
     try {
         TQuery& t = tela->Q_Titulo_Receber;

@@ -26,7 +26,7 @@ const char* const kDescricaoAprovacaoTituloPagarDetalhe =
     ;
 
 const char* const kAprovacaoDetalhes =
-    "select /* PRG #5125 */ t.sequencial_titulo_receber, t.numero_titulo, x.sequencial_pedido,\n"
+    "select t.sequencial_titulo_receber, t.numero_titulo, x.sequencial_pedido,\n"
     "       to_char(t.codigo_representante, '00000000') || ' - ' || r.razao_social representante,\n"
     "       substr(norva_ven.notas_pedido(x.sequencial_pedido), 1, 100) nota_saida\n"
     "  from norva_fin.titulo_receber t\n"
@@ -36,7 +36,7 @@ const char* const kAprovacaoDetalhes =
     " where t.sequencial_titulo_receber = :sequencial_titulo_receber";
 
 const char* const kAprovacaoInstrucao =
-    "select /* PRG #5125 */ it.data, nvl(it.usuario_criacao, u.username) username, ic.descricao, it.complemento,\n"
+    "select it.data, it.usuario_criacao username, ic.descricao, it.complemento,\n"
     "       substr(it.observacao, 1, 250) OBSERVACAO_mostrar, it.observacao, re.numero_remessa, re.data data_remessa,\n"
     "       rt.data data_retorno\n"
     "  from norva_fin.instrucao_titulo it\n"
@@ -50,7 +50,7 @@ const char* const kAprovacaoInstrucao =
 // The commission discount: the agent's debit movements of the order (a movement without a
 // species counts as a debit), outer-joined by the order.
 const char* const kAprovacaoComissao =
-    "select /* PRG #5125 */ pr.descricao, ip.quantidade_devolvida, ip.desconto, sum(ip.desconto) over () Desconto_Total,\n"
+    "select pr.descricao, ip.quantidade_devolvida, ip.desconto, sum(ip.desconto) over () Desconto_Total,\n"
     "       m.descricao motivo, nvl(cca.valor, 0) desconto_comissao,\n"
     "       decode(ip.tipo_devolucao, 'D', 'Devolução', 'B', 'Bonificação', 'Q', 'Quebra de Peso', 'R', 'Refaturamento') tipo\n"
     "  from norva_ven.item_pedido ip\n"
@@ -67,7 +67,7 @@ const char* const kAprovacaoComissao =
 const char* const kAprovacaoContaCorrente =
     // The totals come before the movement's own columns: the commission movements of an
     // order also carry a VALOR_COMISSAO of their own, and the first of two names is read.
-    "select /* PRG #5125 */ sum(case when y.tipo = 'C' then y.valor_base else 0 end) over () valor_pedido,\n"
+    "select sum(case when y.tipo = 'C' then y.valor_base else 0 end) over () valor_pedido,\n"
     "       sum(case when y.tipo = 'C' then y.valor else 0 end) over () valor_comissao,\n"
     "       sum(case when y.tipo = 'D' then y.valor else 0 end) over () extorno_comissao,\n"
     "       y.*\n"

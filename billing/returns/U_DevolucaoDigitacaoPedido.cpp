@@ -44,7 +44,7 @@ namespace devolucao {
 const QString& SQLItens()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, i.quantidade, i.valor_unitario,\n"
+        "select i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, i.quantidade, i.valor_unitario,\n"
         "       decode(i.tipo_unidade_medida, 'U', 'UN', 'P', 'KG', i.tipo_unidade_medida) tipo_unidade_medida,\n"
         "       i.data_validade, i.desconto, i.valor_unitario_tabela, i.valor_unitario_minimo, i.preco_custo,\n"
         "       i.unidade_medida_faturamento, i.quantidade_faturamento, i.valor_unitario_faturamento, i.peso_minimo_negociado,\n"
@@ -66,7 +66,7 @@ const QString& SQLItens()
 const QString& SQLNovoRomaneio()
 {
     static const QString s = QStringLiteral(
-        "insert into norva_ven.romaneio /* PRG #5124 */ (sequencial_romaneio, codigo_empresa, data, data_saida, sequencial_regiao_venda,\n"
+        "insert into norva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, sequencial_regiao_venda,\n"
         "  Usuario_visto, observacoes, placa_veiculo, numero_lacre, sequencial_transportadora, liberado)\n"
         "values (:sequencial_romaneio, :codigo_empresa, sysdate, :data_saida, :sequencial_regiao_venda, :usuario_visto, :observacoes,\n"
         "  :placa_veiculo, :numero_lacre, :sequencial_transportadora, 1)");
@@ -76,7 +76,7 @@ const QString& SQLNovoRomaneio()
 const QString& SQLRomaneioDosPedidos()
 {
     static const QString s = QStringLiteral(
-        "update norva_ven.pedido /* PRG #5124 */ set ordem_carregamento = 0, sequencial_romaneio = :sequencial_romaneio\n"
+        "update norva_ven.pedido set ordem_carregamento = 0, sequencial_romaneio = :sequencial_romaneio\n"
         " where sequencial_pedido in (select numero from norva.clausula_in where chave = 0)");
     return s;
 }
@@ -84,27 +84,27 @@ const QString& SQLRomaneioDosPedidos()
 const QString& SQLRemoveVinculo()
 {
     static const QString s = QStringLiteral(
-        "delete from norva_ven.devolucao_pedido_refaturado /* PRG #5124 */\n"
+        "delete from norva_ven.devolucao_pedido_refaturado\n"
         " where sequencial_pedido = :sequencial_pedido and id_devolucao_pedido = :id_devolucao_pedido");
     return s;
 }
 
 const QString& SQLRemoveItens()
 {
-    static const QString s = QStringLiteral("delete from norva_ven.item_pedido /* PRG #5124 */ where sequencial_pedido = :sequencial_pedido");
+    static const QString s = QStringLiteral("delete from norva_ven.item_pedido where sequencial_pedido = :sequencial_pedido");
     return s;
 }
 
 const QString& SQLRemovePedido()
 {
-    static const QString s = QStringLiteral("delete from norva_ven.pedido /* PRG #5124 */ where sequencial_pedido = :sequencial_pedido");
+    static const QString s = QStringLiteral("delete from norva_ven.pedido where sequencial_pedido = :sequencial_pedido");
     return s;
 }
 
 const QString& SQLAgenteDoUsuario()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ e.codigo_entidade, r.codigo_representante, e.fantasia, r.tipo_agente\n"
+        "select e.codigo_entidade, r.codigo_representante, e.fantasia, r.tipo_agente\n"
         "  from norva_rh.funcionario f, norva_fin.representante r, norva_ven.entidade e\n"
         " where f.username = :usuario\n"
         "   and r.id_entidade = f.id_entidade\n"
@@ -115,7 +115,7 @@ const QString& SQLAgenteDoUsuario()
 const QString& SQLDescontosAgente()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ r.desconto_promocional, r.desconto_concedido, r.desconto_especial,\n"
+        "select r.desconto_promocional, r.desconto_concedido, r.desconto_especial,\n"
         "       (select c.permitir_desconto_especial from norva_fin.cliente c where c.codigo_cliente = :codigo_cliente) permitir_desconto_especial\n"
         "  from dual left join norva_fin.representante r on r.codigo_representante = :codigo_representante");
     return s;
@@ -178,21 +178,21 @@ void TF_DevolucaoDigitacaoPedido::CriaConsultas()
     Q_Item_Pedido.CachedUpdates(true);
     UpdQ_Item_Pedido.Name(QStringLiteral("UpdQ_Item_Pedido"));
     UpdQ_Item_Pedido.ModifySQL.Text(QStringLiteral(
-        "update norva_ven.item_pedido /* PRG #5124 */ set quantidade = :quantidade, valor_unitario = :valor_unitario,\n"
+        "update norva_ven.item_pedido set quantidade = :quantidade, valor_unitario = :valor_unitario,\n"
         "  valor_unitario_tabela = :valor_unitario_tabela, preco_custo = :preco_custo, tipo_unidade_medida = :tipo_unidade_medida,\n"
         "  valor_unitario_faturamento = :valor_unitario_faturamento, unidade_medida_faturamento = :unidade_medida_faturamento,\n"
         "  quantidade_faturamento = :quantidade_faturamento, peso_minimo_negociado = :peso_minimo_negociado,\n"
         "  valor_unitario_minimo = :valor_unitario_minimo\n"
         " where sequencial_item_pedido = :old_sequencial_item_pedido"));
     UpdQ_Item_Pedido.DeleteSQL.Text(QStringLiteral(
-        "delete from norva_ven.item_pedido /* PRG #5124 */ where sequencial_item_pedido = :old_sequencial_item_pedido"));
+        "delete from norva_ven.item_pedido where sequencial_item_pedido = :old_sequencial_item_pedido"));
     Q_Item_Pedido.UpdateObject(&UpdQ_Item_Pedido);
     DS_Item_Pedido.Name(QStringLiteral("DS_Item_Pedido"));
     DS_Item_Pedido.DataSet(&Q_Item_Pedido);
 
     Q_Credito_Cliente.Name(QStringLiteral("Q_Credito_Cliente"));
     Q_Credito_Cliente.SQL.Text(QStringLiteral(
-        "select /* PRG #5124 */ x.*, x.limite_credito - x.limite_debito - x.pedidos_pendentes saldo\n"
+        "select x.*, x.limite_credito - x.limite_debito - x.pedidos_pendentes saldo\n"
         "  from (select nvl(c.limite_credito, 0) limite_credito,\n"
         "               nvl((select sum(norva_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber))\n"
         "                      from norva_fin.titulo_receber t where t.codigo_cliente = c.codigo_cliente), 0)\n"
@@ -212,7 +212,7 @@ void TF_DevolucaoDigitacaoPedido::CriaConsultas()
 
     Q_Peso.Name(QStringLiteral("Q_Peso"));
     Q_Peso.SQL.Text(QStringLiteral(
-        "select /* PRG #5124 */ nvl(sum(case when i.tipo_unidade_medida = 'P' then i.quantidade else p.peso_liquido * i.quantidade end), 0) peso_bruto\n"
+        "select nvl(sum(case when i.tipo_unidade_medida = 'P' then i.quantidade else p.peso_liquido * i.quantidade end), 0) peso_bruto\n"
         "  from norva_ven.item_pedido i, norva_ven.produto p\n"
         " where p.sequencial_produto = i.sequencial_produto\n"
         "   and i.sequencial_pedido = :sequencial_pedido"));
@@ -221,7 +221,7 @@ void TF_DevolucaoDigitacaoPedido::CriaConsultas()
 
     Q_Cliente.Name(QStringLiteral("Q_Cliente"));
     Q_Cliente.SQL.Text(QStringLiteral(
-        "select /* PRG #5124 */ e.id_entidade, c.cgc_matriz, c.codigo_cliente,\n"
+        "select e.id_entidade, c.cgc_matriz, c.codigo_cliente,\n"
         "       (select count(*) from norva_ven.secao_comercial_cliente s where s.codigo_cliente = c.codigo_cliente) tem_secao\n"
         "  from norva_ven.entidade e\n"
         "  left join norva_fin.cliente c on c.id_entidade = e.id_entidade\n"
@@ -230,27 +230,27 @@ void TF_DevolucaoDigitacaoPedido::CriaConsultas()
 
     Q_Entidade.Name(QStringLiteral("Q_Entidade"));
     Q_Entidade.SQL.Text(
-        QStringLiteral("select /* PRG #5124 */ id_entidade from norva_ven.entidade where codigo_entidade = :codigo_entidade"));
+        QStringLiteral("select id_entidade from norva_ven.entidade where codigo_entidade = :codigo_entidade"));
 
     Q_VerificaPermissao.Name(QStringLiteral("Q_VerificaPermissao"));
     // The user by name, not by pattern.
-    Q_VerificaPermissao.SQL.Text(QStringLiteral("select /* PRG #5124 */ visualizar_pedidos, alterar_pedidos from norva_rh.funcionario\n"
+    Q_VerificaPermissao.SQL.Text(QStringLiteral("select visualizar_pedidos, alterar_pedidos from norva_rh.funcionario\n"
                                                 " where username = :USUARIO"));
 
     Q_TipoComissao.Name(QStringLiteral("Q_TipoComissao"));
     Q_TipoComissao.SQL.Text(QStringLiteral(
-        "select /* PRG #5124 */ t.composicao from norva_fin.tipo_comissao t, norva_fin.representante r\n"
+        "select t.composicao from norva_fin.tipo_comissao t, norva_fin.representante r\n"
         " where t.id_tipo_comissao = r.id_tipo_comissao and r.codigo_representante = :codigo_representante"));
 
     Q_Composicao.Name(QStringLiteral("Q_Composicao"));
     Q_Composicao.SQL.Text(QStringLiteral(
-        "select /* PRG #5124 */ c.sequencial_produto_filho, c.quantidade, p.permite_carregar_producao_dia\n"
+        "select c.sequencial_produto_filho, c.quantidade, p.permite_carregar_producao_dia\n"
         "  from norva_ven.composicao c left join norva_ven.produto p on p.sequencial_produto = c.sequencial_produto_filho\n"
         " where c.sequencial_produto = :sequencial_produto"));
 
     Q_PPL_TABELA_PRECO.Name(QStringLiteral("Q_PPL_TABELA_PRECO"));
     Q_PPL_TABELA_PRECO.SQL.Text(QStringLiteral(
-        "select /* PRG #5124 */ * from table(norva_ven.pkg_tabela_preco.ppl_tabela_preco(:SEQ_TABELA_PRECO, :SEQ_PRODUTO,\n"
+        "select * from table(norva_ven.pkg_tabela_preco.ppl_tabela_preco(:SEQ_TABELA_PRECO, :SEQ_PRODUTO,\n"
         "  :CODIGO_EMPRESA, :CODIGO_CLIENTE, :SEQ_CONDICAO_PAGAMENTO, :DATA, :SEQUENCIAL_LINHA, :SEQUENCIAL_REGIAO_VENDA,\n"
         "  :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, :PESO))"));
 }

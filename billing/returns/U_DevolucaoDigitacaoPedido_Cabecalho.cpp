@@ -33,7 +33,7 @@ QString DigitacaoSQLCategorias(int filtro)
     if (filtro == 0) corpo = rep.arg(0) + empresa;
     else if (filtro == 1) corpo = cli.arg(0) + empresa;
     else corpo = rep.arg(filtro == 3 ? 1 : 0) + empresa + QStringLiteral(" union all\n") + cli.arg(filtro == 3 ? 0 : 1) + empresa;
-    return QStringLiteral("select /* PRG #5124 */ x.\"Código\", x.\"Descrição\", x.\"Default\" from (\n") + corpo +
+    return QStringLiteral("select x.\"Código\", x.\"Descrição\", x.\"Default\" from (\n") + corpo +
            QStringLiteral(") x order by x.origem, x.\"Default\" desc");
 }
 
@@ -46,100 +46,100 @@ QString DigitacaoSQLCategoriaDe(int filtro)
     const QString valida = filtro == 0 ? QStringLiteral("exists (") + rep + QStringLiteral(")")
                            : filtro == 1 ? QStringLiteral("exists (") + cli + QStringLiteral(")")
                                          : QStringLiteral("(exists (") + rep + QStringLiteral(") or exists (") + cli + QStringLiteral("))");
-    return QStringLiteral("select /* PRG #5124 */ descricao from norva_ven.categoria_pedido where sequencial_categoria_pedido = :categoria and ") + valida;
+    return QStringLiteral("select descricao from norva_ven.categoria_pedido where sequencial_categoria_pedido = :categoria and ") + valida;
 }
 
 const char* const kDigitacaoEmpresas =
-    "select /* PRG #5124 */ e.codigo_empresa \"Código Empresa\", '[' || lpad(e.codigo_empresa, 2, '0') || '] ' || e.razao_social \"Razão Social\"\n"
+    "select e.codigo_empresa \"Código Empresa\", '[' || lpad(e.codigo_empresa, 2, '0') || '] ' || e.razao_social \"Razão Social\"\n"
     "  from norva_fis.empresa e where norva.permissao_empresa(e.codigo_empresa) = 1";
 const char* const kDigitacaoSecoes =
-    "select /* PRG #5124 */ s.descricao \"Descrição\", s.id_secao_comercial \"Código\" from norva_ven.secao_comercial s\n"
+    "select s.descricao \"Descrição\", s.id_secao_comercial \"Código\" from norva_ven.secao_comercial s\n"
     " where exists (select 1 from norva_ven.secao_comercial_cliente c where c.id_secao_comercial = s.id_secao_comercial\n"
     "                  and c.codigo_cliente = :codigo_cliente)";
 const char* const kDigitacaoSecao =
-    "select /* PRG #5124 */ s.descricao, t.sequencial_tabela_preco, t.numero_tabela, t.descricao descricao_tabela\n"
+    "select s.descricao, t.sequencial_tabela_preco, t.numero_tabela, t.descricao descricao_tabela\n"
     "  from norva_ven.secao_comercial s\n"
     "  left join norva_ven.secao_comercial_cliente c on c.id_secao_comercial = s.id_secao_comercial and c.codigo_cliente = :codigo_cliente\n"
     "  left join norva_ven.tabela_preco t on t.sequencial_tabela_preco = c.sequencial_tabela_preco\n"
     " where s.id_secao_comercial = :id_secao_comercial";
 const char* const kDigitacaoTabelas =
-    "select /* PRG #5124 */ t.descricao \"Descrição\", t.numero_tabela \"Número\" from norva_ven.tabela_preco t, norva_ven.tabela_preco_representante r\n"
+    "select t.descricao \"Descrição\", t.numero_tabela \"Número\" from norva_ven.tabela_preco t, norva_ven.tabela_preco_representante r\n"
     " where r.sequencial_tabela_preco = t.sequencial_tabela_preco and r.codigo_representante = :codigo_representante\n"
     "   and nvl(t.cancelado, 0) <> 1 and (:descentralizada <> 1 or t.codigo_empresa = :codigo_empresa)";
 const char* const kDigitacaoTabela =
-    "select /* PRG #5124 */ t.descricao from norva_ven.tabela_preco t, NORVA_VEN.Tabela_Preco_Representante r\n"
+    "select t.descricao from norva_ven.tabela_preco t, NORVA_VEN.Tabela_Preco_Representante r\n"
     " where r.sequencial_tabela_preco = t.sequencial_tabela_preco and r.codigo_representante = :codigo_representante\n"
     "   and t.numero_tabela = :numero_tabela and (:descentralizada <> 1 or t.codigo_empresa = :codigo_empresa)";
 const char* const kDigitacaoCondicoes =
-    "select /* PRG #5124 */ cp.descricao \"Descrição\", cp.codigo_condicao_pagamento \"Código\", cp.sequencial_condicao_pagamento\n"
+    "select cp.descricao \"Descrição\", cp.codigo_condicao_pagamento \"Código\", cp.sequencial_condicao_pagamento\n"
     "  from norva_ven.condicao_pagamento cp, norva_fin.condicao_situacao cs, norva_fin.cliente c\n"
     " where cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento\n"
     "   and cs.sequencial_situacao_cliente = c.sequencial_situacao_cliente and c.codigo_cliente = :codigo_cliente";
 const char* const kDigitacaoCondicao =
-    "select /* PRG #5124 */ cp.descricao from norva_ven.condicao_pagamento cp, norva_fin.condicao_situacao cs, norva_fin.cliente c\n"
+    "select cp.descricao from norva_ven.condicao_pagamento cp, norva_fin.condicao_situacao cs, norva_fin.cliente c\n"
     " where cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento\n"
     "   and cs.sequencial_situacao_cliente = c.sequencial_situacao_cliente and c.codigo_cliente = :codigo_cliente\n"
     "   and cp.codigo_condicao_pagamento = :codigo_condicao_pagamento";
 const char* const kDigitacaoEspeciesCliente =
-    "select /* PRG #5124 */ e.descricao \"Descrição\", e.id_especie_cobranca \"Código\",\n"
+    "select e.descricao \"Descrição\", e.id_especie_cobranca \"Código\",\n"
     "       decode(e.tipo, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', e.tipo) \"Tipo\"\n"
     "  from norva_fin.especie_cobranca e, NORVA_FIN.Especie_Cobranca_Cliente c\n"
     " where c.id_especie_cobranca = e.id_especie_cobranca and c.codigo_cliente = :codigo";
 const char* const kDigitacaoEspeciesRepres =
-    "select /* PRG #5124 */ e.descricao \"Descrição\", e.id_especie_cobranca \"Código\",\n"
+    "select e.descricao \"Descrição\", e.id_especie_cobranca \"Código\",\n"
     "       decode(e.tipo, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', e.tipo) \"Tipo\"\n"
     "  from norva_fin.especie_cobranca e, NORVA_FIN.Especie_Cobranca_Repres r\n"
     " where r.id_especie_cobranca = e.id_especie_cobranca and r.codigo_representante = :codigo";
 const char* const kDigitacaoAgentesRegiao =
-    "select /* PRG #5124 */ e.codigo_entidade \"Código\", e.fantasia \"Nome Fantasia\"\n"
+    "select e.codigo_entidade \"Código\", e.fantasia \"Nome Fantasia\"\n"
     "  from norva_fin.representante r, norva_ven.entidade e, norva_fin.regiao_representante rr\n"
     " where e.id_entidade = r.id_entidade and rr.codigo_representante = r.codigo_representante\n"
     "   and rr.sequencial_regiao_venda = :sequencial_regiao_venda\n"
     "   and (:visualizar <> 0 or exists (select 1 from norva_fin.regiao_usuario u where u.sequencial_regiao_venda = rr.sequencial_regiao_venda\n"
     "                                      and u.usuario = :usuario))";
 const char* const kDigitacaoAgentesEquipe =
-    "select /* PRG #5124 */ distinct e.codigo_entidade \"Código\", e.fantasia \"Nome Fantasia\"\n"
+    "select distinct e.codigo_entidade \"Código\", e.fantasia \"Nome Fantasia\"\n"
     "  from norva_fin.representante r, norva_ven.entidade e, norva_ven.equipe_venda_membro m, norva_ven.equipe_venda_usuario u,\n"
     "       norva_ven.equipe_venda ev\n"
     " where e.id_entidade = r.id_entidade and m.codigo_representante = r.codigo_representante\n"
     "   and u.id_equipe_venda = m.id_equipe_venda and u.username = :usuario and ev.id_equipe_venda = m.id_equipe_venda\n"
     "   and (:equipe = '0' or ev.codigo_equipe_venda = :equipe)";
 const char* const kDigitacaoAgenteEquipe =
-    "select /* PRG #5124 */ r.codigo_representante, e.fantasia\n"
+    "select r.codigo_representante, e.fantasia\n"
     "  from norva_fin.representante r, norva_ven.entidade e, norva_ven.equipe_venda_membro m, norva_ven.equipe_venda_usuario u,\n"
     "       norva_ven.equipe_venda ev\n"
     " where e.id_entidade = r.id_entidade and e.codigo_entidade = :codigo_entidade and m.codigo_representante = r.codigo_representante\n"
     "   and u.id_equipe_venda = m.id_equipe_venda and u.username = :usuario and ev.id_equipe_venda = m.id_equipe_venda\n"
     "   and (:equipe = '0' or ev.codigo_equipe_venda = :equipe)";
 const char* const kDigitacaoAgente =
-    "select /* PRG #5124 */ r.codigo_representante, e.fantasia, r.venda_padrao\n"
+    "select r.codigo_representante, e.fantasia, r.venda_padrao\n"
     "  from norva_ven.entidade e, norva_fin.representante r where r.id_entidade = e.id_entidade and e.codigo_entidade = :codigo_entidade";
 const char* const kDigitacaoClientes =
-    "select /* PRG #5124 */ e.codigo_entidade \"Código\", e.fantasia \"Fantasia\", e.nome \"Razão Social\", e.cpf_cnpj \"CNPJ\"\n"
+    "select e.codigo_entidade \"Código\", e.fantasia \"Fantasia\", e.nome \"Razão Social\", e.cpf_cnpj \"CNPJ\"\n"
     "  from norva_fin.cliente c, norva_ven.entidade e, norva_fin.cliente_representante cr\n"
     " where e.id_entidade = c.id_entidade and cr.codigo_cliente = c.codigo_cliente and cr.codigo_representante = :codigo_representante\n"
     "   and (:filtro <> 'R' or c.sequencial_regiao_venda = :sequencial_regiao_venda)\n"
     " order by e.nome";
 const char* const kDigitacaoCliente =
-    "select /* PRG #5124 */ c.codigo_cliente, e.fantasia, c.sequencial_tabela_preco, c.sequencial_situacao_cliente\n"
+    "select c.codigo_cliente, e.fantasia, c.sequencial_tabela_preco, c.sequencial_situacao_cliente\n"
     "  from norva_ven.entidade e, norva_fin.cliente c where c.id_entidade = e.id_entidade and e.codigo_entidade = :codigo_entidade";
 const char* const kDigitacaoTabelaCliente =
-    "select /* PRG #5124 */ t.sequencial_tabela_preco, t.numero_tabela, t.descricao from norva_ven.tabela_preco t\n"
+    "select t.sequencial_tabela_preco, t.numero_tabela, t.descricao from norva_ven.tabela_preco t\n"
     " where t.sequencial_tabela_preco = :sequencial_tabela_preco and nvl(t.cancelado, 0) <> 1\n"
     "   and (t.codigo_empresa is null or t.codigo_empresa = :codigo_empresa)";
 const char* const kDigitacaoEspeciesDoCliente =
-    "select /* PRG #5124 */ c.id_especie_cobranca, e.descricao, nvl(c.padrao, 0) padrao\n"
+    "select c.id_especie_cobranca, e.descricao, nvl(c.padrao, 0) padrao\n"
     "  from norva_fin.especie_cobranca_cliente c, norva_fin.especie_cobranca e\n"
     " where e.id_especie_cobranca = c.id_especie_cobranca and c.codigo_cliente = :codigo_cliente";
 const char* const kDigitacaoEquipes =
-    "select /* PRG #5124 */ ev.codigo_equipe_venda \"Código\", ev.descricao \"Descrição\", ev.id_equipe_venda\n"
+    "select ev.codigo_equipe_venda \"Código\", ev.descricao \"Descrição\", ev.id_equipe_venda\n"
     "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario u\n"
     " where u.id_equipe_venda = ev.id_equipe_venda and u.username = :usuario order by ev.descricao";
 const char* const kDigitacaoEquipe =
-    "select /* PRG #5124 */ ev.descricao, ev.id_equipe_venda from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario u\n"
+    "select ev.descricao, ev.id_equipe_venda from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario u\n"
     " where u.id_equipe_venda = ev.id_equipe_venda and u.username = :usuario and ev.codigo_equipe_venda = :codigo_equipe_venda";
 const char* const kDigitacaoRegioes =
-    "select /* PRG #5124 */ r.sequencial_regiao_venda \"Código\", r.nome \"Nome\" from norva_fin.regiao_venda r\n"
+    "select r.sequencial_regiao_venda \"Código\", r.nome \"Nome\" from norva_fin.regiao_venda r\n"
     " where (:visualizar <> 0 or exists (select 1 from norva_fin.regiao_usuario u where u.sequencial_regiao_venda = r.sequencial_regiao_venda\n"
     "                                      and u.usuario = :usuario))";
 

@@ -25,7 +25,7 @@ int DigitacaoColuna(const TDBGrid& g, const char* campo)
 const QString& DigitacaoSQLVinculo()
 {
     static const QString s = QStringLiteral(
-        "insert into norva_ven.devolucao_pedido_refaturado /* PRG #5124 */ (id_devolucao_pedido_refaturado, id_devolucao_pedido,\n"
+        "insert into norva_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido,\n"
         "  sequencial_pedido) values (:id_devolucao_pedido_refaturado, :id_devolucao_pedido, :sequencial_pedido)");
     return s;
 }
@@ -33,7 +33,7 @@ const QString& DigitacaoSQLVinculo()
 const QString& DigitacaoSQLItemDoProduto()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ sequencial_item_pedido from norva_ven.item_pedido\n"
+        "select sequencial_item_pedido from norva_ven.item_pedido\n"
         " where sequencial_produto = :sequencial_produto and sequencial_pedido = :sequencial_pedido");
     return s;
 }
@@ -41,14 +41,14 @@ const QString& DigitacaoSQLItemDoProduto()
 const QString& DigitacaoSQLProduto()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ permite_carregar_producao_dia from norva_ven.produto where sequencial_produto = :sequencial_produto");
+        "select permite_carregar_producao_dia from norva_ven.produto where sequencial_produto = :sequencial_produto");
     return s;
 }
 
 const QString& DigitacaoSQLIncluiItem()
 {
     static const QString s = QStringLiteral(
-        "insert into norva_ven.item_pedido /* PRG #5124 */ (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,\n"
+        "insert into norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,\n"
         "  valor_unitario, tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,\n"
         "  valor_unitario_faturamento, quantidade_faturamento, valor_unitario_tabela)\n"
         "values (:sequencial_item_pedido, :sequencial_pedido, :sequencial_produto, :quantidade, :valor_unitario, :tipo_unidade_medida,\n"
@@ -60,7 +60,7 @@ const QString& DigitacaoSQLIncluiItem()
 const QString& DigitacaoSQLIncluiComponente()
 {
     static const QString s = QStringLiteral(
-        "insert into norva_ven.item_pedido /* PRG #5124 */ (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,\n"
+        "insert into norva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,\n"
         "  valor_unitario, tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia)\n"
         "values (:sequencial_item_pedido, :sequencial_pedido, :sequencial_produto, 0, 0, :tipo_unidade_medida, 'B',\n"
         "  :permite_carregar_producao_dia)");
@@ -77,7 +77,7 @@ const QString& DigitacaoSQLContaItens()
 const QString& DigitacaoSQLItemPreco()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ count(*) n from norva_ven.item_preco\n"
+        "select count(*) n from norva_ven.item_preco\n"
         " where sequencial_produto = :sequencial_produto and sequencial_tabela_preco = :sequencial_tabela_preco");
     return s;
 }
@@ -85,7 +85,7 @@ const QString& DigitacaoSQLItemPreco()
 const QString& DigitacaoSQLTipoPreco()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ t.tipo_preco, (select c.condicao_pagamento_vista from norva.config_norva c) condicao_pagamento_vista\n"
+        "select t.tipo_preco, (select c.condicao_pagamento_vista from norva.config_norva c) condicao_pagamento_vista\n"
         "  from norva_ven.tabela_preco t where t.sequencial_tabela_preco = :sequencial_tabela_preco");
     return s;
 }
@@ -93,7 +93,7 @@ const QString& DigitacaoSQLTipoPreco()
 const QString& DigitacaoSQLValorTabela()
 {
     static const QString s = QStringLiteral(
-        "select /* PRG #5124 */ norva_ven.pkg_tabela_preco.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_PRODUTO,\n"
+        "select norva_ven.pkg_tabela_preco.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_PRODUTO,\n"
         "  :SEQUENCIAL_LINHA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CLIENTE, :SEQUENCIAL_REGIAO_VENDA) valor_tabela from dual");
     return s;
 }

@@ -292,12 +292,18 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas()
             if (p.pagina == 6) SpeedButton13Click(s);
             else SpeedButton25Click(s);
         };
-        if (p.volta) {
-            auto* volta = botao(pagina, p.volta, QStringLiteral("< &Voltar"), 310, 260, 100);
-            volta->OnClick = [this, volta](TObject*) { Navega(volta); };
-        }
-        auto* avanca = botao(pagina, p.avanca, QString::fromUtf8(p.legendaAvanca), 420, 260, 110);
-        avanca->OnClick = [this, avanca](TObject*) { Navega(avanca); };
+        // Each navigation button runs its own handler.
+        auto liga = [this](TSpeedButton* b) {
+            const auto it = ManipuladoresNavegacao().find(b->Name());
+            if (it == ManipuladoresNavegacao().end()) {
+                b->OnClick = [this, b](TObject*) { Navega(b); };
+                return;
+            }
+            const TManipulador h = it->second;
+            b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+        };
+        if (p.volta) liga(botao(pagina, p.volta, QStringLiteral("< &Voltar"), 310, 260, 100));
+        liga(botao(pagina, p.avanca, QString::fromUtf8(p.legendaAvanca), 420, 260, 110));
         if (p.pagina == 6) {
             CurrencyEdit1 = numero(pagina, "CurrencyEdit1");
             CurrencyEdit1->OnExit = [this](TObject* s) { CurrencyEdit1Exit(s); };
@@ -367,6 +373,57 @@ void TF_DevolucaoMercadoriaAssistente::Navega(TSpeedButton* botao)
         return;
     }
 }
+
+TSpeedButton* TF_DevolucaoMercadoriaAssistente::BotaoNavegacao(TObject* Sender, const char* nome) const
+{
+    if (auto* b = dynamic_cast<TSpeedButton*>(Sender)) {
+        const auto it = botoes_.find(b->Name());
+        if (it != botoes_.end() && it->second == b) return b;
+    }
+    return Botao(QString::fromLatin1(nome));
+}
+
+const std::map<QString, TF_DevolucaoMercadoriaAssistente::TManipulador>& TF_DevolucaoMercadoriaAssistente::ManipuladoresNavegacao()
+{
+    using T = TF_DevolucaoMercadoriaAssistente;
+    static const std::map<QString, TManipulador> m = {
+        {QStringLiteral("SpeedButton1"), &T::SpeedButton1Click},   {QStringLiteral("SpeedButton2"), &T::SpeedButton2Click},
+        {QStringLiteral("SpeedButton3"), &T::SpeedButton3Click},   {QStringLiteral("SpeedButton5"), &T::SpeedButton5Click},
+        {QStringLiteral("SpeedButton11"), &T::SpeedButton5Click},  {QStringLiteral("SpeedButton35"), &T::SpeedButton5Click},
+        {QStringLiteral("SpeedButton7"), &T::SpeedButton7Click},   {QStringLiteral("SpeedButton8"), &T::SpeedButton8Click},
+        {QStringLiteral("SpeedButton9"), &T::SpeedButton9Click},   {QStringLiteral("SpeedButton10"), &T::SpeedButton10Click},
+        {QStringLiteral("SpeedButton12"), &T::SpeedButton12Click}, {QStringLiteral("SpeedButton14"), &T::SpeedButton14Click},
+        {QStringLiteral("SpeedButton15"), &T::SpeedButton15Click}, {QStringLiteral("SpeedButton16"), &T::SpeedButton16Click},
+        {QStringLiteral("SpeedButton18"), &T::SpeedButton18Click}, {QStringLiteral("SpeedButton19"), &T::SpeedButton19Click},
+        {QStringLiteral("SpeedButton23"), &T::SpeedButton23Click}, {QStringLiteral("SpeedButton24"), &T::SpeedButton24Click},
+        {QStringLiteral("SpeedButton34"), &T::SpeedButton34Click}, {QStringLiteral("SpeedButton39"), &T::SpeedButton39Click},
+        {QStringLiteral("SpeedButton40"), &T::SpeedButton40Click}, {QStringLiteral("SpeedButton42"), &T::SpeedButton42Click},
+        {QStringLiteral("SpeedButton43"), &T::SpeedButton43Click},
+    };
+    return m;
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton1Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton1")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton2Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton2")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton3Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton3")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton5Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton5")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton7Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton7")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton8Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton8")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton9Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton9")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton10Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton10")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton12Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton12")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton14Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton14")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton15Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton15")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton16Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton16")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton18Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton18")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton19Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton19")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton23Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton23")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton24Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton24")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton34Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton34")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton39Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton39")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton40Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton40")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton42Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton42")); }
+void TF_DevolucaoMercadoriaAssistente::SpeedButton43Click(TObject* s) { Navega(BotaoNavegacao(s, "SpeedButton43")); }
 
 void TF_DevolucaoMercadoriaAssistente::AplicaRegra(const Assistente::TRegra& r)
 {
@@ -554,29 +611,25 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject*)
     Botao(QStringLiteral("B_GerarPedido"))->Enabled(!atualiza_item);
 }
 
-// The return and every item's update are kept together or not at all: an error rolls
-// back what was written, is shown, and leaves the step to be repeated.
+// The return and the items' updates run on the shared connection as they come, without
+// a transaction of the wizard's: what the package wrote before an error stays written.
+// Any error ends the step quietly, with the step left to be repeated.
 void TF_DevolucaoMercadoriaAssistente::AtualizaPedidoDevolvido()
 {
     try {
-        TOwnTransaction tx(StoredProc1.Database());
         tipo_devolucao = Assistente::TipoDevolucaoEnviado(contexto_.TipoDevolucao(), contexto_.QuebraPeso());
         IncluiDevolucao();
         TQuery& itens = contexto_.ItensDevolvidos;
         for (itens.First(); !itens.Eof(); itens.Next()) AtualizaItem(itens);
-        tx.Commit();
-    } catch (const Exception& e) {
-        contexto_.IdDevolucaoPedido(0);
+        MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+        atualiza_item = true;
+        Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton2"))->Enabled(true);
+    } catch (const std::exception&) {
         atualiza_item = false;
         Botao(QStringLiteral("SpeedButton2"))->Enabled(false);
         Botao(QStringLiteral("SpeedButton1"))->Enabled(true);
-        MessageDlg(e.Message(), mtError, mbOK);
-        return;
     }
-    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
-    atualiza_item = true;
-    Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
-    Botao(QStringLiteral("SpeedButton2"))->Enabled(true);
 }
 
 // The invoice of the return: a distributed order's is its distribution order's, when

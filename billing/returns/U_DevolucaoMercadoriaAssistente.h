@@ -157,6 +157,30 @@ public:
     // The navigation buttons' shared handler: "&Concluir" concludes; otherwise the first
     // matching rule moves to its page.
     void Navega(TSpeedButton* botao);
+    // Each navigation button's own handler, through Navega; SpeedButton5Click serves the
+    // back buttons of pages 1, 5 and 9 (SpeedButton5, SpeedButton11, SpeedButton35) and
+    // acts as the one that sent it.
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void SpeedButton7Click(TObject* Sender);
+    void SpeedButton8Click(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
+    void SpeedButton10Click(TObject* Sender);
+    void SpeedButton12Click(TObject* Sender);
+    void SpeedButton14Click(TObject* Sender);
+    void SpeedButton15Click(TObject* Sender);
+    void SpeedButton16Click(TObject* Sender);
+    void SpeedButton18Click(TObject* Sender);
+    void SpeedButton19Click(TObject* Sender);
+    void SpeedButton23Click(TObject* Sender);
+    void SpeedButton24Click(TObject* Sender);
+    void SpeedButton34Click(TObject* Sender);
+    void SpeedButton39Click(TObject* Sender);
+    void SpeedButton40Click(TObject* Sender);
+    void SpeedButton42Click(TObject* Sender);
+    void SpeedButton43Click(TObject* Sender);
     void CurrencyEdit1Exit(TObject* Sender);
     void CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton17Click(TObject* Sender);
@@ -166,8 +190,9 @@ public:
     // Page 10: an order above 0 becomes the deduction order when it is one of the
     // customer's and representative's with unsettled titles; forward follows the check.
     void CurrencyEdit2Exit(TObject* Sender);
-    // Page 0: records the return and updates the returned order item by item, in one
-    // transaction; usable until it has succeeded once.
+    // Page 0: records the return and updates the returned order item by item, without a
+    // transaction of its own (an error keeps what was written and ends the step quietly);
+    // usable until it has succeeded once.
     void B_GerarPedidoClick(TObject* Sender);
     // Pages 1, 5 and 9 (also SpeedButton4 and SpeedButton33): the instruction screen on
     // the titles that take the return's instruction, its instruction preset by the kind.
@@ -192,9 +217,7 @@ public:
     void Q_PedidoAfterOpen(TDataSet* DataSet);
     void Q_PedidoAfterInsert(TDataSet* DataSet);
     void Q_PedidoBeforePost(TDataSet* DataSet);
-    // Writes a cached header through UPD_Pedido; the first store of a new header, when
-    // order numbers are controlled, also writes its first occurrence row, in the same
-    // transaction (a header refused by the storing rules is never stored).
+    // Writes a cached header through UPD_Pedido.
     void Q_PedidoUpdateRecord(TDataSet* DataSet, TUpdateKind UpdateKind, TUpdateAction& UpdateAction);
     // The first occurrence row of a new order (:id_ocorrencia_pedido, :sequencial_pedido,
     // :codigo_empresa, :usuario_ult_alt_pedido).
@@ -234,6 +257,10 @@ private:
     void RecusaClienteDeOutroAgente(TDataSet& p);
     void RecusaSecaoComercial(TDataSet& p);
     bool EhAvanco(const TSpeedButton* botao) const;
+    // The navigation button that sent a click, or `nome` when the click came from code.
+    TSpeedButton* BotaoNavegacao(TObject* Sender, const char* nome) const;
+    using TManipulador = void (TF_DevolucaoMercadoriaAssistente::*)(TObject*);
+    static const std::map<QString, TManipulador>& ManipuladoresNavegacao();
     void AtualizaPedidoDevolvido();
     double NotaDaDevolucao();
     bool AbrePedidoAgrupado();

@@ -236,6 +236,29 @@ TEST_F(EntradaNotaListas, MethodBRecomputesTheWeightsInsideTheItemsSave)
     n->Q_Nota_Fiscal.Cancel();
 }
 
+// Deleting an item with method B recomputes the weights once, after the deletion.
+TEST_F(EntradaNotaListas, MethodBRecomputesTheWeightsOnceAfterAnItemIsDeleted)
+{
+    s.Configuracao[QStringLiteral("CALCULO_FATURAMENTO")] = QStringLiteral("METODO_B");
+    Prepara(2);
+    Itens({Item(9, 3, "U")});
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO")).Affects(1);
+    db->OnContaining(QStringLiteral("CALCULA_PESO_B")).Affects(1);
+    db->OnContaining(QStringLiteral("SELECT PESO_LIQUIDO, PESO_BRUTO FROM NORVA_MAT.NOTA_SAIDA"))
+        .Returns({Col("PESO_LIQUIDO", ftFloat), Col("PESO_BRUTO", ftFloat)}, {{0.0, 0.0}});
+    db->OnDataSet(QStringLiteral("Q_Totais"))
+        .Returns({Col("TOTAL_PRODUTOS", ftFloat), Col("TOTAL_DESCONTOS", ftFloat), Col("TOTAL_NOTA", ftFloat)}, {{0.0, 0.0, 50.0}});
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    j->B_ExcluiClick(nullptr);
+    const auto* del = db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO"));
+    ASSERT_NE(del, nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("CALCULA_PESO_B")), 1);
+    const auto* peso = db->FindLast(QStringLiteral("CALCULA_PESO_B"));
+    ASSERT_NE(peso, nullptr);
+    EXPECT_GT(peso->Index, del->Index);
+    if (EmEdicao(&n->Q_Nota_Fiscal)) n->Q_Nota_Fiscal.Cancel();
+}
+
 // ---------------------------------------------------------------- weighings
 
 // By the unit the number of weighings must equal the quantity, by weight their sum;
@@ -471,6 +494,38 @@ TEST_F(EntradaNotaListas, APackersHandKeyedTitleTakesTheInvoiceValueAndTheNextNu
     ASSERT_NE(vinculo, nullptr);
     EXPECT_EQ(vinculo->Param(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).ToDouble(),
               n->Q_Nota_Fiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    EXPECT_EQ(j->MainTable, &n->Q_Nota_Fiscal);
+    EXPECT_EQ(F_Titulo_Receber_Novo.get(), nullptr) << "the titles screen is released";
+}
+
+// Changing a title of an invoice without titles still opens the title window: the list
+// opens on no title and its edit starts a new one.
+TEST_F(EntradaNotaListas, ChangingATitleWithoutTitlesOpensTheTitleWindowOnANewOne)
+{
+    TituloReceberScript titulos{*db.operator->()};
+    titulos.respondeConfiguracao = false;
+    titulos.Instala();
+    Prepara(2);
+    db->OnDataSet(QStringLiteral("Q_Titulos")).ReturnsNothing(ColunasTitulosEntradaNota());
+    j->Q_Titulos.Close();
+    j->Q_Titulos.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(2);
+    j->Q_Titulos.Open();
+    db->OnDataSet(QStringLiteral("Q_Empresa")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)}, {{2.0, "OUTRA"}});
+    db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).ReturnsNothing(TituloReceberScript::ColunasTitulo());
+    bool mostrou = false, semNovo = false;
+    TDataSetState estado = dsInactive;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& form) {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(form);
+        mostrou = true;
+        semNovo = !d.B_Novo->Visible() && !d.Novo1->Enabled();
+        estado = F_Titulo_Receber_Novo->Q_Titulo_Receber.State();
+        F_Titulo_Receber_Novo->Q_Titulo_Receber.Cancel();
+        return mrCancel;
+    });
+    j->b_modificartituloClick(nullptr);
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(semNovo);
+    EXPECT_EQ(estado, dsInsert);
     EXPECT_EQ(j->MainTable, &n->Q_Nota_Fiscal);
     EXPECT_EQ(F_Titulo_Receber_Novo.get(), nullptr) << "the titles screen is released";
 }

@@ -145,6 +145,42 @@ TEST_F(AssistenteDevolucaoEmbutido, EachButtonLeadsWhereTheKindOfReturnGoes)
     }
 }
 
+// Every navigation button runs its own handler, which moves as the button does;
+// SpeedButton5Click serves the back buttons of pages 1, 5 and 9 as the one that sent it.
+TEST_F(AssistenteDevolucaoEmbutido, EachNavigationButtonHasItsOwnHandler)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdRefaturamento);
+    a.SpeedButton14Click(B("SpeedButton14"));
+    EXPECT_EQ(a.Notebook1->PageIndex(), 0);
+    a.SpeedButton2Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 4);
+    a.SpeedButton15Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 8);
+    a.SpeedButton23Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 11);
+    a.SpeedButton43Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 8);
+    a.SpeedButton24Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 4);
+    a.SpeedButton16Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 0);
+    a.SpeedButton1Click(nullptr);
+    EXPECT_EQ(a.Notebook1->PageIndex(), 6);
+    // The shared back handler of pages 1, 5 and 9 leads a re-billing to page 11.
+    for (const char* volta : {"SpeedButton5", "SpeedButton11", "SpeedButton35"}) {
+        SCOPED_TRACE(volta);
+        a.Notebook1->PageIndex(0);
+        a.SpeedButton5Click(B(volta));
+        EXPECT_EQ(a.Notebook1->PageIndex(), 11);
+    }
+    // A click on the button itself goes through the same handler.
+    B("SpeedButton42")->Enabled(true);
+    a.cxRadioGroup1->ItemIndex(0);
+    B("SpeedButton42")->Click();
+    EXPECT_EQ(a.Notebook1->PageIndex(), 1);
+    EXPECT_EQ(B("SpeedButton3")->Caption(), QStringLiteral("&Concluir"));
+}
+
 // Classification reaches page 9 with both its steps usable; the choice "Título a Pagar"
 // is not a page move.
 TEST_F(AssistenteDevolucaoEmbutido, PageNineOffersBothStepsToAClassification)
@@ -339,22 +375,20 @@ TEST_F(AssistenteDevolucaoEmbutido, ADistributedOrderTakesTheDistributionInvoice
     }
 }
 
-// An item the database refuses rolls the whole update back: the error is shown, nothing
-// is kept, the wizard stays on page 0 with forward off, and the step can be repeated.
-TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
+// An item the database refuses ends the update quietly: no message, what was written
+// before the refusal (the return and the items before it) stays written, the wizard
+// stays on page 0 with forward off, and the step can be repeated.
+TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsWhatWasWrittenAndCanBeRepeated)
 {
     TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, {{9901, 1, 10, 0}, {9903, 2, 5, 0}});
     a.CurrencyEdit1->Value(11);
     a.Notebook1->PageIndex(0);
     dialogs.Expect(kConfirmaAtualizacao, mrYes);
-    dialogs.Expect(QStringLiteral("ORA-20001: Produto não pertence ao pedido devolvido."), mrOk);
     B("B_GerarPedido")->Click();
     EXPECT_FALSE(a.atualiza_item);
-    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 0.0);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"0"});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(QUANTIDADE_DEVOLVIDA, 0) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 990011")),
-              QStringList{"0"});
+    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 501.0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"1"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"9901"});
     EXPECT_TRUE(B("B_GerarPedido")->Enabled());
     EXPECT_FALSE(B("SpeedButton2")->Enabled());
     EXPECT_TRUE(B("SpeedButton1")->Enabled());
@@ -365,7 +399,9 @@ TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     B("B_GerarPedido")->Click();
     EXPECT_TRUE(a.atualiza_item);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NF_ITEM_DEVOLUCAO_PEDIDO")), QStringList{"1"});
+    EXPECT_FALSE(B("B_GerarPedido")->Enabled());
+    EXPECT_TRUE(B("SpeedButton2")->Enabled());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"2"});
 }
 
 TEST_F(AssistenteDevolucaoEmbutido, EveryStatementOfTheWizardPreparesOnTheStandIn)

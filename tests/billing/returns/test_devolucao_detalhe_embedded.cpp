@@ -68,6 +68,15 @@ TEST_F(DetalheDaDevolucao, EveryStatementPreparesOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
+// The detail's statements carry no change tag: the system gives them none.
+TEST_F(DetalheDaDevolucao, TheStatementsCarryNoChangeTag)
+{
+    for (const auto& [nome, sql] : TF_AprovacaoTituloPagarDetalhe::Comandos()) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_FALSE(sql.contains(QStringLiteral("PRG"))) << sql.toStdString();
+    }
+}
+
 TEST_F(DetalheDaDevolucao, TheTitleItsOrderItemsAndMovementsShow)
 {
     Devolve();
@@ -98,6 +107,18 @@ TEST_F(DetalheDaDevolucao, TheTitleItsOrderItemsAndMovementsShow)
     f->PageControl1->ActivePage(f->TabSheet_Itens);
     EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("devolucao_detalhe_aprovacao.png")));
     f->Hide();
+}
+
+// The instruction's user is the one who created it; an instruction without one shows
+// none, whatever user the database knows by the instruction's own column.
+TEST_F(DetalheDaDevolucao, TheInstructionsUserIsItsCreator)
+{
+    demo.Executa(QStringLiteral("INSERT INTO ALL_USERS (USERNAME, USER_ID) VALUES ('OUTRO', 5)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.INSTRUCAO_TITULO SET USUARIO_CRIACAO = NULL, USUARIO = '5' "
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    f->FormShow(nullptr);
+    ASSERT_EQ(f->Q_Instrucao.RecordCount(), 1);
+    EXPECT_EQ(T(f->Q_Instrucao, "USERNAME"), QString());
 }
 
 TEST_F(DetalheDaDevolucao, WithoutDiscountsOrMovementsTheTabsAreEmpty)

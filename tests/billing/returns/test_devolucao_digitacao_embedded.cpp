@@ -12,11 +12,13 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include <QtCore/QRegularExpression>
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include "tests/billing/returns/DigitacaoDevolucaoTeste.h"
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,6 +64,19 @@ TEST_F(DigitacaoDaDevolucao, EveryStatementPreparesOnTheStandIn)
     for (const auto& [nome, sql] : TF_DevolucaoDigitacaoPedido::Comandos())
         for (const QString& e : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + e;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The keying screen's statements carry only the change tag the system gives them (the
+// item count's); the others carry none.
+TEST_F(DigitacaoDaDevolucao, TheStatementsCarryOnlyTheirOwnChangeTags)
+{
+    const QRegularExpression etiqueta(QStringLiteral("/\\*\\s*PRG\\s*#\\s*\\d+\\s*\\*/"));
+    for (const auto& [nome, sql] : TF_DevolucaoDigitacaoPedido::Comandos()) {
+        SCOPED_TRACE(nome.toStdString());
+        QStringList achadas;
+        for (auto it = etiqueta.globalMatch(sql); it.hasNext();) achadas << it.next().captured();
+        EXPECT_EQ(achadas, nome == QLatin1String("item count") ? QStringList{QStringLiteral("/*PRG#4189*/")} : QStringList{});
+    }
 }
 
 // The show: the keying filter's panel, the discounts tab of a stored header, the price
