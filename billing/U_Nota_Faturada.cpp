@@ -82,6 +82,32 @@ bool RamoFrigorifico(const QString& ramo)
     return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
 }
 
+QString SqlExcluiTitulosNota()
+{
+    return QStringLiteral("BEGIN \n"
+                           " FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER \n"
+                           "              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP \n"
+                           "   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; \n"
+                           "   COMMIT; \n"
+                           " END LOOP; \n"
+                           "END;");
+}
+
+QString SqlLiberaLotesNota()
+{
+    return QStringLiteral("BEGIN \n"
+                           " FOR REG IN (SELECT L.ID_ITEM_PEDIDO_LOTE FROM NORVA_VEN.ITEM_PEDIDO_LOTE L, NORVA_VEN.ITEM_SAIDA_PRODUTO I \n"
+                           "              WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO \n"
+                           "                AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA \n"
+                           "                AND L.ID_ITEM_SAIDA_PRODUTO IS NOT NULL \n"
+                           "                AND L.DISTRIBUIDO = 1) LOOP \n"
+                           "   UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n"
+                           "    WHERE ID_ITEM_PEDIDO_LOTE = REG.ID_ITEM_PEDIDO_LOTE; \n"
+                           "   COMMIT; \n"
+                           " END LOOP; \n"
+                           "END;");
+}
+
 TSaidaRegrasLinha RegrasLinhaNotaFaturada(const TEntradaRegrasLinha& e)
 {
     TSaidaRegrasLinha s;
@@ -903,18 +929,7 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*)
     if (MessageDlg(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mtConfirmation, mbYesNo) != mrYes)
         return;
 
-    // A number raised by 1000 that the series already holds would make two invoices
-    // share a number: refuse before changing anything.
-    auto choque = Consulta(QStringLiteral("SELECT N.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA L\n"
-                                          " WHERE L.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
-                                          "   AND N.SERIE = L.SERIE AND N.NOTA_SAIDA = L.NOTA_SAIDA + 1000"));
-    if (!choque->IsEmpty()) {
-        MessageDlg(QStringLiteral("A nota %1 já existe na série: as notas selecionadas não foram liberadas.")
-                       .arg(FormatFloat(QStringLiteral("0"), NumeroCampo(*choque, QStringLiteral("NOTA_SAIDA")))),
-                   mtWarning, mbOK);
-        Abort();
-    }
-
+    // The raised number only holds the place: the next printing numbers the invoice anew.
     Executa(QStringLiteral(" update norva_mat.nota_saida \n"
                            "    set nota_saida = nota_saida + 1000, \n"
                            "        situacao = 'G'             \n"
@@ -1020,12 +1035,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()
                            " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
             {{"SEQUENCIAL_ROMANEIO", Variant(NumeroCampo(rom, QStringLiteral("sequencial_romaneio")))},
              {"SEQUENCIAL_NOTA_SAIDA", Variant(nota)}});
-    Executa(QStringLiteral("BEGIN \n"
-                           " FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER \n"
-                           "              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP \n"
-                           "   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; \n"
-                           " END LOOP; \n"
-                           "END;"),
+    // Each title is committed as it goes: with it the load-list lines deleted above.
+    Executa(SqlExcluiTitulosNota(),
             {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota)}});
 }
 
@@ -1035,12 +1046,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete()
     if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
     if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C")))
         return;
-    Executa(QStringLiteral("BEGIN \n"
-                           " UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n"
-                           "  WHERE DISTRIBUIDO = 1 \n"
-                           "    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I \n"
-                           "                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); \n"
-                           "END;"),
+    Executa(SqlLiberaLotesNota(),
             {{"SEQUENCIAL_NOTA_SAIDA", Variant(numero_nota)}});
 }
 

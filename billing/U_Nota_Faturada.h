@@ -78,6 +78,12 @@ TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, const QStringLis
 // "FRIG" and "SOAP" behave alike on this screen.
 bool RamoFrigorifico(const QString& ramo);
 
+// The blocks around a packer invoice's delete (parameter SEQUENCIAL_NOTA_SAIDA): its
+// receivable titles go, and its distributed lots go back to the distribution, each
+// title and each lot committed as it goes.
+QString SqlExcluiTitulosNota();
+QString SqlLiberaLotesNota();
+
 class TF_Nota_Faturada : public TF_EntryGrid2 {
     NF_CLASS(TF_Nota_Faturada, TF_EntryGrid2)
 public:

@@ -794,10 +794,12 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*)
     Q_Pedido_RomaneioTMP.EnableControls();
     Q_RomaneioTMP.EnableControls();
     pgcRomaneio->ActivePageIndex(0);
-    VoltaRomaneioNovo();
+    // The available orders are read while the stored orders are still on the screen: an
+    // order left off for an overdue client stays out of the list until the next reload.
     CarregaPedidosExpedidos();
     Q_RomaneiosNaoFaturados.Close();
     Q_RomaneiosNaoFaturados.Open();
+    VoltaRomaneioNovo();
 }
 
 void TF_Faturamento::GravaCabecalhoRomaneio()

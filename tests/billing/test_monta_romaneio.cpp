@@ -306,6 +306,13 @@ TEST_F(MontaRomaneio, AnOverdueClientWithoutAuthorisingLoginIsLeftOff)
     }
     EXPECT_EQ(vinculados, (std::vector<double>{11, 13}));
     EXPECT_TRUE(db->FindLast(kInsereRomaneio)->Committed());
+    // The list is read again before the screen lets go of the stored orders: the one
+    // left off is not offered until the next reload.
+    const auto listas = db->ByDataSet(QStringLiteral("Q_PedidosExpedidos"));
+    ASSERT_FALSE(listas.empty());
+    EXPECT_EQ(listas.back()->ParamList(QStringLiteral("PEDIDOS_ROMANEIO")).size(), 3u);
+    EXPECT_TRUE(Oferecidos().empty());
+    EXPECT_FALSE(f->Q_Pedido_RomaneioTMP.Active());
 }
 
 TEST_F(MontaRomaneio, AnOverdueClientGoesOnTheLoadListWithTheAuthorisingUser)

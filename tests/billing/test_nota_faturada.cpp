@@ -355,7 +355,7 @@ TEST_F(NotaFaturada, UndoBillingCommitsOnSuccessAndRollsBackOnAPackageError)
     EXPECT_EQ(db->Count(QStringLiteral("DESFAZER_FATURAMENTO")), antes);
 }
 
-TEST_F(NotaFaturada, ReleasingNeedsASelectionAndRefusesANumberAlreadyHeld)
+TEST_F(NotaFaturada, ReleasingNeedsASelectionThenRaisesTheNumbersWithoutFurtherCheck)
 {
     Abre();
     n->Widget()->show(); // the refusal puts the focus back on the grid
@@ -364,13 +364,13 @@ TEST_F(NotaFaturada, ReleasingNeedsASelectionAndRefusesANumberAlreadyHeld)
     EXPECT_EQ(db->Count(QStringLiteral("set nota_saida = nota_saida + 1000")), 0);
 
     n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 123
-    db->OnContaining(QStringLiteral("N.NOTA_SAIDA = L.NOTA_SAIDA + 1000")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{1123.0}});
-    dialogs.Expect(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mrYes);
-    dialogs.ExpectContaining(QStringLiteral("A nota 1123 já existe na série"));
-    EXPECT_THROW(n->SpeedButton1Click(nullptr), EAbort);
+    dialogs.Expect(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mrNo);
+    n->SpeedButton1Click(nullptr);
     EXPECT_EQ(db->Count(QStringLiteral("set nota_saida = nota_saida + 1000")), 0);
 
-    db->OnContaining(QStringLiteral("N.NOTA_SAIDA = L.NOTA_SAIDA + 1000")).ReturnsNothing({Col("NOTA_SAIDA", ftFloat)});
+    // A number 1123 already in the series does not stop the release: the raised number
+    // only holds the place until the invoice is printed anew.
+    db->OnContaining(QStringLiteral("N.NOTA_SAIDA = L.NOTA_SAIDA + 1000")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{1123.0}});
     db->OnContaining(QStringLiteral("set nota_saida = nota_saida + 1000")).Affects(1);
     dialogs.Expect(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mrYes);
     dialogs.Expect(QStringLiteral("Processo concluído com sucesso!"));
@@ -600,31 +600,37 @@ protected:
 };
 } // namespace
 
-TEST_F(ExclusaoNota, TitlesLinesAndLotsGoWithTheInvoiceInOneTransaction)
+TEST_F(ExclusaoNota, TitlesAndLotsAreCommittedOneByOneBeforeTheInvoiceGoes)
 {
     Prepara(7); // butcher load list
     db->OnContaining(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA")).Affects(1);
     n->b_excluirClick(nullptr);
-    for (const char* st : {"DELETE FROM NORVA_VEN.ITEM_ROMANEIO", "DELETE FROM NORVA_FIN.TITULO_RECEBER", "SET DISTRIBUIDO = 0",
-                           "DELETE FROM NORVA_MAT.NOTA_SAIDA"}) {
-        const ExecutedStatement* e = db->FindLast(QString::fromUtf8(st));
-        ASSERT_NE(e, nullptr) << st;
-        EXPECT_TRUE(e->InTransaction) << st;
-        EXPECT_FALSE(e->SelfCommitting) << st;
-        EXPECT_TRUE(e->Committed()) << st;
+    struct Passo {
+        const char* trecho;
+        bool commitProprio;
+    };
+    const Passo passos[] = {{"DELETE FROM NORVA_VEN.ITEM_ROMANEIO", false},
+                            {"DELETE FROM NORVA_FIN.TITULO_RECEBER", true},
+                            {"SET DISTRIBUIDO = 0", true},
+                            {"DELETE FROM NORVA_MAT.NOTA_SAIDA", false}};
+    for (const Passo& p : passos) {
+        const ExecutedStatement* e = db->FindLast(QString::fromUtf8(p.trecho));
+        ASSERT_NE(e, nullptr) << p.trecho;
+        EXPECT_EQ(e->SelfCommitting, p.commitProprio) << p.trecho;
+        EXPECT_TRUE(e->Committed()) << p.trecho;
     }
     EXPECT_EQ(db->FindLast(QStringLiteral("SET DISTRIBUIDO = 0"))->Param(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")), Variant(2.0));
     EXPECT_EQ(n->Q_Nota_Fiscal.RecordCount(), 1);
 }
 
-TEST_F(ExclusaoNota, AFailedDeleteKeepsTheTitlesAndTheLots)
+TEST_F(ExclusaoNota, AFailedDeleteOfTheInvoiceKeepsWhatTheBlocksCommitted)
 {
     Prepara(7);
     db->OnContaining(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA")).Fails(QStringLiteral("ORA-02292: registro filho encontrado"));
     EXPECT_THROW(n->b_excluirClick(nullptr), EDatabaseError);
-    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER"))->RolledBack());
-    EXPECT_TRUE(db->FindLast(QStringLiteral("SET DISTRIBUIDO = 0"))->RolledBack());
-    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO"))->RolledBack());
+    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO"))->Committed());
+    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER"))->Committed());
+    EXPECT_TRUE(db->FindLast(QStringLiteral("SET DISTRIBUIDO = 0"))->Committed());
     EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
 }
 

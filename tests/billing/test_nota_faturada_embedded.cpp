@@ -59,16 +59,16 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         " Select /*PRG#4492*/ max(Nota_Saida) + 1 Nota_Saida from norva_mat.nota_saida \n  where serie = :serie ",
         " select /*PRG#4492*/ selo_fiscal from norva_mat.nota_saida \n   where selo_fiscal like :selo_fiscal \n     and situacao like 'I' ",
         "SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO\n WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO",
-        "SELECT N.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA L\n WHERE L.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n   AND N.SERIE = L.SERIE AND N.NOTA_SAIDA = L.NOTA_SAIDA + 1000",
         " update norva_mat.nota_saida \n    set nota_saida = nota_saida + 1000, \n        situacao = 'G'             \n  where sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0) ",
         "UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO\n WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
         "Begin \nUpdate /*PRG# 4497*/ norva_mat.nota_saida \n   set Observacoes_Livros_Fiscais = :mensagem \n where sequencial_nota_saida = :sequencial ; \nEnd; ",
         "BEGIN \n UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n  WHERE DISTRIBUIDO = 1 \n    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I \n                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); \nEND;",
         "DELETE FROM NORVA_VEN.ITEM_ROMANEIO\n WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-        "BEGIN \n FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER \n              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP \n   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; \n END LOOP; \nEND;",
         "Begin /*PRG# 4497*/ \nUpdate norva_ven.pedido \n   set situacao = 'C', \n       reimprimir_nota = :parametro \n where sequencial_pedido = :sequencial ; \nEnd; ",
     };
     for (const char* sql : avulsas) confere(QStringLiteral("avulsa"), QString::fromUtf8(sql));
+    confere(QStringLiteral("SqlExcluiTitulosNota"), SqlExcluiTitulosNota());
+    confere(QStringLiteral("SqlLiberaLotesNota"), SqlLiberaLotesNota());
 
     // The print data, as the editions open it (the heads and duplicatas with a key filter).
     const std::pair<const char*, TQuery*> impressao[] = {
@@ -546,6 +546,47 @@ TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
 // items, document and titles and approves the order again; the other order's invoice
 // stays. A printed invoice is never undone; the cancellation marks the invoice and its
 // titles cancelled.
+// Deleting a packer's invoice: its titles and its distributed lots are committed one by
+// one inside the blocks, so they stay gone and freed even when the delete's own
+// transaction is rolled back afterwards; other invoices' titles and lots are untouched.
+TEST_F(EmbeddedNotaFaturada, DeletingAnInvoiceCommitsItsTitlesAndFreedLotsAsItGoes)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (93101, '123-1')"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (93102, '123-2')"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO) VALUES (93103, '124-1')"));
+    for (const char* r : {"(93101, 91101)", "(93102, 91101)", "(93103, 91102)"})
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES ") +
+                QString::fromLatin1(r));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA) VALUES (94101, 91101)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA) VALUES (94102, 91102)"));
+    // lot, distributed, output item
+    for (const char* r : {"(95101, 1, 94101)", "(95102, 0, 94101)", "(95103, 1, 94102)"})
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, DISTRIBUIDO, ID_ITEM_SAIDA_PRODUTO) VALUES ") +
+                QString::fromLatin1(r));
+
+    db.StartTransaction();
+    for (const QString& bloco : {SqlExcluiTitulosNota(), SqlLiberaLotesNota()}) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(bloco);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(91101);
+        q.ExecSQL();
+    }
+    if (db.InTransaction()) db.Rollback(); // the invoice's own delete failed
+
+    const auto texto = [](const QString& sql) { return SqlTeste::Texto(sql); };
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (93101, 93102)")), "0");
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93103")), "1");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(DISTRIBUIDO) || '/' || NVL(TO_CHAR(ID_ITEM_SAIDA_PRODUTO), '-') FROM NORVA_VEN.ITEM_PEDIDO_LOTE "
+                                   "WHERE ID_ITEM_PEDIDO_LOTE = 95101")),
+              "0/-");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(DISTRIBUIDO) || '/' || TO_CHAR(ID_ITEM_SAIDA_PRODUTO) FROM NORVA_VEN.ITEM_PEDIDO_LOTE "
+                                   "WHERE ID_ITEM_PEDIDO_LOTE = 95102")),
+              "0/94101");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(DISTRIBUIDO) || '/' || TO_CHAR(ID_ITEM_SAIDA_PRODUTO) FROM NORVA_VEN.ITEM_PEDIDO_LOTE "
+                                   "WHERE ID_ITEM_PEDIDO_LOTE = 95103")),
+              "1/94102");
+}
+
 TEST_F(EmbeddedNotaFaturada, UndoBillingAndCancellationPackagesOnTheStandIn)
 {
     executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
