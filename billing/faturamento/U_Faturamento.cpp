@@ -125,6 +125,7 @@ QString SQLRomaneio()
                "                               NORVA_FIN.REPRESENTANTE RM, NORVA_FIN.TIPO_COMISSAO TC\n"
                "                         WHERE PM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
                "                           AND CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE\n"
+               "                           AND RM.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE\n"
                "                           AND RM.ID_ENTIDADE = CM.ID_ENTIDADE\n"
                "                           AND TC.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO\n"
                "                           AND TC.COMPOSICAO = 'R') MARCHANT,\n"
@@ -771,8 +772,7 @@ void TF_Faturamento::CriaConsultas()
         "  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
         " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
         "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-        "   AND P.OBSERVACAO_NOTA IS NOT NULL\n"
-        " ORDER BY P.NUMERO_PEDIDO"));
+        "   AND P.OBSERVACAO_NOTA IS NOT NULL"));
     Q_ObservacaoFaturamento.DataSource(&DS_Romaneio);
     Q_ObservacaoFaturamento.AfterOpen = [this](TDataSet* d) { Q_ObservacaoFaturamentoAfterOpen(d); };
 

@@ -645,9 +645,9 @@ public:
 
 private:
     void CriaImpressao();
-    // The generated or printed invoices of the dialog's range, under key 1 (and in
-    // F_Nota_Faturada's clausula_in); false when there are none.
-    bool ColocaNotasFaixaChaveUm();
+    // The generated or printed invoices of the dialog's range, under key 1 (and, for the
+    // duplicatas, in F_Nota_Faturada's clausula_in); false when there are none.
+    bool ColocaNotasFaixaChaveUm(bool listaDaNotaFaturada);
     void ImprimeBoletosMatricial(TF_Faturamento_Impressao_Parametros& p);
     // The checks of one load list to group, Q_Romaneio on it, against the first one's values.
     void VerificaAgrupamento(const std::vector<QString>& referencia);

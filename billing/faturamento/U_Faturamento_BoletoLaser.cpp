@@ -351,7 +351,12 @@ QString ObservacaoBoletoLaser(TF_Faturamento& tela, const TDataSet& t, int& abat
     const QString texto = q.IsEmpty() ? QString() : TextoLaser(q, "OBSERVACAO_BOLETO");
     if (texto.trimmed().isEmpty()) return QString();
     TMarcadoresBoleto m;
-    m.notaSaida = TextoLaser(t, "NOTA_SAIDA");
+    // The invoice the title is linked to (a row of the statement may pair the title with
+    // another invoice of its order), empty when it has none.
+    m.notaSaida = BuscaValor(QStringLiteral("NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_MAT.NOTA_SAIDA N"), QStringLiteral("N.NOTA_SAIDA"),
+                             QStringLiteral("R.SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"),
+                             Variant(NumeroLaser(t, "SEQUENCIAL_TITULO_RECEBER")))
+                      .ToString();
     // The order's own number, as the client knows it, not its internal key.
     m.pedido = BuscaValor(QStringLiteral("NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_VEN.PEDIDO P"), QStringLiteral("P.NUMERO_PEDIDO"),
                           QStringLiteral("R.SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"),

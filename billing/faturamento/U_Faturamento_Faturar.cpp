@@ -519,11 +519,13 @@ bool TF_Faturamento::TodosPedidosPendentes(double numero)
 
 void TF_Faturamento::ExecutaFaturamento(double numero, bool frigorifico)
 {
-    // The run: one transaction of the shared connection, rolled back on any error; one
-    // the caller already opened is the caller's to end. While it is open, the screen
-    // repaints but takes no clicks or keys.
+    // The run works in the shared connection's transaction: started when none is open,
+    // and whatever transaction is open at its end is committed, or rolled back on any
+    // error (also one a caller had opened). While it runs, the screen repaints but takes
+    // no clicks or keys.
     TExcludeUserInput semEntradaDoUsuario;
-    TOwnTransaction tx(BancoDados());
+    TDatabase& db = BancoDados();
+    if (!db.InTransaction()) db.StartTransaction();
     try {
 
         if (LblMensagem) {
@@ -537,9 +539,10 @@ void TF_Faturamento::ExecutaFaturamento(double numero, bool frigorifico)
         // Boletos, title numbers, butcher distribution, MDF-e and the webhook, in order.
         ExecutaPosFaturamento(numero);
 
-        tx.Commit();
+        if (db.InTransaction()) db.Commit();
     } catch (...) {
-        tx.Rollback();
+        // A failing rollback is logged; the error that stopped the run is the one shown.
+        RollbackKeepingCause(db);
         throw;
     }
 

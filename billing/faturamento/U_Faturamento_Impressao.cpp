@@ -82,7 +82,7 @@ void TF_Faturamento::CriaImpressao()
 
 // ---------------------------------------------------------------- the range
 
-bool TF_Faturamento::ColocaNotasFaixaChaveUm()
+bool TF_Faturamento::ColocaNotasFaixaChaveUm(bool listaDaNotaFaturada)
 {
     TF_Faturamento_Impressao_Parametros& p = *F_Faturamento_Impressao_Parametros;
     TQuery q(kDataBase);
@@ -95,12 +95,15 @@ bool TF_Faturamento::ColocaNotasFaixaChaveUm()
     q.ParamByName(QStringLiteral("sequencial_romaneio_inicial")).AsFloat(p.Romaneio_Inicial->Value());
     q.ParamByName(QStringLiteral("sequencial_romaneio_final")).AsFloat(p.Romaneio_Final->Value());
     q.Open();
-    if (F_Nota_Faturada) F_Nota_Faturada->clausula_in.clear();
+    // Only the duplicatas hand their list to the billed-invoice screen; the boletos read
+    // the key alone.
+    TF_Nota_Faturada* notaFaturada = listaDaNotaFaturada ? F_Nota_Faturada.get() : nullptr;
+    if (notaFaturada) notaFaturada->clausula_in.clear();
     LimpaClausulaIn(1);
     for (q.First(); !q.Eof(); q.Next()) {
         const double chave = NumeroCampo(q, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-        if (F_Nota_Faturada) {
-            QString& lista = F_Nota_Faturada->clausula_in;
+        if (notaFaturada) {
+            QString& lista = notaFaturada->clausula_in;
             if (!lista.isEmpty()) lista += QLatin1Char(',');
             lista += FormatFloat(QStringLiteral("0"), chave);
         }
@@ -114,7 +117,7 @@ void TF_Faturamento::b_imprime_duplicataClick(TObject*)
     TPausaPesquisaImpressao pausa(*this);
     TF_Faturamento_Impressao_Parametros& p = ParametrosImpressao(false);
     if (p.ShowModal() == mrOk) {
-        if (!ColocaNotasFaixaChaveUm()) {
+        if (!ColocaNotasFaixaChaveUm(true)) {
             MessageDlg(QStringLiteral("Não há duplicatas a serem impressas !"), mtInformation, mbOK);
             Abort();
         }
@@ -138,7 +141,7 @@ void TF_Faturamento::b_imprime_boletoClick(TObject*)
     TPausaPesquisaImpressao pausa(*this);
     TF_Faturamento_Impressao_Parametros& p = ParametrosImpressao(true);
     if (p.ShowModal() == mrOk) {
-        if (!ColocaNotasFaixaChaveUm()) {
+        if (!ColocaNotasFaixaChaveUm(false)) {
             MessageDlg(QStringLiteral("Não há boletos a serem impressos !"), mtInformation, mbOK);
             Abort();
         }

@@ -211,12 +211,14 @@ void TF_Faturamento::GeraBoletosFaturamento(double romaneio)
     }
     GeraBoletosRomaneio(true, romaneio);
 
-    // The package copies the titles' digitable lines to the e-documents, inside the
-    // billing transaction: a later failure of the run takes them back with the invoices.
+    // The package copies the titles' digitable lines to the e-documents; the block's own
+    // commit makes the billing up to here permanent: a later failure of the run no longer
+    // takes back the invoices and their boletos.
     auto linha = Prepara(QStringLiteral(
         "begin\n"
         "norva_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, \n"
         ":p_codigo_empresa);\n"
+        "commit;\n"
         "end;"));
     linha->ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(romaneio);
     linha->ParamByName(QStringLiteral("p_codigo_empresa")).AsFloat(NumeroCampo(Q_Romaneio, "CODIGO_EMPRESA"));
@@ -409,9 +411,8 @@ void TF_Faturamento::ExecutaPosFaturamento(double romaneio)
 
 void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem)
 {
-    // Kept even when the billing is declined or fails: it is written before the run's
-    // transaction, in one of its own. Inside a caller's transaction it is the caller's
-    // to commit.
+    // Kept even when the billing is declined or fails: the block commits at once, before
+    // the run's transaction starts.
     auto q = Prepara(QStringLiteral(
         "BEGIN\n"
         "UPDATE NORVA_VEN.ROMANEIO SET\n"
@@ -421,12 +422,11 @@ void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem)
         "JUSTIFICATIVA_LIBERACAO_PESO = NULL\n"
         "WHERE ID_PESAGEM = :ID_PESAGEM\n"
         "and DATA_LIBERACAO_PESO IS NULL;\n"
+        "COMMIT;\n"
         "END;"));
     q->ParamByName(QStringLiteral("DIFERENCA_PESO")).AsFloat(diferenca);
     q->ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);
-    TOwnTransaction tx(q->Database());
     q->ExecSQL();
-    tx.Commit();
 }
 
 void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio)

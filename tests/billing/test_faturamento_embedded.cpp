@@ -282,6 +282,32 @@ TEST_F(EmbeddedBilling, TheSearchListsOnlyLoadListsWithASituationOtherThanCancel
     ExpectNoAdapterFailure();
 }
 
+// A butcher order is one whose own agent is its client's entity with a commission of
+// composition 'R': a client that is only some other order's butcher agent does not count.
+TEST_F(EmbeddedBilling, AButcherLoadListCountsOrdersWhoseOwnAgentIsTheClient)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    const auto executa = SqlTeste::Executa;
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (9, 'REVENDA', 'R')"));
+    // Client 102's entity is agent 30, a butcher.
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, ID_TIPO_COMISSAO) "
+                           "VALUES (30, 'PRIMOR', 'ACOUGUE PRIMOR EIRELI', 102, 9)"));
+    struct Caso {
+        int agenteDoPedido;
+        int marchant;
+    };
+    TF_Faturamento& f = Tela();
+    ASSERT_TRUE(BuscaAptosEVaiPara1001(f));
+    for (const Caso& c : {Caso{20, 0}, Caso{30, 1}}) {
+        executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = %1 WHERE SEQUENCIAL_PEDIDO = 2002").arg(c.agenteDoPedido));
+        f.b_executaClick(nullptr);
+        ASSERT_TRUE(VaiPara(1001)) << c.agenteDoPedido;
+        EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("MARCHANT")).AsInteger(), c.marchant) << c.agenteDoPedido;
+    }
+    ExpectNoAdapterFailure();
+}
+
 // After billing: the invoices handed to the boleto step are all the load list's
 // invoices, and the title numbers skip only the invoices in situation "I" (an invoice
 // without a situation is never taken, as "SITUACAO <> 'I'" reads it).

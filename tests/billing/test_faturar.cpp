@@ -633,9 +633,9 @@ TEST_F(Faturar, AFollowUpErrorRollsBackTheRunButKeepsTheWeightDifference)
     EXPECT_TRUE(pacote->RolledBack());
     EXPECT_TRUE(db->Find(kDiferencaPeso)->Committed());
     EXPECT_DOUBLE_EQ(db->Find(kDiferencaPeso)->Param(QStringLiteral("DIFERENCA_PESO")).ToDouble(), 100.0);
-    // The weight difference in a transaction of its own, then the run's.
-    EXPECT_EQ(db->TransactionLog(),
-              (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+    // The weight difference commits by itself before the run's transaction starts.
+    EXPECT_FALSE(db->Find(kDiferencaPeso)->InTransaction);
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
     EXPECT_FALSE(db.Database().InTransaction());
     EXPECT_FALSE(dialogs.Messages().contains(kConcluido));
     EXPECT_EQ(db->Count(QStringLiteral("DELETE NORVA_VEN.ENVIO_ARQUIVO_FATURAMENTO")), 0);
@@ -648,8 +648,7 @@ TEST_F(Faturar, APackageErrorRollsBackAndIsShown)
     dialogs.ExpectContaining(QStringLiteral("ORA-20001: Romaneio bloqueado"));
     Fatura();
     EXPECT_EQ(db->Count(QStringLiteral("QUANTIDADE_CONTAS")), 0); // no follow-up ran
-    EXPECT_EQ(db->TransactionLog(),
-              (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
 }
 
 TEST_F(Faturar, AFailingRollbackDoesNotHideTheCause)
@@ -662,29 +661,36 @@ TEST_F(Faturar, AFailingRollbackDoesNotHideTheCause)
     EXPECT_FALSE(dialogs.Messages().join(QLatin1Char('|')).contains(QStringLiteral("ORA-03113")));
 }
 
-TEST_F(Faturar, ATransactionAlreadyOpenIsUsedAndLeftToItsOwner)
+// A transaction already open is the run's: it bills inside it and commits it at the end.
+TEST_F(Faturar, ATransactionAlreadyOpenIsUsedAndCommittedByTheRun)
 {
+    db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO")).Affects(1);
     db.Database().StartTransaction();
+    db.Database().Execute(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A'"));
     dialogs.Expect(kConfirma, mrYes);
     dialogs.Expect(kConcluido);
     Fatura();
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START")}));
-    EXPECT_TRUE(db.Database().InTransaction());
-    EXPECT_TRUE(db->Find(kPacote)->Pending());
-    EXPECT_TRUE(db->Find(kDiferencaPeso)->Pending());
-    db.Database().Rollback();
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT")}));
+    EXPECT_FALSE(db.Database().InTransaction());
+    EXPECT_TRUE(db->Find(kPacote)->Committed());
+    EXPECT_TRUE(db->Find(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"))->Committed());
 }
 
-TEST_F(Faturar, AFailureInsideACallersTransactionIsLeftToItsOwner)
+// A failure rolls back the open transaction, whoever started it; what the weight
+// difference's own commit made permanent before stays.
+TEST_F(Faturar, AFailureInsideACallersTransactionRollsItBack)
 {
+    db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO")).Affects(1);
     db.Database().StartTransaction();
+    db.Database().Execute(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A'"));
     db->OnContaining(kPacote).Fails(QStringLiteral("ORA-20001: Romaneio bloqueado"));
     dialogs.Expect(kConfirma, mrYes);
     dialogs.ExpectContaining(QStringLiteral("ORA-20001: Romaneio bloqueado"));
     Fatura();
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START")}));
-    EXPECT_TRUE(db.Database().InTransaction());
-    db.Database().Rollback();
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+    EXPECT_FALSE(db.Database().InTransaction());
+    EXPECT_TRUE(db->Find(kDiferencaPeso)->Committed());
+    EXPECT_TRUE(db->Find(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"))->Committed());
 }
 
 TEST_F(Faturar, TheRunTakesNoUserInputWhileItsTransactionIsOpen)
@@ -920,9 +926,8 @@ TEST_F(Faturar, TheUserSelectsBillsConfirmsAndSeesTheRunCommitted)
     ASSERT_TRUE(st);
     EXPECT_DOUBLE_EQ(st->Param(QStringLiteral("seq_romaneio")).ToDouble(), 77.0);
     EXPECT_TRUE(st->Committed());
-    // The weight difference's own transaction, then the run's.
-    EXPECT_EQ(db->TransactionLog(),
-              (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"), QStringLiteral("COMMIT")}));
+    // The weight difference commits by itself; then the run's own transaction.
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT")}));
     EXPECT_EQ(f->LblMensagem->Caption(), kConcluido);
     EXPECT_FALSE(f->LblMensagem->Visible());
     // Back on the billed load list after the grid was reloaded.

@@ -231,6 +231,13 @@ TEST_F(Fechamento, TheRemarksPanelShowsOnlyWhenTheOrdersHaveRemarks)
     f->Q_ObservacaoFaturamento.Close();
     f->Q_ObservacaoFaturamento.Open();
     EXPECT_TRUE(f->gpbObservacoesFaturamento->Visible());
+    // The orders' remarks as the statement gives them, in no order of its own.
+    const ExecutedStatement* observacoes = s.db->FindLast(QStringLiteral("SUBSTR(P.OBSERVACAO_NOTA,1,1024) OBSERVACAO_NOTA"));
+    ASSERT_NE(observacoes, nullptr);
+    EXPECT_TRUE(observacoes->Normalized.startsWith(QStringLiteral("SELECT P.NUMERO_PEDIDO, SUBSTR(P.OBSERVACAO_NOTA,1,1024) OBSERVACAO_NOTA"),
+                                                   Qt::CaseInsensitive))
+        << observacoes->Normalized.toStdString();
+    EXPECT_FALSE(observacoes->Normalized.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) << observacoes->Normalized.toStdString();
     s.Observacoes.clear();
     f->Q_ObservacaoFaturamento.Close();
     f->Q_ObservacaoFaturamento.Open();

@@ -439,6 +439,31 @@ TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipS
     EXPECT_TRUE(f.gbBoleto->Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("PEDIDO 48210 NF"))) << f.gbBoleto->Instrucoes.join('|').toStdString();
 }
 
+// The remark's invoice placeholder is the invoice the title is linked to, empty when the
+// title is linked to none (its order's invoice does not stand in for it).
+TEST_F(EmbeddedImpressao, TheRemarksInvoiceNumberIsTheTitlesOwnInvoice)
+{
+    ContaBoletoLaser(1000, 99, "PEDIDO <numero pedido> NF <numero nota>.");
+    ContaImpressos slips;
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    const QString nota = Valores(QStringLiteral("SELECT NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).value(0);
+    ASSERT_FALSE(nota.isEmpty());
+    struct Caso {
+        const char* vinculo; // the title's invoice link
+        QString texto;
+    };
+    for (const Caso& c : {Caso{"5000", QStringLiteral("PEDIDO 48210 NF ") + nota + QLatin1Char('.')}, Caso{"NULL", QStringLiteral("PEDIDO 48210 NF .")}}) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = %1 "
+                                     "WHERE SEQUENCIAL_TITULO_RECEBER = 8000").arg(QString::fromLatin1(c.vinculo)));
+        Faixa(modal, 1000, 1000, "L", 1);
+        f.b_imprime_boleto->Click();
+        EXPECT_TRUE(f.gbBoleto->Instrucoes.contains(c.texto)) << c.vinculo << ": " << f.gbBoleto->Instrucoes.join('|').toStdString();
+    }
+}
+
 // The delivery order dates the load list by its departure, in words in the footer.
 TEST_F(EmbeddedImpressao, TheDeliveryOrderTakesTheLoadListsDepartureDate)
 {

@@ -532,6 +532,29 @@ TEST_F(ImpressaoFaixa, AnEmptyRangeSaysSoAndLeavesTheSearchOffACancelTurnsItOn)
     EXPECT_TRUE(f->Timer1.Enabled()) << "the company searches automatically";
 }
 
+// The boletos of a range read the invoices under key 1 only: the list the billed-invoice
+// screen keeps for its own printing is left as it was.
+TEST_F(ImpressaoFaixa, BoletosOfARangeLeaveTheBilledInvoiceListAlone)
+{
+    db->OnContaining(QStringLiteral("BETWEEN :sequencial_romaneio_inicial AND :sequencial_romaneio_final"))
+        .Returns({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("SEQUENCIAL_ROMANEIO", ftFloat)}, {{Variant(901.0), Variant(10.0)}});
+    db->OnContaining(QStringLiteral("NORVA.CLAUSULA_IN")).Affects(1);
+    db->OnContaining(QStringLiteral("numero_primeiro_boleto")).ReturnsNothing({Col("CODIGO_BANCO", ftFloat)});
+    ASSERT_TRUE(F_Nota_Faturada);
+    F_Nota_Faturada->clausula_in = QStringLiteral("77,78");
+    modal.On(QStringLiteral("TF_Faturamento_Impressao_Parametros"), [](TForm& t) {
+        auto& p = static_cast<TF_Faturamento_Impressao_Parametros&>(t);
+        EXPECT_TRUE(p.CamposBoletoVisiveis());
+        p.Romaneio_Inicial->Value(10);
+        p.Romaneio_Final->Value(10);
+        p.Metodo_Impressao = QStringLiteral("M");
+        return mrOk;
+    });
+    dialogs.Expect(QStringLiteral("Não há boletos a serem impressos para este banco!"));
+    EXPECT_THROW(f->b_imprime_boletoClick(nullptr), EAbort);
+    EXPECT_EQ(F_Nota_Faturada->clausula_in, QStringLiteral("77,78"));
+}
+
 // ---------------------------------------------------------------- the laser filling
 
 // One row of the laser statement: the defaults, with the case's fields over them.

@@ -169,7 +169,9 @@ TEST_F(PosFaturar, BoletosChavesPreenchidasDuranteAGeracaoEVaziasDepois)
     EXPECT_EQ(linha->Param(QStringLiteral("p_codigo_empresa")), Variant(3.0));
 }
 
-TEST_F(PosFaturar, LinhaDigitavelNaoComitaEVoltaNoRollbackComOQueVeioAntesEDepois)
+// The digitable-line block commits the billing done so far; only what comes after it
+// goes back with a later rollback.
+TEST_F(PosFaturar, LinhaDigitavelComitaOQueVeioAntesESoODepoisVoltaNoRollback)
 {
     BoletosAGerar();
     Contas({});
@@ -186,9 +188,12 @@ TEST_F(PosFaturar, LinhaDigitavelNaoComitaEVoltaNoRollbackComOQueVeioAntesEDepoi
     f->AtualizaNumeroTitulos(77);
     db.Database().Rollback();
 
-    EXPECT_TRUE(db->Find(QStringLiteral("PKG_NOTA_SAIDA.FATURAMENTO"))->RolledBack());
-    EXPECT_TRUE(db->Find(QStringLiteral("atualiza_linha_digitavel"))->RolledBack());
-    EXPECT_FALSE(db->Find(QStringLiteral("atualiza_linha_digitavel"))->Normalized.contains(N("commit;")));
+    EXPECT_TRUE(db->Find(QStringLiteral("PKG_NOTA_SAIDA.FATURAMENTO"))->Committed());
+    const ExecutedStatement* linha = db->Find(QStringLiteral("atualiza_linha_digitavel"));
+    EXPECT_TRUE(linha->Committed());
+    EXPECT_TRUE(linha->Normalized.contains(N("begin norva_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, "
+                                             ":p_codigo_empresa); commit; end;")))
+        << linha->Normalized.toStdString();
     EXPECT_TRUE(db->Find(QStringLiteral("NORVA_FIN.TITULO_RECEBER T,"))->RolledBack());
 }
 
@@ -428,31 +433,30 @@ TEST_F(PosFaturar, WebhookComErroLevantaAMensagemComACausa)
 
 // ---------------------------------------------------------------- around the billing transaction
 
-TEST_F(PosFaturar, DiferencaDePesoSemTransacaoAbertaComitaNaSuaPropria)
+TEST_F(PosFaturar, DiferencaDePesoComitaNoProprioBloco)
 {
     db->OnContaining(QStringLiteral("DIFERENCA_PESO =  :DIFERENCA_PESO")).Affects(2);
     f->GravaDiferencaPeso(-12.5, 900);
     const ExecutedStatement* st = db->Find(QStringLiteral("DIFERENCA_PESO ="));
     ASSERT_NE(st, nullptr);
-    EXPECT_TRUE(st->InTransaction);
     EXPECT_TRUE(st->Committed());
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT")}));
+    EXPECT_TRUE(db->TransactionLog().isEmpty());
     EXPECT_EQ(st->Param(QStringLiteral("DIFERENCA_PESO")), Variant(-12.5));
     EXPECT_EQ(st->Param(QStringLiteral("ID_PESAGEM")), Variant(900.0));
-    EXPECT_TRUE(st->Normalized.contains(N("where id_pesagem = :id_pesagem and data_liberacao_peso is null; end;")));
+    EXPECT_TRUE(st->Normalized.contains(N("where id_pesagem = :id_pesagem and data_liberacao_peso is null; commit; end;")));
 }
 
-TEST_F(PosFaturar, DiferencaDePesoNaoComitaATransacaoDoChamador)
+// The block's commit makes the open transaction's work permanent too.
+TEST_F(PosFaturar, DiferencaDePesoComitaATransacaoAberta)
 {
     db->OnContaining(QStringLiteral("DIFERENCA_PESO =  :DIFERENCA_PESO")).Affects(2);
     db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO")).Affects(1);
     db.Database().StartTransaction();
     db.Database().Execute(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F'"));
     f->GravaDiferencaPeso(-12.5, 900);
-    EXPECT_TRUE(db.Database().InTransaction());
     db.Database().Rollback();
-    EXPECT_TRUE(db->Find(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"))->RolledBack());
-    EXPECT_TRUE(db->Find(QStringLiteral("DIFERENCA_PESO ="))->RolledBack());
+    EXPECT_TRUE(db->Find(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"))->Committed());
+    EXPECT_TRUE(db->Find(QStringLiteral("DIFERENCA_PESO ="))->Committed());
 }
 
 TEST_F(PosFaturar, ExportacaoDePedidoComComandoDesconhecidoAvisaPorLinhaESegue)
