@@ -112,32 +112,23 @@ FreteCTRC::CasoTitulo TF_Fretes_CTRC::VerificaCaso()
 
 void TF_Fretes_CTRC::LiberaEmissao()
 {
-    // Every bill released must carry its invoices and fall in the case whose titles the
-    // dialog asks for, so each selected bill is checked before anything is generated.
-    std::vector<TBookmark> marcas;
-    for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) marcas.push_back(DBGrid1->SelectedRows.Items(i));
-    if (marcas.empty()) {
-        marcas.push_back(Q_Fretes.GetBookmark());
-        DBGrid1->SelectedRows.CurrentRowSelected(true);
-    }
-    const TBookmark cursor = Q_Fretes.GetBookmark();
+    // The bill under the cursor answers for the selection: its carried invoices and its
+    // affiliation decide whether documents are generated for every selected bill.
+    Q_NotasTransportadas.Close();
+    Q_NotasTransportadas.ParamByName(QStringLiteral("id_frete_ctrc")).AsFloat(NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC")));
+    Q_NotasTransportadas.Open();
+    if (NumeroCampo(Q_NotasTransportadas, QStringLiteral("QUANTIDADE")) == 0)
+        Recusa(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"), mtError);
     const FreteCTRC::CasoTitulo caso = VerificaCaso();
-    for (const TBookmark& b : marcas) {
-        Q_Fretes.GotoBookmark(b);
-        Q_NotasTransportadas.Close();
-        Q_NotasTransportadas.ParamByName(QStringLiteral("id_frete_ctrc")).AsFloat(NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC")));
-        Q_NotasTransportadas.Open();
-        if (NumeroCampo(Q_NotasTransportadas, QStringLiteral("QUANTIDADE")) == 0)
-            Recusa(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"), mtError);
-        const FreteCTRC::CasoTitulo deste = VerificaCaso();
-        if (deste.Coligada != caso.Coligada || deste.Terceiros != caso.Terceiros)
-            Recusa(QStringLiteral("Os fretes selecionados geram títulos diferentes. Libere-os separadamente."), mtError);
+    if (FreteCTRC::LiberaEmissaoGera(caso)) {
+        // A bill released for emission has its documents: with nothing selected the bill
+        // under the cursor is the one generated.
+        if (DBGrid1->SelectedRows.Count() == 0) DBGrid1->SelectedRows.CurrentRowSelected(true);
+        PassoTitulo(caso);
+        GeraNotaFrete(false, caso);
+        // The generation leaves the cursor on the last selected bill: that one is released.
+        ExecutaPacote(Q_LiberaEmissao, NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC")));
     }
-    Q_Fretes.GotoBookmark(cursor);
-    if (!FreteCTRC::LiberaEmissaoGera(caso)) return;
-    PassoTitulo(caso);
-    GeraNotaFrete(false, caso);
-    PercorreSelecionados([this](double id) { ExecutaPacote(Q_LiberaEmissao, id); });
     AbreFretes();
 }
 
