@@ -184,9 +184,9 @@ TEST_F(ImpressaoFretesCTRC, PrintingMarksTheSelectedBillsAndPrintsOnePageEach)
     EXPECT_TRUE(f.Imprimir) << "the print button's command";
 }
 
-// A configured print export this module does not have is found out before anything is
-// generated or marked: the message, and the bills stay pending.
-TEST_F(ImpressaoFretesCTRC, AConfiguredExportThatIsNotThereStopsBeforeAnyBillIsMarked)
+// A configured print export this module does not have: the bills are generated and
+// marked printed first, then the message says the export is not there.
+TEST_F(ImpressaoFretesCTRC, AConfiguredExportThatIsNotThereComesAfterTheBillsAreMarkedPrinted)
 {
     InsereFrete(7301, 401, 0, 0);
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_CTRC = ' ex_impressao_ctrc_inexistente '"));
@@ -197,8 +197,8 @@ TEST_F(ImpressaoFretesCTRC, AConfiguredExportThatIsNotThereStopsBeforeAnyBillIsM
     dialogs.Expect(QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"));
     f.B_Print->Click();
     EXPECT_TRUE(dialogs.Pending().isEmpty());
-    EXPECT_EQ(Situacao(7301), QStringLiteral("P"));
-    EXPECT_TRUE(rec->trabalhos.empty());
+    EXPECT_EQ(Situacao(7301), QStringLiteral("I"));
+    EXPECT_TRUE(rec->trabalhos.empty()) << "nor the built-in form";
 }
 
 TEST_F(ImpressaoFretesCTRC, NoSelectedBillIsRefused)
