@@ -208,13 +208,14 @@ TEST_F(VerificacaoSefaz, TheCheckRunsOnceOnTheFirstActivation)
     EXPECT_EQ(db->Count(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO")), 1);
 }
 
-// Who logs in again signs the release: that user needs the right as well.
-TEST_F(VerificacaoSefaz, TheReLoggedUserNeedsTheRightToo)
+// The right is the session user's; the login that follows only confirms the release,
+// whoever logs in.
+TEST_F(VerificacaoSefaz, TheReLoginConfirmsTheReleaseWithoutARightOfItsOwn)
 {
     db->SetUser(QStringLiteral("OPERADOR"));
     db->AddUser(QStringLiteral("ESTAGIARIO"), QStringLiteral("certa"));
     db->OnContaining(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL")).Returns({"DUMMY"}, {{Variant(QStringLiteral("X"))}});
-    db->OnContaining(QStringLiteral("WHERE username = trim(user)")).Returns({"libera_pedido_sem_sintegra"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("WHERE username =  trim(user)")).Returns({"libera_pedido_sem_sintegra"}, {{Variant(1.0)}});
     db->OnContaining(QStringLiteral("WHERE username = trim(:USERNAME)")).ReturnsNothing({"libera_pedido_sem_sintegra"});
     modal.On(QStringLiteral("TF_ExpedicaoLogin"), [](TForm& form) {
         auto& login = static_cast<TF_ExpedicaoLogin&>(form);
@@ -225,11 +226,10 @@ TEST_F(VerificacaoSefaz, TheReLoggedUserNeedsTheRightToo)
         login.B_OK->Click();
         return mrNone;
     });
-    dialogs.Expect(QStringLiteral("Usuário sem permissão para Liberar Romaneio"));
     TF_FaturamentoConsultaClienteSefaz f;
-    EXPECT_THROW(f.validarPedidosSemConsulta(), EAbort);
-    EXPECT_EQ(db->Find(QStringLiteral("WHERE username = trim(:USERNAME)"))->Param(QStringLiteral("USERNAME")).ToString(),
-              QStringLiteral("ESTAGIARIO"));
+    EXPECT_TRUE(f.validarPedidosSemConsulta());
+    EXPECT_EQ(db->Count(QStringLiteral("trim(:USERNAME)")), 0) << "the user who logged in is not asked for the right";
+    EXPECT_TRUE(dialogs.Pending().isEmpty());
 }
 
 // ---------------------------------------------------------------- release mail
