@@ -188,12 +188,12 @@ void TF_Fretes_CTRC::ImprimeFretes(TObject* Sender)
         }
         return;
     }
-    // A failure of the form is reported (the bills stay printed): the job is dropped
-    // rather than half printed, and the list shows the bills as they now are.
+    // A failure of the form is reported (the bills stay printed); the printer is closed
+    // with what it was given and the list shows the bills as they now are.
     try {
         ImprimeFormularioCTRC();
     } catch (...) {
-        RDprint1.Abortar();
+        RDprint1.Fechar();
         AbreFretes();
         throw;
     }
