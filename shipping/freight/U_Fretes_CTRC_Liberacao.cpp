@@ -3,6 +3,7 @@
 // documents by the freight package.
 #include "shipping/freight/U_Fretes_CTRC.h"
 #include "shipping/freight/U_Fretes_CTRC_Titulo.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -11,16 +12,13 @@
 namespace {
 const QString kNaoSeraImpresso = QStringLiteral("\rO frete não será impresso.");
 
-// A code typed in the title dialog that the package takes as a number: empty is no
-// code; anything but a number is refused before the package is called.
-Variant CodigoNumerico(const QString& texto, const QString& nome)
+// A code typed in the title dialog that the package takes as a number: empty is no code;
+// a text that is not a number stops with the conversion error.
+Variant CodigoNumerico(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return Variant();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) Recusa(QStringLiteral("%1 inválido: \"%2\". Informe um código numérico.").arg(nome, t), mtError);
-    return Variant(v);
+    return Variant(StrToFloat(t));
 }
 
 void NumeroOuNulo(TParam& p, const Variant& v)
@@ -150,13 +148,12 @@ void TF_Fretes_CTRC::GeraNotaFrete(bool marcarImpresso, const FreteCTRC::CasoTit
 {
     const bool pagar = FreteCTRC::LadoPagar(caso);
     const bool receber = FreteCTRC::LadoReceber(caso);
-    // The codes go to the package as numbers: a typed text that is not one stops here,
-    // before any bill is generated.
-    const Variant objetoPagar = pagar ? CodigoNumerico(objeto_custo, QStringLiteral("Objeto de custo do título a pagar")) : Variant(0.0);
-    const Variant empenhoPagar = pagar ? CodigoNumerico(empenho_pagar, QStringLiteral("Conta do título a pagar")) : Variant(0.0);
-    const Variant objetoReceber =
-        receber ? CodigoNumerico(objeto_custo_receber, QStringLiteral("Objeto de custo do título a receber")) : Variant(0.0);
-    if (receber) CodigoNumerico(empenho_receber, QStringLiteral("Conta do título a receber"));
+    // The cost objects and the payable account go to the package as numbers (the
+    // receivable account as text): a typed text that is not one stops here, before any
+    // bill is generated.
+    const Variant objetoPagar = pagar ? CodigoNumerico(objeto_custo) : Variant(0.0);
+    const Variant empenhoPagar = pagar ? CodigoNumerico(empenho_pagar) : Variant(0.0);
+    const Variant objetoReceber = receber ? CodigoNumerico(objeto_custo_receber) : Variant(0.0);
     const TDateTime hoje = DataServidor();
     PercorreSelecionados([&](double id) {
         AbreParametros();

@@ -426,15 +426,22 @@ TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseGeneratesEachSelected
     }
 }
 
-TEST_F(FretesCTRC, ANonNumericCostObjectIsRefusedBeforeThePackageIsCalled)
+// A cost object that is not a number stops with the conversion error before the package
+// is called; the receivable account goes as the text typed.
+TEST_F(FretesCTRC, ANonNumericCostObjectStopsWithTheConversionErrorBeforeThePackageIsCalled)
 {
     Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}})});
     Seleciona({1});
     f->objeto_custo = QStringLiteral("12A");
-    dialogs.ExpectContaining(QStringLiteral("Objeto de custo do título a pagar inválido"));
-    EXPECT_THROW(f->GeraNotaFrete(true, CasoTitulo{true, true, false}), EAbort);
+    EXPECT_THROW(f->GeraNotaFrete(true, CasoTitulo{true, true, false}), EConvertError);
     EXPECT_EQ(db->Count(QStringLiteral("gera_nota")), 0);
     EXPECT_EQ(db->Count(QStringLiteral("SET situacao = 'I'")), 0);
+    f->objeto_custo = QStringLiteral("12");
+    f->empenho_receber = QStringLiteral("3.1.02");
+    db->OnContaining(QStringLiteral("gera_nota")).Affects(0);
+    f->GeraNotaFrete(false, CasoTitulo{true, true, false});
+    ASSERT_EQ(db->Count(QStringLiteral("gera_nota")), 1);
+    EXPECT_EQ(db->FindLast(QStringLiteral("gera_nota"))->Param(QStringLiteral("empenho_receber")), Variant(QStringLiteral("3.1.02")));
 }
 
 TEST_F(FretesCTRC, ANotConfiguredFreightSupplierStopsTheGeneration)
