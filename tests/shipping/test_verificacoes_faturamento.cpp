@@ -254,7 +254,10 @@ protected:
         db->OnContaining(QStringLiteral("UPDATE /*PRG#8978*/ NORVA_VEN.ROMANEIO")).Affects(2);
         Configuracao(true);
         Superiores({QStringLiteral("chefe@frigorifico.com.br"), QStringLiteral("gerente@frigorifico.com.br")});
+        // The body is the database's: here an answer of its own, to follow it to the mail.
+        db->OnContaining(QStringLiteral(" corpo from dual")).Returns({{"CORPO", ftString, 4000}}, {{Variant(kCorpo)}});
     }
+    inline static const QString kCorpo = QStringLiteral("Em 16/12/2026 14:05:09 o usuário SUPERVISOR, liberou ...");
     void Configuracao(bool existe)
     {
         ScriptRows linhas;
@@ -324,14 +327,18 @@ TEST_F(EmailLiberacaoPeso, TheSuperiorsAreMailedTheReleaseWithTheTrimmedJustific
                                          QStringLiteral("Liberação Romaneio 77, 78 com divergência de peso"), QString(),
                                          QStringLiteral("text/plain")}));
     EXPECT_EQ(envio.inteiros, (QList<int>{110, 587, 1, 0, 0, 1}));
-    EXPECT_EQ(envio.corpo,
-              QStringLiteral("Em 16/12/2026 14:05:09 o usuário SUPERVISOR, liberou para faturamento o romaneio 77, 78 que apresenta "
-                             "uma diferença de pesagem no Balanção de   -1234,500 kg. \r\r"
-                             "Peso Balanção:        8766 kg \r"
-                             "Peso Carregamento:   10000,000 kg \r\r"
-                             "Justificativa da liberação: Balança 2 em aferição\r\r"
-                             "Para maiores detalhes sobre as diferenças apresentadas, utilizar o  "
-                             "\"Relatório de Divergências Balanção X Carregamento\""));
+    EXPECT_EQ(envio.corpo, kCorpo);
+    // The template evaluated by the database with the release's values bound.
+    const ExecutedStatement* corpo = db->Find(QStringLiteral(" corpo from dual"));
+    ASSERT_NE(corpo, nullptr);
+    EXPECT_TRUE(corpo->SQL.startsWith(QStringLiteral("select 'Em ' || TO_CHAR(:DATA, 'dd/mm/yyyy hh24:mi:ss')"))) << corpo->SQL.toStdString();
+    EXPECT_EQ(corpo->Param(QStringLiteral("DATA")).ToDateTime(), TDateTime::FromQDateTime(QDateTime(QDate(2026, 12, 16), QTime(14, 5, 9))));
+    EXPECT_EQ(corpo->Param(QStringLiteral("USUARIO")), Variant(QStringLiteral("SUPERVISOR")));
+    EXPECT_EQ(corpo->Param(QStringLiteral("ROMANEIO")), Variant(QStringLiteral("77, 78")));
+    EXPECT_EQ(corpo->Param(QStringLiteral("DIFERENCA")), Variant(-1234.5));
+    EXPECT_EQ(corpo->Param(QStringLiteral("BALANCAO")), Variant(8765.5));
+    EXPECT_EQ(corpo->Param(QStringLiteral("CARREGAMENTO")), Variant(10000.0));
+    EXPECT_EQ(corpo->Param(QStringLiteral("JUSTIFICATIVA")), Variant(QStringLiteral("Balança 2 em aferição")));
     // The password only went to the mail client: no statement carries it.
     for (const auto& st : db->Executed()) {
         EXPECT_FALSE(st.SQL.contains(senha));
@@ -339,14 +346,18 @@ TEST_F(EmailLiberacaoPeso, TheSuperiorsAreMailedTheReleaseWithTheTrimmedJustific
     }
 }
 
-// A justification that holds a value's name is mailed as typed, never read as a value.
-TEST_F(EmailLiberacaoPeso, TheJustificationIsNeverReadAsPartOfTheTemplate)
+// A justification that holds a value's name or a quote is bound as a value, never pasted
+// into the template.
+TEST_F(EmailLiberacaoPeso, TheJustificationIsBoundNeverPastedIntoTheTemplate)
 {
     TF_PesagemJustificativaDivergenciaCarregamento j;
     Dados(j);
-    EXPECT_EQ(Grava(j, QStringLiteral("ver :USUARIO e :DATA' || chr(10) --")), mrOk);
-    EXPECT_TRUE(envio.corpo.contains(QStringLiteral("Justificativa da liberação: ver :USUARIO e :DATA' || chr(10) --\r")));
-    EXPECT_EQ(db->Count(QStringLiteral("CORPO FROM DUAL")), 0);
+    const QString texto = QStringLiteral("ver :USUARIO e :DATA' || chr(10) --");
+    EXPECT_EQ(Grava(j, texto), mrOk);
+    const ExecutedStatement* corpo = db->Find(QStringLiteral(" corpo from dual"));
+    ASSERT_NE(corpo, nullptr);
+    EXPECT_FALSE(corpo->SQL.contains(QStringLiteral("chr(10) --")));
+    EXPECT_EQ(corpo->Param(QStringLiteral("JUSTIFICATIVA")), Variant(texto));
 }
 
 TEST_F(EmailLiberacaoPeso, RecipientsAreCutAt255Characters)
