@@ -258,6 +258,9 @@ void TF_Fretes_CTRC::ExcluiSelecionados()
         Q_Fretes.GotoBookmark(DBGrid1->SelectedRows.Items(i));
         chaves.push_back(Q_Fretes.FieldValues(QStringLiteral("ID_FRETE_CTRC")));
     }
+    // A row only clicked is the selection, as the grid of the original selects it.
+    if (chaves.empty() && !Q_Fretes.IsEmpty()) chaves.push_back(Q_Fretes.FieldValues(QStringLiteral("ID_FRETE_CTRC")));
+    if (chaves.empty()) return;
     TDatabase& db = Q_Fretes.Database();
     if (!db.InTransaction()) db.StartTransaction();
     try {

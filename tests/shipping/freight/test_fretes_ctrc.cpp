@@ -302,6 +302,20 @@ TEST_F(FretesCTRC, DeleteRemovesEverySelectedBillTheFirstInTheTransaction)
     EXPECT_EQ(f->Q_Fretes.RecordCount(), 0);
 }
 
+// With no row marked, the bill the cursor stands on is the one deleted.
+TEST_F(FretesCTRC, DeleteWithoutAMarkedRowDeletesTheBillUnderTheCursor)
+{
+    Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}}), Frete({{"ID_FRETE_CTRC", 2.0}, {"SITUACAO", QStringLiteral("P")}})});
+    ASSERT_TRUE(f->Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), Variant(2.0)));
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE")).Affects(1);
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    f->B_Exclui->Click();
+    const auto apagados = db->FindAll(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE"));
+    ASSERT_EQ(apagados.size(), 1u);
+    EXPECT_EQ(apagados[0]->Param(QStringLiteral("OLD_ID_FRETE_CTRC")), Variant(2.0));
+    EXPECT_FALSE(f->Q_Fretes.Database().InTransaction());
+}
+
 // A failing deletion reports its error; the bills deleted before it stay deleted, the
 // failing one and those after it stay in the list.
 TEST_F(FretesCTRC, AFailingDeletionKeepsTheDeletionsBeforeIt)
