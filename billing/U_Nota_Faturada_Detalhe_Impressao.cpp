@@ -306,16 +306,17 @@ void TF_Nota_Faturada_Detalhe_Impressao::ExigeSelecao()
     Abort();
 }
 
-std::vector<double> TF_Nota_Faturada_Detalhe_Impressao::ColocaNotasSelecionadas()
+double TF_Nota_Faturada_Detalhe_Impressao::ColocaNotasSelecionadas()
 {
     clausula_in.clear();
     LimpaClausulaIn(0);
-    std::vector<double> bancos;
+    // Every row is walked: the bank is that of the last row of the grid, selected or not.
+    double bancoUltimaLinha = 0;
     std::vector<double> notas;
     const TBookmark atual = Q_Nota.GetBookmark();
     for (Q_Nota.First(); !Q_Nota.Eof(); Q_Nota.Next()) {
+        bancoUltimaLinha = Q_Nota.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
         if (!DBGrid1->SelectedRows.CurrentRowSelected()) continue;
-        bancos.push_back(Q_Nota.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat());
         const double nota = Q_Nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
         // An invoice with titles at two banks has a row per bank: its key goes once.
         if (std::find(notas.begin(), notas.end(), nota) != notas.end()) continue;
@@ -328,19 +329,7 @@ std::vector<double> TF_Nota_Faturada_Detalhe_Impressao::ColocaNotasSelecionadas(
         }
     }
     Q_Nota.GotoBookmark(atual);
-    return bancos;
-}
-
-double TF_Nota_Faturada_Detalhe_Impressao::BancoDaRotina(const std::vector<double>& bancos)
-{
-    if (CurrencyEdit1->Value() != 0) return CurrencyEdit1->Value();
-    // Each bank prints its own form: rows of two banks under "every bank" are refused
-    // rather than all printed on one bank's form.
-    for (double b : bancos)
-        if (b != bancos.front())
-            Recusa(QStringLiteral("As notas selecionadas têm boletos de bancos diferentes. Informe o banco ou selecione notas de um só banco!"),
-                   mtWarning);
-    return bancos.front();
+    return bancoUltimaLinha;
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::b_imprimirClick(TObject*)
@@ -359,7 +348,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimirClick(TObject*)
     if (Frigorifico() && FormatFloat(QStringLiteral("00000000000"), primeiro).size() != 11)
         Recusa(QStringLiteral("Número de Boleto inválido!"), mtError);
     ExigeSelecao();
-    banco = BancoDaRotina(ColocaNotasSelecionadas());
+    banco = ColocaNotasSelecionadas();
     Q_Impressao_Boleto.Close();
     Q_Impressao_Boleto.SQL.Text(sql_impressao_boleto);
     Q_Impressao_Boleto.SQL.Add(QStringLiteral("and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) "));
@@ -445,10 +434,9 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeTituloLaser()
     const bool correspondente = !Banco_Correspondente.IsNullOrEmpty();
     banco_NN = correspondente ? Banco_Correspondente.ToDouble() : Codigo_Banco;
     sequencial_conta = correspondente ? conta_correspondente.ToDouble() : NumeroCampo(t, QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"));
-    // The range is checked before a number is taken: a used-up range stops the printing,
-    // as the billing screen's does, instead of numbering past the bank's range.
-    if (AcabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta))) Abort();
     NumeroBoletoTitulo = GeraNossoNumero();
+    // The range check warns the user; whatever it answers, the title prints.
+    AcabouFaixaNN(Variant(banco_NN), Variant(sequencial_conta));
     if (NumeroCampo(t, QStringLiteral("UTILIZA_COBREBEMX")) == 1) {
         ImprimeCobreBemX();
         return;

@@ -105,13 +105,10 @@ private:
     double EmpresaDaJanela() const;
     bool Frigorifico() const;
     // The selected invoices under key 0, and into clausula_in for the other branches.
-    // Returns the banks of the rows taken.
-    std::vector<double> ColocaNotasSelecionadas();
+    // Returns the bank of the grid's last row, whose routine prints the boletos.
+    double ColocaNotasSelecionadas();
     void ExigeSelecao();
     void PrimeiroNumeroBoleto();
-    // The bank whose routine prints the selection: the bank edit's, else the one bank
-    // of the selected rows.
-    double BancoDaRotina(const std::vector<double>& bancos);
     void AbreBoletosLaser();
     void AbreDadosTitulo();
     QString ObservacaoTitulo();

@@ -120,14 +120,18 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*)
     // Another product: the item's old quantity no longer counts as available for it.
     if (codigo != produtoMostrado_) janela_.quantidade = 0;
     else produtoMostrado_ = codigo;
-    if (!ProdutoADistribuir(item, codigo, [](const QString& m) { MessageDlg(m, mtWarning, mbOK); })) return;
-    const double restante = NumeroCampo(Q_Produto, QStringLiteral("QUANTIDADE"));
+    const bool disponivel = ProdutoADistribuir(item, codigo, [](const QString& m) { MessageDlg(m, mtWarning, mbOK); });
+    if (codigo.isEmpty()) return; // the item was cancelled and the dialog closed
     if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
-    if (restante > 0) {
-        item.FieldValues(QStringLiteral("DESCRICAO"), Q_Produto.FieldValues(QStringLiteral("DESCRICAO")));
-        item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO"), Q_Produto.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    if (disponivel) {
+        const double restante = NumeroCampo(Q_Produto, QStringLiteral("QUANTIDADE"));
+        if (restante > 0) {
+            item.FieldValues(QStringLiteral("DESCRICAO"), Q_Produto.FieldValues(QStringLiteral("DESCRICAO")));
+            item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO"), Q_Produto.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO")));
+        }
+        if (restante - quantidadeDigitada < 0) DBEdit2Exit(DBEdit2);
     }
-    if (restante - quantidadeDigitada < 0) DBEdit2Exit(DBEdit2);
+    // An item that has a product takes the price of the code typed, also one not listed.
     if (!item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO")).IsNullOrEmpty()) {
         TQuery preco(kDataBase);
         preco.SQL.Text(QString::fromUtf8(kSqlValorUnitario));

@@ -332,38 +332,29 @@ void TF_FaturamentoConsultaClienteSefaz::atualizarSituacaoSefazPedido(const QStr
 }
 
 namespace {
-// The right to release orders not consulted; a user without a row has none.
-bool PodeLiberarSemConsulta(const QString& usuario)
+// The right of the session's user to release orders not consulted; a user without a row
+// has none.
+bool PodeLiberarSemConsulta()
 {
     auto q = Consulta({QStringLiteral("SELECT libera_pedido_sem_sintegra"),
                        QStringLiteral("  FROM NORVA_RH.FUNCIONARIO"),
-                       usuario.isNull() ? QStringLiteral(" WHERE username =  trim(user)")
-                                        : QStringLiteral(" WHERE username = trim(:USERNAME)")});
-    if (!usuario.isNull()) q->ParamByName(QStringLiteral("USERNAME")).AsString(usuario.toUpper());
+                       QStringLiteral(" WHERE username =  trim(user)")});
     q->Open();
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("libera_pedido_sem_sintegra")).AsFloat() == 1;
-}
-
-void RecusaLiberacaoSemConsulta()
-{
-    Recusa(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning);
 }
 } // namespace
 
 bool TF_FaturamentoConsultaClienteSefaz::validarPedidosSemConsulta()
 {
-    if (!PodeLiberarSemConsulta(QString())) RecusaLiberacaoSemConsulta();
+    if (!PodeLiberarSemConsulta()) Recusa(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning);
+    // The release is confirmed by logging in again.
     bool conectou = false;
-    QString usuario;
     try {
         auto login = std::make_unique<TF_ExpedicaoLogin>(this);
         login->ShowModal();
         conectou = login->Conectou;
-        usuario = login->Usuario->Text().trimmed();
     } catch (const std::exception&) {
         Abort();
     }
-    // The release is signed by whoever logged in again, so that user needs the right too.
-    if (conectou && !PodeLiberarSemConsulta(usuario)) RecusaLiberacaoSemConsulta();
     return conectou;
 }

@@ -31,15 +31,13 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
 {
     vGravandoRomaneio() = true;
     const bool reabrir = btnEncerrar->Caption() == QLatin1String("&Reabrir Romaneio");
-    // The lock follows the seal whatever happened below (also after No or a refusal): the
-    // seal the list holds, so that a seal typed for a refused closing does not show the
-    // list as closed.
+    // The lock follows the row's seal whatever happened below (also after No or a
+    // refusal): a seal typed for a refused closing shows the list as closed, to be reopened.
     struct FimEncerramento {
         TF_Faturamento_Detalhe_Romaneio& ed;
         ~FimEncerramento()
         {
-            TField& lacre = ed.Faturamento->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE"));
-            ed.BloqueiaRomaneioEncerrado(VarToStr(ed.Faturamento->Q_Romaneio.State() == dsEdit ? lacre.OldValue() : lacre.Value()));
+            ed.BloqueiaRomaneioEncerrado(VarToStr(ed.Faturamento->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).Value()));
             const bool aberto = ed.btnEncerrar->Caption() == QLatin1String("&Fechar Romaneio");
             for (TcxGridDBColumn* c : {ed.viewItemPedidoQUANTIDADE_EXPEDIDO, ed.viewItemPedidoQUANTIDADE_PESO, ed.viewItemPedidoCANCELADO})
                 c->Options.Editing = aberto;

@@ -99,16 +99,16 @@ void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*)
     // The boleto rules apply only while the boleto fields are on screen: a duplicata
     // print never sees them, whatever print type the last boleto print left behind.
     if (CamposBoletoVisiveis()) {
-        if (Metodo_Impressao == QLatin1String("M")) {
-            if (boleto_1->Value() == 0) Recusa(QStringLiteral("Digite o número do primeiro boleto!"), mtError, boleto_1);
-            if (boleto_1->Value() != boleto_2->Value()) {
-                boleto_1->Value(0);
-                boleto_2->Value(0);
-                Recusa(QStringLiteral("Número do boleto não confere! Digite novamente!"), mtWarning, boleto_1);
-            }
-        } else if (CurrencyEdit1->Value() == 0) {
-            Recusa(QStringLiteral("Na Impressão a Laser não é permitido o banco 0!"), mtError, CurrencyEdit1);
+        if (boleto_1->Value() == 0 && Metodo_Impressao == QLatin1String("M"))
+            Recusa(QStringLiteral("Digite o número do primeiro boleto!"), mtError, boleto_1);
+        // Whatever the print type: numbers typed before a change to laser are compared too.
+        if (boleto_1->Value() != boleto_2->Value()) {
+            boleto_1->Value(0);
+            boleto_2->Value(0);
+            Recusa(QStringLiteral("Número do boleto não confere! Digite novamente!"), mtWarning, boleto_1);
         }
+        if (CurrencyEdit1->Value() == 0 && Metodo_Impressao == QLatin1String("L"))
+            Recusa(QStringLiteral("Na Impressão a Laser não é permitido o banco 0!"), mtError, CurrencyEdit1);
     }
     Banco = CurrencyEdit1->Value();
     ModalResult(mrOk);
@@ -124,8 +124,7 @@ void TF_Faturamento_Impressao_Parametros::b_bancoClick(TObject*)
     if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     F_PesquisaGlobal->Query->Close();
     F_PesquisaGlobal->Query->SQL.Text(QStringLiteral("SELECT Codigo_Banco \"Código\", Nome \"Nome\" FROM NORVA_FIN.Banco\n"
-                                                     " WHERE nome like :wordsearch \n"
-                                                     " ORDER BY Nome"));
+                                                     " WHERE nome like :wordsearch "));
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = true;
     const Variant codigo = F_PesquisaGlobal->Open();

@@ -196,9 +196,6 @@ const char* const kSqlAnexoSintegra =
 const char* const kSqlNotaNoDia =
     "SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND data_emissao = :DATA_EMISSAO";
 
-// Provisional numbers come from the invoices themselves: the table is locked until the
-// header is written, so two users never take the same one.
-const char* const kSqlTravaNotas = "BEGIN\n  LOCK TABLE NORVA_MAT.NOTA_SAIDA IN EXCLUSIVE MODE;\nEND;";
 const char* const kSqlNumeroProvisorio =
     "SELECT nvl(MAX(nota_saida),0) + 200 nota_saida FROM NORVA_MAT.NOTA_SAIDA WHERE codigo_empresa = :CODIGO_EMPRESA AND especie = 'NF'";
 const char* const kSqlCategoriaRomaneio =
@@ -524,15 +521,13 @@ void TF_Gera_Nota_Saida::b_gerarClick(TObject*)
             Abort();
     }
     lblNumero->Caption(QString());
+    const Numeracao n = NumeraNota();
+    lblNumero->Caption(FormatFloat(QStringLiteral("0"), n.numero));
     {
-        // The number is taken and the header written as one piece of work: the lock on the
-        // invoices lasts until the header is there.
-        TDatabase& db = Q_Pedido.Database();
-        TOwnTransaction tx(db);
-        const Numeracao n = NumeraNota();
+        // The header is written and committed at once.
+        TOwnTransaction tx(Q_Pedido.Database());
         InsereNota(n);
         tx.Commit();
-        lblNumero->Caption(FormatFloat(QStringLiteral("0"), n.numero));
     }
     Q_Produto.First();
     b_adiciona->Enabled(true);
@@ -546,9 +541,6 @@ TF_Gera_Nota_Saida::Numeracao TF_Gera_Nota_Saida::NumeraNota()
     const double empresa = NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
     Numeracao n;
     {
-        TQuery trava(kDataBase);
-        trava.SQL.Text(QString::fromUtf8(kSqlTravaNotas));
-        trava.ExecSQL();
         auto q = Consulta(QString::fromUtf8(kSqlNumeroProvisorio), {{"CODIGO_EMPRESA", Variant(empresa)}});
         n.numero = NumeroCampo(*q, QStringLiteral("nota_saida"));
     }

@@ -10,7 +10,6 @@
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
-#include <QtCore/QRegularExpression>
 #include <cmath>
 
 TFormSlot<TF_VerificaPeso> F_VerificaPeso;
@@ -160,16 +159,15 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
         .BIND_MEMBER(lblJustificativa)
         .BIND_MEMBER(memoJustificativa)
         .BIND_MEMBER(mmNotificacaoPeso);
+    // The body is one expression of the database, its values bound by name.
     mmNotificacaoPeso->Lines().Text(QStringLiteral(
-        "Em :DATA o usuário :USUARIO, liberou para faturamento o romaneio :ROMANEIO que apresenta uma diferença de pesagem no "
-        "Balanção de :DIFERENCA kg. \n"
-        "\n"
-        "Peso Balanção:     :BALANCAO kg \n"
-        "Peso Carregamento: :CARREGAMENTO kg \n"
-        "\n"
-        "Justificativa da liberação: :JUSTIFICATIVA\n"
-        "\n"
-        "Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de Divergências Balanção X Carregamento\""));
+        "'Em ' || TO_CHAR(:DATA, 'dd/mm/yyyy hh24:mi:ss') || ' o usuário ' || :USUARIO || ', liberou para faturamento o romaneio ' ||\n"
+        ":ROMANEIO || ' que apresenta uma diferença de pesagem no Balanção de ' || TO_CHAR(:DIFERENCA, '999999D999') || ' kg. ' ||\n"
+        "CHR(13) || CHR(13) ||\n"
+        "'Peso Balanção:     ' || TO_CHAR(:BALANCAO, '999999') || ' kg ' || CHR(13) ||\n"
+        "'Peso Carregamento: ' || TO_CHAR(:CARREGAMENTO, '999999D999') || ' kg ' || CHR(13) || CHR(13) ||\n"
+        "'Justificativa da liberação: ' || :JUSTIFICATIVA || CHR(13) || CHR(13) ||\n"
+        "'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de Divergências Balanção X Carregamento\"'"));
     EnviarEmail = [](const QString& a1, int a2, const QString& a3, const QString& a4, const QString& a5, int a6, const QString& a7,
                      const QString& a8, const QString& a9, const QString& a10, const QString& a11, const QString& a12,
                      const QString& a13, const QString& a14, int a15, int a16, const QString& a17, int a18, int a19) {
@@ -269,19 +267,6 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(TObject*)
 }
 
 namespace {
-// A number as the suite's mails write it with an Oracle mask of `inteiros` nines, the
-// decimal comma and `decimais` nines: right-aligned, a place for the sign, no grouping.
-QString MascaraNumeroEmailPeso(double valor, int inteiros, int decimais)
-{
-    // Halves away from zero, as the database rounds.
-    const double escala = std::pow(10.0, decimais);
-    QString texto = QString::number(std::round(std::fabs(valor) * escala) / escala, 'f', decimais);
-    if (decimais > 0 && texto.startsWith(QLatin1String("0."))) texto.remove(0, 1);
-    texto.replace(QLatin1Char('.'), QLatin1Char(','));
-    texto.prepend(valor < 0 && std::round(std::fabs(valor) * escala) != 0 ? QLatin1Char('-') : QLatin1Char(' '));
-    return texto.rightJustified(inteiros + (decimais > 0 ? decimais + 1 : 0) + 1, QLatin1Char(' '));
-}
-
 // Short texts of the mail library hold at most 255 characters.
 QString TextoCurtoEmailPeso(const QString& texto) { return texto.left(255); }
 } // namespace
@@ -289,26 +274,17 @@ QString TextoCurtoEmailPeso(const QString& texto) { return texto.left(255); }
 QString TF_PesagemJustificativaDivergenciaCarregamento::CorpoNotificacao(TDateTime data) const
 {
     const TDadosJustificativa& d = dadosJustificativa;
-    const QHash<QString, QString> valores = {
-        {QStringLiteral("DATA"), data.ToQDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
-        {QStringLiteral("USUARIO"), d.usuario},
-        {QStringLiteral("ROMANEIO"), d.romaneio},
-        {QStringLiteral("DIFERENCA"), MascaraNumeroEmailPeso(d.diferenca, 6, 3)},
-        {QStringLiteral("BALANCAO"), MascaraNumeroEmailPeso(d.pesagem1, 6, 0)},
-        {QStringLiteral("CARREGAMENTO"), MascaraNumeroEmailPeso(d.pesagem2, 6, 3)},
-        {QStringLiteral("JUSTIFICATIVA"), d.strJustificativa},
-    };
-    // One pass over the template: a value that holds a name is never read again.
-    static const QRegularExpression nome(QStringLiteral(":(DATA|USUARIO|ROMANEIO|DIFERENCA|BALANCAO|CARREGAMENTO|JUSTIFICATIVA)\\b"));
-    const QString modelo = mmNotificacaoPeso->Lines().List().join(QLatin1Char('\r'));
-    QString corpo;
-    qsizetype de = 0;
-    for (auto it = nome.globalMatch(modelo); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        corpo += modelo.mid(de, m.capturedStart() - de) + valores.value(m.captured(1));
-        de = m.capturedEnd();
-    }
-    return corpo + modelo.mid(de);
+    TQuery q(kDataBase);
+    q.SQL.Text(QStringLiteral("select ") + mmNotificacaoPeso->Lines().Text() + QStringLiteral(" corpo from dual"));
+    q.ParamByName(QStringLiteral("DATA")).AsDateTime(data);
+    q.ParamByName(QStringLiteral("USUARIO")).AsString(d.usuario);
+    q.ParamByName(QStringLiteral("ROMANEIO")).AsString(d.romaneio);
+    q.ParamByName(QStringLiteral("DIFERENCA")).AsFloat(d.diferenca);
+    q.ParamByName(QStringLiteral("BALANCAO")).AsFloat(d.pesagem1);
+    q.ParamByName(QStringLiteral("CARREGAMENTO")).AsFloat(d.pesagem2);
+    q.ParamByName(QStringLiteral("JUSTIFICATIVA")).AsString(d.strJustificativa);
+    q.Open();
+    return TextoCampo(q, QStringLiteral("CORPO"));
 }
 
 TEmailLiberacaoPeso TF_PesagemJustificativaDivergenciaCarregamento::montarEmail()

@@ -250,29 +250,33 @@ void TF_Fretes_CTRC::Manutencao(TObject* Sender)
 void TF_Fretes_CTRC::ExcluiSelecionados()
 {
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo, 0) != mrYes) return;
-    // Every selected pending bill goes, or none does: a printed or cancelled bill in the
-    // selection is left alone, and one failing deletion keeps them all.
-    std::vector<TBookmark> marcas;
-    for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) marcas.push_back(DBGrid1->SelectedRows.Items(i));
-    if (marcas.empty()) marcas.push_back(Q_Fretes.GetBookmark());
-    TOwnTransaction tx(Q_Fretes.Database());
+    // Every selected bill goes, each applied as it is deleted: the first within the
+    // transaction opened here, which it ends, the following ones on their own; a failure
+    // keeps the deletions already committed.
+    std::vector<Variant> chaves;
+    for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) {
+        Q_Fretes.GotoBookmark(DBGrid1->SelectedRows.Items(i));
+        chaves.push_back(Q_Fretes.FieldValues(QStringLiteral("ID_FRETE_CTRC")));
+    }
+    // A row only clicked is the selection, as the grid of the original selects it.
+    if (chaves.empty() && !Q_Fretes.IsEmpty()) chaves.push_back(Q_Fretes.FieldValues(QStringLiteral("ID_FRETE_CTRC")));
+    if (chaves.empty()) return;
+    TDatabase& db = Q_Fretes.Database();
+    if (!db.InTransaction()) db.StartTransaction();
     try {
-        std::vector<Variant> chaves;
-        for (const TBookmark& b : marcas) {
-            Q_Fretes.GotoBookmark(b);
-            if (TextoCampo(Q_Fretes, QStringLiteral("SITUACAO")) == QLatin1String("P"))
-                chaves.push_back(Q_Fretes.FieldValues(QStringLiteral("ID_FRETE_CTRC")));
+        for (const Variant& id : chaves) {
+            if (!Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id)) continue;
+            Q_Fretes.Delete();
+            Q_Fretes.ApplyUpdates();
+            if (db.InTransaction()) db.Commit();
+            // What is written leaves the cache, so the next apply writes only its own bill.
+            Q_Fretes.CommitUpdates();
         }
-        for (const Variant& id : chaves)
-            if (Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), id)) Q_Fretes.Delete();
-        Q_Fretes.ApplyUpdates();
-        tx.Commit();
     } catch (...) {
-        tx.Rollback();
+        if (db.InTransaction()) db.Rollback();
         Q_Fretes.CancelUpdates();
         throw;
     }
-    Q_Fretes.CommitUpdates();
     DBGrid1->SelectedRows.Clear();
 }
 

@@ -113,7 +113,6 @@ public:
     void B_PrintClick(TObject* Sender) override;
     void ImprimeFretes(TObject* Sender);
     void ImprimeFormularioCTRC();
-    static bool RotinaImpressaoDisponivel(const QString& nome);
 
     // Cattle load manifests of the bill under the cursor: "&Manifesto" creates one,
     // "&Imprime Manifesto" prints them on RDprint and marks them printed.

@@ -153,12 +153,6 @@ void TF_Fretes_CTRC::MontaImpressora()
 
 void TF_Fretes_CTRC::B_PrintClick(TObject* Sender) { ImprimeFretes(Sender); }
 
-bool TF_Fretes_CTRC::RotinaImpressaoDisponivel(const QString& nome)
-{
-    const EditionEntry* e = EditionRegistry::Find(nome, EditionKind::Browser);
-    return e && EditionRegistry::Available(QString::fromUtf8(e->editionName));
-}
-
 void TF_Fretes_CTRC::AvisaRotinaImpressaoIndisponivel()
 {
     MessageDlg(QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"), mtError,
@@ -172,13 +166,6 @@ void TF_Fretes_CTRC::ImprimeFretes(TObject* Sender)
     vencimento_pagar = vencimento_receber = DataServidor();
     Imprimir = Sender == B_Print;
     ExigeSelecao();
-    // The print routine is resolved first: a configured name this module does not
-    // export stops here, before any document is generated or bill marked printed.
-    const QString rotina = LeConfiguracao(QStringLiteral("imprime_ctrc")).ToString().trimmed();
-    if (!rotina.isEmpty() && !RotinaImpressaoDisponivel(rotina)) {
-        AvisaRotinaImpressaoIndisponivel();
-        return;
-    }
     if (Imprimir) {
         const FreteCTRC::CasoTitulo caso = VerificaCaso();
         if (caso.Coligada || caso.ModoTitulos || caso.Terceiros) PassoTitulo(caso);
@@ -189,6 +176,9 @@ void TF_Fretes_CTRC::ImprimeFretes(TObject* Sender)
         RDprint1.OpcoesPreview.BotaoImprimir = Inativo;
         RDprint1.OpcoesPreview.BotaoSetup = Ativo;
     }
+    // The bills are printed ('I') and their documents generated before the print routine
+    // is looked for: a configured name this module does not export only says so.
+    const QString rotina = LeConfiguracao(QStringLiteral("imprime_ctrc")).ToString().trimmed();
     if (!rotina.isEmpty()) {
         TF_Fretes_CTRC* navegador = this;
         try {
@@ -198,12 +188,12 @@ void TF_Fretes_CTRC::ImprimeFretes(TObject* Sender)
         }
         return;
     }
-    // A failure of the form is reported (the bills stay printed): the job is dropped
-    // rather than half printed, and the list shows the bills as they now are.
+    // A failure of the form is reported (the bills stay printed); the printer is closed
+    // with what it was given and the list shows the bills as they now are.
     try {
         ImprimeFormularioCTRC();
     } catch (...) {
-        RDprint1.Abortar();
+        RDprint1.Fechar();
         AbreFretes();
         throw;
     }

@@ -3,6 +3,7 @@
 // documents by the freight package.
 #include "shipping/freight/U_Fretes_CTRC.h"
 #include "shipping/freight/U_Fretes_CTRC_Titulo.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -11,16 +12,13 @@
 namespace {
 const QString kNaoSeraImpresso = QStringLiteral("\rO frete não será impresso.");
 
-// A code typed in the title dialog that the package takes as a number: empty is no
-// code; anything but a number is refused before the package is called.
-Variant CodigoNumerico(const QString& texto, const QString& nome)
+// A code typed in the title dialog that the package takes as a number: empty is no code;
+// a text that is not a number stops with the conversion error.
+Variant CodigoNumerico(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return Variant();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) Recusa(QStringLiteral("%1 inválido: \"%2\". Informe um código numérico.").arg(nome, t), mtError);
-    return Variant(v);
+    return Variant(StrToFloat(t));
 }
 
 void NumeroOuNulo(TParam& p, const Variant& v)
@@ -112,32 +110,23 @@ FreteCTRC::CasoTitulo TF_Fretes_CTRC::VerificaCaso()
 
 void TF_Fretes_CTRC::LiberaEmissao()
 {
-    // Every bill released must carry its invoices and fall in the case whose titles the
-    // dialog asks for, so each selected bill is checked before anything is generated.
-    std::vector<TBookmark> marcas;
-    for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) marcas.push_back(DBGrid1->SelectedRows.Items(i));
-    if (marcas.empty()) {
-        marcas.push_back(Q_Fretes.GetBookmark());
-        DBGrid1->SelectedRows.CurrentRowSelected(true);
-    }
-    const TBookmark cursor = Q_Fretes.GetBookmark();
+    // The bill under the cursor answers for the selection: its carried invoices and its
+    // affiliation decide whether documents are generated for every selected bill.
+    Q_NotasTransportadas.Close();
+    Q_NotasTransportadas.ParamByName(QStringLiteral("id_frete_ctrc")).AsFloat(NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC")));
+    Q_NotasTransportadas.Open();
+    if (NumeroCampo(Q_NotasTransportadas, QStringLiteral("QUANTIDADE")) == 0)
+        Recusa(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"), mtError);
     const FreteCTRC::CasoTitulo caso = VerificaCaso();
-    for (const TBookmark& b : marcas) {
-        Q_Fretes.GotoBookmark(b);
-        Q_NotasTransportadas.Close();
-        Q_NotasTransportadas.ParamByName(QStringLiteral("id_frete_ctrc")).AsFloat(NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC")));
-        Q_NotasTransportadas.Open();
-        if (NumeroCampo(Q_NotasTransportadas, QStringLiteral("QUANTIDADE")) == 0)
-            Recusa(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"), mtError);
-        const FreteCTRC::CasoTitulo deste = VerificaCaso();
-        if (deste.Coligada != caso.Coligada || deste.Terceiros != caso.Terceiros)
-            Recusa(QStringLiteral("Os fretes selecionados geram títulos diferentes. Libere-os separadamente."), mtError);
+    if (FreteCTRC::LiberaEmissaoGera(caso)) {
+        // A bill released for emission has its documents: with nothing selected the bill
+        // under the cursor is the one generated.
+        if (DBGrid1->SelectedRows.Count() == 0) DBGrid1->SelectedRows.CurrentRowSelected(true);
+        PassoTitulo(caso);
+        GeraNotaFrete(false, caso);
+        // The generation leaves the cursor on the last selected bill: that one is released.
+        ExecutaPacote(Q_LiberaEmissao, NumeroCampo(Q_Fretes, QStringLiteral("ID_FRETE_CTRC")));
     }
-    Q_Fretes.GotoBookmark(cursor);
-    if (!FreteCTRC::LiberaEmissaoGera(caso)) return;
-    PassoTitulo(caso);
-    GeraNotaFrete(false, caso);
-    PercorreSelecionados([this](double id) { ExecutaPacote(Q_LiberaEmissao, id); });
     AbreFretes();
 }
 
@@ -159,13 +148,12 @@ void TF_Fretes_CTRC::GeraNotaFrete(bool marcarImpresso, const FreteCTRC::CasoTit
 {
     const bool pagar = FreteCTRC::LadoPagar(caso);
     const bool receber = FreteCTRC::LadoReceber(caso);
-    // The codes go to the package as numbers: a typed text that is not one stops here,
-    // before any bill is generated.
-    const Variant objetoPagar = pagar ? CodigoNumerico(objeto_custo, QStringLiteral("Objeto de custo do título a pagar")) : Variant(0.0);
-    const Variant empenhoPagar = pagar ? CodigoNumerico(empenho_pagar, QStringLiteral("Conta do título a pagar")) : Variant(0.0);
-    const Variant objetoReceber =
-        receber ? CodigoNumerico(objeto_custo_receber, QStringLiteral("Objeto de custo do título a receber")) : Variant(0.0);
-    if (receber) CodigoNumerico(empenho_receber, QStringLiteral("Conta do título a receber"));
+    // The cost objects and the payable account go to the package as numbers (the
+    // receivable account as text): a typed text that is not one stops here, before any
+    // bill is generated.
+    const Variant objetoPagar = pagar ? CodigoNumerico(objeto_custo) : Variant(0.0);
+    const Variant empenhoPagar = pagar ? CodigoNumerico(empenho_pagar) : Variant(0.0);
+    const Variant objetoReceber = receber ? CodigoNumerico(objeto_custo_receber) : Variant(0.0);
     const TDateTime hoje = DataServidor();
     PercorreSelecionados([&](double id) {
         AbreParametros();

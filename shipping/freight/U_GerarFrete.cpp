@@ -375,19 +375,11 @@ void TF_GerarFrete::b_ObservacaoTransporteClick()
 
 void TF_GerarFrete::b_GerarFreteClick(TObject*)
 {
-    // The carrier goes to the package as a number: an empty or typed text that is not one
-    // is refused before the invoices are listed.
-    bool ok = false;
-    const double transportadora = ed_Transportadora->Text().trimmed().toDouble(&ok);
-    if (!ok) {
-        MessageDlg(QStringLiteral("Informe o código numérico da Transportadora!"), mtError, mbOK, 0);
-        FreteCTRCColunas::FocaSePuder(ed_Transportadora);
-        Abort();
-    }
-    // The invoices and the generation go together: a failing package leaves key 1 as it was.
-    TOwnTransaction tx(Q_GeraFrete.Database());
     LimpaClausulaIn(1);
     PercorreSelecionadasGerarFrete([](TQuery& nota) { InsereClausulaIn(1, nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))); });
+    // The carrier goes to the package as a number: an empty field or a text that is not one
+    // stops here with the conversion error, the invoices already under key 1.
+    const double transportadora = StrToFloat(ed_Transportadora->Text().trimmed());
     TParams& p = Q_GeraFrete.Params;
     p.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(Romaneio());
     p.ParamByName(QStringLiteral("id_entidade_remetente")).AsFloat(NumeroDe(ed_Entidade));
@@ -401,7 +393,6 @@ void TF_GerarFrete::b_GerarFreteClick(TObject*)
     p.ParamByName(QStringLiteral("peso_nota")).AsFloat(NumeroDe(ed_PesoNotas));
     p.ParamByName(QStringLiteral("tipo_frete")).AsFloat(automatico ? rg_TipoFrete->ItemIndex() + 1 : 1);
     Q_GeraFrete.ExecSQL();
-    tx.Commit();
     std::unique_ptr<TF_Fretes_CTRC> fretes(new TF_Fretes_CTRC(nullptr));
     F_Fretes_CTRC = fretes.get();
     fretes->ShowModal();

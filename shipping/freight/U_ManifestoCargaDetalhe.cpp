@@ -234,31 +234,9 @@ void TF_ManifestoCargaDetalhe::b_ExcluiClick(TObject*)
 
 void TF_ManifestoCargaDetalhe::Grava()
 {
-    TQuery& m = Manifesto();
-    if (m.State() != dsInsert) {
-        TF_DetailGrid2::Grava();
-        return;
-    }
-    // A new manifest's number is settled under the table's lock, in the save's own
-    // transaction: a number another manifest took meanwhile gives way to the next one.
-    TOwnTransaction tx(m.Database());
-    try {
-        TQuery trava(kDataBase);
-        trava.SQL.Add(QStringLiteral("LOCK TABLE NORVA_PEC.MANIFESTO_CARGA IN EXCLUSIVE MODE"));
-        trava.ExecSQL();
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("SELECT COUNT(*) USADO, (SELECT NVL(MAX(X.NUMERO_MANIFESTO), 0) + 1 FROM NORVA_PEC.MANIFESTO_CARGA X) PROXIMO"));
-        q.SQL.Add(QStringLiteral("  FROM NORVA_PEC.MANIFESTO_CARGA M WHERE M.NUMERO_MANIFESTO = :NUMERO_MANIFESTO"));
-        q.ParamByName(QStringLiteral("NUMERO_MANIFESTO")).AsFloat(NumeroCampo(m, QStringLiteral("NUMERO_MANIFESTO")));
-        q.Open();
-        if (m.FieldByName(QStringLiteral("NUMERO_MANIFESTO")).IsNull() || NumeroCampo(q, QStringLiteral("USADO")) > 0)
-            m.FieldValues(QStringLiteral("NUMERO_MANIFESTO"), q.FieldValues(QStringLiteral("PROXIMO")));
-        TF_DetailGrid2::Grava();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    // The manifest is saved with the number it shows: the one proposed on opening, or the
+    // one typed.
+    TF_DetailGrid2::Grava();
 }
 
 void TF_ManifestoCargaDetalhe::FormKeyDown(TObject*, Word& Key, TShiftState)

@@ -1167,26 +1167,30 @@ TEST_F(NotaFaturada, AutomaticFreightGenerationSendsTheOrdersWeightAndFreightSum
     n->Close();
 }
 
-// A carrier that is not a number is refused before the invoices are listed for the package.
-TEST_F(NotaFaturada, ANonNumericCarrierIsRefusedBeforeAnyKeyRowOrPackageCall)
+// A carrier that is not a number stops the generation with the conversion error once the
+// invoices are under key 1, before the package is called.
+TEST_F(NotaFaturada, ANonNumericCarrierStopsWithTheConversionErrorBeforeThePackageCall)
 {
     RoteiroDaAbertura();
     MostraComFreteDaNotaCorrente(db, n);
     modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
         auto& g = static_cast<TF_GerarFrete&>(form);
-        g.ed_Transportadora->Text(QStringLiteral("TRANSP"));
-        db->ClearLog();
-        dialogs.Expect(QStringLiteral("Informe o código numérico da Transportadora!"));
-        EXPECT_THROW(g.b_GerarFrete->Click(), EAbort);
+        for (const char* texto : {"TRANSP", ""}) {
+            g.ed_Transportadora->Text(QString::fromUtf8(texto));
+            db->ClearLog();
+            EXPECT_THROW(g.b_GerarFrete->Click(), EConvertError) << texto;
+            EXPECT_EQ(db->Count(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")), 1) << texto;
+            EXPECT_EQ(db->Count(QStringLiteral("GERAR_FRETE")), 0) << texto;
+        }
         return mrCancel;
     });
     n->b_Exportacao_Frete->Click();
-    EXPECT_EQ(db->Count(QStringLiteral("NORVA.CLAUSULA_IN")), 0);
-    EXPECT_EQ(db->Count(QStringLiteral("GERAR_FRETE")), 0);
     n->Close();
 }
 
-TEST_F(NotaFaturada, AFailingFreightGenerationKeepsTheWindowOpenAndCommitsNothing)
+// The package's block commits by itself: a failing package leaves the window open, and the
+// invoices written under key 1 stay there.
+TEST_F(NotaFaturada, AFailingFreightGenerationKeepsTheWindowOpenAndTheKeyRows)
 {
     RoteiroDaAbertura();
     MostraComFreteDaNotaCorrente(db, n);
@@ -1199,7 +1203,7 @@ TEST_F(NotaFaturada, AFailingFreightGenerationKeepsTheWindowOpenAndCommitsNothin
         return mrCancel;
     });
     n->b_Exportacao_Frete->Click();
-    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE NORVA.CLAUSULA_IN"))->RolledBack());
+    EXPECT_FALSE(db->FindLast(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN"))->RolledBack());
     EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
     // Without automatic freight the orders are not put under key 0.
     EXPECT_EQ(db->Count(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")), 1);

@@ -1,6 +1,6 @@
 // The boleto window of a load list's invoices on the embedded stand-in: its statements
-// prepare, the dot-matrix print takes the routine of the selected rows' bank, and the
-// laser print numbers each title after checking its range and fills the boleto (or the
+// prepare, the dot-matrix print takes the routine of the bank of the grid's last row, and
+// the laser print numbers each title, checks its range and fills the boleto (or the
 // optional boleto component) from the title's row.
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
@@ -128,10 +128,10 @@ TEST_F(BoletosNotaFaturada, TheGridShowsOneRowPerInvoiceAndBankWithTheTitlesSitu
     EXPECT_TRUE(SalvaTela(j->Widget()->grab().toImage(), QStringLiteral("nota_faturada_boletos.png")));
 }
 
-// The routine is the selected rows' bank (or the bank asked for): rows of two banks under
-// "every bank" are refused, a bank without an exported routine gets the warning, and
-// nothing prints in either case.
-TEST_F(BoletosNotaFaturada, TheDotMatrixRoutineComesFromTheBankOfTheSelectedRows)
+// The routine is that of the bank of the grid's last row, whatever rows are selected and
+// whatever bank is asked for (the bank asked for only narrows the boletos); a bank without
+// an exported routine gets the warning and nothing prints.
+TEST_F(BoletosNotaFaturada, TheDotMatrixRoutineIsTheBankOfTheGridsLastRow)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
                                 "VALOR, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, CODIGO_BANCO) "
@@ -140,50 +140,70 @@ TEST_F(BoletosNotaFaturada, TheDotMatrixRoutineComesFromTheBankOfTheSelectedRows
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) "
                                 "VALUES (8001, 2000, 5000)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    // The grid's two rows, by bank, in the grid's order.
+    double primeiro = 0, ultimo = 0;
+    {
+        auto j = Janela();
+        ASSERT_EQ(j->Q_Nota.RecordCount(), 2);
+        j->Q_Nota.First();
+        primeiro = NumeroCampo(j->Q_Nota, QStringLiteral("CODIGO_BANCO"));
+        j->Q_Nota.Last();
+        ultimo = NumeroCampo(j->Q_Nota, QStringLiteral("CODIGO_BANCO"));
+        ASSERT_NE(primeiro, ultimo);
+    }
+    const QString bancoDaRotina = QStringLiteral("ex_imprime_boletos_nota_saida_banco_do_brasil");
     struct Caso {
         const char* nome;
-        std::vector<double> bancosSelecionados;  // the rows left selected, by bank
-        double bancoEditado;
-        const char* mensagem;                    // nullptr: the bank's routine prints
+        bool selecionaPrimeira, selecionaUltima;
+        bool bancoEditadoPrimeiro;  // the bank edit holds the first row's bank, else 0
+        bool rotinaUltimo;          // the last row's bank has the routine
     } casos[] = {
-        {"no row selected", {}, 0, "Selecione alguma Nota para poder imprimir o boleto!!!"},
-        {"two banks under every bank", {1, 341}, 0, "As notas selecionadas têm boletos de bancos diferentes"},
-        {"the one bank selected has no routine", {341}, 0, "Não foi possível executar a impressão de boletos do banco"},
-        {"the one bank selected prints", {1}, 0, nullptr},
-        {"the bank asked for prints", {1, 341}, 1, nullptr},
+        {"only the first row selected", true, false, false, true},
+        {"both rows under every bank", true, true, false, true},
+        {"the first row's bank asked for", true, true, true, true},
+        {"the last row's bank has no routine", true, false, true, false},
     };
     for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = NULL"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = '%1' WHERE CODIGO_BANCO = %2")
+                         .arg(bancoDaRotina)
+                         .arg(c.rotinaUltimo ? ultimo : primeiro));
         auto j = Janela();
         auto rec = std::make_shared<TRDGravador>();
         j->RDprint.SetSaida(rec);
         j->RDprint.SetupHook = [](TRDprint&) { return true; };
         j->DBGrid1->SelectedRows.Clear();
-        for (j->Q_Nota.First(); !j->Q_Nota.Eof(); j->Q_Nota.Next())
-            for (double b : c.bancosSelecionados)
-                if (NumeroCampo(j->Q_Nota, QStringLiteral("CODIGO_BANCO")) == b) j->DBGrid1->SelectedRows.CurrentRowSelected(true);
-        j->CurrencyEdit1->Value(c.bancoEditado);
+        j->Q_Nota.First();
+        if (c.selecionaPrimeira) j->DBGrid1->SelectedRows.CurrentRowSelected(true);
+        j->Q_Nota.Last();
+        if (c.selecionaUltima) j->DBGrid1->SelectedRows.CurrentRowSelected(true);
+        j->CurrencyEdit1->Value(c.bancoEditadoPrimeiro ? primeiro : 0);
         j->boleto_1->Value(12345678901);
         j->boleto_2->Value(12345678901);
-        if (c.mensagem) {
-            dialogs.ExpectContaining(QString::fromUtf8(c.mensagem));
-            try {
-                j->b_imprimir->Click();
-            } catch (const EAbort&) {
-            }
-            EXPECT_TRUE(rec->trabalhos.empty()) << c.nome;
-            EXPECT_EQ(NossoNumero(), QString()) << c.nome << ": no title numbered";
-        } else {
-            j->b_imprimir->Click();
-            EXPECT_EQ(j->banco, 1.0) << c.nome;
-            EXPECT_EQ(rec->trabalhos.size(), 1u) << c.nome << ": the Banco do Brasil routine printed";
-            EXPECT_EQ(NossoNumero(), QStringLiteral("12345678901")) << c.nome;
-            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
-        }
+        if (!c.rotinaUltimo) dialogs.ExpectContaining(QStringLiteral("Não foi possível executar a impressão de boletos do banco"));
+        j->b_imprimir->Click();
+        EXPECT_EQ(j->banco, ultimo) << c.nome;
+        EXPECT_EQ(rec->trabalhos.size(), c.rotinaUltimo ? 1u : 0u) << c.nome;
         EXPECT_TRUE(dialogs.Pending().isEmpty()) << c.nome;
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
     }
 }
 
-// The laser main road: the title's range is checked, its number taken and committed, and
+// Without a selected row the dot-matrix print refuses as the laser one does.
+TEST_F(BoletosNotaFaturada, TheDotMatrixPrintWantsASelectedRow)
+{
+    auto j = Janela();
+    auto rec = std::make_shared<TRDGravador>();
+    j->RDprint.SetSaida(rec);
+    j->DBGrid1->SelectedRows.Clear();
+    j->boleto_1->Value(12345678901);
+    j->boleto_2->Value(12345678901);
+    dialogs.Expect(QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"));
+    EXPECT_THROW(j->b_imprimir->Click(), EAbort);
+    EXPECT_TRUE(rec->trabalhos.empty());
+}
+
+// The laser main road: the title's number taken and committed, its range checked, and
 // its boleto filled from the row, the account and the payee data.
 TEST_F(BoletosNotaFaturada, ALaserBoletoIsNumberedFromTheAccountsRangeAndFilledFromTheTitle)
 {
@@ -313,21 +333,24 @@ TEST_F(BoletosNotaFaturada, TheRangeGuardAnswersAtItsEdges)
     }
 }
 
-// A used-up range stops the laser print before the title is numbered.
-TEST_F(BoletosNotaFaturada, AUsedUpRangeStopsTheLaserPrintBeforeANumberIsTaken)
+// The title takes the range's last number; the range check that follows finds it used up,
+// shows its window, and the title still prints.
+TEST_F(BoletosNotaFaturada, AUsedUpRangeWarnsAfterTheNumberIsTakenAndTheTitleStillPrints)
 {
     PreparaLaser(demo);
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NOSSO_NUMERO_FIM = 9 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    bool avisou = false;
-    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm&) {
-        avisou = true;
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NOSSO_NUMERO_FIM = 11 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    QString numeroNaJanela, texto;
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& t) {
+        numeroNaJanela = NossoNumero();
+        texto = static_cast<TF_MensagemNossoNumero&>(t).lblMensagem->Caption();
         return mrOk;
     });
     auto j = Janela();
-    EXPECT_THROW(j->b_laser->Click(), EAbort);
-    EXPECT_TRUE(avisou);
-    EXPECT_EQ(impressos, 0);
-    EXPECT_EQ(NossoNumero(), QString());
+    j->b_laser->Click();
+    EXPECT_EQ(numeroNaJanela, QStringLiteral("11")) << "the window comes after the title was numbered";
+    EXPECT_TRUE(texto.contains(QStringLiteral("acabou!"))) << texto.toStdString();
+    EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(NossoNumero(), QStringLiteral("11"));
 }
 
 // Bad input is refused with its message and nothing is numbered or printed.

@@ -723,6 +723,7 @@ TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUnd
     dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
     dialogs.Expect(QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: 48215, Produto 10010 - PICANHA BOVINA RESFRIADA. "
                                   "Quantidade Prevista 120 quantidade informada 12"));
+    dialogs.Expect(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
     dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
     QString depoisDeReabrir, depoisDeRecusar;
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
@@ -742,8 +743,13 @@ TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUnd
         tela_->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-777"));
         EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
         depoisDeRecusar = estado();
-        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio")) << "a refused closing leaves the list open";
-        // Weights that agree with the quantities close the list.
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio")) << "the seal typed shows the list as closed";
+        EXPECT_FALSE(ed.viewItemPedidoQUANTIDADE_PESO->Options.Editing);
+        // Reopened, its weights set to agree with the quantities and sealed again, it closes.
+        ed.btnEncerrar->Click();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+        EXPECT_TRUE(ed.viewItemPedidoQUANTIDADE_PESO->Options.Editing);
+        tela_->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-777"));
         for (ed.Q_Item_Pedido.First(); !ed.Q_Item_Pedido.Eof(); ed.Q_Item_Pedido.Next()) {
             ed.Q_Item_Pedido.Edit();
             ed.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(ed.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).AsFloat());
@@ -793,7 +799,7 @@ TEST_F(EmbeddedItensRomaneio, AClosingRefusedAtAnItemKeepsTheCancelledItemsBefor
         itens.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(0);
         itens.Post();
         EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
-        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio")) << "locked by the seal typed";
         return mrCancel;
     });
     ed_->AlteraRegistro(tela_->Q_Romaneio);

@@ -157,6 +157,33 @@ TEST_F(EmbeddedDistribuicaoMarchant, AnItemIsCappedPricedAndSavedUnderItsClients
     EXPECT_EQ(d->Q_ItemDistribuicao.RecordCount(), 1);
 }
 
+// A code typed that is not among the products to distribute is refused with its warning;
+// the item, which has a product, takes the price of that code: none matches, so 0.
+TEST_F(EmbeddedDistribuicaoMarchant, AnUnlistedCodeOnAnItemWithAProductTakesThatCodesPrice)
+{
+    Cliente("102");
+    dialogs.Expect(QStringLiteral("Este produto não consta na lista de produtos ou já foi distribuído ! "));
+    dialogs.Allow(QStringLiteral("não possue itens"));
+    double antes = -1, depois = -1;
+    modal.On(QStringLiteral("TF_DistribuicaoMarchantDetalhe"), [&](TForm&) {
+        TQuery& item = d->Q_ItemDistribuicao;
+        item.FieldValues(QStringLiteral("CODIGO_PRODUTO"), Variant(QStringLiteral("10010")));
+        d->F_DistribuicaoMarchantDetalhe->DBEdit1Exit(nullptr);
+        antes = NumeroCampo(item, QStringLiteral("VALOR_UNITARIO"));
+        item.FieldValues(QStringLiteral("CODIGO_PRODUTO"), Variant(QStringLiteral("99999")));
+        d->F_DistribuicaoMarchantDetalhe->DBEdit1Exit(nullptr);
+        depois = NumeroCampo(item, QStringLiteral("VALOR_UNITARIO"));
+        item.Cancel();
+        return mrCancel;
+    });
+    try {
+        d->b_adiciona->Click();
+    } catch (const EAbort&) {
+    }
+    EXPECT_DOUBLE_EQ(antes, 62.9);
+    EXPECT_DOUBLE_EQ(depois, 0);
+}
+
 // A quantity of zero is refused when the item is posted.
 TEST_F(EmbeddedDistribuicaoMarchant, AZeroQuantityIsRefused)
 {

@@ -398,3 +398,19 @@ TEST_F(EmbeddedGeraNotaSaida, TheClientLookUpOffersTheRepresentativesClients)
     EXPECT_EQ(g->Edit2->Text(), QStringLiteral("102"));
     EXPECT_EQ(g->lblCliente->Caption(), QStringLiteral("ACOUGUE PRIMOR EIRELI"));
 }
+
+// The number is shown as soon as it is taken; the header is written after it, on its own:
+// a header that cannot be written (here its key's sequence is missing) leaves the number
+// on screen, no invoice, and the screen ready for another try.
+TEST_F(EmbeddedGeraNotaSaida, TheNumberIsShownBeforeTheHeaderIsWritten)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NF_SEQUENCES WHERE NAME = 'NORVA_MAT.SQ_NOTA_SAIDA'"));
+    const QString antes = NotasDoRomaneio();
+    g->Edit2->Text(QStringLiteral("101"));
+    g->Edit2Exit(g->Edit2);
+    EXPECT_THROW(g->b_gerar->Click(), Exception);
+    EXPECT_EQ(g->lblNumero->Caption(), QStringLiteral("200")) << "no NF of the company yet: 0 plus 200";
+    EXPECT_EQ(NotasDoRomaneio(), antes);
+    EXPECT_TRUE(g->b_gerar->Enabled());
+    EXPECT_FALSE(g->b_adiciona->Enabled());
+}

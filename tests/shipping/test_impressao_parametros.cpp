@@ -125,6 +125,13 @@ TEST_F(ImpressaoParametros, DifferentBoletoNumbersAreClearedForANewTry)
     EXPECT_EQ(dlg->boleto_2->Value(), 0);
     EXPECT_EQ(dlg->ActiveControl(), dlg->boleto_1);
     EXPECT_EQ(dialogs.Calls().back().type, mtWarning);
+    // Numbers typed for dot-matrix and left different under laser are refused as well.
+    dlg->rgTipoImpressao->ItemIndex(0);
+    Preenche(1, 2, 500, 501, 1);
+    dlg->rgTipoImpressao->ItemIndex(1);
+    dialogs.Expect("Número do boleto não confere! Digite novamente!");
+    EXPECT_THROW(dlg->B_OK->Click(), EAbort);
+    EXPECT_EQ(dlg->boleto_1->Value(), 0);
 }
 
 // Leaving the final load list: a range with an order priced on another index than 1
@@ -204,6 +211,8 @@ TEST_F(ImpressaoParametros, F3LooksTheBankUpAndLeavingTheFieldShowsItsName)
     dlg->MostraCamposBoleto(true);
     dlg->CurrencyEdit1->SetFocus();
     SendKey(dlg->CurrencyEdit1, VK_F3);
+    EXPECT_FALSE(db->FindLast("WHERE NOME LIKE :WORDSEARCH")->Normalized.contains("ORDER BY", Qt::CaseInsensitive))
+        << "the banks as the table gives them";
     EXPECT_EQ(dlg->CurrencyEdit1->Value(), 237);
     EXPECT_EQ(dlg->Label5->Caption(), "BRADESCO");
     // Typing another code and leaving the field.

@@ -208,13 +208,14 @@ TEST_F(VerificacaoSefaz, TheCheckRunsOnceOnTheFirstActivation)
     EXPECT_EQ(db->Count(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO")), 1);
 }
 
-// Who logs in again signs the release: that user needs the right as well.
-TEST_F(VerificacaoSefaz, TheReLoggedUserNeedsTheRightToo)
+// The right is the session user's; the login that follows only confirms the release,
+// whoever logs in.
+TEST_F(VerificacaoSefaz, TheReLoginConfirmsTheReleaseWithoutARightOfItsOwn)
 {
     db->SetUser(QStringLiteral("OPERADOR"));
     db->AddUser(QStringLiteral("ESTAGIARIO"), QStringLiteral("certa"));
     db->OnContaining(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL")).Returns({"DUMMY"}, {{Variant(QStringLiteral("X"))}});
-    db->OnContaining(QStringLiteral("WHERE username = trim(user)")).Returns({"libera_pedido_sem_sintegra"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("WHERE username =  trim(user)")).Returns({"libera_pedido_sem_sintegra"}, {{Variant(1.0)}});
     db->OnContaining(QStringLiteral("WHERE username = trim(:USERNAME)")).ReturnsNothing({"libera_pedido_sem_sintegra"});
     modal.On(QStringLiteral("TF_ExpedicaoLogin"), [](TForm& form) {
         auto& login = static_cast<TF_ExpedicaoLogin&>(form);
@@ -225,11 +226,10 @@ TEST_F(VerificacaoSefaz, TheReLoggedUserNeedsTheRightToo)
         login.B_OK->Click();
         return mrNone;
     });
-    dialogs.Expect(QStringLiteral("Usuário sem permissão para Liberar Romaneio"));
     TF_FaturamentoConsultaClienteSefaz f;
-    EXPECT_THROW(f.validarPedidosSemConsulta(), EAbort);
-    EXPECT_EQ(db->Find(QStringLiteral("WHERE username = trim(:USERNAME)"))->Param(QStringLiteral("USERNAME")).ToString(),
-              QStringLiteral("ESTAGIARIO"));
+    EXPECT_TRUE(f.validarPedidosSemConsulta());
+    EXPECT_EQ(db->Count(QStringLiteral("trim(:USERNAME)")), 0) << "the user who logged in is not asked for the right";
+    EXPECT_TRUE(dialogs.Pending().isEmpty());
 }
 
 // ---------------------------------------------------------------- release mail
@@ -254,7 +254,10 @@ protected:
         db->OnContaining(QStringLiteral("UPDATE /*PRG#8978*/ NORVA_VEN.ROMANEIO")).Affects(2);
         Configuracao(true);
         Superiores({QStringLiteral("chefe@frigorifico.com.br"), QStringLiteral("gerente@frigorifico.com.br")});
+        // The body is the database's: here an answer of its own, to follow it to the mail.
+        db->OnContaining(QStringLiteral(" corpo from dual")).Returns({{"CORPO", ftString, 4000}}, {{Variant(kCorpo)}});
     }
+    inline static const QString kCorpo = QStringLiteral("Em 16/12/2026 14:05:09 o usuário SUPERVISOR, liberou ...");
     void Configuracao(bool existe)
     {
         ScriptRows linhas;
@@ -324,14 +327,18 @@ TEST_F(EmailLiberacaoPeso, TheSuperiorsAreMailedTheReleaseWithTheTrimmedJustific
                                          QStringLiteral("Liberação Romaneio 77, 78 com divergência de peso"), QString(),
                                          QStringLiteral("text/plain")}));
     EXPECT_EQ(envio.inteiros, (QList<int>{110, 587, 1, 0, 0, 1}));
-    EXPECT_EQ(envio.corpo,
-              QStringLiteral("Em 16/12/2026 14:05:09 o usuário SUPERVISOR, liberou para faturamento o romaneio 77, 78 que apresenta "
-                             "uma diferença de pesagem no Balanção de   -1234,500 kg. \r\r"
-                             "Peso Balanção:        8766 kg \r"
-                             "Peso Carregamento:   10000,000 kg \r\r"
-                             "Justificativa da liberação: Balança 2 em aferição\r\r"
-                             "Para maiores detalhes sobre as diferenças apresentadas, utilizar o  "
-                             "\"Relatório de Divergências Balanção X Carregamento\""));
+    EXPECT_EQ(envio.corpo, kCorpo);
+    // The template evaluated by the database with the release's values bound.
+    const ExecutedStatement* corpo = db->Find(QStringLiteral(" corpo from dual"));
+    ASSERT_NE(corpo, nullptr);
+    EXPECT_TRUE(corpo->SQL.startsWith(QStringLiteral("select 'Em ' || TO_CHAR(:DATA, 'dd/mm/yyyy hh24:mi:ss')"))) << corpo->SQL.toStdString();
+    EXPECT_EQ(corpo->Param(QStringLiteral("DATA")).ToDateTime(), TDateTime::FromQDateTime(QDateTime(QDate(2026, 12, 16), QTime(14, 5, 9))));
+    EXPECT_EQ(corpo->Param(QStringLiteral("USUARIO")), Variant(QStringLiteral("SUPERVISOR")));
+    EXPECT_EQ(corpo->Param(QStringLiteral("ROMANEIO")), Variant(QStringLiteral("77, 78")));
+    EXPECT_EQ(corpo->Param(QStringLiteral("DIFERENCA")), Variant(-1234.5));
+    EXPECT_EQ(corpo->Param(QStringLiteral("BALANCAO")), Variant(8765.5));
+    EXPECT_EQ(corpo->Param(QStringLiteral("CARREGAMENTO")), Variant(10000.0));
+    EXPECT_EQ(corpo->Param(QStringLiteral("JUSTIFICATIVA")), Variant(QStringLiteral("Balança 2 em aferição")));
     // The password only went to the mail client: no statement carries it.
     for (const auto& st : db->Executed()) {
         EXPECT_FALSE(st.SQL.contains(senha));
@@ -339,14 +346,18 @@ TEST_F(EmailLiberacaoPeso, TheSuperiorsAreMailedTheReleaseWithTheTrimmedJustific
     }
 }
 
-// A justification that holds a value's name is mailed as typed, never read as a value.
-TEST_F(EmailLiberacaoPeso, TheJustificationIsNeverReadAsPartOfTheTemplate)
+// A justification that holds a value's name or a quote is bound as a value, never pasted
+// into the template.
+TEST_F(EmailLiberacaoPeso, TheJustificationIsBoundNeverPastedIntoTheTemplate)
 {
     TF_PesagemJustificativaDivergenciaCarregamento j;
     Dados(j);
-    EXPECT_EQ(Grava(j, QStringLiteral("ver :USUARIO e :DATA' || chr(10) --")), mrOk);
-    EXPECT_TRUE(envio.corpo.contains(QStringLiteral("Justificativa da liberação: ver :USUARIO e :DATA' || chr(10) --\r")));
-    EXPECT_EQ(db->Count(QStringLiteral("CORPO FROM DUAL")), 0);
+    const QString texto = QStringLiteral("ver :USUARIO e :DATA' || chr(10) --");
+    EXPECT_EQ(Grava(j, texto), mrOk);
+    const ExecutedStatement* corpo = db->Find(QStringLiteral(" corpo from dual"));
+    ASSERT_NE(corpo, nullptr);
+    EXPECT_FALSE(corpo->SQL.contains(QStringLiteral("chr(10) --")));
+    EXPECT_EQ(corpo->Param(QStringLiteral("JUSTIFICATIVA")), Variant(texto));
 }
 
 TEST_F(EmailLiberacaoPeso, RecipientsAreCutAt255Characters)

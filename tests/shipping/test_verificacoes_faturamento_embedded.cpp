@@ -408,6 +408,28 @@ TEST_F(VerificacoesEmbutidas, TheReleaseMailGoesToTheSuperiorsOfTheReleasingUser
     EXPECT_EQ(ssl, 1);
 }
 
+// The body of the release mail as the database writes it: its date and number masks, a
+// carriage return alone between lines, the justification trimmed and taken as typed.
+TEST_F(VerificacoesEmbutidas, TheReleaseMailBodyIsWrittenByTheDatabase)
+{
+    TF_PesagemJustificativaDivergenciaCarregamento j;
+    TDadosJustificativa& d = j.dadosJustificativa;
+    d.pesagem1 = 8765.5;
+    d.pesagem2 = 10000;
+    d.diferenca = -1234.5;
+    d.romaneio = QStringLiteral("77, 78");
+    d.usuario = QStringLiteral("SUPERVISOR");
+    d.strJustificativa = QStringLiteral("Balança 2 em aferição, ver :USUARIO' || chr(10) --");
+    EXPECT_EQ(j.CorpoNotificacao(TDateTime::FromQDateTime(QDateTime(QDate(2026, 12, 16), QTime(14, 5, 9)))),
+              QStringLiteral("Em 16/12/2026 14:05:09 o usuário SUPERVISOR, liberou para faturamento o romaneio 77, 78 que apresenta "
+                             "uma diferença de pesagem no Balanção de   -1234,500 kg. \r\r"
+                             "Peso Balanção:        8766 kg \r"
+                             "Peso Carregamento:   10000,000 kg \r\r"
+                             "Justificativa da liberação: Balança 2 em aferição, ver :USUARIO' || chr(10) --\r\r"
+                             "Para maiores detalhes sobre as diferenças apresentadas, utilizar o  "
+                             "\"Relatório de Divergências Balanção X Carregamento\""));
+}
+
 // The advance-billing look-up lists the candidates under "Nota Saída" and "Data Saída":
 // yesterday's authorised invoice of the demo load list's client.
 TEST_F(VerificacoesEmbutidas, TheAdvanceInvoiceLookUpListsItsCandidatesByNumberAndDate)

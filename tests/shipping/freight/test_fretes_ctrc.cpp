@@ -281,7 +281,10 @@ TEST_F(FretesCTRC, AnUncheckedSituationIsBoundAsOneBlankAndOnlyTheToDateRefreshe
     EXPECT_EQ(db->FindLast(QStringLiteral("FROM NORVA_PEC.FRETE_CTRC FR"))->Param(QStringLiteral("DATA_FINAL")).ToDateTime(), EncodeDate(2026, 12, 20));
 }
 
-TEST_F(FretesCTRC, DeleteRemovesOnlyTheSelectedPendingBillsInOneTransaction)
+// Every selected bill is deleted, whatever its situation (the button follows the focused
+// bill alone): the first deletion ends the transaction opened for it, the others are
+// written on their own.
+TEST_F(FretesCTRC, DeleteRemovesEverySelectedBillTheFirstInTheTransaction)
 {
     Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}}), Frete({{"ID_FRETE_CTRC", 2.0}, {"SITUACAO", QStringLiteral("I")}}),
            Frete({{"ID_FRETE_CTRC", 3.0}, {"SITUACAO", QStringLiteral("P")}})});
@@ -290,24 +293,45 @@ TEST_F(FretesCTRC, DeleteRemovesOnlyTheSelectedPendingBillsInOneTransaction)
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
     f->B_Exclui->Click();
     const auto apagados = db->FindAll(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE"));
-    ASSERT_EQ(apagados.size(), 2u);
-    EXPECT_EQ(apagados[0]->Param(QStringLiteral("OLD_ID_FRETE_CTRC")), Variant(1.0));
-    EXPECT_EQ(apagados[1]->Param(QStringLiteral("OLD_ID_FRETE_CTRC")), Variant(3.0));
-    EXPECT_TRUE(apagados[0]->Committed() && apagados[1]->Committed());
+    ASSERT_EQ(apagados.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(apagados[i]->Param(QStringLiteral("OLD_ID_FRETE_CTRC")), Variant(double(i + 1)));
+        EXPECT_TRUE(apagados[i]->Committed()) << i;
+    }
     EXPECT_EQ(db->TransactionLog(), QStringList({QStringLiteral("START"), QStringLiteral("COMMIT")}));
-    EXPECT_EQ(f->Q_Fretes.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Fretes.RecordCount(), 0);
 }
 
-TEST_F(FretesCTRC, AFailingDeletionKeepsEveryBill)
+// With no row marked, the bill the cursor stands on is the one deleted.
+TEST_F(FretesCTRC, DeleteWithoutAMarkedRowDeletesTheBillUnderTheCursor)
 {
-    Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}}), Frete({{"ID_FRETE_CTRC", 3.0}, {"SITUACAO", QStringLiteral("P")}})});
-    Seleciona({1, 3});
+    Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}}), Frete({{"ID_FRETE_CTRC", 2.0}, {"SITUACAO", QStringLiteral("P")}})});
+    ASSERT_TRUE(f->Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), Variant(2.0)));
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE")).Affects(1);
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    f->B_Exclui->Click();
+    const auto apagados = db->FindAll(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE"));
+    ASSERT_EQ(apagados.size(), 1u);
+    EXPECT_EQ(apagados[0]->Param(QStringLiteral("OLD_ID_FRETE_CTRC")), Variant(2.0));
+    EXPECT_FALSE(f->Q_Fretes.Database().InTransaction());
+}
+
+// A failing deletion reports its error; the bills deleted before it stay deleted, the
+// failing one and those after it stay in the list.
+TEST_F(FretesCTRC, AFailingDeletionKeepsTheDeletionsBeforeIt)
+{
+    Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}}), Frete({{"ID_FRETE_CTRC", 3.0}, {"SITUACAO", QStringLiteral("P")}}),
+           Frete({{"ID_FRETE_CTRC", 4.0}, {"SITUACAO", QStringLiteral("P")}})});
+    Seleciona({1, 3, 4});
     db->OnContaining(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE")).WhenParam(QStringLiteral("OLD_ID_FRETE_CTRC"), Variant(1.0)).Affects(1);
     db->OnContaining(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE")).WhenParam(QStringLiteral("OLD_ID_FRETE_CTRC"), Variant(3.0))
         .Fails(QStringLiteral("ORA-02292: integrity constraint violated"));
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
     EXPECT_THROW(f->B_Exclui->Click(), EDatabaseError);
-    EXPECT_TRUE(db->Find(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE"))->RolledBack());
+    const auto apagados = db->FindAll(QStringLiteral("DELETE FROM NORVA_PEC.FRETE_CTRC WHERE"));
+    ASSERT_EQ(apagados.size(), 2u);
+    EXPECT_TRUE(apagados[0]->Committed());
+    EXPECT_FALSE(apagados[1]->Committed());
     EXPECT_EQ(f->Q_Fretes.RecordCount(), 2);
 }
 
@@ -345,8 +369,9 @@ struct CasoLiberacao {
 } // namespace
 
 // The release for emission on each case: the dialog's panels and what each side of
-// gera_nota receives.
-TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseAndGeneratesEachSelectedBill)
+// gera_nota receives. The bill under the cursor alone is checked for carried invoices;
+// every selected bill is generated and the last one generated is marked released.
+TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseGeneratesEachSelectedBillAndReleasesTheLast)
 {
     const CasoLiberacao casos[] = {
         {true, false, 0, true, false, Variant(77.0), Variant(300.0), Variant(QStringLiteral("0")), Variant(QStringLiteral("0"))},
@@ -360,7 +385,9 @@ TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseAndGeneratesEachSelec
         Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}, {"ID_NATUREZA_CARGA", 9.0}}),
                Frete({{"ID_FRETE_CTRC", 2.0}, {"SITUACAO", QStringLiteral("P")}, {"ID_NATUREZA_CARGA", 9.0}})});
         Seleciona({1, 2});
-        db->OnDataSet(QStringLiteral("Q_NotasTransportadas")).Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
+        ASSERT_TRUE(f->Q_Fretes.Locate(QStringLiteral("ID_FRETE_CTRC"), Variant(1.0)));
+        db->OnDataSet(QStringLiteral("Q_NotasTransportadas")).WhenParam(QStringLiteral("id_frete_ctrc"), Variant(1.0)).Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
+        db->OnDataSet(QStringLiteral("Q_NotasTransportadas")).WhenParam(QStringLiteral("id_frete_ctrc"), Variant(2.0)).Returns({Col("QUANTIDADE", ftFloat)}, {{0.0}});
         auto linha = [](bool sim) { return sim ? ScriptRows{{1.0}} : ScriptRows{}; };
         db->OnDataSet(QStringLiteral("Q_Verifica_Coligada")).Returns({Col("ID_FRETE_CTRC", ftFloat)}, linha(c.coligada));
         db->OnDataSet(QStringLiteral("Q_Terceiros")).Returns({Col("ID_FRETE_CTRC", ftFloat)}, linha(c.terceiros));
@@ -405,24 +432,30 @@ TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseAndGeneratesEachSelec
             EXPECT_EQ(g.Param(QStringLiteral("empenho_receber")), c.empenhoReceber);
             EXPECT_TRUE(g.Param(QStringLiteral("objeto_custo_receber")).IsNullOrEmpty() || g.Param(QStringLiteral("objeto_custo_receber")) == Variant(0.0));
         }
-        // Each selected bill is marked released for emission.
+        // Only the bill the generation ended on, the last selected, is marked released.
         const auto marcados = db->FindAll(QStringLiteral("SET liberado = 1, situacao_cte = 'D'"));
-        ASSERT_EQ(marcados.size(), 2u);
-        EXPECT_EQ(marcados[0]->Param(QStringLiteral("id_frete_ctrc")), Variant(1.0));
-        EXPECT_EQ(marcados[1]->Param(QStringLiteral("id_frete_ctrc")), Variant(2.0));
+        ASSERT_EQ(marcados.size(), 1u);
+        EXPECT_EQ(marcados[0]->Param(QStringLiteral("id_frete_ctrc")), Variant(2.0));
         f->DBGrid1->SelectedRows.Clear();
     }
 }
 
-TEST_F(FretesCTRC, ANonNumericCostObjectIsRefusedBeforeThePackageIsCalled)
+// A cost object that is not a number stops with the conversion error before the package
+// is called; the receivable account goes as the text typed.
+TEST_F(FretesCTRC, ANonNumericCostObjectStopsWithTheConversionErrorBeforeThePackageIsCalled)
 {
     Lista({Frete({{"ID_FRETE_CTRC", 1.0}, {"SITUACAO", QStringLiteral("P")}})});
     Seleciona({1});
     f->objeto_custo = QStringLiteral("12A");
-    dialogs.ExpectContaining(QStringLiteral("Objeto de custo do título a pagar inválido"));
-    EXPECT_THROW(f->GeraNotaFrete(true, CasoTitulo{true, true, false}), EAbort);
+    EXPECT_THROW(f->GeraNotaFrete(true, CasoTitulo{true, true, false}), EConvertError);
     EXPECT_EQ(db->Count(QStringLiteral("gera_nota")), 0);
     EXPECT_EQ(db->Count(QStringLiteral("SET situacao = 'I'")), 0);
+    f->objeto_custo = QStringLiteral("12");
+    f->empenho_receber = QStringLiteral("3.1.02");
+    db->OnContaining(QStringLiteral("gera_nota")).Affects(0);
+    f->GeraNotaFrete(false, CasoTitulo{true, true, false});
+    ASSERT_EQ(db->Count(QStringLiteral("gera_nota")), 1);
+    EXPECT_EQ(db->FindLast(QStringLiteral("gera_nota"))->Param(QStringLiteral("empenho_receber")), Variant(QStringLiteral("3.1.02")));
 }
 
 TEST_F(FretesCTRC, ANotConfiguredFreightSupplierStopsTheGeneration)

@@ -184,9 +184,32 @@ TEST_F(ImpressaoFretesCTRC, PrintingMarksTheSelectedBillsAndPrintsOnePageEach)
     EXPECT_TRUE(f.Imprimir) << "the print button's command";
 }
 
-// A configured print export this module does not have is found out before anything is
-// generated or marked: the message, and the bills stay pending.
-TEST_F(ImpressaoFretesCTRC, AConfiguredExportThatIsNotThereStopsBeforeAnyBillIsMarked)
+// A failure within the form (here reading the second bill's rural receiver) reaches the
+// user; the printer is closed with the pages already written and both bills stay printed.
+TEST_F(ImpressaoFretesCTRC, AFailureWithinTheFormClosesThePrinterWithThePagesWritten)
+{
+    InsereFrete(7251, 351, 0, 0);
+    InsereFrete(7252, 352, 1, 0);
+    TF_Fretes_CTRC& f = Navegador();
+    auto rec = std::make_shared<TRDGravador>();
+    f.RDprint1.SetSaida(rec);
+    f.RDprint1.SetupHook = [](TRDprint&) { return true; };
+    int leituras = 0;
+    f.Q_PropriedadeRural.AfterOpen = [&leituras](TDataSet*) {
+        if (++leituras == 2) throw EDatabaseError(QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    };
+    Seleciona(f, {7251, 7252});
+    EXPECT_THROW(f.B_Print->Click(), EDatabaseError);
+    f.Q_PropriedadeRural.AfterOpen = nullptr;
+    ASSERT_EQ(rec->trabalhos.size(), 1u) << "closed, not dropped";
+    EXPECT_EQ(Em(rec->Ultimo(), 1, 3, 77), QStringLiteral("000351"));
+    EXPECT_EQ(Situacao(7251), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(7252), QStringLiteral("I"));
+}
+
+// A configured print export this module does not have: the bills are generated and
+// marked printed first, then the message says the export is not there.
+TEST_F(ImpressaoFretesCTRC, AConfiguredExportThatIsNotThereComesAfterTheBillsAreMarkedPrinted)
 {
     InsereFrete(7301, 401, 0, 0);
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_CTRC = ' ex_impressao_ctrc_inexistente '"));
@@ -197,8 +220,8 @@ TEST_F(ImpressaoFretesCTRC, AConfiguredExportThatIsNotThereStopsBeforeAnyBillIsM
     dialogs.Expect(QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"));
     f.B_Print->Click();
     EXPECT_TRUE(dialogs.Pending().isEmpty());
-    EXPECT_EQ(Situacao(7301), QStringLiteral("P"));
-    EXPECT_TRUE(rec->trabalhos.empty());
+    EXPECT_EQ(Situacao(7301), QStringLiteral("I"));
+    EXPECT_TRUE(rec->trabalhos.empty()) << "nor the built-in form";
 }
 
 TEST_F(ImpressaoFretesCTRC, NoSelectedBillIsRefused)

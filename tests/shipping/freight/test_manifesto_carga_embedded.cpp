@@ -116,7 +116,6 @@ TEST_F(ManifestoCargaEmbutido, EveryStatementOfTheManifestsPreparesOnTheStandIn)
     confere(QStringLiteral("Q_Pesquisa"), detalhe.Q_Pesquisa.SQL.Text().replace(QStringLiteral("/*FILTRO*/"),
                                                                                  QStringLiteral("   AND N.NOTA_SAIDA IN (:NOTA_0, :NOTA_1)")));
     confere(QStringLiteral("look-up"), TF_ManifestoCargaDetalhe::SqlPesquisaFrete());
-    confere(QStringLiteral("lock"), QStringLiteral("LOCK TABLE NORVA_PEC.MANIFESTO_CARGA IN EXCLUSIVE MODE"));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -255,9 +254,9 @@ TEST_F(ManifestoCargaEmbutido, AMalformedOrEmptyInvoiceListAddsNothing)
     }
 }
 
-// The number is settled when the manifest is saved: one another user saved meanwhile
-// under the proposed number makes this one take the next.
-TEST_F(ManifestoCargaEmbutido, TheManifestNumberIsTakenUnderTheLockWhenSaved)
+// The number proposed on opening is the one saved: one another user saved meanwhile under
+// the same number does not change it.
+TEST_F(ManifestoCargaEmbutido, TheManifestIsSavedWithTheNumberItShows)
 {
     InsereFrete(7002, 15, 1, QStringLiteral("1500"));
     TF_Fretes_CTRC& f = Navegador();
@@ -268,12 +267,12 @@ TEST_F(ManifestoCargaEmbutido, TheManifestNumberIsTakenUnderTheLockWhenSaved)
         demo.Executa(QStringLiteral("INSERT INTO NORVA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO, CODIGO_EMPRESA) "
                                     "VALUES (900, 1, 'G', 1)"));
         d.b_CarregaNotas->Click();
-        EXPECT_EQ(NumeroCampo(*d.MainTable, QStringLiteral("NUMERO_MANIFESTO")), 2.0);
+        EXPECT_EQ(NumeroCampo(*d.MainTable, QStringLiteral("NUMERO_MANIFESTO")), 1.0);
         return mrCancel;
     });
     dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
     f.b_Manifesto->Click();
-    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_MANIFESTO FROM NORVA_PEC.MANIFESTO_CARGA ORDER BY NUMERO_MANIFESTO")), (QStringList{"1", "2"}));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_MANIFESTO FROM NORVA_PEC.MANIFESTO_CARGA ORDER BY NUMERO_MANIFESTO")), (QStringList{"1", "1"}));
 }
 
 // The manifest form: 33 rows fit on a page; the 34th starts page two under its own head;
