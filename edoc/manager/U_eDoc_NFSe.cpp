@@ -338,6 +338,17 @@ void TF_eDoc::executaLoteNFSe(TQuery* selecao, QChar operacao, const std::functi
         exibirLog(ExceptionText(e), clRed);
     }
     exibirLog(QString(), clBlack);
+    // The sent service invoices have receivable titles too: their boletos follow the send.
+    if (operacao == QLatin1Char('E')) {
+        try {
+            gerarBoletosFacade(selecao);
+        } catch (const EAbort&) {
+            remarcarSelecionadas(selecao);
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(ExceptionText(e), clRed);
+        }
+    }
     remarcarSelecionadas(selecao);
 }
 

@@ -158,6 +158,43 @@ TEST_F(NFSeManager, TheLotAndAHandleLine)
     EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
 }
 
+// The boletos of the sent service invoices follow the send: the invoice the server
+// authorised goes under key 7 and its financial documents are read.
+TEST_F(NFSeManager, TheSentServiceInvoicesGetTheirBoletos)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "H77|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "135260000011111|10|Autorizada|AUTORIZADA|0||||1501|1|");
+    auto f = TelaNFSe();
+    // The selection as the database holds it: authorised once the reply was applied.
+    db_->OnDataSet("Q_NFeSelecionada").Do([this](const ExecutedStatement&) {
+        bool autorizada = false;
+        for (const ExecutedStatement& st : db_->Executed())
+            autorizada = autorizada || (size_t(st.Index) >= inicio_ && st.Normalized.toLower().contains("set situacao = 'a'"));
+        return ScriptAnswer::MakeRows({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftInteger), Col("serie", ftInteger),
+                                       Col("numero_documento", ftInteger), Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44),
+                                       Col("id_entidade_dest", ftFloat), Col("nome_dest", ftString, 60), Col("linha_digitavel", ftString, 60)},
+                                      {{10.0, 1, 1, 10, autorizada ? "A" : "D", QString(), 900.0, "CLIENTE", QString()}});
+    });
+    f->Q_NFeSelecionada->Close();
+    f->Q_NFeSelecionada->Open();
+    const auto documentosLidos = [this] { return Ultimo(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA ECN")) != nullptr; };
+    const auto chave7 = [this] {
+        QStringList ids;
+        for (const ExecutedStatement& st : db_->Executed())
+            if (size_t(st.Index) >= inicio_ && st.Normalized.toLower().contains("insert into norva.clausula_in") && st.HasParam("CHAVE")
+                && st.Param("CHAVE").ToInt() == 7)
+                ids << st.Param("DADOS").ToString();
+        return ids;
+    };
+
+    EXPECT_FALSE(documentosLidos());
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    EXPECT_TRUE(documentosLidos());
+    EXPECT_EQ(chave7(), QStringList({"10"}));
+    EXPECT_FALSE(Log(*f).join("\n").contains("Exception")) << Log(*f).join("\n").toStdString();
+}
+
 // A reply line reads by the manager's word table in the NFS-e consultation's field order:
 // the return texts that say the RPS is still being processed keep it in P, "REGISTRADA" and
 // "PENDENTE" are a discard, a word without a letter changes nothing; the key field is the
