@@ -288,7 +288,8 @@ void TF_eDoc::setarSituacaoCupomNaoTransmitido(double idCupom)
                       QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r"));
 }
 
-// Inside the caller's transaction: nothing is committed here.
+// Inside the caller's transaction: nothing is committed here. While the company keeps an
+// active payment form of SEFAZ code 05, every receipt of the coupon is to be sent again.
 void TF_eDoc::setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom)
 {
     TFDQuery q;
@@ -298,7 +299,7 @@ void TF_eDoc::setarSituacaoCupomCancelado(const QString& data, const QString& mo
                              " CANCELAMENTO_MOTIVO = :CANCELAMENTO_MOTIVO, CANCELAMENTO_USER = :CANCELAMENTO_USER,"
                              " SITUACAO_WS_OFFLINE = 'P' WHERE ID_CUPOM = :ID_CUPOM;"
                              " UPDATE NORVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 0 WHERE ID_CUPOM = :ID_CUPOM"
-                             " AND ID_FORMA_PAGAMENTO IN (SELECT FP.ID_FORMA_PAGAMENTO FROM NORVA_PDV.FORMA_PAGAMENTO FP"
+                             " AND EXISTS (SELECT 1 FROM NORVA_PDV.FORMA_PAGAMENTO FP"
                              " WHERE FP.ATIVO = 1 AND FP.CODIGO_FORMA_PGTO_SEFAZ = '05'); END;"));
     q.ParamByName(QStringLiteral("CANCELAMENTO_DATA")).AsString(data);
     q.ParamByName(QStringLiteral("CANCELAMENTO_MOTIVO")).AsString(motivo);
