@@ -137,7 +137,6 @@ void TF_eDoc::RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, dou
         ExecutaBlocoCupom(QStringLiteral("UPDATE NORVA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM"),
                           {{QStringLiteral("LOG"), Variant(conteudo)}, {QStringLiteral("ID_CUPOM"), Variant(idCupom)}}, QString());
     } catch (const std::exception& e) {
-        acrescenta();
         throw Exception(QStringLiteral("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: ") + ExceptionText(e));
     }
     acrescenta();

@@ -3,6 +3,7 @@
 // address: the SAT's TX2 text and replies, the settings checks, the consult reading, the
 // coupon log, the NFC-e send, the cancellation's transaction and the modes.
 #include "edoc/common/U_SAT.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/net/Http.h"
@@ -358,6 +359,17 @@ TEST_F(CupomEDoc, TheCouponLogWriteRule)
     f->RegistrarLogNFCe("Gravar", fita_, 77);
     EXPECT_EQ(Fita(), QStringList{"   Resolvido"});
     EXPECT_TRUE(db_->FindLast("SET LOG_OPERACAO_VENDA")->Param("LOG").ToString().contains("Resolvido"));
+    // A log the database refuses is raised with its cause, and its line is not shown.
+    db_->OnContaining("SET LOG_OPERACAO_VENDA").Fails("ORA-01654: tablespace cheio");
+    auto g = Tela(oePDV);
+    try {
+        g->RegistrarLogNFCe("Enviando", fita_, 77);
+        ADD_FAILURE() << "the failed write was not raised";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(ExceptionText(e).startsWith("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: "));
+        EXPECT_TRUE(ExceptionText(e).contains("tablespace cheio"));
+    }
+    EXPECT_TRUE(Fita().isEmpty()) << Fita().join("\n").toStdString();
 }
 
 // The NFC-e send: only a typed coupon, the reason in contingency, and FS-DA "REGISTRADA"
