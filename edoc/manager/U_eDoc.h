@@ -300,7 +300,7 @@ public:
     TButton* btnAtualizaStatus;
     TGroupBox* GroupBoxMotivoContingencia;
     TComboBox* ComboBoxMotivoContingencia;
-    TCheckBox* CheckBoxUtilizarGerenciador;
+    TCheckBox* CheckUtilizaImpressaoEdoc;
     TComboBox* ComboBoxImpressoras;
     TPanel* pnlStatusComunicacaoManager;
     TMemo* MemoMensagemFalhaComunicacao;
@@ -831,7 +831,7 @@ public:
     void setarSituacaoCupomDenegado(double idCupom);
     void setarSituacaoCupomDigitacao(double idCupom);
     void setarSituacaoCupomProcessamento(double idCupom);
-    void setarSituacaoCupomNaoTransmitido(double idCupom);
+    void setarSituacaoNFCeNaoTransmitida(double idCupom);
     void setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom);
     void gravarProtocoloCancelamentoCupom(const QString& chave, const QString& protocolo, double idCupom);
     void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);

@@ -280,7 +280,7 @@ void TF_eDoc::setarSituacaoCupomProcessamento(double idCupom)
                       QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r"));
 }
 
-void TF_eDoc::setarSituacaoCupomNaoTransmitido(double idCupom)
+void TF_eDoc::setarSituacaoNFCeNaoTransmitida(double idCupom)
 {
     ExecutaBlocoCupom(QStringLiteral("BEGIN UPDATE NORVA_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :ID_CUPOM; END;"),
                       {{QStringLiteral("ID_CUPOM"), Variant(idCupom)}},

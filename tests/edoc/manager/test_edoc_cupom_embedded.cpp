@@ -309,6 +309,6 @@ TEST_F(CupomEmbedded, ACancellationResetsTheReceiptsWhileACode05FormIsActive)
         f.setarSituacaoCupomCancelado("16/12/2026 10:30:00", "Desistencia", "caixa", 500);
         EXPECT_EQ(Valor("SELECT COUNT(*) FROM NORVA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = 500 AND RECEBIMENTO_ENVIADO = 1"), enviados);
     }
-    f.setarSituacaoCupomNaoTransmitido(500);
+    f.setarSituacaoNFCeNaoTransmitida(500);
     EXPECT_EQ(Valor("SELECT SITUACAO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"), "B");
 }
