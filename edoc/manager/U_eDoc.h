@@ -156,6 +156,9 @@ public:
     void desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar);
     TDateTime buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
                                            double versao, const Variant& empresa);
+    // The same date read on the coupon data's connection.
+    TDateTime buscaDataVigenciaNotaTecnicaNFCe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                               const Variant& empresa);
     TDateTime dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento);
     bool notaTecnicaVigente(const QString& codigo, double versao, double idDocumento);
     bool notaTecnica2021001Vigente(double idDocumento);

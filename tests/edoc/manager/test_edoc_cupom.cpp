@@ -684,6 +684,10 @@ TEST_F(CupomEDoc, IntermediaryPaymentCodesBeforeTheNotesDateStopTheText)
     QStringList tx2{"INCLUIR", "indIntermed_B25c=1"};
     EXPECT_THROW(f->gerarPagamentoTX2Cupom(tx2, 77), EAbort);
     EXPECT_EQ(tx2, QStringList{"INCLUIR"});  // the note is not in force: no intermediary line
+    // The note's date is read by the coupon data's own query, on their connection.
+    const ExecutedStatement* vigencia = db_->FindLast("datavigencianotatecnica(:CODTECNICO");
+    ASSERT_NE(vigencia, nullptr);
+    EXPECT_EQ(vigencia->DataSetName, QStringLiteral("Q_VigenciaNotaTecnicaNFCe"));
     QStringList log;
     for (int i = 0; i < f->RichProgresso->Lines().Count(); ++i) log << f->RichProgresso->Lines().Strings(i);
     EXPECT_TRUE(log.contains(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
