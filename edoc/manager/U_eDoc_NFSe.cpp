@@ -192,8 +192,8 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
     }
     exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
     const QString resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))});
+    // The reading ends at the first line without a handle, a blank one too.
     for (QString linha : QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
-        if (linha.trimmed().isEmpty()) continue;
         try {
             if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
                 // The server has the RPS already: it is followed up by number and series.

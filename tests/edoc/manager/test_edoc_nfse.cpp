@@ -195,6 +195,21 @@ TEST_F(NFSeManager, TheSentServiceInvoicesGetTheirBoletos)
     EXPECT_FALSE(Log(*f).join("\n").contains("Exception")) << Log(*f).join("\n").toStdString();
 }
 
+// The reply is read up to its first line without a handle: a blank line ends it.
+TEST_F(NFSeManager, ABlankReplyLineEndsTheReading)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "H77|recebido\r\n\r\nH78|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "135260000011111|10|Autorizada|AUTORIZADA|0||||1501|1|");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H78", "135260000011112|10|Autorizada|AUTORIZADA|0||||1502|1|");
+    auto f = TelaNFSe();
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    const auto resolve = manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/resolve");
+    ASSERT_EQ(resolve.size(), 1);
+    EXPECT_EQ(CampoPost(resolve[0].body, "Handle"), QStringLiteral("H77"));
+    EXPECT_EQ(numerosPedidos_, QStringList({"10"}));
+}
+
 // A reply line reads by the manager's word table in the NFS-e consultation's field order:
 // the return texts that say the RPS is still being processed keep it in P, "REGISTRADA" and
 // "PENDENTE" are a discard, a word without a letter changes nothing; the key field is the
