@@ -266,6 +266,8 @@ void TF_eDoc::gerenciarNFSe(int32_t chaveClausulaIn)
         Height(600);
     }
     ShowModal();
+    // The list stays in edit state once the screen closes, as the other tabs leave theirs.
+    if (Q_NFSe->Active() && !Q_NFSe->IsEmpty()) Q_NFSe->Edit();
     // The tab sends in the normal mode only.
     comboModo->Items().Clear();
     comboModo->Items().Add(QStringLiteral("Normal"));

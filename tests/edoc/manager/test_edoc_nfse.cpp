@@ -210,6 +210,38 @@ TEST_F(NFSeManager, ABlankReplyLineEndsTheReading)
     EXPECT_EQ(numerosPedidos_, QStringList({"10"}));
 }
 
+// The NFS-e tab opens on the caller's invoices with the company's manager settings, the
+// certificate asked by the city, the e-document panel of a company that uses NF-e, and
+// when the screen closes the list is left in edit state with the single mode "Normal".
+TEST_F(NFSeManager, OpeningTheTabOnTheCallersInvoices)
+{
+    Cidade(QStringLiteral("Birigui"));
+    manager_.Responde("GET", "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=Birigui&Grupo=MATRIZ&CNPJ=12345678000199",
+                      "31/12/2099 23:59:59");
+    db_->OnContaining("TRUNC(SYSDATE) DIAS").Returns({Col("DIAS", ftInteger)}, {{400}});
+    db_->OnDataSet("Q_ParametrosVendas").Returns({Col("UTILIZA_NFE", ftInteger), Col("CODIGO_EMPRESA", ftInteger)}, {{1, 1}});
+    db_->OnDataSet("Q_NFSe").Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1),
+                                      Col("CODIGO_EMPRESA", ftInteger), Col("VALOR_TOTAL", ftFloat)},
+                                     {{1, 10.0, "D", 1, 100.0}});
+    auto f = TelaNFSe();
+    bool mostrada = false;
+    modal_.On(QStringLiteral("TF_eDoc"), [&](TForm&) {
+        mostrada = true;
+        EXPECT_TRUE(f->TabSheetNFSe->TabVisible());
+        EXPECT_FALSE(f->TabSheetNFe->TabVisible());
+        EXPECT_TRUE(f->Panel1->Visible());
+        EXPECT_FALSE(f->Pnl_Impressao->Visible());
+        EXPECT_EQ(f->Height(), 600);
+        return mrOk;
+    });
+    f->gerenciarNFSe(33);
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=Birigui&Grupo=MATRIZ&CNPJ=12345678000199").size(), 1);
+    EXPECT_EQ(f->Q_NFSe->State(), dsEdit);
+    ASSERT_EQ(f->comboModo->Items().Count(), 1);
+    EXPECT_EQ(f->comboModo->Items().Strings(0), QStringLiteral("Normal"));
+}
+
 // A reply line reads by the manager's word table in the NFS-e consultation's field order:
 // the return texts that say the RPS is still being processed keep it in P, "REGISTRADA" and
 // "PENDENTE" are a discard, a word without a letter changes nothing; the key field is the
