@@ -610,9 +610,10 @@ void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(TObject*)
     edtPedidoDestinoExit(edtPedidoDestino);
 }
 
+// From the grid the search starts on the order's number, from the field on the customer.
 void TF_eDocCancelamento::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(TObject*, int)
 {
-    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlPesquisaPedidoDestino), 2);
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlPesquisaPedidoDestino), 1);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery* q = Documentos();
     if (q->State() != dsEdit) q->Edit();

@@ -1409,7 +1409,7 @@ inherited F_eDoc: TF_eDoc
           Height = 21
         end
       end
-      object CheckBoxUtilizarGerenciador: TCheckBox
+      object CheckUtilizaImpressaoEdoc: TCheckBox
         Left = 192
         Top = 98
         Width = 180

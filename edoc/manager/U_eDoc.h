@@ -156,6 +156,9 @@ public:
     void desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar);
     TDateTime buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
                                            double versao, const Variant& empresa);
+    // The same date read on the coupon data's connection.
+    TDateTime buscaDataVigenciaNotaTecnicaNFCe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                               const Variant& empresa);
     TDateTime dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento);
     bool notaTecnicaVigente(const QString& codigo, double versao, double idDocumento);
     bool notaTecnica2021001Vigente(double idDocumento);
@@ -300,7 +303,7 @@ public:
     TButton* btnAtualizaStatus;
     TGroupBox* GroupBoxMotivoContingencia;
     TComboBox* ComboBoxMotivoContingencia;
-    TCheckBox* CheckBoxUtilizarGerenciador;
+    TCheckBox* CheckUtilizaImpressaoEdoc;
     TComboBox* ComboBoxImpressoras;
     TPanel* pnlStatusComunicacaoManager;
     TMemo* MemoMensagemFalhaComunicacao;
@@ -831,7 +834,7 @@ public:
     void setarSituacaoCupomDenegado(double idCupom);
     void setarSituacaoCupomDigitacao(double idCupom);
     void setarSituacaoCupomProcessamento(double idCupom);
-    void setarSituacaoCupomNaoTransmitido(double idCupom);
+    void setarSituacaoNFCeNaoTransmitida(double idCupom);
     void setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom);
     void gravarProtocoloCancelamentoCupom(const QString& chave, const QString& protocolo, double idCupom);
     void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);

@@ -137,7 +137,6 @@ void TF_eDoc::RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, dou
         ExecutaBlocoCupom(QStringLiteral("UPDATE NORVA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM"),
                           {{QStringLiteral("LOG"), Variant(conteudo)}, {QStringLiteral("ID_CUPOM"), Variant(idCupom)}}, QString());
     } catch (const std::exception& e) {
-        acrescenta();
         throw Exception(QStringLiteral("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: ") + ExceptionText(e));
     }
     acrescenta();
@@ -281,14 +280,15 @@ void TF_eDoc::setarSituacaoCupomProcessamento(double idCupom)
                       QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r"));
 }
 
-void TF_eDoc::setarSituacaoCupomNaoTransmitido(double idCupom)
+void TF_eDoc::setarSituacaoNFCeNaoTransmitida(double idCupom)
 {
     ExecutaBlocoCupom(QStringLiteral("BEGIN UPDATE NORVA_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :ID_CUPOM; END;"),
                       {{QStringLiteral("ID_CUPOM"), Variant(idCupom)}},
                       QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r"));
 }
 
-// Inside the caller's transaction: nothing is committed here.
+// Inside the caller's transaction: nothing is committed here. While the company keeps an
+// active payment form of SEFAZ code 05, every receipt of the coupon is to be sent again.
 void TF_eDoc::setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom)
 {
     TFDQuery q;
@@ -298,7 +298,7 @@ void TF_eDoc::setarSituacaoCupomCancelado(const QString& data, const QString& mo
                              " CANCELAMENTO_MOTIVO = :CANCELAMENTO_MOTIVO, CANCELAMENTO_USER = :CANCELAMENTO_USER,"
                              " SITUACAO_WS_OFFLINE = 'P' WHERE ID_CUPOM = :ID_CUPOM;"
                              " UPDATE NORVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 0 WHERE ID_CUPOM = :ID_CUPOM"
-                             " AND ID_FORMA_PAGAMENTO IN (SELECT FP.ID_FORMA_PAGAMENTO FROM NORVA_PDV.FORMA_PAGAMENTO FP"
+                             " AND EXISTS (SELECT 1 FROM NORVA_PDV.FORMA_PAGAMENTO FP"
                              " WHERE FP.ATIVO = 1 AND FP.CODIGO_FORMA_PGTO_SEFAZ = '05'); END;"));
     q.ParamByName(QStringLiteral("CANCELAMENTO_DATA")).AsString(data);
     q.ParamByName(QStringLiteral("CANCELAMENTO_MOTIVO")).AsString(motivo);

@@ -448,7 +448,7 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissa
     }
     if (situacaoCupom == QStringLiteral("P")) setarSituacaoCupomDigitacao(idCupom);
     if (Q_NFCe->FieldByName(QStringLiteral("SITUACAO_CUPOM_IGNORADO")).AsString() == QStringLiteral("N") && situacaoCupom == QStringLiteral("I")) {
-        setarSituacaoCupomNaoTransmitido(idCupom);
+        setarSituacaoNFCeNaoTransmitida(idCupom);
         RegistrarLogNFCe(QStringLiteral("Documento Não encontrado. Cupom foi ANULADA"), mmFita, idCupom);
         return false;
     }

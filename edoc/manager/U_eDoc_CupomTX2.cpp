@@ -389,7 +389,7 @@ void TF_eDoc::gerarPagamentoTX2Cupom(QStringList& tx2, double idCupom)
     const QString ambiente = letraAmbienteCupom();
     int empresa = 0;
     const QString modelo = modeloDocumentoCupom(idCupom, empresa);
-    const TDateTime vigencia = buscaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, Variant(empresa));
+    const TDateTime vigencia = buscaDataVigenciaNotaTecnicaNFCe(QStringLiteral("2020.006"), modelo, ambiente, 1.00, Variant(empresa));
     if (vigencia.value <= EncodeDate(2021, 1, 1).value || DataServidor().value < vigencia.value) {
         removerCampoTX2(tx2, QStringLiteral("indIntermed_B25c"));
         enviou = QStringLiteral("0");
@@ -446,6 +446,23 @@ void TF_eDoc::gravarTX2Cupom(const TNFCe& cupom)
         throw;
     } catch (const std::exception&) {
     }
+}
+
+TDateTime TF_eDoc::buscaDataVigenciaNotaTecnicaNFCe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                                   const Variant& empresa)
+{
+    TFDQuery q;
+    q.Connection(&ConexaoFireDACCupom());
+    q.Name(QStringLiteral("Q_VigenciaNotaTecnicaNFCe"));
+    q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
+                             " AS DATA_VIGENCIA FROM DUAL"));
+    q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
+    q.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
+    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).AsString(modelo);
+    q.ParamByName(QStringLiteral("VERSAO")).AsFloat(versao);
+    q.ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    q.Open();
+    return q.IsEmpty() ? TDateTime() : q.FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
 }
 
 QString TF_eDoc::buscarCategoriaCupom(double idCupom)

@@ -123,7 +123,7 @@ public:
     void setarSituacaoCupomDenegado(double idCupom) override { tela_->setarSituacaoCupomDenegado(idCupom); }
     void setarSituacaoCupomDigitacao(double idCupom) override { tela_->setarSituacaoCupomDigitacao(idCupom); }
     void setarSituacaoCupomProcessamento(double idCupom) override { tela_->setarSituacaoCupomProcessamento(idCupom); }
-    void setarSituacaoCupomNaoTransmitido(double idCupom) override { tela_->setarSituacaoCupomNaoTransmitido(idCupom); }
+    void setarSituacaoCupomNaoTransmitido(double idCupom) override { tela_->setarSituacaoNFCeNaoTransmitida(idCupom); }
     bool existeFechamentoCaixa(double idCupom) override { return tela_->existeFechamentoCaixa(idCupom); }
     void setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom) override
     {

@@ -82,7 +82,7 @@ void TF_eDoc::CriaComponentesFachadas()
 
 QString TF_eDoc::impressoraEdocSelecionada() const
 {
-    if (!CheckBoxUtilizarGerenciador->Checked() || ComboBoxImpressoras->ItemIndex() <= 0) return QString();
+    if (!CheckUtilizaImpressaoEdoc->Checked() || ComboBoxImpressoras->ItemIndex() <= 0) return QString();
     return CodificaURL(ComboBoxImpressoras->Text());
 }
 

@@ -572,7 +572,7 @@ void TF_eDoc::consultarStatusMDFe()
     TimerAtualizaStatus->Enabled(true);
 }
 
-// The mode is compared without case: a manager answering "NORMAL" is in normal mode.
+// Only the mode written "Normal" is the normal one: the manager names it so.
 void TF_eDoc::validarStatusMDFe(const QString& retorno)
 {
     const QString ambiente = DepoisDeMDFe(retorno, QStringLiteral("AMBIENTE="));

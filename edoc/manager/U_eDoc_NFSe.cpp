@@ -192,8 +192,8 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
     }
     exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
     const QString resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))});
+    // The reading ends at the first line without a handle, a blank one too.
     for (QString linha : QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
-        if (linha.trimmed().isEmpty()) continue;
         try {
             if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
                 // The server has the RPS already: it is followed up by number and series.
@@ -266,6 +266,8 @@ void TF_eDoc::gerenciarNFSe(int32_t chaveClausulaIn)
         Height(600);
     }
     ShowModal();
+    // The list stays in edit state once the screen closes, as the other tabs leave theirs.
+    if (Q_NFSe->Active() && !Q_NFSe->IsEmpty()) Q_NFSe->Edit();
     // The tab sends in the normal mode only.
     comboModo->Items().Clear();
     comboModo->Items().Add(QStringLiteral("Normal"));
@@ -338,6 +340,17 @@ void TF_eDoc::executaLoteNFSe(TQuery* selecao, QChar operacao, const std::functi
         exibirLog(ExceptionText(e), clRed);
     }
     exibirLog(QString(), clBlack);
+    // The sent service invoices have receivable titles too: their boletos follow the send.
+    if (operacao == QLatin1Char('E')) {
+        try {
+            gerarBoletosFacade(selecao);
+        } catch (const EAbort&) {
+            remarcarSelecionadas(selecao);
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(ExceptionText(e), clRed);
+        }
+    }
     remarcarSelecionadas(selecao);
 }
 

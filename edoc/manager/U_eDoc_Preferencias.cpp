@@ -47,7 +47,7 @@ void TF_eDoc::CriaPreferenciasImpressao()
     Q_UsuarioPreferencias->AfterPost = [this](TDataSet* d) { Q_UsuarioPreferenciasAfterPost(d); };
     // The box and the list act on the user's row only while it is loaded for editing.
     auto carregada = [this] { return Q_UsuarioPreferencias->Active() && Q_UsuarioPreferencias->State() != dsBrowse; };
-    CheckBoxUtilizarGerenciador->OnClick = [this, carregada](TObject* s) {
+    CheckUtilizaImpressaoEdoc->OnClick = [this, carregada](TObject* s) {
         if (carregada()) CheckUtilizaImpressaoEdocClick(s);
     };
     ComboBoxImpressoras->OnCloseUp = [this, carregada](TObject* s) {
@@ -76,18 +76,18 @@ void TF_eDoc::carregaPreferenciasImpressao()
     }
     const TField& utiliza = Q_UsuarioPreferencias->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"));
     if (utiliza.IsNull() || utiliza.AsInteger() == 0) {
-        CheckBoxUtilizarGerenciador->Checked(false);
+        CheckUtilizaImpressaoEdoc->Checked(false);
         ComboBoxImpressoras->Visible(false);
         return;
     }
     // Checking the box runs its click handler; a box already checked is handled the same.
-    if (CheckBoxUtilizarGerenciador->Checked()) CheckUtilizaImpressaoEdocClick(CheckBoxUtilizarGerenciador);
-    else CheckBoxUtilizarGerenciador->Checked(true);
+    if (CheckUtilizaImpressaoEdoc->Checked()) CheckUtilizaImpressaoEdocClick(CheckUtilizaImpressaoEdoc);
+    else CheckUtilizaImpressaoEdoc->Checked(true);
 }
 
 void TF_eDoc::CheckUtilizaImpressaoEdocClick(TObject*)
 {
-    if (!CheckBoxUtilizarGerenciador->Checked()) {
+    if (!CheckUtilizaImpressaoEdoc->Checked()) {
         ComboBoxImpressoras->Items().Clear();
         ComboBoxImpressoras->Visible(false);
         Q_UsuarioPreferencias->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger(0);
@@ -135,7 +135,7 @@ void TF_eDoc::gravaPreferenciasImpressao()
 {
     TQuery& p = *Q_UsuarioPreferencias;
     if (p.State() == dsBrowse) p.Edit();
-    if (CheckBoxUtilizarGerenciador->Checked()) {
+    if (CheckUtilizaImpressaoEdoc->Checked()) {
         p.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger(1);
         if (!ComboBoxImpressoras->Text().isEmpty()) p.FieldByName(QStringLiteral("IMPRESSORA")).AsString(ComboBoxImpressoras->Text());
     } else {

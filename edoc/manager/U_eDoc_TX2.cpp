@@ -327,11 +327,17 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
         tx2 << QStringLiteral("SALVARPARTE=YB");
     };
     // Means of payment 16 to 19 exist only from the note's date on: before it nothing is sent.
-    auto recusaCodigosNovos = [&](TQuery* q, const char* coluna) {
-        if (q->IsEmpty()) return;
+    // The card payments are looked at row by row, the ordinary ones by their first row.
+    auto recusaCodigosNovos = [&](TQuery* q, const char* coluna, bool todasAsLinhas) {
+        if (q->IsEmpty() || hoje >= vigencia) return;
+        bool novo = false;
+        for (q->First(); !q->Eof() && !novo; q->Next()) {
+            const int codigo = q->FieldByName(QString::fromLatin1(coluna)).AsString().toInt();
+            novo = codigo >= 16 && codigo <= 19;
+            if (!todasAsLinhas) break;
+        }
         q->First();
-        const int codigo = q->FieldByName(QString::fromLatin1(coluna)).AsString().toInt();
-        if (codigo < 16 || codigo > 19 || hoje >= vigencia) return;
+        if (!novo) return;
         exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
                       + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ")
                       + (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
@@ -342,7 +348,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
     };
 
     abre(Q_TagsNFePagamentoCartao);
-    recusaCodigosNovos(Q_TagsNFePagamentoCartao, "TPAG_YA02");
+    recusaCodigosNovos(Q_TagsNFePagamentoCartao, "TPAG_YA02", true);
     abreYB();
     if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
         adicionarPartesTX2(tx2, QStringLiteral("YA"), *Q_TagsNFePagamentoCartao);
@@ -355,7 +361,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
         enviou = QStringLiteral("0");
     }
     abre(Q_ParteNFe);
-    recusaCodigosNovos(Q_ParteNFe, "TPAG_YA02");
+    recusaCodigosNovos(Q_ParteNFe, "TPAG_YA02", false);
     abreYB();
     adicionarPartesTX2(tx2, QStringLiteral("YA"), *Q_ParteNFe);
     if (enviou == QStringLiteral("1") && saida && !Q_Parte_YB->IsEmpty()) adicionaYB();

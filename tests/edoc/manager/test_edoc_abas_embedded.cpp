@@ -50,7 +50,7 @@ TEST_F(AbasEmbedded, TheTextsNameThePrinterOfTheUsersPreferenceAsTheScreenHoldsI
     f.Q_Romaneio->Open();
     f.setarParametrosEDoc();
     f.carregaPreferenciasImpressao();
-    ASSERT_TRUE(f.CheckBoxUtilizarGerenciador->Checked());
+    ASSERT_TRUE(f.CheckUtilizaImpressaoEdoc->Checked());
     ASSERT_EQ(f.ComboBoxImpressoras->Items().Count(), 3);
     EXPECT_EQ(f.ComboBoxImpressoras->Text(), QStringLiteral("Faturamento"));
     auto texto = [&f](bool nfse) {
@@ -88,10 +88,10 @@ TEST_F(AbasEmbedded, NoPrinterWithoutTheBoxOrTheRow)
         f.setarParametrosEDoc();
         f.carregaPreferenciasImpressao();
         if (caso == 0) {
-            ASSERT_TRUE(f.CheckBoxUtilizarGerenciador->Checked());
-            f.CheckBoxUtilizarGerenciador->Checked(false);
+            ASSERT_TRUE(f.CheckUtilizaImpressaoEdoc->Checked());
+            f.CheckUtilizaImpressaoEdoc->Checked(false);
         }
-        EXPECT_FALSE(f.CheckBoxUtilizarGerenciador->Checked()) << caso;
+        EXPECT_FALSE(f.CheckUtilizaImpressaoEdoc->Checked()) << caso;
         TNFe nfe;
         nfe.id_nota = 7000;
         f.gerarTX2NFe(nfe);

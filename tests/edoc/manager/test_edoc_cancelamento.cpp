@@ -385,8 +385,8 @@ TEST_F(DialogoCancelamento, SeveralDocumentsNeedEachDestinationAndSairConfirmsNo
     EXPECT_EQ(f->FDadosCancelamento.reimprime, 0);
 }
 
-// A grid row's destination-order look-up opens on the second field (the order), the
-// reception's on the first.
+// The look-ups of a grid row open on their first field (the reception's and the order's
+// number); the single destination field's on the second (the customer).
 TEST_F(DialogoCancelamento, TheDestinationLookupsOpenOnTheOrdersField)
 {
     Parametros(1, 0);
@@ -400,15 +400,15 @@ TEST_F(DialogoCancelamento, TheDestinationLookupsOpenOnTheOrdersField)
         campos << static_cast<TF_PesquisaGlobal5&>(t).ComboBox1->ItemIndex();
         return mrCancel;
     };
-    modal_.On(QStringLiteral("TF_PesquisaGlobal5"), pesquisa);
-    modal_.On(QStringLiteral("TF_PesquisaGlobal5"), pesquisa);
+    for (int i = 0; i < 3; ++i) modal_.On(QStringLiteral("TF_PesquisaGlobal5"), pesquisa);
     modal_.On("TF_eDocCancelamento", [&](TForm&) {
         d.cxGrid2Level1NotasFatRecepcaoFisica->Properties.OnButtonClick(d.cxGrid2Level1NotasFatRecepcaoFisica, 0);
         d.cxGrid2Level1NotasFatPedidoDestino->Properties.OnButtonClick(d.cxGrid2Level1NotasFatPedidoDestino, 0);
+        d.spBtnPesquisaPedidoDestinoClick(d.spBtnPesquisaPedidoDestino);
         return mrCancel;
     });
     d.ShowModal();
-    EXPECT_EQ(campos, (QList<int>{0, 1}));
+    EXPECT_EQ(campos, (QList<int>{0, 0, 1}));
 }
 
 // A destination equal to the invoice's own order is refused.

@@ -3,6 +3,7 @@
 // address: the SAT's TX2 text and replies, the settings checks, the consult reading, the
 // coupon log, the NFC-e send, the cancellation's transaction and the modes.
 #include "edoc/common/U_SAT.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/net/Http.h"
@@ -358,6 +359,17 @@ TEST_F(CupomEDoc, TheCouponLogWriteRule)
     f->RegistrarLogNFCe("Gravar", fita_, 77);
     EXPECT_EQ(Fita(), QStringList{"   Resolvido"});
     EXPECT_TRUE(db_->FindLast("SET LOG_OPERACAO_VENDA")->Param("LOG").ToString().contains("Resolvido"));
+    // A log the database refuses is raised with its cause, and its line is not shown.
+    db_->OnContaining("SET LOG_OPERACAO_VENDA").Fails("ORA-01654: tablespace cheio");
+    auto g = Tela(oePDV);
+    try {
+        g->RegistrarLogNFCe("Enviando", fita_, 77);
+        ADD_FAILURE() << "the failed write was not raised";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(ExceptionText(e).startsWith("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: "));
+        EXPECT_TRUE(ExceptionText(e).contains("tablespace cheio"));
+    }
+    EXPECT_TRUE(Fita().isEmpty()) << Fita().join("\n").toStdString();
 }
 
 // The NFC-e send: only a typed coupon, the reason in contingency, and FS-DA "REGISTRADA"
@@ -672,6 +684,10 @@ TEST_F(CupomEDoc, IntermediaryPaymentCodesBeforeTheNotesDateStopTheText)
     QStringList tx2{"INCLUIR", "indIntermed_B25c=1"};
     EXPECT_THROW(f->gerarPagamentoTX2Cupom(tx2, 77), EAbort);
     EXPECT_EQ(tx2, QStringList{"INCLUIR"});  // the note is not in force: no intermediary line
+    // The note's date is read by the coupon data's own query, on their connection.
+    const ExecutedStatement* vigencia = db_->FindLast("datavigencianotatecnica(:CODTECNICO");
+    ASSERT_NE(vigencia, nullptr);
+    EXPECT_EQ(vigencia->DataSetName, QStringLiteral("Q_VigenciaNotaTecnicaNFCe"));
     QStringList log;
     for (int i = 0; i < f->RichProgresso->Lines().Count(); ++i) log << f->RichProgresso->Lines().Strings(i);
     EXPECT_TRUE(log.contains(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "

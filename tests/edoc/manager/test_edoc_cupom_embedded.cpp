@@ -290,20 +290,25 @@ TEST_F(CupomEmbedded, ACfeIsSentAndAuthorisedEndToEnd)
 
 } // namespace
 
-// A cancellation takes back the sent mark only of the receipts paid by an active form of
-// SEFAZ code 05; the other receipts of the coupon stay sent, and "B" is written too.
-TEST_F(CupomEmbedded, ACancellationResetsOnlyTheCode05Receipts)
+// While an active payment form of SEFAZ code 05 exists, a cancellation takes back the
+// sent mark of every receipt of the coupon, whatever its own form; without one the
+// receipts stay sent. "B" is written too.
+TEST_F(CupomEmbedded, ACancellationResetsTheReceiptsWhileACode05FormIsActive)
 {
     Executa("INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, CODIGO_FORMA_PGTO_SEFAZ, TIPO_PAGAMENTO, ATIVO)"
-            " VALUES (3, 'Credito loja', '05', 5, 1)");
+            " VALUES (3, 'Credito loja', '05', 5, 0)");
     Executa("INSERT INTO NORVA_PDV.CUPOM_RECEBIMENTO (ID_CUPOM_RECEBIMENTO, ID_CUPOM, ID_FORMA_PAGAMENTO, ORIGEM, VALOR) VALUES (4, 500, 3, 'M', 10)");
-    Executa("UPDATE NORVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 1 WHERE ID_CUPOM = 500");
     TF_eDoc f(Application);
     f.setarParametrosEDocNFCe(1, tcDBE, 3, oePDV);
-    f.setarSituacaoCupomCancelado("16/12/2026 10:30:00", "Desistencia", "caixa", 500);
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM NORVA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = 500 AND RECEBIMENTO_ENVIADO = 0"), "1");
-    EXPECT_EQ(Valor("SELECT RECEBIMENTO_ENVIADO FROM NORVA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM_RECEBIMENTO = 4"), "0");
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM NORVA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = 500 AND RECEBIMENTO_ENVIADO = 1"), "3");
-    f.setarSituacaoCupomNaoTransmitido(500);
+    const QString todos = Valor("SELECT COUNT(*) FROM NORVA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = 500");
+    ASSERT_EQ(todos, "4");
+    for (const auto& [ativo, enviados] : {std::pair{0, "4"}, std::pair{1, "0"}}) {
+        SCOPED_TRACE(ativo);
+        Executa(QStringLiteral("UPDATE NORVA_PDV.FORMA_PAGAMENTO SET ATIVO = %1 WHERE ID_FORMA_PAGAMENTO = 3").arg(ativo));
+        Executa("UPDATE NORVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 1 WHERE ID_CUPOM = 500");
+        f.setarSituacaoCupomCancelado("16/12/2026 10:30:00", "Desistencia", "caixa", 500);
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM NORVA_PDV.CUPOM_RECEBIMENTO WHERE ID_CUPOM = 500 AND RECEBIMENTO_ENVIADO = 1"), enviados);
+    }
+    f.setarSituacaoNFCeNaoTransmitida(500);
     EXPECT_EQ(Valor("SELECT SITUACAO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"), "B");
 }

@@ -170,7 +170,7 @@ TEST_F(ImpressaoLayout, TheUsersPreferredPrinterIsUsedWhenNamed)
     });
     auto f = Tela({{10, kChaveA, "D"}});
     f->carregaPreferenciasImpressao();
-    ASSERT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    ASSERT_FALSE(f->CheckUtilizaImpressaoEdoc->Checked());
     const char* escolhas[] = {nullptr, "ZEBRA", "  "};
     for (const char* escolha : escolhas) {
         if (escolha) f->Q_UsuarioPreferencias->FieldByName(QStringLiteral("IMPRESSORA")).AsString(QString::fromLatin1(escolha));
@@ -379,7 +379,7 @@ TEST_F(PreferenciaImpressao, ANewUserGetsARowWithoutPrinter)
 {
     auto f = Tela({{10, kChaveA, "D"}});
     f->carregaPreferenciasImpressao();
-    EXPECT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_FALSE(f->CheckUtilizaImpressaoEdoc->Checked());
     EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
     f->gravaPreferenciasImpressao();
     const ExecutedStatement* ins = Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS");
@@ -393,18 +393,18 @@ TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
     HPFinanceiroEntreAsImpressoras(" Padrao ; HP Financeiro;;Epson Expedicao ; ");
     auto f = Tela({{10, kChaveA, "D"}});
     f->carregaPreferenciasImpressao();
-    EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_TRUE(f->CheckUtilizaImpressaoEdoc->Checked());
     EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
     QStringList itens;
     for (int i = 0; i < f->ComboBoxImpressoras->Items().Count(); ++i) itens << f->ComboBoxImpressoras->Items()[i];
     EXPECT_EQ(itens, QStringList({"Padrao", "HP Financeiro", "Epson Expedicao"}));
     EXPECT_EQ(f->ComboBoxImpressoras->ItemIndex(), 1);
     // The user unchecks and checks the box again: the list hides, then comes back.
-    f->CheckBoxUtilizarGerenciador->Toggle();
+    f->CheckUtilizaImpressaoEdoc->Toggle();
     EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
     EXPECT_EQ(f->ComboBoxImpressoras->Items().Count(), 0);
     EXPECT_EQ(f->Q_UsuarioPreferencias->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger(), 0);
-    f->CheckBoxUtilizarGerenciador->Toggle();
+    f->CheckUtilizaImpressaoEdoc->Toggle();
     EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
     EXPECT_EQ(f->ComboBoxImpressoras->Items().Count(), 3);
     f->ComboBoxImpressoras->ItemIndex(2);
@@ -425,7 +425,7 @@ TEST_F(PreferenciaImpressao, ShowingLoadsTheRowAndClosingWritesItOnce)
     HPFinanceiroEntreAsImpressoras("Padrao;HP Financeiro;Epson Expedicao");
     auto f = Tela({{10, kChaveA, "D"}});
     f->Show();
-    EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_TRUE(f->CheckUtilizaImpressaoEdoc->Checked());
     EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
     EXPECT_EQ(f->ComboBoxImpressoras->Text(), QStringLiteral("HP Financeiro"));
     EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_EntidadeUsuarioEdoc")).size(), 2u)
@@ -457,7 +457,7 @@ TEST_F(PreferenciaImpressao, AUserWithoutARowGetsOneWhenTheScreenCloses)
 {
     auto f = Tela({{10, kChaveA, "D"}});
     f->Show();
-    EXPECT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_FALSE(f->CheckUtilizaImpressaoEdoc->Checked());
     EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
     EXPECT_EQ(Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS"), nullptr) << "nothing is written while the screen is open";
     f->Close();

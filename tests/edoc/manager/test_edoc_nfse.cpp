@@ -158,6 +158,90 @@ TEST_F(NFSeManager, TheLotAndAHandleLine)
     EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
 }
 
+// The boletos of the sent service invoices follow the send: the invoice the server
+// authorised goes under key 7 and its financial documents are read.
+TEST_F(NFSeManager, TheSentServiceInvoicesGetTheirBoletos)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "H77|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "135260000011111|10|Autorizada|AUTORIZADA|0||||1501|1|");
+    auto f = TelaNFSe();
+    // The selection as the database holds it: authorised once the reply was applied.
+    db_->OnDataSet("Q_NFeSelecionada").Do([this](const ExecutedStatement&) {
+        bool autorizada = false;
+        for (const ExecutedStatement& st : db_->Executed())
+            autorizada = autorizada || (size_t(st.Index) >= inicio_ && st.Normalized.toLower().contains("set situacao = 'a'"));
+        return ScriptAnswer::MakeRows({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftInteger), Col("serie", ftInteger),
+                                       Col("numero_documento", ftInteger), Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44),
+                                       Col("id_entidade_dest", ftFloat), Col("nome_dest", ftString, 60), Col("linha_digitavel", ftString, 60)},
+                                      {{10.0, 1, 1, 10, autorizada ? "A" : "D", QString(), 900.0, "CLIENTE", QString()}});
+    });
+    f->Q_NFeSelecionada->Close();
+    f->Q_NFeSelecionada->Open();
+    const auto documentosLidos = [this] { return Ultimo(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA ECN")) != nullptr; };
+    const auto chave7 = [this] {
+        QStringList ids;
+        for (const ExecutedStatement& st : db_->Executed())
+            if (size_t(st.Index) >= inicio_ && st.Normalized.toLower().contains("insert into norva.clausula_in") && st.HasParam("CHAVE")
+                && st.Param("CHAVE").ToInt() == 7)
+                ids << st.Param("DADOS").ToString();
+        return ids;
+    };
+
+    EXPECT_FALSE(documentosLidos());
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    EXPECT_TRUE(documentosLidos());
+    EXPECT_EQ(chave7(), QStringList({"10"}));
+    EXPECT_FALSE(Log(*f).join("\n").contains("Exception")) << Log(*f).join("\n").toStdString();
+}
+
+// The reply is read up to its first line without a handle: a blank line ends it.
+TEST_F(NFSeManager, ABlankReplyLineEndsTheReading)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "H77|recebido\r\n\r\nH78|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "135260000011111|10|Autorizada|AUTORIZADA|0||||1501|1|");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H78", "135260000011112|10|Autorizada|AUTORIZADA|0||||1502|1|");
+    auto f = TelaNFSe();
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    const auto resolve = manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/resolve");
+    ASSERT_EQ(resolve.size(), 1);
+    EXPECT_EQ(CampoPost(resolve[0].body, "Handle"), QStringLiteral("H77"));
+    EXPECT_EQ(numerosPedidos_, QStringList({"10"}));
+}
+
+// The NFS-e tab opens on the caller's invoices with the company's manager settings, the
+// certificate asked by the city, the e-document panel of a company that uses NF-e, and
+// when the screen closes the list is left in edit state with the single mode "Normal".
+TEST_F(NFSeManager, OpeningTheTabOnTheCallersInvoices)
+{
+    Cidade(QStringLiteral("Birigui"));
+    manager_.Responde("GET", "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=Birigui&Grupo=MATRIZ&CNPJ=12345678000199",
+                      "31/12/2099 23:59:59");
+    db_->OnContaining("TRUNC(SYSDATE) DIAS").Returns({Col("DIAS", ftInteger)}, {{400}});
+    db_->OnDataSet("Q_ParametrosVendas").Returns({Col("UTILIZA_NFE", ftInteger), Col("CODIGO_EMPRESA", ftInteger)}, {{1, 1}});
+    db_->OnDataSet("Q_NFSe").Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1),
+                                      Col("CODIGO_EMPRESA", ftInteger), Col("VALOR_TOTAL", ftFloat)},
+                                     {{1, 10.0, "D", 1, 100.0}});
+    auto f = TelaNFSe();
+    bool mostrada = false;
+    modal_.On(QStringLiteral("TF_eDoc"), [&](TForm&) {
+        mostrada = true;
+        EXPECT_TRUE(f->TabSheetNFSe->TabVisible());
+        EXPECT_FALSE(f->TabSheetNFe->TabVisible());
+        EXPECT_TRUE(f->Panel1->Visible());
+        EXPECT_FALSE(f->Pnl_Impressao->Visible());
+        EXPECT_EQ(f->Height(), 600);
+        return mrOk;
+    });
+    f->gerenciarNFSe(33);
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=Birigui&Grupo=MATRIZ&CNPJ=12345678000199").size(), 1);
+    EXPECT_EQ(f->Q_NFSe->State(), dsEdit);
+    ASSERT_EQ(f->comboModo->Items().Count(), 1);
+    EXPECT_EQ(f->comboModo->Items().Strings(0), QStringLiteral("Normal"));
+}
+
 // A reply line reads by the manager's word table in the NFS-e consultation's field order:
 // the return texts that say the RPS is still being processed keep it in P, "REGISTRADA" and
 // "PENDENTE" are a discard, a word without a letter changes nothing; the key field is the

@@ -255,6 +255,34 @@ TEST_F(EnvioNFeTeste, NewPaymentCodesBeforeTheirDateStopTheInvoice)
     })) << log.join("\n").toStdString();
 }
 
+// Before the note's date a card payment of code 16 to 19 in any row stops the invoice; of
+// the ordinary payments only the first row is looked at.
+TEST_F(EnvioNFeTeste, NewPaymentCodesAreLookedForInEveryCardRow)
+{
+    struct Caso {
+        const char* nome;
+        const char* consulta;
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{"card, second row", "Q_TagsNFePagamentoCartao", true}, Caso{"ordinary, second row", "Q_ParteNFe", false}}) {
+        SCOPED_TRACE(c.nome);
+        db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2099, 1, 1))}});
+        for (const char* q : {"Q_TagsNFePagamentoCartao", "Q_ParteNFe"})
+            db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("TPAG_YA02", ftString, 2), Col("CHAVE", ftFloat)}, {});
+        db_->OnDataSet(QString::fromLatin1(c.consulta)).Returns({Col("TPAG_YA02", ftString, 2), Col("CHAVE", ftFloat)}, {{"03", 10.0}, {"18", 10.0}});
+        auto f = Tela({{10, kChaveA}});
+        QStringList tx2{"INCLUIR"};
+        bool recusou = false;
+        try {
+            f->gerarPagamentoTX2NFe(tx2, 10);
+        } catch (const EAbort&) {
+            recusou = true;
+        }
+        EXPECT_EQ(recusou, c.recusa);
+        EXPECT_EQ(tx2.contains("TPAG_YA02=18"), !c.recusa);
+    }
+}
+
 // A card sale: its YA groups, then the intermediary's YB when the header says so; the
 // ordinary payment query is not asked.
 TEST_F(EnvioNFeTeste, ACardSaleGivesItsPaymentAndTheIntermediary)
