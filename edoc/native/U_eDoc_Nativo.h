@@ -153,6 +153,7 @@ public:
     void enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno);
     void enviarNFe(const QString& id, TRetornoManager& retorno);
     void montarRetornoDocumento(const TRetornoManager& entrada, TRetornoManager& retorno, double id);
+    QString buscarDescricaoSituacao(const QString& situacao);
     void tratarRetornoDocumento(double id, const TRetornoManager& entrada, TRetornoManager& retorno, const QString& modo);
     void atualizarSituacaoNFe(const TRetornoManager& retorno, bool reenviaEPEC);
     void setarNFeEmProcessamento(double id);
@@ -517,7 +518,7 @@ public:
     // Marks an invoice cancelled once SEFAZ registered the event; the database's own
     // cancellation runs here too unless the caller already ran it in its transaction.
     void setarSituacaoNFeCancelada(double id_nota_fiscal, const QString& protocoloCancelamento, const QString& dataCancelamento,
-                                   const QString& xmlDestinatario, bool registraCancelamento = true);
+                                   const QString& xmlDestinatario);
     bool verificaMDFeVinculado(double id_cte, double id_nota_fiscal);
     bool VerificaBO(int32_t AID_NFe);
     // The event XML the component left for the invoice ("-caneve.xml"), or nothing.

@@ -336,11 +336,8 @@ void TF_eDoc_Nativo::reenviarEmailFacade()
         TBotoesDesabilitadosNativo botoes(*this);
         gerenciaReenvioemails(selecao, false);
     }
-    // A company that never set the boletos' e-mail sends none.
-    if (VarToIntDef(BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("ENVIAR_EMAIL_BOLETO"), QStringLiteral("CODIGO_EMPRESA"),
-                               QString(), Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()))
-        != 1)
-        return;
+    // The company's e-document parameters say whether the boletos go by e-mail too.
+    if (Q_Parametros->FieldByName(QStringLiteral("enviar_email_boleto")).AsInteger() != 1) return;
     if (MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) != mrYes)
         return;
     RichProgresso->Clear();

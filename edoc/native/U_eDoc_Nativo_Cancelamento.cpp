@@ -111,10 +111,10 @@ void TF_eDoc_Nativo::CancelarNFe(double id_nota_fiscal)
                                  + Q_MDFeVinculado->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString() + QStringLiteral("\"!"));
         return;
     }
-    // Without the user's confirmation nothing is written: the invoice stays authorised
-    // instead of waiting in processing for a cancellation nobody asked for.
-    if (!contextoCancelamento.cancelamento_nota) return;
+    // The invoice waits in processing from here: a cancellation that does not reach its end
+    // leaves it to the resolve.
     setarNFeEmProcessamento(id_nota_fiscal);
+    if (!contextoCancelamento.cancelamento_nota) return;
     const QString chave = Q_cancelamento->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
     TDatabase& banco = Q_cancelamento->Database();
     std::unique_ptr<TOwnTransaction> tx;
@@ -141,8 +141,9 @@ void TF_eDoc_Nativo::CancelarNFe(double id_nota_fiscal)
             return;
         }
         tx->Commit();
-        // The database's cancellation already ran in the committed transaction.
-        setarSituacaoNFeCancelada(id_nota_fiscal, situacao.protocoloCancelamento, situacao.dataCancelamento, xml, false);
+        // The marking runs the database's cancellation once more, as it does for an
+        // invoice the consultation finds cancelled.
+        setarSituacaoNFeCancelada(id_nota_fiscal, situacao.protocoloCancelamento, situacao.dataCancelamento, xml);
         cancelarFaturamentoSupplierPay(id_nota_fiscal);
         exibirLog(QString(), clGreen);
         exibirLog(situacao.descricaoRetorno, clGreen);
@@ -196,7 +197,6 @@ TRetornoManager TF_eDoc_Nativo::consultarSituacaoCancelamento(const QString& cha
         situacao.situacao = ConverteCStatSituacao(ExtraiValorTag(infEvento, QStringLiteral("<cStat"), QStringLiteral("</cStat")).toInt());
         situacao.descricaoSituacao = ExtraiValorTag(infEvento, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
         situacao.dataCancelamento = ConverteDataHoraSefaz(ExtraiValorTag(infEvento, QStringLiteral("<dhRegEvento"), QStringLiteral("</dhRegEvento")));
-        situacao.descricaoRetorno = situacao.descricaoSituacao;
     }
     return situacao;
 }
@@ -256,7 +256,7 @@ void TF_eDoc_Nativo::registrarCancelamentoNFe(int32_t id_nota_fiscal, const TDat
 }
 
 void TF_eDoc_Nativo::setarSituacaoNFeCancelada(double id_nota_fiscal, const QString& protocoloCancelamento, const QString& dataCancelamento,
-                                               const QString& xmlDestinatario, bool registraCancelamento)
+                                               const QString& xmlDestinatario)
 {
     if (!Q_cancelamento->Active() || Q_cancelamento->IsEmpty()
         || Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() != id_nota_fiscal)
@@ -264,7 +264,7 @@ void TF_eDoc_Nativo::setarSituacaoNFeCancelada(double id_nota_fiscal, const QStr
     TQuery q(kDataBase);
     PreparaMarcacaoNFeCancelada(q, id_nota_fiscal, protocoloCancelamento, dataCancelamento, xmlDestinatario);
     EmTransacaoEdoc(q.Database(), [&] {
-        if (registraCancelamento && !Q_cancelamento->IsEmpty())
+        if (!Q_cancelamento->IsEmpty())
             registrarCancelamentoNFe(int32_t(id_nota_fiscal), Q_cancelamento->FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
         q.ExecSQL();
     });

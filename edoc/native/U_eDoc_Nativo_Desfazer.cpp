@@ -4,6 +4,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -44,7 +45,18 @@ void TF_eDoc_Nativo::excluirControleIcmsStRetido(const QString& notaSaida) { Exc
 
 void TF_eDoc_Nativo::postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao)
 {
-    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao);
+    // Whatever fails on the way to the webhook (also reading whether the load has
+    // reclassified items) reaches the undo as a webhook error.
+    const QString prefixo = QStringLiteral("Erro ao comunicar com o WebHooks ") + QChar(13);
+    try {
+        PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString texto = ExceptionText(e);
+        if (texto.startsWith(prefixo)) throw;
+        throw Exception(prefixo + texto);
+    }
 }
 
 bool TF_eDoc_Nativo::romaneioPossuiReclassificacao(double romaneio) { return RomaneioPossuiReclassificacao(romaneio); }

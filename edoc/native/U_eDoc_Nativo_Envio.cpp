@@ -34,50 +34,6 @@ void LogaFalhaEnvioNativo(TF_eDoc_Nativo& tela, const QString& texto, TColor cor
         tela.exibirLog(linha, cor);
 }
 
-// The reply lists of a receipt belong to whoever read it.
-
-// What an invoice read before the batch put it in processing: when the batch fails before
-// it is handed to SEFAZ nothing went out, and the invoice goes back to where it was so
-// that it never reads "in processing" without a lot to resolve.
-struct EstadoAnteriorNFeNativo {
-    double id = 0;
-    bool lido = false;  // a row was read: only then is there something to put back
-    Variant situacao, usuario;
-};
-
-EstadoAnteriorNFeNativo LeEstadoAnteriorNFeNativo(double id)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT situacao, usuario_transmissao FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota"));
-    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
-    q.Open();
-    EstadoAnteriorNFeNativo e;
-    e.id = id;
-    if (!q.IsEmpty()) {
-        e.lido = true;
-        e.situacao = q.FieldByName(QStringLiteral("situacao")).Value();
-        e.usuario = q.FieldByName(QStringLiteral("usuario_transmissao")).Value();
-    }
-    return e;
-}
-
-// Best effort: the failure that brought us here is what the user must see, so a failing
-// restore does not replace it.
-void RestauraEstadoNFeNativo(const std::vector<EstadoAnteriorNFeNativo>& estados)
-{
-    for (const EstadoAnteriorNFeNativo& e : estados) {
-        if (!e.lido) continue;
-        try {
-            ExecutaPassoEnvioNativo(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET situacao = :situacao,"
-                                                   " usuario_transmissao = :usuario WHERE ID_NOTA_FISCAL = :id_nota; END;"),
-                                    {{QStringLiteral("situacao"), e.situacao}, {QStringLiteral("usuario"), e.usuario},
-                                     {QStringLiteral("id_nota"), Variant(e.id)}},
-                                    QStringLiteral("Problemas ao setar a NFe em processamento"));
-        } catch (const std::exception&) {
-        }
-    }
-}
-
 // The key's parts by position: "NN" state, date, CNPJ, model (21-22), series (23-25),
 // number (26-34), emission type (35), code, check digit (44).
 QString ParteChaveNativo(const QString& chave, int inicio, int tamanho) { return chave.mid(inicio - 1, tamanho); }
@@ -167,8 +123,6 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
         }
     }
     TRetornoRecibo recibo;
-    std::vector<EstadoAnteriorNFeNativo> anteriores;
-    bool entregue = false;
     try {
         exibirLog(QStringLiteral("Montando lote de envio NFe..."), clBlack);
         QStringList lote;
@@ -178,7 +132,6 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
             nfe.id_nota = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
             nfe.chave_acesso = selecao->FieldByName(QStringLiteral("chave_acesso")).AsString();
             if (selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) aplicarFormaEmissaoNFe(nfe);
-            anteriores.push_back(LeEstadoAnteriorNFeNativo(nfe.id_nota));
             setarNFeEmProcessamento(nfe.id_nota);
             validarRegraTransportadora(nfe.id_nota);
             atualizarNumeracaoNFe(selecao);
@@ -194,8 +147,6 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
             QString xml, assinado, resposta;
             spdNFe->ConverterLoteParaXml(textoTX2(lote), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
             spdNFe->AssinarNota(xml, assinado);
-            // From here on the lot may have reached SEFAZ: the invoices stay in processing.
-            entregue = true;
             spdNFe->EnviarNF(QStringLiteral("1"), assinado, resposta);
             validaException(resposta);
             LeRetornoEnvioCTeMDFe(resposta, envio);
@@ -245,11 +196,10 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
         }
     } catch (const EAbort&) {
         LiberaXmlRecibo(recibo);
-        if (!entregue) RestauraEstadoNFeNativo(anteriores);
         throw;
     } catch (const std::exception& e) {
+        // The invoices already put in processing stay there: the resolve settles them.
         LiberaXmlRecibo(recibo);
-        if (!entregue) RestauraEstadoNFeNativo(anteriores);
         throw Exception(ExceptionText(e));
     }
     LiberaXmlRecibo(recibo);
@@ -344,13 +294,12 @@ void TF_eDoc_Nativo::montarRetornoDocumento(const TRetornoManager& entrada, TRet
         retorno.protocolo = entrada.protocolo;
         retorno.protocoloCancelamento = entrada.protocoloCancelamento;
         retorno.protocoloEncerramento = entrada.protocoloEncerramento;
-        retorno.recibo = entrada.recibo;
         bool numero = false;
         const int cStat = entrada.situacao.trimmed().toInt(&numero);
         if (!numero) throw Exception(QStringLiteral("Código de retorno inválido: ") + entrada.situacao);
         retorno.situacao = ConverteCStatSituacao(cStat);
         retorno.xmlDestinatario = entrada.XML ? entrada.XML->join(QLatin1Char('\n')) : QString();
-        if (!retorno.situacao.isEmpty()) retorno.descricaoSituacao = DescricaoSituacaoEdoc(retorno.situacao);
+        if (!retorno.situacao.isEmpty()) retorno.descricaoSituacao = buscarDescricaoSituacao(retorno.situacao);
         retorno.id_documento = id;
     } catch (const EAbort&) {
         throw;
@@ -358,6 +307,15 @@ void TF_eDoc_Nativo::montarRetornoDocumento(const TRetornoManager& entrada, TRet
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")
                         + ExceptionText(e));
     }
+}
+
+QString TF_eDoc_Nativo::buscarDescricaoSituacao(const QString& situacao)
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.descricao_situacao(:situacao), 1, 100) descricao_situacao FROM DUAL"));
+    q.ParamByName(QStringLiteral("situacao")).AsString(situacao);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("descricao_situacao")).AsString();
 }
 
 void TF_eDoc_Nativo::tratarRetornoDocumento(double id, const TRetornoManager& entrada, TRetornoManager& retorno,
@@ -611,17 +569,12 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery* selecao)
             const QString chave = selecao->FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed();
             if (!chave.isEmpty()) {
                 exibirLog(QStringLiteral("Consultando NFe ..."), clBlack);
-                try {
-                    TRetornoManager consultado, retorno;
-                    consultarNFe(chave, consultado, id);
-                    tratarResolucaoNFe(id, chave, retorno, consultado);
-                    carregaXml(id, chave, selecao->FieldByName(QStringLiteral("arquivo_nfe")).AsString());
-                } catch (const EAbort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    // One invoice that cannot be consulted does not stop the others.
-                    LogaFalhaEnvioNativo(*this, ExceptionText(e), clRed);
-                }
+                // A consultation SEFAZ does not answer ends the resolve; what was settled
+                // before stays settled.
+                TRetornoManager consultado, retorno;
+                consultarNFe(chave, consultado, id);
+                tratarResolucaoNFe(id, chave, retorno, consultado);
+                carregaXml(id, chave, selecao->FieldByName(QStringLiteral("arquivo_nfe")).AsString());
             } else {
                 exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);
                 setarNFeEmDigitacao(id);

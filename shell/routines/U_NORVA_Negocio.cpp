@@ -215,23 +215,26 @@ void DevolveSaldoIcmsStRetido(const QString& sequencialNotaSaida)
                                         "  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C\n"
                                         " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
                                         "   AND C.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
-    auto grava = Prepara(QStringLiteral("UPDATE NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :UNIDADES_DISPONIVEIS\n"
-                                        " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE_ICMSST_RETIDO"));
-    TOwnTransaction tx(grava->Database());
+    // Each balance written is committed at once, also inside the caller's transaction: the
+    // units given back stay given back whatever the caller does next.
+    auto grava = Prepara(QStringLiteral("BEGIN\n"
+                                        "  UPDATE NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QTD\n"
+                                        "   WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE_ICMSST_RETIDO;\n"
+                                        "  COMMIT;\n"
+                                        "END;"));
     for (controles->First(); !controles->Eof(); controles->Next()) {
         saldo->Close();
-        saldo->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(controles->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsVariant());
-        saldo->ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(controles->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsVariant());
+        saldo->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString(controles->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsString());
+        saldo->ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsString(controles->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString());
         saldo->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
         saldo->Open();
         const double disponiveis = controles->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()
                                    - saldo->FieldByName(QStringLiteral("UTILIZADAS")).AsFloat();
         if (disponiveis <= 0 || saldo->FieldByName(QStringLiteral("ID_CONTROLE")).IsNull()) continue;
-        grava->ParamByName(QStringLiteral("UNIDADES_DISPONIVEIS")).AsFloat(disponiveis);
+        grava->ParamByName(QStringLiteral("QTD")).AsFloat(disponiveis);
         grava->ParamByName(QStringLiteral("ID_CONTROLE_ICMSST_RETIDO")).Value(saldo->FieldByName(QStringLiteral("ID_CONTROLE")).AsVariant());
         grava->ExecSQL();
     }
-    tx.Commit();
 }
 
 void ExcluiControleIcmsStRetido(const QString& sequencialNotaSaida)

@@ -507,7 +507,8 @@ TEST_F(CadastroEmbedded, ShowingTheScreenStartsTheEpecStandByAndDrawsTheStrip)
 
 // Undoing an outgoing invoice's billing: the incoming item's balance (its quantity less what
 // the other outgoing invoices use) goes on the first of their control rows, then the
-// invoice's own control rows go; inside a caller's transaction nothing is committed.
+// invoice's own control rows go; each balance is committed by its own block, also inside a
+// caller's transaction.
 TEST_F(CadastroEmbedded, UndoingBillingGivesTheRetainedUnitsBack)
 {
     DialogScript dialogs;
@@ -532,8 +533,9 @@ TEST_F(CadastroEmbedded, UndoingBillingGivesTheRetainedUnitsBack)
     f.devolveSaldoICMSSTRetido(QStringLiteral("5000"));
     EXPECT_EQ(disponiveis(2), "70");
     db_->Rollback();
-    EXPECT_EQ(disponiveis(2), "0");
+    EXPECT_EQ(disponiveis(2), "70");
 
+    Executa(QStringLiteral("UPDATE NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = 0 WHERE ID_CONTROLE_ICMSST_RETIDO = 2"));
     f.devolveSaldoICMSSTRetido(QStringLiteral("5000"));
     EXPECT_EQ(disponiveis(2), "70");
     EXPECT_EQ(disponiveis(3), "0");  // only the first of the others

@@ -85,7 +85,7 @@ protected:
         db_->OnContaining(QStringLiteral("SELECT NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL"))
             .Returns({Col("NUMERO_DOCUMENTO", ftFloat), Col("SERIE", ftFloat), Col("CHAVE_ACESSO", ftString, 44)},
                      {{1501.0, 1.0, kChaveEnvioNativo}});
-        db_->OnContaining(QStringLiteral("NORVA_NFE.descricao_situacao(:situacao)")).Do([](const ExecutedStatement& st) {
+        db_->OnContaining(QStringLiteral("SUBSTR(NORVA_NFE.descricao_situacao(:situacao), 1, 100) descricao_situacao FROM DUAL")).Do([](const ExecutedStatement& st) {
             const QString s = st.Param(QStringLiteral("situacao")).ToString();
             return ScriptAnswer::MakeRows({Col("descricao_situacao", ftString, 100)},
                                           {{s == QStringLiteral("A") ? QStringLiteral("Autorizada") : QStringLiteral("Situação ") + s}});

@@ -103,6 +103,30 @@ TEST_F(AcoesNativo, TheBillingDateIsCheckedBeforeAnySend)
     }
 }
 
+// After the invoices' e-mail, the boletos' e-mail is offered when the company's e-document
+// parameters say so.
+TEST_F(AcoesNativo, TheBoletosMailIsOfferedByTheEdocParameters)
+{
+    situacao_ = QStringLiteral("A");
+    db_->OnDataSet(QStringLiteral("Q_NFeSelecionada"))
+        .Returns({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("serie", ftFloat), Col("numero_documento", ftFloat),
+                  Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44), Col("id_entidade_dest", ftFloat), Col("nome_dest", ftString, 60),
+                  Col("arquivo_nfe", ftMemo), Col("tipo_documento", ftInteger), Col("forma_emissao", ftInteger)},
+                 {{7001.0, 1.0, 1.0, 1501.0, "A", kChaveEnvioNativo, 55.0, "CLIENTE TESTE", "<nfeProc/>", 1, 1}});
+    auto f = TelaEnvio();
+    db_->OnContaining(kSqlParametrosNativo).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("ENVIAR_EMAIL_BOLETO", ftInteger)}, {{1.0, 1}});
+    f->abrirParametros();
+    dialogs_.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs_.Expect(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrYes);
+    dialogs_.Expect(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mrNo);
+    try {
+        f->btnReenviaClick(f->btnReenvia);
+    } catch (const EAbort&) {
+    }
+    dialogs_.VerifyAllUsed();
+    EXPECT_EQ(db_->Find(QStringLiteral("FROM NORVA_FIN.PARAMETROS WHERE")), nullptr);
+}
+
 TEST_F(AcoesNativo, VoidingOnTheCteTabShowsTheTechnicalNote)
 {
     auto f = TelaEnvio();

@@ -70,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(CancelamentoNativo, AConsultedCancellationCommitsOnceAndMarksTheInvoiceWithTheEventXml)
+TEST_F(CancelamentoNativo, AConsultedCancellationRunsTheDatabaseCallBeforeTheEventAndAgainInTheMarking)
 {
     EventoRegistrado();
     sefaz_.Responde(QStringLiteral("ConsultarNF"),
@@ -91,8 +91,9 @@ TEST_F(CancelamentoNativo, AConsultedCancellationCommitsOnceAndMarksTheInvoiceWi
     EXPECT_EQ(evento->Argumento(QStringLiteral("aIdLote")), QStringLiteral("1"));
 
     EXPECT_EQ(Situacoes(), std::vector<QString>({QStringLiteral("P"), QStringLiteral("C")}));
-    ASSERT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 1) << db_->Describe().toStdString();
-    EXPECT_TRUE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->Committed());
+    const std::vector<const ExecutedStatement*> chamadas = db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+    ASSERT_EQ(chamadas.size(), 2u) << db_->Describe().toStdString();
+    for (const ExecutedStatement* c : chamadas) EXPECT_TRUE(c->Committed());
     ASSERT_NE(Cancelada(), nullptr);
     EXPECT_TRUE(Cancelada()->Committed());
     EXPECT_EQ(Cancelada()->Param(QStringLiteral("xml")).ToString(), QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
@@ -112,8 +113,10 @@ TEST_F(CancelamentoNativo, AFailedConsultationFallsBackOnTheRegisteredEventWitho
     EXPECT_EQ(Cancelada()->Param(QStringLiteral("protocolo")).ToString(), kProtocoloEvento);
     EXPECT_EQ(Cancelada()->Param(QStringLiteral("data_cancelamento")).ToString(), QStringLiteral("17/12/2026 11:00:00"));
     EXPECT_EQ(Cancelada()->Param(QStringLiteral("xml")).ToString(), QString());
-    EXPECT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 1);
-    EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("Evento registrado e vinculado a NF-e")), clGreen);
+    EXPECT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 2);
+    // The event's reason went into the situation's description; the green closing line is
+    // the result's own return text, which the event reply does not give.
+    EXPECT_FALSE(f->RichProgresso->Lines().Text().contains(QStringLiteral("Evento registrado e vinculado a NF-e"))) << f->RichProgresso->Lines().Text().toStdString();
 }
 
 TEST_F(CancelamentoNativo, ARefusedEventRollsBackAndLeavesTheInvoicePending)
@@ -145,11 +148,11 @@ TEST_F(CancelamentoNativo, ARefusedEventRollsBackAndLeavesTheInvoicePending)
     }
 }
 
-TEST_F(CancelamentoNativo, WithoutTheConfirmationNothingIsWritten)
+TEST_F(CancelamentoNativo, WithoutTheConfirmationTheInvoiceOnlyGoesToProcessing)
 {
     auto f = TelaCancelamento(false);
     f->CancelarNFe(7001);
-    EXPECT_TRUE(Situacoes().empty());
+    EXPECT_EQ(Situacoes(), std::vector<QString>({QStringLiteral("P")}));
     EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
 }
@@ -481,7 +484,20 @@ protected:
         });
     }
     int Composicoes() { return db_->Count(QStringLiteral("NVL(NORVA_MAT.COMPOSICAO_VIRTUAL(P.CODIGO_MATERIAL), 0) COMPOSICAO_VIRTUAL")); }
-    std::vector<const ExecutedStatement*> Canceladas() { return db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")); }
+    // An electronic cancellation calls the database twice per invoice, before the event and
+    // again in the marking, with the same values: one call per invoice is kept.
+    std::vector<const ExecutedStatement*> Canceladas()
+    {
+        const auto todas = db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+        EXPECT_EQ(todas.size() % 2, 0u);
+        std::vector<const ExecutedStatement*> uma;
+        for (size_t i = 0; i + 1 < todas.size(); i += 2) {
+            for (const char* p : {"id_nota_fiscal", "motivo_cancelamento", "id_recepcao_fisica", "sequencia_pedido_destino"})
+                EXPECT_EQ(todas[i]->Param(QString::fromLatin1(p)).ToString(), todas[i + 1]->Param(QString::fromLatin1(p)).ToString()) << p;
+            uma.push_back(todas[i]);
+        }
+        return uma;
+    }
 
     int exigeRecepcao_ = 1;
     bool recepcaoEncerrada_ = false;

@@ -308,6 +308,17 @@ TEST_F(EnvioNativo, ResolveSettlesOneByOneAndPutsKeylessInvoicesBackToTyping)
     EXPECT_TRUE(Log(*f).contains(QStringLiteral("NFe Resolvida!!")));
 }
 
+TEST_F(EnvioNativo, AConsultationThatFailsEndsTheResolve)
+{
+    situacao_ = QStringLiteral("P");
+    quantidade_ = 2;
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+    auto f = TelaEnvio();
+    EXPECT_THROW(f->resolverNFeFacade(Selecao(*f)), Exception);
+    // The keyless invoice after it is not reached.
+    EXPECT_TRUE(Situacoes().empty());
+}
+
 TEST_F(EnvioNativo, ResolveTakesTheTagsWhenTheReplyDoesNotParse)
 {
     situacao_ = QStringLiteral("P");

@@ -334,20 +334,20 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     const QString instalado = envia(QStringLiteral("edoc_nativo_envio_indisponivel.png"));
     EXPECT_TRUE(instalado.contains(QStringLiteral("não está disponível nesta instalação"))) << instalado.toStdString();
     EXPECT_TRUE(instalado.contains(QStringLiteral("1500 adicionado ao lote."))) << instalado.toStdString();
-    // Nothing went out: the invoice keeps the situation it had, no lot to resolve.
-    EXPECT_EQ(situacao(), "D");
+    // The invoice was put in processing before the lot was built: it stays there for the resolve.
+    EXPECT_EQ(situacao(), "P");
     EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000"))
                     .ToString()
                     .startsWith(QStringLiteral("INCLUIR\r\nVERSAO_A02=4.00")));
 
-    // What fails before the lot is handed over (the text refused, the signature) leaves the
-    // invoice as it was; once the lot may have reached SEFAZ it stays in processing, to be
-    // resolved.
+    // Whatever step of the lot fails (the text refused, the signature, the send), the invoice
+    // stays in processing, to be resolved.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
     struct Caso {
         const char* chamada;
         const char* situacao;
     };
-    for (const Caso& c : {Caso{"ConverterLoteParaXml", "D"}, Caso{"AssinarNota", "D"}, Caso{"EnviarNF", "P"}}) {
+    for (const Caso& c : {Caso{"ConverterLoteParaXml", "P"}, Caso{"AssinarNota", "P"}, Caso{"EnviarNF", "P"}}) {
         ScopedEdocFake falha;
         falha.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
         falha.Falha(QString::fromLatin1(c.chamada), QStringLiteral("EspdManNFeException: recusado"));
@@ -1046,7 +1046,7 @@ TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
 
 // A billed invoice whose total no longer follows from its items (changed after billing)
 // is refused by the component before anything is signed: the lot goes nowhere, both
-// invoices are left typed as they were, with no protocol, and the log names the total.
+// invoices wait in processing for the resolve, with no protocol, and the log names the total.
 TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
 {
     SefazDoDemo demo(dir_);
@@ -1058,7 +1058,7 @@ TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
     const auto notas = SefazDoDemo::Notas1001();
     ASSERT_EQ(notas.size(), 2u);
     for (const auto& n : notas) {
-        EXPECT_EQ(n.first, "D") << log.toStdString();
+        EXPECT_EQ(n.first, "P") << log.toStdString();
         EXPECT_TRUE(n.second.isEmpty()) << log.toStdString();
     }
     EXPECT_TRUE(log.contains(QStringLiteral("o total vNF informado"))) << log.toStdString();

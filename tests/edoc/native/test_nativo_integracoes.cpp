@@ -56,6 +56,20 @@ TEST_F(IntegracoesNativo, AFailedNotificationRollsBackItsOwnAddressOnly)
     EXPECT_TRUE(f->vExisteAutoTexto);
 }
 
+// The undo's webhook step: a failure while reading whether the load has reclassified items
+// reaches the undo as a webhook error too.
+TEST_F(IntegracoesNativo, AFailureBeforeTheWebhookIsAWebhookError)
+{
+    db_->OnContaining(QStringLiteral("SELECT COUNT(1) QUANTIDADE")).Fails(QStringLiteral("ORA-00942: tabela ou visão não existe"));
+    auto f = Tela();
+    try {
+        f->postarReclassificacao(QStringLiteral("1000"), QStringLiteral("D"));
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao comunicar com o WebHooks \rORA-00942: tabela ou visão não existe")) << e.Message().toStdString();
+    }
+}
+
 TEST_F(IntegracoesNativo, TheCommitmentTermNeedsItsDocument)
 {
     db_->OnDataSet(QStringLiteral("Q_ParametrosVendas"))
