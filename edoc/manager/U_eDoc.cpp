@@ -526,8 +526,8 @@ void TF_eDoc::exibirLog(const QString& texto, TColor cor)
     RichProgresso->Lines().Add(texto);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    // Abroad an error line of the log (red) also comes as a dialog; progress and notices do not.
-    if (cor == clRed && !texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
+    // Abroad every non-empty line of the log also comes as a dialog, progress lines included.
+    if (!texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
                        + texto,
                    mtWarning, TMsgDlgButtons(mbOK));

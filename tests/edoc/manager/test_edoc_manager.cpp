@@ -150,8 +150,8 @@ TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
     EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
 }
 
-// Abroad an error line also comes as a warning; a progress line does not.
-TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyErrorLine)
+// Abroad every non-empty line also comes as a warning, a progress line as well as an error.
+TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyLine)
 {
     struct Caso {
         int pais;
@@ -162,8 +162,10 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyErrorLin
         LimpaRegras();
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
-        if (c.aviso)
+        if (c.aviso) {
+            dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rEnviando lote"));
             dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rRejeitada"));
+        }
         f.exibirLog(QStringLiteral("Enviando lote"), clBlack);
         f.exibirLog(QString(), clRed);  // an empty line never warns
         f.exibirLog(QStringLiteral("Rejeitada"), clRed);
