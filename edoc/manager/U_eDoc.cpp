@@ -467,6 +467,7 @@ void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
 {
     if (AbreListaTelaEdoc(*this, TabSheetOrdemCompra, Q_OrdemCompra, [&](TQuery& q) {
             q.ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
+            if (TcxGridColumn* id = DBTVOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL"))) id->Visible(false);
         })) {
         MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
     } else {
