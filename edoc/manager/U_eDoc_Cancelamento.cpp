@@ -284,7 +284,13 @@ void TF_eDoc::cancelarCTeFacade()
     executaCancelamento(
         QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), true,
         [this, selecao] {
-            gerenciaCancelamentoCTe(selecao);
+            // The endorsements of the selection follow also a cancellation that failed.
+            try {
+                gerenciaCancelamentoCTe(selecao);
+            } catch (...) {
+                processarAverbacaoSeguro(Q_CTeSelecionado, true);
+                throw;
+            }
             processarAverbacaoSeguro(Q_CTeSelecionado, true);
         },
         [this, selecao] { remarcarSelecaoCTe(selecao); });

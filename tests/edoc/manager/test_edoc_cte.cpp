@@ -582,6 +582,27 @@ TEST_F(CancelamentoCTe, AnyOtherAnswerRollsBack)
     }
 }
 
+// A cancellation the manager refuses still goes on to the insurance endorsements of the
+// selected CT-e; the refusal itself is in the log.
+TEST_F(CancelamentoCTe, TheEndorsementStepFollowsAlsoARefusedCancellation)
+{
+    manager_.Substitui("POST", "/ManagerAPIWeb/cte/cancela", "|220|Rejeicao: Prazo de cancelamento superior");
+    db_->OnDataSet("Q_ParametrosVendas").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("UTILIZA_NFE", ftInteger)}, {{1, 1}});
+    auto f = Tela();
+    dialogs_.Expect(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    modal_.On("TF_eDocCancelamento", [&](TForm&) {
+        f->dadosCancelamento(QStringLiteral("Frete lançado em dobro"), "D", 0, 0, 0, true);
+        return mrOk;
+    });
+    dialogs_.Expect(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
+    f->cancelarFacade();
+    ASSERT_EQ(Desde("PKG_CTE.CANCELAR_CTE").size(), 1u);
+    EXPECT_TRUE(Desde("PKG_CTE.CANCELAR_CTE")[0]->RolledBack());
+    EXPECT_FALSE(Desde("FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_SEGURO CS, NORVA_FIS.SEGURADORA S").empty())
+        << "the selected CT-e's endorsement is looked up after the refusal";
+    EXPECT_TRUE(Log(*f).join("\n").contains(QStringLiteral("Rejeicao: Prazo de cancelamento superior"))) << Log(*f).join("\n").toStdString();
+}
+
 // Each guard tells why and changes nothing: not authorised, in a live manifest, a
 // receivable title already received.
 TEST_F(CancelamentoCTe, TheGuardsChangeNothing)
