@@ -508,7 +508,8 @@ void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& reto
                 const QString texto = ExceptionText(e);
                 if (!texto.contains(QStringLiteral("EspdManCTeHandleNotFoundException"))) descartarCTe(chave);
                 setarSituacaoCTeDigitacao(id);
-                if (dynamic_cast<const EAbort*>(&e)) throw Exception(QStringLiteral("Serviço da SEFAZ paralisado."));
+                // A paralysed SEFAZ ends this CT-e as an abort: the check has said why.
+                if (dynamic_cast<const EAbort*>(&e)) return;
                 throw Exception(texto);
             }
             TRetornoManager montado;

@@ -227,6 +227,28 @@ TEST_F(CTeManager, ResolvingWithAndWithoutTheHandle)
     }
 }
 
+// A resolve that finds SEFAZ paralysed ends that CT-e as an abort: discarded on the manager,
+// back to typing, the paralysis line of the check the only word of it in the log; the next
+// CT-e follows.
+TEST_F(CTeManager, AParalysedServiceEndsTheResolveOfThatCTeSilently)
+{
+    for (const QString& chave : {kChaveCTe1, kChaveCTe2})
+        manager_.Substitui("GET", kConsultaCTe + chave, LinhaCTe(chave, "108", "Servico paralisado", "ENVIADA", "321"));
+    manager_.Substitui("POST", "/ManagerAPIWeb/cte/resolve", "108 - Servico PARALISADO momentaneamente");
+    auto f = TelaCTe({{1, 321, kChaveCTe1, "P"}, {2, 322, kChaveCTe2, "P"}});
+    inicio_ = db_->Executed().size();
+    f->resolverCTeFacade(f->Q_CTeSelecionado);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/resolve").size(), 2) << "the next CT-e follows";
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/descarta").size(), 2);
+    EXPECT_EQ(PassosCTe(1), QStringList{QStringLiteral("D")});
+    EXPECT_EQ(PassosCTe(2), QStringList{QStringLiteral("D")});
+    QStringList log = Log(*f);
+    log.removeAll(QString());
+    const QStringList umaCTe{QStringLiteral("Consultando CTe ..."), QStringLiteral("Setando parâmetros ..."), QStringLiteral("Resolvendo CTe..."),
+                             QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente")};
+    EXPECT_EQ(log, umaCTe + umaCTe) << log.join("\n").toStdString();
+}
+
 // "Resolve" works in the normal mode only.
 TEST_F(CTeManager, ResolveOnlyInTheNormalMode)
 {
