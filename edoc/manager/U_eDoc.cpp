@@ -213,9 +213,13 @@ void TF_eDoc::CriaConsultas()
         q->AfterOpen = [](TDataSet* ds) {
             if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));
         };
-    Q_Romaneio->AfterOpen = [inicial = Q_Romaneio->AfterOpen](TDataSet* ds) {
+    // The load list of the row the list opens on is the one the scroll compares with: the
+    // opening itself changes no load list.
+    Q_Romaneio->AfterOpen = [this, inicial = Q_Romaneio->AfterOpen](TDataSet* ds) {
         inicial(ds);
         if (TField* peso = ds->FindField(QStringLiteral("PESO_BRUTO"))) peso->DisplayFormat(QStringLiteral("#,0.000"));
+        TField* romaneio = ds->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        if (romaneio && !ds->IsEmpty()) v_sequencial_romaneio_selecionado = romaneio->AsInteger();
     };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
@@ -506,6 +510,12 @@ void TF_eDoc::gerenciarRomaneio()
                 Panel1->Visible(true);
                 Pnl_Impressao->Visible(false);
                 Height(600);
+            }
+            // The trips and the manifests of the first load list.
+            Q_Romaneio->First();
+            if (TField* romaneio = Q_Romaneio->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"))) {
+                carregarViagemRomaneio(romaneio->AsInteger());
+                verificaMDFeViagem(romaneio->AsInteger(), 0);
             }
         }
         ShowModal();

@@ -975,7 +975,7 @@ TEST_F(AcoesCTe, ManualCTeGoToTheFreightReceipt)
 
 // A load list whose invoices have CT-e loads them into the trips tab with the load-list
 // text of the trips query and shows the tab; the same load list again does nothing; one
-// without CT-e leaves the tab as it was.
+// without CT-e leaves the tab as it was; the list's opening row is no move.
 TEST_F(CTeManager, TheLoadListsCTeFillTheTripsTab)
 {
     db_->OnDataSet("Q_VerificaFat_NFe_CTe").Do([](const ExecutedStatement& st) {
@@ -986,14 +986,17 @@ TEST_F(CTeManager, TheLoadListsCTeFillTheTripsTab)
     db_->OnDataSet("Q_Viagem").Returns({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("CNPJ", ftString, 14)}, {{1, 1.0, "11444777000161"}});
     auto f = TelaCTe({{1, 321, kChaveCTe1}});
     f->TabSheetViagem->TabVisible(false);
-    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 800}});
-    f->Q_Romaneio->Open();
-    EXPECT_FALSE(f->TabSheetViagem->TabVisible()) << "no CT-e for load list 800";
-    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 0);
-    f->Q_Romaneio->Close();
-    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 700}, {1, 700}});
+    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 600}, {1, 800}, {1, 700}, {1, 700}});
     inicio_ = db_->Executed().size();
     f->Q_Romaneio->Open();
+    EXPECT_EQ(f->v_sequencial_romaneio_selecionado, 600);
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM")))
+        EXPECT_LT(size_t(st->Index), inicio_) << "opening the list looks up no load list";
+    f->Q_Romaneio->Next();
+    EXPECT_FALSE(f->TabSheetViagem->TabVisible()) << "no CT-e for load list 800";
+    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 0);
+    inicio_ = db_->Executed().size();
+    f->Q_Romaneio->Next();
     f->Q_Romaneio->Next();
     EXPECT_TRUE(f->TabSheetViagem->TabVisible());
     EXPECT_EQ(f->v_id_viagem_romaneio, 9);
