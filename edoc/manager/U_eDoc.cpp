@@ -381,7 +381,7 @@ void TF_eDoc::LeConfiguracaoManager()
     // Without the settings there is no server to ask: their message was shown already.
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
-    CarregaMotivosContingencia(telaEdoc(), motivos ? motivos->AsString() : QString());
+    carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
 }
 
 void TF_eDoc::CopiarChaveAcesso1Click(TObject*)

@@ -36,6 +36,8 @@ TStatusManagerEDoc LeStatusManagerEDoc(const QString& retorno)
 
 } // namespace
 
+QString TF_eDoc::retornaModoCTe() { return ModoCTeManager(telaEdoc()); }
+
 TTabSheet* TF_eDoc::AbaVisivel() const { return PageControl1->ActivePage(); }
 
 int TF_eDoc::parametroInteiro(const char* coluna)
@@ -296,7 +298,7 @@ void TF_eDoc::verificarModoEmissao()
         }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
-            valor = ModoCTeManager(telaEdoc());
+            valor = retornaModoCTe();
         } else {
             TStringList linhas;
             linhas.Text(ManagerGet(aba == TabSheetMDFe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")

@@ -136,11 +136,11 @@ TEST_F(EdocProtocoloTest, AutomaticNumberingPerKindAndNoRequestForAnUnknownOne)
     };
     auto f = Tela();
     f->setarParametrosEDoc();
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("CTE")), "");   // absent
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("MDFE")), "0");
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFSE")), "");
+    EXPECT_EQ(f->consultarNumeracaoAutomatica(QStringLiteral("CTE")), "");   // absent
+    EXPECT_EQ(f->consultarNumeracaoAutomatica(QStringLiteral("MDFE")), "0");
+    EXPECT_EQ(f->consultarNumeracaoAutomatica(QStringLiteral("NFSE")), "");
     EXPECT_EQ(server_.Requests.size(), 2);
-    EXPECT_ANY_THROW(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFCE")));  // 404 raises
+    EXPECT_ANY_THROW(f->consultarNumeracaoAutomatica(QStringLiteral("NFCE")));  // 404 raises
 }
 
 TEST_F(EdocProtocoloTest, AnHttpsHostKeepsItsScheme)
