@@ -117,9 +117,22 @@ void TF_eDoc::CriaConsultas()
               " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "   AND (V.VISUALIZAR = 1 OR :CODIGO_PAIS_EMPRESA = 5860)"});
+    // The closed CT-e handed over under the key, with their issuer, their category's manual
+    // flag, the first insurance line the issuer is responsible for (4), the package's
+    // descriptions, the type and the protocol texts.
     consulta(Q_Cte, "Q_Cte",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME,",
+              "       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,",
+              "       (SELECT S.NUMERO_AVERBACAO FROM NORVA_FIS.CTE_SEGURO S WHERE S.ID_CTE_SEGURO =",
+              "          (SELECT MIN(S1.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE AND S1.RESPONSAVEL_SEGURO = 4)) NUMERO_AVERBACAO,",
+              "       (SELECT DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc') FROM NORVA_FIS.CTE_SEGURO S WHERE S.ID_CTE_SEGURO =",
+              "          (SELECT MIN(S1.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE AND S1.RESPONSAVEL_SEGURO = 4)) SITUACAO_AVERBACAO,",
+              "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_NOTA,",
+              "       NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO,",
+              "       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE,",
+              "       C.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(C.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
+              "       C.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(C.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO,",
+              "       '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,",
               "       (SELECT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP",
               "         WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO) ID_CTE_VIAGEM",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
@@ -220,6 +233,10 @@ void TF_eDoc::CriaConsultas()
         if (TField* peso = ds->FindField(QStringLiteral("PESO_BRUTO"))) peso->DisplayFormat(QStringLiteral("#,0.000"));
         TField* romaneio = ds->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"));
         if (romaneio && !ds->IsEmpty()) v_sequencial_romaneio_selecionado = romaneio->AsInteger();
+    };
+    Q_Cte->AfterOpen = [](TDataSet* ds) {
+        for (const char* c : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+            if (TField* f = ds->FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral("#,0.00"));
     };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
