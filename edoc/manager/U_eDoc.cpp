@@ -623,14 +623,14 @@ void TF_eDoc::validarDataFaturamentoRomaneio()
 
 // ---------------------------------------------------------------- selection and timers
 
-// The query of the visible tab the selection buttons act on, its grid and its key column.
+// The query of the first visible tab the selection buttons act on (purchase order, load
+// list, trips, CT-e; the manifests come after them), its grid and its key column.
 TQuery* TF_eDoc::QuerySelecaoVisivel(QString& chave, TcxGridDBTableView*& grade)
 {
     chave = QStringLiteral("NUMERO_DOCUMENTO");
     const std::pair<TTabSheet*, std::pair<TQuery*, TcxGridDBTableView*>> abas[] = {
         {TabSheetOrdemCompra, {Q_OrdemCompra, DBTVOrdemCompra}}, {TabSheetRomaneio, {Q_Romaneio, DBTVRomaneio}},
-        {TabSheetViagem, {Q_Viagem, cxGridDBTViagem}},           {TabSheetCTe, {Q_Cte, cxGridDBTCTeAvulso}},
-        {TabSheetMDFe, {Q_MDFe, cxGridDBTVMDFe}}};
+        {TabSheetViagem, {Q_Viagem, cxGridDBTViagem}},           {TabSheetCTe, {Q_Cte, cxGridDBTCTeAvulso}}};
     for (const auto& [aba, lista] : abas) {
         if (!aba->TabVisible()) continue;
         if (aba == TabSheetRomaneio) chave = QStringLiteral("ID_NOTA_FISCAL");
@@ -647,7 +647,14 @@ void TF_eDoc::MarcaSelecao(int modo)
     QString chave;
     TcxGridDBTableView* grade = nullptr;
     TQuery* q = QuerySelecaoVisivel(chave, grade);
-    if (!q || !grade) return;
+    if (!q) {
+        // The manifests come last in the order of the tabs.
+        if (!TabSheetMDFe->TabVisible()) return;
+        if (modo < 0) inverterSelecaoMDFe();
+        else marcarTodosMDFe(modo);
+        return;
+    }
+    if (!grade) return;
     if (modo < 0) {
         MarcaLinhasGradeEdoc(*q, *grade, chave, 0, true);
         return;
@@ -661,32 +668,11 @@ void TF_eDoc::MarcaSelecao(int modo)
     MarcaLinhasGradeEdoc(*q, *grade, chave, modo, false, limite);
 }
 
-void TF_eDoc::b_SelecionarTodosClick(TObject*)
-{
-    if (abaMDFeVisivel()) {
-        marcarTodosMDFe(1);
-        return;
-    }
-    MarcaSelecao(1);
-}
+void TF_eDoc::b_SelecionarTodosClick(TObject*) { MarcaSelecao(1); }
 
-void TF_eDoc::b_DesmarcarTodosClick(TObject*)
-{
-    if (abaMDFeVisivel()) {
-        marcarTodosMDFe(0);
-        return;
-    }
-    MarcaSelecao(0);
-}
+void TF_eDoc::b_DesmarcarTodosClick(TObject*) { MarcaSelecao(0); }
 
-void TF_eDoc::b_InverterSelecaoClick(TObject*)
-{
-    if (abaMDFeVisivel()) {
-        inverterSelecaoMDFe();
-        return;
-    }
-    MarcaSelecao(-1);
-}
+void TF_eDoc::b_InverterSelecaoClick(TObject*) { MarcaSelecao(-1); }
 
 void TF_eDoc::TimerAtualizaStatusTimer(TObject*)
 {

@@ -385,6 +385,27 @@ TEST_F(EdocManagerTest, SelectAllOnALongLoadListOffersTheFirstFifty)
     }
 }
 
+// The selection buttons act on the first visible tab in the order purchase order, load list,
+// trips, CT-e, manifests: on the load-list screen they mark the load list also while the
+// manifests' tab is the one shown.
+TEST_F(EdocManagerTest, TheSelectionButtonsFollowTheOrderOfTheVisibleTabs)
+{
+    ParametrosVendas(1);
+    Romaneio(NotasRomaneioEDoc(2));
+    TF_eDoc f(kSemDonoEDoc);
+    modal_.On("TF_eDoc", [&](TForm&) {
+        f.TabSheetMDFe->TabVisible(true);
+        f.PageControl1->ActivePage(f.TabSheetMDFe);
+        f.b_DesmarcarTodos->Click();
+        EXPECT_EQ(Selecionadas(*f.Q_Romaneio), 0);
+        f.b_InverterSelecao->Click();
+        EXPECT_EQ(Selecionadas(*f.Q_Romaneio), 2);
+        EXPECT_FALSE(f.Q_MDFe->Active()) << "the manifests are not marked";
+        return mrCancel;
+    });
+    f.gerenciarRomaneio();
+}
+
 // The selection buttons walk the rows in the grid's order: with the grid sorted by number
 // from the highest down, "the first 50" are the 50 highest numbers.
 TEST_F(EdocManagerTest, TheFirstFiftyAreTheGridsFirstRows)
