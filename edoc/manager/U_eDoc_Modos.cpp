@@ -69,9 +69,14 @@ void TF_eDoc::carregarModosCTe()
     desabilitaItemCombo(comboModo, 1, !vPermiteContigenciaFSDA);
 }
 
+// The company's settings are read again for the documents on the screen (for its virtual
+// contingency service); the manager client is left as it is.
 void TF_eDoc::carregarModosNFe()
 {
-    setarParametrosEDoc();
+    Q_Parametros->Close();
+    TQuery* doc = queryDocumentoAtual();
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).Value(doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
+    Q_Parametros->Open();
     PreencheModosNFe();
 }
 
