@@ -117,9 +117,22 @@ void TF_eDoc::CriaConsultas()
               " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "   AND (V.VISUALIZAR = 1 OR :CODIGO_PAIS_EMPRESA = 5860)"});
+    // The closed CT-e handed over under the key, with their issuer, their category's manual
+    // flag, the first insurance line the issuer is responsible for (4), the package's
+    // descriptions, the type and the protocol texts.
     consulta(Q_Cte, "Q_Cte",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME,",
+              "       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,",
+              "       (SELECT S.NUMERO_AVERBACAO FROM NORVA_FIS.CTE_SEGURO S WHERE S.ID_CTE_SEGURO =",
+              "          (SELECT MIN(S1.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE AND S1.RESPONSAVEL_SEGURO = 4)) NUMERO_AVERBACAO,",
+              "       (SELECT DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc') FROM NORVA_FIS.CTE_SEGURO S WHERE S.ID_CTE_SEGURO =",
+              "          (SELECT MIN(S1.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE AND S1.RESPONSAVEL_SEGURO = 4)) SITUACAO_AVERBACAO,",
+              "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO_NOTA,",
+              "       NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO,",
+              "       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE,",
+              "       C.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(C.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
+              "       C.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(C.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO,",
+              "       '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,",
               "       (SELECT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP",
               "         WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO) ID_CTE_VIAGEM",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
@@ -213,9 +226,17 @@ void TF_eDoc::CriaConsultas()
         q->AfterOpen = [](TDataSet* ds) {
             if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));
         };
-    Q_Romaneio->AfterOpen = [inicial = Q_Romaneio->AfterOpen](TDataSet* ds) {
+    // The load list of the row the list opens on is the one the scroll compares with: the
+    // opening itself changes no load list.
+    Q_Romaneio->AfterOpen = [this, inicial = Q_Romaneio->AfterOpen](TDataSet* ds) {
         inicial(ds);
         if (TField* peso = ds->FindField(QStringLiteral("PESO_BRUTO"))) peso->DisplayFormat(QStringLiteral("#,0.000"));
+        TField* romaneio = ds->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        if (romaneio && !ds->IsEmpty()) v_sequencial_romaneio_selecionado = romaneio->AsInteger();
+    };
+    Q_Cte->AfterOpen = [](TDataSet* ds) {
+        for (const char* c : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+            if (TField* f = ds->FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral("#,0.00"));
     };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
@@ -377,7 +398,7 @@ void TF_eDoc::LeConfiguracaoManager()
     // Without the settings there is no server to ask: their message was shown already.
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
-    CarregaMotivosContingencia(telaEdoc(), motivos ? motivos->AsString() : QString());
+    carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
 }
 
 void TF_eDoc::CopiarChaveAcesso1Click(TObject*)
@@ -467,6 +488,7 @@ void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
 {
     if (AbreListaTelaEdoc(*this, TabSheetOrdemCompra, Q_OrdemCompra, [&](TQuery& q) {
             q.ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
+            if (TcxGridColumn* id = DBTVOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL"))) id->Visible(false);
         })) {
         MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
     } else {
@@ -506,6 +528,12 @@ void TF_eDoc::gerenciarRomaneio()
                 Pnl_Impressao->Visible(false);
                 Height(600);
             }
+            // The trips and the manifests of the first load list.
+            Q_Romaneio->First();
+            if (TField* romaneio = Q_Romaneio->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"))) {
+                carregarViagemRomaneio(romaneio->AsInteger());
+                verificaMDFeViagem(romaneio->AsInteger(), 0);
+            }
         }
         ShowModal();
     } catch (...) {
@@ -526,8 +554,8 @@ void TF_eDoc::exibirLog(const QString& texto, TColor cor)
     RichProgresso->Lines().Add(texto);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    // Abroad an error line of the log (red) also comes as a dialog; progress and notices do not.
-    if (cor == clRed && !texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
+    // Abroad every non-empty line of the log also comes as a dialog, progress lines included.
+    if (!texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
                        + texto,
                    mtWarning, TMsgDlgButtons(mbOK));
@@ -595,14 +623,14 @@ void TF_eDoc::validarDataFaturamentoRomaneio()
 
 // ---------------------------------------------------------------- selection and timers
 
-// The query of the visible tab the selection buttons act on, its grid and its key column.
+// The query of the first visible tab the selection buttons act on (purchase order, load
+// list, trips, CT-e; the manifests come after them), its grid and its key column.
 TQuery* TF_eDoc::QuerySelecaoVisivel(QString& chave, TcxGridDBTableView*& grade)
 {
     chave = QStringLiteral("NUMERO_DOCUMENTO");
     const std::pair<TTabSheet*, std::pair<TQuery*, TcxGridDBTableView*>> abas[] = {
         {TabSheetOrdemCompra, {Q_OrdemCompra, DBTVOrdemCompra}}, {TabSheetRomaneio, {Q_Romaneio, DBTVRomaneio}},
-        {TabSheetViagem, {Q_Viagem, cxGridDBTViagem}},           {TabSheetCTe, {Q_Cte, cxGridDBTCTeAvulso}},
-        {TabSheetMDFe, {Q_MDFe, cxGridDBTVMDFe}}};
+        {TabSheetViagem, {Q_Viagem, cxGridDBTViagem}},           {TabSheetCTe, {Q_Cte, cxGridDBTCTeAvulso}}};
     for (const auto& [aba, lista] : abas) {
         if (!aba->TabVisible()) continue;
         if (aba == TabSheetRomaneio) chave = QStringLiteral("ID_NOTA_FISCAL");
@@ -619,7 +647,14 @@ void TF_eDoc::MarcaSelecao(int modo)
     QString chave;
     TcxGridDBTableView* grade = nullptr;
     TQuery* q = QuerySelecaoVisivel(chave, grade);
-    if (!q || !grade) return;
+    if (!q) {
+        // The manifests come last in the order of the tabs.
+        if (!TabSheetMDFe->TabVisible()) return;
+        if (modo < 0) inverterSelecaoMDFe();
+        else marcarTodosMDFe(modo);
+        return;
+    }
+    if (!grade) return;
     if (modo < 0) {
         MarcaLinhasGradeEdoc(*q, *grade, chave, 0, true);
         return;
@@ -633,32 +668,11 @@ void TF_eDoc::MarcaSelecao(int modo)
     MarcaLinhasGradeEdoc(*q, *grade, chave, modo, false, limite);
 }
 
-void TF_eDoc::b_SelecionarTodosClick(TObject*)
-{
-    if (abaMDFeVisivel()) {
-        marcarTodosMDFe(1);
-        return;
-    }
-    MarcaSelecao(1);
-}
+void TF_eDoc::b_SelecionarTodosClick(TObject*) { MarcaSelecao(1); }
 
-void TF_eDoc::b_DesmarcarTodosClick(TObject*)
-{
-    if (abaMDFeVisivel()) {
-        marcarTodosMDFe(0);
-        return;
-    }
-    MarcaSelecao(0);
-}
+void TF_eDoc::b_DesmarcarTodosClick(TObject*) { MarcaSelecao(0); }
 
-void TF_eDoc::b_InverterSelecaoClick(TObject*)
-{
-    if (abaMDFeVisivel()) {
-        inverterSelecaoMDFe();
-        return;
-    }
-    MarcaSelecao(-1);
-}
+void TF_eDoc::b_InverterSelecaoClick(TObject*) { MarcaSelecao(-1); }
 
 void TF_eDoc::TimerAtualizaStatusTimer(TObject*)
 {

@@ -114,6 +114,13 @@ public:
     bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
     void validarModo(const QString& retorno);
     TRetornoManager lerRetornoManager(const QString& linha, double id);
+    // The manager's "NumeroAutomatico" for NFCE, NFE, CTE or MDFE ("1": the manager numbers
+    // that kind itself); any other kind is empty without a request.
+    QString consultarNumeracaoAutomatica(const QString& tipo);
+    // The description of a situation letter, by the database's own function.
+    static QString consultarDescricaoSituacao(const QString& letra);
+    // The contingency reasons of the settings (separated by ";") into their combo.
+    void carregarMotivosContingencia(const QString& motivos);
     // The situation letter of the manager's word for a document, with the return texts
     // that keep it in processing; a word without a letter is kept as it came.
     static QString SituacaoPalavraManager(const QString& situacao, const QString& descricaoRetorno, bool epec, bool abaMDFe);
@@ -136,6 +143,8 @@ public:
     void atualizarStatusFacade(TObject* Sender);
     bool verificarCertificadoVencido(const QString& retorno);
     void verificarModoEmissao();
+    // The manager's CT-e operating mode: "NORMAL" or "CONTINGENCIA" (FS-DA, shown in the combo).
+    QString retornaModoCTe();
     void TrataIndicadoresContingencia(int16_t Forma_Emissao);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void TimerStandByTimer(TObject* Sender);
@@ -323,6 +332,8 @@ public:
     // ---- NF-e sending: the TX2 text, the lot, its replies, resolve, XML, e-mail, remarks
     // (U_eDoc_TX2.cpp, U_eDoc_Envio.cpp)
     void gerarTX2NFe(TNFe& nfe);
+    // The record's TX2 text into its invoice's row; a failure of the write is ignored.
+    void gravarTX2NFe(const TNFe& nfe);
     // The billing addresses ('FA') of an invoice's recipient and of its carrier.
     static void enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora);
     void gerarPagamentoTX2NFe(QStringList& tx2, double idNota);

@@ -156,7 +156,7 @@ void TF_eDoc::prepararAbaCTe(TTabSheet* aba, TQuery* documentos, const QString& 
     AbreParametros(documentos->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
     setarParametrosEDoc(documentos->FieldByName(QStringLiteral("CNPJ")).AsVariant());
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("cte"));
-    CarregaMotivosContingencia(telaEdoc(), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
+    carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
     carregarModosCTe();
 }
 
@@ -379,7 +379,7 @@ void TF_eDoc::gerenciarEnvioCTe(TQuery* selecao)
 void TF_eDoc::enviarCTe(TQuery* selecao, TRetornoManager& retorno)
 {
     try {
-        if (NumeroAutomaticoManager(telaEdoc(), QStringLiteral("CTE")) == QStringLiteral("1"))
+        if (consultarNumeracaoAutomatica(QStringLiteral("CTE")) == QStringLiteral("1"))
             throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no ManagerEdoc."));
         if (TextoCampo(*Q_Parametros, QStringLiteral("VERSAO_CTE_MODAL")).trimmed() == QStringLiteral("4.00")) enviarCTeUmAUm(selecao, retorno);
         else enviarLoteCTe(selecao, retorno);
@@ -508,7 +508,8 @@ void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& reto
                 const QString texto = ExceptionText(e);
                 if (!texto.contains(QStringLiteral("EspdManCTeHandleNotFoundException"))) descartarCTe(chave);
                 setarSituacaoCTeDigitacao(id);
-                if (dynamic_cast<const EAbort*>(&e)) throw Exception(QStringLiteral("Serviço da SEFAZ paralisado."));
+                // A paralysed SEFAZ ends this CT-e as an abort: the check has said why.
+                if (dynamic_cast<const EAbort*>(&e)) return;
                 throw Exception(texto);
             }
             TRetornoManager montado;
@@ -677,7 +678,7 @@ void TF_eDoc::configurarAbaAtiva()
         rotulo(QStringLiteral("DAMDFE"), 350);
         if (Q_MDFe->IsEmpty()) return;
         setarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsVariant());
-        CarregaMotivosContingencia(telaEdoc(), TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
+        carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
         carregarModosMDFe();
         consultarStatusMDFe();
     }

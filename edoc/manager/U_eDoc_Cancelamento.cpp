@@ -111,7 +111,11 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id)
             exibirLog(QString(), clGreen);
         } else {
             tx.Commit();
-            if (!nfse) setarSituacaoNFeCancelada(id, chave, resultado.protocoloCancelamento, resultado.dataCancelamento);
+            if (!nfse) {
+                setarSituacaoNFeCancelada(id, chave, resultado.protocoloCancelamento, resultado.dataCancelamento);
+                // Only an invoice the manager confirms cancelled has its supplier billing cancelled.
+                cancelarFaturamentoSupplier(id);
+            }
             exibirLog(QString(), clGreen);
         }
         exibirLog(FDadosCancelamento.mensagem, clGreen);
@@ -225,7 +229,6 @@ void TF_eDoc::gerenciaCancelamento(TQuery* selecao, int imprime)
             continue;
         }
         cancelarNFe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), id);
-        cancelarFaturamentoSupplier(id);
     }
     remarcarSelecionadas(selecao);
 }
@@ -284,7 +287,13 @@ void TF_eDoc::cancelarCTeFacade()
     executaCancelamento(
         QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), true,
         [this, selecao] {
-            gerenciaCancelamentoCTe(selecao);
+            // The endorsements of the selection follow also a cancellation that failed.
+            try {
+                gerenciaCancelamentoCTe(selecao);
+            } catch (...) {
+                processarAverbacaoSeguro(Q_CTeSelecionado, true);
+                throw;
+            }
             processarAverbacaoSeguro(Q_CTeSelecionado, true);
         },
         [this, selecao] { remarcarSelecaoCTe(selecao); });

@@ -280,7 +280,7 @@ void TF_eDoc::mostrarValePallet(TQuery* selecao)
 TRetornoManager TF_eDoc::enviarLoteNFe(TQuery* selecao)
 {
     TQuery& sel = SelecaoNFeNaoNula(selecao);
-    if (NumeroAutomaticoManager(telaEdoc(), QStringLiteral("NFE")) == QStringLiteral("1"))
+    if (consultarNumeracaoAutomatica(QStringLiteral("NFE")) == QStringLiteral("1"))
         throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa "
                                        "no ManagerEdoc."));
     if (AbaVisivel() == TabSheetOrdemCompra) {

@@ -62,6 +62,12 @@ QString TF_eDoc::ManagerPost(const QString& caminho, const QStringList& campos)
     return IdHTTP1->Post(ServerURL + caminho, linhas);
 }
 
+QString TF_eDoc::consultarNumeracaoAutomatica(const QString& tipo) { return NumeroAutomaticoManager(telaEdoc(), tipo); }
+
+QString TF_eDoc::consultarDescricaoSituacao(const QString& letra) { return DescricaoSituacaoEdoc(letra); }
+
+void TF_eDoc::carregarMotivosContingencia(const QString& motivos) { CarregaMotivosContingencia(telaEdoc(), motivos); }
+
 bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString& retorno) const
 {
     return retorno.toUpper().contains(QStringLiteral("EXCEPTION"));
@@ -147,7 +153,7 @@ TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
         }
         r.situacao = SituacaoPalavraManager(r.situacao, r.descricaoRetorno, r.EPEC, aba == TabSheetMDFe);
         if (!r.situacao.isEmpty())
-            r.descricaoSituacao = aba == TabSheetNFSe ? r.situacao : DescricaoSituacaoEdoc(r.situacao);
+            r.descricaoSituacao = aba == TabSheetNFSe ? r.situacao : consultarDescricaoSituacao(r.situacao);
         return r;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")

@@ -36,6 +36,8 @@ TStatusManagerEDoc LeStatusManagerEDoc(const QString& retorno)
 
 } // namespace
 
+QString TF_eDoc::retornaModoCTe() { return ModoCTeManager(telaEdoc()); }
+
 TTabSheet* TF_eDoc::AbaVisivel() const { return PageControl1->ActivePage(); }
 
 int TF_eDoc::parametroInteiro(const char* coluna)
@@ -67,9 +69,14 @@ void TF_eDoc::carregarModosCTe()
     desabilitaItemCombo(comboModo, 1, !vPermiteContigenciaFSDA);
 }
 
+// The company's settings are read again for the documents on the screen (for its virtual
+// contingency service); the manager client is left as it is.
 void TF_eDoc::carregarModosNFe()
 {
-    setarParametrosEDoc();
+    Q_Parametros->Close();
+    TQuery* doc = queryDocumentoAtual();
+    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).Value(doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
+    Q_Parametros->Open();
     PreencheModosNFe();
 }
 
@@ -296,7 +303,7 @@ void TF_eDoc::verificarModoEmissao()
         }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
-            valor = ModoCTeManager(telaEdoc());
+            valor = retornaModoCTe();
         } else {
             TStringList linhas;
             linhas.Text(ManagerGet(aba == TabSheetMDFe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")

@@ -300,8 +300,10 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     TField* numero = Q_TagsNFe->FindField(QStringLiteral("nNF_B08"));
     AdicionaEmailsTX2NFe(l, id, numero ? numero->AsString() : QString());
     l << QStringLiteral("SALVAR");
-    GravaTX2NFe(nfe, kGravacaoTX2NFeManager);
+    gravarTX2NFe(nfe);
 }
+
+void TF_eDoc::gravarTX2NFe(const TNFe& nfe) { GravaTX2NFe(nfe, kGravacaoTX2NFeManager); }
 
 // ---------------------------------------------------------------- payment groups
 

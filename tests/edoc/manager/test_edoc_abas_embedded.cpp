@@ -123,6 +123,40 @@ TEST_F(AbasEmbedded, ALoadListsCTeFillTheTripsTabWithTheirTrip)
     EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat(), QStringLiteral("#,0.00"));
 }
 
+// The CT-e tab lists the closed CT-e handed over under key 15 with the package's
+// descriptions, the type, the protocol texts, the category's manual flag and the first
+// insurance line the issuer is responsible for (4); an open CT-e stays out.
+TEST_F(AbasEmbedded, TheCTeTabListsTheClosedCTeWithTheirDescriptionsAndEndorsement)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (4, 'Manual', 1)"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ID_CATEGORIA_CTE, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
+                                     " TIPO_CTE, FORMA_EMISSAO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO, VALOR_TOTAL_CARGA)"
+                                     " VALUES (66, 1, 'A', 1, 4, 'CTe', 1, 78, 1, 1, '135260000011111',"
+                                     " TO_DATE('17/12/2026 10:05:00', 'DD/MM/YYYY HH24:MI:SS'), 1234.5)"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, NUMERO_DOCUMENTO) VALUES (67, 1, 'D', 0, 79)"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NUMERO_AVERBACAO, SITUACAO_AVERBACAO)"
+                                     " VALUES (660, 66, '0', 'DO-REMETENTE', 'P')"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NUMERO_AVERBACAO, SITUACAO_AVERBACAO)"
+                                     " VALUES (661, 66, '4', 'AVB-66', 'A')"));
+    for (int id : {66, 67}) SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (15, %1)").arg(id));
+    TF_eDoc f(Application);
+    f.Q_Cte->Open();
+    ASSERT_EQ(f.Q_Cte->RecordCount(), 1) << "the open CT-e stays out";
+    auto texto = [&f](const char* c) { return f.Q_Cte->FieldByName(QString::fromLatin1(c)).AsString(); };
+    EXPECT_EQ(texto("NUMERO_AVERBACAO"), QStringLiteral("AVB-66"));
+    EXPECT_EQ(texto("SITUACAO_AVERBACAO"), QStringLiteral("Aut"));
+    EXPECT_EQ(texto("DESCRICAO_TIPO_CTE"), QStringLiteral("Complemento de Valores"));
+    EXPECT_EQ(texto("PROTOCOLO_TEXTO"), QStringLiteral("135260000011111 - 17/12/2026 10:05:00"));
+    EXPECT_EQ(texto("SITUACAO_NOTA"), SqlTeste::Texto(QStringLiteral("SELECT NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO('A') FROM DUAL"), QString()));
+    EXPECT_EQ(texto("MODO"), SqlTeste::Texto(QStringLiteral("SELECT NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(1) FROM DUAL"), QString()));
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("DOCUMENTO_MANUAL")).AsInteger(), 1);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("SEL")).AsInteger(), 0);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger(), 0);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat(), QStringLiteral("#,0.00"));
+}
+
 // The boletos of the sent invoices: the empty log line comes before the titles are
 // checked, so it is there also when the check refuses them.
 TEST_F(AbasEmbedded, TheEmptyLogLineComesBeforeTheTitleCheck)

@@ -51,6 +51,8 @@ protected:
         db_->OnContaining("NORVA.PKG_RPL.ENABLE_REPLICATION_MODE").Affects(1);
         db_->OnContaining("SELECT NVL(UTILIZA_NFE, 0) UTILIZA_NFE").Returns({Col("UTILIZA_NFE", ftInteger)}, {{1}});
         db_->OnContaining("pkg_erro.MENSAGEM_PKG").Returns({Col("mensagem", ftString, 200)}, {{""}});
+        // No invoice of these cases is billed at Supplier Pay: the cancellation's request there finds nothing.
+        db_->OnDataSet("Q_SupplierNotaCancelamento").Returns({Col("ID_NOTA_FISCAL", ftFloat)}, {});
         manager_.Responde("POST", "/ManagerAPIWeb/nfe/cancela", "OK|135|Cancelamento registrado");
         manager_.Responde("GET", "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=" + kChaveA,
                           "xmldest: <procCancNFe>ok</procCancNFe>");
@@ -127,8 +129,12 @@ TEST_F(CancelamentoNFe, TheDatabaseCancellationIsKeptOnlyWhenTheConsultationSays
             EXPECT_EQ(registro->Param("data_cancelamento"), Variant("17/12/2026 10:00:00"));
             EXPECT_EQ(registro->Param("xml"), Variant("<procCancNFe>ok</procCancNFe>"));
             EXPECT_EQ(cancelamentos.size(), 2u) << "the recording runs the database routine again";
+            const ExecutedStatement* supplier = Ultimo("SUPPLIER_PAY_DATA_CANCELADA");
+            ASSERT_NE(supplier, nullptr) << "the supplier billing's cancellation follows the recording";
+            EXPECT_GT(supplier->Index, registro->Index);
         } else {
             EXPECT_EQ(registro, nullptr);
+            EXPECT_EQ(Ultimo("SUPPLIER_PAY_DATA_CANCELADA"), nullptr) << "an invoice the manager does not confirm keeps its supplier billing";
         }
         EXPECT_TRUE(Log(*f).contains("Cancelamento registrado")) << Log(*f).join("\n").toStdString();
     }

@@ -227,6 +227,28 @@ TEST_F(CTeManager, ResolvingWithAndWithoutTheHandle)
     }
 }
 
+// A resolve that finds SEFAZ paralysed ends that CT-e as an abort: discarded on the manager,
+// back to typing, the paralysis line of the check the only word of it in the log; the next
+// CT-e follows.
+TEST_F(CTeManager, AParalysedServiceEndsTheResolveOfThatCTeSilently)
+{
+    for (const QString& chave : {kChaveCTe1, kChaveCTe2})
+        manager_.Substitui("GET", kConsultaCTe + chave, LinhaCTe(chave, "108", "Servico paralisado", "ENVIADA", "321"));
+    manager_.Substitui("POST", "/ManagerAPIWeb/cte/resolve", "108 - Servico PARALISADO momentaneamente");
+    auto f = TelaCTe({{1, 321, kChaveCTe1, "P"}, {2, 322, kChaveCTe2, "P"}});
+    inicio_ = db_->Executed().size();
+    f->resolverCTeFacade(f->Q_CTeSelecionado);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/resolve").size(), 2) << "the next CT-e follows";
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/descarta").size(), 2);
+    EXPECT_EQ(PassosCTe(1), QStringList{QStringLiteral("D")});
+    EXPECT_EQ(PassosCTe(2), QStringList{QStringLiteral("D")});
+    QStringList log = Log(*f);
+    log.removeAll(QString());
+    const QStringList umaCTe{QStringLiteral("Consultando CTe ..."), QStringLiteral("Setando parâmetros ..."), QStringLiteral("Resolvendo CTe..."),
+                             QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente")};
+    EXPECT_EQ(log, umaCTe + umaCTe) << log.join("\n").toStdString();
+}
+
 // "Resolve" works in the normal mode only.
 TEST_F(CTeManager, ResolveOnlyInTheNormalMode)
 {
@@ -582,6 +604,27 @@ TEST_F(CancelamentoCTe, AnyOtherAnswerRollsBack)
     }
 }
 
+// A cancellation the manager refuses still goes on to the insurance endorsements of the
+// selected CT-e; the refusal itself is in the log.
+TEST_F(CancelamentoCTe, TheEndorsementStepFollowsAlsoARefusedCancellation)
+{
+    manager_.Substitui("POST", "/ManagerAPIWeb/cte/cancela", "|220|Rejeicao: Prazo de cancelamento superior");
+    db_->OnDataSet("Q_ParametrosVendas").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("UTILIZA_NFE", ftInteger)}, {{1, 1}});
+    auto f = Tela();
+    dialogs_.Expect(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    modal_.On("TF_eDocCancelamento", [&](TForm&) {
+        f->dadosCancelamento(QStringLiteral("Frete lançado em dobro"), "D", 0, 0, 0, true);
+        return mrOk;
+    });
+    dialogs_.Expect(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
+    f->cancelarFacade();
+    ASSERT_EQ(Desde("PKG_CTE.CANCELAR_CTE").size(), 1u);
+    EXPECT_TRUE(Desde("PKG_CTE.CANCELAR_CTE")[0]->RolledBack());
+    EXPECT_FALSE(Desde("FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_SEGURO CS, NORVA_FIS.SEGURADORA S").empty())
+        << "the selected CT-e's endorsement is looked up after the refusal";
+    EXPECT_TRUE(Log(*f).join("\n").contains(QStringLiteral("Rejeicao: Prazo de cancelamento superior"))) << Log(*f).join("\n").toStdString();
+}
+
 // Each guard tells why and changes nothing: not authorised, in a live manifest, a
 // receivable title already received.
 TEST_F(CancelamentoCTe, TheGuardsChangeNothing)
@@ -932,7 +975,7 @@ TEST_F(AcoesCTe, ManualCTeGoToTheFreightReceipt)
 
 // A load list whose invoices have CT-e loads them into the trips tab with the load-list
 // text of the trips query and shows the tab; the same load list again does nothing; one
-// without CT-e leaves the tab as it was.
+// without CT-e leaves the tab as it was; the list's opening row is no move.
 TEST_F(CTeManager, TheLoadListsCTeFillTheTripsTab)
 {
     db_->OnDataSet("Q_VerificaFat_NFe_CTe").Do([](const ExecutedStatement& st) {
@@ -943,14 +986,17 @@ TEST_F(CTeManager, TheLoadListsCTeFillTheTripsTab)
     db_->OnDataSet("Q_Viagem").Returns({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("CNPJ", ftString, 14)}, {{1, 1.0, "11444777000161"}});
     auto f = TelaCTe({{1, 321, kChaveCTe1}});
     f->TabSheetViagem->TabVisible(false);
-    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 800}});
-    f->Q_Romaneio->Open();
-    EXPECT_FALSE(f->TabSheetViagem->TabVisible()) << "no CT-e for load list 800";
-    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 0);
-    f->Q_Romaneio->Close();
-    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 700}, {1, 700}});
+    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 600}, {1, 800}, {1, 700}, {1, 700}});
     inicio_ = db_->Executed().size();
     f->Q_Romaneio->Open();
+    EXPECT_EQ(f->v_sequencial_romaneio_selecionado, 600);
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM")))
+        EXPECT_LT(size_t(st->Index), inicio_) << "opening the list looks up no load list";
+    f->Q_Romaneio->Next();
+    EXPECT_FALSE(f->TabSheetViagem->TabVisible()) << "no CT-e for load list 800";
+    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 0);
+    inicio_ = db_->Executed().size();
+    f->Q_Romaneio->Next();
     f->Q_Romaneio->Next();
     EXPECT_TRUE(f->TabSheetViagem->TabVisible());
     EXPECT_EQ(f->v_id_viagem_romaneio, 9);

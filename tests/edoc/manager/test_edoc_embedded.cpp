@@ -229,6 +229,9 @@ TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
         // The grid shows the type, category, supplier and its name beside the documents.
         for (const char* coluna : {"TIPO", "CATEGORIA", "ID_ENTIDADE_DEST", "NOME_DEST", "SITUACAO_NOTA", "MODO"})
             EXPECT_NE(f.DBTVOrdemCompra->GetColumnByFieldName(QString::fromLatin1(coluna)), nullptr) << coluna;
+        // The order's list goes without the invoice id column.
+        const TcxGridColumn* id = f.DBTVOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL"));
+        EXPECT_TRUE(id != nullptr && !id->Visible());
         return mrCancel;
     });
     f.gerenciarOrdemCompra(31);

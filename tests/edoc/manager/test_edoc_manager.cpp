@@ -150,8 +150,8 @@ TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
     EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
 }
 
-// Abroad an error line also comes as a warning; a progress line does not.
-TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyErrorLine)
+// Abroad every non-empty line also comes as a warning, a progress line as well as an error.
+TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyLine)
 {
     struct Caso {
         int pais;
@@ -162,8 +162,10 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyErrorLin
         LimpaRegras();
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
-        if (c.aviso)
+        if (c.aviso) {
+            dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rEnviando lote"));
             dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rRejeitada"));
+        }
         f.exibirLog(QStringLiteral("Enviando lote"), clBlack);
         f.exibirLog(QString(), clRed);  // an empty line never warns
         f.exibirLog(QStringLiteral("Rejeitada"), clRed);
@@ -381,6 +383,27 @@ TEST_F(EdocManagerTest, SelectAllOnALongLoadListOffersTheFirstFifty)
         });
         f.gerenciarRomaneio();
     }
+}
+
+// The selection buttons act on the first visible tab in the order purchase order, load list,
+// trips, CT-e, manifests: on the load-list screen they mark the load list also while the
+// manifests' tab is the one shown.
+TEST_F(EdocManagerTest, TheSelectionButtonsFollowTheOrderOfTheVisibleTabs)
+{
+    ParametrosVendas(1);
+    Romaneio(NotasRomaneioEDoc(2));
+    TF_eDoc f(kSemDonoEDoc);
+    modal_.On("TF_eDoc", [&](TForm&) {
+        f.TabSheetMDFe->TabVisible(true);
+        f.PageControl1->ActivePage(f.TabSheetMDFe);
+        f.b_DesmarcarTodos->Click();
+        EXPECT_EQ(Selecionadas(*f.Q_Romaneio), 0);
+        f.b_InverterSelecao->Click();
+        EXPECT_EQ(Selecionadas(*f.Q_Romaneio), 2);
+        EXPECT_FALSE(f.Q_MDFe->Active()) << "the manifests are not marked";
+        return mrCancel;
+    });
+    f.gerenciarRomaneio();
 }
 
 // The selection buttons walk the rows in the grid's order: with the grid sorted by number

@@ -233,6 +233,24 @@ TEST_F(EdocModosTest, TheModeInForceWhenTheManagerAnswers)
     EXPECT_FALSE(f->pnlStatusComunicacaoManager->Visible());
 }
 
+// The CT-e operating mode: FS-DA is contingency, with the environment and the combo set;
+// any other mode is normal and leaves the environment label alone.
+TEST_F(EdocModosTest, TheCTeOperatingModeIsNormalUnlessFsda)
+{
+    Parametros();
+    auto f = Tela();
+    f->carregarModosCTe();
+    f->lblAmbiente->Caption(QStringLiteral("antes"));
+    respostas_["GET /ManagerAPIWeb/cte/modo?getconfig"] = QStringLiteral("Ambiente=2\r\nModoOperacao=SVCRS\r\n");
+    EXPECT_EQ(f->retornaModoCTe(), "NORMAL");
+    EXPECT_EQ(f->lblAmbiente->Caption(), "antes");
+    respostas_["GET /ManagerAPIWeb/cte/modo?getconfig"] = QStringLiteral("Ambiente=2\r\nModoOperacao=FSDA\r\n");
+    EXPECT_EQ(f->retornaModoCTe(), "CONTINGENCIA");
+    EXPECT_EQ(f->lblAmbiente->Caption(), QStringLiteral("Homologação"));
+    EXPECT_EQ(f->comboModo->ItemIndex(), 1);
+    EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
+}
+
 TEST_F(EdocModosTest, AnExpiredCertificateStopsTheStatusAndKeepsTheButtonDisabled)
 {
     Parametros();

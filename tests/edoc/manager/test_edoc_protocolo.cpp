@@ -136,11 +136,26 @@ TEST_F(EdocProtocoloTest, AutomaticNumberingPerKindAndNoRequestForAnUnknownOne)
     };
     auto f = Tela();
     f->setarParametrosEDoc();
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("CTE")), "");   // absent
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("MDFE")), "0");
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFSE")), "");
+    EXPECT_EQ(f->consultarNumeracaoAutomatica(QStringLiteral("CTE")), "");   // absent
+    EXPECT_EQ(f->consultarNumeracaoAutomatica(QStringLiteral("MDFE")), "0");
+    EXPECT_EQ(f->consultarNumeracaoAutomatica(QStringLiteral("NFSE")), "");
     EXPECT_EQ(server_.Requests.size(), 2);
-    EXPECT_ANY_THROW(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFCE")));  // 404 raises
+    EXPECT_ANY_THROW(f->consultarNumeracaoAutomatica(QStringLiteral("NFCE")));  // 404 raises
+}
+
+// Filling the NF-e modes reads the company's settings again for its virtual contingency
+// service and nothing more: a missing manager setting is not reported once more.
+TEST_F(EdocProtocoloTest, TheNFeModeListReadsTheSettingsWithoutPreparingTheClient)
+{
+    Configuracao(Null, "80", "G", "U", "S", "|");
+    auto f = Tela();
+    f->carregarModosNFe();
+    ASSERT_EQ(f->comboModo->Items().Count(), 4);
+    EXPECT_EQ(f->comboModo->Items().Strings(0), "Normal");
+    EXPECT_EQ(f->comboModo->Items().Strings(3), "EPEC");
+    EXPECT_TRUE(f->Q_Parametros->Active());
+    EXPECT_EQ(db_->FindAll(kSqlConfigManager).back()->Param("codigo_empresa"), Variant(3.0));
+    EXPECT_TRUE(dialogs_.Calls().empty());
 }
 
 TEST_F(EdocProtocoloTest, AnHttpsHostKeepsItsScheme)
