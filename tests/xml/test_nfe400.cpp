@@ -337,7 +337,8 @@ TEST(Nfe400AutoCreate, OnAbsentMembersReadEmptyAndAreAppended) {
     EXPECT_EQ(dest->Get_CNPJ(), QString());
     EXPECT_EQ(inf->Get_det()->Count(), 0);          // reading a list creates nothing
     EXPECT_EQ(inf->Get_ide()->Get_cUF(), QStringLiteral("35"));
-    EXPECT_EQ(Xml(*doc), Proc(QStringLiteral("<ide><cUF>35</cUF></ide><total/><dest><CNPJ/><CPF/></dest>")) + QLatin1Char('\n'));
+    // The empty members read have each been given their empty text child.
+    EXPECT_EQ(Xml(*doc), Proc(QStringLiteral("<ide><cUF>35</cUF></ide><total/><dest><CNPJ></CNPJ><CPF></CPF></dest>")) + QLatin1Char('\n'));
 }
 
 TEST(Nfe400AutoCreate, OffAbsentMembersFailAndNothingChanges) {
@@ -370,6 +371,32 @@ TEST(Nfe400Text, ASimpleMemberMustHoldOneText) {
     EXPECT_EQ(adic->Get_obsCont()->Get_xCampo(), QStringLiteral("c"));
     adic->Get_obsCont()->Set_xCampo(QStringLiteral("novo"));
     EXPECT_TRUE(Xml(*doc).contains(QStringLiteral("<obsCont xCampo=\"novo\"><xTexto>t<!--note--></xTexto></obsCont>")));
+}
+
+// An element without children reads empty and holds an empty text child afterwards, also
+// with auto-creation off; writing an empty text into one does the same.
+TEST(Nfe400Text, AnEmptyElementGetsItsEmptyTextChild) {
+    for (TXMLDocOptions options : {TXMLDocOptions(doNodeAutoCreate), TXMLDocOptions(0)}) {
+        auto doc = LoadText(Proc(QStringLiteral("<infAdic><infAdFisco/><infCpl/></infAdic>")));
+        doc->SetOptions(options);
+        auto adic = GetNfeProcDocumentV400(*doc)->Get_NFe()->Get_infNFe()->Get_infAdic();
+        auto fisco = adic->ChildNodes()[0];
+        auto cpl = adic->ChildNodes()[1];
+        ASSERT_FALSE(fisco->HasChildNodes());
+        EXPECT_EQ(adic->Get_infAdFisco(), QString());
+        ASSERT_EQ(fisco->ChildNodes().Count(), 1) << options;
+        EXPECT_EQ(fisco->ChildNodes()[0]->NodeType(), ntText);
+        EXPECT_EQ(fisco->ChildNodes()[0]->Text(), QString());
+        adic->Set_infCpl(QString());
+        ASSERT_EQ(cpl->ChildNodes().Count(), 1) << options;
+        EXPECT_EQ(cpl->ChildNodes()[0]->NodeType(), ntText);
+        EXPECT_EQ(Xml(*doc), Proc(QStringLiteral("<infAdic><infAdFisco></infAdFisco><infCpl></infCpl></infAdic>")) + QLatin1Char('\n'));
+        // Reading again adds nothing more; a text written later replaces the empty one.
+        EXPECT_EQ(adic->Get_infAdFisco(), QString());
+        adic->Set_infAdFisco(QStringLiteral("texto"));
+        EXPECT_EQ(fisco->ChildNodes().Count(), 1);
+        EXPECT_EQ(adic->Get_infAdFisco(), QStringLiteral("texto"));
+    }
 }
 
 // ------------------------------------------------------------------ collections
@@ -626,8 +653,8 @@ TEST(Nfe400Build, SettersOutOfOrderGiveTheCallOrder) {
     ide->Set_cUF(QStringLiteral("35"));
     ide->Set_nNF(QStringLiteral("10"));   // an existing element keeps its place
     EXPECT_EQ(ide->XML(), QStringLiteral("<ide><nNF>10</nNF><cUF>35</cUF></ide>"));
-    ide->Set_xJust(QString());            // an empty write leaves an empty element
-    EXPECT_EQ(ide->XML(), QStringLiteral("<ide><nNF>10</nNF><cUF>35</cUF><xJust/></ide>"));
+    ide->Set_xJust(QString());            // an empty write leaves an empty text child
+    EXPECT_EQ(ide->XML(), QStringLiteral("<ide><nNF>10</nNF><cUF>35</cUF><xJust></xJust></ide>"));
 }
 
 namespace {
@@ -824,7 +851,8 @@ TEST(Nfe400Missing, WithoutAutoCreationEveryAbsentMemberFailsCleanly) {
     int reads = ReadEverything(root, 0, failures);
     EXPECT_GT(failures, 20);
     EXPECT_GT(reads, 3);
-    EXPECT_EQ(Xml(*doc), before);
+    // Nothing is created; only the empty cUF read has been given its empty text child.
+    EXPECT_EQ(Xml(*doc), QString(before).replace(QStringLiteral("<cUF/>"), QStringLiteral("<cUF></cUF>")));
 }
 
 // ------------------------------------------------------------------ the table
