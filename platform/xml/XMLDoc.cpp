@@ -430,8 +430,8 @@ IXMLNodePtr TXMLNode::SelectNode(const QString& xpath, const TXPathNamespaces& n
     return all.empty() ? nullptr : all.front();
 }
 
-// Text of an element: empty without children, the value of its one text or CDATA child,
-// anything else is an error.
+// Text of an element: the value of its one text or CDATA child, anything else is an error.
+// The callers first give an element without children its empty text child.
 static QString ElementText(xmlNodePtr e) {
     xmlNodePtr c = e->children;
     if (!c) return QString(QLatin1String(""));
@@ -441,7 +441,10 @@ static QString ElementText(xmlNodePtr e) {
 
 QString TXMLNode::Text() const {
     CheckAlive();
-    if (node_->type == XML_ELEMENT_NODE) return ElementText(node_);
+    if (node_->type == XML_ELEMENT_NODE) {
+        if (!node_->children) doc_->SetElementText(node_, QString());
+        return ElementText(node_);
+    }
     if (node_->type == XML_ATTRIBUTE_NODE) {
         QString s = NodeContent(node_);
         return s.isNull() ? QString(QLatin1String("")) : s;
@@ -454,7 +457,8 @@ void TXMLDocument::SetElementText(xmlNodePtr e, const QString& text) {
     QByteArray v = text.toUtf8();
     xmlNodePtr c = e->children;
     if (!c) {
-        if (v.isEmpty()) return;   // an empty value leaves the element empty
+        // An element without children gets its text child, empty for an empty value: read
+        // or written, an empty element holds one text node afterwards.
         xmlAddChild(e, xmlNewDocTextLen(e->doc, X(v), v.size()));
         Changed(e);
         return;
@@ -667,7 +671,9 @@ IXMLNodePtr TXMLNode::ChildNode(const char* name, const char* nsURI) {
 
 // Simple members read and write the element directly: no node object is needed for them.
 QString TXMLNode::ChildText(const char* name, const char* nsURI) {
-    return ElementText(ChildElement(name, nsURI));
+    xmlNodePtr e = ChildElement(name, nsURI);
+    if (!e->children) doc_->SetElementText(e, QString());
+    return ElementText(e);
 }
 
 void TXMLNode::SetChildText(const char* name, const QString& text, const char* nsURI) {

@@ -193,9 +193,10 @@ public:
     std::vector<IXMLNodePtr> SelectNodes(const QString& xpath, const TXPathNamespaces& namespaces = {});
     IXMLNodePtr SelectNode(const QString& xpath, const TXPathNamespaces& namespaces = {});  // first or nullptr
 
-    // Text of an element: empty without children, the value of its one text or CDATA
-    // child, otherwise "Element "%s" does not contain a single text node". Text of an
-    // attribute, text, CDATA or comment node: its value.
+    // Text of an element: the value of its one text or CDATA child, otherwise "Element
+    // "%s" does not contain a single text node"; an element without children is given an
+    // empty text child first and reads empty (writing one does the same before setting
+    // the text). Text of an attribute, text, CDATA or comment node: its value.
     QString Text() const;
     void SetText(const QString& text);
     QString NodeValue() const { return Text(); }

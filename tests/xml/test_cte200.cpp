@@ -670,27 +670,28 @@ TEST(Cte200Route, APassageAddedGoesAfterDestinationAndRoute) {
 // ------------------------------------------------------------------ names
 
 // A child spelled with other case than the member is not the member: the read gives
-// empty text through a new element and the other-case element stays as it was.
+// empty text through a new element (which holds its empty text child afterwards) and
+// the other-case element stays as it was.
 TEST(Cte200Names, TagsOfOtherCaseAreNotBound) {
     struct Case { const char* body; std::function<QString(const IXMLInfCtePtr&)> read; const char* created; };
     const Case cases[] = {
-        {"<ide><refCte>X</refCte></ide>", [](const IXMLInfCtePtr& i) { return i->Get_ide()->Get_refCTE(); }, "<refCte>X</refCte><refCTE/>"},
+        {"<ide><refCte>X</refCte></ide>", [](const IXMLInfCtePtr& i) { return i->Get_ide()->Get_refCTE(); }, "<refCte>X</refCte><refCTE></refCTE>"},
         {"<compl><entrega><semData><tpPer>X</tpPer></semData></entrega></compl>",
-         [](const IXMLInfCtePtr& i) { return i->Get_compl()->Get_Entrega()->Get_semData()->Get_tpPer(); }, "</entrega><Entrega><semData><tpPer/>"},
+         [](const IXMLInfCtePtr& i) { return i->Get_compl()->Get_Entrega()->Get_semData()->Get_tpPer(); }, "</entrega><Entrega><semData><tpPer></tpPer>"},
         {"<compl><obsCont xCampo=\"X\"/></compl>", [](const IXMLInfCtePtr& i) { return i->Get_compl()->Get_ObsCont()->Get_xCampo(); },
          "<obsCont xCampo=\"X\"/><ObsCont xCampo=\"\"/>"},
         {"<compl><obsFisco xCampo=\"X\"/></compl>", [](const IXMLInfCtePtr& i) { return i->Get_compl()->Get_ObsFisco()->Get_xCampo(); },
          "<obsFisco xCampo=\"X\"/><ObsFisco xCampo=\"\"/>"},
         {"<infCteNorm><infCarga><vCarga>X</vCarga></infCarga></infCteNorm>",
-         [](const IXMLInfCtePtr& i) { return i->Get_infCTeNorm()->Get_infCarga()->Get_vCarga(); }, "</infCteNorm><infCTeNorm><infCarga><vCarga/>"},
+         [](const IXMLInfCtePtr& i) { return i->Get_infCTeNorm()->Get_infCarga()->Get_vCarga(); }, "</infCteNorm><infCTeNorm><infCarga><vCarga></vCarga>"},
         {"<infCTeNorm><infCTeSub><chCte>X</chCte></infCTeSub></infCTeNorm>",
-         [](const IXMLInfCtePtr& i) { return i->Get_infCTeNorm()->Get_infCteSub()->Get_chCte(); }, "</infCTeSub><infCteSub><chCte/>"},
+         [](const IXMLInfCtePtr& i) { return i->Get_infCTeNorm()->Get_infCteSub()->Get_chCte(); }, "</infCTeSub><infCteSub><chCte></chCte>"},
         {"<infCTeComp><chave>X</chave></infCTeComp>", [](const IXMLInfCtePtr& i) { return i->Get_infCteComp()->Get_chave(); },
-         "</infCTeComp><infCteComp><chave/>"},
+         "</infCTeComp><infCteComp><chave></chave>"},
         {"<infCTeAnu><chCte>X</chCte></infCTeAnu>", [](const IXMLInfCtePtr& i) { return i->Get_infCteAnu()->Get_chCte(); },
-         "</infCTeAnu><infCteAnu><chCte/>"},
+         "</infCTeAnu><infCteAnu><chCte></chCte>"},
         {"<infCteAnu><chCTe>X</chCTe></infCteAnu>", [](const IXMLInfCtePtr& i) { return i->Get_infCteAnu()->Get_chCte(); },
-         "<chCTe>X</chCTe><chCte/>"},
+         "<chCTe>X</chCTe><chCte></chCte>"},
         {"<vPrest><comp><xNome>X</xNome></comp></vPrest>", [](const IXMLInfCtePtr& i) { return QString::number(i->Get_vPrest()->Get_Comp()->Count()); },
          "<vPrest><comp><xNome>X</xNome></comp></vPrest>"},
     };

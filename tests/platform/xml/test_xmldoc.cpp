@@ -104,7 +104,8 @@ TEST(XMLDoc, AutoCreationAppendsMissingElementsAndAttributes) {
     EXPECT_EQ(root->ChildNodes().Count(), 2);
     EXPECT_EQ(root->AttributeText("v"), QString());
     EXPECT_TRUE(root->HasAttribute(QStringLiteral("v")));
-    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r xmlns=\"%1\" v=\"\"><a>1</a><b/></r>\n").arg(QLatin1String(kNs)));
+    // b was read: it holds its empty text child.
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r xmlns=\"%1\" v=\"\"><a>1</a><b></b></r>\n").arg(QLatin1String(kNs)));
 }
 
 TEST(XMLDoc, WithoutAutoCreationMissingNodesFail) {
