@@ -809,6 +809,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 126
           Height = 24
           Caption = 'Inclui Itens Pedido'
+          Hint = 'Inclui Itens Pedido'
+          ShowHint = True
         end
         object B_Altera: TSpeedButton
           Left = 134
@@ -823,6 +825,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 126
           Height = 24
           Caption = 'Exclui Itens Pedido'
+          Hint = 'Exclui Itens Pedido'
+          ShowHint = True
         end
         object btnListaCortesProdutos: TSpeedButton
           Left = 394

@@ -465,3 +465,13 @@ TEST_F(RedePedidoEmbutido, TheCreditBalancesAreRedWithoutABalanceAndNavyWithOne)
     EXPECT_EQ(rede->Font().Color(), semSaldo ? clRed : clNavy);
     EXPECT_NE(cliente->Visible(), rede->Visible()) << "one column shows the balance";
 }
+
+// The item buttons tell what they do in their hints.
+TEST_F(RedePedidoEmbutido, TheItemButtonsHintWhatTheyDo)
+{
+    PedidoRedeAberto p(Emissao());
+    EXPECT_EQ(p.d->B_Adiciona->Hint(), QStringLiteral("Inclui Itens Pedido"));
+    EXPECT_EQ(p.d->B_Exclui->Hint(), QStringLiteral("Exclui Itens Pedido"));
+    EXPECT_TRUE(p.d->B_Adiciona->ShowHint());
+    EXPECT_TRUE(p.d->B_Exclui->ShowHint());
+}
