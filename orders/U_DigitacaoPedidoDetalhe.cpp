@@ -335,12 +335,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     IncluirProdutoComposicao1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("IncluirProdutoComposicao1"),
                                              QStringLiteral("Incluir Produto Composição"), QString());
     CriaGradeDistribuicaoRede();
-    for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
-                          "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO"})
-        ValoresCreditoCliente.push_back(Find<TControl>(QStringLiteral("dbtCliente_") + QLatin1String(c)));
-    for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
-                          "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO_REDE"})
-        ValoresCreditoRede.push_back(Find<TControl>(QStringLiteral("dbtRede_") + QLatin1String(c)));
+    // The panel's rows in order; the balances of the two columns are dbSaldoC and dbSaldoR.
+    for (const char* c : {"dbtCliente_VALOR_CREDITO_TOTAL", "dbtCliente_VALOR_TOLERANCIA_CTG", "dbtCliente_VALOR_DEBITO_FINANCEIRO",
+                          "dbtCliente_VALOR_DEBITO_PED_EXIBICAO", "dbSaldoC", "dbtCliente_VALOR_LIMITE_PEDIDO"})
+        ValoresCreditoCliente.push_back(Find<TControl>(QString::fromLatin1(c)));
+    for (const char* c : {"dbtRede_VALOR_CREDITO_TOTAL", "dbtRede_VALOR_TOLERANCIA_CTG", "dbtRede_VALOR_DEBITO_FINANCEIRO",
+                          "dbtRede_VALOR_DEBITO_PED_EXIBICAO", "dbSaldoR", "dbtRede_VALOR_LIMITE_PEDIDO_REDE"})
+        ValoresCreditoRede.push_back(Find<TControl>(QString::fromLatin1(c)));
 
     B_Cliente->OnClick = [this](TObject* s) { B_ClienteClick(s); };
     B_Categoria->OnClick = [this](TObject* s) { B_CategoriaClick(s); };

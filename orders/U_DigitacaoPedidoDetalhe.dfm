@@ -559,7 +559,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Height = 15
         Caption = 'Saldo'
       end
-      object dbtCliente_VALOR_DISPONIVEL_EXIBICAO: TDBText
+      object dbSaldoC: TDBText
         Left = 110
         Top = 106
         Width = 90
@@ -567,7 +567,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         DataSource = DS_Credito_Cliente
         DataField = 'VALOR_DISPONIVEL_EXIBICAO'
       end
-      object dbtRede_VALOR_DISPONIVEL_EXIBICAO: TDBText
+      object dbSaldoR: TDBText
         Left = 206
         Top = 106
         Width = 90
@@ -809,6 +809,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 126
           Height = 24
           Caption = 'Inclui Itens Pedido'
+          Hint = 'Inclui Itens Pedido'
+          ShowHint = True
         end
         object B_Altera: TSpeedButton
           Left = 134
@@ -823,6 +825,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 126
           Height = 24
           Caption = 'Exclui Itens Pedido'
+          Hint = 'Exclui Itens Pedido'
+          ShowHint = True
         end
         object btnListaCortesProdutos: TSpeedButton
           Left = 394

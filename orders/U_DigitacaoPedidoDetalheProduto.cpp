@@ -1,4 +1,5 @@
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/ui/DBGrids.h"
 #include "orders/RegrasDetalheProduto.h"
 #include "orders/RegrasPrecoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -283,6 +284,14 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Q_ItemPedidoExportacao->BeforePost = [&sd](TDataSet* q) { sd.Q_ItemPedidoExportacaoBeforePost(q); };
     Q_ItemPedidoExportacao->AfterOpen = [&sd](TDataSet* q) { sd.Q_ItemPedidoExportacaoAfterOpen(q); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    // The menu's "Novo" and "Grava" act only while their buttons may be pressed: the order's
+    // edit rights switch the buttons off, and the menu must not save around them.
+    Novo1->OnClick = [this](TObject*) {
+        if (B_Novo->Enabled()) B_Novo->Click();
+    };
+    Grava1->OnClick = [this](TObject*) {
+        if (B_Grava->Enabled()) B_Grava->Click();
+    };
     // FormCreate: the campaign panel shows only for a product with a campaign.
     pnlCampanha->Visible(false);
     DoCreate();
@@ -460,11 +469,20 @@ void TF_DigitacaoPedidoDetalheProduto::ConfiguraTipoCriterio()
     const bool semCriterios = !c.Active() || c.IsEmpty();
     RBDataProducao->Enabled(semCriterios);
     RbDataValidade->Enabled(semCriterios);
-    if (semCriterios) return;
-    // A batch criterion leaves both unchecked.
-    const QString tipo = TextoCampo(c, QStringLiteral("CRITERIO"));
-    RBDataProducao->Checked(tipo == QStringLiteral("P"));
-    RbDataValidade->Checked(tipo == QStringLiteral("V"));
+    if (!semCriterios) {
+        // A batch criterion leaves both unchecked.
+        const QString tipo = TextoCampo(c, QStringLiteral("CRITERIO"));
+        RBDataProducao->Checked(tipo == QStringLiteral("P"));
+        RbDataValidade->Checked(tipo == QStringLiteral("V"));
+    }
+    // Date criteria show their range; batch criteria show the units they cover.
+    const bool porData = RBDataProducao->Checked() || RbDataValidade->Checked();
+    for (int n = 0; n < DBGrid1->Columns.Count(); ++n) {
+        TColumn* coluna = DBGrid1->Columns[n];
+        const QString campo = coluna->FieldName();
+        if (campo == QStringLiteral("DATA_INICIAL") || campo == QStringLiteral("DATA_FINAL")) coluna->Visible(porData);
+        else if (campo == QStringLiteral("QUANTIDADE")) coluna->Visible(!porData);
+    }
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva()

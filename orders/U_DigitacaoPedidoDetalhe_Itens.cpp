@@ -1007,7 +1007,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
     auto* nota = Find<TControl>(QStringLiteral("dbObsAtualizacaoLimiteCredito"));
     nota->Font().Color(NumeroCampo(c, QStringLiteral("situacao_atualizacao")) != 0 ? clBlack : clRed);
     const bool semSaldo = NumeroCampo(c, QStringLiteral("valor_disponivel")) <= 0;
-    for (const char* nome : {"dbtCliente_VALOR_DISPONIVEL_EXIBICAO", "dbtRede_VALOR_DISPONIVEL_EXIBICAO"})
+    for (const char* nome : {"dbSaldoC", "dbSaldoR"})
         if (auto* s = Find<TControl>(QString::fromLatin1(nome))) s->Font().Color(semSaldo ? clRed : clNavy);
     // An outside credit analysis shows its logo instead of the replicated limit's note and buttons.
     auto* logo = Find<TControl>(QStringLiteral("pnlLogoAnaliseCredito"));

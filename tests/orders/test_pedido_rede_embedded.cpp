@@ -449,3 +449,29 @@ TEST_F(RedePedidoEmbutido, TheNewStatementsPrepareOnTheStandIn)
 }
 
 } // namespace
+
+// The credit panel's balances are dbSaldoC (client) and dbSaldoR (network): red without a
+// balance, navy with one; the network column shows in place of the client's for a branch.
+TEST_F(RedePedidoEmbutido, TheCreditBalancesAreRedWithoutABalanceAndNavyWithOne)
+{
+    PedidoRedeAberto p(Emissao());
+    TControl* cliente = p.d->Find<TControl>(QStringLiteral("dbSaldoC"));
+    TControl* rede = p.d->Find<TControl>(QStringLiteral("dbSaldoR"));
+    ASSERT_NE(cliente, nullptr);
+    ASSERT_NE(rede, nullptr);
+    ASSERT_TRUE(p.d->Q_Credito_Cliente->Active());
+    const bool semSaldo = NumeroCampo(*p.d->Q_Credito_Cliente, QStringLiteral("VALOR_DISPONIVEL")) <= 0;
+    EXPECT_EQ(cliente->Font().Color(), semSaldo ? clRed : clNavy);
+    EXPECT_EQ(rede->Font().Color(), semSaldo ? clRed : clNavy);
+    EXPECT_NE(cliente->Visible(), rede->Visible()) << "one column shows the balance";
+}
+
+// The item buttons tell what they do in their hints.
+TEST_F(RedePedidoEmbutido, TheItemButtonsHintWhatTheyDo)
+{
+    PedidoRedeAberto p(Emissao());
+    EXPECT_EQ(p.d->B_Adiciona->Hint(), QStringLiteral("Inclui Itens Pedido"));
+    EXPECT_EQ(p.d->B_Exclui->Hint(), QStringLiteral("Exclui Itens Pedido"));
+    EXPECT_TRUE(p.d->B_Adiciona->ShowHint());
+    EXPECT_TRUE(p.d->B_Exclui->ShowHint());
+}

@@ -605,3 +605,65 @@ TEST_F(SubdialogosEmbutido, SavingAddingOrLeavingTheLineChecksItsExportedQuantit
 
 } // namespace
 
+
+namespace {
+bool ColunaCriterioVisivel(TF_DigitacaoPedidoDetalheProduto& dp, const char* campo)
+{
+    for (int n = 0; n < dp.DBGrid1->Columns.Count(); ++n)
+        if (dp.DBGrid1->Columns[n]->FieldName() == QLatin1String(campo)) return dp.DBGrid1->Columns[n]->Visible();
+    ADD_FAILURE() << "no criteria column " << campo;
+    return false;
+}
+} // namespace
+
+// The criteria grid shows the date range of date criteria and the units of batch criteria,
+// following the kind the radios choose and, once the line has criteria, the stored kind.
+TEST_F(SubdialogosEmbutido, TheCriteriaGridShowsTheDatesOrTheUnitsOfTheKindChosen)
+{
+    Abre();
+    dp->RBDataProducao->Checked(false);
+    dp->RbDataValidade->Checked(false);
+    dp->AbreCriteriosExpedicao();
+    EXPECT_FALSE(ColunaCriterioVisivel(*dp, "DATA_INICIAL"));
+    EXPECT_FALSE(ColunaCriterioVisivel(*dp, "DATA_FINAL"));
+    EXPECT_TRUE(ColunaCriterioVisivel(*dp, "QUANTIDADE"));
+    dp->RBDataProducao->Checked(true);
+    dp->RBDataProducao->OnClick(dp->RBDataProducao);
+    EXPECT_TRUE(ColunaCriterioVisivel(*dp, "DATA_INICIAL"));
+    EXPECT_TRUE(ColunaCriterioVisivel(*dp, "DATA_FINAL"));
+    EXPECT_FALSE(ColunaCriterioVisivel(*dp, "QUANTIDADE"));
+    // A stored batch criterion clears both radios: the units show again.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, CRITERIO, QUANTIDADE) "
+                                "VALUES (1, 3001, 'L', 60)"));
+    dp->AbreCriteriosExpedicao();
+    EXPECT_FALSE(dp->RBDataProducao->Checked());
+    EXPECT_FALSE(ColunaCriterioVisivel(*dp, "DATA_INICIAL"));
+    EXPECT_TRUE(ColunaCriterioVisivel(*dp, "QUANTIDADE"));
+    // A stored validity criterion shows its dates.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CRITERIO_EXPEDICAO SET CRITERIO = 'V' WHERE ID_CRITERIO_EXPEDICAO = 1"));
+    dp->AbreCriteriosExpedicao();
+    EXPECT_TRUE(dp->RbDataValidade->Checked());
+    EXPECT_TRUE(ColunaCriterioVisivel(*dp, "DATA_FINAL"));
+    EXPECT_FALSE(ColunaCriterioVisivel(*dp, "QUANTIDADE"));
+}
+
+// The menu's "Novo" and "Grava" press their buttons only while the buttons are enabled.
+TEST_F(SubdialogosEmbutido, TheMenuSavesOnlyWhileItsButtonIsEnabled)
+{
+    Abre();
+    int novos = 0, gravacoes = 0;
+    dp->B_Novo->OnClick = [&novos](TObject*) { ++novos; };
+    dp->B_Grava->OnClick = [&gravacoes](TObject*) { ++gravacoes; };
+    dp->B_Novo->Enabled(false);
+    dp->B_Grava->Enabled(false);
+    dp->Novo1->Click();
+    dp->Grava1->Click();
+    EXPECT_EQ(novos, 0);
+    EXPECT_EQ(gravacoes, 0);
+    dp->B_Novo->Enabled(true);
+    dp->B_Grava->Enabled(true);
+    dp->Novo1->Click();
+    dp->Grava1->Click();
+    EXPECT_EQ(novos, 1);
+    EXPECT_EQ(gravacoes, 1);
+}
