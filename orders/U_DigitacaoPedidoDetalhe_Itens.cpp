@@ -820,7 +820,7 @@ private:
     void ItensPorNota()
     {
         if (NumeroOuZero(t_.v_codigo_pais_empresa) != 5860 || t_.v_total_itens_nota <= 0) return;
-        auto q = Consulta(QStringLiteral(" select /*PRG#270*/ count(1) + 1 quantidade_itens from NORVA_VEN.ITEM_PEDIDO\n"
+        auto q = Consulta(QStringLiteral(" select count(1) + 1 quantidade_itens from NORVA_VEN.ITEM_PEDIDO\n"
                                          "  where sequencial_pedido = :sequencial_pedido and sequencial_item_pedido <> :sequencial_item_pedido"),
                           {{"sequencial_pedido", Variant(NumPedido("SEQUENCIAL_PEDIDO"))},
                            {"sequencial_item_pedido", Variant(Num("SEQUENCIAL_ITEM_PEDIDO"))}});
