@@ -2,6 +2,7 @@
 #include "host/TourHands.h"
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDate>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -28,6 +29,12 @@
 #include <vector>
 
 namespace {
+
+// The day a person at the demo's company reads on its clock: the demo's companies are in
+// São Paulo's state (-03:00), whose day the module takes as today, whatever the zone of
+// the machine the tour runs on (between 21:00 and midnight there a machine on UTC is
+// already on the next day).
+QDate HojeNoDemo() { return QDateTime::currentDateTimeUtc().toOffsetFromUtc(-3 * 3600).date(); }
 
 // The tour's steps run one after the other on the billing screen; the windows the module
 // opens modally meanwhile (questions, the e-document screen, the range window, the
@@ -361,7 +368,7 @@ private:
         }
         // The base date, where the window lets a person change it.
         if (QWidget* data = Named(w, QStringLiteral("AdrockDateTimeEdit1")); data && data->isEnabled() && data->isVisible())
-            Type(w, QStringLiteral("AdrockDateTimeEdit1"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+            Type(w, QStringLiteral("AdrockDateTimeEdit1"), HojeNoDemo().toString(QStringLiteral("dd/MM/yyyy")));
         Shot(w, previewName_ + QStringLiteral("-faixa"));
         if (!Click(w, QStringLiteral("B_OK"))) {
             Fail(QStringLiteral("the range window has no \"OK\""));
@@ -826,7 +833,7 @@ private:
             w->close();
             return;
         }
-        Type(w, QStringLiteral("edt_Data"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        Type(w, QStringLiteral("edt_Data"), HojeNoDemo().toString(QStringLiteral("dd/MM/yyyy")));
         Type(w, QStringLiteral("edt_CategoriaEntrada"), category_);
         QTreeView* grid = Grid(w, QStringLiteral("Valor Líquido"));
         const int de = grid ? Column(grid, QStringLiteral("Código"), 0) : -1, para = grid ? Column(grid, QStringLiteral("Código"), 1) : -1;
@@ -887,7 +894,7 @@ private:
         [this] {
             Shot(browser_, QStringLiteral("notas-entrada"));
             ShowTab(browser_, QStringLiteral("Importação XML"));
-            Type(browser_, QStringLiteral("cxDataInicial"), QDate::currentDate().addDays(-21).toString(QStringLiteral("dd/MM/yyyy")));
+            Type(browser_, QStringLiteral("cxDataInicial"), HojeNoDemo().addDays(-21).toString(QStringLiteral("dd/MM/yyyy")));
             Click(browser_, QStringLiteral("btnLocaliza"));
             QApplication::processEvents();
             for (const char* key : {kNFe, kCTe})
