@@ -487,8 +487,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
 
     AbreDetalheRomaneio(Q_Cliente,
                         {"SELECT E.TIPO_ENTIDADE, C.TIPO_LIMITE_PEDIDO", "  FROM NORVA_VEN.PEDIDO P",
-                         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.CODIGO_CLIENTE",
-                         "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                         "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
                          " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"},
                         {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     const QString limite = CampoTextoDetalhe(Q_Cliente, "TIPO_LIMITE_PEDIDO");
