@@ -795,10 +795,10 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
     TabValePedagio->TabVisible(TabTransporte->TabVisible());
     TabPagamentoFrete->TabVisible(TabTransporte->TabVisible());
     AjustaAlturaJanela();
-    if (TabTransporte->TabVisible()) {
-        if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
-        PreencheDadosTransporte();
-    }
+    // The load types are at hand for whatever carrier comes; the transport data only
+    // for one whose page shows.
+    if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
+    if (TabTransporte->TabVisible()) PreencheDadosTransporte();
     // Another carrier is another freight-sale table: its values replace the row's.
     AtualizaValoresTela();
 }

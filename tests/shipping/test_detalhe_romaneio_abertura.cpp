@@ -345,6 +345,7 @@ TEST_F(AberturaRomaneio, TheTransportPageFollowsTheCarrierOrTheCompanysOwnCarrie
             EXPECT_EQ(ed.TabTransporte->TabVisible(), c.transporte);
             EXPECT_EQ(ed.PageControl1->Visible(), c.transporte);
             EXPECT_EQ(ed.AlturaJanela(), c.transporte ? 770 : 460 + ed.Panel2->Height());
+            EXPECT_TRUE(ed.Q_TipoCarga.Active()) << "the carrier's exit opens the load types whatever the carrier";
             if (c.transporte) {
                 EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabTransporte);
                 EXPECT_TRUE(db->Count("SELECT * FROM NORVA_FIS.V_TIPO_CARGA") > 0);
