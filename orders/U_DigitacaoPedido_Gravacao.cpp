@@ -850,14 +850,13 @@ void TF_DigitacaoPedido::ValidaDataEntregaObrigatoria()
 }
 
 namespace {
-// A customer or agent without an entity row is refused as inactive.
+// The entity is read as text and taken as a number: a customer or agent without a row
+// gives an empty text, which stops the save with the run-time's conversion error.
 void ValidaEntidadeAtivaGravacao(const QString& tabela, const QString& chave, double codigo, const QString& mensagem)
 {
     const Variant entidade = BuscaValor(tabela, QStringLiteral("id_entidade"), chave, QString(), Variant(codigo));
-    double id = 0;
-    bool ok = false;
-    if (!entidade.IsNullOrEmpty()) id = entidade.ToString().toDouble(&ok);
-    if (!ok || EntidadeAtiva(id) == 0) Recusa(mensagem, mtError);
+    const double id = StrToFloat(entidade.IsNull() ? QString() : entidade.ToString());
+    if (EntidadeAtiva(id) == 0) Recusa(mensagem, mtError);
 }
 } // namespace
 

@@ -134,10 +134,10 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
                                                  QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
             if (!comparacoes.contains(operador)) Recusa(QStringLiteral("Operador inválido!"), mtWarning);
             condicao = QStringLiteral(" AND %1 %2 :VALOR_PESQUISA ").arg(QLatin1String(c.coluna), operador);
-            double numero = 0;
+            // A number field takes the value as a number: one that is not stops the search
+            // with the run-time's conversion error, before the list is opened.
             if (c.texto) valorPesquisa = valor;
-            else if (TryStrToFloat(valor, numero)) valorPesquisa = numero;
-            else Recusa(QStringLiteral("Informe um valor numérico para o campo ") + ComboCampo->Caption() + QStringLiteral("!"), mtWarning);
+            else valorPesquisa = StrToFloat(valor);
         }
         SubstituiTextoSQL(*MainTable, QString::fromLatin1(c.marcador), condicao);
     }

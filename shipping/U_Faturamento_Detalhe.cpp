@@ -69,9 +69,12 @@ void TF_Faturamento_Detalhe::b_volta_expedicaoClick(TObject*)
         Abort();
     }
     const double pedido = NumeroCampo(Q_Pedido, QStringLiteral("sequencial_pedido"));
-    // One statement outside any transaction: it commits by itself.
+    // One block that commits the order's return itself, whatever the session holds open.
     TQuery volta(kDataBase);
-    volta.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    volta.SQL.Add(QStringLiteral("BEGIN\n"
+                                 "  UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+                                 "  COMMIT;\n"
+                                 "END;"));
     volta.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
     volta.ExecSQL();
     Q_Pedido.Close();

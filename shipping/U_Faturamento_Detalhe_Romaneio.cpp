@@ -487,8 +487,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
 
     AbreDetalheRomaneio(Q_Cliente,
                         {"SELECT E.TIPO_ENTIDADE, C.TIPO_LIMITE_PEDIDO", "  FROM NORVA_VEN.PEDIDO P",
-                         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.CODIGO_CLIENTE",
-                         "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                         "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
                          " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"},
                         {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     const QString limite = CampoTextoDetalhe(Q_Cliente, "TIPO_LIMITE_PEDIDO");
@@ -795,10 +795,10 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
     TabValePedagio->TabVisible(TabTransporte->TabVisible());
     TabPagamentoFrete->TabVisible(TabTransporte->TabVisible());
     AjustaAlturaJanela();
-    if (TabTransporte->TabVisible()) {
-        if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
-        PreencheDadosTransporte();
-    }
+    // The load types are at hand for whatever carrier comes; the transport data only
+    // for one whose page shows.
+    if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
+    if (TabTransporte->TabVisible()) PreencheDadosTransporte();
     // Another carrier is another freight-sale table: its values replace the row's.
     AtualizaValoresTela();
 }

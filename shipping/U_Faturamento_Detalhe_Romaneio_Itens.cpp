@@ -538,6 +538,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente()
         proc.Params.CreateParam(ftFloat, QStringLiteral("P_ATUALIZOU"), ptInputOutput);
         for (int tentativa = 0; tentativa < 3; ++tentativa) {
             // A try of its own unless the caller has work open: that is never committed here.
+            // The try is committed also when it failed: the failure is swallowed and what the
+            // procedure did before it stays.
             TOwnTransaction tx(banco);
             bool atualizou = false;
             try {
@@ -548,7 +550,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente()
                 const Variant r = proc.ParamByName(QStringLiteral("P_ATUALIZOU")).Value();
                 atualizou = !r.IsNullOrEmpty() && r.ToDouble() == 1;
             } catch (const Exception&) {
-                tx.Rollback();
+                tx.Commit();
                 QThread::msleep(1000);
                 continue;
             }

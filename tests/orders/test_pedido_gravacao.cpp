@@ -42,6 +42,32 @@ TEST_F(PassosGravacao, AnOrderThatPassesEveryCheckIsWrittenInOneTransaction)
     EXPECT_EQ(db->TransactionLog(), QStringList({"START", "COMMIT"}));
 }
 
+// A customer or agent code without a row gives an empty entity text: the save stops with
+// the run-time's conversion error, not with the inactive-entity message, and nothing is written.
+TEST_F(PassosGravacao, ACustomerOrAgentWithoutARowStopsTheSaveWithTheConversionError)
+{
+    for (const char* tabela : {"select id_entidade from norva_fin.cliente", "select id_entidade from norva_fin.representante"}) {
+        SCOPED_TRACE(tabela);
+        TearDown();
+        db->ClearRules();
+        db->ClearLog();
+        SetUp();
+        Roteiro();
+        db->OnContaining(QString::fromLatin1(tabela)).ReturnsNothing({"ID"});
+        Abre();
+        f->MainTable->Edit();
+        const size_t mensagens = dialogs.Calls().size();
+        try {
+            editor->Grava();
+            ADD_FAILURE() << "the order was saved";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'' is not a valid floating point value"));
+        }
+        EXPECT_EQ(dialogs.Calls().size(), mensagens);
+        EXPECT_EQ(db->Count(QStringLiteral("update /*prg# 0263*/ norva_ven.pedido")), 0);
+    }
+}
+
 TEST_F(PassosGravacao, FreightTypeFollowsTheModality)
 {
     Abre();
@@ -160,7 +186,8 @@ TEST_F(PassosGravacao, TheFirstFailingStepRefusesAndNothingIsWritten)
         {45, "É necessário informar a data de entrega!", mtInformation,
          [](P& p, DB&, D&) { p.parametros[QStringLiteral("LAYOUT_EXPORTACAO_DADOS")] = 5.0; }, nullptr},
         {46, "Atenção! Esse Cliente encontra-se inativado no Sistema.", mtError,
-         [](P&, DB& db, D&) { db.OnContaining(QStringLiteral("select id_entidade from norva_fin.cliente")).ReturnsNothing({"ID"}); }, nullptr},
+         [](P&, DB& db, D&) { db.OnContaining(QStringLiteral("ativa from norva_ven.entidade")).WhenParam(QStringLiteral("id_entidade"), 100.0).Returns({"ativa"}, {{0.0}}); },
+         nullptr},
         {47, "Atenção! Esse Agente encontra-se inativado no Sistema.", mtError,
          [](P&, DB& db, D&) { db.OnContaining(QStringLiteral("ativa from norva_ven.entidade")).WhenParam(QStringLiteral("id_entidade"), 200.0).Returns({"ativa"}, {{0.0}}); },
          nullptr},

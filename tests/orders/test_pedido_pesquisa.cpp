@@ -68,8 +68,14 @@ TEST_F(PesquisaPedidos, ANonNumericValueForANumberFieldIsRefusedBeforeTheListIsO
 {
     Abre();
     db->ClearLog();
-    dialogs.Expect(U8P("Informe um valor numérico para o campo Cliente!"));
-    EXPECT_THROW(Pesquisa(3, "=", "ABC"), EAbort);
+    const size_t mensagens = dialogs.Calls().size();
+    try {
+        Pesquisa(3, "=", "ABC");
+        ADD_FAILURE() << "a customer code of letters was searched";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'ABC' is not a valid floating point value"));
+    }
+    EXPECT_EQ(dialogs.Calls().size(), mensagens) << "no message of the screen's own";
     EXPECT_EQ(db->FindLast(QStringLiteral("select /*prg# 0263*/ y.*")), nullptr);
 }
 

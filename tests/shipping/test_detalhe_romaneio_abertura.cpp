@@ -345,6 +345,7 @@ TEST_F(AberturaRomaneio, TheTransportPageFollowsTheCarrierOrTheCompanysOwnCarrie
             EXPECT_EQ(ed.TabTransporte->TabVisible(), c.transporte);
             EXPECT_EQ(ed.PageControl1->Visible(), c.transporte);
             EXPECT_EQ(ed.AlturaJanela(), c.transporte ? 770 : 460 + ed.Panel2->Height());
+            EXPECT_TRUE(ed.Q_TipoCarga.Active()) << "the carrier's exit opens the load types whatever the carrier";
             if (c.transporte) {
                 EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabTransporte);
                 EXPECT_TRUE(db->Count("SELECT * FROM NORVA_FIS.V_TIPO_CARGA") > 0);
@@ -502,6 +503,33 @@ TEST_F(AberturaRomaneio, UnderPalletControlTheQuantityComesOnlyFromTheCallback)
         EXPECT_EQ(f->Q_Romaneio.FieldByName("QUANTIDADE_PALLET").AsInteger(), 12);
     });
 }
+// With the replicated credit limits the client's history is refreshed at most three times,
+// each try in a transaction of its own that is committed after the try, also after a
+// try that failed.
+TEST_F(AberturaRomaneio, EachTryOfTheReplicatedCreditHistoryIsCommittedAlsoWhenItFailed)
+{
+    abertura.Itens = {AberturaDetalhe::Item(11, "10", 1, 10, 1)};
+    abertura.Instala(db);
+    db->AllowUnmatched(true);
+    db->OnContaining("utiliza_limite_credito_rpl").Returns({Col("UTILIZA_LIMITE_CREDITO_RPL", ftFloat)}, {{1.0}});
+    db->OnContaining("SELECT C.CODIGO_CLIENTE, C.TIPO_LIMITE_PEDIDO FROM NORVA_FIN.CLIENTE C")
+        .Returns({Col("CODIGO_CLIENTE", ftFloat), Col("TIPO_LIMITE_PEDIDO", ftString, 1)}, {{101.0, QStringLiteral("P")}});
+    db->OnContaining("ATUALIZA_HIST_CREDITO_CLIENTE").Fails(QStringLiteral("ORA-00054: resource busy")).Then().Out(QStringLiteral("P_ATUALIZOU"), 1.0);
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
+    const qsizetype antes = db->TransactionLog().size();
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        EXPECT_TRUE(ed.vExecutouAtualizacaoLimiteCredCliente);
+        return mrCancel;
+    });
+    ed.AlteraRegistro(f->Q_Romaneio);
+    EXPECT_EQ(db->Count(QStringLiteral("ATUALIZA_HIST_CREDITO_CLIENTE")), 2) << "a second try after the failed one, none after success";
+    const QStringList log = db->TransactionLog().mid(antes);
+    EXPECT_FALSE(log.contains(QStringLiteral("ROLLBACK"))) << log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(log.count(QStringLiteral("COMMIT")), 2) << log.join(QLatin1Char(' ')).toStdString();
+}
+
 // F3 in each header field opens its own look-up; the chosen value goes into the row and
 // the field's exit runs. The second deliverer's F3 opens the second deliverer's look-up
 // (not the first one's), so a pick never lands in the other field.

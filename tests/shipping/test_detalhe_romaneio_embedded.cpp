@@ -102,6 +102,31 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
     ed.AlteraRegistro(f.Q_Romaneio);
     f.frete = false;
 }
+// A client is foreign by the type of its own entity (the client's ID_ENTIDADE), not by an
+// entity that happens to carry the client's code: the plate masks go for the client whose
+// entity is foreign.
+TEST_F(EmbeddedDetalheRomaneio, AForeignClientsOwnEntityRemovesThePlateMasks)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ, CODIGO_ENTIDADE, TIPO_ENTIDADE) "
+                                 "VALUES (900, 'SUPERMERCADO BOA COMPRA LTDA', 1, '33666999000127', 900, 'E')"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'N' WHERE ID_ENTIDADE = 101"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_ENTIDADE = 900 WHERE CODIGO_CLIENTE = 101"));
+    TF_Faturamento& f = Tela();
+    f.cbAptosFaturar->Checked(true);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1001));
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Atenção! Pedido CT-e não cadastrado."));
+    TF_Faturamento_Detalhe_Romaneio ed(&f, &f.Contexto);
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        EXPECT_TRUE(ed.v_pedido_exportacao);
+        EXPECT_TRUE(ed.vClienteEstrangeiro);
+        EXPECT_TRUE(ed.DBEdit1->EditMask().isEmpty()) << ed.DBEdit1->EditMask().toStdString();
+        return mrCancel;
+    });
+    ed.AlteraRegistro(f.Q_Romaneio);
+}
+
 // Load list 1002 waits for its plate and its seal: the plate is typed key by key into the
 // mask its state gives, and the seal time is typed as a time and shown as one; a seal time
 // the field cannot read is refused with the run-time's Portuguese message. Saved, both come

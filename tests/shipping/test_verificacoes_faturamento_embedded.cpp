@@ -9,6 +9,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
+#include "platform/db/Database.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_DocumentosInconsistentes.h"
 #include "shipping/U_ExpedicaoLogin.h"
@@ -286,6 +288,30 @@ TEST_F(VerificacoesEmbutidas, TheOrdersOfAMasterLoadListAndTheReturnToShipping)
     });
     d.ShowModal();
     EXPECT_EQ(Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003")), QStringList{QStringLiteral("0")});
+}
+
+// The return to shipping commits itself even while the session has work of its own open:
+// that work is rolled back afterwards and the order stays back in shipping.
+TEST_F(VerificacoesEmbutidas, TheReturnToShippingIsCommittedByItsOwnBlock)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, RAZAO_SOCIAL) "
+                                "VALUES (7, 'CENTRO OESTE', 'REPRESENTACOES CENTRO OESTE LTDA')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7, EXPEDIDO = 1, SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET FORMA_FATURAMENTO = 'P'"));
+    TF_Faturamento_Detalhe d(nullptr);
+    d.Q_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+    d.Q_Pedido.Open();
+    modal.On(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm&) {
+        EXPECT_TRUE(d.Q_Pedido.Locate(QStringLiteral("sequencial_pedido"), Variant(2001.0)));
+        EXPECT_TRUE(d.b_volta_expedicao->Enabled());
+        TDatabase& banco = *TDatabase::FindDatabase(kDataBase);
+        banco.StartTransaction();
+        d.b_volta_expedicao->Click();
+        banco.Rollback();
+        return mrCancel;
+    });
+    d.ShowModal();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringList{QStringLiteral("0")});
 }
 
 // The print prompt's base date follows the price tables of the range's orders.
