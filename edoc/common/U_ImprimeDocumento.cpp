@@ -75,8 +75,11 @@ const char* const kSqlModeloDocumento =
 // rights behind a print.
 void ConfereConsultaModelo(const QString& nome, const QString& sql)
 {
-    QString texto = sql.trimmed();
-    while (texto.endsWith(QLatin1Char(';'))) texto.chop(1);
+    // A ";" inside a quoted text or a comment is part of the one query, not a second one.
+    static const QRegularExpression literais(QStringLiteral("'(?:[^']|'')*'|/\\*.*?\\*/|--[^\\n]*"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QString texto = QString(sql).replace(literais, QStringLiteral(" ")).trimmed();
+    while (texto.endsWith(QLatin1Char(';'))) texto = texto.chopped(1).trimmed();
     static const QRegularExpression inicio(QStringLiteral("^(\\s|/\\*.*?\\*/|--[^\\n]*\\n)*(SELECT|WITH)\\b"),
                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (!inicio.match(texto).hasMatch() || texto.contains(QLatin1Char(';')))

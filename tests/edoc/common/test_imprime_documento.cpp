@@ -193,6 +193,21 @@ TEST_F(ImprimeDocumentoTeste, StoredStatementsRunOnlyAsOneQuery)
     EXPECT_NE(f->ConsultaModelo(QStringLiteral("CLIENTES")), nullptr);
 }
 
+// A semicolon inside a quoted text or a comment does not make a second statement.
+TEST_F(ImprimeDocumentoTeste, ASemicolonInATextOrACommentIsStillOneQuery)
+{
+    for (const char* sql : {"SELECT CLIENTE FROM NORVA.X WHERE NOME <> 'a;b'", "SELECT CLIENTE FROM NORVA.X WHERE NOME <> 'd''a;b';",
+                            "SELECT CLIENTE /* a; b */ FROM NORVA.X -- fim; comentario\n"}) {
+        comando_ = QString::fromLatin1(sql);
+        auto f = Form();
+        f->criarConsultasModelo(QStringLiteral("D"), 7);
+        EXPECT_NE(f->ConsultaModelo(QStringLiteral("CLIENTES")), nullptr) << sql;
+    }
+    comando_ = QStringLiteral("SELECT CLIENTE FROM NORVA.X WHERE NOME <> 'a;b'; DELETE FROM NORVA.X");
+    auto f = Form();
+    EXPECT_THROW(f->criarConsultasModelo(QStringLiteral("D"), 7), Exception);
+}
+
 class MesclaDocumentoTeste : public ImprimeDocumentoTeste {
 protected:
     void SetUp() override
