@@ -29,7 +29,7 @@ const char* const kTituloAvisoModelo = ".:: Aviso ::.";
 
 // The models the user may use: their folder belongs to a document group listing the user.
 const char* const kSqlModelosVisiveis =
-    "SELECT M.ID_MODELO_DOCUMENTO, M.DESCRICAO\n"
+    "SELECT M.ID_MODELO_DOCUMENTO \"Código\", M.DESCRICAO \"Descrição\"\n"
     "  FROM NORVA.MODELO_DOCUMENTO M, NORVA.GRUPO_DOCUMENTO_PASTA P, NORVA.GRUPO_DOCUMENTO_USUARIO U\n"
     " WHERE P.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"
     "   AND U.ID_GRUPO_DOCUMENTO = P.ID_GRUPO_DOCUMENTO\n"
