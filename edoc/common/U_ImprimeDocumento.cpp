@@ -29,7 +29,7 @@ const char* const kTituloAvisoModelo = ".:: Aviso ::.";
 
 // The models the user may use: their folder belongs to a document group listing the user.
 const char* const kSqlModelosVisiveis =
-    "SELECT M.ID_MODELO_DOCUMENTO, M.DESCRICAO\n"
+    "SELECT M.ID_MODELO_DOCUMENTO \"Código\", M.DESCRICAO \"Descrição\"\n"
     "  FROM NORVA.MODELO_DOCUMENTO M, NORVA.GRUPO_DOCUMENTO_PASTA P, NORVA.GRUPO_DOCUMENTO_USUARIO U\n"
     " WHERE P.ID_GRUPO_DOCUMENTO_PASTA = M.ID_GRUPO_DOCUMENTO_PASTA\n"
     "   AND U.ID_GRUPO_DOCUMENTO = P.ID_GRUPO_DOCUMENTO\n"
@@ -75,8 +75,11 @@ const char* const kSqlModeloDocumento =
 // rights behind a print.
 void ConfereConsultaModelo(const QString& nome, const QString& sql)
 {
-    QString texto = sql.trimmed();
-    while (texto.endsWith(QLatin1Char(';'))) texto.chop(1);
+    // A ";" inside a quoted text or a comment is part of the one query, not a second one.
+    static const QRegularExpression literais(QStringLiteral("'(?:[^']|'')*'|/\\*.*?\\*/|--[^\\n]*"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QString texto = QString(sql).replace(literais, QStringLiteral(" ")).trimmed();
+    while (texto.endsWith(QLatin1Char(';'))) texto = texto.chopped(1).trimmed();
     static const QRegularExpression inicio(QStringLiteral("^(\\s|/\\*.*?\\*/|--[^\\n]*\\n)*(SELECT|WITH)\\b"),
                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (!inicio.match(texto).hasMatch() || texto.contains(QLatin1Char(';')))

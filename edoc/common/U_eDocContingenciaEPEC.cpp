@@ -48,7 +48,8 @@ QString SqlNota()
                             " ORDER BY NF.NUMERO_DOCUMENTO");
 }
 
-// Rebuilding one invoice's NF-e data from its source document, in the replication mode.
+// Rebuilding one invoice's NF-e data from its source document, in the replication mode;
+// the rebuilt rows are committed before the mode is left.
 const char* const kSqlRegerar =
     "BEGIN\n"
     "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
@@ -66,6 +67,7 @@ const char* const kSqlRegerar =
     "      NORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(I.ID, N.ORIGEM, 1);\n"
     "    END LOOP;\n"
     "  END LOOP;\n"
+    "  COMMIT;\n"
     "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
     "EXCEPTION\n"
     "  WHEN OTHERS THEN\n"

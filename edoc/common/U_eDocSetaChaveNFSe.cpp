@@ -61,8 +61,7 @@ void TF_eDocSetaChaveNFSe::B_OKClick(TObject* Sender)
     Q_SetaChave.SQL.Add(QStringLiteral("       codverificacao = :codverificacao, situacao = :situacao"));
     Q_SetaChave.SQL.Add(QStringLiteral(" WHERE nrps = :nrps AND situacao = :rejeitada"));
     Q_SetaChave.ParamByName(QStringLiteral("nprotocolo"))
-        .AsString(chave + QStringLiteral("_") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje) + QStringLiteral(" 00:00:00")
-                  + ModuleSettings::Value(QStringLiteral("edoc/NFSeSufixoProtocolo"), QStringLiteral("_1_2705101")));
+        .AsString(chave + QStringLiteral("_") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje) + QStringLiteral(" 00:00:00_1_2705101"));
     Q_SetaChave.ParamByName(QStringLiteral("dtautorizacao")).AsDateTime(hoje.DatePart());
     Q_SetaChave.ParamByName(QStringLiteral("nnota")).AsString(numero);
     Q_SetaChave.ParamByName(QStringLiteral("codverificacao")).AsString(QString());

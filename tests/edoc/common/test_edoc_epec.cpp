@@ -111,3 +111,19 @@ TEST_F(ListaEPEC, TheMarkedInvoicesAreRebuiltAndTheWholeListResolved)
     g.B_Grava->Click();
     EXPECT_EQ(g.lblTransmQTD->Caption(), QStringLiteral("3 / 3"));
 }
+
+// The rebuild commits its rows inside the block, while the replication mode is still on.
+TEST_F(ListaEPEC, TheRebuildCommitsBeforeLeavingTheReplicationMode)
+{
+    auto f = Lista();
+    f->b_Resolver->Click();
+    const ExecutedStatement* bloco = db_->FindLast(QStringLiteral("PKG_NOTA_FISCAL.GERAR_NFE"));
+    ASSERT_NE(bloco, nullptr);
+    const QString sql = bloco->SQL;
+    const int itens = sql.indexOf(QStringLiteral("GERAR_ITEM_NFE"));
+    const int commit = sql.indexOf(QStringLiteral("COMMIT;"));
+    const int sai = sql.indexOf(QStringLiteral("DISABLE_REPLICATION_MODE"));
+    ASSERT_GE(itens, 0);
+    EXPECT_GT(commit, itens) << sql.toStdString();
+    EXPECT_LT(commit, sai) << sql.toStdString();
+}

@@ -193,6 +193,21 @@ TEST_F(ImprimeDocumentoTeste, StoredStatementsRunOnlyAsOneQuery)
     EXPECT_NE(f->ConsultaModelo(QStringLiteral("CLIENTES")), nullptr);
 }
 
+// A semicolon inside a quoted text or a comment does not make a second statement.
+TEST_F(ImprimeDocumentoTeste, ASemicolonInATextOrACommentIsStillOneQuery)
+{
+    for (const char* sql : {"SELECT CLIENTE FROM NORVA.X WHERE NOME <> 'a;b'", "SELECT CLIENTE FROM NORVA.X WHERE NOME <> 'd''a;b';",
+                            "SELECT CLIENTE /* a; b */ FROM NORVA.X -- fim; comentario\n"}) {
+        comando_ = QString::fromLatin1(sql);
+        auto f = Form();
+        f->criarConsultasModelo(QStringLiteral("D"), 7);
+        EXPECT_NE(f->ConsultaModelo(QStringLiteral("CLIENTES")), nullptr) << sql;
+    }
+    comando_ = QStringLiteral("SELECT CLIENTE FROM NORVA.X WHERE NOME <> 'a;b'; DELETE FROM NORVA.X");
+    auto f = Form();
+    EXPECT_THROW(f->criarConsultasModelo(QStringLiteral("D"), 7), Exception);
+}
+
 class MesclaDocumentoTeste : public ImprimeDocumentoTeste {
 protected:
     void SetUp() override
@@ -304,13 +319,13 @@ TEST_F(ImprimeDocumentoTeste, WithoutAModelNothingPrints)
     EXPECT_EQ(db_->Find("NORVA.MODELO_DOCUMENTO WHERE ID_MODELO_DOCUMENTO"), nullptr);
 }
 
-// The model look-up opens on the models' list with "Finalizado" as its operator and the
-// first column; the chosen key goes into the key edit.
+// The model look-up opens on the models' list, captioned "Código" and "Descrição", with
+// "Finalizado" as its operator and the first column; the chosen key goes into the key edit.
 TEST_F(ImprimeDocumentoTeste, TheModelLookupOpensWithFinalizado)
 {
     auto f = Form();
-    db_->OnContaining("SELECT M.ID_MODELO_DOCUMENTO, M.DESCRICAO")
-        .Returns({Col("ID_MODELO_DOCUMENTO", ftFloat), Col("DESCRICAO", ftString, 60)}, {{7, "Termo de compromisso"}});
+    db_->OnContaining("SELECT M.ID_MODELO_DOCUMENTO \"C")
+        .Returns({Col("Código", ftFloat), Col("Descrição", ftString, 60)}, {{7, "Termo de compromisso"}});
     QString operador;
     int campo = -1;
     modais_.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
@@ -322,6 +337,10 @@ TEST_F(ImprimeDocumentoTeste, TheModelLookupOpensWithFinalizado)
     f->btnDocumento->Click();
     EXPECT_EQ(operador, QStringLiteral("Finalizado"));
     EXPECT_EQ(campo, 0);
+    // The list shows the key as "Código" and the description as "Descrição".
+    const ExecutedStatement* lista = db_->FindLast(QStringLiteral("NORVA.GRUPO_DOCUMENTO_USUARIO"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->SQL.contains(QStringLiteral("M.ID_MODELO_DOCUMENTO \"Código\", M.DESCRICAO \"Descrição\""))) << lista->SQL.toStdString();
 }
 
 // A report model's report offers printing to a file.

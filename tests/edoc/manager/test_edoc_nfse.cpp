@@ -2,6 +2,7 @@
 // city with its own layout, the lot and its reply lines, the two resolve tries.
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/common/U_eDocSetaChaveNFSe.h"
+#include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/core/Timer.h"
@@ -9,6 +10,7 @@
 #include "tests/edoc/manager/EnvioNFeScript.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 using namespace envio_nfe_teste;
@@ -402,6 +404,32 @@ TEST(SetaChaveNFSe, TheKeyIsWrittenOnlyWhenAllowedAndSaidWhenNothingChanged)
     gerenciador->OnContaining("UPDATE \"TspdNFSe\"").Affects(0);
     dialogs.Expect(QStringLiteral("Nenhum RPS rejeitado de número 1501 foi encontrado: nada foi alterado."));
     EXPECT_THROW(f.B_OK->Click(), EAbort);
+}
+
+// The protocol text is the key, the day and the fixed "_1_2705101", whatever the
+// installation's settings file holds.
+TEST(SetaChaveNFSe, TheProtocolEndsWithTheFixedSuffix)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString anterior = Application->ExeName();
+    Application->ExeName(pasta.filePath(QStringLiteral("norva_host")));
+    {
+        QSettings ini(pasta.filePath(QStringLiteral("faturamento.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("edoc/NFSeSufixoProtocolo"), QStringLiteral("_9_0000000"));
+    }
+    ScopedScriptedDatabase gerenciador(QStringLiteral("EdocNFSe"));
+    DialogScript dialogs;
+    gerenciador->OnContaining("UPDATE \"TspdNFSe\"").Affects(1);
+    TF_eDocSetaChaveNFSe f(nullptr);
+    f.edNFSe->Text(QStringLiteral("1501"));
+    f.edChave->Text(QStringLiteral("ABCD-XYZW"));
+    dialogs.Expect(QStringLiteral("Ok, chave aplicada!"));
+    f.B_OK->Click();
+    Application->ExeName(anterior);
+    const ExecutedStatement* st = gerenciador->FindLast(QStringLiteral("UPDATE \"TspdNFSe\""));
+    ASSERT_NE(st, nullptr);
+    EXPECT_TRUE(st->Param("nprotocolo").ToString().endsWith(" 00:00:00_1_2705101")) << st->Param("nprotocolo").ToString().toStdString();
 }
 
 // The tab's status command asks nothing of the manager: the tab always sends in "Normal",
