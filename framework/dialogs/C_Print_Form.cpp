@@ -1,4 +1,5 @@
 #include "framework/dialogs/C_Print_Form.h"
+#include "platform/core/Application.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -39,6 +40,8 @@ void TF_Print_Form::FormShow(TObject*)
 
 void TF_Print_Form::FormCreate(TObject*)
 {
+    // The screen behind gets repainted before this one goes on being built.
+    Application->ProcessMessages();
     EventoVisualizaFilho = B_Visualiza->OnClick;
     EventoImprimeFilho = B_Imprime->OnClick;
     B_Visualiza->OnClick = [this](TObject* s) { Guarda(s, EventoVisualizaFilho); };

@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/os/Shell.h"
+#include "shell/U_DataModule_Library.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFile>
@@ -90,6 +91,8 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
         .BIND_MEMBER(btnAnexarArquivo)
         .BIND_MEMBER(btnRemoverAnexo)
         .BIND_MEMBER(OpenDialog1);
+    // The recipients are listed in the module's standard grid look ("Windows Standard").
+    AplicaFolhaEstiloTabela(*grdDestinatarioDBTableView1);
 
     btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
     btnLocalizarAssunto->OnClick = [this](TObject* s) { btnLocalizarAssuntoClick(s); };

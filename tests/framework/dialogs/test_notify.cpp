@@ -296,3 +296,17 @@ TEST(Notify, RecipientsAreTickedNotRetyped)
         v.HideEdit(false);
     }
 }
+
+// The recipients grid takes the module's standard sheet: even rows in its light blue and
+// the selection in its dark blue with white text.
+TEST(Notify, RecipientsGridTakesTheStandardSheet)
+{
+    ScopedScriptedDatabase db;
+    TF_Notify f;
+    const TcxGridTableViewStyles& s = f.grdDestinatarioDBTableView1->Styles;
+    EXPECT_EQ(s.Content, clWhite);
+    EXPECT_EQ(s.ContentEven, TColor(15593713));
+    EXPECT_EQ(s.ContentOdd, clWhite);
+    EXPECT_EQ(s.Selection, TColor(6956042));
+    EXPECT_EQ(s.SelectionText, clWhite);
+}

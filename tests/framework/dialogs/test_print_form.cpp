@@ -5,6 +5,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/framework/ControleTeste.h"
+#include <QtCore/QObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,4 +147,17 @@ TEST(PrintForm, EnterMovesOnAndOnlyTheNewerPromptKeepsItInAMemo)
     };
     confere(antigo, false, "TF_Print_Form");
     confere(novo, true, "TF_Print_Form5");
+}
+
+// Creating a prompt first lets the window messages already waiting run (a repaint of the
+// screen behind, a pending event), then takes the handlers into the guard.
+TEST(PrintForm, CreationRunsThePendingMessagesFirst)
+{
+    bool rodou = false;
+    QObject alvo;
+    QMetaObject::invokeMethod(&alvo, [&rodou] { rodou = true; }, Qt::QueuedConnection);
+    TF_TesteImpressao f;
+    EXPECT_TRUE(rodou);
+    f.B_Imprime->Click();
+    EXPECT_EQ(f.imprimiu, 1);
 }
