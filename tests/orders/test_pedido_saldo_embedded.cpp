@@ -104,7 +104,9 @@ TEST_F(SaldoEmbutido, EachModeListsTheAllotmentsOfItsRegionOrTeamForTheBrowsersD
 
 TEST_F(SaldoEmbutido, NeitherModeOpensNothingAndPrintsNothing)
 {
-    EXPECT_EQ(Mostra(QStringLiteral("X"), 6, QStringLiteral("1")), f->DS_ConsultaEstoque->DataSet());
+    // The screen is made by Mostra: its data source is read after it returned.
+    TQuery* mostrado = Mostra(QStringLiteral("X"), 6, QStringLiteral("1"));
+    EXPECT_EQ(mostrado, f->DS_ConsultaEstoque->DataSet());
     EXPECT_FALSE(f->Q_ConsultaEstoqueR->Active());
     EXPECT_FALSE(f->Q_ConsultaEstoqueE->Active());
     f->SpeedButton1->Click();   // a preview would be an unexpected modal
