@@ -551,3 +551,25 @@ TEST_F(ItensPedidoEmbutido, TheGrandTotalLeavesOutOnlyTheLinesLabelledCancelled)
         EXPECT_NEAR(p.Itens().FieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).AsFloat(), c.total, 0.005) << c.cancelado << c.rotulo;
     }
 }
+
+// A product's sale unit is its CODIGO_UNIDADE_MEDIDA (after its weighing unit): a line sold by
+// unit of a product sold in kilos weighs its units times the product's net weight, in the
+// line, in the order's weight and in the value of the order's situation.
+TEST_F(ItensPedidoEmbutido, AUnitLineOfAProductSoldInKilosWeighsByItsNetWeight)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 10, VALOR_UNITARIO = 3, "
+                                "EXPEDIDO = 0, ROTULO = NULL, PESO_MEDIO_ESTOQUE = NULL WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = NULL, CODIGO_UNIDADE_MEDIDA = 'KG', UNIDADE = 'CX', "
+                                "PESO_LIQUIDO = 2, QUANTIDADE_EMBALAGEM = 4"));
+    const double linhas = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).toDouble();
+    ASSERT_GT(linhas, 0);
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    p.Itens().First();
+    EXPECT_DOUBLE_EQ(p.Itens().FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 2) << "the net weight, not a box's share";
+    p.d->ReabreItensEPeso();
+    EXPECT_DOUBLE_EQ(p.d->Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), linhas * 10 * 2);
+    p.d->atualizaSituacao();
+    EXPECT_DOUBLE_EQ(p.d->Q_BuscaSituacao->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), linhas * 10 * 2 * 3)
+        << "units times the net weight times the price";
+}
+
