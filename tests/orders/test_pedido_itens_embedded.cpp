@@ -573,3 +573,36 @@ TEST_F(ItensPedidoEmbutido, AUnitLineOfAProductSoldInKilosWeighsByItsNetWeight)
         << "units times the net weight times the price";
 }
 
+// The products tab shows the order's planned shipping date, the customer's situation names
+// its payment-history button, and unticking "Data Entrega" clears the delivery date at once,
+// before the date edit is left.
+TEST_F(ItensPedidoEmbutido, ThePlannedShippingDateIsOnTheProductsTabAndUntickingTheDeliveryBoxClearsTheDate)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMBARQUE = DATA_EMISSAO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    TF_DigitacaoPedidoDetalhe& d = *p.d;
+    const auto* rotulo = d.Find<TLabel>(QStringLiteral("lbPrevisaoEmbarque"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->Caption(), QStringLiteral("Previsão de Embarque"));
+    const auto* embarque = d.Find<TDBEdit>(QStringLiteral("dbPrevisaoEmbarque"));
+    ASSERT_NE(embarque, nullptr);
+    EXPECT_EQ(embarque->DataField(), QStringLiteral("DATA_EMBARQUE"));
+    bool naAba = false;
+    for (const TWinControl* w = embarque->Parent(); w; w = w->Parent()) naAba = naAba || w == d.Tab_Produto;
+    EXPECT_TRUE(naAba);
+    EXPECT_FALSE(embarque->Text().isEmpty());
+    const auto* situacao = d.Find<TLabel>(QStringLiteral("lblSituacaoPagamento"));
+    ASSERT_NE(situacao, nullptr);
+    EXPECT_EQ(situacao->Caption(), QStringLiteral("Situação Pagamento"));
+
+    ASSERT_TRUE(d.CheckBox1->Checked()) << "the demo order has a delivery date";
+    d.CheckBox1->Checked(false);
+    d.habilitaDataEntrega();
+    EXPECT_TRUE(d.MainTable->FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
+    EXPECT_FALSE(d.AdrockDBDateTimeEdit1->Enabled());
+    EXPECT_EQ(d.AdrockDBDateTimeEdit1->Color(), clMenu);
+    d.CheckBox1->Checked(true);
+    d.habilitaDataEntrega();
+    EXPECT_TRUE(d.AdrockDBDateTimeEdit1->Enabled());
+    EXPECT_EQ(d.AdrockDBDateTimeEdit1->Color(), clWindow);
+}
