@@ -797,10 +797,9 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
 
 void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>& linhas, bool todos)
 {
-    // The loading variant's ">>" refuses only when the current row counts several Marchant
-    // orders, and takes every row, Marchant or not.
+    // The loading variant's ">>" takes every row, Marchant or not (its one Marchant check ran
+    // on the row the user stood on, before the list was read again).
     if (todos && politica_.ordemUnicaPorLote) {
-        if (Campo(*Q_Pedidos, "QTDE_MARCHANT") > 1) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
         if (RomaneioNaTela()) {
             AdicionaUmAUm(linhas);
             return;
@@ -922,6 +921,10 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*)
 
 void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*)
 {
+    // The loading variant refuses when the row the user stands on counts several Marchant
+    // orders of its day, before anything is read again.
+    if (politica_.ordemUnicaPorLote && Q_Pedidos->Active() && !Q_Pedidos->IsEmpty() && Campo(*Q_Pedidos, "QTDE_MARCHANT") > 1)
+        Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
     AbrePedidos();
     if (Q_Pedidos->IsEmpty()) return;
     AdicionaLote(Selecionados(*DBGrid1, true), true);

@@ -284,6 +284,48 @@ TEST_F(MontagemRomaneio, TheVariantsAddAllChecksOnlyTheCurrentRowsMarchantCount)
     EXPECT_EQ(Romaneios(), depois);
 }
 
+// The variant's ">>" counts the Marchant orders of the row the user stands on, not of the
+// first row the list shows once it is read again.
+TEST_F(MontagemRomaneio, TheVariantsAddAllCountsTheMarchantOrdersOfTheRowTheUserStandsOn)
+{
+    struct Caso {
+        int marchant1, marchant2;   // the two Marchant orders, issued on the same day
+        int outro;                  // the order of another day
+        double atual;               // the row the user stands on
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{2002, 2003, 2001, 2002, true}, Caso{2001, 2002, 2003, 2003, false}}) {
+        SCOPED_TRACE(c.atual);
+        f.reset();
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0, "
+                                    "CODIGO_REPRESENTANTE = (SELECT CODIGO_REPRESENTANTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000), "
+                                    "SEQUENCIAL_REGIAO_VENDA = 1 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE IN (21, 22)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 2 WHERE SEQUENCIAL_PEDIDO IN (%1, %2)")
+                         .arg(c.marchant1)
+                         .arg(c.marchant2));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 1 WHERE SEQUENCIAL_PEDIDO = %1").arg(c.outro));
+        Marchant(c.marchant1, 21);
+        Marchant(c.marchant2, 22);
+        Abre(true);
+        const int antes = Romaneios();
+        ASSERT_EQ(f->Q_Pedidos->RecordCount(), 3);
+        f->Q_Pedidos->First();
+        ASSERT_EQ(f->Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger(), c.recusa ? 0 : 2) << "the first row";
+        ASSERT_TRUE(f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.atual, {}));
+        ASSERT_EQ(f->Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger(), c.recusa ? 2 : 0) << "the current row";
+        if (c.recusa) {
+            dialogs.Expect(U8M(kMarchantSozinho));
+            EXPECT_THROW(f->b_Adiciona_TodosClick(nullptr), EAbort);
+            EXPECT_EQ(Romaneios(), antes);
+        } else {
+            f->b_Adiciona_TodosClick(nullptr);
+            EXPECT_EQ(Romaneios(), antes + 1);
+            EXPECT_EQ(Lista(f->sequencial_romaneio).size(), 3);
+        }
+    }
+}
+
 // The variant's ">>" onto the list on screen attaches order by order: a cost-object refusal
 // stops the walk and the orders before it stay attached.
 TEST_F(MontagemRomaneio, TheVariantsAddAllOntoAListOnScreenKeepsWhatItAttachedBeforeARefusal)
