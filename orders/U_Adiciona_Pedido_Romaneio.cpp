@@ -822,7 +822,11 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     } else {
         if (Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0)
             Recusa(Txt("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "), mtInformation);
-        if (!marchant.empty()) {
+        // The row the user stands on decides the announcement; Marchant orders never join a
+        // list on screen, announced or not.
+        const bool atualMarchant = Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R") &&
+                                   Campo(*Q_Pedidos, "QTDE_MARCHANT") > 0;
+        if (atualMarchant) {
             MessageDlg(avisoMarchant, mtInformation, mbOK);
             if (outros.empty()) Abort();
         }

@@ -199,6 +199,24 @@ TEST_F(MontagemRomaneio, TheMarchantRulesOfANewList)
     EXPECT_FALSE(Adiciona({2001}));
 }
 
+// On a list already on screen the row the user stands on decides the Marchant announcement:
+// a Marchant order selected elsewhere is left out silently; standing on one announces it.
+TEST_F(MontagemRomaneio, OnAListOnScreenTheCurrentRowDecidesTheMarchantAnnouncement)
+{
+    Marchant(2002, 21);
+    Abre();
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    // Standing on 2003, with the Marchant order 2002 selected too: no message, 2003 joins.
+    ASSERT_TRUE(Adiciona({2002, 2003}));
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2003:2")}));
+    // Standing on the Marchant order 2002 alone: announced, and nothing else to attach.
+    dialogs.Expect(U8M(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 2002, "
+                       "não serão incluidos no romaneio!"));
+    EXPECT_FALSE(Adiciona({2002}));
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2003:2")}));
+}
+
 TEST_F(MontagemRomaneio, AChosenListContinuesItsNumberingAndTheVariantGivesTheBatchOneNumber)
 {
     // List 1500 of the user in region 1 already holds order 2000 at loading order 4.
