@@ -783,11 +783,11 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
         if (!browser.validaClienteInadimplenteRomaneio(Campo(*Q_Pedidos, "CODIGO_EMPRESA"), Campo(*Q_Pedidos, "CODIGO_CLIENTE")))
             continue;
         // Two users attaching the same order: the last update wins.
-        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM,\n"
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = NVL(:ORDEM, ORDEM_CARREGAMENTO),\n"
                                "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA\n"
                                " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                 {{"ROMANEIO", romaneio},
-                 {"ORDEM", existe_romaneio == 1 || politica_.ordemUnicaPorLote ? ordem : 0.0},
+                 {"ORDEM", mantemOrdem_ ? Variant(Null) : Variant(existe_romaneio == 1 || politica_.ordemUnicaPorLote ? ordem : 0.0)},
                  {"USUARIO", browser.usuarioInclusaoRomaneio},
                  {"DATA", browser.dataInclusaoRomaneio},
                  {"SEQUENCIAL_PEDIDO", pedido}});
@@ -836,6 +836,14 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     if (!novo && politica_.ordemUnicaPorLote && Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0 &&
         Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R"))
         Recusa(Txt("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "), mtInformation);
+    // ">>" onto a list on screen attaches its ordinary orders one by one, each after the
+    // list's last row.
+    if (todos && !novo && !politica_.ordemUnicaPorLote) {
+        std::vector<TLinhaDisponivel> ordinarios;
+        for (double pedido : outros) ordinarios.push_back({pedido, false});
+        AdicionaUmAUm(ordinarios);
+        return;
+    }
     std::vector<double> lote = outros.empty() && novo ? marchant : outros;
     if (politica_.ordemUnicaPorLote) {
         lote.clear();
@@ -878,13 +886,17 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     b_enviar->Enabled(true);
 }
 
-// The loading variant's ">>" onto the list on screen: order by order, each attached and kept
-// on its own, so a cost-object refusal stops the walk with the earlier orders attached.
+// ">>" onto the list on screen: order by order, each numbered after the list as it stands
+// and attached on its own. The variant's cost-object refusal stops the walk with the earlier
+// orders attached; the builder's order takes its number at once, attached or not.
 void TF_AdicionaPedidoRomaneio::AdicionaUmAUm(const std::vector<TLinhaDisponivel>& linhas)
 {
     ordem_carregamento = MaiorOrdemCarregamento(sequencial_romaneio.toDouble());
     const auto conclui = [this] {
-        AbrePedidos();
+        {
+            QScopedValueRollback<bool> fimPeloCampo(fimPeloCampo_, true);
+            AbrePedidos();
+        }
         AbreRomaneio();
         AtualizaPeso();
         B_Sair->Enabled(false);
@@ -902,7 +914,11 @@ void TF_AdicionaPedidoRomaneio::AdicionaUmAUm(const std::vector<TLinhaDisponivel
                 ordem = Campo(*Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO") + 1;
                 sequencial_romaneio = QString::number(Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO"), 'f', 0);
             }
-            if (!sequencial_romaneio.isEmpty()) {
+            if (!politica_.ordemUnicaPorLote) {
+                AtualizaOrdemCarregamento(l.pedido, ordem);
+                QScopedValueRollback<bool> mantem(mantemOrdem_, true);
+                IncluiPedidosRomaneio({l.pedido}, sequencial_romaneio.toDouble());
+            } else if (!sequencial_romaneio.isEmpty()) {
                 ordem_carregamento = ordem - 1;   // the call numbers its one order after it
                 TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
                 IncluiPedidosRomaneio({l.pedido}, sequencial_romaneio.toDouble());

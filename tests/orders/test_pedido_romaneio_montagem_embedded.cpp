@@ -612,6 +612,28 @@ TEST_F(MontagemRomaneio, TheBuilderListsOverTheLastSearchsPeriodTheVariantOverTh
     }
 }
 
+// ">>" onto a list on screen numbers each order after the list's last row as it stands, one
+// by one, without renumbering the list; an order the production check leaves out has already
+// taken its number.
+TEST_F(MontagemRomaneio, AddingAllOntoAListOnScreenNumbersEachOrderAfterTheListsLastRow)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETROS (CODIGO_EMPRESA, UTILIZA_PRODUCAO_ENCOMENDA) VALUES (1, 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 2003"));
+    Abre();
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    ASSERT_EQ(f->existe_romaneio, 0);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 5 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    dialogs.Expect(U8M("Atenção! Pedido 2003 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
+    f->b_Adiciona_TodosClick(nullptr);
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:5"), QStringLiteral("2002:6")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_ROMANEIO, 0) || ':' || ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 2003")),
+              QStringList{QStringLiteral("0:7")});
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    EXPECT_TRUE(f->b_enviar->Enabled());
+}
+
 // After ">>" onto a list on screen the available list ends its period at the browser's
 // end-date field; any other reload ends it where the browser's last search did.
 TEST_F(MontagemRomaneio, TheReloadAfterAddingAllOntoAListOnScreenEndsAtTheBrowsersEndDateField)
