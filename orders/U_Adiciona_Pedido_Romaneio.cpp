@@ -417,6 +417,8 @@ void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen()
     FormataValores(*Q_Pedido_Romaneio);
     b_Remove->Enabled(!Q_Pedido_Romaneio->IsEmpty());
     b_Remove_Todos->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+    // The loading variant may be left exactly while its list holds no order.
+    if (politica_.listasCarregamento) B_Sair->Enabled(Q_Pedido_Romaneio->IsEmpty());
 }
 
 // ---- filters and presentation ---------------------------------------------------------
@@ -884,6 +886,8 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     AtualizaPeso();
     B_Sair->Enabled(false);
     b_enviar->Enabled(true);
+    // The list read again last: the variant's buttons follow what it holds.
+    if (politica_.listasCarregamento) Q_Pedido_RomaneioAfterOpen();
 }
 
 // ">>" onto the list on screen: order by order, each numbered after the list as it stands
@@ -901,6 +905,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaUmAUm(const std::vector<TLinhaDisponivel
         AtualizaPeso();
         B_Sair->Enabled(false);
         b_enviar->Enabled(true);
+        if (politica_.listasCarregamento) Q_Pedido_RomaneioAfterOpen();
     };
     try {
         for (const TLinhaDisponivel& l : linhas) {

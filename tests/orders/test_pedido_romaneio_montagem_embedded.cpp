@@ -634,6 +634,24 @@ TEST_F(MontagemRomaneio, AddingAllOntoAListOnScreenNumbersEachOrderAfterTheLists
     EXPECT_TRUE(f->b_enviar->Enabled());
 }
 
+// The loading variant may be left while its list on screen holds no order: a batch whose
+// every order is refused leaves "Sair" usable; a list with orders locks it.
+TEST_F(MontagemRomaneio, TheVariantMayBeLeftWhileItsListOnScreenHoldsNoOrder)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETROS (CODIGO_EMPRESA, UTILIZA_PRODUCAO_ENCOMENDA) VALUES (1, 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    Abre(true);
+    dialogs.Expect(U8M("Atenção! Pedido 2002 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
+    ASSERT_TRUE(Adiciona({2002}));
+    ASSERT_TRUE(f->Q_Pedido_Romaneio->Active());
+    EXPECT_TRUE(f->Q_Pedido_Romaneio->IsEmpty());
+    EXPECT_TRUE(f->B_Sair->Enabled());
+    EXPECT_FALSE(f->b_Remove->Enabled());
+    ASSERT_TRUE(Adiciona({2001}));
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    EXPECT_TRUE(f->b_Remove->Enabled());
+}
+
 // After ">>" onto a list on screen the available list ends its period at the browser's
 // end-date field; any other reload ends it where the browser's last search did.
 TEST_F(MontagemRomaneio, TheReloadAfterAddingAllOntoAListOnScreenEndsAtTheBrowsersEndDateField)
