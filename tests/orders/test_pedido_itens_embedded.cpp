@@ -19,6 +19,7 @@
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -605,4 +606,32 @@ TEST_F(ItensPedidoEmbutido, ThePlannedShippingDateIsOnTheProductsTabAndUnticking
     d.habilitaDataEntrega();
     EXPECT_TRUE(d.AdrockDBDateTimeEdit1->Enabled());
     EXPECT_EQ(d.AdrockDBDateTimeEdit1->Color(), clWindow);
+}
+
+// The day's other orders of the customer value a line sold by unit of a product sold in kilos
+// (its weighing unit, else its sale unit CODIGO_UNIDADE_MEDIDA) by its units times the net
+// weight.
+TEST_F(ItensPedidoEmbutido, TheDaysOtherOrdersValueAUnitLineOfAProductSoldInKilosByItsNetWeight)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = DATA_EMISSAO - 100 "
+                                "WHERE SEQUENCIAL_PEDIDO NOT IN (2001, 2002)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CLIENTE = 101, SITUACAO = 'A', "
+                                "DATA_EMISSAO = (SELECT DATA_EMISSAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001) "
+                                "WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 10, VALOR_UNITARIO = 3, "
+                                "EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = NULL, CODIGO_UNIDADE_MEDIDA = 'KG', UNIDADE = 'CX', "
+                                "PESO_LIQUIDO = 2"));
+    const double linhas = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")).toDouble();
+    ASSERT_GT(linhas, 0);
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    TQuery& dia = *p.d->Q_Pedidos_Dia;
+    dia.Close();
+    dia.ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).AsFloat(101);
+    dia.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(2001);
+    dia.ParamByName(QStringLiteral("P_DATA_EMISSAO")).AsDateTime(
+        TDateTime(std::floor(p.d->MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().value)));
+    dia.ParamByName(QStringLiteral("LIMITE_REDE")).AsFloat(0);
+    dia.Open();
+    EXPECT_DOUBLE_EQ(dia.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), linhas * 10 * 2 * 3);
 }
