@@ -775,6 +775,12 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
     if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(sequencialPedidosIncluir, romaneio);
     const double base = ordem_carregamento;
     const double tamanho = double(sequencialPedidosIncluir.size());
+    // On a chosen list the builder numbers the whole batch at once, before any order's checks:
+    // an order left out keeps the number it took.
+    if (!politica_.ordemUnicaPorLote && existe_romaneio == 1 && !mantemOrdem_) {
+        int n = 0;
+        for (double pedido : sequencialPedidosIncluir) AtualizaOrdemCarregamento(pedido, base + ++n);
+    }
     int posicao = 0;
     for (double pedido : sequencialPedidosIncluir) {
         // Each order of the batch holds its place in the numbering, attached or not; under

@@ -272,6 +272,10 @@ TEST_F(MontagemRomaneio, AnOrderLeftOutOfABatchKeepsItsPlaceInTheNumbering)
     dialogs.Expect(U8M("Atenção! Pedido 2002 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
     ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
     EXPECT_EQ(Lista(QStringLiteral("1500")), (QStringList{QStringLiteral("2000:4"), QStringLiteral("2001:5"), QStringLiteral("2003:7")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_ROMANEIO, 0) || ':' || ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 2002")),
+              QStringList{QStringLiteral("0:6")})
+        << "numbered with its batch before its checks left it out";
 }
 
 // The variant's ">>" refuses only when the current row counts several Marchant orders;
