@@ -417,6 +417,8 @@ void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen()
     FormataValores(*Q_Pedido_Romaneio);
     b_Remove->Enabled(!Q_Pedido_Romaneio->IsEmpty());
     b_Remove_Todos->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+    // The loading variant may be left exactly while its list holds no order.
+    if (politica_.listasCarregamento) B_Sair->Enabled(Q_Pedido_Romaneio->IsEmpty());
 }
 
 // ---- filters and presentation ---------------------------------------------------------
@@ -773,6 +775,12 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
     if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(sequencialPedidosIncluir, romaneio);
     const double base = ordem_carregamento;
     const double tamanho = double(sequencialPedidosIncluir.size());
+    // On a chosen list the builder numbers the whole batch at once, before any order's checks:
+    // an order left out keeps the number it took.
+    if (!politica_.ordemUnicaPorLote && existe_romaneio == 1 && !mantemOrdem_) {
+        int n = 0;
+        for (double pedido : sequencialPedidosIncluir) AtualizaOrdemCarregamento(pedido, base + ++n);
+    }
     int posicao = 0;
     for (double pedido : sequencialPedidosIncluir) {
         // Each order of the batch holds its place in the numbering, attached or not; under
@@ -783,11 +791,11 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
         if (!browser.validaClienteInadimplenteRomaneio(Campo(*Q_Pedidos, "CODIGO_EMPRESA"), Campo(*Q_Pedidos, "CODIGO_CLIENTE")))
             continue;
         // Two users attaching the same order: the last update wins.
-        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM,\n"
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = NVL(:ORDEM, ORDEM_CARREGAMENTO),\n"
                                "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA\n"
                                " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                 {{"ROMANEIO", romaneio},
-                 {"ORDEM", existe_romaneio == 1 || politica_.ordemUnicaPorLote ? ordem : 0.0},
+                 {"ORDEM", mantemOrdem_ ? Variant(Null) : Variant(existe_romaneio == 1 || politica_.ordemUnicaPorLote ? ordem : 0.0)},
                  {"USUARIO", browser.usuarioInclusaoRomaneio},
                  {"DATA", browser.dataInclusaoRomaneio},
                  {"SEQUENCIAL_PEDIDO", pedido}});
@@ -797,10 +805,9 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
 
 void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>& linhas, bool todos)
 {
-    // The loading variant's ">>" refuses only when the current row counts several Marchant
-    // orders, and takes every row, Marchant or not.
+    // The loading variant's ">>" takes every row, Marchant or not (its one Marchant check ran
+    // on the row the user stood on, before the list was read again).
     if (todos && politica_.ordemUnicaPorLote) {
-        if (Campo(*Q_Pedidos, "QTDE_MARCHANT") > 1) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
         if (RomaneioNaTela()) {
             AdicionaUmAUm(linhas);
             return;
@@ -823,7 +830,11 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     } else {
         if (Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0)
             Recusa(Txt("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "), mtInformation);
-        if (!marchant.empty()) {
+        // The row the user stands on decides the announcement; Marchant orders never join a
+        // list on screen, announced or not.
+        const bool atualMarchant = Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R") &&
+                                   Campo(*Q_Pedidos, "QTDE_MARCHANT") > 0;
+        if (atualMarchant) {
             MessageDlg(avisoMarchant, mtInformation, mbOK);
             if (outros.empty()) Abort();
         }
@@ -833,6 +844,14 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     if (!novo && politica_.ordemUnicaPorLote && Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0 &&
         Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R"))
         Recusa(Txt("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "), mtInformation);
+    // ">>" onto a list on screen attaches its ordinary orders one by one, each after the
+    // list's last row.
+    if (todos && !novo && !politica_.ordemUnicaPorLote) {
+        std::vector<TLinhaDisponivel> ordinarios;
+        for (double pedido : outros) ordinarios.push_back({pedido, false});
+        AdicionaUmAUm(ordinarios);
+        return;
+    }
     std::vector<double> lote = outros.empty() && novo ? marchant : outros;
     if (politica_.ordemUnicaPorLote) {
         lote.clear();
@@ -873,19 +892,26 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     AtualizaPeso();
     B_Sair->Enabled(false);
     b_enviar->Enabled(true);
+    // The list read again last: the variant's buttons follow what it holds.
+    if (politica_.listasCarregamento) Q_Pedido_RomaneioAfterOpen();
 }
 
-// The loading variant's ">>" onto the list on screen: order by order, each attached and kept
-// on its own, so a cost-object refusal stops the walk with the earlier orders attached.
+// ">>" onto the list on screen: order by order, each numbered after the list as it stands
+// and attached on its own. The variant's cost-object refusal stops the walk with the earlier
+// orders attached; the builder's order takes its number at once, attached or not.
 void TF_AdicionaPedidoRomaneio::AdicionaUmAUm(const std::vector<TLinhaDisponivel>& linhas)
 {
     ordem_carregamento = MaiorOrdemCarregamento(sequencial_romaneio.toDouble());
     const auto conclui = [this] {
-        AbrePedidos();
+        {
+            QScopedValueRollback<bool> fimPeloCampo(fimPeloCampo_, true);
+            AbrePedidos();
+        }
         AbreRomaneio();
         AtualizaPeso();
         B_Sair->Enabled(false);
         b_enviar->Enabled(true);
+        if (politica_.listasCarregamento) Q_Pedido_RomaneioAfterOpen();
     };
     try {
         for (const TLinhaDisponivel& l : linhas) {
@@ -899,7 +925,11 @@ void TF_AdicionaPedidoRomaneio::AdicionaUmAUm(const std::vector<TLinhaDisponivel
                 ordem = Campo(*Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO") + 1;
                 sequencial_romaneio = QString::number(Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO"), 'f', 0);
             }
-            if (!sequencial_romaneio.isEmpty()) {
+            if (!politica_.ordemUnicaPorLote) {
+                AtualizaOrdemCarregamento(l.pedido, ordem);
+                QScopedValueRollback<bool> mantem(mantemOrdem_, true);
+                IncluiPedidosRomaneio({l.pedido}, sequencial_romaneio.toDouble());
+            } else if (!sequencial_romaneio.isEmpty()) {
                 ordem_carregamento = ordem - 1;   // the call numbers its one order after it
                 TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
                 IncluiPedidosRomaneio({l.pedido}, sequencial_romaneio.toDouble());
@@ -922,6 +952,10 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*)
 
 void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*)
 {
+    // The loading variant refuses when the row the user stands on counts several Marchant
+    // orders of its day, before anything is read again.
+    if (politica_.ordemUnicaPorLote && Q_Pedidos->Active() && !Q_Pedidos->IsEmpty() && Campo(*Q_Pedidos, "QTDE_MARCHANT") > 1)
+        Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
     AbrePedidos();
     if (Q_Pedidos->IsEmpty()) return;
     AdicionaLote(Selecionados(*DBGrid1, true), true);

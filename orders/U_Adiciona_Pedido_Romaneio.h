@@ -88,6 +88,7 @@ public:
     QString Q_PedidoEquipeFiltroData, Q_PedidoRegiaoFiltroData; // by delivery date
     QString FSQLRomaneio;
     int vFiltrarData = 1;   // the plain list's FILTRAR_DATA, set at opening
+    bool mantemOrdem_ = false;    // an attach keeps the loading order the order already took
     bool fimPeloCampo_ = false;   // the next binding takes the period's end from the browser's end-date field
     int FIsRegiao = 0, FIsEquipe = 0;
     double ordem_carregamento = 0;

@@ -29,12 +29,12 @@ const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_
        PR.DESCRICAO, I.QUANTIDADE, I.VALOR_UNITARIO, NVL(I.EXPEDIDO, 0) EXPEDIDO, T.NUMERO_TABELA,
        T.DESCRICAO DESCRICAO_TABELA,
        NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO, I.VALOR_UNITARIO,
-         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
+         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
          0, :V_INDICE_DOLAR, 0, 2) VALOR_TOTAL,
        sum(case when NVL(I.CANCELADO, 0) = 1 then 0
                 else NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,
                        I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO,
-                       PR.UNIDADE, PR.PESO_LIQUIDO, 0, :V_INDICE_DOLAR, 0, 2) end) over () VALOR_TOTAL_GERAL_PEDIDO
+                       PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, 0, :V_INDICE_DOLAR, 0, 2) end) over () VALOR_TOTAL_GERAL_PEDIDO
   from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.TABELA_PRECO T
  where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
    and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
@@ -94,12 +94,12 @@ const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN
 // with a network limit, those of its head office and of every branch of it.
 const char* const kPedidosDoDia = R"SQL(select /*PRG#270*/ NVL(sum(round(NVL(I.VALOR_UNITARIO, 0) *
          case when NVL(I.EXPEDIDO, 0) = 1 then
-                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
                              then case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE * PR.PESO_LIQUIDO else I.QUANTIDADE_PESO end
                         when I.TIPO_UNIDADE_MEDIDA = 'U'
                              then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_EXPEDIDO end
                         else case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_PESO end end
-              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
               else I.QUANTIDADE end, 2)), 0) VALOR_TOTAL
   from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
  where P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO
@@ -502,7 +502,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     if (!novo) LeEspeciePagamentoCliente();
     // 27. and 28.
     CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
-    AtualizaDataEntrega();
+    habilitaDataEntrega();
     btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
     txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
     // 29.
@@ -865,7 +865,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaObservacoes()
     for (const char* memo : {"DBMemo1", "DBMemo2", "DBMemo3", "DBMemo5"}) Find<TControl>(QString::fromLatin1(memo))->Enabled(altera);
 }
 
-void TF_DigitacaoPedidoDetalhe::AtualizaDataEntrega()
+void TF_DigitacaoPedidoDetalhe::habilitaDataEntrega()
 {
     const bool marcada = CheckBox1->Checked();
     AdrockDBDateTimeEdit1->Enabled(marcada);

@@ -708,6 +708,13 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         ShowHint = True
         Visible = False
       end
+      object lblSituacaoPagamento: TLabel
+        Left = 8
+        Top = 225
+        Width = 118
+        Height = 15
+        Caption = 'Situação Pagamento'
+      end
       object btnSituacaoPagamento: TButton
         Left = 130
         Top = 222
@@ -919,6 +926,21 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 110
           Height = 15
           Caption = '0,000'
+        end
+        object lbPrevisaoEmbarque: TLabel
+          Left = 440
+          Top = 4
+          Width = 130
+          Height = 15
+          Caption = 'Previsão de Embarque'
+        end
+        object dbPrevisaoEmbarque: TDBEdit
+          Left = 574
+          Top = 1
+          Width = 100
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'DATA_EMBARQUE'
         end
       end
       object cxGridItens: TcxGrid

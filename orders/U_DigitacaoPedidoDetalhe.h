@@ -205,7 +205,7 @@ public:
 
     // ---- opening
     void FormShow(TObject* Sender) override;
-    void AtualizaDataEntrega();
+    void habilitaDataEntrega();
     void CheckBox1Click(TObject* Sender);
     // Item buttons on opening, by the billing form and the order's state.
     void HabilitaBotoesItens();

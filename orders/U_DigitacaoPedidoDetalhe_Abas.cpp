@@ -17,7 +17,7 @@
 
 void TF_DigitacaoPedidoDetalhe::CheckBox1Click(TObject*)
 {
-    AtualizaDataEntrega();
+    habilitaDataEntrega();
     atualizaCreditoCliente();
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -550,4 +551,87 @@ TEST_F(ItensPedidoEmbutido, TheGrandTotalLeavesOutOnlyTheLinesLabelledCancelled)
         p.Itens().First();
         EXPECT_NEAR(p.Itens().FieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).AsFloat(), c.total, 0.005) << c.cancelado << c.rotulo;
     }
+}
+
+// A product's sale unit is its CODIGO_UNIDADE_MEDIDA (after its weighing unit): a line sold by
+// unit of a product sold in kilos weighs its units times the product's net weight, in the
+// line, in the order's weight and in the value of the order's situation.
+TEST_F(ItensPedidoEmbutido, AUnitLineOfAProductSoldInKilosWeighsByItsNetWeight)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 10, VALOR_UNITARIO = 3, "
+                                "EXPEDIDO = 0, ROTULO = NULL, PESO_MEDIO_ESTOQUE = NULL WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = NULL, CODIGO_UNIDADE_MEDIDA = 'KG', UNIDADE = 'CX', "
+                                "PESO_LIQUIDO = 2, QUANTIDADE_EMBALAGEM = 4"));
+    const double linhas = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).toDouble();
+    ASSERT_GT(linhas, 0);
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    p.Itens().First();
+    EXPECT_DOUBLE_EQ(p.Itens().FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 2) << "the net weight, not a box's share";
+    p.d->ReabreItensEPeso();
+    EXPECT_DOUBLE_EQ(p.d->Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), linhas * 10 * 2);
+    p.d->atualizaSituacao();
+    EXPECT_DOUBLE_EQ(p.d->Q_BuscaSituacao->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), linhas * 10 * 2 * 3)
+        << "units times the net weight times the price";
+}
+
+// The products tab shows the order's planned shipping date, the customer's situation names
+// its payment-history button, and unticking "Data Entrega" clears the delivery date at once,
+// before the date edit is left.
+TEST_F(ItensPedidoEmbutido, ThePlannedShippingDateIsOnTheProductsTabAndUntickingTheDeliveryBoxClearsTheDate)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMBARQUE = DATA_EMISSAO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    TF_DigitacaoPedidoDetalhe& d = *p.d;
+    const auto* rotulo = d.Find<TLabel>(QStringLiteral("lbPrevisaoEmbarque"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->Caption(), QStringLiteral("Previsão de Embarque"));
+    const auto* embarque = d.Find<TDBEdit>(QStringLiteral("dbPrevisaoEmbarque"));
+    ASSERT_NE(embarque, nullptr);
+    EXPECT_EQ(embarque->DataField(), QStringLiteral("DATA_EMBARQUE"));
+    bool naAba = false;
+    for (const TWinControl* w = embarque->Parent(); w; w = w->Parent()) naAba = naAba || w == d.Tab_Produto;
+    EXPECT_TRUE(naAba);
+    EXPECT_FALSE(embarque->Text().isEmpty());
+    const auto* situacao = d.Find<TLabel>(QStringLiteral("lblSituacaoPagamento"));
+    ASSERT_NE(situacao, nullptr);
+    EXPECT_EQ(situacao->Caption(), QStringLiteral("Situação Pagamento"));
+
+    ASSERT_TRUE(d.CheckBox1->Checked()) << "the demo order has a delivery date";
+    d.CheckBox1->Checked(false);
+    d.habilitaDataEntrega();
+    EXPECT_TRUE(d.MainTable->FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
+    EXPECT_FALSE(d.AdrockDBDateTimeEdit1->Enabled());
+    EXPECT_EQ(d.AdrockDBDateTimeEdit1->Color(), clMenu);
+    d.CheckBox1->Checked(true);
+    d.habilitaDataEntrega();
+    EXPECT_TRUE(d.AdrockDBDateTimeEdit1->Enabled());
+    EXPECT_EQ(d.AdrockDBDateTimeEdit1->Color(), clWindow);
+}
+
+// The day's other orders of the customer value a line sold by unit of a product sold in kilos
+// (its weighing unit, else its sale unit CODIGO_UNIDADE_MEDIDA) by its units times the net
+// weight.
+TEST_F(ItensPedidoEmbutido, TheDaysOtherOrdersValueAUnitLineOfAProductSoldInKilosByItsNetWeight)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = DATA_EMISSAO - 100 "
+                                "WHERE SEQUENCIAL_PEDIDO NOT IN (2001, 2002)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CLIENTE = 101, SITUACAO = 'A', "
+                                "DATA_EMISSAO = (SELECT DATA_EMISSAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001) "
+                                "WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 10, VALOR_UNITARIO = 3, "
+                                "EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = NULL, CODIGO_UNIDADE_MEDIDA = 'KG', UNIDADE = 'CX', "
+                                "PESO_LIQUIDO = 2"));
+    const double linhas = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")).toDouble();
+    ASSERT_GT(linhas, 0);
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    TQuery& dia = *p.d->Q_Pedidos_Dia;
+    dia.Close();
+    dia.ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).AsFloat(101);
+    dia.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(2001);
+    dia.ParamByName(QStringLiteral("P_DATA_EMISSAO")).AsDateTime(
+        TDateTime(std::floor(p.d->MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().value)));
+    dia.ParamByName(QStringLiteral("LIMITE_REDE")).AsFloat(0);
+    dia.Open();
+    EXPECT_DOUBLE_EQ(dia.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), linhas * 10 * 2 * 3);
 }

@@ -199,6 +199,24 @@ TEST_F(MontagemRomaneio, TheMarchantRulesOfANewList)
     EXPECT_FALSE(Adiciona({2001}));
 }
 
+// On a list already on screen the row the user stands on decides the Marchant announcement:
+// a Marchant order selected elsewhere is left out silently; standing on one announces it.
+TEST_F(MontagemRomaneio, OnAListOnScreenTheCurrentRowDecidesTheMarchantAnnouncement)
+{
+    Marchant(2002, 21);
+    Abre();
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    // Standing on 2003, with the Marchant order 2002 selected too: no message, 2003 joins.
+    ASSERT_TRUE(Adiciona({2002, 2003}));
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2003:2")}));
+    // Standing on the Marchant order 2002 alone: announced, and nothing else to attach.
+    dialogs.Expect(U8M(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 2002, "
+                       "não serão incluidos no romaneio!"));
+    EXPECT_FALSE(Adiciona({2002}));
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2003:2")}));
+}
+
 TEST_F(MontagemRomaneio, AChosenListContinuesItsNumberingAndTheVariantGivesTheBatchOneNumber)
 {
     // List 1500 of the user in region 1 already holds order 2000 at loading order 4.
@@ -254,6 +272,10 @@ TEST_F(MontagemRomaneio, AnOrderLeftOutOfABatchKeepsItsPlaceInTheNumbering)
     dialogs.Expect(U8M("Atenção! Pedido 2002 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
     ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
     EXPECT_EQ(Lista(QStringLiteral("1500")), (QStringList{QStringLiteral("2000:4"), QStringLiteral("2001:5"), QStringLiteral("2003:7")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_ROMANEIO, 0) || ':' || ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 2002")),
+              QStringList{QStringLiteral("0:6")})
+        << "numbered with its batch before its checks left it out";
 }
 
 // The variant's ">>" refuses only when the current row counts several Marchant orders;
@@ -282,6 +304,48 @@ TEST_F(MontagemRomaneio, TheVariantsAddAllChecksOnlyTheCurrentRowsMarchantCount)
     dialogs.Expect(U8M(kMarchantSozinho));
     EXPECT_THROW(f->b_Adiciona_TodosClick(nullptr), EAbort);
     EXPECT_EQ(Romaneios(), depois);
+}
+
+// The variant's ">>" counts the Marchant orders of the row the user stands on, not of the
+// first row the list shows once it is read again.
+TEST_F(MontagemRomaneio, TheVariantsAddAllCountsTheMarchantOrdersOfTheRowTheUserStandsOn)
+{
+    struct Caso {
+        int marchant1, marchant2;   // the two Marchant orders, issued on the same day
+        int outro;                  // the order of another day
+        double atual;               // the row the user stands on
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{2002, 2003, 2001, 2002, true}, Caso{2001, 2002, 2003, 2003, false}}) {
+        SCOPED_TRACE(c.atual);
+        f.reset();
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0, "
+                                    "CODIGO_REPRESENTANTE = (SELECT CODIGO_REPRESENTANTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000), "
+                                    "SEQUENCIAL_REGIAO_VENDA = 1 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE IN (21, 22)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 2 WHERE SEQUENCIAL_PEDIDO IN (%1, %2)")
+                         .arg(c.marchant1)
+                         .arg(c.marchant2));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 1 WHERE SEQUENCIAL_PEDIDO = %1").arg(c.outro));
+        Marchant(c.marchant1, 21);
+        Marchant(c.marchant2, 22);
+        Abre(true);
+        const int antes = Romaneios();
+        ASSERT_EQ(f->Q_Pedidos->RecordCount(), 3);
+        f->Q_Pedidos->First();
+        ASSERT_EQ(f->Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger(), c.recusa ? 0 : 2) << "the first row";
+        ASSERT_TRUE(f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.atual, {}));
+        ASSERT_EQ(f->Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger(), c.recusa ? 2 : 0) << "the current row";
+        if (c.recusa) {
+            dialogs.Expect(U8M(kMarchantSozinho));
+            EXPECT_THROW(f->b_Adiciona_TodosClick(nullptr), EAbort);
+            EXPECT_EQ(Romaneios(), antes);
+        } else {
+            f->b_Adiciona_TodosClick(nullptr);
+            EXPECT_EQ(Romaneios(), antes + 1);
+            EXPECT_EQ(Lista(f->sequencial_romaneio).size(), 3);
+        }
+    }
 }
 
 // The variant's ">>" onto the list on screen attaches order by order: a cost-object refusal
@@ -550,6 +614,46 @@ TEST_F(MontagemRomaneio, TheBuilderListsOverTheLastSearchsPeriodTheVariantOverTh
         EXPECT_DOUBLE_EQ(inicio, std::floor(c.inicio));
         EXPECT_DOUBLE_EQ(fim, std::floor(c.fim));
     }
+}
+
+// ">>" onto a list on screen numbers each order after the list's last row as it stands, one
+// by one, without renumbering the list; an order the production check leaves out has already
+// taken its number.
+TEST_F(MontagemRomaneio, AddingAllOntoAListOnScreenNumbersEachOrderAfterTheListsLastRow)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETROS (CODIGO_EMPRESA, UTILIZA_PRODUCAO_ENCOMENDA) VALUES (1, 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 2003"));
+    Abre();
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    ASSERT_EQ(f->existe_romaneio, 0);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 5 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    dialogs.Expect(U8M("Atenção! Pedido 2003 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
+    f->b_Adiciona_TodosClick(nullptr);
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:5"), QStringLiteral("2002:6")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_ROMANEIO, 0) || ':' || ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 2003")),
+              QStringList{QStringLiteral("0:7")});
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    EXPECT_TRUE(f->b_enviar->Enabled());
+}
+
+// The loading variant may be left while its list on screen holds no order: a batch whose
+// every order is refused leaves "Sair" usable; a list with orders locks it.
+TEST_F(MontagemRomaneio, TheVariantMayBeLeftWhileItsListOnScreenHoldsNoOrder)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETROS (CODIGO_EMPRESA, UTILIZA_PRODUCAO_ENCOMENDA) VALUES (1, 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    Abre(true);
+    dialogs.Expect(U8M("Atenção! Pedido 2002 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
+    ASSERT_TRUE(Adiciona({2002}));
+    ASSERT_TRUE(f->Q_Pedido_Romaneio->Active());
+    EXPECT_TRUE(f->Q_Pedido_Romaneio->IsEmpty());
+    EXPECT_TRUE(f->B_Sair->Enabled());
+    EXPECT_FALSE(f->b_Remove->Enabled());
+    ASSERT_TRUE(Adiciona({2001}));
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    EXPECT_TRUE(f->b_Remove->Enabled());
 }
 
 // After ">>" onto a list on screen the available list ends its period at the browser's
