@@ -339,6 +339,11 @@ void TF_eDoc::gerarTX2Cupom(TNFCe& cupom, TRichEdit*)
     const QString modelo = modeloDocumentoCupom(id, empresa);
     const bool nfe = cupom.TipoEnvio == TeNFE;
     QStringList tx2{QStringLiteral("INCLUIR")};
+    // The head query is closed when the text is done, also on failure.
+    struct TFechaCabecalhoCupom {
+        TFDQuery* q;
+        ~TFechaCabecalhoCupom() { q->Close(); }
+    } fechaCabecalho{Q_TagsNFCe};
     Q_TagsNFCe->Close();
     Q_TagsNFCe->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(id);
     Q_TagsNFCe->ParamByName(QStringLiteral("PVERSAO_XML")).AsString(versaoNFCe);
@@ -348,6 +353,9 @@ void TF_eDoc::gerarTX2Cupom(TNFCe& cupom, TRichEdit*)
     Q_TagsNFCe->ParamByName(QStringLiteral("EMPRESA")).AsInteger(empresa);
     Q_TagsNFCe->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
     Q_TagsNFCe->Open();
+    // The coupon's key: the head's id after its kind ("NFCE" or "NFE").
+    if (const TField* id = Q_TagsNFCe->IsEmpty() ? nullptr : Q_TagsNFCe->FindField(QStringLiteral("ID_A03")))
+        cupom.chave_acesso = id->AsString().mid(nfe ? 3 : 4);
     adicionarTags(tx2, *Q_TagsNFCe);
     Q_TagsNFCe_Soma_Totais->Close();
     Q_TagsNFCe_Soma_Totais->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(id);
