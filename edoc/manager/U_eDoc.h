@@ -908,6 +908,9 @@ public:
     TTipoConexao FtipoConexao = tcBDE;
     TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
     bool exceptionStandBy = false;
+    // The resolve writes its lines in the caller's log control only, never in the coupon's
+    // stored log (the native screen's coupon work).
+    bool logResolveSoNoControle = false;
     TFDQuery* Q_NFCe;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;

@@ -185,6 +185,21 @@ TEST_F(NativoCupom, AFailedResolveDiscardsAndTypesTheCouponAgain)
     EXPECT_TRUE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
 }
 
+// The resolve's lines go to the caller's control only: nothing of them is stored with the
+// coupon, even for a point-of-sale caller.
+TEST_F(NativoCupom, TheResolvesLinesStayInTheControl)
+{
+    manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|105|Lote em processamento|P||||||1|");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/resolve", "Resolvido");
+    situacao_ = QStringLiteral("P");
+    auto f = TelaCupom();
+    const size_t antes = db_->Executed().size();
+    f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/resolve").size(), 1);
+    EXPECT_TRUE(fita_->Lines().Text().contains(QStringLiteral("Resolvendo..."))) << fita_->Lines().Text().toStdString();
+    EXPECT_FALSE(Escreveu(QStringLiteral("SET LOG_OPERACAO"), antes));
+}
+
 // A cash closing after the sale refuses the cancellation before the manager is asked:
 // the coupon stays authorised and the transaction is rolled back.
 TEST_F(NativoCupom, ALaterCashClosingKeepsTheCouponAuthorised)
