@@ -347,7 +347,7 @@ TAutoTextoExpedicao lerAutoTextoExpedicao(const Variant& codigoEmpresa)
     return t;
 }
 
-void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto)
+void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto, bool notificacaoSeGravaSozinha)
 {
     QFile arquivo(n.caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo %1").arg(n.caminho));
@@ -368,7 +368,13 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
     q.ParamByName(QStringLiteral("MENSAGEM")).AsMemo(pedido(texto.mensagem));
     q.ParamByName(QStringLiteral("CHAVE")).AsString(n.idNotaFiscal);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(n.codigoEmpresa);
-    q.ExecSQL();
+    if (notificacaoSeGravaSozinha) {
+        q.ExecSQL();
+        tx.Commit();
+    } else {
+        q.ExecSQL();
+    }
+    TOwnTransaction txAnexo(*db);
     TQuery a(kDataBase);
     a.SQL.Assign(kSqlInsereAnexoExpedicao);
     a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
@@ -376,7 +382,8 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
     a.ParamByName(QStringLiteral("ANEXO")).AsBlob(anexo);
     a.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(QFileInfo(n.caminho).fileName());
     a.ExecSQL();
-    tx.Commit();
+    txAnexo.Commit();
+    if (!notificacaoSeGravaSozinha) tx.Commit();
 }
 
 }  // namespace ArquivoExpedicao
