@@ -5,6 +5,7 @@
 // cash-closing refusal of a cancellation and the print forms.
 #include "NativoTeste.h"
 #include "edoc/manager/U_eDoc_CuponsNativo.h"
+#include "platform/core/Clock.h"
 #include "platform/net/Http.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
@@ -159,6 +160,19 @@ TEST_F(NativoCupom, ResendingReconcilesWithTheManager)
             EXPECT_EQ(db_->FindLast("SET SITUACAO = 'A'")->Param("PROTOCOLO").ToString(), "135");
         db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
     }
+}
+
+// A coupon that the manager reports authorised without a date is authorised at the
+// workstation's time.
+TEST_F(NativoCupom, AnAuthorisationWithoutDateTakesTheWorkstationsTime)
+{
+    ScopedClock relogio(std::make_shared<FakeClock>(EncodeDate(2026, 12, 17) + EncodeTime(9, 45, 30, 0).value));
+    manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|100|Autorizado|AUTORIZADA||||||1|");
+    situacao_ = QStringLiteral("P");
+    auto f = TelaCupom();
+    EXPECT_TRUE(f->ReenviarNFCe(77, fita_, {1, "Normal", ""}, "caixa", teNFCE, 0));
+    ASSERT_NE(db_->FindLast("SET SITUACAO = 'A'"), nullptr);
+    EXPECT_EQ(db_->FindLast("SET SITUACAO = 'A'")->Param("DATA_AUTORIZACAO").ToString(), "17/12/2026 09:45:30");
 }
 
 // A resolve never leaves a coupon in processing after a failure: a request that gets no
