@@ -40,13 +40,15 @@ TEST_F(IntegracoesNativo, AFailedNotificationRollsBackItsOwnAddressOnly)
     const auto notificacoes = db_->FindAll(QStringLiteral("INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO"));
     ASSERT_EQ(notificacoes.size(), 2u);
     EXPECT_EQ(notificacoes[0]->Param(QStringLiteral("DESTINATARIO")).ToString(), QStringLiteral("fat@c54.com"));
-    EXPECT_TRUE(notificacoes[0]->RolledBack()) << "the refused attachment takes its notification back";
+    // The notification's insert commits by itself: the refused attachment is rolled back alone.
+    EXPECT_TRUE(notificacoes[0]->Committed()) << "the notification stays when its attachment is refused";
     EXPECT_EQ(notificacoes[1]->Param(QStringLiteral("DESTINATARIO")).ToString(), QStringLiteral("fin@c54.com"));
     EXPECT_TRUE(notificacoes[1]->Committed());
     EXPECT_EQ(notificacoes[1]->Param(QStringLiteral("ASSUNTO")).ToString(), QStringLiteral("Pedido 8054"));
     EXPECT_EQ(notificacoes[1]->Param(QStringLiteral("CHAVE")).ToString(), QStringLiteral("654"));
     const auto anexos = db_->FindAll(QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO"));
     ASSERT_EQ(anexos.size(), 2u);
+    EXPECT_FALSE(anexos[0]->Committed());
     EXPECT_TRUE(anexos[1]->Committed());
     EXPECT_EQ(anexos[1]->Param(QStringLiteral("ANEXO")).ToBytes(), QByteArray("ALCATRA;12,500\r\n"));
     EXPECT_EQ(anexos[1]->Param(QStringLiteral("NOME_ARQUIVO")).ToString(), QStringLiteral("EXPEDICAO_NF4054.txt"));
