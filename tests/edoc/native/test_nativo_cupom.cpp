@@ -162,6 +162,20 @@ TEST_F(NativoCupom, ResendingReconcilesWithTheManager)
     }
 }
 
+// Every kind other than the NFC-e is written as an NF-e, a SAT coupon without payments.
+TEST_F(NativoCupom, ASatCouponsTextIsAnNfesWithoutPayments)
+{
+    ScriptTextoCupom();
+    auto f = TelaCupom();
+    TNFCe sat;
+    sat.id_NFCe = 77;
+    sat.TipoEnvio = TeCFE;
+    f->gerarTX2NFCe(sat, fita_);
+    ASSERT_NE(db_->FindLast("NORVA_PDV.FORMAT_DATE_NFCE"), nullptr);
+    EXPECT_EQ(db_->FindLast("NORVA_PDV.FORMAT_DATE_NFCE")->Param("PTIPO_ENVIO").ToString(), "NFE");
+    EXPECT_FALSE(sat.NFCe.contains(QStringLiteral("INCLUIRPARTE=YA"))) << sat.NFCe.join('\n').toStdString();
+}
+
 // A coupon that the manager reports authorised without a date is authorised at the
 // workstation's time.
 TEST_F(NativoCupom, AnAuthorisationWithoutDateTakesTheWorkstationsTime)
