@@ -17,10 +17,11 @@ namespace {
 const QString kSqlFormatoLayoutExpedicao =
     QStringLiteral("SELECT FORMATO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :PARAMETRO");
 const QString kSqlMascaraNumeroExpedicao =
-    QStringLiteral("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) VALOR FROM DUAL");
+    QStringLiteral(" SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL");
 const QString kSqlMascaraDataHoraExpedicao =
-    QStringLiteral("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) VALOR FROM DUAL");
-const QString kSqlCompletaTextoExpedicao = QStringLiteral("SELECT RPAD(:VALOR, LENGTH(:MASCARA)) VALOR FROM DUAL");
+    QStringLiteral(" SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) FROM DUAL ");
+// The value padded with blanks, or cut, to the mask's length.
+const QString kSqlCompletaTextoExpedicao = QStringLiteral(" SELECT  RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL ");
 // The view's own columns: a statement that reads no row but names them.
 const QString kSqlColunasDadosExpedicao = QStringLiteral("SELECT V.* FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE 1 = 0");
 const QStringList kSqlAutoTextoExpedicao{
@@ -261,7 +262,8 @@ QString aplicaMascaraDataHora(const QString& valor, const QString& mascara)
 QString completaTextoMascara(const QString& valor, const QString& mascara)
 {
     return expedicaoValorDual(kSqlCompletaTextoExpedicao,
-                              {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)}, {QStringLiteral("MASCARA"), Variant(mascara)}});
+                              {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)},
+                               {QStringLiteral("TAMANHO"), Variant(int(mascara.size()))}});
 }
 
 const QStringList& sqlPreferenciasExpedicao()

@@ -58,6 +58,20 @@ TEST_F(IntegracoesNativo, AFailedNotificationRollsBackItsOwnAddressOnly)
     EXPECT_TRUE(f->vExisteAutoTexto);
 }
 
+// A text field is laid to its format's length by the database's RPAD, given that length.
+TEST_F(IntegracoesNativo, ATextFieldIsPaddedToItsFormatsLength)
+{
+    db_->OnContaining(QStringLiteral("RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL")).Do([](const ExecutedStatement& st) {
+        return ScriptAnswer::MakeRows({Col("RESULTADO", ftString, 60)},
+                                      {{st.Param(QStringLiteral("VALOR")).ToString().leftJustified(st.Param(QStringLiteral("TAMANHO")).ToInt(), QLatin1Char(' '), true)}});
+    });
+    auto f = Tela();
+    EXPECT_EQ(f->completarTexto(QStringLiteral("XXXXXXXXXX"), QStringLiteral("BOI")), QStringLiteral("BOI       "));
+    ASSERT_NE(db_->FindLast(QStringLiteral("RPAD(:VALOR, :TAMANHO)")), nullptr);
+    EXPECT_EQ(db_->FindLast(QStringLiteral("RPAD(:VALOR, :TAMANHO)"))->Param(QStringLiteral("TAMANHO")).ToInt(), 10);
+    EXPECT_EQ(f->completarTexto(QStringLiteral("XXX"), QString()), QStringLiteral("   "));
+}
+
 // The undo's webhook step: a failure while reading whether the load has reclassified items
 // reaches the undo as a webhook error too.
 TEST_F(IntegracoesNativo, AFailureBeforeTheWebhookIsAWebhookError)
