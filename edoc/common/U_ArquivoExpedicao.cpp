@@ -17,10 +17,11 @@ namespace {
 const QString kSqlFormatoLayoutExpedicao =
     QStringLiteral("SELECT FORMATO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :PARAMETRO");
 const QString kSqlMascaraNumeroExpedicao =
-    QStringLiteral("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) VALOR FROM DUAL");
+    QStringLiteral(" SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL");
 const QString kSqlMascaraDataHoraExpedicao =
-    QStringLiteral("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) VALOR FROM DUAL");
-const QString kSqlCompletaTextoExpedicao = QStringLiteral("SELECT RPAD(:VALOR, LENGTH(:MASCARA)) VALOR FROM DUAL");
+    QStringLiteral(" SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) FROM DUAL ");
+// The value padded with blanks, or cut, to the mask's length.
+const QString kSqlCompletaTextoExpedicao = QStringLiteral(" SELECT  RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL ");
 // The view's own columns: a statement that reads no row but names them.
 const QString kSqlColunasDadosExpedicao = QStringLiteral("SELECT V.* FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE 1 = 0");
 const QStringList kSqlAutoTextoExpedicao{
@@ -261,7 +262,8 @@ QString aplicaMascaraDataHora(const QString& valor, const QString& mascara)
 QString completaTextoMascara(const QString& valor, const QString& mascara)
 {
     return expedicaoValorDual(kSqlCompletaTextoExpedicao,
-                              {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)}, {QStringLiteral("MASCARA"), Variant(mascara)}});
+                              {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)},
+                               {QStringLiteral("TAMANHO"), Variant(int(mascara.size()))}});
 }
 
 const QStringList& sqlPreferenciasExpedicao()
@@ -347,7 +349,7 @@ TAutoTextoExpedicao lerAutoTextoExpedicao(const Variant& codigoEmpresa)
     return t;
 }
 
-void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto)
+void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto, bool notificacaoSeGravaSozinha)
 {
     QFile arquivo(n.caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo %1").arg(n.caminho));
@@ -368,7 +370,13 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
     q.ParamByName(QStringLiteral("MENSAGEM")).AsMemo(pedido(texto.mensagem));
     q.ParamByName(QStringLiteral("CHAVE")).AsString(n.idNotaFiscal);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(n.codigoEmpresa);
-    q.ExecSQL();
+    if (notificacaoSeGravaSozinha) {
+        q.ExecSQL();
+        tx.Commit();
+    } else {
+        q.ExecSQL();
+    }
+    TOwnTransaction txAnexo(*db);
     TQuery a(kDataBase);
     a.SQL.Assign(kSqlInsereAnexoExpedicao);
     a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
@@ -376,7 +384,8 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
     a.ParamByName(QStringLiteral("ANEXO")).AsBlob(anexo);
     a.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(QFileInfo(n.caminho).fileName());
     a.ExecSQL();
-    tx.Commit();
+    txAnexo.Commit();
+    if (!notificacaoSeGravaSozinha) tx.Commit();
 }
 
 }  // namespace ArquivoExpedicao

@@ -91,7 +91,9 @@ struct TNotificacaoExpedicao {
     QString idNotaFiscal;
     QString numeroPedido;  // replaces <NUMERO_PEDIDO> in the subject and the message
 };
-void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto);
+// With `notificacaoSeGravaSozinha` (the native screen) the notification is committed as it
+// is inserted, and only the attachment is rolled back on a failure.
+void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto, bool notificacaoSeGravaSozinha = false);
 
 // The log lines of the expedition file both screens write: a customer's layout that is
 // not an active expedition layout, no reader data to send, no auto text configured.

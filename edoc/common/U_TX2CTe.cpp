@@ -548,7 +548,7 @@ bool validarUF(const QString& uf)
 }
 
 bool validarTagsCTe(TQuery& veiculos, TQuery& cabecalho, const QString& chave, double id_cte,
-                    const std::function<void(const QString&, TColor)>& log)
+                    const std::function<void(const QString&, TColor)>& log, bool aliquotaAntesDoValorST)
 {
     bool ok = true;
     auto erro = [&](const QString& texto) {
@@ -593,7 +593,8 @@ bool validarTagsCTe(TQuery& veiculos, TQuery& cabecalho, const QString& chave, d
     const TGrupoICMS grupos[] = {
         {"cst_609", {{"vBC_610", &base}, {"pICMS_611", &aliquota}, {"vICMS_612", &valor}}},
         {"cst_613", {{"vBC_615", &base}, {"pICMS_616", &aliquota}, {"vICMS_617", &valor}}},
-        {"cst_619", {{"vBCSTRet_620", &base}, {"vICMSSTRet_621", &valor}, {"pICMSSTRet_622", &aliquota}}},
+        aliquotaAntesDoValorST ? TGrupoICMS{"cst_619", {{"vBCSTRet_620", &base}, {"pICMSSTRet_622", &aliquota}, {"vICMSSTRet_621", &valor}}}
+                               : TGrupoICMS{"cst_619", {{"vBCSTRet_620", &base}, {"vICMSSTRet_621", &valor}, {"pICMSSTRet_622", &aliquota}}},
     };
     for (const TGrupoICMS& g : grupos) {
         if (!presente(g.cst)) continue;

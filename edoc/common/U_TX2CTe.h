@@ -37,6 +37,8 @@ bool validarUF(const QString& uf);
 
 // The check of a CT-e's tags before it is sent (vehicles, then the ICMS fields of the
 // head by CST); its findings go to `log`. False when an error was found: every error is
-// logged, after one empty red line. A CT-e without vehicle only gets a black line.
+// logged, after one empty red line. A CT-e without vehicle only gets a black line. The
+// retained-ST fields of CST 60 are told base, value, rate, or with `aliquotaAntesDoValorST`
+// (the native screen) base, rate, value.
 bool validarTagsCTe(TQuery& veiculos, TQuery& cabecalho, const QString& chave, double id_cte,
-                    const std::function<void(const QString&, TColor)>& log);
+                    const std::function<void(const QString&, TColor)>& log, bool aliquotaAntesDoValorST = false);

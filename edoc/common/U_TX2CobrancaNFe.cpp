@@ -17,10 +17,12 @@ const QStringList& SqlFaturaNFeTX2()
     return sql;
 }
 
+// The duplicates of value are numbered in their order, "001" on, whatever numbers the view
+// gives them.
 const QStringList& SqlDuplicatasNFeTX2()
 {
     static const QStringList sql{
-        QStringLiteral("SELECT F.NDUP nDup_Y08, F.DVENC dVenc_Y09, TO_CHAR(F.VDUP, 'FM999999999990.00') vDup_Y10, F.ID_NOTA_FISCAL id_nota"),
+        QStringLiteral("SELECT TO_CHAR(ROW_NUMBER() OVER (ORDER BY F.NDUP, F.DVENC, F.VDUP), 'FM000') nDup_Y08, F.DVENC dVenc_Y09, TO_CHAR(F.VDUP, 'FM999999999990.00') vDup_Y10, F.ID_NOTA_FISCAL id_nota"),
         QStringLiteral("  FROM NORVA_NFE.VW_FATURA2 F"),
         QStringLiteral(" WHERE F.ID_NOTA_FISCAL = :id_nota AND F.VDUP > 0"),
         QStringLiteral(" ORDER BY F.NDUP, F.DVENC, F.VDUP"),

@@ -121,9 +121,10 @@ QString ChaveTagsTransporte(TQuery& cabecalho, const char* chave, const Variant&
 
 // The check of a CT-e's tags on a screen with its log.
 template <class TTela>
-bool ValidaTagsCTeTela(TTela& t, const QString& chave, double id_cte)
+bool ValidaTagsCTeTela(TTela& t, const QString& chave, double id_cte, bool aliquotaAntesDoValorST = false)
 {
-    return ::validarTagsCTe(*t.Q_TagsCTeVeiculos, *t.Q_TagsCTe, chave, id_cte, [&t](const QString& texto, TColor cor) { t.exibirLog(texto, cor); });
+    return ::validarTagsCTe(*t.Q_TagsCTeVeiculos, *t.Q_TagsCTe, chave, id_cte, [&t](const QString& texto, TColor cor) { t.exibirLog(texto, cor); },
+                            aliquotaAntesDoValorST);
 }
 
 // ---- the selection

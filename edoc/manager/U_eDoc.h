@@ -919,6 +919,12 @@ public:
     TTipoConexao FtipoConexao = tcBDE;
     TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
     bool exceptionStandBy = false;
+    // The resolve writes its lines in the caller's log control only, never in the coupon's
+    // stored log (the native screen's coupon work).
+    bool logResolveSoNoControle = false;
+    // The coupon's text as the native screen writes it: every kind other than the NFC-e
+    // is written as an NF-e, a SAT coupon without payments.
+    bool textoCupomNativo = false;
     TFDQuery* Q_NFCe;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;

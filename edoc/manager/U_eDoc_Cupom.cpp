@@ -6,6 +6,7 @@
 #include "edoc/common/U_SAT.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/common/U_eDoc_ConfiguracoesManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -253,7 +254,10 @@ void TF_eDoc::setarSituacaoCupomAutorizado(const TRetornoManager& retorno)
                                      " DATA_AUTORIZACAO = NVL(TO_DATE(:DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS'), SYSDATE),"
                                      " CHAVE_ACESSO = :CHAVE_ACESSO WHERE ID_CUPOM = :ID_CUPOM; END;"),
                       {{QStringLiteral("PROTOCOLO"), Variant(retorno.protocolo)},
-                       {QStringLiteral("DATA_AUTORIZACAO"), retorno.dataAutorizacao.trimmed().isEmpty() ? Variant(Null) : Variant(retorno.dataAutorizacao)},
+                       // Without the manager's date the coupon is authorised at the workstation's time.
+                       {QStringLiteral("DATA_AUTORIZACAO"), retorno.dataAutorizacao.trimmed().isEmpty()
+                                                                ? Variant(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Now()))
+                                                                : Variant(retorno.dataAutorizacao)},
                        {QStringLiteral("CHAVE_ACESSO"), Variant(retorno.chaveAcesso)},
                        {QStringLiteral("ID_CUPOM"), Variant(retorno.id_documento)}},
                       QStringLiteral("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: "));

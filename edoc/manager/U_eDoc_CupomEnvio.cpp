@@ -363,18 +363,19 @@ QString TF_eDoc::resolverDocumentoManager(const QString& chave, TTipoEnvioNFCe T
 QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio)
 {
     const QString tipo = TipoEnvio == TeNFE ? QStringLiteral("NFe") : QStringLiteral("NFCe");
+    const double idLog = logResolveSoNoControle ? 0 : id_cupom;
     TAoFimCupom fim([&] { RegistrarLogNFCe(kTracoCupom, mmFita, 0); });
     RegistrarLogNFCe(kTracoCupom, mmFita, 0);
     RegistrarLogNFCe(QStringLiteral("Consultando a ") + tipo + QStringLiteral("..."), mmFita, 0);
     const TRetornoManager consulta = consultarDocumentoPorChave(chave_Acesso, TipoEnvio, id_cupom);
     if (!ContemUmDeCupom(consulta.situacao, {"P", "REGISTRADA", "ENVIADA", "RECEBIDA", "REJEITADA"})) {
         RegistrarLogNFCe(QStringLiteral("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!"),
-                         mmFita, id_cupom);
+                         mmFita, idLog);
         return QString();
     }
     QString resultado;
     try {
-        RegistrarLogNFCe(QStringLiteral("Resolvendo..."), mmFita, id_cupom);
+        RegistrarLogNFCe(QStringLiteral("Resolvendo..."), mmFita, idLog);
         Application->ProcessMessages();
         QElapsedTimer relogio;
         relogio.start();
@@ -382,18 +383,18 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRic
         const QString resposta = resolverDocumentoManager(chave_Acesso, TipoEnvio);
         RegistrarLogNFCe(QStringLiteral("Tempo de processamento Sefaz..: ")
                              + FormatDateTime(QStringLiteral("hh:nn:ss"), TDateTime(double(relogio.elapsed()) / 86400000.0)),
-                         nullptr, id_cupom);
+                         nullptr, idLog);
         Application->ProcessMessages();
         resultado = TF_SAT::ReplaceCaracteres(resposta);
         validaException(resposta);
         const TRetornoManager depois = consultarDocumentoPorChave(chave_Acesso, TipoEnvio, id_cupom);
         atualizarSituacaoCupom(depois, mmFita, TipoEnvio);
-        RegistrarLogNFCe(depois.descricaoRetorno, mmFita, id_cupom);
+        RegistrarLogNFCe(depois.descricaoRetorno, mmFita, idLog);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         const QString mensagem = ExceptionText(e);
-        RegistrarLogNFCe(QStringLiteral("   ") + mensagem, mmFita, id_cupom);
+        RegistrarLogNFCe(QStringLiteral("   ") + mensagem, mmFita, idLog);
         exceptionStandBy = FalhaStandByCupom(mensagem);
         try {
             if (!FalhaConhecidaManagerCupom(mensagem)) DescartarNFCe(id_cupom, chave_Acesso, mmFita, TipoEnvio);

@@ -337,8 +337,14 @@ void TF_eDoc::gerarTX2Cupom(TNFCe& cupom, TRichEdit*)
     const QString versaoNFe = ValorParametroCupom(parametros, "VERSAO_XML");
     int empresa = 0;
     const QString modelo = modeloDocumentoCupom(id, empresa);
-    const bool nfe = cupom.TipoEnvio == TeNFE;
+    const bool nfe = textoCupomNativo ? cupom.TipoEnvio != teNFCE : cupom.TipoEnvio == TeNFE;
+    const bool semPagamentos = textoCupomNativo && cupom.TipoEnvio == TeCFE;
     QStringList tx2{QStringLiteral("INCLUIR")};
+    // The head query is closed when the text is done, also on failure.
+    struct TFechaCabecalhoCupom {
+        TFDQuery* q;
+        ~TFechaCabecalhoCupom() { q->Close(); }
+    } fechaCabecalho{Q_TagsNFCe};
     Q_TagsNFCe->Close();
     Q_TagsNFCe->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(id);
     Q_TagsNFCe->ParamByName(QStringLiteral("PVERSAO_XML")).AsString(versaoNFCe);
@@ -348,6 +354,9 @@ void TF_eDoc::gerarTX2Cupom(TNFCe& cupom, TRichEdit*)
     Q_TagsNFCe->ParamByName(QStringLiteral("EMPRESA")).AsInteger(empresa);
     Q_TagsNFCe->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
     Q_TagsNFCe->Open();
+    // The coupon's key: the head's id after its kind ("NFCE" or "NFE").
+    if (const TField* id = Q_TagsNFCe->IsEmpty() ? nullptr : Q_TagsNFCe->FindField(QStringLiteral("ID_A03")))
+        cupom.chave_acesso = id->AsString().mid(nfe ? 3 : 4);
     adicionarTags(tx2, *Q_TagsNFCe);
     Q_TagsNFCe_Soma_Totais->Close();
     Q_TagsNFCe_Soma_Totais->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(id);
@@ -356,11 +365,11 @@ void TF_eDoc::gerarTX2Cupom(TNFCe& cupom, TRichEdit*)
     Q_TagsNFCe_Soma_Totais->Open();
     adicionarTags(tx2, *Q_TagsNFCe_Soma_Totais);
     gerarItensTX2Cupom(tx2, id);
-    if (!nfe || versaoNFe == QStringLiteral("4.00")) gerarPagamentoTX2Cupom(tx2, id);
+    if (!semPagamentos && (!nfe || versaoNFe == QStringLiteral("4.00"))) gerarPagamentoTX2Cupom(tx2, id);
     const QString impressora = ValorParametroCupom(parametros, "NFCE_IMPRESSORA");
     if (!nfe && ValorParametroCupom(parametros, "FORMA_IMPRESSAO") == QStringLiteral("E") && !impressora.isEmpty())
         tx2 << QStringLiteral("Impressora=") + impressora;
-    gerarEmailTX2Cupom(tx2, id, cupom.TipoEnvio);
+    gerarEmailTX2Cupom(tx2, id, nfe ? TeNFE : teNFCE);
     tx2 << QStringLiteral("SALVAR");
     if (versaoNFe == QStringLiteral("3.10")) {
         abrirCupom(Q_TagsNFCeExtra, id);

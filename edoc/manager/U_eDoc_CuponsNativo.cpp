@@ -12,7 +12,10 @@ namespace {
 
 class TCuponsManagerEdoc final : public ICuponsEdoc {
 public:
-    TCuponsManagerEdoc() : tela_(std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr))) {}
+    TCuponsManagerEdoc() : tela_(std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr))) {
+        tela_->logResolveSoNoControle = true;
+        tela_->textoCupomNativo = true;
+    }
 
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                  TOrigemEnvio_Log Origem_Envio_log) override

@@ -119,6 +119,7 @@ void TF_eDoc_Nativo::montarTX2CTe(TCTe& cte)
 
 void TF_eDoc_Nativo::gravarTX2CTe(const TCTe& cte) { GravaTX2Transporte(kSqlGravaTX2CTe, "id_cte", cte.id_cte, cte.CTe); }
 
-bool TF_eDoc_Nativo::validarTagsCTe(const QString& chave, double id_cte) { return ValidaTagsCTeTela(*this, chave, id_cte); }
+// This screen tells an incomplete CST 60 in the order base, rate, value.
+bool TF_eDoc_Nativo::validarTagsCTe(const QString& chave, double id_cte) { return ValidaTagsCTeTela(*this, chave, id_cte, true); }
 
 bool TF_eDoc_Nativo::validarUF(const QString& uf) { return ::validarUF(uf); }

@@ -8,7 +8,8 @@ void TF_eDoc_Nativo::criarCartaFrete()
     TTelaCartaFreteCTe tela;
     tela.selecionarCTe = [this] { return selecionarCTe(); };
     tela.habilitarBotoes = [this](bool habilitar) { habilitarBotoes(habilitar, habilitar); };
-    tela.habilitarTela = [this](bool habilitar) { Enabled(habilitar); };
+    // This screen keeps itself usable during the fuelling preview: only its action buttons go off.
+    tela.habilitarTela = [this](bool habilitar) { habilitarBotoes(habilitar, habilitar); };
     tela.selecao = Q_CTeSelecionado;
     cartaFrete = std::make_unique<TCartaFreteCTe>(this, std::move(tela));
 }

@@ -190,7 +190,9 @@ void TF_eDoc_Nativo::gerarNotificacaoExpedicao(const QString& caminho, const QSt
         return;
     }
     try {
-        ArquivoExpedicao::gravarNotificacaoExpedicao({caminho, email, codigoEmpresa, numeroDocumento, idNotaFiscal, vNumeroPedidoExpedicao}, texto);
+        // The notification is kept once inserted; a failing attachment is rolled back alone.
+        ArquivoExpedicao::gravarNotificacaoExpedicao({caminho, email, codigoEmpresa, numeroDocumento, idNotaFiscal, vNumeroPedidoExpedicao}, texto,
+                                                     true);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -228,6 +228,9 @@ TEST_F(CupomEmbedded, TheNfceTextAndTheLogReadsRunOnTheStandIn)
     const QStringList& tx2 = cupom.NFCe;
     EXPECT_EQ(tx2.value(0), "INCLUIR");
     EXPECT_TRUE(tx2.contains("ID_A03=NFCE35261212345678000199650010000001231000001236")) << tx2.join("\n").toStdString();
+    // The record carries the coupon's key, and the head query is closed again.
+    EXPECT_EQ(cupom.chave_acesso, "35261212345678000199650010000001231000001236");
+    EXPECT_FALSE(f.Q_TagsNFCe->Active());
     EXPECT_TRUE(tx2.contains("NATOP_B04=5102 Venda de mercadoria"));
     EXPECT_TRUE(tx2.contains("CPF_E03="));  // no customer: one blank, written empty
     EXPECT_TRUE(tx2.contains("VII_W11=1.00"));

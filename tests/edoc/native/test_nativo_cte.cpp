@@ -60,12 +60,14 @@ protected:
             const int i = IndiceCTe(id);
             return ScriptAnswer::MakeRows({Col("versao_2", ftString, 5), Col("id_3", ftString, 47), Col("cst_613", ftString, 2),
                                            Col("pRedBC_614", ftString, 10), Col("vBC_615", ftString, 15), Col("pICMS_616", ftString, 10),
-                                           Col("vICMS_617", ftString, 15), Col("ID_CTE", ftFloat)},
+                                           Col("vICMS_617", ftString, 15), Col("cst_619", ftString, 2), Col("vBCSTRet_620", ftString, 15),
+                                           Col("vICMSSTRet_621", ftString, 15), Col("pICMSSTRet_622", ftString, 10), Col("ID_CTE", ftFloat)},
                                           {{versao_, chaveVazia_ ? Variant(QStringLiteral("CTe")) : Variant(QStringLiteral("CTe") + ChaveCTeNativo(i)),
                                             cst20_ ? Variant(QStringLiteral("20")) : Variant(Null), cst20_ ? Variant(reducao_) : Variant(Null),
                                             cst20_ ? Variant(QStringLiteral("100.00")) : Variant(Null),
                                             cst20_ ? Variant(QStringLiteral("12.00")) : Variant(Null),
-                                            cst20_ ? Variant(QStringLiteral("12.00")) : Variant(Null), id}});
+                                            cst20_ ? Variant(QStringLiteral("12.00")) : Variant(Null),
+                                            cst60_ ? Variant(QStringLiteral("60")) : Variant(Null), Variant(Null), Variant(Null), Variant(Null), id}});
         });
         db_->OnDataSet(QStringLiteral("Q_TagsCTeVeiculos")).Do([this](const ExecutedStatement& st) {
             const double id = st.Param(QStringLiteral("id_cte")).ToDouble();
@@ -115,6 +117,7 @@ protected:
     bool obsCont_ = true;
     bool chaveVazia_ = false;
     bool cst20_ = false;
+    bool cst60_ = false;  // a CST 60 head without its retained base, value and rate
     QString reducao_ = QStringLiteral("10.00");
 };
 
@@ -262,6 +265,21 @@ TEST_F(CTeNativo, TheTagCheckLogsEveryErrorAfterOneEmptyRedLine)
         EXPECT_EQ(linhas[2].trimmed(), QStringLiteral("ERRO TAG CTe ") + ChaveCTeNativo(1) + QStringLiteral(".O campo Alíquota Redução ICMS deverá ser preenchido."));
         EXPECT_EQ(f->RichProgresso->Lines().Text().count(QStringLiteral("ERRO TAG")), 2);
     }
+}
+
+// An incomplete CST 60 is told base, rate, value.
+TEST_F(CTeNativo, TheTagCheckTellsTheRetainedStFieldsBaseRateValue)
+{
+    veiculos_ = 1;
+    cst60_ = true;
+    auto f = TelaCTe();
+    EXPECT_FALSE(f->validarTagsCTe(ChaveCTeNativo(1), 4001));
+    QStringList erros;
+    for (const QString& l : f->RichProgresso->Lines().Text().split(QLatin1Char('\n')))
+        if (l.contains(QStringLiteral("ERRO TAG"))) erros << l.trimmed().mid(QStringLiteral("ERRO TAG CTe ").size() + ChaveCTeNativo(1).size());
+    EXPECT_EQ(erros, (QStringList{QStringLiteral(".O campo Base de Cálculo ICMS deverá ser preenchido."),
+                                  QStringLiteral(".O campo Alíquota ICMS deverá ser preenchido."),
+                                  QStringLiteral(".O campo Valor Imposto ICMS deverá ser preenchido.")}));
 }
 
 // Three CT-e sent in the grid's order; the second fails its check and keeps its state,

@@ -5,6 +5,7 @@
 // cash-closing refusal of a cancellation and the print forms.
 #include "NativoTeste.h"
 #include "edoc/manager/U_eDoc_CuponsNativo.h"
+#include "platform/core/Clock.h"
 #include "platform/net/Http.h"
 #include "platform/ui/ComCtrls.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
@@ -161,6 +162,33 @@ TEST_F(NativoCupom, ResendingReconcilesWithTheManager)
     }
 }
 
+// Every kind other than the NFC-e is written as an NF-e, a SAT coupon without payments.
+TEST_F(NativoCupom, ASatCouponsTextIsAnNfesWithoutPayments)
+{
+    ScriptTextoCupom();
+    auto f = TelaCupom();
+    TNFCe sat;
+    sat.id_NFCe = 77;
+    sat.TipoEnvio = TeCFE;
+    f->gerarTX2NFCe(sat, fita_);
+    ASSERT_NE(db_->FindLast("NORVA_PDV.FORMAT_DATE_NFCE"), nullptr);
+    EXPECT_EQ(db_->FindLast("NORVA_PDV.FORMAT_DATE_NFCE")->Param("PTIPO_ENVIO").ToString(), "NFE");
+    EXPECT_FALSE(sat.NFCe.contains(QStringLiteral("INCLUIRPARTE=YA"))) << sat.NFCe.join('\n').toStdString();
+}
+
+// A coupon that the manager reports authorised without a date is authorised at the
+// workstation's time.
+TEST_F(NativoCupom, AnAuthorisationWithoutDateTakesTheWorkstationsTime)
+{
+    ScopedClock relogio(std::make_shared<FakeClock>(EncodeDate(2026, 12, 17) + EncodeTime(9, 45, 30, 0).value));
+    manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|100|Autorizado|AUTORIZADA||||||1|");
+    situacao_ = QStringLiteral("P");
+    auto f = TelaCupom();
+    EXPECT_TRUE(f->ReenviarNFCe(77, fita_, {1, "Normal", ""}, "caixa", teNFCE, 0));
+    ASSERT_NE(db_->FindLast("SET SITUACAO = 'A'"), nullptr);
+    EXPECT_EQ(db_->FindLast("SET SITUACAO = 'A'")->Param("DATA_AUTORIZACAO").ToString(), "17/12/2026 09:45:30");
+}
+
 // A resolve never leaves a coupon in processing after a failure: a request that gets no
 // answer and a manager's refusal both discard it and take it back to typing.
 TEST_F(NativoCupom, AFailedResolveDiscardsAndTypesTheCouponAgain)
@@ -183,6 +211,21 @@ TEST_F(NativoCupom, AFailedResolveDiscardsAndTypesTheCouponAgain)
     f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE);
     EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 2);
     EXPECT_TRUE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
+}
+
+// The resolve's lines go to the caller's control only: nothing of them is stored with the
+// coupon, even for a point-of-sale caller.
+TEST_F(NativoCupom, TheResolvesLinesStayInTheControl)
+{
+    manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|105|Lote em processamento|P||||||1|");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/resolve", "Resolvido");
+    situacao_ = QStringLiteral("P");
+    auto f = TelaCupom();
+    const size_t antes = db_->Executed().size();
+    f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/resolve").size(), 1);
+    EXPECT_TRUE(fita_->Lines().Text().contains(QStringLiteral("Resolvendo..."))) << fita_->Lines().Text().toStdString();
+    EXPECT_FALSE(Escreveu(QStringLiteral("SET LOG_OPERACAO"), antes));
 }
 
 // A cash closing after the sale refuses the cancellation before the manager is asked:

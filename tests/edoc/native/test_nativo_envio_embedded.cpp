@@ -250,7 +250,8 @@ TEST_F(EnvioNativoEmbutido, TheCustomersCodesAndTheInterstateShareOnTheDemo)
     QStringList l = TextoDemo(f);
     const QString descricao = Campo(l, "xProd_I04");
     EXPECT_TRUE(Campo(l, "xPED_I60").isNull());
-    EXPECT_TRUE(Campo(l, "nItemPed_I61").isNull());
+    // Without the customer's order the item still carries its row number.
+    EXPECT_EQ(Campo(l, "nItemPed_I61"), QStringLiteral("000001"));
     EXPECT_TRUE(Campo(l, "vICMSUFDest_NA15").isNull());
 
     Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET PEDIDO_CLIENTE = '  PC-2026-000123456789 ' WHERE SEQUENCIAL_PEDIDO ="

@@ -308,3 +308,35 @@ TEST_F(FreteNativo, TheDocumentsFormReachesTheLettersOfThisScreen)
     EXPECT_TRUE(mostrados_[0].split('|').contains(QStringLiteral("0010000000102")));
     EXPECT_EQ(Impressoes(), (QStringList{"20/" + db_->User()}));
 }
+
+// The fuelling orders are previewed with the action buttons off, the screen itself usable,
+// and the buttons come back after the preview.
+TEST_F(FreteNativo, TheFuellingPreviewTurnsOffTheActionButtonsOnly)
+{
+    ctes_ = {TCTeFreteNativo{2}};
+    auto f = TelaViagem();
+    db_->OnDataSet(QStringLiteral("Q_CTE_Viagem_Abastecimento"))
+        .Do([](const ExecutedStatement&) {
+            std::vector<Col> colunas{Col("CODIGO_ORDEM_ABASTECIMENTO", ftFloat), Col("PAG_PAR_IMPAR", ftInteger)};
+            for (const char* c : {"NUMERO_DOCUMENTO", "FORNECEDOR_NOME", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE_ABASTECIMENTO",
+                                  "VALOR_TOTAL", "MATERIAL_COMBUSTIVEL", "MOTORISTA_CPF", "GERENTE", "DATA_HORA", "EMITENTE_NOME",
+                                  "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_ENDERECO", "EMITENTE_NUMERO", "EMITENTE_CIDADE", "EMITENTE_UF",
+                                  "EMITENTE_TELEFONE"})
+                colunas.push_back(Col(c, ftString, 40));
+            std::vector<Variant> linha{7.0, 1};
+            linha.resize(colunas.size(), Variant(Null));
+            return ScriptAnswer::MakeRows(colunas, {linha});
+        });
+    bool telaDurante = false, botaoDurante = true;
+    modal_.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        telaDurante = f->Enabled();
+        botaoDurante = f->btnImprime->Enabled();
+        return mrOk;
+    });
+    f->previewAbastecimentoViagem(false);
+    EXPECT_EQ(modal_.Shown().count(QStringLiteral("TF_Preview")), 1);
+    EXPECT_TRUE(telaDurante);
+    EXPECT_FALSE(botaoDurante);
+    EXPECT_TRUE(f->Enabled());
+    EXPECT_TRUE(f->btnImprime->Enabled());
+}

@@ -40,13 +40,15 @@ TEST_F(IntegracoesNativo, AFailedNotificationRollsBackItsOwnAddressOnly)
     const auto notificacoes = db_->FindAll(QStringLiteral("INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO"));
     ASSERT_EQ(notificacoes.size(), 2u);
     EXPECT_EQ(notificacoes[0]->Param(QStringLiteral("DESTINATARIO")).ToString(), QStringLiteral("fat@c54.com"));
-    EXPECT_TRUE(notificacoes[0]->RolledBack()) << "the refused attachment takes its notification back";
+    // The notification's insert commits by itself: the refused attachment is rolled back alone.
+    EXPECT_TRUE(notificacoes[0]->Committed()) << "the notification stays when its attachment is refused";
     EXPECT_EQ(notificacoes[1]->Param(QStringLiteral("DESTINATARIO")).ToString(), QStringLiteral("fin@c54.com"));
     EXPECT_TRUE(notificacoes[1]->Committed());
     EXPECT_EQ(notificacoes[1]->Param(QStringLiteral("ASSUNTO")).ToString(), QStringLiteral("Pedido 8054"));
     EXPECT_EQ(notificacoes[1]->Param(QStringLiteral("CHAVE")).ToString(), QStringLiteral("654"));
     const auto anexos = db_->FindAll(QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO"));
     ASSERT_EQ(anexos.size(), 2u);
+    EXPECT_FALSE(anexos[0]->Committed());
     EXPECT_TRUE(anexos[1]->Committed());
     EXPECT_EQ(anexos[1]->Param(QStringLiteral("ANEXO")).ToBytes(), QByteArray("ALCATRA;12,500\r\n"));
     EXPECT_EQ(anexos[1]->Param(QStringLiteral("NOME_ARQUIVO")).ToString(), QStringLiteral("EXPEDICAO_NF4054.txt"));
@@ -54,6 +56,20 @@ TEST_F(IntegracoesNativo, AFailedNotificationRollsBackItsOwnAddressOnly)
     EXPECT_EQ(log.count(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("não foi possível estender o segmento")));
     EXPECT_TRUE(f->vExisteAutoTexto);
+}
+
+// A text field is laid to its format's length by the database's RPAD, given that length.
+TEST_F(IntegracoesNativo, ATextFieldIsPaddedToItsFormatsLength)
+{
+    db_->OnContaining(QStringLiteral("RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL")).Do([](const ExecutedStatement& st) {
+        return ScriptAnswer::MakeRows({Col("RESULTADO", ftString, 60)},
+                                      {{st.Param(QStringLiteral("VALOR")).ToString().leftJustified(st.Param(QStringLiteral("TAMANHO")).ToInt(), QLatin1Char(' '), true)}});
+    });
+    auto f = Tela();
+    EXPECT_EQ(f->completarTexto(QStringLiteral("XXXXXXXXXX"), QStringLiteral("BOI")), QStringLiteral("BOI       "));
+    ASSERT_NE(db_->FindLast(QStringLiteral("RPAD(:VALOR, :TAMANHO)")), nullptr);
+    EXPECT_EQ(db_->FindLast(QStringLiteral("RPAD(:VALOR, :TAMANHO)"))->Param(QStringLiteral("TAMANHO")).ToInt(), 10);
+    EXPECT_EQ(f->completarTexto(QStringLiteral("XXX"), QString()), QStringLiteral("   "));
 }
 
 // The undo's webhook step: a failure while reading whether the load has reclassified items

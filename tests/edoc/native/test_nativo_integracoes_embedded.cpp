@@ -256,6 +256,24 @@ TEST_F(ExpedicaoNativoEmbutido, AnUnwrittenFileIsToldOncePerAddress)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("0"));
 }
 
+// A failing attachment is rolled back alone: each address's notification stays queued,
+// and each failure is its red line.
+TEST_F(ExpedicaoNativoEmbutido, AFailedAttachmentKeepsTheNotification)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 77 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("DROP TABLE NORVA.NOTIFICACAO_ANEXO"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    auto selecao = Selecao();
+    f.enviarArquivosExpedicao(selecao.get());
+    int falhas = 0;
+    for (const QString& linha : Vermelhas(f))
+        if (linha.startsWith(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: "))) ++falhas;
+    EXPECT_EQ(falhas, 2) << Log(f).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE CHAVE = '654'")), QStringLiteral("2"));
+}
+
 // Every statement the screen's follow-ups run, prepared on the stand-in.
 TEST_F(IntegracoesNativoEmbutido, TheFollowUpsStatementsPrepareOnTheStandIn)
 {

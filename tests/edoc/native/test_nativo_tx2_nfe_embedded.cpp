@@ -262,6 +262,23 @@ TEST_F(TX2NFeNativoEmbutido, EachGroupsFieldFollowsItsColumnInTheViews)
     }
 }
 
+// The duplicates are numbered by their order, whatever the view numbers them; each item
+// carries its number in the customer's order, six digits, its row number when the order
+// gives none, also without a customer's order number.
+TEST_F(TX2NFeNativoEmbutido, DuplicatesAndOrderItemsAreNumberedInTheirOrder)
+{
+    Executa(QStringLiteral("INSERT INTO NF_VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '007', 40, '2027-03-01')"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '005', 0, '2027-02-01')"));
+    const QStringList l = Texto();
+    QStringList duplicatas;
+    for (const QString& linha : l)
+        if (linha.startsWith(QLatin1String("nDup_Y08="), Qt::CaseInsensitive)) duplicatas << linha.mid(9);
+    EXPECT_EQ(duplicatas, (QStringList{QStringLiteral("001"), QStringLiteral("002")})) << l.join('\n').toStdString();
+    EXPECT_EQ(Linha(l, QStringLiteral("xPED_I60")), QStringLiteral("<none>"));
+    EXPECT_EQ(DosItens(l, QStringLiteral("nItemPed_I61")),
+              (QStringList{QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")}));
+}
+
 // The manager screen's text of the same invoice: the same totals, each the sum of its
 // items, and the items' charges.
 TEST_F(TX2NFeNativoEmbutido, TheManagersTextOfTheSameInvoiceHasTheSameTotalsAndCharges)
