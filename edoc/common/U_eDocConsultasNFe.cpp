@@ -154,11 +154,16 @@ QString LetraAmbienteEdoc(const QString& rotulo)
     return r.isEmpty() ? QStringLiteral("P") : r.left(1).toUpper();
 }
 
+QString SqlVigenciaNotaTecnica()
+{
+    return QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
+                          " AS DATA_VIGENCIA FROM DUAL");
+}
+
 TDateTime VigenciaNotaTecnicaNFe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
                                  const Variant& empresa)
 {
-    auto q = Consulta(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
-                                     " AS DATA_VIGENCIA FROM DUAL"),
+    auto q = Consulta(SqlVigenciaNotaTecnica(),
                       {{"CODTECNICO", codigo}, {"EMPRESA", empresa}, {"MODELO_DOCUMENTO", modelo}, {"VERSAO", versao}, {"AMBIENTE", ambiente}});
     return q->IsEmpty() ? TDateTime() : q->FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
 }

@@ -44,6 +44,9 @@ Variant EmpresaNFe(double idNota);
 QString CampoCategoriaNFe(double idNota, const char* coluna);
 // The environment letter of the screen's environment label ("P" when it is blank).
 QString LetraAmbienteEdoc(const QString& rotulo);
+// The statement of the technical note's validity date; the coupon screen runs it on the
+// coupon data's own connection.
+QString SqlVigenciaNotaTecnica();
 // The date a technical note takes effect for the company, document model and environment
 // (norva_pdv.datavigencianotatecnica); an empty date when the function gives none.
 TDateTime VigenciaNotaTecnicaNFe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,

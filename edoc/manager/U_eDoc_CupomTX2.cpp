@@ -3,6 +3,7 @@
 // change line of layout 3.10. Each group is a row of a tag query whose columns are the
 // field names; its last column is the row's key and is not written.
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_eDocConsultasNFe.h"
 #include "edoc/common/U_SAT.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Clock.h"
@@ -463,8 +464,7 @@ TDateTime TF_eDoc::buscaDataVigenciaNotaTecnicaNFCe(const QString& codigo, const
     TFDQuery q;
     q.Connection(&ConexaoFireDACCupom());
     q.Name(QStringLiteral("Q_VigenciaNotaTecnicaNFCe"));
-    q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
-                             " AS DATA_VIGENCIA FROM DUAL"));
+    q.SQL.Add(SqlVigenciaNotaTecnica());
     q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
     q.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
     q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).AsString(modelo);

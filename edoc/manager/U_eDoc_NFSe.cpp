@@ -331,26 +331,21 @@ void TF_eDoc::executaLoteNFSe(TQuery* selecao, QChar operacao, const std::functi
     if (!verificaSelecaoEnvio(operacao)) return;
     if (!selecao->IsEmpty()) consultarStatusNFSe();
     RichProgresso->Clear();
-    try {
-        executa(selecao);
-    } catch (const EAbort&) {
-        remarcarSelecionadas(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(ExceptionText(e), clRed);
-    }
-    exibirLog(QString(), clBlack);
-    // The sent service invoices have receivable titles too: their boletos follow the send.
-    if (operacao == QLatin1Char('E')) {
+    // A step's error is logged in red and the run goes on; an abort puts the marks back first.
+    const auto passo = [&](const std::function<void()>& f) {
         try {
-            gerarBoletosFacade(selecao);
+            f();
         } catch (const EAbort&) {
             remarcarSelecionadas(selecao);
             throw;
         } catch (const std::exception& e) {
             exibirLog(ExceptionText(e), clRed);
         }
-    }
+    };
+    passo([&] { executa(selecao); });
+    exibirLog(QString(), clBlack);
+    // The sent service invoices have receivable titles too: their boletos follow the send.
+    if (operacao == QLatin1Char('E')) passo([&] { gerarBoletosFacade(selecao); });
     remarcarSelecionadas(selecao);
 }
 
