@@ -393,7 +393,7 @@ void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const 
 {
     // Its log rows are committed on the webhook client's own connection: they stay when
     // a failure here rolls the run back.
-    PostarReclassificacaoRomaneio(romaneio, operacao);
+    PostarReclassificacaoRomaneio(romaneio, operacao, [this](double numero) { return PossuiReclassificacao(numero); });
 }
 
 // ---------------------------------------------------------------- the run's follow-ups in order

@@ -86,13 +86,19 @@ struct TColunaDocumentosCarga {
     const char* formato = nullptr;
 };
 
-const QString kLogoDocumentosCarga = QStringLiteral("ppLogoEmpresa");
+// Each report's logo image by the report's name.
+QString NomeLogoDocumentosCarga(const QString& relatorio)
+{
+    if (relatorio == QLatin1String("ppRelatorio")) return QStringLiteral("ppImage3");
+    if (relatorio == QLatin1String("ValePallet")) return QStringLiteral("ppImage9");
+    return QStringLiteral("ppImage7"); // ppVoucher
+}
 
 // The company's logo at the top left of a band.
-TRpImage* LogoDocumentosCarga(TRpBand* b)
+TRpImage* LogoDocumentosCarga(TRpBand* b, const QString& relatorio)
 {
     auto* logo = b->Create<TRpImage>(0, 0.5, 24, 9);
-    logo->Name = kLogoDocumentosCarga;
+    logo->Name = NomeLogoDocumentosCarga(relatorio);
     logo->KeepAspect = true;
     return logo;
 }
@@ -116,7 +122,7 @@ std::unique_ptr<TppReport> ListagemDocumentosCarga(TQuery& q, const QString& nom
     r.ShowPrintDialog = false;
     TRpBand* cab = r.AddBand(rbTitle);
     cab->Height = 16;
-    LogoDocumentosCarga(cab);
+    LogoDocumentosCarga(cab, nome);
     RotuloDocumentosCarga(cab, titulo, 28, 1, 162, true)->Font.Size = 11;
     TRpBand* det = r.AddDetailBand();
     det->Height = 5;
@@ -462,7 +468,7 @@ QStringList SqlValePalletDocumentos()
 TRpImage* LogoRelatorioDocumentosCarga(const TRpReport& r)
 {
     for (const auto& b : r.Bands())
-        if (auto* logo = dynamic_cast<TRpImage*>(b->FindPrintable(kLogoDocumentosCarga))) return logo;
+        if (auto* logo = dynamic_cast<TRpImage*>(b->FindPrintable(NomeLogoDocumentosCarga(r.Name())))) return logo;
     return nullptr;
 }
 
@@ -511,7 +517,7 @@ std::unique_ptr<TppReport> MontaValePalletDocumentos(TQuery& q)
     r.SetDataSet(&q);
     TRpBand* det = r.AddDetailBand();
     det->Height = 62;
-    LogoDocumentosCarga(det);
+    LogoDocumentosCarga(det, r.Name());
     CampoDocumentosCarga(det, "EMPRESA", 28, 0, 95)->Font.Bold = true;
     RotuloDocumentosCarga(det, QStringLiteral("VALE PALLET"), 125, 0, 40, true)->Font.Size = 12;
     CampoDocumentosCarga(det, "VIA", 125, 7, 60);

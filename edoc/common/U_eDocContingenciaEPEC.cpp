@@ -167,6 +167,9 @@ void TF_eDocContingenciaEPEC::habilitarControles(bool habilitado)
 {
     B_Grava->Enabled(habilitado);
     b_Resolver->Enabled(habilitado);
+    // While the list is being sent no cell of it can be selected, so no mark changes
+    // under the run.
+    for (int i = 0; i < cxGridNFeTB->ColumnCount(); ++i) cxGridNFeTB->Columns(i)->Options.Focusing = habilitado;
 }
 
 void TF_eDocContingenciaEPEC::registrarLog(const QString& texto, TColor cor)

@@ -132,7 +132,7 @@ void TF_eDoc::CriaConsultas()
               "       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE,",
               "       C.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(C.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
               "       C.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(C.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO,",
-              "       '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,",
+              "       '' LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,",
               "       (SELECT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP",
               "         WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO) ID_CTE_VIAGEM",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
@@ -258,7 +258,7 @@ void TF_eDoc::LeDescricao()
         .BIND_MEMBER(TabSheetViagem)
         .BIND_MEMBER(TabSheetMDFe)
         .BIND_MEMBER(TabSheetDFe)
-        .BIND_MEMBER(GroupBoxCancelamento)
+        .BIND_MEMBER(GroupCancelamento)
         .BIND_MEMBER(PnlProtocolo)
         .BIND_MEMBER(btnAverbarSeguroCTe)
         .BIND_MEMBER(btnObservacoesRomaneio)
@@ -443,7 +443,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
             MostraSoAba(TabSheetDFe);
             comboModo->Enabled(false);
             Panel1->Visible(true);
-            for (TControl* c : std::initializer_list<TControl*>{pnlVerificaCertificado, Pnl_Impressao, GroupBoxCancelamento,
+            for (TControl* c : std::initializer_list<TControl*>{pnlVerificaCertificado, Pnl_Impressao, GroupCancelamento,
                                                                GroupBoxEdoc, LblOperacoes, LblExtras, btnEnvia, btnResolve,
                                                                btnCancela, btnReenvia, btnInutiliza, btnDocumentos,
                                                                BtnCertificados, btnComprovante, btnEncerra,
@@ -457,7 +457,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
                 Height(531);
             }
         } else {
-            GroupBoxCancelamento->Visible(Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C"));
+            GroupCancelamento->Visible(Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C"));
             if (!UtilizaNFeEDoc(*Q_ParametrosVendas)) {
                 ModoPapel();
             } else {

@@ -232,7 +232,7 @@ inherited F_eDoc: TF_eDoc
         DataField = 'USUARIO_CRIACAO'
         Font.Style = [fsBold]
       end
-      object GroupBoxCancelamento: TGroupBox
+      object GroupCancelamento: TGroupBox
         Left = 8
         Top = 150
         Width = 500

@@ -268,7 +268,7 @@ public:
     TTabSheet* TabSheetViagem;
     TTabSheet* TabSheetMDFe;
     TTabSheet* TabSheetDFe;
-    TGroupBox* GroupBoxCancelamento;
+    TGroupBox* GroupCancelamento;
     TPanel* PnlProtocolo;
     TButton* btnAverbarSeguroCTe;
     TButton* btnObservacoesRomaneio;
@@ -1043,6 +1043,8 @@ public:
     void verificaSelecaoAutorizada(TQuery* selecao);
     void btnDesfazerClick(TObject* Sender);
     void enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao);
+    // Whether an order of the load list has reclassified goods the webhook is told about.
+    bool romaneioPossuiItensReclassificados(double romaneio);
     void gerarBoletosFacade(TQuery* query);
     void gerarBoletosDocumentos(TQuery* query, TOperacaoBoleto operacao);
     bool verificarTitulosBoleto();

@@ -105,7 +105,7 @@ void TF_eDoc::CriaConsultasCTe()
                                   QStringLiteral("        1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE))"),
                                   QStringLiteral("       NOME_ENTIDADE_EMAIL,"),
                                   QStringLiteral("       C.EMITENTE_ID_ENTIDADE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
-                                  QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,"),
+                                  QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,"),
                                   QStringLiteral("       CF.SEQUENCIAL_CARTA_FRETE, CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE"),
                                   QStringLiteral("        WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA"),
                                   QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF, NORVA.CLAUSULA_IN CI"),

@@ -251,7 +251,7 @@ void TF_eDoc::cancelarFacade()
         [this, selecao, aba] {
             gerenciaCancelamento(selecao);
             if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
-            if (FDadosCancelamento.cancelamento_nota && aba == TabSheetNFe) GroupBoxCancelamento->Visible(true);
+            if (FDadosCancelamento.cancelamento_nota && aba == TabSheetNFe) GroupCancelamento->Visible(true);
         },
         [this, selecao] { remarcarSelecionadas(selecao); });
 }

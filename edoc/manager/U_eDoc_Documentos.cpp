@@ -59,5 +59,8 @@ void TF_eDoc::btnDesfazerClick(TObject*)
 // are committed on the webhook's own connection and stay.
 void TF_eDoc::enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao)
 {
-    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao);
+    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao,
+                                  [this](double romaneio) { return romaneioPossuiItensReclassificados(romaneio); });
 }
+
+bool TF_eDoc::romaneioPossuiItensReclassificados(double romaneio) { return RomaneioPossuiReclassificacao(romaneio); }

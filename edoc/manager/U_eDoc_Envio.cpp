@@ -563,7 +563,7 @@ void TF_eDoc::remarcarSelecionadas(TQuery* selecao)
                 doc->Post();
             }
             TField* situacao = doc->FindField(QStringLiteral("SITUACAO"));
-            if (AbaVisivel() == TabSheetNFe && situacao && situacao->AsString() == QStringLiteral("C")) GroupBoxCancelamento->Visible(true);
+            if (AbaVisivel() == TabSheetNFe && situacao && situacao->AsString() == QStringLiteral("C")) GroupCancelamento->Visible(true);
         }
     } catch (const EAbort&) {
         throw;

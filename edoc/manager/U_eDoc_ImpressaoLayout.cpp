@@ -200,8 +200,8 @@ void TF_eDoc::cancelarImpressao(int reimprime)
         habilitaControlesImpressao(false, false);
         gerenciaCancelamento(selecao, reimprime);
         if (FDadosCancelamento.cancelamento_nota && AbaVisivel() == TabSheetNFe) {
-            GroupBoxCancelamento->Visible(true);
-            GroupBoxCancelamento->Height(50);
+            GroupCancelamento->Visible(true);
+            GroupCancelamento->Height(50);
             PnlProtocolo->Visible(false);
         }
     } catch (const EAbort&) {

@@ -49,7 +49,8 @@ void TF_eDoc_Nativo::postarReclassificacao(const QString& AId_Reclassificacao, c
     // reclassified items) reaches the undo as a webhook error.
     const QString prefixo = QStringLiteral("Erro ao comunicar com o WebHooks ") + QChar(13);
     try {
-        PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao);
+        PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao,
+                                      [this](double romaneio) { return romaneioPossuiReclassificacao(romaneio); });
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -343,7 +343,13 @@ bool RomaneioPossuiReclassificacao(double romaneio)
 
 void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao)
 {
-    if (!RomaneioPossuiReclassificacao(TextoParaValor(romaneio, 0))) return;
+    PostarReclassificacaoRomaneio(romaneio, operacao, RomaneioPossuiReclassificacao);
+}
+
+void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao,
+                                   const std::function<bool(double)>& possuiReclassificacao)
+{
+    if (!possuiReclassificacao(TextoParaValor(romaneio, 0))) return;
     if (!IntegracaoAPIConfigurada(kApi, kRecurso)) return;
     try {
         TReclassificacao cliente(nullptr);

@@ -12,6 +12,7 @@
 #include "services/integrations/U_Conexao.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <memory>
 
 class TQuery;
@@ -58,3 +59,7 @@ bool RomaneioPossuiReclassificacao(double romaneio);
 // nothing. A failure raises "Erro ao comunicar com o WebHooks " + CR + its message; the
 // call's log rows are already committed on their own connection.
 void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao);
+// The same, with the screen's own test of whether the load list has reclassified goods
+// (each screen names it its own way); the one above uses RomaneioPossuiReclassificacao.
+void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao,
+                                   const std::function<bool(double)>& possuiReclassificacao);

@@ -127,3 +127,33 @@ TEST_F(ListaEPEC, TheRebuildCommitsBeforeLeavingTheReplicationMode)
     EXPECT_GT(commit, itens) << sql.toStdString();
     EXPECT_LT(commit, sai) << sql.toStdString();
 }
+
+// While the list is sent neither button nor any column of the grid can be taken; after it
+// (also after a failure) all of them can again.
+TEST_F(ListaEPEC, NoColumnCanBeSelectedWhileTheListIsSent)
+{
+    for (bool falha : {false, true}) {
+        SCOPED_TRACE(falha);
+        std::unique_ptr<TF_eDocContingenciaEPEC> f;
+        QList<bool> durante;
+        TTelaContingenciaEPEC tela{[&](TQuery*) {
+                                       durante << f->B_Grava->Enabled() << f->b_Resolver->Enabled();
+                                       for (int i = 0; i < f->cxGridNFeTB->ColumnCount(); ++i)
+                                           durante << f->cxGridNFeTB->Columns(i)->Options.Focusing;
+                                       if (falha) throw Exception(QStringLiteral("servidor fora"));
+                                   },
+                                   selecionada_.get(), progresso_};
+        f = std::make_unique<TF_eDocContingenciaEPEC>(nullptr, tela);
+        f->b_localizaClick(f->b_localiza);
+        ASSERT_GT(f->cxGridNFeTB->ColumnCount(), 1);
+        try {
+            f->B_Grava->Click();
+        } catch (const Exception&) {
+        }
+        ASSERT_FALSE(durante.isEmpty());
+        EXPECT_EQ(durante.count(false), durante.size()) << "nothing is taken while it runs";
+        EXPECT_TRUE(f->B_Grava->Enabled());
+        EXPECT_TRUE(f->b_Resolver->Enabled());
+        for (int i = 0; i < f->cxGridNFeTB->ColumnCount(); ++i) EXPECT_TRUE(f->cxGridNFeTB->Columns(i)->Options.Focusing) << i;
+    }
+}

@@ -132,9 +132,9 @@ TEST_F(AbasEmbedded, TheCTeTabListsTheClosedCTeWithTheirDescriptionsAndEndorseme
     ModalScript modal;
     SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (4, 'Manual', 1)"));
     SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ID_CATEGORIA_CTE, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
-                                     " TIPO_CTE, FORMA_EMISSAO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO, VALOR_TOTAL_CARGA)"
+                                     " TIPO_CTE, FORMA_EMISSAO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO, VALOR_TOTAL_CARGA, CTE_IMPORTADO_TERCEIRO)"
                                      " VALUES (66, 1, 'A', 1, 4, 'CTe', 1, 78, 1, 1, '135260000011111',"
-                                     " TO_DATE('17/12/2026 10:05:00', 'DD/MM/YYYY HH24:MI:SS'), 1234.5)"));
+                                     " TO_DATE('17/12/2026 10:05:00', 'DD/MM/YYYY HH24:MI:SS'), 1234.5, 1)"));
     SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, NUMERO_DOCUMENTO) VALUES (67, 1, 'D', 0, 79)"));
     SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NUMERO_AVERBACAO, SITUACAO_AVERBACAO)"
                                      " VALUES (660, 66, '0', 'DO-REMETENTE', 'P')"));
@@ -153,8 +153,17 @@ TEST_F(AbasEmbedded, TheCTeTabListsTheClosedCTeWithTheirDescriptionsAndEndorseme
     EXPECT_EQ(texto("MODO"), SqlTeste::Texto(QStringLiteral("SELECT NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(1) FROM DUAL"), QString()));
     EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("DOCUMENTO_MANUAL")).AsInteger(), 1);
     EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("SEL")).AsInteger(), 0);
-    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger(), 0);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger(), 1) << "a CT-e imported from a third party";
     EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat(), QStringLiteral("#,0.00"));
+    // Selected for an action, it carries the same mark (which lets its billing be undone
+    // though it is authorised); the CT-e without one reads 0.
+    for (int id : {66, 67}) SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, %1)").arg(id));
+    f.Q_CTeSelecionado->Open();
+    ASSERT_EQ(f.Q_CTeSelecionado->RecordCount(), 2);
+    EXPECT_EQ(f.Q_CTeSelecionado->FieldByName(QStringLiteral("ID_CTE")).AsInteger(), 66);
+    EXPECT_EQ(f.Q_CTeSelecionado->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger(), 1);
+    f.Q_CTeSelecionado->Next();
+    EXPECT_EQ(f.Q_CTeSelecionado->FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger(), 0);
 }
 
 // The boletos of the sent invoices: the empty log line comes before the titles are

@@ -412,7 +412,7 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
         EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("MODO")).AsString(), QString::fromUtf8("Contingência EPEC"));
         EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("PROTOCOLO_TEXTO")).AsString(), "135260000000003 - 16/12/2026 09:00:05");
         EXPECT_EQ(texto("DBTextNFeTIPO"), "Saída");
-        EXPECT_FALSE(f.GroupBoxCancelamento->Visible());
+        EXPECT_FALSE(f.GroupCancelamento->Visible());
         TDBText* chave = f.Find<TDBText>(QStringLiteral("DBTextNFeCHAVE_ACESSO"));
         EXPECT_EQ(chave ? chave->PopupMenu() : nullptr, f.PopupMenuChaveAcesso);
         Clipboard()->Clear();

@@ -470,7 +470,7 @@ TEST_F(DialogoCancelamento, PrintedInvoicesTakeTheirRowsReceptionAndTheProtocolP
     for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")))
         recepcoes << QStringLiteral("%1:%2").arg(st->Param("id_nota_fiscal").ToInt()).arg(st->Param("id_recepcao_fisica").ToString());
     EXPECT_EQ(recepcoes, QStringList({"10:310", "11:311"}));
-    EXPECT_TRUE(f->GroupBoxCancelamento->Visible());
-    EXPECT_EQ(f->GroupBoxCancelamento->Height(), 50);
+    EXPECT_TRUE(f->GroupCancelamento->Visible());
+    EXPECT_EQ(f->GroupCancelamento->Height(), 50);
     EXPECT_FALSE(f->PnlProtocolo->Visible());
 }

@@ -414,10 +414,11 @@ TEST_F(DocumentosEDoc, TheLoadReportsShowTheCompanysLogoOnlyWhenItHasOne)
         const char* nome;
         std::unique_ptr<TppReport> (*monta)(TQuery&);
         void (*evento)(TppReport&);
+        const char* imagem;
     };
-    const Relatorio relatorios[] = {{"ppVoucher", MontaVoucherDocumentos, ppVoucherBeforePrint},
-                                    {"ppRelatorio", MontaCanhotosPendentesDocumentos, ppRelatorioBeforePrint},
-                                    {"ValePallet", MontaValePalletDocumentos, ValePalletBeforePrint}};
+    const Relatorio relatorios[] = {{"ppVoucher", MontaVoucherDocumentos, ppVoucherBeforePrint, "ppImage7"},
+                                    {"ppRelatorio", MontaCanhotosPendentesDocumentos, ppRelatorioBeforePrint, "ppImage3"},
+                                    {"ValePallet", MontaValePalletDocumentos, ValePalletBeforePrint, "ppImage9"}};
     for (const bool temLogo : {true, false}) {
         if (temLogo) {
             TQuery logo(QStringLiteral("Data_Base"));
@@ -434,6 +435,7 @@ TEST_F(DocumentosEDoc, TheLoadReportsShowTheCompanysLogoOnlyWhenItHasOne)
             EXPECT_EQ(r->Name(), QString::fromLatin1(rel.nome));
             TRpImage* imagem = LogoRelatorioDocumentosCarga(*r);
             ASSERT_NE(imagem, nullptr);
+            EXPECT_EQ(imagem->Name, QString::fromLatin1(rel.imagem));
             ASSERT_TRUE(r->BeforePrint);
             bool imprime = true;
             r->BeforePrint(r.get(), imprime);

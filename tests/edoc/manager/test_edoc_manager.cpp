@@ -352,7 +352,7 @@ TEST_F(EdocManagerTest, AnInvoiceComesBackWithItsSituationAfterTheScreenCloses)
         EXPECT_TRUE(f.TabSheetNFe->TabVisible());
         EXPECT_FALSE(f.TabSheetRomaneio->TabVisible());
         EXPECT_FALSE(f.Panel4->Visible());
-        EXPECT_TRUE(f.GroupBoxCancelamento->Visible());  // situation C
+        EXPECT_TRUE(f.GroupCancelamento->Visible());  // situation C
         EXPECT_EQ(f.Height(), 605);
         return mrCancel;
     });

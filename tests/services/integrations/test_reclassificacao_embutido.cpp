@@ -158,4 +158,18 @@ TEST_F(ReclassificacaoEmbutida, NoHeadSendsNothingAndAHeadWithoutMovingItemsIsRe
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG")), QStringList{QStringLiteral("0")});
 }
 
+// Each screen asks its own question of the load list (by its number) before the webhook
+// hears of it; a "no" sends nothing.
+TEST_F(ReclassificacaoEmbutida, TheScreensOwnCheckDecidesWhetherTheLoadListIsPosted)
+{
+    QList<double> perguntados;
+    PostarReclassificacaoRomaneio(QStringLiteral("4242"), QStringLiteral("I"), [&](double r) {
+        perguntados << r;
+        return false;
+    });
+    EXPECT_EQ(perguntados, QList<double>{4242});
+    EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG")), QStringList{QStringLiteral("0")});
+}
+
 } // namespace
