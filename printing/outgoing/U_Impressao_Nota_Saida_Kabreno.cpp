@@ -4,9 +4,9 @@
 // instalments from Q_TituloNota two per row, and each invoice is marked printed with a
 // plain update committed as soon as it ran.
 //
-// Bad input stops the run before the job opens: an empty or malformed key list, or an
-// invoice with more instalments than the form's four rows hold (they would print over the
-// items). A refused set-up dialog drops the job and ends the run silently.
+// Bad input stops the run before the job opens: an empty or malformed key list. Every
+// instalment prints, two to a row from row 17, over the item rows when there are more
+// than eight. A refused set-up dialog drops the job and ends the run silently.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include "printing/outgoing/FolhasContinuadas.h"
