@@ -12,7 +12,7 @@ void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela);
 // The Merovin firm's Colbera plant form: 88 lines of 165 columns, one job per invoice, the
 // amount in words beside six instalments, items over continued pages of 25 lines (24 after
 // the carried total). A run whose focused invoice is of company 4 or 5 is handed whole to
-// the Tresova or Brusvel form; a selection mixing those companies with others is refused.
+// the Tresova or Brusvel form, whatever the companies of the selected invoices.
 void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela);
 
 // The Vistrano form: 72 lines of 83 columns, one job per invoice on the port of its

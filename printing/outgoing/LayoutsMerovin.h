@@ -19,6 +19,8 @@ void SegundoBlocoCabecalhoMerovin(TEdicaoNotaSaida& e, int linha);
 // The focused invoice's company 4 prints the selection on the Tresova form, 5 on the
 // Brusvel form, and the call then ends with the silent abort; any other returns at once.
 void DelegaFormularioMerovin(TF_Nota_Faturada*& tela);
+// The same by a company already read.
+void DelegaFormularioMerovin(TF_Nota_Faturada*& tela, double empresa);
 // Prints the selection on the form of the focused invoice's company (4 Tresova, 5 Brusvel,
 // any other `propria`). After the Tresova or Brusvel form the call ends with the silent
 // abort, as the firm's delegated forms always did.

@@ -1,4 +1,5 @@
 #include "printing/outgoing/NotaSaidaContinuada.h"
+#include <algorithm>
 #include "platform/core/Format.h"
 #include "platform/print/PortService.h"
 #include "platform/ui/Dialogs.h"
@@ -375,8 +376,10 @@ void TNotaContinuada::PautaFiscal()
         if (linha == h + 1) e_.Imp(h, 2, QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS"));
         e_.Imp(linha, 16, AlinhaDireita(Formata("#######", itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat()), 7));
         e_.Imp(linha, 28, AlinhaDireita(FormatFloat(fmt, base), 12));
-        // The tax ends under its heading as the form has it, but starts after the base.
-        e_.Imp(linha, 41, AlinhaDireita(FormatFloat(fmt, icms), 6));
+        // The tax right-aligned in 12 from column 35 (it ends on column 46): only its
+        // figures are written, so the blanks of its width leave the base before it as it is.
+        const QString imposto = FormatFloat(fmt, icms);
+        e_.Imp(linha, 35 + std::max<int>(0, 12 - int(imposto.size())), imposto);
     }
 }
 

@@ -40,6 +40,10 @@ const TLayoutContinuada& LayoutAmbreth()
                           {48, 20, "*****"}, {48, 116, "*******"}, {48, 142, "*******"}},
             .rotuloContinua = {56, 2}, .rodapeCliente = {61, 30}, .rodapeTotal = {61, 95}, .rodapeEntrega = {62, 30},
             .rodapeNumero = {62, 144}};
+        // The form counts its sheets from the rows (14 a sheet): a full sheet of an invoice
+        // of more than 14 rows changes while sheets remain, after its last row too.
+        r.folhas.trocaPorRestantes = true;
+        r.folhas.trocaComMaisDe = 14;
         return r;
     }();
     return l;

@@ -38,6 +38,9 @@ const TLayoutContinuada& LayoutAmbrethCP()
                           {51, 20, "*****"}, {51, 116, "*******"}, {51, 142, "*******"}},
             .rotuloContinua = {52, 2}, .rodapeCliente = {63, 63}, .larguraCliente = 50, .rodapeTotal = {63, 115},
             .rodapeEntrega = {64, 30}, .rodapeNumero = {63, 144}, .rotuloTotalFinal = QStringLiteral("Total: ")};
+        // Sheets counted from the rows, 13 a sheet, as the Ambreth form counts them.
+        r.folhas.trocaPorRestantes = true;
+        r.folhas.trocaComMaisDe = 13;
         return r;
     }();
     return l;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kPrimeiraLinhaItensDremoca = 28;
-// The invoice remarks and the tax block start here: lines that would reach it are refused.
 
 
 bool ComIpiDremoca(TEdicaoNotaSaida& e)

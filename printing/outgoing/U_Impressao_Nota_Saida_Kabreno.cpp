@@ -4,9 +4,9 @@
 // instalments from Q_TituloNota two per row, and each invoice is marked printed with a
 // plain update committed as soon as it ran.
 //
-// Bad input stops the run before the job opens: an empty or malformed key list, or an
-// invoice with more instalments than the form's four rows hold (they would print over the
-// items). A refused set-up dialog drops the job and ends the run silently.
+// Bad input stops the run before the job opens: an empty or malformed key list. Every
+// instalment prints, two to a row from row 17, over the item rows when there are more
+// than eight. A refused set-up dialog drops the job and ends the run silently.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include "printing/outgoing/FolhasContinuadas.h"
@@ -71,12 +71,12 @@ const char* const kImpressaoKabreno[] = {
     "NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,",
     "NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,",
     "NORVA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI",
-    "FROM NORVA_MAT.NOTA_SAIDA NOTA_SAIDA,",
-    "NORVA_FIN.CLIENTE CLIENTE,",
-    "NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,",
-    "NORVA_VEN.PEDIDO PEDIDO,",
-    "NORVA_VEN.ROMANEIO ROMANEIO,",
-    "NORVA_VEN.ITEM_ROMANEIO ITEM_ROMANEIO",
+    "FROM NORVA_MAT.NOTA_SAIDA,",
+    "NORVA_FIN.CLIENTE,",
+    "NORVA_VEN.TRANSPORTADORA,",
+    "NORVA_VEN.PEDIDO,",
+    "NORVA_VEN.ROMANEIO,",
+    "NORVA_VEN.ITEM_ROMANEIO",
     "WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE",
     "AND ITEM_ROMANEIO.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
     "AND ITEM_ROMANEIO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA",

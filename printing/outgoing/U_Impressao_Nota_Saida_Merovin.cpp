@@ -17,7 +17,11 @@ TEdicaoNotaSaida::TRegrasGravacao RegrasMerovin()
 
 void DelegaFormularioMerovin(TF_Nota_Faturada*& tela)
 {
-    const double empresa = EmpresaDaNotaFocada(*tela);
+    DelegaFormularioMerovin(tela, EmpresaDaNotaFocada(*tela));
+}
+
+void DelegaFormularioMerovin(TF_Nota_Faturada*& tela, double empresa)
+{
     if (empresa != 4 && empresa != 5) return;
     if (empresa == 4)
         ImpressaoNotaSaidaLayoutMerovinTresova(tela);

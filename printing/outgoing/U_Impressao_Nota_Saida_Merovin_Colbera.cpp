@@ -6,8 +6,8 @@
 // freight line), so a page is changed only while a line still follows.
 //
 // The plant's fiscal price list is left out: its last row is its own heading row, so no
-// entry could ever print, and its title would fall on the NCM list. The NCM list stops
-// on row 74, above the driver line.
+// entry could ever print, and its title would fall on the NCM list. The NCM list prints
+// every code, one a row from row 70.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
@@ -56,7 +56,7 @@ TLayoutAreaInferior InferiorColbera()
     l.linhaNcm = 70;
     l.colunasNcm[0] = 3;
     l.ncmPorLinha = 1;
-    l.maximoNcm = 5; // rows 70 to 74
+    l.maximoNcm = 0; // every code, one a row from 70 (many run on into the driver's and the foot's rows)
     return l;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -133,8 +134,9 @@ const TFormularioContinuo& FormularioWendaro()
 // One invoice over its pages: the head on every page, the body with its page breaks.
 class TNotaContinuo {
 public:
-    TNotaContinuo(TEdicaoNotaSaida& e, const TFormularioContinuo& f)
-        : e_(e), f_(f), pagina_(f.capacidade, e.linha, [&e](int l, int c, const QString& t) { e.Imp(l, c, t); }, [this] {
+    // ufEmpresa: the state of the company the call was dispatched by (the freight line).
+    TNotaContinuo(TEdicaoNotaSaida& e, const TFormularioContinuo& f, QString ufEmpresa = QString())
+        : e_(e), f_(f), ufEmpresa_(std::move(ufEmpresa)), pagina_(f.capacidade, e.linha, [&e](int l, int c, const QString& t) { e.Imp(l, c, t); }, [this] {
               ImprimeRodapeNota();
               e_.rd.Novapagina();
               ImprimeCabecalhoNota();
@@ -274,27 +276,13 @@ private:
         }
     }
 
-    // The state of the invoice's own company.
-    QString UfEmpresa()
-    {
-        TQuery q(kDataBase);
-        q.Name(QStringLiteral("Q_EmpresaNotaMerovin"));
-        for (const char* s : {" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM norva_mat.nota_saida ns,",
-                              "        norva_fis.empresa e", "  WHERE ns.sequencial_nota_saida = :nota_saida",
-                              "   and  e.codigo_empresa = ns.codigo_empresa"})
-            q.SQL.Add(QString::fromLatin1(s));
-        q.ParamByName(QStringLiteral("nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        q.Open();
-        return TextoCampo(q, QStringLiteral("uf"));
-    }
-
     void LinhaFrete()
     {
         if (e_.Valor("FRETE") <= 0) return;
         e_.AbreParametrosEFrete();
         AvancaLinha();
         const int r = e_.linha;
-        if (UfEmpresa() != QLatin1String("MS")) {
+        if (ufEmpresa_ != QLatin1String("MS")) {
             e_.Imp(r, 11, e_.ClausulaFreteCif());
             return;
         }
@@ -324,6 +312,7 @@ private:
 
     TEdicaoNotaSaida& e_;
     const TFormularioContinuo& f_;
+    QString ufEmpresa_;
     TPaginaContinua pagina_;
 };
 
@@ -335,11 +324,6 @@ void PreparaContinuoMerovin(TEdicaoNotaSaida& e)
     e.etiquetaConsultas = QStringLiteral("7780");
 }
 
-void ImprimeNotaContinuoMerovin(TEdicaoNotaSaida& e)
-{
-    TNotaContinuo(e, FormularioContinuo()).Imprime();
-}
-
 void ImprimeNotaWendaroMerovin(TEdicaoNotaSaida& e)
 {
     TNotaContinuo(e, FormularioWendaro()).Imprime();
@@ -349,7 +333,22 @@ void ImprimeNotaWendaroMerovin(TEdicaoNotaSaida& e)
 
 void ImpressaoNotaSaidaMerovinContinuo(TF_Nota_Faturada*& tela)
 {
-    ExecutaEdicaoMerovin(tela, {&PreparaContinuoMerovin, &ImprimeNotaContinuoMerovin});
+    // The company and its state, once per call, of the invoice on which the list stands:
+    // the company chooses the form, the state the freight line of every invoice.
+    auto q = ConsultaNomeada(QStringLiteral("Q_EmpresaNotaMerovin"),
+                             QStringLiteral(" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf\n"
+                                            "   FROM norva_mat.nota_saida ns,\n"
+                                            "        norva_fis.empresa e\n"
+                                            "  WHERE ns.sequencial_nota_saida = :nota_saida\n"
+                                            "   and  e.codigo_empresa = ns.codigo_empresa"),
+                             {{"nota_saida", Variant(NumeroCampo(tela->Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")))}});
+    const double empresa = q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("codigo_empresa"));
+    const QString uf = q->IsEmpty() ? QString() : TextoCampo(*q, QStringLiteral("uf"));
+    q.reset();
+    DelegaFormularioMerovin(tela, empresa);
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, RegrasMerovin());
+    e.ExecutaUmTrabalhoPorNota([&] { TNotaContinuo(e, FormularioContinuo(), uf).Imprime(); },
+                               [&] { PreparaContinuoMerovin(e); });
 }
 
 void ImpressaoNotaSaidaMerovinWendaro(TF_Nota_Faturada*& tela)

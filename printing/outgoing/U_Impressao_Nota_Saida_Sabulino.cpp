@@ -21,10 +21,10 @@ int LinhaObservacoesSabulino(int itens)
 
 void ItensSabulino(TEdicaoNotaSaida& e)
 {
-    // METODO_J prints the per-product lines; any other method the screen's design text
-    // (never what an earlier edition left in the query).
+    // METODO_J prints the per-product lines; any other method keeps the text the item query
+    // has (the screen's, or the one an earlier print left in it).
     e.AbreItens(e.metodoFaturamento == QLatin1String("METODO_J") ? e.m.Q_Item_Nota_MetodoC.SQL.Text()
-                                                                   : e.m.sqlItemNotaDesenho);
+                                                                   : e.m.Q_Item_Nota.SQL.Text());
     TQuery& q = e.m.Q_Item_Nota;
     auto campo = [&q](const char* n) -> const TField& { return q.FieldByName(QString::fromLatin1(n)); };
     e.linha = kPrimeiraLinhaItensSabulino - 1;

@@ -28,18 +28,21 @@ QString Estrelas(int n)
 TRegrasFolhas RegrasTorvisca()
 {
     const QString pontos = RepeteCaractere(QLatin1Char('.'), 43);
-    return TRegrasFolhas{20, kLinhaItensTorvisca, 0,
-                         {QStringLiteral("DE TRANSPORTE") + pontos, 8, QStringLiteral("###,###,##0.00"), 65, 10, comp12},
-                         {QStringLiteral("A TRANSPORTAR") + pontos, 8, QStringLiteral("##,###,##0.00"), 66, 9, comp12}};
+    TRegrasFolhas r{20, kLinhaItensTorvisca, 0,
+                    {QStringLiteral("DE TRANSPORTE") + pontos, 8, QStringLiteral("###,###,##0.00"), 65, 10, comp12},
+                    {QStringLiteral("A TRANSPORTAR") + pontos, 8, QStringLiteral("##,###,##0.00"), 66, 9, comp12}};
+    // The Ambreth form's scheme: sheets counted from the rows (20 a sheet), a full sheet of
+    // an invoice of more than 20 rows changing while sheets remain, after its last row too.
+    r.trocaPorRestantes = true;
+    r.trocaComMaisDe = 20;
+    return r;
 }
 
-// The carrier's number cut by its kind; a text that is no number ("." or without any
-// digit) prints as it stands.
+// The carrier's number cut by its kind; "." prints as it stands, and a number of kind
+// "J" or "F" without any digit fails the cut (and the run) as the routines fail it.
 QString DocumentoTransportadora(const QString& numero, const QString& tipo)
 {
-    bool temDigito = false;
-    for (QChar c : numero) temDigito = temDigito || c.isDigit();
-    if (numero == QLatin1String(".") || !temDigito) return numero;
+    if (numero == QLatin1String(".")) return numero;
     QString copia = numero;
     if (tipo == QLatin1String("J")) return FormataCNPJ(copia);
     if (tipo == QLatin1String("F")) return FormataCPF(copia);

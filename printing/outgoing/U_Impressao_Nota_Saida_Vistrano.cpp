@@ -61,7 +61,7 @@ public:
     void Imprime()
     {
         e_.AbreItens(e_.m.tela.Q_Item_Nota_Vistrano.SQL.Text());
-        e_.AbreParametrosEFrete();
+        // The head reads the parameters as the screen or the previous invoice left them.
         folhas_.Inicia(e_.m.Q_Item_Nota.RecordCount());
         Cabecalho(true);
         Parcelas();

@@ -129,6 +129,10 @@ void NotaSaidaTeste::SetUp()
         const double empresa = EmpresaFocada >= 0 ? EmpresaFocada : Notas.empty() ? 1.0 : Notas[0].empresa;
         return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat)}, {{empresa}});
     });
+    db->OnDataSet(QStringLiteral("Q_EmpresaNotaMerovin")).Do([this](const ExecutedStatement&) {
+        const double empresa = EmpresaFocada >= 0 ? EmpresaFocada : Notas.empty() ? 1.0 : Notas[0].empresa;
+        return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat), Col("UF", ftString, 2)}, {{empresa, UfEmpresaFocada}});
+    });
     db->OnDataSet(QStringLiteral("Q_Imprime_Nota")).Do([this](const ExecutedStatement&) {
         ScriptRows rows;
         for (const NotaTeste& n : Notas) rows.push_back(LinhaImpressaoNotaSaida(n));

@@ -73,6 +73,7 @@ protected:
     std::map<double, QStringList> Remarks;  // OBSERVACAO rows
     double Sequencia = 500;                 // Max(sequencia_nota) of the company
     double EmpresaFocada = -1;              // company of the list's current invoice (< 0: the first invoice's)
+    QString UfEmpresaFocada = QStringLiteral("SP"); // that company's state
     QString Metodo = QStringLiteral("METODO_A");
     std::map<QString, Variant> Parametros;  // Q_Parametros columns
     double TipoFreteTabela = 1;

@@ -469,6 +469,24 @@ TEST_F(NotaSaidaContinuada, PriceListValuesPrintBesideEachOtherFromTheHeadingRow
     EXPECT_TRUE(Em(54, 16).isNull()); // the second product is above the table price
 }
 
+TEST_F(NotaSaidaContinuada, PriceListTaxEndsOnColumn46WhateverItsLength)
+{
+    // The tax is right-aligned in 12 from column 35: a tax of nine characters starts on 38.
+    // 250.5 kg at 500 against 10,746.45: base 103,053.20 after the 10% reduction, 12% tax 12,366.38.
+    db->OnDataSet(QStringLiteral("Q_VerificaPauta")).Do([](const ExecutedStatement& st) {
+        ScriptRows rows;
+        if (st.Param(QStringLiteral("Sequencial_Produto")) == Variant(2234.0)) rows.push_back({500.0});
+        return ScriptAnswer::MakeRows({Col("PRECO", ftFloat)}, rows);
+    });
+    for (auto rotina : {&ImpressaoNotaSaidaAmbreth, &ImpressaoNotaSaidaAmbrethCP}) {
+        gravador->trabalhos.clear();
+        Imprime(rotina);
+        const int linha = rotina == &ImpressaoNotaSaidaAmbreth ? 53 : 56;
+        EXPECT_EQ(Em(linha, 38, 1), QStringLiteral("12.366,38"));
+        EXPECT_TRUE(Em(linha, 41, 1).isNull());
+    }
+}
+
 TEST_F(NotaSaidaContinuada, PriceListStopsAtItsBottomRowOfOneOrSeveralSheets)
 {
     db->OnDataSet(QStringLiteral("Q_VerificaPauta")).Returns({Col("PRECO", ftFloat)}, {{50.0}});
@@ -595,7 +613,7 @@ TEST_F(NotaSaidaContinuada, TorviscaCarrierNumberByItsKind)
         const char* tipo;
         const char* impresso;
     } casos[] = {{"12345678000195", "J", "12.345.678/0001-95"}, {"12345678909", "F", "123.456.789-09"},
-                 {".", "J", "."},                             {"SEM NUMERO", "J", "SEM NUMERO"},
+                 {".", "J", "."},                             {"SEM NUMERO", "X", "SEM NUMERO"},
                  {"98.765.432/0001-10", "X", "98.765.432/0001-10"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
@@ -603,6 +621,51 @@ TEST_F(NotaSaidaContinuada, TorviscaCarrierNumberByItsKind)
         Notas[0].campos = {{"CGC_TRANSPORTADORA", c.numero}, {"TIPO_PESSOA_TRANSP", c.tipo}};
         Imprime(&ImpressaoNotaSaidaTorvisca);
         EXPECT_EQ(Em(67, 135), QString::fromLatin1(c.impresso));
+    }
+}
+
+TEST_F(NotaSaidaContinuada, TorviscaCarrierOfKindJOrFWithoutDigitsEndsTheRunUnmarked)
+{
+    for (const char* tipo : {"J", "F"}) {
+        SCOPED_TRACE(tipo);
+        gravador->trabalhos.clear();
+        previews.clear();
+        Notas[0].campos = {{"CGC_TRANSPORTADORA", QStringLiteral("SEM NUMERO")}, {"TIPO_PESSOA_TRANSP", QString::fromLatin1(tipo)}};
+        EXPECT_THROW(Imprime(&ImpressaoNotaSaidaTorvisca), EConvertError);
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_TRUE(previews.empty());
+        EXPECT_EQ(MarcasGravadas(), 0);
+    }
+}
+
+TEST_F(NotaSaidaContinuada, AFullLastSheetOfALongInvoiceStillChangesWhileSheetsRemain)
+{
+    // Sheets are the rows over the sheet's rows, rounded up; the last row that fills a sheet
+    // of an invoice longer than one sheet changes it too, to a sheet with the head and the
+    // totals only, and the labels count the sheets from the rows.
+    struct Caso {
+        const char* forma;
+        void (*rotina)(TF_Nota_Faturada*&);
+        int linhas;
+        size_t paginas;
+        int folhas;
+        TPosicao rotulo; // the last sheet's "Folha nn / nn" (row 0: none printed there)
+    } casos[] = {{"Ambreth 27", &ImpressaoNotaSaidaAmbreth, 27, 3, 2, {56, 2}},
+                 {"Ambreth 28", &ImpressaoNotaSaidaAmbreth, 28, 3, 2, {56, 2}},
+                 {"AmbrethCP 25", &ImpressaoNotaSaidaAmbrethCP, 25, 3, 2, {52, 2}},
+                 {"Torvisca 40", &ImpressaoNotaSaidaTorvisca, 40, 3, 2, {89, 153}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        gravador->trabalhos.clear();
+        previews.clear();
+        Linhas(1, c.linhas);
+        Imprime(c.rotina);
+        ASSERT_EQ(Trabalho(-1).paginas.size(), c.paginas);
+        const QString rotulo = (c.rotulo.coluna == 153 ? QString() : QStringLiteral("Folha ")) +
+                               QStringLiteral("%1 / %1").arg(c.folhas, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(Em(c.rotulo.linha, c.rotulo.coluna, 3), rotulo);
+        EXPECT_TRUE(Contem(Pagina(2), QStringLiteral("A TRANSPORTAR")));
+        EXPECT_FALSE(Contem(Pagina(3), QStringLiteral("A TRANSPORTAR")));
     }
 }
 

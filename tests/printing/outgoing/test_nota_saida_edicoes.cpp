@@ -165,21 +165,24 @@ TEST_F(EdicoesNotaSaida, SabulinoPreviewMarksTheInvoicesWhenItIsPrinted)
     }
 }
 
-TEST_F(EdicoesNotaSaida, SabulinoItemTextIsAlwaysSetByTheBillingMethod)
+TEST_F(EdicoesNotaSaida, SabulinoItemTextFollowsTheBillingMethodOrStaysAsTheQueryHasIt)
 {
-    // An earlier edition left another text in the item query.
-    MembrosNotaSaida(*tela).Q_Item_Nota.SQL.Text(QStringLiteral("SELECT 'LEFT BY ANOTHER EDITION' FROM DUAL"));
+    // METODO_J reads the per-product lines; any other method the item query's text unchanged,
+    // also one that an earlier print left in it.
+    const QString anterior =
+        QStringLiteral("SELECT 'LEFT BY ANOTHER EDITION' FROM NORVA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
     struct Caso {
         const char* metodo;
         bool porProduto;
     } casos[] = {{"METODO_J", true}, {"METODO_A", false}, {"METODO_C", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo);
+        MembrosNotaSaida(*tela).Q_Item_Nota.SQL.Text(anterior);
         Metodo = QString::fromLatin1(c.metodo);
         dialogs.ExpectPrint(true);
         Imprime(&ImpressaoNotaSaidaSabulino);
         const QString sql = db->ByDataSet(QStringLiteral("Q_Item_Nota")).back()->SQL;
-        EXPECT_FALSE(sql.contains(QStringLiteral("LEFT BY ANOTHER EDITION")));
+        EXPECT_EQ(sql.contains(QStringLiteral("LEFT BY ANOTHER EDITION")), !c.porProduto) << sql.toStdString();
         EXPECT_EQ(sql.contains(QStringLiteral("QUANTIDADE_REGISTROS")), c.porProduto) << sql.toStdString();
     }
 }

@@ -201,6 +201,12 @@ TEST_F(NotaSaidaKabreno, KeysAreBoundNeverPasted)
     EXPECT_EQ(s.Param(QStringLiteral("chave0")).ToDouble(), 1.0);
     EXPECT_EQ(s.Param(QStringLiteral("chave1")).ToDouble(), 2.0);
     EXPECT_TRUE(s.SQL.contains(QStringLiteral("ORDER BY NOTA_SAIDA.NOTA_SAIDA")));
+    // The tables go by their own names, one a line, as the form's statement has them.
+    QStringList linhas;
+    for (const QString& l : s.SQL.split(QLatin1Char('\n'))) linhas << l.trimmed();
+    for (const char* tabela : {"FROM NORVA_MAT.NOTA_SAIDA,", "NORVA_FIN.CLIENTE,", "NORVA_VEN.TRANSPORTADORA,",
+                               "NORVA_VEN.PEDIDO,", "NORVA_VEN.ROMANEIO,", "NORVA_VEN.ITEM_ROMANEIO"})
+        EXPECT_TRUE(linhas.contains(QString::fromLatin1(tabela))) << tabela;
 }
 
 TEST_F(NotaSaidaKabreno, CarrierDocumentByEntityOrPrintQuery)

@@ -429,8 +429,39 @@ TEST_F(MerovinNotaSaida, ContinuousFormRemarksFreightInMsAndWords)
     EXPECT_EQ(Em(32, 74), "12,00");
     EXPECT_EQ(Em(20, 17), "MIL E CINQUENTA REAIS");
     EXPECT_EQ(tela->extenso, "MIL E CINQUENTA REAIS");
-    // The company was read for this invoice.
-    EXPECT_EQ(Atualizacoes("Q_EmpresaNotaMerovin")[0]->Param(QStringLiteral("nota_saida")), Variant(1.0));
+    // The company and its state were read once, for the list's current invoice.
+    const auto leituras = Atualizacoes("Q_EmpresaNotaMerovin");
+    ASSERT_EQ(leituras.size(), 1u);
+    EXPECT_EQ(leituras[0]->Param(QStringLiteral("nota_saida")),
+              Variant(NumeroCampo(tela->Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))));
+}
+
+TEST_F(MerovinNotaSaida, ContinuousFormFreightFollowsTheStateOfTheListsCurrentCompany)
+{
+    // Read once per call, by the invoice on which the list stands: every invoice of the
+    // selection takes that company's state, and a company 4 or 5 sends the whole run on.
+    struct Caso {
+        const char* uf;
+        double empresa;
+        bool ms;
+    } casos[] = {{"MS", 7, true}, {"SP", 7, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uf);
+        gravador->trabalhos.clear();
+        const size_t antes = Atualizacoes("Q_EmpresaNotaMerovin").size();
+        NotasComLinhas({1, 1});
+        for (auto& n : Notas) n.empresa = 8;
+        EmpresaFocada = c.empresa;
+        UfEmpresaFocada = QString::fromLatin1(c.uf);
+        Imprime(&ImpressaoNotaSaidaMerovinContinuo);
+        ASSERT_EQ(gravador->trabalhos.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            const QString frete = Em(29, 11, 1, i);
+            EXPECT_EQ(frete.startsWith(QStringLiteral("Base Cálculo FRETE:")), c.ms) << frete.toStdString();
+            EXPECT_EQ(frete.startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")), !c.ms) << frete.toStdString();
+        }
+        EXPECT_EQ(Atualizacoes("Q_EmpresaNotaMerovin").size(), antes + 1);
+    }
 }
 
 TEST_F(MerovinNotaSaida, WendaroNineTitlesAndOneNcmCodePerRow)

@@ -172,15 +172,17 @@ TEST_F(NotaSaidaMerovinColbera, SixInstalmentsAtMost)
     EXPECT_TRUE(Em(25, 107).isNull());
 }
 
-TEST_F(NotaSaidaMerovinColbera, NcmListStopsAboveTheDriver)
+TEST_F(NotaSaidaMerovinColbera, NcmListPrintsEveryCodeOneARowIntoTheDriversRows)
 {
+    // The list has no row limit: many codes run on into the rows of the driver line.
     CodigosNcm(8);
     Imprime(ImpressaoNotaSaidaMerovinColbera);
     EXPECT_EQ(Em(70, 3), QStringLiteral("C1-02010001"));
     EXPECT_EQ(Em(74, 3), QStringLiteral("C5-02010005"));
+    EXPECT_EQ(Em(75, 3), QStringLiteral("C6-02010006"));
+    EXPECT_EQ(Em(77, 3), QStringLiteral("C8-02010008"));
     EXPECT_EQ(Em(75, 2), QStringLiteral("Motorista: JOAO DA SILVA"));
-    EXPECT_TRUE(Em(75, 3).isNull());
-    EXPECT_TRUE(Em(76, 3).isNull());
+    EXPECT_TRUE(Em(78, 3).isNull());
 }
 
 TEST_F(NotaSaidaMerovinColbera, ProducerOfCompanyNineIsASetting)

@@ -86,6 +86,23 @@ TEST_F(NotaSaidaVistrano, SeveralSheetsMatchTheGoldenPages)
     ComparaComOuro(QStringLiteral("vistrano_2"), Pagina(2));
 }
 
+TEST_F(NotaSaidaVistrano, TheSealLineReadsTheParametersAsTheScreenOrThePreviousInvoiceLeftThem)
+{
+    // The screen holds parameters that print the seal; the company's own (reopened after
+    // the first invoice's items) do not.
+    NotasComLinhas({1, 1});
+    for (NotaTeste& n : Notas) n.campos["SELO_FISCAL"] = QStringLiteral("SELO-77");
+    Parametros["UTILIZA_SELO_FISCAL"] = 1.0;
+    TQuery& par = MembrosNotaSaida(*tela).Q_Parametros;
+    par.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    par.Open();
+    Parametros["UTILIZA_SELO_FISCAL"] = 0.0;
+    Imprime(ImpressaoNotaSaidaVistrano);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(Em(19, 14, 1, 0), QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. SELO-77"));
+    EXPECT_TRUE(Em(19, 14, 1, 1).isNull());
+}
+
 TEST_F(NotaSaidaVistrano, ElevenRowsToASheet)
 {
     struct Caso {
