@@ -270,10 +270,9 @@ void enviarXMLSafeTrace(const Variant& codigoEmpresa, const TLogCarga& log)
             log(QStringLiteral("Envio do XML Concluído!"), clGreen);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception& e) {
-            // The send has recorded and notified the failure; the user still sees why, and
-            // the next load list follows.
-            log(ExceptionText(e), clRed);
+        } catch (const std::exception&) {
+            // The client records and notifies its failures itself: nothing more is said here,
+            // and the next load list follows.
         }
     }
 }
