@@ -22,6 +22,11 @@ public:
     {
         tela_->setarParametrosEDocNFCe(empresa, tipoConexao, Sequencial_PDV, Origem_Envio_log);
     }
+    void ligarTelaNativa(std::function<QString()> rotuloAmbiente, std::function<void(const QString&, TColor)> log) override
+    {
+        tela_->rotuloAmbienteNativo = std::move(rotuloAmbiente);
+        tela_->logNativo = std::move(log);
+    }
     bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio) override
     {
         return tela_->EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);

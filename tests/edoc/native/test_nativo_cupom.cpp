@@ -327,3 +327,35 @@ TEST_F(NativoCupom, TheXmlRetrievalWithoutAKeyAndTheReprintWriteNoLogLines)
     EXPECT_FALSE(Escreveu(QStringLiteral("LOG_OPERACAO"), antes));
     EXPECT_FALSE(fita_->Text().contains(QStringLiteral("Imprimindo")));
 }
+
+// Means of payment 16 to 19 before the technical note's date: the red line goes to this
+// screen's log and names its environment's text as it stands (its label's, else "P" when
+// the manager's status names none); the environment's letter follows the same text.
+TEST_F(NativoCupom, TheIntermediaryPaymentLineNamesThisScreensEnvironmentInItsLog)
+{
+    db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+    db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2099, 1, 1))}});
+    db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {{"7"}});
+    db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 20)}, {{"99888777000166"}});
+    db_->OnDataSet("Q_ParteNFCe").Returns({Col("tPag_YA02", ftString, 2), Col("vPag_YA03", ftString, 10), Col("ID_CUPOM", ftFloat)},
+                                          {{"17", "10.00", 77.0}});
+    const struct {
+        const char* rotulo;
+        const char* nome;
+        const char* letra;
+    } casos[] = {{"homologação 2", "homologação 2", "H"}, {"", "P", "P"}};
+    for (const auto& c : casos) {
+        auto f = TelaCupom();
+        f->lblAmbiente->Caption(QString::fromUtf8(c.rotulo));
+        QStringList tx2{"INCLUIR"};
+        EXPECT_THROW(f->gerarTX2PagamentoNFCe(tx2, 77), EAbort) << c.rotulo;
+        const QString linha = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                                             "01/01/2099 00:00:00 para o ambiente de ")
+                              + QString::fromUtf8(c.nome) + QStringLiteral(".");
+        EXPECT_TRUE(f->RichProgresso->Lines().Text().contains(linha)) << f->RichProgresso->Lines().Text().toStdString();
+        EXPECT_EQ(CorDaLinhaNativo(*f, linha), clRed) << c.rotulo;
+        const auto partes = db_->ByDataSet("Q_ParteNFCe");
+        ASSERT_FALSE(partes.empty());
+        EXPECT_EQ(partes.back()->Param("AMBIENTE").ToString(), QString::fromLatin1(c.letra)) << c.rotulo;
+    }
+}
