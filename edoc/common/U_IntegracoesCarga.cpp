@@ -282,12 +282,13 @@ void validarPreAutorizacoesSupplier(const TLogCarga& log)
     auto q = integracoesNotasSupplier(0);
     if (q->IsEmpty()) return;
     try {
+        // Each invoice says its own: what is checked, then that it passed.
         for (q->First(); !q->Eof(); q->Next()) {
             log(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...") + q->FieldByName(QStringLiteral("documento")).AsString(), clBlack);
             integracoesSupplierPay("revalidarpreautorizacao", q->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+            log(QString(), clGreen);
+            log(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), clGreen);
         }
-        log(QString(), clGreen);
-        log(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), clGreen);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {

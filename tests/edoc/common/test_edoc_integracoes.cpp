@@ -1147,6 +1147,12 @@ TEST_F(SupplierPayEmbedded, TheBillingTakesAuthorisedInvoicesAndFsdaOnesAsTheAna
     IntegracoesCarga::validarPreAutorizacoesSupplier(Log());
     EXPECT_EQ(log_.filter(QStringLiteral("Validando Pré-Autorizações")).size(), 4);
     EXPECT_EQ(log_.last(), QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"));
+    // Each invoice closes with its empty line and its own "Ok", after its check.
+    EXPECT_EQ(log_.count(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok")), 4) << log_.join('\n').toStdString();
+    for (int i = 0; i + 2 < log_.size(); i += 3) {
+        EXPECT_TRUE(log_[i].startsWith(QStringLiteral("Supplier Pay - Validando Pré-Autorizações..."))) << i;
+        EXPECT_TRUE(log_[i + 1].isEmpty()) << i;
+    }
 }
 
 TEST_F(SupplierPayEmbedded, ASelectionWithoutSupplierPayLogsNothing)
