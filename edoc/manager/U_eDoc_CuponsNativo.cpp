@@ -15,6 +15,7 @@ public:
     TCuponsManagerEdoc() : tela_(std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr))) {
         tela_->logResolveSoNoControle = true;
         tela_->textoCupomNativo = true;
+        tela_->satCupomNativo = true;
     }
 
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,

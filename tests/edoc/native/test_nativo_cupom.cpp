@@ -359,3 +359,31 @@ TEST_F(NativoCupom, TheIntermediaryPaymentLineNamesThisScreensEnvironmentInItsLo
         EXPECT_EQ(partes.back()->Param("AMBIENTE").ToString(), QString::fromLatin1(c.letra)) << c.rotulo;
     }
 }
+
+// A CF-e send from this screen leaves the coupon and the SAT untouched; its cancellation
+// asks for the SAT client only after the cash-closing check and the coupon's write, so a
+// SAT without its set-up comes through the cancellation's error dialog and is undone.
+TEST_F(NativoCupom, ACfeSendDoesNothingAndTheSatsSetUpFailsInsideTheCancellation)
+{
+    auto f = TelaCupom();
+    db_->ClearLog();
+    const TRetornoManager r = f->EnviarCFeSAT(77, fita_, {1, "Normal", ""}, TeCFE);
+    EXPECT_TRUE(r.situacao.isEmpty());
+    EXPECT_TRUE(db_->ByDataSet(QStringLiteral("Q_PDV_CUPOM")).empty());
+    EXPECT_EQ(db_->Find(QStringLiteral("SET SITUACAO")), nullptr);
+
+    db_->OnDataSet("Q_Cancelamento_NFCe").Returns({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44)}, {{"A", kChaveCupomNativo}});
+    db_->OnContaining("FROM NORVA_PDV.FECHAMENTO F").Returns({Col("QTDE", ftInteger)}, {{0}});
+    db_->OnContaining("SET SITUACAO = 'C'").Affects(1);
+    // The PDV has no SAT address.
+    db_->OnDataSet("Q_PDV_CUPOM").Returns({Col("SEQUENCIAL_PDV", ftFloat), Col("NUMERO_CUPOM", ftString, 10), Col("SAT_PORTA", ftString, 6),
+                                           Col("SAT_IP", ftString, 100), Col("SAT_DELIMITADOR", ftString, 3)},
+                                          {{3.0, "123", "", "", "|"}});
+    dialogs_.ExpectContaining(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! "));
+    EXPECT_THROW(f->CancelarCFe(77, kChaveCupomNativo, "Desistencia", fita_, "caixa", TeCFE), EAbort);
+    dialogs_.VerifyAllUsed();
+    const ExecutedStatement* cancela = db_->Find(QStringLiteral("SET SITUACAO = 'C'"));
+    ASSERT_NE(cancela, nullptr);
+    EXPECT_TRUE(cancela->RolledBack());
+    EXPECT_TRUE(fita_->Lines().Text().contains(QStringLiteral("Cancelando CFe..."))) << fita_->Lines().Text().toStdString();
+}
