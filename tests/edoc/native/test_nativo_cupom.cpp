@@ -387,3 +387,20 @@ TEST_F(NativoCupom, ACfeSendDoesNothingAndTheSatsSetUpFailsInsideTheCancellation
     EXPECT_TRUE(cancela->RolledBack());
     EXPECT_TRUE(fita_->Lines().Text().contains(QStringLiteral("Cancelando CFe..."))) << fita_->Lines().Text().toStdString();
 }
+
+// Every kind of coupon other than the NFC-e prints as an NF-e: its PDF's address is asked
+// of the NF-e path, whatever the point of sale's print form.
+TEST_F(NativoCupom, EveryKindOtherThanTheNfcePrintsAsAnNfe)
+{
+    const QString pdfNFe = QStringLiteral("/ManagerAPIWeb/nfe/imprime?chavenota=") + kChaveCupomNativo + "&url=1&ModoImpressao=PDF";
+    for (TTipoEnvioNFCe tipo : {TeNFE, TeCFE}) {
+        manager_.Reinicia();
+        formaImpressao_ = QStringLiteral("E");
+        manager_.Responde("GET", pdfNFe, "EXCEPTION|EspdManNFeException|Sem PDF");
+        auto f = TelaCupom();
+        manager_.server.Requests.clear();
+        EXPECT_THROW(f->ImprimirNFe_NFCeManagerEdoc(QStringLiteral("77"), kChaveCupomNativo, tipo, QStringLiteral("R")), Exception);
+        ASSERT_FALSE(manager_.server.Requests.isEmpty()) << int(tipo);
+        EXPECT_EQ(QString::fromLatin1(manager_.server.Requests[0].method + " " + manager_.server.Requests[0].target), "GET " + pdfNFe) << int(tipo);
+    }
+}
