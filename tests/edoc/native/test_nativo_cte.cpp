@@ -598,3 +598,20 @@ TEST_F(CTeNativo, EachCTeGoesToItsTakersAddressesAndAFailureEndsThatCTesEmail)
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("EnviarConhecimentoTomadorAnexos")), 2);
     EXPECT_TRUE(Log(*f).trimmed().isEmpty()) << Log(*f).toStdString();
 }
+
+// A consultation reply the reader refuses, holding cStat: its status, protocol and reason
+// are taken from the tags, and the key is the one asked for, not the reply's.
+TEST_F(CTeNativo, AConsultationReplyTheReaderRefusesKeepsTheKeyAskedFor)
+{
+    sefaz_.Responde(QStringLiteral("ConsultarCT"),
+                    QStringLiteral("<retConsSitCTe><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><nProt>135260000000042</nProt>"
+                                   "<chCTe>") + ChaveCTeNativo(7) + QStringLiteral("</chCTe>"));
+    auto f = TelaCTe();
+    const TRetornoManager r = f->consultarCTe(ChaveCTeNativo(1), 4001);
+    EXPECT_EQ(r.chaveAcesso, ChaveCTeNativo(1));
+    EXPECT_EQ(r.numero_documento, QStringLiteral("000000001"));
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
+    EXPECT_EQ(r.protocolo, QStringLiteral("135260000000042"));
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Autorizado o uso do CT-e"));
+}
