@@ -7,6 +7,7 @@
 #include "edoc/common/RegistrosEdoc.h"
 #include "edoc/common/U_RegistrosCupom.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/Types.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <QtCore/QChar>
 #include <QtCore/QString>
@@ -23,6 +24,9 @@ public:
 
     virtual void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                          TOrigemEnvio_Log Origem_Envio_log) = 0;
+    // The lending screen's environment label and log: the coupon's environment is read from
+    // that label, and the payment-means refusal of the text is written in that log.
+    virtual void ligarTelaNativa(std::function<QString()> rotuloAmbiente, std::function<void(const QString&, TColor)> log) = 0;
 
     // ---- send and reconciliation
     virtual bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio) = 0;

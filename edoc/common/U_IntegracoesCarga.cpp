@@ -270,10 +270,9 @@ void enviarXMLSafeTrace(const Variant& codigoEmpresa, const TLogCarga& log)
             log(QStringLiteral("Envio do XML Concluído!"), clGreen);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception& e) {
-            // The send has recorded and notified the failure; the user still sees why, and
-            // the next load list follows.
-            log(ExceptionText(e), clRed);
+        } catch (const std::exception&) {
+            // The client records and notifies its failures itself: nothing more is said here,
+            // and the next load list follows.
         }
     }
 }
@@ -283,12 +282,13 @@ void validarPreAutorizacoesSupplier(const TLogCarga& log)
     auto q = integracoesNotasSupplier(0);
     if (q->IsEmpty()) return;
     try {
+        // Each invoice says its own: what is checked, then that it passed.
         for (q->First(); !q->Eof(); q->Next()) {
             log(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...") + q->FieldByName(QStringLiteral("documento")).AsString(), clBlack);
             integracoesSupplierPay("revalidarpreautorizacao", q->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+            log(QString(), clGreen);
+            log(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), clGreen);
         }
-        log(QString(), clGreen);
-        log(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), clGreen);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {

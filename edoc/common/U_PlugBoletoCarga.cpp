@@ -189,21 +189,19 @@ QString TipoRemessaPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)
 
 void RegistraBoletosPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)
 {
-    // A run that ends (also without titles) empties its keys and closes its queries; a
-    // failure on the way leaves them as they were.
+    // A run that ends (also without titles: the client is handed none) empties its keys and
+    // closes its queries; a failure on the way leaves them as they were.
     const auto fecha = [&c] {
         for (int chave : {9, 10, 12, 13}) LimpaClausulaIn(chave);
         FechaConsultasPlugBoletoCarga(c);
     };
     AbreNotasPlugBoletoCarga(c);
     AbreTitulosPlugBoletoCarga(c);
-    if (!c.parametros->Active() || c.parametros->IsEmpty()) {
-        fecha();
-        return;
-    }
     c.parametros->First();
-    const TField& nossoNumero = c.parametros->FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"));
-    if (nossoNumero.IsNull() || nossoNumero.AsString().trimmed() == QStringLiteral(".")) {
+    // Without titles there is no first bank number either: the (empty) numbering runs.
+    const bool semNumero = c.parametros->IsEmpty() || c.parametros->FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).IsNull()
+                           || c.parametros->FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString().trimmed() == QStringLiteral(".");
+    if (semNumero) {
         std::vector<double> titulos;
         for (c.parametros->First(); !c.parametros->Eof(); c.parametros->Next())
             titulos.push_back(c.parametros->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());

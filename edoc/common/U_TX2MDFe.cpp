@@ -158,7 +158,11 @@ QStringList SqlReboqueMDFe()
 // The documents of kind `modelo` unloaded in the municipality `:municipio`.
 QString FiltroDocumentoMDFe(int modelo)
 {
-    return QStringLiteral(" WHERE D.ID_MDFE = :id_mdfe AND D.MUNICIPIO_DESCARREGAMENTO_ID = :municipio AND D.MODELO_TIPO = %1").arg(modelo);
+    // The documents of every city that carries the unloading municipality's IBGE code.
+    return QStringLiteral(" WHERE D.ID_MDFE = :id_mdfe AND D.MODELO_TIPO = %1"
+                          "   AND D.MUNICIPIO_DESCARREGAMENTO_ID IN (SELECT CM.ID_CIDADE FROM NORVA_FIN.CIDADE CM"
+                          "                                           WHERE LPAD(CM.CODIGO_MUNICIPIO_IBGE, 7, '0') = :CODIGO_MUNICIPIO_IBGE)")
+        .arg(modelo);
 }
 
 // Outside the "incluir"/"salvar" lines of the groups, every group of one query.
@@ -187,9 +191,10 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
              {QStringLiteral("SELECT UP.UF UFPer_24, UP.ID_MDFE_UF_PERCURSO FROM NORVA_FIS.MDFE_UF_PERCURSO UP"),
               QStringLiteral(" WHERE UP.ID_MDFE = :id_mdfe ORDER BY UP.ID_MDFE_UF_PERCURSO")});
     consulta("Q_TagsMunicipioDescarga",
-             {QStringLiteral("SELECT DISTINCT LPAD(CI.CODIGO_MUNICIPIO_IBGE, 7, '0') cMunDescarga_46, CI.DESCRICAO xMunDescarga_47,"),
-              QStringLiteral("       D.MUNICIPIO_DESCARREGAMENTO_ID"), QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"),
-              QStringLiteral(" WHERE D.ID_MDFE = :id_mdfe AND CI.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID"), QStringLiteral(" ORDER BY cMunDescarga_46")});
+             {QStringLiteral("SELECT LPAD(CI.CODIGO_MUNICIPIO_IBGE, 7, '0') cMunDescarga_46, MAX(CI.DESCRICAO) xMunDescarga_47, 0 chave"),
+              QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIN.CIDADE CI"),
+              QStringLiteral(" WHERE D.ID_MDFE = :id_mdfe AND CI.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID"),
+              QStringLiteral(" GROUP BY CI.CODIGO_MUNICIPIO_IBGE"), QStringLiteral(" ORDER BY cMunDescarga_46")});
     consulta("Q_TagsMDFeCTe",
              {QStringLiteral("SELECT NVL(C.CHAVE_ACESSO, D.CHAVE_ACESSO) chCTe_49, 0 chave"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C"), FiltroDocumentoMDFe(1),
@@ -314,8 +319,8 @@ void escreverGruposTX2MDFe(QStringList& l, const TConsultasTX2MDFe& q, int32_t i
     for (q.municipioDescarga->First(); !q.municipioDescarga->Eof(); q.municipioDescarga->Next()) {
         l << QStringLiteral("incluirinfMunDescarga");
         adicionarTags(l, *q.municipioDescarga);
-        const Variant municipio = q.municipioDescarga->FieldByName(QStringLiteral("MUNICIPIO_DESCARREGAMENTO_ID")).AsVariant();
-        for (const TGrupoTX2MDFe& g : documentos) grupos(g.consulta, g.abre, g.fecha, {{"municipio", municipio}});
+        const Variant municipio = q.municipioDescarga->FieldByName(QStringLiteral("cMunDescarga_46")).AsVariant();
+        for (const TGrupoTX2MDFe& g : documentos) grupos(g.consulta, g.abre, g.fecha, {{"CODIGO_MUNICIPIO_IBGE", municipio}});
         l << QStringLiteral("salvarinfMunDescarga");
     }
     q.municipioDescarga->Close();

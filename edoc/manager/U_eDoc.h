@@ -884,6 +884,7 @@ public:
     QString buscarCNPJIntermediadorCategoria(const QString& categoria);
     QString buscarPerfilIntermediadorCategoria(const QString& categoria);
     QString letraAmbienteCupom();
+    QString textoAmbienteCupom();
     QString modeloDocumentoCupom(double idCupom, int& empresa);
     void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
                       const QString& UserName, TTipoEnvioNFCe TipoEnvio);
@@ -925,6 +926,14 @@ public:
     // The coupon's text as the native screen writes it: every kind other than the NFC-e
     // is written as an NF-e, a SAT coupon without payments.
     bool textoCupomNativo = false;
+    // The native screen's CF-e work: its send leaves the coupon and the SAT untouched, and its
+    // cancellation makes the SAT client inside the cancellation, after the cash-closing check
+    // and the coupon's write, so that a SAT set-up failure comes through the error dialog.
+    bool satCupomNativo = false;
+    // The native screen's environment label and log, when it lends this screen its coupon
+    // work: the environment text is its label's, and the payment-means line goes to its log.
+    std::function<QString()> rotuloAmbienteNativo;
+    std::function<void(const QString&, TColor)> logNativo;
     TFDQuery* Q_NFCe;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;

@@ -172,7 +172,8 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(double, const QString& chave_acesso
     try {
         const QString chave = CodificaURL(chave_acesso);
         const QString arquivo = chave_acesso + QStringLiteral(".pdf");
-        if (TipoEnvio == TeNFE) {
+        // On the native screen every kind other than the NFC-e prints as an NF-e.
+        if (textoCupomNativo ? TipoEnvio != teNFCE : TipoEnvio == TeNFE) {
             ShellOpenFile(baixarPdfManager(QStringLiteral("/ManagerAPIWeb/nfe/imprime?chavenota=") + chave + QStringLiteral("&url=1&ModoImpressao=PDF"),
                                            arquivo));
             return QString();

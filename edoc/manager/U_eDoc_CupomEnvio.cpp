@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <QtCore/QElapsedTimer>
+#include <memory>
 
 namespace {
 
@@ -55,6 +56,7 @@ void GravarSituacaoEnvioCupom(TF_eDoc& tela, const TRetornoManager& r, TRichEdit
 TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
                                       TTipoEnvioNFCe TipoEnvio)
 {
+    if (satCupomNativo) return TRetornoManager();
     TSAT sat(id_Cupom, FtipoConexao);
     TRetornoManager resultado;
     resultado.id_documento = id_Cupom;
@@ -120,7 +122,8 @@ bool TF_eDoc::ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao
 void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
                           const QString& UserName, TTipoEnvioNFCe)
 {
-    TSAT sat(id_Cupom, FtipoConexao);
+    std::unique_ptr<TSAT> sat;
+    if (!satCupomNativo) sat = std::make_unique<TSAT>(id_Cupom, FtipoConexao);
     TAoFimCupom fim([&] {
         RegistrarLogCorNFCe(kTracoCupom, mmFita, id_Cupom, clBlack);
     });
@@ -136,7 +139,8 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
             if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
             setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName,
                                         id_Cupom);
-            const TRetornoManager r = sat.CancelarCFESAT(chave_Acesso, QStringLiteral("Cancelamento da CFe."));
+            if (!sat) sat = std::make_unique<TSAT>(id_Cupom, FtipoConexao);
+            const TRetornoManager r = sat->CancelarCFESAT(chave_Acesso, QStringLiteral("Cancelamento da CFe."));
             if (r.situacao != QStringLiteral("C")) {
                 RegistrarLogCorNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, id_Cupom, clRed);
                 return false;

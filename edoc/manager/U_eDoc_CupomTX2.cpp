@@ -304,18 +304,22 @@ void TF_eDoc::CriaConsultasTX2Cupom()
     AdicionaLinhasCupom(Q_ParteNFCe, ParteNFCeSql(false));
 }
 
-QString TF_eDoc::letraAmbienteCupom()
+// The environment's text: the label's (the native screen's when it lends its label), else
+// the manager's NFC-e status, else "P".
+QString TF_eDoc::textoAmbienteCupom()
 {
-    const QString rotulo = lblAmbiente->Caption().trimmed();
-    if (!rotulo.isEmpty()) return rotulo.left(1).toUpper();
+    const QString rotulo = (rotuloAmbienteNativo ? rotuloAmbienteNativo() : lblAmbiente->Caption()).trimmed();
+    if (!rotulo.isEmpty()) return rotulo;
     try {
         const QString ambiente = ValidarStatusNFCe(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
-        if (!ambiente.isEmpty()) return ambiente.left(1).toUpper();
+        if (!ambiente.isEmpty()) return ambiente;
     } catch (const std::exception&) {
         // A manager that does not answer leaves the production environment.
     }
     return QStringLiteral("P");
 }
+
+QString TF_eDoc::letraAmbienteCupom() { return textoAmbienteCupom().left(1).toUpper(); }
 
 QString TF_eDoc::modeloDocumentoCupom(double idCupom, int& empresa)
 {
@@ -396,7 +400,8 @@ void TF_eDoc::gerarPagamentoTX2Cupom(QStringList& tx2, double idCupom)
 {
     QString enviou = valorCampoTX2(tx2, QStringLiteral("indIntermed_B25c")) == QStringLiteral("1") ? QStringLiteral("1") : QStringLiteral("0");
     const QString categoria = buscarCategoriaCupom(idCupom);
-    const QString ambiente = letraAmbienteCupom();
+    const QString textoAmbiente = textoAmbienteCupom();
+    const QString ambiente = textoAmbiente.left(1).toUpper();
     int empresa = 0;
     const QString modelo = modeloDocumentoCupom(idCupom, empresa);
     const TDateTime vigencia = buscaDataVigenciaNotaTecnicaNFCe(QStringLiteral("2020.006"), modelo, ambiente, 1.00, Variant(empresa));
@@ -415,10 +420,14 @@ void TF_eDoc::gerarPagamentoTX2Cupom(QStringList& tx2, double idCupom)
     Q_ParteNFCe->Open();
     static const QStringList kCodigosIntermediarios = {QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19")};
     if (!Q_ParteNFCe->IsEmpty() && kCodigosIntermediarios.contains(Q_ParteNFCe->Fields[0].AsString()) && Date().value < vigencia.value) {
-        exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
-                      + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ")
-                      + (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção")) + QStringLiteral("."),
-                  clRed);
+        // The native screen names its environment's text as it stands, in its own log.
+        const QString nome = textoCupomNativo ? textoAmbiente
+                                              : (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+        const QString linha = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
+                              + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ") + nome
+                              + QStringLiteral(".");
+        if (logNativo) logNativo(linha, clRed);
+        else exibirLog(linha, clRed);
         Abort();
     }
     Q_Parte_YB->Close();

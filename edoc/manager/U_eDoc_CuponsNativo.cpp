@@ -15,12 +15,18 @@ public:
     TCuponsManagerEdoc() : tela_(std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr))) {
         tela_->logResolveSoNoControle = true;
         tela_->textoCupomNativo = true;
+        tela_->satCupomNativo = true;
     }
 
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                  TOrigemEnvio_Log Origem_Envio_log) override
     {
         tela_->setarParametrosEDocNFCe(empresa, tipoConexao, Sequencial_PDV, Origem_Envio_log);
+    }
+    void ligarTelaNativa(std::function<QString()> rotuloAmbiente, std::function<void(const QString&, TColor)> log) override
+    {
+        tela_->rotuloAmbienteNativo = std::move(rotuloAmbiente);
+        tela_->logNativo = std::move(log);
     }
     bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio) override
     {

@@ -884,6 +884,10 @@ public:
     TMemo* FFitaCupom = nullptr;  // the point of sale's tape, when a coupon operation has one
     int FcontrolaExibicaoMSGExpedicao = 0;
     bool vExisteAutoTexto = false;
+    // The column of the expedition file written last (position from 1 and display name):
+    // the writers keep it, and a failure after the data was read names it.
+    int vPosicaoCampoExpedicao = 0;
+    QString vNomeCampoExpedicao;
 
     // ---- queries (on "Data_Base")
     TQuery* Q_NFe;

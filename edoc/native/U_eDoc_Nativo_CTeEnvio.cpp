@@ -166,7 +166,8 @@ TRetornoManager TF_eDoc_Nativo::consultarCTe(const QString& chave, double id_cte
 {
     const QString resposta = spdCTe->ConsultarCT(chave);
     TRetornoManager lido;
-    LeRetornoConsultaComponente(resposta, chave, QStringLiteral("chCTe"), lido);
+    // A reply the reader refuses gives its status, protocol and reason; the key is the one asked for.
+    LeRetornoConsultaComponente(resposta, chave, QString(), lido);
     std::unique_ptr<QStringList> xml(lido.XML);
     TRetornoManager retorno;
     montarRetornoDocumento(lido, retorno, id_cte);

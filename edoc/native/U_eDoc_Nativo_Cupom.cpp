@@ -10,6 +10,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 // The coupon screen is made at the first coupon operation; a set-up that fails (missing
 // manager settings) keeps none, so that the next operation tries again.
@@ -17,6 +18,7 @@ ICuponsEdoc& TF_eDoc_Nativo::CuponsManager()
 {
     if (!FCupons) {
         auto cupons = CriaCuponsEdoc();
+        cupons->ligarTelaNativa([this] { return lblAmbiente->Caption(); }, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
         const TConfiguracaoCupons& c = FConfiguracaoCupons;
         if (c.definida) cupons->setarParametrosEDocNFCe(c.empresa, c.conexao, c.pdv, c.origem);
         FCupons = std::move(cupons);

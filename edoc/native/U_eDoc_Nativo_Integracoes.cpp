@@ -117,23 +117,34 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
     for (campos->First(); !campos->Eof(); campos->Next())
         layout.push_back({campos->FieldByName(QStringLiteral("CAMPO")).AsString(), campos->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                           campos->FieldByName(QStringLiteral("FORMATO")).AsString()});
+    // Reading the invoice's data is not the file's business: its failure goes to the caller.
+    // The layout's fields are taken only from the view's real columns, their names quoted.
+    TQuery dados(kDataBase);
+    dados.SQL.Text(ArquivoExpedicao::montaConsultaExpedicao(layout, ArquivoExpedicao::colunasDadosExpedicao()));
+    dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
+    dados.Open();
+    if (dados.IsEmpty()) {
+        exibirLog(ArquivoExpedicao::kSemDadosExpedicao, clRed);
+        FcontrolaExibicaoMSGExpedicao = 0;
+        return;
+    }
     QString caminho;
     try {
-        // The layout's fields are taken only from the view's real columns, their names quoted.
-        TQuery dados(kDataBase);
-        dados.SQL.Text(ArquivoExpedicao::montaConsultaExpedicao(layout, ArquivoExpedicao::colunasDadosExpedicao()));
-        dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
-        dados.Open();
-        if (dados.IsEmpty()) {
-            exibirLog(ArquivoExpedicao::kSemDadosExpedicao, clRed);
-            FcontrolaExibicaoMSGExpedicao = 0;
-            return;
-        }
         FcontrolaExibicaoMSGExpedicao = 1;
         const QString formato = buscarFormatoLayout(idLayout);
         caminho = QDir(GetNomeDiretorioTemp()).filePath(QStringLiteral("EXPEDICAO_NF") + numeroDocumento + ArquivoExpedicao::extensaoFormato(formato));
         QFile::remove(caminho);
-        escreverArquivoExpedicao(&dados, formato, layout, caminho);
+        try {
+            // A written file went through every column: the last one is the current column.
+            if (escreverArquivoExpedicao(&dados, formato, layout, caminho) && !layout.empty()) {
+                vPosicaoCampoExpedicao = int(layout.size());
+                vNomeCampoExpedicao = layout.back().descricao;
+            }
+        } catch (const ArquivoExpedicao::EFormatoExpedicao& e) {
+            vPosicaoCampoExpedicao = e.Posicao();
+            vNomeCampoExpedicao = e.Nome();
+            throw;
+        }
         // A type letter the writers do not know writes no file: each address then says so.
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next())
             gerarNotificacaoExpedicao(caminho, Q_email->FieldByName(QStringLiteral("email")).AsString(), codigoEmpresa, numeroDocumento,
@@ -147,17 +158,13 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
         }
     } catch (const EAbort&) {
         throw;
-    } catch (const ArquivoExpedicao::EFormatoExpedicao& e) {
+    } catch (const std::exception& e) {
+        // Whatever failed once the data was read, the line names the current column.
         if (!caminho.isEmpty()) QFile::remove(caminho);
         exibirLog(QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo ")
-                      + QString::number(e.Posicao()) + QStringLiteral(" - ") + e.Nome() + QStringLiteral(" com problema de formato.")
+                      + QString::number(vPosicaoCampoExpedicao) + QStringLiteral(" - ") + vNomeCampoExpedicao + QStringLiteral(" com problema de formato.")
                       + QStringLiteral(" Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! ") + ExceptionText(e),
                   clRed);
-        FcontrolaExibicaoMSGExpedicao = 0;
-    } catch (const std::exception& e) {
-        // A database failure of this invoice: its line, and the next invoice follows.
-        if (!caminho.isEmpty()) QFile::remove(caminho);
-        exibirLog(ExceptionText(e), clRed);
         FcontrolaExibicaoMSGExpedicao = 0;
     }
 }

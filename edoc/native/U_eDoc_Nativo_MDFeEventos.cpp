@@ -173,14 +173,8 @@ void TF_eDoc_Nativo::btnInserirCondutorClick(TObject*)
     selecionarMDFe();
     Variant codigo;
     pesquisarCondutor(codigo);
-    try {
-        inserirCondutorMDFe(codigo);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(QString(), clRed);
-        exibirLog(QStringLiteral("Não foi possível inserir o condutor na MDFe: ") + ExceptionText(e), clRed);
-    }
+    // A failure, rolled back, reaches the user as the application's error dialog.
+    inserirCondutorMDFe(codigo);
 }
 
 void TF_eDoc_Nativo::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondutorMDFe(); }

@@ -168,7 +168,8 @@ void LeRetornoConsultaComponente(const QString& xml, const QString& chave, const
         retorno = TRetornoManager();
         retorno.situacao = ExtraiValorTag(xml, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
         retorno.protocolo = ExtraiValorTag(xml, QStringLiteral("<nProt"), QStringLiteral("</nProt"));
-        retorno.chaveAcesso = ExtraiValorTag(xml, QLatin1Char('<') + tagChave, QStringLiteral("</") + tagChave);
+        // Without a key tag the key is the one asked for.
+        if (!tagChave.isEmpty()) retorno.chaveAcesso = ExtraiValorTag(xml, QLatin1Char('<') + tagChave, QStringLiteral("</") + tagChave);
         retorno.descricaoSituacao = ExtraiValorTag(xml, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
     }
     if (retorno.chaveAcesso.isEmpty()) retorno.chaveAcesso = chave;

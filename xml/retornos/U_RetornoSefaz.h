@@ -18,7 +18,7 @@ void LeRetornoEventoCTe(const QString& xml, TRetornoManager& retorno);
 void LeRetornoConsultaSituacao(const QString& xml, TRetornoManager& retorno);
 // A consultation reply of the native component: read by LeRetornoConsultaSituacao, or, when
 // it does not parse but carries a status, by its tags (status, protocol, the access key
-// under `tagChave` ("chNFe", "chCTe", "chMDFe") and reason). An access key the reply does
+// under `tagChave` ("chNFe", "chCTe", "chMDFe"; none read without a tag) and reason). An access key the reply does
 // not give is the one asked about. Any other reply raises.
 void LeRetornoConsultaComponente(const QString& xml, const QString& chave, const QString& tagChave, TRetornoManager& retorno);
 void LeRetornoReciboNFe(const QString& xml, int quantidadeDocumentos, TRetornoRecibo& retorno);

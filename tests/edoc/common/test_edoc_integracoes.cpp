@@ -4,6 +4,7 @@
 // issued), the trip integration of layout 'T' through the monitoring form, SafeTrace, the
 // missing or unsafe settings, and the commitment term's load lists.
 #include "edoc/common/U_IntegracoesCarga.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "services/integrations/U_MonitoramentoViagem.h"
 #include "services/integrations/U_SiviraFullWebService.h"
@@ -655,7 +656,25 @@ protected:
                     .arg(servico_.BaseUrl() + QStringLiteral("/safetrace")));
         if (ajuste) Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ") + QString::fromUtf8(ajuste) + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
     }
-    bool Vermelha(const QString& texto) const { return Textos().contains(texto) && Cor(texto) == clRed; }
+    // The run says nothing of the client's failures (the client records and notifies them):
+    // no red line at all.
+    bool SemLinhaVermelha() const
+    {
+        for (const auto& [t, c] : log_)
+            if (c == clRed) return false;
+        return true;
+    }
+    // What the client itself raises for the load list, asked straight.
+    static QString FalhaDoCliente(double romaneio = 5600)
+    {
+        try {
+            QString texto;
+            EnviaRomaneioSafeTrace(texto, true, 1, romaneio);
+        } catch (const std::exception& e) {
+            return ExceptionText(e);
+        }
+        return QString();
+    }
     TDataModule_Library* modulo_ = nullptr;
     HttpTestServer servico_;
     QList<QByteArray> respostas_;
@@ -701,9 +720,11 @@ TEST_F(SafeTraceCargaEmbedded, EachOrderIsStoredAndSentAndAFailedReplyIsPendingA
     EXPECT_EQ(Valor(QStringLiteral("SELECT CHAVE FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
               Valor(QStringLiteral("SELECT ID_SAFETRACE FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")));
 
-    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: Falha de estrutura: campo obrigatorio Pedido: 15600")))
-        << Textos().join('\n').toStdString();
+    EXPECT_TRUE(SemLinhaVermelha()) << Textos().join('\n').toStdString();
     EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
+    // The client's own failure, asked again with the same reply.
+    respostas_ << QByteArray("Falha de estrutura: campo obrigatorio");
+    EXPECT_EQ(FalhaDoCliente(), QStringLiteral("Falha no envio do XML. Erro: Falha de estrutura: campo obrigatorio Pedido: 15600"));
 }
 
 // An order of the same head office as an active client takes part and is stored, but is
@@ -748,7 +769,8 @@ TEST_F(SafeTraceCargaEmbedded, TheHeadOfficeRuleTheSecondRunAndTheTemplate)
     EXPECT_EQ(Valor(QStringLiteral("SELECT ASSUNTO || '|' || MENSAGEM || '|' || REMETENTE || '|' || ID_PROCESSO_NOTIFICACAO"
                                    " FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")),
               QStringLiteral("Safe Trace recusou|O romaneio 5600 voltou: FALHA: pedido ja recebido|avisos@frigo.example|7"));
-    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: FALHA: pedido ja recebido Pedido: 15600"))) << Textos().join('\n').toStdString();
+    EXPECT_TRUE(SemLinhaVermelha()) << Textos().join('\n').toStdString();
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 0);
 
     // Both orders now of the inactive branch: stored, nothing sent, and the empty reply
     // marks the pending load list sent.
@@ -804,10 +826,12 @@ TEST_F(SafeTraceCargaEmbedded, TheBoxesOfTheOrderGoWithTheirBatchesAndInvoices)
     log_.clear();
     IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
     EXPECT_EQ(servico_.Requests.size(), 2);
-    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: 'SEM EAN' não é um número inteiro válido")))
-        << Textos().join('\n').toStdString();
+    EXPECT_TRUE(SemLinhaVermelha()) << Textos().join('\n').toStdString();
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
+    EXPECT_EQ(FalhaDoCliente(), QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: 'SEM EAN' não é um número inteiro válido"));
+    EXPECT_EQ(servico_.Requests.size(), 2);
 }
 
 // The carcass quarters of the production of an order's boxes: deboned here from a quarter
@@ -959,11 +983,13 @@ TEST_F(SafeTraceQuartosEmbedded, TheSupplyingPlantsLinkIsReadAndANameThatIsNotAn
     const auto enviados = servico_.Requests.size();
     corpo = Envia();
     EXPECT_EQ(servico_.Requests.size(), enviados);
-    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: O link de banco de dados"
-                                        " da unidade de origem não é um nome válido: 'MASTER RA, NORVA.USUARIO X --'")))
-        << Textos().join('\n').toStdString();
+    EXPECT_TRUE(SemLinhaVermelha()) << Textos().join('\n').toStdString();
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE TABELA = 'NORVA_VEN.SAFETRACE'")), QStringLiteral("1"));
+    EXPECT_EQ(FalhaDoCliente(), QStringLiteral("Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: O link de banco de dados"
+                                               " da unidade de origem não é um nome válido: 'MASTER RA, NORVA.USUARIO X --'"));
+    EXPECT_EQ(servico_.Requests.size(), enviados);
 }
 
 // A plant that does not slaughter dates its boxes' slaughter and takes their SIF from
@@ -1008,7 +1034,9 @@ TEST_F(SafeTraceCargaEmbedded, ANotificationThatFailsIsShownAndTheSendStillFails
     EXPECT_TRUE(dialogos.Pending().isEmpty()) << dialogos.Pending().join('\n').toStdString();
     ASSERT_EQ(dialogos.Calls().size(), 1u);
     EXPECT_EQ(dialogos.Calls()[0].type, static_cast<int>(mtError));
-    EXPECT_TRUE(Vermelha(QStringLiteral("Falha no envio do XML. Erro: FALHA: fora do ar Pedido: 15600"))) << Textos().join('\n').toStdString();
+    // The send's failure reaches the run, which ends the load list without a word.
+    EXPECT_TRUE(SemLinhaVermelha()) << Textos().join('\n').toStdString();
+    EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
 }
 
@@ -1034,7 +1062,9 @@ TEST_F(SafeTraceCargaEmbedded, IntegrationOffOrAMissingSettingSendsNothing)
         Configura(c.ajuste);
         log_.clear();
         IntegracoesCarga::enviarXMLSafeTrace(Variant(1), Log());
-        EXPECT_TRUE(Vermelha(QString::fromUtf8(c.mensagem))) << c.ajuste << "\n" << Textos().join('\n').toStdString();
+        EXPECT_TRUE(SemLinhaVermelha()) << c.ajuste << "\n" << Textos().join('\n').toStdString();
+        EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 0) << c.ajuste;
+        EXPECT_EQ(FalhaDoCliente(), QString::fromUtf8(c.mensagem)) << c.ajuste;
     }
     EXPECT_TRUE(servico_.Requests.isEmpty());
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.SAFETRACE")), QStringLiteral("0"));
@@ -1117,6 +1147,12 @@ TEST_F(SupplierPayEmbedded, TheBillingTakesAuthorisedInvoicesAndFsdaOnesAsTheAna
     IntegracoesCarga::validarPreAutorizacoesSupplier(Log());
     EXPECT_EQ(log_.filter(QStringLiteral("Validando Pré-Autorizações")).size(), 4);
     EXPECT_EQ(log_.last(), QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"));
+    // Each invoice closes with its empty line and its own "Ok", after its check.
+    EXPECT_EQ(log_.count(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok")), 4) << log_.join('\n').toStdString();
+    for (int i = 0; i + 2 < log_.size(); i += 3) {
+        EXPECT_TRUE(log_[i].startsWith(QStringLiteral("Supplier Pay - Validando Pré-Autorizações..."))) << i;
+        EXPECT_TRUE(log_[i + 1].isEmpty()) << i;
+    }
 }
 
 TEST_F(SupplierPayEmbedded, ASelectionWithoutSupplierPayLogsNothing)

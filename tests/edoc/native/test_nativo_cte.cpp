@@ -546,3 +546,72 @@ TEST_F(CTeNativo, VoidingHandsTheArgumentsOverInOrder)
     delete r.XML;
     EXPECT_FALSE(r.protocolo.isEmpty() && r.situacao.isEmpty());
 }
+
+// The taker of each CT-e (the consignee here) gets its XML and DACTE at each billing
+// address, with the company's mail settings; a failed address ends that CT-e's e-mail with
+// its red line and the next CT-e follows. After a send only the authorised go, silently.
+TEST_F(CTeNativo, EachCTeGoesToItsTakersAddressesAndAFailureEndsThatCTesEmail)
+{
+    ctes_ = {{4001, QStringLiteral("A")}, {4002, QStringLiteral("C")}, {4003, QStringLiteral("D")}};
+    db_->OnDataSet(QStringLiteral("Q_email")).Do([](const ExecutedStatement& st) {
+        ScriptRows linhas;
+        if (st.Param(QStringLiteral("id_entidade")).ToDouble() == 503.0)
+            for (const char* e : {"frete@consignatario.com", "fin@consignatario.com"})
+                linhas.push_back({e, "smtp.frigo.example", "nfe@frigo.example", 587, "nfe", "s3gr3d0"});
+        return ScriptAnswer::MakeRows({Col("EMAIL", ftString, 80), Col("SERVIDOR_SMTP", ftString, 80), Col("EMAIL_REMETENTE", ftString, 80),
+                                       Col("PORTA_SMTP", ftInteger), Col("USUARIO_AUT_SMTP", ftString, 40), Col("SENHA_EMAIL", ftString, 40)},
+                                      linhas);
+    });
+    sefaz_.Falha(QStringLiteral("EnviarConhecimentoTomadorAnexos"), QStringLiteral("EspdManCTeException: servidor recusou"));
+    sefaz_.Responde(QStringLiteral("EnviarConhecimentoTomadorAnexos"), QString());
+    auto f = TelaCTe();
+    TQuery* selecao = f->selecionarCTe();
+    f->gerenciaReenvioEmailsCte(selecao, false);
+    // The first CT-e's first address fails: its second is not tried; the second and third CT-e go to both.
+    std::vector<QString> destinos;
+    std::vector<QString> pdfs;
+    for (const TChamadaEdoc& c : sefaz_.Chamadas())
+        if (c.Metodo == QStringLiteral("EnviarConhecimentoTomadorAnexos")) {
+            destinos.push_back(c.Argumento(QStringLiteral("EmailSettings.EmailDestinatario")));
+            pdfs.push_back(c.Argumento(QStringLiteral("aArquivoPDF")));
+            EXPECT_EQ(c.Argumento(QStringLiteral("EmailSettings.ServidorSmtp")), QStringLiteral("smtp.frigo.example"));
+            EXPECT_EQ(c.Argumento(QStringLiteral("EmailSettings.Porta")), QStringLiteral("587"));
+            EXPECT_EQ(c.Argumento(QStringLiteral("EmailSettings.EmailRemetente")), QStringLiteral("nfe@frigo.example"));
+            EXPECT_TRUE(c.Argumento(QStringLiteral("EmailSettings.CC")).isEmpty());
+            EXPECT_EQ(c.Argumento(QStringLiteral("EmailSettings.Mensagem")), QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
+        }
+    const std::vector<QString> esperados{"frete@consignatario.com", "frete@consignatario.com", "fin@consignatario.com", "frete@consignatario.com",
+                                         "fin@consignatario.com"};
+    EXPECT_EQ(destinos, esperados) << Log(*f).toStdString();
+    ASSERT_EQ(pdfs.size(), 5u);
+    EXPECT_TRUE(pdfs[1].endsWith(ChaveCTeNativo(2) + QStringLiteral(".pdf"))) << pdfs[1].toStdString();
+    EXPECT_EQ(sefaz_.Ultima(QStringLiteral("EnviarConhecimentoTomadorAnexos"))->Argumento(QStringLiteral("EmailSettings.Assunto")),
+              QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 3"));
+    EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("servidor recusou")), clRed);
+    EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("! CTe: 2 ! Destinatário :CONSIGNATARIO TRES")), clGreen) << Log(*f).toStdString();
+    EXPECT_TRUE(Log(*f).contains(QStringLiteral("Configurando envio de email...")));
+
+    // After a send: the authorised one only, without progress lines.
+    sefaz_.LimpaChamadas();
+    f->RichProgresso->Clear();
+    f->gerenciaReenvioEmailsCte(selecao, true);
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("EnviarConhecimentoTomadorAnexos")), 2);
+    EXPECT_TRUE(Log(*f).trimmed().isEmpty()) << Log(*f).toStdString();
+}
+
+// A consultation reply the reader refuses, holding cStat: its status, protocol and reason
+// are taken from the tags, and the key is the one asked for, not the reply's.
+TEST_F(CTeNativo, AConsultationReplyTheReaderRefusesKeepsTheKeyAskedFor)
+{
+    sefaz_.Responde(QStringLiteral("ConsultarCT"),
+                    QStringLiteral("<retConsSitCTe><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><nProt>135260000000042</nProt>"
+                                   "<chCTe>") + ChaveCTeNativo(7) + QStringLiteral("</chCTe>"));
+    auto f = TelaCTe();
+    const TRetornoManager r = f->consultarCTe(ChaveCTeNativo(1), 4001);
+    EXPECT_EQ(r.chaveAcesso, ChaveCTeNativo(1));
+    EXPECT_EQ(r.numero_documento, QStringLiteral("000000001"));
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
+    EXPECT_EQ(r.protocolo, QStringLiteral("135260000000042"));
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Autorizado o uso do CT-e"));
+}

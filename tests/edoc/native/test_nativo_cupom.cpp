@@ -327,3 +327,80 @@ TEST_F(NativoCupom, TheXmlRetrievalWithoutAKeyAndTheReprintWriteNoLogLines)
     EXPECT_FALSE(Escreveu(QStringLiteral("LOG_OPERACAO"), antes));
     EXPECT_FALSE(fita_->Text().contains(QStringLiteral("Imprimindo")));
 }
+
+// Means of payment 16 to 19 before the technical note's date: the red line goes to this
+// screen's log and names its environment's text as it stands (its label's, else "P" when
+// the manager's status names none); the environment's letter follows the same text.
+TEST_F(NativoCupom, TheIntermediaryPaymentLineNamesThisScreensEnvironmentInItsLog)
+{
+    db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+    db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2099, 1, 1))}});
+    db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {{"7"}});
+    db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 20)}, {{"99888777000166"}});
+    db_->OnDataSet("Q_ParteNFCe").Returns({Col("tPag_YA02", ftString, 2), Col("vPag_YA03", ftString, 10), Col("ID_CUPOM", ftFloat)},
+                                          {{"17", "10.00", 77.0}});
+    const struct {
+        const char* rotulo;
+        const char* nome;
+        const char* letra;
+    } casos[] = {{"homologação 2", "homologação 2", "H"}, {"", "P", "P"}};
+    for (const auto& c : casos) {
+        auto f = TelaCupom();
+        f->lblAmbiente->Caption(QString::fromUtf8(c.rotulo));
+        QStringList tx2{"INCLUIR"};
+        EXPECT_THROW(f->gerarTX2PagamentoNFCe(tx2, 77), EAbort) << c.rotulo;
+        const QString linha = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                                             "01/01/2099 00:00:00 para o ambiente de ")
+                              + QString::fromUtf8(c.nome) + QStringLiteral(".");
+        EXPECT_TRUE(f->RichProgresso->Lines().Text().contains(linha)) << f->RichProgresso->Lines().Text().toStdString();
+        EXPECT_EQ(CorDaLinhaNativo(*f, linha), clRed) << c.rotulo;
+        const auto partes = db_->ByDataSet("Q_ParteNFCe");
+        ASSERT_FALSE(partes.empty());
+        EXPECT_EQ(partes.back()->Param("AMBIENTE").ToString(), QString::fromLatin1(c.letra)) << c.rotulo;
+    }
+}
+
+// A CF-e send from this screen leaves the coupon and the SAT untouched; its cancellation
+// asks for the SAT client only after the cash-closing check and the coupon's write, so a
+// SAT without its set-up comes through the cancellation's error dialog and is undone.
+TEST_F(NativoCupom, ACfeSendDoesNothingAndTheSatsSetUpFailsInsideTheCancellation)
+{
+    auto f = TelaCupom();
+    db_->ClearLog();
+    const TRetornoManager r = f->EnviarCFeSAT(77, fita_, {1, "Normal", ""}, TeCFE);
+    EXPECT_TRUE(r.situacao.isEmpty());
+    EXPECT_TRUE(db_->ByDataSet(QStringLiteral("Q_PDV_CUPOM")).empty());
+    EXPECT_EQ(db_->Find(QStringLiteral("SET SITUACAO")), nullptr);
+
+    db_->OnDataSet("Q_Cancelamento_NFCe").Returns({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44)}, {{"A", kChaveCupomNativo}});
+    db_->OnContaining("FROM NORVA_PDV.FECHAMENTO F").Returns({Col("QTDE", ftInteger)}, {{0}});
+    db_->OnContaining("SET SITUACAO = 'C'").Affects(1);
+    // The PDV has no SAT address.
+    db_->OnDataSet("Q_PDV_CUPOM").Returns({Col("SEQUENCIAL_PDV", ftFloat), Col("NUMERO_CUPOM", ftString, 10), Col("SAT_PORTA", ftString, 6),
+                                           Col("SAT_IP", ftString, 100), Col("SAT_DELIMITADOR", ftString, 3)},
+                                          {{3.0, "123", "", "", "|"}});
+    dialogs_.ExpectContaining(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! "));
+    EXPECT_THROW(f->CancelarCFe(77, kChaveCupomNativo, "Desistencia", fita_, "caixa", TeCFE), EAbort);
+    dialogs_.VerifyAllUsed();
+    const ExecutedStatement* cancela = db_->Find(QStringLiteral("SET SITUACAO = 'C'"));
+    ASSERT_NE(cancela, nullptr);
+    EXPECT_TRUE(cancela->RolledBack());
+    EXPECT_TRUE(fita_->Lines().Text().contains(QStringLiteral("Cancelando CFe..."))) << fita_->Lines().Text().toStdString();
+}
+
+// Every kind of coupon other than the NFC-e prints as an NF-e: its PDF's address is asked
+// of the NF-e path, whatever the point of sale's print form.
+TEST_F(NativoCupom, EveryKindOtherThanTheNfcePrintsAsAnNfe)
+{
+    const QString pdfNFe = QStringLiteral("/ManagerAPIWeb/nfe/imprime?chavenota=") + kChaveCupomNativo + "&url=1&ModoImpressao=PDF";
+    for (TTipoEnvioNFCe tipo : {TeNFE, TeCFE}) {
+        manager_.Reinicia();
+        formaImpressao_ = QStringLiteral("E");
+        manager_.Responde("GET", pdfNFe, "EXCEPTION|EspdManNFeException|Sem PDF");
+        auto f = TelaCupom();
+        manager_.server.Requests.clear();
+        EXPECT_THROW(f->ImprimirNFe_NFCeManagerEdoc(QStringLiteral("77"), kChaveCupomNativo, tipo, QStringLiteral("R")), Exception);
+        ASSERT_FALSE(manager_.server.Requests.isEmpty()) << int(tipo);
+        EXPECT_EQ(QString::fromLatin1(manager_.server.Requests[0].method + " " + manager_.server.Requests[0].target), "GET " + pdfNFe) << int(tipo);
+    }
+}

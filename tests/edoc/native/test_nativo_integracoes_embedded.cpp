@@ -4,6 +4,7 @@
 // missing auto text or address is one red line and the next invoice follows), and every
 // statement of these steps prepared on the stand-in.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include <QtCore/QDir>
 #include "platform/core/Application.h"
 #include "platform/edoc/testing/EdocFake.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -272,6 +273,47 @@ TEST_F(ExpedicaoNativoEmbutido, AFailedAttachmentKeepsTheNotification)
         if (linha.startsWith(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: "))) ++falhas;
     EXPECT_EQ(falhas, 2) << Log(f).toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO WHERE CHAVE = '654'")), QStringLiteral("2"));
+}
+
+// Once the invoice's data is read, any failure is the layout line naming the current
+// column: here the last invoice's file cannot be written, and the column is the last one
+// the writers went through (the previous invoice's last).
+TEST_F(ExpedicaoNativoEmbutido, AFailureAfterTheDataIsReadNamesTheCurrentColumn)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 77 WHERE CODIGO_EMPRESA = 1"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    const QString bloqueio = QDir(f.GetNomeDiretorioTemp()).filePath(QStringLiteral("EXPEDICAO_NF4054.txt"));
+    ASSERT_TRUE(QDir().mkpath(bloqueio));
+    auto selecao = Selecao();
+    f.enviarArquivosExpedicao(selecao.get());
+    QDir(bloqueio).removeRecursively();
+    const QString inicio = QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo "
+                                          "2 - Peso com problema de formato. Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! "
+                                          "Não foi possível gravar o arquivo");
+    QString linha;
+    for (const QString& l : Vermelhas(f))
+        if (l.startsWith(QStringLiteral("Este cliente está"))) linha = l;
+    EXPECT_TRUE(linha.startsWith(inicio)) << Log(f).toStdString();
+    EXPECT_EQ(Cor(f, inicio), clRed);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("0"));
+    EXPECT_FALSE(Log(f).contains(QStringLiteral("finalizado.")));
+}
+
+// Reading the invoice's expedition data is not part of the file: its failure leaves the
+// run to the caller, with no layout line.
+TEST_F(ExpedicaoNativoEmbutido, AFailureReadingTheDataGoesToTheCaller)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 77 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("DROP TABLE NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    auto selecao = Selecao();
+    EXPECT_THROW(f.enviarArquivosExpedicao(selecao.get()), std::exception);
+    EXPECT_FALSE(Log(f).contains(QStringLiteral("Este cliente está configurado"))) << Log(f).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("0"));
 }
 
 // Every statement the screen's follow-ups run, prepared on the stand-in.

@@ -312,6 +312,39 @@ TEST_F(MDFeEventosEmbutido, AnUnknownDriverOrARefusingManagerAddsNoRow)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDFE_MOTORISTA")), QStringLiteral("0"));
 }
 
+// The button's lookup offers the employees of the driver function; a manager that refuses
+// the chosen driver rolls the row back and the failure reaches the caller.
+TEST_F(MDFeEventosEmbutido, TheDriverButtonsFailureReachesTheCaller)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    RespondeSempre(manager, "EXCEPTION|EspdManMDFeException|Rejeicao: condutor ja informado");
+    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_FUNCAO_MOTORISTA = 5"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (9903, 'RUI', '11122233344')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_FUNCAO) VALUES (903, 'RUI', 9903, 5)"));
+    MDFe(825);
+    auto f = Tela({825});
+    f->ServerURL = manager.BaseUrl();
+    // The closed manifest listed on the MDF-e tab, marked there, as the button reads its selection.
+    Executa(QStringLiteral("UPDATE NORVA_FIS.MDFE SET SITUACAO_FECHAMENTO = 'F' WHERE ID_MDFE = 825"));
+    LimpaClausulaIn(16);
+    InsereClausulaIn(16, Variant(825.0));
+    f->Q_MDFe->Close();
+    f->Q_MDFe->Open();
+    ASSERT_EQ(f->Q_MDFe->RecordCount(), 1);
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { return mrOk; });
+    try {
+        f->btnInserirCondutorClick(nullptr);
+        ADD_FAILURE() << "the refusal did not reach the caller: " << Log(*f).toStdString();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("condutor ja informado"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(manager.Requests.size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDFE_MOTORISTA")), QStringLiteral("0"));
+}
+
 // The remark row of a manifest is only the manifest's, even when an outgoing invoice has
 // the same id; the form's save writes INFORMACAO_COMPLEMENTAR and leaves the invoice.
 TEST_F(MDFeEventosEmbutido, ManifestRemarksReachTheManifestAndNoInvoice)

@@ -282,3 +282,21 @@ TEST_F(PagamentosNativo, DocumentsFollowTheRemittanceKindAndTheDuplicataLayout)
         EXPECT_TRUE(f->btnEnvia->Enabled());
     }
 }
+
+// A PlugBoleto run without titles still goes through its steps: the numbering (of none),
+// the line in the progress box and the hand-over to the registration client.
+TEST_F(PagamentosNativo, APlugBoletoRunWithoutTitlesStillHandsThemToTheClient)
+{
+    db_->OnDataSet(QStringLiteral("Q_ParametrosPlugBoleto"))
+        .Returns({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("SEQ_CONTA_CORRENTE_DEFAULT", ftFloat), Col("NUMERO_TITULO_BANCO", ftString, 20),
+                  Col("CODIGO_BANCO", ftString, 3)},
+                 {});
+    auto f = TelaEnvio();
+    try {
+        f->incluirBoletosPlugBoleto();
+    } catch (const Exception&) {
+        // The registration client, not configured here, may refuse: the run reached it.
+    }
+    EXPECT_TRUE(Log(*f).contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << Log(*f).toStdString();
+    EXPECT_TRUE(db_->FindAll(QStringLiteral("geranossonumero")).empty());
+}

@@ -97,6 +97,25 @@ TEST_F(TX2MDFeNativoEmbutido, TheManifestsTextFieldByField)
     EXPECT_EQ(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_FIS.MDFE WHERE ID_MDFE = 82")).split("\r\n"), nativo);
 }
 
+// Two cities of one IBGE code are one unloading municipality: one group, with the
+// documents of both, named by the greater name.
+TEST_F(TX2MDFeNativoEmbutido, OneUnloadingGroupPerIbgeCode)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Manifesto();
+    Executa(QStringLiteral("DELETE FROM NF_VIGENCIA_NOTA_TECNICA"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)"
+                           " SELECT 9004, 9004, 'ZZ DISTRITO', C.UF, C.CODIGO_MUNICIPIO_IBGE FROM NORVA_FIN.CIDADE C WHERE C.ID_CIDADE = 3"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, MUNICIPIO_DESCARREGAMENTO_ID)"
+                           " VALUES (82, 3, '35261211444777000161550010000000041000000041', 9004)"));
+    const QStringList l = Maiusculas(TextoNativo(93));
+    EXPECT_EQ(l.count("INCLUIRINFMUNDESCARGA"), 2) << l.join("\n").toStdString();
+    const QStringList segundo = Grupo(l, "INCLUIRINFMUNDESCARGA", "SALVARINFMUNDESCARGA", 1);
+    EXPECT_EQ(segundo.count("INCLUIRINFNFE"), 3) << segundo.join("\n").toStdString();
+    EXPECT_TRUE(segundo.contains("XMUNDESCARGA_47=ZZ DISTRITO")) << segundo.join("\n").toStdString();
+}
+
 // Note 2021.001 in force: the PIX key and none of the bank, branch or IPEF lines; the
 // note dated exactly 01/01/2021 does not count.
 TEST_F(TX2MDFeNativoEmbutido, ThePixKeyComesWithTheNoteAndDropsTheBankData)
