@@ -811,12 +811,13 @@ TEST(CnabDriver, LerRetornoRecusasEResultadoDoBanco)
         EXPECT_TRUE(erro.startsWith((k.comNome ? nome : QString()) + S(k.sufixo))) << erro.toStdString();
         EXPECT_EQ(c.LayoutArquivo, k.layout);
     }
-    // The bank's reader decides: bank 237 reads nothing and says so.
+    // Bank 237's reader only answers false: the driver still answers true, with no title.
     TgbCobranca c;
     c.NomeArquivo = nome;
     Gravar(nome, Crlf(cnabteste::Retorno341("237")));
-    EXPECT_FALSE(c.LerRetorno());
+    EXPECT_TRUE(c.LerRetorno());
     EXPECT_EQ(c.Titulos.Count(), 0);
+    EXPECT_EQ(c.TipoMovimento, tmRetorno);
 }
 
 // ---- bank 341's nosso-número digit ----------------------------------------------------------
