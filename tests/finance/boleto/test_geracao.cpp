@@ -224,16 +224,34 @@ TEST_F(GeracaoBoletoDemo, FaixaEsgotadaDesfazATransacaoPropriaESemGravar)
     EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
 }
 
-TEST_F(GeracaoBoletoDemo, NossoNumeroFicaNaTransacaoDoChamador)
+// The nosso número is the title's for good once taken: its transaction is committed also
+// when the caller had one open.
+TEST_F(GeracaoBoletoDemo, NossoNumeroConfirmaATransacaoAbertaPeloChamador)
 {
     TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     db->StartTransaction();
     tela->Faturamento = 1;
     ASSERT_TRUE(Gera());
-    EXPECT_TRUE(db->InTransaction()) << "the caller's transaction is not committed by the worker";
-    db->Rollback();
+    EXPECT_FALSE(db->InTransaction()) << "the worker commits the transaction it found open";
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL")), QStringLiteral("1"));
+}
+
+// A title the database leaves without a nosso número is refused by the boleto form's own
+// check, before anything is stored.
+TEST_F(GeracaoBoletoDemo, TituloSemNossoNumeroRecusadoPeloFormulario)
+{
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    demo.Executa(QStringLiteral("CREATE TRIGGER SEM_NOSSO_NUMERO AFTER UPDATE OF NUMERO_TITULO_BANCO ON NORVA_FIN.TITULO_RECEBER "
+                                "BEGIN UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL "
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = NEW.SEQUENCIAL_TITULO_RECEBER AND NEW.NUMERO_TITULO_BANCO IS NOT NULL; END"));
+    try {
+        Gera();
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nosso Número em branco ou Inválido ()!"));
+    }
     EXPECT_EQ(Boletos(), 0);
-    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL")), QStringLiteral("0"));
 }
 
 TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeODocumento)
