@@ -237,6 +237,18 @@ TEST_F(GeracaoBoletoDemo, NossoNumeroConfirmaATransacaoAbertaPeloChamador)
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL")), QStringLiteral("1"));
 }
 
+// The boleto is stored and then the title's line written, each on its own: a failed title
+// update keeps the stored boleto, and the title without its line.
+TEST_F(GeracaoBoletoDemo, LinhaDoTituloRecusadaMantemOBoletoArmazenado)
+{
+    demo.Executa(QStringLiteral("CREATE TRIGGER SEM_LINHA BEFORE UPDATE OF LINHA_DIGITAVEL_BOLETO ON NORVA_FIN.TITULO_RECEBER "
+                                "BEGIN SELECT RAISE(ABORT, 'linha recusada') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = NEW.SEQUENCIAL_TITULO_RECEBER; END"));
+    EXPECT_THROW(Gera(), Exception);
+    EXPECT_EQ(Boletos(), 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE LINHA_DIGITAVEL_BOLETO IS NOT NULL")), QStringLiteral("0"));
+    EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
+}
+
 // A title the database leaves without a nosso número is refused by the boleto form's own
 // check, before anything is stored.
 TEST_F(GeracaoBoletoDemo, TituloSemNossoNumeroRecusadoPeloFormulario)
