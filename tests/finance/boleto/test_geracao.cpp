@@ -271,6 +271,17 @@ TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeOD
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
     dialogs.Expect(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
     EXPECT_THROW(Gera(), EAbort);
+    // On a receivable screen the refusal is the exception, its text without the blank.
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        Gera();
+        ADD_FAILURE() << "no refusal";
+    } catch (const EAbort&) {
+        ADD_FAILURE() << "silent abort on a receivable screen";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro!"));
+    }
+    tela->ImpressaoBoletoPelaTelaTituloReceber = false;
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, CAMINHO_IMAGENS_COBREBEMX) VALUES (1, 'C:\\Imagens')"));
     try {
         Gera();
