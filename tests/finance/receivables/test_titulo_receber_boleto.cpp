@@ -249,6 +249,38 @@ TEST_F(BoletoTituloDemo, ViewOfARegisteredBoletoTitle)
     EXPECT_FALSE(form->rdgValorDocumento->Enabled());
 }
 
+// The bank number's block: a failure is rolled back and not reported, and the title still
+// goes to the service; a transaction open before it is committed with the number.
+TEST_F(BoletoTituloDemo, BankNumberBlockFailureIsSwallowedAndItsTransactionCommitted)
+{
+    PlugBoletoServico servico;
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Demo-8000"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Demo-8000","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-8000"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-8000", RespostaPlugBoleto(200, "%PDF-1.4 demo 8000\n%%EOF\n"));
+    demo.Executa("CREATE TRIGGER SEM_NUMERO BEFORE UPDATE OF NUMERO_TITULO_BANCO ON NORVA_FIN.TITULO_RECEBER "
+                 "BEGIN SELECT RAISE(ABORT, 'numero recusado') FROM NORVA_FIN.TITULO_RECEBER "
+                 "WHERE SEQUENCIAL_TITULO_RECEBER = NEW.SEQUENCIAL_TITULO_RECEBER; END");
+    form->FormShow(form);
+    form->mmJustificativa->Caption(QStringLiteral("segunda via pedida pelo cliente"));
+    form->B_VisualizaClick(form);
+    ASSERT_FALSE(servico.srv.Requests.isEmpty());
+    EXPECT_TRUE(servico.srv.Requests[0].target.startsWith("/hom/api/v1/boletos/lote")) << servico.srv.Requests[0].target.toStdString();
+    EXPECT_EQ(demo.Valores("SELECT NVL(NUMERO_TITULO_BANCO, '-') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("-")});
+
+    demo.Executa("DROP TRIGGER SEM_NUMERO");
+    demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    db->StartTransaction();
+    form->B_VisualizaClick(form);
+    EXPECT_FALSE(db->InTransaction()) << "the open transaction is committed with the number";
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_NE(demo.Valores("SELECT NVL(NUMERO_TITULO_BANCO, '-') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("-")});
+}
+
 // ---- the detail's boleto actions -------------------------------------------------------
 
 namespace {
