@@ -787,9 +787,10 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaBoletoOfAnOpenBatchRefused)
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
 }
 
-// A failure after the temporary title was made rolls it back with everything else: no
-// temporary title stays, the item has no generated title, and the error goes on.
-TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
+// A failure after the temporary title's nosso número was taken: the generation committed
+// the run's transaction with the number, so the temporary title stays with the item (the
+// item's own cached changes are cancelled), and the error goes on.
+TEST_F(AcoesBoletoDetalheDemo, SerasaFailureAfterTheNumberKeepsTheTemporaryTitle)
 {
     TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
     ItemSerasa(demo, true);
@@ -800,8 +801,10 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
     demo.Executa("ALTER TABLE NORVA_FIN.SERASA_PEFIN_ITEM DROP COLUMN LOCAL_PAGAMENTO");
     dialogs.Allow(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     EXPECT_ANY_THROW(d.btnVisualizaBoletoSerasa->Click());
-    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), QStringList{QStringLiteral("-")});
+    const QStringList gerado = demo.Valores("SELECT TO_CHAR(SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'");
+    ASSERT_EQ(gerado.size(), 1);
+    EXPECT_FALSE(demo.Valores("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'").first().isEmpty());
+    EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), gerado);
 }
 
 // The title's outgoing invoice shows read-only on the "Documento" page; F3 there, as in the
