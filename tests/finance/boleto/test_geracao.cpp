@@ -319,6 +319,21 @@ TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeOD
     EXPECT_EQ(Boletos(), 0) << "the component prints; nothing is stored";
 }
 
+// Two keys of the same count are compared position by position, also when a value of
+// both holds a "|": only the 58 labelled positions count.
+TEST_F(GeracaoBoletoDemo, ChavesDeMesmaQuantidadeComparamAsPosicoesRotuladas)
+{
+    LimpaDivergenciasHomologacao();
+    QStringList gravados, atuais;
+    for (int i = 0; i < 59; ++i) gravados << QString::number(i);
+    atuais = gravados;
+    atuais[6] = QStringLiteral("0,5");
+    atuais[58] = QStringLiteral("fora das posições");
+    ComparaCamposHomologacao(gravados, atuais);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CAMPO_ALTERADO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
+              QStringList{QStringLiteral("Mora Diária|6|0,5")});
+}
+
 TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (5, 2, 2)"));
