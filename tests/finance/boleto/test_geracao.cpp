@@ -629,6 +629,19 @@ TEST_F(GeracaoBoletoDemo, ImpressaoLaserImprimeCadaTituloSemArmazenar)
     EXPECT_FALSE(Um(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")).isEmpty());
 }
 
+// The title text reaches a title's invoice through the order the title relates to: a
+// title related to the order alone is one of its invoice's titles under key 9.
+TEST_F(GeracaoBoletoDemo, TextoDosTitulosChegaANotaPeloPedido)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+    ASSERT_TRUE(Gera()); // prepares the texts
+    const auto q = AbreTexto(tela->sql_boleto_laser, QStringLiteral("CRITERIO-01"));
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(), 8000);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString(), QStringLiteral("1500"));
+}
+
 TEST_F(GeracaoBoletoDemo, OsDoisTextosEscolhemOEnderecoDeCobrancaEORepresentanteCadaUmASuaManeira)
 {
     // A billing street without its number; the order's representative differs from the title's.
