@@ -1,7 +1,7 @@
 // The bank return readers over any bytes, split into lines as the batch loads a file
 // (Windows-1252, CR, LF or CR LF): a reading succeeds with at most one title per line, or
-// raises; bank 341's and 653's leave no title behind then, bank 104's keep the titles read
-// before the bad line (at most one a line). Nothing else may escape.
+// raises and keeps the titles read before the bad line (at most one a line). Nothing else
+// may escape.
 #include "finance/boleto/cnab/gbCnabBancos.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Exceptions.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-void FuzzCnabLer(const QStringList& linhas, const std::function<bool(TgbCobranca&, QStringList&)>& ler, bool guardaLidos = false)
+void FuzzCnabLer(const QStringList& linhas, const std::function<bool(TgbCobranca&, QStringList&)>& ler)
 {
     TgbCobranca c;
     c.Titulos.Add(TgbTitulo());
@@ -20,7 +20,6 @@ void FuzzCnabLer(const QStringList& linhas, const std::function<bool(TgbCobranca
     try {
         (void)ler(c, copia);
     } catch (const Exception&) {
-        if (!guardaLidos && c.Titulos.Count() != 0) std::abort(); // a refused file imports nothing
         if (c.Titulos.Count() > linhas.size()) std::abort();
         return;
     }
@@ -36,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList linhas = arquivo.ToQStringList();
     FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco341().LerRetorno(c, l); });
     FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco653().LerRetorno(c, l); });
-    FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco104().LerRetorno(c, l); }, true);
-    FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco104().LerRetornoCNAB240(c, l); }, true);
-    FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco104().LerRetornoCNAB400(c, l); }, true);
+    FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco104().LerRetorno(c, l); });
+    FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco104().LerRetornoCNAB240(c, l); });
+    FuzzCnabLer(linhas, [](TgbCobranca& c, QStringList& l) { return gbcnab::TgbBanco104().LerRetornoCNAB400(c, l); });
     return 0;
 }

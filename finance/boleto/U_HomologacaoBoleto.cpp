@@ -132,9 +132,12 @@ void GravaDivergenciaHomologacao(const QString& rotulo, const QString& antigo, c
 
 void ComparaCamposHomologacao(const QStringList& gravados, const QStringList& atuais)
 {
-    if (gravados.size() == atuais.size() && atuais.size() == RotulosChaveHomologacao().size()) {
-        for (int i = 0; i < atuais.size(); ++i)
-            if (gravados[i] != atuais[i]) GravaDivergenciaHomologacao(RotulosChaveHomologacao()[i], gravados[i], atuais[i]);
+    // Keys of the same count are compared at the 58 labelled positions; equal keys too short
+    // to hold them cannot be compared so and count as a count divergence.
+    const QStringList& rotulos = RotulosChaveHomologacao();
+    if (gravados.size() == atuais.size() && atuais.size() >= rotulos.size()) {
+        for (int i = 0; i < rotulos.size(); ++i)
+            if (gravados[i] != atuais[i]) GravaDivergenciaHomologacao(rotulos[i], gravados[i], atuais[i]);
         return;
     }
     GravaDivergenciaHomologacao(QStringLiteral("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE"),

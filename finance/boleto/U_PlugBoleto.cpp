@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include <QtCore/QJsonDocument>
 #include <QtCore/QFile>
 
 // ---- settings and addresses ---------------------------------------------------------
@@ -320,9 +321,20 @@ QString montarJsonBoleto(TComponent*, TDataSet& dados, const TListaCamposJSON& l
 QString montarJsonSolicitacaoPdf(TComponent*, const TDataSet& dados, const TListaCamposJSON& lista, const QStringList& ids)
 {
     TJSONObject pedido = ObjetoJSONDaLinha(lista, dados);
-    // The identifiers go as JSON strings, whatever characters the service puts in them.
+    // The identifiers joined by commas, without double quotes, between brackets, read as a
+    // JSON array (numbers stay numbers). Identifiers that do not read so (letters in them)
+    // go as JSON strings instead of leaving the request without its boletos.
+    QStringList semAspas;
+    for (const QString& id : ids) semAspas << TFMXUtils::ReplaceCommaText(id);
+    QJsonParseError erro{};
+    const QJsonDocument lido =
+        QJsonDocument::fromJson((QStringLiteral("[") + semAspas.join(QLatin1Char(',')) + QStringLiteral("]")).toUtf8(), &erro);
     QJsonArray boletos;
-    for (const QString& id : ids) boletos.append(TFMXUtils::ReplaceCommaText(id).trimmed());
+    if (erro.error == QJsonParseError::NoError && lido.isArray()) {
+        boletos = lido.array();
+    } else {
+        for (const QString& id : semAspas) boletos.append(id.trimmed());
+    }
     pedido.AddPair(QStringLiteral("Boletos"), QJsonValue(boletos));
     return pedido.ToString();
 }

@@ -76,17 +76,10 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QSt
                                          " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
     titulo->ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).AsString(LinhaDigitavel);
     titulo->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
-    // The stored boleto and the title's line go together: one without the other would
-    // show a boleto whose line the invoice does not carry.
-    TOwnTransaction tx(insere->Database());
-    try {
-        insere->ExecSQL();
-        titulo->ExecSQL();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    // Two statements of their own, outside a transaction: a failed title update keeps
+    // the stored boleto, without the title's line.
+    insere->ExecSQL();
+    titulo->ExecSQL();
     return true;
 }
 

@@ -105,14 +105,16 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo()
                                        "  NORVA_FIN.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\n"
                                        "end;"));
     gera->ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(Seq_Titulo);
-    // The number is taken inside the caller's transaction when there is one (billing's
-    // run stays whole); otherwise in one of its own, committed here.
-    TOwnTransaction tx(gera->Database());
+    // The number is taken in a transaction (started here when none is active) that is
+    // committed once it is taken, also when the caller had it open: the number is the
+    // title's for good. A failure rolls it back.
+    TDatabase& db = gera->Database();
+    if (!db.InTransaction()) db.StartTransaction();
     try {
         gera->ExecSQL();
-        tx.Commit();
+        db.Commit();
     } catch (...) {
-        tx.Rollback();
+        RollbackKeepingCause(db);
         throw;
     }
     return BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
@@ -212,9 +214,6 @@ QString TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int Opca
     // The number first: a refused number ends the run before the range is looked at.
     NumeroBoletoTitulo = GeraNossoNumeroTitulo();
     VerificaFaixaDoTitulo();
-    if (NumeroBoletoTitulo.isEmpty())
-        Reporta(QStringLiteral("Não foi possível gerar o nosso número do título ") + b.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed() +
-                QStringLiteral("!"));
 
     if (b.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsFloat() == 1) {
         if (static_cast<int>(Codigo_Banco) == 104) NumeroBoletoTitulo.remove(0, 1);

@@ -63,8 +63,12 @@ QString TF_eDocImpressaoBoleto::HtmlReciboBanco(double banco)
 
 void TF_eDocImpressaoBoleto::ConfiguraContaComponente(IComponenteBoleto& cbx)
 {
-    if (Q_ParametrosFinanceiro.IsEmpty() || Q_ParametrosFinanceiro.FieldByName(QStringLiteral("CAMINHO_IMAGENS_COBREBEMX")).IsNull())
-        Reporta(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
+    if (Q_ParametrosFinanceiro.IsEmpty() || Q_ParametrosFinanceiro.FieldByName(QStringLiteral("CAMINHO_IMAGENS_COBREBEMX")).IsNull()) {
+        // The dialog's text carries a trailing blank; the receivable screens' exception does not.
+        if (ImpressaoBoletoPelaTelaTituloReceber)
+            throw Exception(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro!"));
+        Recusa(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
+    }
     const TQuery& b = Q_Impressao_Boleto_Laser;
     ReabreAgenciaBoleto();
     const QString digitoAgencia = Q_AgenciaBoleto.FieldByName(QStringLiteral("DIGITO_AGENCIA_DEFAULT")).AsString().trimmed();

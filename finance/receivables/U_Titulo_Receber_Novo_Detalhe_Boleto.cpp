@@ -392,21 +392,22 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool visualiza)
     }
 }
 
-// The title's bank number, in a transaction of its own unless the caller holds one.
-// A failure stops the registration: a title without its number must not be sent.
+// The title's bank number: a transaction is started when none is active and whatever
+// transaction is active afterwards is committed. A failure is rolled back and not
+// reported: the registration goes on, and the service answers for a title without it.
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::gerarNossoNumero()
 {
     TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("BEGIN\n  NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:p_sequencial_titulo_receber);\nEND;"));
     q.ParamByName(QStringLiteral("p_sequencial_titulo_receber"))
         .AsInteger(static_cast<int>(NumeroCampo(Q_ParametrosPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))));
-    TOwnTransaction tx(Q_ParametrosPlugBoleto.Database());
+    TDatabase& db = Q_ParametrosPlugBoleto.Database();
     try {
+        if (!db.InTransaction()) db.StartTransaction();
         q.ExecSQL();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
+        if (db.InTransaction()) db.Commit();
+    } catch (const Exception&) {
+        RollbackKeepingCause(db);
     }
 }
 

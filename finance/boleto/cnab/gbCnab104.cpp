@@ -479,7 +479,7 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
 bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remessa) const
 {
     GerarRemessa400(ACobranca, Remessa, kCabecalho400Remessa104, kDetalhe400Remessa104, kTrailerRemessa400,
-                    [](const TgbTitulo& t) { ConferirBanco104(t, false); }, false);
+                    [](const TgbTitulo& t) { ConferirBanco104(t, false); });
     return true;
 }
 

@@ -178,9 +178,9 @@ bool TgbBanco341::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
     if (cabecalho.mid(76, 3) != codigo_)
         throw Exception(Format(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {codigo_, nome_}));
 
-    TgbTitulo modelo;
-    modelo.Sacado.TipoInscricao = tiOutro;
-    LerRetorno400(ACobranca, Retorno, kCabecalhoRetorno341, kDetalheRetorno341, modelo);
+    TgbTitulo trabalho;
+    trabalho.Sacado.TipoInscricao = tiOutro;
+    LerRetorno400(ACobranca, Retorno, kCabecalhoRetorno341, kDetalheRetorno341, trabalho);
     return true;
 }
 

@@ -341,34 +341,9 @@ void ConferirELerRegistro(std::span<const CampoRetorno> Layout, int Comprimento,
         if (Layout[i].destino) Layout[i].destino(Contexto, Lidos[i]);
 }
 
-CobrancaLida::CobrancaLida(const TgbCobranca& Origem)
-{
-    lida.NomeArquivo = Origem.NomeArquivo;
-    lida.NumeroArquivo = Origem.NumeroArquivo;
-    lida.DataArquivo = Origem.DataArquivo;
-    lida.LayoutArquivo = Origem.LayoutArquivo;
-    lida.TipoMovimento = Origem.TipoMovimento;
-}
-
-void CobrancaLida::Aplicar(TgbCobranca& Destino) const
-{
-    Destino.NomeArquivo = lida.NomeArquivo;
-    Destino.NumeroArquivo = lida.NumeroArquivo;
-    Destino.DataArquivo = lida.DataArquivo;
-    Destino.LayoutArquivo = lida.LayoutArquivo;
-    Destino.TipoMovimento = lida.TipoMovimento;
-}
-
-void ConferirComprimentos(const QStringList& Linhas, int Comprimento)
-{
-    for (int i = 0; i < Linhas.size(); ++i)
-        if (Linhas.at(i).size() != Comprimento)
-            RecusarLinha(i + 1, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linhas.at(i).size()).arg(Comprimento));
-}
-
 void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<const CampoRemessa> Cabecalho,
                      std::span<const CampoRemessa> Detalhe, std::span<const CampoRemessa> Trailer,
-                     const std::function<void(const TgbTitulo&)>& Conferir, bool ContaDoCabecalho)
+                     const std::function<void(const TgbTitulo&)>& Conferir)
 {
     Remessa.clear();
     const TgbTitulo& primeiro = ACobranca.Titulos.Items(0);
@@ -376,40 +351,32 @@ void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<con
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
         const TgbTitulo& t = ACobranca.Titulos.Items(i);
         Conferir(t);
-        if (ContaDoCabecalho) ConferirContaDoCabecalho(primeiro, t);
         Remessa.append(MontarRegistro(Detalhe, 400, {ACobranca, t, i}));
     }
     Remessa.append(MontarRegistro(Trailer, 400, {ACobranca, primeiro, 0}));
 }
 
 void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span<const CampoRetorno> Cabecalho,
-                   std::span<const CampoRetorno> Detalhe, TgbTitulo Modelo)
+                   std::span<const CampoRetorno> Detalhe, TgbTitulo Trabalho)
 {
-    const auto detalhe = [&](int i) { return Retorno.at(i).startsWith(QLatin1Char('1')); };
-    ConferirComprimentos(Retorno, 400);
+    // A file cut short would lose its last title without a word: the last line is the
+    // trailer, never read, so without it the reading stops before any title.
     if (Retorno.size() < 2 || !Retorno.last().startsWith(QLatin1Char('9')))
         RecusarLinha(static_cast<int>(Retorno.size()), QStringLiteral("falta o registro trailer (tipo 9) no fim do arquivo"));
-    ConferirRegistro(Cabecalho, 400, Retorno.first(), 1);
 
-    // Each detail is checked and read in one pass over its line (a file of 100,000
-    // titles is read once, not twice); the header's values and the titles reach the
-    // batch only when every line has passed.
-    CobrancaLida lida(ACobranca);
-    ContextoRetorno doCabecalho{lida.lida, Modelo};
-    LerRegistro(Cabecalho, Retorno.first(), doCabecalho);
-    std::vector<QString> anteriores(Detalhe.size());
+    // The header goes straight to the batch and to the working title; every detail line
+    // ("1") between it and the trailer is read into the working title and added at once,
+    // so a bad line stops the reading and keeps the header's values and the titles read
+    // before it. Other lines are passed over.
+    ContextoRetorno contexto{ACobranca, Trabalho};
     std::vector<Lido> lidos;
-    std::vector<std::unique_ptr<TgbTitulo>> titulos;
-    titulos.reserve(static_cast<size_t>(Retorno.size()));
+    std::vector<QString> anterioresCabecalho(Cabecalho.size()), anteriores(Detalhe.size());
+    ConferirELerRegistro(Cabecalho, 400, Retorno.first(), 1, contexto, anterioresCabecalho, lidos);
     for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!detalhe(i)) continue;
-        auto titulo = std::make_unique<TgbTitulo>(Modelo);
-        ContextoRetorno doDetalhe{lida.lida, *titulo};
-        ConferirELerRegistro(Detalhe, 400, Retorno.at(i), i + 1, doDetalhe, anteriores, lidos);
-        titulos.push_back(std::move(titulo));
+        if (!Retorno.at(i).startsWith(QLatin1Char('1'))) continue;
+        ConferirELerRegistro(Detalhe, 400, Retorno.at(i), i + 1, contexto, anteriores, lidos);
+        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::make_unique<TgbTitulo>(Trabalho));
     }
-    lida.Aplicar(ACobranca);
-    for (auto& titulo : titulos) ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
 }
 
 int64_t Centavos(Currency Valor)
@@ -436,18 +403,6 @@ void RecusarTitulo(const TgbTitulo& Titulo, const QString& Motivo)
 void RecusarLinha(int NumeroLinha, const QString& Motivo)
 {
     throw Exception(QStringLiteral("Linha %1 do retorno: %2").arg(NumeroLinha).arg(Motivo));
-}
-
-void ConferirContaDoCabecalho(const TgbTitulo& Primeiro, const TgbTitulo& Titulo)
-{
-    const auto conta = [](const TgbContaBancaria& c) {
-        return c.CodigoAgencia.trimmed() + QLatin1Char('-') + c.DigitoAgencia.trimmed() + QLatin1Char('/')
-             + c.NumeroConta.trimmed() + QLatin1Char('-') + c.DigitoConta.trimmed();
-    };
-    const QString esperada = conta(Primeiro.Cedente.ContaBancaria);
-    const QString desta = conta(Titulo.Cedente.ContaBancaria);
-    if (desta != esperada)
-        RecusarTitulo(Titulo, QStringLiteral("a conta %1 não é a conta %2 do cabeçalho do arquivo remessa").arg(desta, esperada));
 }
 
 QString CodigoDaOcorrencia(std::span<const CodigoDe<TTipoOcorrencia>> Tabela, const TgbTitulo& Titulo)

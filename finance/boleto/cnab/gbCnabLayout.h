@@ -123,29 +123,20 @@ void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, Con
 // converted fields, kept by the caller from line to line.
 void ConferirELerRegistro(std::span<const CampoRetorno> Layout, int Comprimento, const QString& Linha, int NumeroLinha,
                           ContextoRetorno& Contexto, std::span<QString> Anteriores, std::vector<Lido>& Lidos);
-// A batch's own values (all but its titles) read into a scratch batch, so that a file
-// refused halfway leaves the batch as it was; Aplicar hands them to the batch once
-// every line has passed.
-struct CobrancaLida {
-    explicit CobrancaLida(const TgbCobranca& Origem);
-    void Aplicar(TgbCobranca& Destino) const;
-    TgbCobranca lida;
-};
-// Every line of the file has the record's length.
-void ConferirComprimentos(const QStringList& Linhas, int Comprimento);
-// A CNAB400 return whose header has passed its checks: checks every line, the
-// trailer, the header's fields and each detail (lines starting "1" between header
-// and trailer; others are passed over), then reads the header into the batch and
-// Modelo, and adds one title per detail, each a fresh copy of Modelo.
+// A CNAB400 return whose header has passed its checks: refuses a file without its
+// trailer, then reads the header into the batch and the working title and walks the
+// detail lines (those starting "1" between header and trailer; others are passed over),
+// each checked, read into the working title and added as a copy. A bad line stops the
+// reading; the titles read before it stay.
 void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span<const CampoRetorno> Cabecalho,
-                   std::span<const CampoRetorno> Detalhe, TgbTitulo Modelo);
+                   std::span<const CampoRetorno> Detalhe, TgbTitulo Trabalho);
 
 // A CNAB400 remittance: the header from the first title, one detail per title (each
-// passed to `Conferir`, which raises for a title of another bank, then, with
-// `ContaDoCabecalho`, checked against the header's account) and the trailer.
+// passed to `Conferir`, which raises for a title of another bank, and written with its
+// own account) and the trailer.
 void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<const CampoRemessa> Cabecalho,
                      std::span<const CampoRemessa> Detalhe, std::span<const CampoRemessa> Trailer,
-                     const std::function<void(const TgbTitulo&)>& Conferir, bool ContaDoCabecalho = true);
+                     const std::function<void(const TgbTitulo&)>& Conferir);
 
 // The amount in whole cents, half cents away from zero (as in the bar code).
 int64_t Centavos(Currency Valor);
@@ -154,9 +145,6 @@ bool DataDoArquivo(const QString& Digitos, TDateTime& Data);
 
 // "Título (Nosso número: x / Seu número: y): " + Motivo, raised.
 [[noreturn]] void RecusarTitulo(const TgbTitulo& Titulo, const QString& Motivo);
-// Refuses a title whose account is not the header's (the first title's): a file
-// carries one payee account.
-void ConferirContaDoCabecalho(const TgbTitulo& Primeiro, const TgbTitulo& Titulo);
 // Code tables: a value and the code written for it; a range of codes read and the
 // value they give.
 template <class E>

@@ -107,7 +107,7 @@ void RelBlocoPessoa(TStringList& r, const TgbPessoa& p, const TgbCedente* cedent
     switch (p.TipoInscricao) {
     case tiPessoaFisica:
         r.Add(QStringLiteral(" Nome / CPF      : ") + p.Nome + QStringLiteral(" / ")
-              + AplicarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), p.NumeroCPFCGC));
+              + AplicarMascara(QStringLiteral("!###\\.###\\.###\\.###\\-##;0; "), p.NumeroCPFCGC));
         break;
     case tiPessoaJuridica:
         r.Add(QStringLiteral(" Nome / CNPJ     : ") + p.Nome + QStringLiteral(" / ")
@@ -260,7 +260,10 @@ bool TgbCobranca::LerRetorno()
     TipoMovimento = tmRetorno;
     const auto regras = RegrasDoBanco(banco, QStringLiteral("LerRetorno"), gbcnab::kErroClasseArquivos,
                                       QStringLiteral("O processamento de arquivo retorno do banco %s não está disponível"));
-    return regras->LerRetorno(*this, linhas);
+    // The file was read whatever the bank's reader answers: a bank without a return
+    // layout leaves the titles empty.
+    (void)regras->LerRetorno(*this, linhas);
+    return true;
 }
 
 TStringList TgbCobranca::GerarRelatorio() const

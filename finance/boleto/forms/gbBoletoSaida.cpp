@@ -92,7 +92,7 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeraca
         DeleteFile(caminho);
         throw;
     }
-    const QChar op = Operacao.isEmpty() ? QChar() : Operacao.at(0).toUpper();
+    const QChar op = Operacao.isEmpty() ? QChar() : Operacao.at(0);
     if (op == QLatin1Char('I')) boleto->Print();
     else if (op == QLatin1Char('V')) boleto->Preview();
     return caminho;
@@ -100,9 +100,11 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeraca
 
 QImage TgbTitulo::ImagemBoleto()
 {
-    std::unique_ptr<TBoletoForm> boleto = FormularioPreenchido(*this);
-    boleto->Prepare();
-    return boleto->PageImage(1, kDpiImagem, true);
+    // The picture is always of the general form, whatever the bank.
+    TBoleto boleto;
+    PreencherBoleto(boleto);
+    boleto.Prepare();
+    return boleto.PageImage(1, kDpiImagem, true);
 }
 
 QImage TgbTitulo::ImagemFichaCompensacao()

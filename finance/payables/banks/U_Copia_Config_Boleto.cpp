@@ -23,7 +23,10 @@ double CopiaTipoCodBar(double idTipoCodBarOrigem, double codigoBancoDestino)
     origem->ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(idTipoCodBarOrigem);
     origem->Open();
     if (origem->IsEmpty()) return 0;
-    TOwnTransaction tx(origem->Database());
+    // A transaction is started unless one is active, and whatever transaction is still
+    // active at the end is committed; a failure rolls it back.
+    TDatabase& db = origem->Database();
+    if (!db.InTransaction()) db.StartTransaction();
     try {
         const double novo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TIPO_CODBAR"));
         auto tipo = Prepara(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO)\n"
@@ -47,10 +50,10 @@ double CopiaTipoCodBar(double idTipoCodBarOrigem, double codigoBancoDestino)
                 insere->ParamByName(QLatin1String(c)).Value(linhas->FieldValues(QLatin1String(c)));
             insere->ExecSQL();
         }
-        tx.Commit();
+        if (db.InTransaction()) db.Commit();
         return novo;
     } catch (...) {
-        tx.Rollback();
+        RollbackKeepingCause(db);
         throw;
     }
 }

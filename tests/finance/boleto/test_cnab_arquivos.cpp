@@ -219,8 +219,6 @@ TEST(CnabRemessa, RecusasNomeiamOTitulo)
          "Título (Nosso número: 00000002 / Seu número: 1001): 100 dias entre o vencimento e a data de protesto; o arquivo remessa aceita até 99"},
         {"write-off after 1000 days", "104", laCNAB240, [venc](TgbTitulo&, TgbTitulo& b) { b.DataBaixa = venc + 1000; },
          "Título (Nosso número: 00000002 / Seu número: 1001): 1000 dias entre o vencimento e a data de baixa; o arquivo remessa aceita até 999"},
-        {"another account 341", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.NumeroConta = "54321"; },
-         "Título (Nosso número: 00000002 / Seu número: 1001): a conta 0057-1/54321-6 não é a conta 0057-1/12345-6 do cabeçalho"},
         {"104/400 write-off", "104", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaBaixar; },
          "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
         {"341 discount", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaConcederDesconto; },
@@ -308,6 +306,27 @@ TEST(CnabRemessa, UmNumeroMaiorQueOCampoERecusadoNomeandoTituloECampo)
         if (*k.mensagem) EXPECT_TRUE(erro.startsWith(S(k.mensagem))) << erro.toStdString();
         else EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     }
+}
+
+// Bank 341 (and 653) write each title's own agency and account into its detail: a list
+// of titles of two accounts is written whole, the header with the first title's account.
+TEST(CnabRemessa, Banco341EscreveAContaDeCadaTitulo)
+{
+    TgbCobranca c;
+    Preparar(c);
+    TgbTitulo a = Titulo("341", "00000001"), b = Titulo("341", "00000002");
+    b.Cedente.ContaBancaria.CodigoAgencia = "0099";
+    b.Cedente.ContaBancaria.NumeroConta = "54321";
+    b.Cedente.ContaBancaria.DigitoConta = "7";
+    c.Titulos.Add(a);
+    c.Titulos.Add(b);
+    QStringList r;
+    ASSERT_TRUE(gbcnab::TgbBanco341().GerarRemessa(c, r));
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r.at(0).mid(26, 12), "005700123456");
+    EXPECT_EQ(r.at(1).mid(17, 12), "005700123456");
+    EXPECT_EQ(r.at(2).mid(17, 12), "009900543217");
+    EXPECT_EQ(r.at(2).mid(62, 8), "00000002");
 }
 
 // ---- returns ---------------------------------------------------------------------------
@@ -489,13 +508,18 @@ TEST(CnabRetorno, Banco104Cnab400Ocorrencia021)
 }
 
 // A malformed return names its line and field, and nothing of it is taken.
-TEST(CnabRetorno, RetornosMalformadosNaoImportamNada)
+// A refused header, bank or trailer stops before anything is read; a bad detail line
+// stops the reading there and keeps the header's number and the titles read before it
+// (line 2 of the fixture is a good detail, line 3 the one spoiled).
+TEST(CnabRetorno, RetornosMalformadosParamNaLinhaRuim)
 {
     struct Caso {
         const char* rotulo;
         int leitor; // 341, 653, 104 (by the first line's length)
         std::function<QStringList()> arquivo;
         const char* mensagem;
+        int titulos = 0; // titles kept
+        int numero = 0;  // the batch's number afterwards
     };
     const auto com = [](QStringList l, int linha, int posicao, const char* texto) {
         l[linha] = Registro(l[linha].size()).Em(1, l[linha]).Em(posicao, texto);
@@ -503,15 +527,15 @@ TEST(CnabRetorno, RetornosMalformadosNaoImportamNada)
     };
     const Caso casos[] = {
         {"short line", 341, [] { auto l = cnabteste::Retorno341(); l[2].chop(1); return l; },
-         "Linha 3 do retorno: o registro tem 399 caracteres, e não 400"},
+         "Linha 3 do retorno: o registro tem 399 caracteres, e não 400", 1, 42},
         {"long line", 341, [] { auto l = cnabteste::Retorno341(); l[2] += "X"; return l; },
-         "Linha 3 do retorno: o registro tem 401 caracteres, e não 400"},
+         "Linha 3 do retorno: o registro tem 401 caracteres, e não 400", 1, 42},
         {"letters in an amount", 341, [com] { return com(cnabteste::Retorno341(), 2, 153, "00000001O000"); },
-         "Linha 3 do retorno: campo valor do documento (posições 153 a 165): \"00000001O0000\" não é um valor em centavos"},
+         "Linha 3 do retorno: campo valor do documento (posições 153 a 165): \"00000001O0000\" não é um valor em centavos", 1, 42},
         {"31 February", 341, [com] { return com(cnabteste::Retorno341(), 2, 296, "310226"); },
-         "Linha 3 do retorno: campo data do crédito (posições 296 a 301): \"310226\" não é uma data válida"},
+         "Linha 3 do retorno: campo data do crédito (posições 296 a 301): \"310226\" não é uma data válida", 1, 42},
         {"letters in the occurrence", 341, [com] { return com(cnabteste::Retorno341(), 2, 109, "0X"); },
-         "Linha 3 do retorno: campo ocorrência (posições 109 a 110): \"0X\" não é um número"},
+         "Linha 3 do retorno: campo ocorrência (posições 109 a 110): \"0X\" não é um número", 1, 42},
         {"header date", 341, [com] { return com(cnabteste::Retorno341(), 0, 95, "321225"); },
          "Linha 1 do retorno: campo data do arquivo (posições 95 a 100)"},
         {"wrong header", 341, [com] { return com(cnabteste::Retorno341(), 0, 3, "REMESSA"); },
@@ -545,8 +569,12 @@ TEST(CnabRetorno, RetornosMalformadosNaoImportamNada)
             else gbcnab::TgbBanco104().LerRetorno(c, linhas);
         });
         EXPECT_TRUE(erro.startsWith(S(k.mensagem))) << erro.toStdString();
-        EXPECT_EQ(c.Titulos.Count(), 0);
-        EXPECT_EQ(c.NumeroArquivo, 0);
+        ASSERT_EQ(c.Titulos.Count(), k.titulos);
+        EXPECT_EQ(c.NumeroArquivo, k.numero);
+        if (k.titulos) {
+            EXPECT_EQ(c.Titulos.Items(0).NossoNumero, "12345678");
+            EXPECT_EQ(c.Titulos.Items(0).ValorDocumento, Currency::FromRaw(12345700));
+        }
     }
     TgbCobranca c;
     QStringList curta{QString(239, QLatin1Char('0'))};
@@ -783,12 +811,13 @@ TEST(CnabDriver, LerRetornoRecusasEResultadoDoBanco)
         EXPECT_TRUE(erro.startsWith((k.comNome ? nome : QString()) + S(k.sufixo))) << erro.toStdString();
         EXPECT_EQ(c.LayoutArquivo, k.layout);
     }
-    // The bank's reader decides: bank 237 reads nothing and says so.
+    // Bank 237's reader only answers false: the driver still answers true, with no title.
     TgbCobranca c;
     c.NomeArquivo = nome;
     Gravar(nome, Crlf(cnabteste::Retorno341("237")));
-    EXPECT_FALSE(c.LerRetorno());
+    EXPECT_TRUE(c.LerRetorno());
     EXPECT_EQ(c.Titulos.Count(), 0);
+    EXPECT_EQ(c.TipoMovimento, tmRetorno);
 }
 
 // ---- bank 341's nosso-número digit ----------------------------------------------------------

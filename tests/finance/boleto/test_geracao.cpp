@@ -224,16 +224,46 @@ TEST_F(GeracaoBoletoDemo, FaixaEsgotadaDesfazATransacaoPropriaESemGravar)
     EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
 }
 
-TEST_F(GeracaoBoletoDemo, NossoNumeroFicaNaTransacaoDoChamador)
+// The nosso número is the title's for good once taken: its transaction is committed also
+// when the caller had one open.
+TEST_F(GeracaoBoletoDemo, NossoNumeroConfirmaATransacaoAbertaPeloChamador)
 {
     TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     db->StartTransaction();
     tela->Faturamento = 1;
     ASSERT_TRUE(Gera());
-    EXPECT_TRUE(db->InTransaction()) << "the caller's transaction is not committed by the worker";
-    db->Rollback();
+    EXPECT_FALSE(db->InTransaction()) << "the worker commits the transaction it found open";
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL")), QStringLiteral("1"));
+}
+
+// The boleto is stored and then the title's line written, each on its own: a failed title
+// update keeps the stored boleto, and the title without its line.
+TEST_F(GeracaoBoletoDemo, LinhaDoTituloRecusadaMantemOBoletoArmazenado)
+{
+    demo.Executa(QStringLiteral("CREATE TRIGGER SEM_LINHA BEFORE UPDATE OF LINHA_DIGITAVEL_BOLETO ON NORVA_FIN.TITULO_RECEBER "
+                                "BEGIN SELECT RAISE(ABORT, 'linha recusada') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = NEW.SEQUENCIAL_TITULO_RECEBER; END"));
+    EXPECT_THROW(Gera(), Exception);
+    EXPECT_EQ(Boletos(), 1);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE LINHA_DIGITAVEL_BOLETO IS NOT NULL")), QStringLiteral("0"));
+    EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
+}
+
+// A title the database leaves without a nosso número is refused by the boleto form's own
+// check, before anything is stored.
+TEST_F(GeracaoBoletoDemo, TituloSemNossoNumeroRecusadoPeloFormulario)
+{
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    demo.Executa(QStringLiteral("CREATE TRIGGER SEM_NOSSO_NUMERO AFTER UPDATE OF NUMERO_TITULO_BANCO ON NORVA_FIN.TITULO_RECEBER "
+                                "BEGIN UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL "
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = NEW.SEQUENCIAL_TITULO_RECEBER AND NEW.NUMERO_TITULO_BANCO IS NOT NULL; END"));
+    try {
+        Gera();
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nosso Número em branco ou Inválido ()!"));
+    }
     EXPECT_EQ(Boletos(), 0);
-    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO_BANCO IS NOT NULL")), QStringLiteral("0"));
 }
 
 TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeODocumento)
@@ -241,6 +271,17 @@ TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeOD
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
     dialogs.Expect(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
     EXPECT_THROW(Gera(), EAbort);
+    // On a receivable screen the refusal is the exception, its text without the blank.
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        Gera();
+        ADD_FAILURE() << "no refusal";
+    } catch (const EAbort&) {
+        ADD_FAILURE() << "silent abort on a receivable screen";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro!"));
+    }
+    tela->ImpressaoBoletoPelaTelaTituloReceber = false;
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, CAMINHO_IMAGENS_COBREBEMX) VALUES (1, 'C:\\Imagens')"));
     try {
         Gera();
@@ -276,6 +317,21 @@ TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeOD
     EXPECT_EQ(impressoes[0].Documentos[0].NomeSacado, QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
     EXPECT_DOUBLE_EQ(impressoes[0].Documentos[0].ValorDocumento, 3145.0);
     EXPECT_EQ(Boletos(), 0) << "the component prints; nothing is stored";
+}
+
+// Two keys of the same count are compared position by position, also when a value of
+// both holds a "|": only the 58 labelled positions count.
+TEST_F(GeracaoBoletoDemo, ChavesDeMesmaQuantidadeComparamAsPosicoesRotuladas)
+{
+    LimpaDivergenciasHomologacao();
+    QStringList gravados, atuais;
+    for (int i = 0; i < 59; ++i) gravados << QString::number(i);
+    atuais = gravados;
+    atuais[6] = QStringLiteral("0,5");
+    atuais[58] = QStringLiteral("fora das posições");
+    ComparaCamposHomologacao(gravados, atuais);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CAMPO_ALTERADO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
+              QStringList{QStringLiteral("Mora Diária|6|0,5")});
 }
 
 TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
@@ -571,6 +627,19 @@ TEST_F(GeracaoBoletoDemo, ImpressaoLaserImprimeCadaTituloSemArmazenar)
     EXPECT_TRUE(vistos.contains(tela->gbBoleto.CodigoBarra().LinhaDigitavel()));
     EXPECT_EQ(Boletos(), 0);
     EXPECT_FALSE(Um(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")).isEmpty());
+}
+
+// The title text reaches a title's invoice through the order the title relates to: a
+// title related to the order alone is one of its invoice's titles under key 9.
+TEST_F(GeracaoBoletoDemo, TextoDosTitulosChegaANotaPeloPedido)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+    ASSERT_TRUE(Gera()); // prepares the texts
+    const auto q = AbreTexto(tela->sql_boleto_laser, QStringLiteral("CRITERIO-01"));
+    ASSERT_FALSE(q->Eof());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(), 8000);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString(), QStringLiteral("1500"));
 }
 
 TEST_F(GeracaoBoletoDemo, OsDoisTextosEscolhemOEnderecoDeCobrancaEORepresentanteCadaUmASuaManeira)

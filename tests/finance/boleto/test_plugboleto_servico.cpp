@@ -282,6 +282,16 @@ TEST_F(PlugBoletoDemo, AddressBook)
     EXPECT_EQ(s.GeraArquivoRemessa(), base + QStringLiteral("/prod/api/v1/remessas/lote"));
 }
 
+// The print request's "Boletos" is the identifiers joined by commas between brackets,
+// double quotes removed, read as JSON: numbers stay numbers.
+TEST_F(PlugBoletoDemo, PrintRequestReadsTheJoinedIdentifiers)
+{
+    Titulo(kTitulo, QStringLiteral("Xyz1"));
+    EXPECT_EQ(montarJsonSolicitacaoPdf(nullptr, dados, TListaCamposJSON{}, {QStringLiteral("123"), QStringLiteral("\"456\"")}),
+              R"({"Boletos":[123,456]})");
+    EXPECT_EQ(montarJsonSolicitacaoPdf(nullptr, dados, TListaCamposJSON{}, {}), R"({"Boletos":[]})");
+}
+
 // Consultation of a registered title: the three requests, the PDF stored with the title
 // (name, origin, justification, value) and the history row.
 TEST_F(PlugBoletoDemo, ConsultationStoresThePdf)

@@ -249,6 +249,38 @@ TEST_F(BoletoTituloDemo, ViewOfARegisteredBoletoTitle)
     EXPECT_FALSE(form->rdgValorDocumento->Enabled());
 }
 
+// The bank number's block: a failure is rolled back and not reported, and the title still
+// goes to the service; a transaction open before it is committed with the number.
+TEST_F(BoletoTituloDemo, BankNumberBlockFailureIsSwallowedAndItsTransactionCommitted)
+{
+    PlugBoletoServico servico;
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Demo-8000"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Demo-8000","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-8000"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-8000", RespostaPlugBoleto(200, "%PDF-1.4 demo 8000\n%%EOF\n"));
+    demo.Executa("CREATE TRIGGER SEM_NUMERO BEFORE UPDATE OF NUMERO_TITULO_BANCO ON NORVA_FIN.TITULO_RECEBER "
+                 "BEGIN SELECT RAISE(ABORT, 'numero recusado') FROM NORVA_FIN.TITULO_RECEBER "
+                 "WHERE SEQUENCIAL_TITULO_RECEBER = NEW.SEQUENCIAL_TITULO_RECEBER; END");
+    form->FormShow(form);
+    form->mmJustificativa->Caption(QStringLiteral("segunda via pedida pelo cliente"));
+    form->B_VisualizaClick(form);
+    ASSERT_FALSE(servico.srv.Requests.isEmpty());
+    EXPECT_TRUE(servico.srv.Requests[0].target.startsWith("/hom/api/v1/boletos/lote")) << servico.srv.Requests[0].target.toStdString();
+    EXPECT_EQ(demo.Valores("SELECT NVL(NUMERO_TITULO_BANCO, '-') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("-")});
+
+    demo.Executa("DROP TRIGGER SEM_NUMERO");
+    demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    db->StartTransaction();
+    form->B_VisualizaClick(form);
+    EXPECT_FALSE(db->InTransaction()) << "the open transaction is committed with the number";
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_NE(demo.Valores("SELECT NVL(NUMERO_TITULO_BANCO, '-') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("-")});
+}
+
 // ---- the detail's boleto actions -------------------------------------------------------
 
 namespace {
@@ -755,9 +787,10 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaBoletoOfAnOpenBatchRefused)
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
 }
 
-// A failure after the temporary title was made rolls it back with everything else: no
-// temporary title stays, the item has no generated title, and the error goes on.
-TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
+// A failure after the temporary title's nosso número was taken: the generation committed
+// the run's transaction with the number, so the temporary title stays with the item (the
+// item's own cached changes are cancelled), and the error goes on.
+TEST_F(AcoesBoletoDetalheDemo, SerasaFailureAfterTheNumberKeepsTheTemporaryTitle)
 {
     TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
     ItemSerasa(demo, true);
@@ -768,8 +801,10 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
     demo.Executa("ALTER TABLE NORVA_FIN.SERASA_PEFIN_ITEM DROP COLUMN LOCAL_PAGAMENTO");
     dialogs.Allow(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     EXPECT_ANY_THROW(d.btnVisualizaBoletoSerasa->Click());
-    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), QStringList{QStringLiteral("-")});
+    const QStringList gerado = demo.Valores("SELECT TO_CHAR(SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'");
+    ASSERT_EQ(gerado.size(), 1);
+    EXPECT_FALSE(demo.Valores("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'").first().isEmpty());
+    EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), gerado);
 }
 
 // The title's outgoing invoice shows read-only on the "Documento" page; F3 there, as in the

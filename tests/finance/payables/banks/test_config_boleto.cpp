@@ -8,6 +8,7 @@
 #include "finance/payables/banks/U_Copia_Config_Boleto.h"
 #include "finance/payables/banks/U_TipoCodBar.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -74,6 +75,17 @@ TEST_F(ConfigBoletoDemo, RefusalsCopyNothing)
     f.B_OK->Click();
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TIPO_CODBAR"), QStringList{QStringLiteral("1")});
     EXPECT_EQ(CopiaTipoCodBar(99, 341), 0);  // an origin type that is gone copies nothing
+}
+
+// The copy commits the transaction still active at its end, one the caller opened too.
+TEST_F(ConfigBoletoDemo, CopyCommitsTheActiveTransaction)
+{
+    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    db->StartTransaction();
+    EXPECT_GT(CopiaTipoCodBar(5, 341), 0);
+    EXPECT_FALSE(db->InTransaction());
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_EQ(Linhas("341").size(), 3);
 }
 
 // A new line's order follows the bar-code lines only; the field name is checked against
