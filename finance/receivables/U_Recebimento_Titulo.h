@@ -158,6 +158,7 @@ public:
     void DataBaseEnter(TObject* Sender);
     void DataBaseExit(TObject* Sender);
     void DBLookupComboBox1CloseUp(TObject* Sender);
+    void DBLookupComboBox1Exit(TObject* Sender);
     void Reativa_Sql();
     // The local company of a settlement: "Local", or in returns mode the open title's.
     double EmpresaLocal() const;

@@ -1201,3 +1201,21 @@ TEST_F(RecebimentoEmbutido, DetailsShowTheCurrentTitleReadOnly)
     EXPECT_FALSE(gravaLiberado) << "read-only";
     EXPECT_FALSE(F_Titulo_Receber_Novo) << "the list is released afterwards";
 }
+
+namespace {
+TEST_F(RecebimentoEmbutido, LeavingLocalForAnythingButADateMakesItTheCompany)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    tela.DBLookupComboBox1->KeyValue(1.0);
+    tela.DBLookupComboBox3->KeyValue(0.0);
+    // The user goes from "Local" to the base date and back: the company stays "<Todas>".
+    tela.ControlFocusIn(tela.DBLookupComboBox1);
+    tela.ControlFocusIn(tela.DataBase);
+    EXPECT_EQ(Numero(tela.DBLookupComboBox3->KeyValue()), 0.0);
+    // From "Local" to the criterion: the company follows the local company.
+    tela.ControlFocusIn(tela.DBLookupComboBox1);
+    tela.ControlFocusIn(tela.ComboBox1);
+    EXPECT_EQ(Numero(tela.DBLookupComboBox3->KeyValue()), 1.0);
+}
+} // namespace
