@@ -309,6 +309,8 @@ double TF_Recebimento_Titulo::EmpresaLocal() const
     return Numero(DBLookupComboBox1->KeyValue());
 }
 
+double TF_Recebimento_Titulo::EmpresaListaLocal() const { return Numero(DBLookupComboBox1->KeyValue()); }
+
 void TF_Recebimento_Titulo::DefineParametrosBusca(TQuery& q)
 {
     q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(Numero(DBLookupComboBox3->KeyValue()));

@@ -133,13 +133,13 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*)
 
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(bool usuario)
 {
-    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaLocal(),
+    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaListaLocal(),
                                  tela_.Edit3->Text().trimmed().toDouble(), usuario);
 }
 
 void TF_Recebimento_Titulo_Cheque::b_contaClick(TObject*)
 {
-    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrenteCheque, tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
+    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrenteCheque, tela_.EmpresaListaLocal(), tela_.Edit3->Text().trimmed().toDouble());
     if (conta.IsNullOrEmpty()) return;
     Edit3->Text(conta.ToString());
     Edit3Exit(true);

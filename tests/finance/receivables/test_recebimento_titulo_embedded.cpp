@@ -1219,3 +1219,35 @@ TEST_F(RecebimentoEmbutido, LeavingLocalForAnythingButADateMakesItTheCompany)
     EXPECT_EQ(Numero(tela.DBLookupComboBox3->KeyValue()), 1.0);
 }
 } // namespace
+
+namespace {
+// The row editor's switches come from the company the "Local" list stands on: in returns mode
+// its row 0, which has no financial parameters, whatever the open title's local company.
+TEST_F(RecebimentoEmbutido, TheRowEditorsSwitchesFollowTheLocalList)
+{
+    TDatabase& db = demo.Banco();
+    for (const bool devolucao : {false, true}) {
+        SCOPED_TRACE(devolucao ? "returns mode" : "standalone");
+        db.StartTransaction();
+        {
+            TF_Recebimento_Titulo tela(nullptr);
+            if (devolucao) tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
+            tela.Show();
+            if (!devolucao) Chaves(tela, {"8602"});
+            ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+            Tipo(tela, "3");
+            bool desconto = devolucao, conta = devolucao;  // the opposite until the editor shows
+            modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+                auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+                desconto = d.DBEdit_Desconto1->Enabled();
+                conta = d.b_cd1->Enabled();
+                return mrCancel;
+            });
+            tela.b_baixar->Click();
+            EXPECT_EQ(desconto, !devolucao);
+            EXPECT_EQ(conta, !devolucao);
+        }
+        db.Rollback();
+    }
+}
+} // namespace
