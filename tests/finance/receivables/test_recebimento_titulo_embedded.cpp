@@ -876,7 +876,8 @@ TEST_F(RecebimentoEmbutido, AChequeReadByTheSerialReaderSettlesOneTitle)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT R.SEQUENCIAL_TITULO_RECEBER || '/' || L.SEQUENCIAL_CHEQUE_PRE FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE R"
                                           " JOIN NORVA_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE")),
               QStringList{QStringLiteral("8602/") + demo.Valores(QStringLiteral("SELECT SEQUENCIAL_CHEQUE_PRE FROM NORVA_FIN.CHEQUE_PRE")).value(0)});
-    EXPECT_TRUE(tela.Q_Titulo_Aberto.IsEmpty()) << "the settled title left the list";
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), (QStringList{QStringLiteral("R-1"), QStringLiteral("R-3")}))
+        << "the settled title left the list, which the search lists again without the keys gathered";
 }
 
 TEST_F(RecebimentoEmbutido, TwoTitlesTakeOneChequeAndDifferentTotalsAreRefused)
@@ -1249,5 +1250,28 @@ TEST_F(RecebimentoEmbutido, TheRowEditorsSwitchesFollowTheLocalList)
         }
         db.Rollback();
     }
+}
+} // namespace
+
+namespace {
+// The settlement type's account is refused at show without a word: "Conta" keeps the number
+// and the rest of the show leaves the field as it was, writable.
+TEST_F(RecebimentoEmbutido, ATypesUnusableAccountStopsTheChequePromptsShow)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ATIVA = 'N' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = 1, PERMITE_ALTERAR_CONTA = 0 WHERE CODIGO_TIPO_BAIXA = 2"));
+    TF_Recebimento_Titulo tela(nullptr);
+    MostraComChaves(tela, {"8602"}, "2");
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+        auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+        mostrou = true;
+        EXPECT_EQ(p.Edit3->Text(), QStringLiteral("45120"));
+        EXPECT_FALSE(p.Edit3->ReadOnly());
+        p.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_TRUE(mostrou);
 }
 } // namespace
