@@ -1038,7 +1038,10 @@ TEST_F(RecebimentoEmbutido, AConversionProposesWhatIsLeftAndRecordsItsItems)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER")), QStringList{QStringLiteral("101")});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '/' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER")),
               QStringList{QStringLiteral("2/3")});
-    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0) << "the origin titles are settled by the conversion";
+    const QStringList abertos = Numeros(tela.Q_Titulo_Aberto);
+    EXPECT_FALSE(abertos.contains(QStringLiteral("R-1")) || abertos.contains(QStringLiteral("R-2"))) << "the origin titles are settled by the conversion";
+    EXPECT_TRUE(abertos.contains(QStringLiteral("R-3")) && abertos.contains(numero))
+        << "the search runs again: without the keys gathered it lists every open title, the new ones included";
 }
 
 TEST_F(RecebimentoEmbutido, AConversionOfTwoCustomersIsRefusedAndAClosedWindowCancels)
