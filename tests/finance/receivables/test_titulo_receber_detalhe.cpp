@@ -201,7 +201,7 @@ TEST_F(DetalheTitulo, TabsShowByBordereauConfigurationAndASettledTitleKeepsItsCu
         lucros = d.TabSheet7->TabVisible();
         moeda = d.DBEdit13->Enabled();
         EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheet1);
-        EXPECT_EQ(d.pnlComissaoTransferida->Height(), 0);
+        EXPECT_EQ(d.Pnl_ComissaoConversao->Height(), 0);
     });
     EXPECT_FALSE(negociacao) << "no bordereau";
     EXPECT_TRUE(observacoes);
