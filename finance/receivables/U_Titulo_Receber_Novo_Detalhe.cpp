@@ -798,7 +798,6 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutPorSituacao()
         for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit3, DBEdit15, DBEdit13, DBEdit4, DBEdit6, DBEdit8}) Trava(e, !pode);
         Trava(DBEdit2, previsao || !pode);
         b_cliente->Enabled(!previsao && pode);
-        DBEdit13->Enabled(pode);
         TravaDatas(!pode);
         for (TSpeedButton* b : {b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
         // The right opens the species; without it the species keeps the state it had.
