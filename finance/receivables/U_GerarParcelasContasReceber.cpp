@@ -137,14 +137,8 @@ bool TF_GerarParcelasContasReceber::ModoContrato() const { return Label6->Visibl
 
 int TF_GerarParcelasContasReceber::QuantidadeDigitada()
 {
-    // An empty, fractional, negative or lettered count is refused before anything runs.
-    bool inteiro = false;
-    const int n = Edit1->Text().trimmed().toInt(&inteiro);
-    if (!inteiro || n < 0) {
-        if (Edit1->CanFocus()) ActiveControl(Edit1);
-        Recusa(kDigiteParcelas, mtError);
-    }
-    return n;
+    // A count that is not a whole number stops with the conversion error, before anything runs.
+    return StrToInt(Edit1->Text().trimmed());
 }
 
 void TF_GerarParcelasContasReceber::Edit1Exit(TObject*)
@@ -154,9 +148,7 @@ void TF_GerarParcelasContasReceber::Edit1Exit(TObject*)
         Recusa(kDigiteParcelas, mtError);
     }
     Label4->Visible(true);
-    double quantidade = 0;
-    if (!TryStrToFloat(Edit1->Text().trimmed(), quantidade)) quantidade = 0;
-    const double total = quantidade * NumeroCampo(*detalhe_.MainTable, QStringLiteral("VALOR"));
+    const double total = StrToFloat(Edit1->Text().trimmed()) * NumeroCampo(*detalhe_.MainTable, QStringLiteral("VALOR"));
     if (Label8->Visible()) Label8->Caption(FormatFloat(QStringLiteral("##,###,##0.00"), total));
     if (ModoContrato() && FormatFloat(QStringLiteral(",##0.00"), total) != FormatFloat(QStringLiteral(",##0.00"), valor_contrato)) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);

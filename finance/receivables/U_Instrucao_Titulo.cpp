@@ -932,12 +932,10 @@ void TF_Instrucao_Titulo::Atualiza_Dados()
 {
     Q_Instrucao.EmptyTable();
     Q_Instrucao.First();
-    if (!devolucao) {
-        edInstrucao->Text(QString());
-        lbInstrucao->Caption(QString());
-    }
+    // In return mode the instruction code stays for the next titles of the return.
+    if (!devolucao) edInstrucao->Text(QString());
     for (TEdit* e : {edEspecie, edEmpresaLocal, edConta}) e->Text(QString());
-    for (TLabel* l : {lbEspecie, lbEmpresaLocal, lbConta, lbBanco, lbAgencia}) l->Caption(QString());
+    for (TLabel* l : {lbInstrucao, lbEspecie, lbEmpresaLocal, lbConta, lbBanco, lbAgencia}) l->Caption(QString());
     contaCorrenteSelecionada->limpaDados();
     pnlConta->Visible(false);
     b_confirmar->Enabled(false);

@@ -149,6 +149,7 @@ void TF_Recebimento_Titulo::LigaEventos()
     DataBase->OnEnter = [this](TObject* s) { DataBaseEnter(s); };
     DataBase->OnExit = [this](TObject* s) { DataBaseExit(s); };
     DBLookupComboBox1->OnCloseUp = [this](TObject* s) { DBLookupComboBox1CloseUp(s); };
+    DBLookupComboBox1->OnExit = [this](TObject* s) { DBLookupComboBox1Exit(s); };
     // Insert keys in the key, code or type edit runs the key search and comes back to it.
     const auto insere = [this](TObject* s, Word& k, TShiftState) {
         if (k == VK_INSERT) {
@@ -308,6 +309,8 @@ double TF_Recebimento_Titulo::EmpresaLocal() const
     return Numero(DBLookupComboBox1->KeyValue());
 }
 
+double TF_Recebimento_Titulo::EmpresaListaLocal() const { return Numero(DBLookupComboBox1->KeyValue()); }
+
 void TF_Recebimento_Titulo::DefineParametrosBusca(TQuery& q)
 {
     q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(Numero(DBLookupComboBox3->KeyValue()));
@@ -466,6 +469,15 @@ void TF_Recebimento_Titulo::DataBaseExit(TObject*)
 void TF_Recebimento_Titulo::DBLookupComboBox1CloseUp(TObject*)
 {
     if (!devolucao) DBLookupComboBox3->KeyValue(DBLookupComboBox1->KeyValue());
+}
+
+// Leaving "Local" for a date keeps the company the user may already have chosen.
+void TF_Recebimento_Titulo::DBLookupComboBox1Exit(TObject* Sender)
+{
+    TWinControl* destino = ActiveControl();
+    for (TWinControl* data : std::initializer_list<TWinControl*>{DataBase, DateEdit1, DateEdit2, AdrockDateTimeEdit1, AdrockDateTimeEdit2})
+        if (destino == data) return;
+    DBLookupComboBox1CloseUp(Sender);
 }
 
 // ---------------------------------------------------------------- accounts of a work row

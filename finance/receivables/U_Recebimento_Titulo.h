@@ -158,9 +158,14 @@ public:
     void DataBaseEnter(TObject* Sender);
     void DataBaseExit(TObject* Sender);
     void DBLookupComboBox1CloseUp(TObject* Sender);
+    void DBLookupComboBox1Exit(TObject* Sender);
     void Reativa_Sql();
     // The local company of a settlement: "Local", or in returns mode the open title's.
     double EmpresaLocal() const;
+    // The company of the "Local" list's current row, which the settlement prompts and the
+    // row editor check their accounts and switches against; in returns mode the list
+    // stands on its row 0.
+    double EmpresaListaLocal() const;
     // Turns the four account numbers of the current work row into account codes.
     void ResolveContas(TDataSet& linha);
 

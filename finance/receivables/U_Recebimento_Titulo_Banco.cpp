@@ -144,7 +144,7 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit(bool usuario)
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(bool usuario)
 {
-    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaLocal(),
+    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaListaLocal(),
                                  tela_.Edit3->Text().trimmed().toDouble(), usuario);
 }
 
@@ -162,7 +162,7 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(bool)
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TObject*)
 {
-    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrente, tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
+    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrente, tela_.EmpresaListaLocal(), tela_.Edit3->Text().trimmed().toDouble());
     if (conta.IsNullOrEmpty()) return;
     Edit3->Text(conta.ToString());
     Edit3Exit(true);

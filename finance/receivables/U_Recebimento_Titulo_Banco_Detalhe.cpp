@@ -146,7 +146,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(TObject* Sender)
 // The company's eight switches; no parameters row disables every field they govern.
 void TF_Recebimento_Titulo_Banco_Detalhe::HabilitaSwitches()
 {
-    const auto q = Consulta(QString::fromUtf8(kSQLPermissoesEntrada), {{"EMPRESA", tela_.EmpresaLocal()}});
+    const auto q = Consulta(QString::fromUtf8(kSQLPermissoesEntrada), {{"EMPRESA", tela_.EmpresaListaLocal()}});
     TDBEdit* const valores[] = {DBEdit_Acrescimo1, DBEdit_Acrescimo2, DBEdit_Desconto1, DBEdit_Desconto2};
     for (int i = 0; i < 4; ++i) {
         const auto ligado = [&q](const char* c) { return !q->Eof() && Numero(q->FieldByName(QLatin1String(c)).Value()) == 1; };
@@ -163,7 +163,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::ContaExit(int i)
     Variant descricao = Null;
     if (!conta.IsNullOrEmpty())
         descricao = ValorSQL(QString::fromUtf8(kSQLDescricaoConta),
-                             {{QStringLiteral("CONTA"), conta}, {QStringLiteral("EMPRESA"), tela_.EmpresaLocal()}});
+                             {{QStringLiteral("CONTA"), conta}, {QStringLiteral("EMPRESA"), tela_.EmpresaListaLocal()}});
     Par(i).descricao->Caption(descricao.IsNullOrEmpty() ? QString() : descricao.ToString());
 }
 
@@ -175,7 +175,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::b_cd2Click(TObject*) { ContaClick(3); 
 void TF_Recebimento_Titulo_Banco_Detalhe::ContaClick(int i)
 {
     Par(i).edit->SetFocus();
-    const Variant conta = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaConta), 2, true, {{QStringLiteral("EMPRESA"), tela_.EmpresaLocal()}});
+    const Variant conta = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaConta), 2, true, {{QStringLiteral("EMPRESA"), tela_.EmpresaListaLocal()}});
     if (conta.IsNullOrEmpty()) return;
     GravaCampo(*MainTable, QLatin1String(kPares[i].conta), conta);
     ContaExit(i);

@@ -121,25 +121,27 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*)
     const auto q = Consulta(QString::fromUtf8(kSQLPadraoTipoBaixa), {{"tipo", tela_.Edit3->Text().trimmed().toDouble()}});
     Edit3->Text(q->Eof() || q->FieldByName(QStringLiteral("numero_conta")).IsNull() ? QString() : q->FieldByName(QStringLiteral("numero_conta")).AsString());
     const bool altera = !q->Eof() && Numero(q->FieldByName(QStringLiteral("permite_alterar_conta")).Value()) != 0;
-    Edit3->ReadOnly(!altera);
-    Edit3->Color(altera ? clWindow : clBtnFace);
-    b_conta->Enabled(altera);
     try {
         Edit3Exit(false);
     } catch (const EAbort&) {
-        // The type's account is not usable here: "Conta" keeps the number for the user.
+        // The type's account is not usable here: "Conta" keeps the number for the user and
+        // keeps the state it had.
+        return;
     }
+    Edit3->ReadOnly(!altera);
+    Edit3->Color(altera ? clWindow : clBtnFace);
+    b_conta->Enabled(altera);
 }
 
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(bool usuario)
 {
-    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaLocal(),
+    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaListaLocal(),
                                  tela_.Edit3->Text().trimmed().toDouble(), usuario);
 }
 
 void TF_Recebimento_Titulo_Cheque::b_contaClick(TObject*)
 {
-    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrenteCheque, tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
+    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrenteCheque, tela_.EmpresaListaLocal(), tela_.Edit3->Text().trimmed().toDouble());
     if (conta.IsNullOrEmpty()) return;
     Edit3->Text(conta.ToString());
     Edit3Exit(true);
@@ -247,9 +249,9 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TObject*)
         throw;
     }
     w.CommitUpdates();
-    // The screen refreshes its list as it stands (its search button would drop the keys
-    // gathered under "Chave" and list every open title).
-    tela_.Reativa_Sql();
+    // The screen's search runs again: under "Chave" it starts over from the open titles
+    // without the keys gathered.
+    tela_.b_executaClick(nullptr);
     ModalResult(mrOk);
 }
 

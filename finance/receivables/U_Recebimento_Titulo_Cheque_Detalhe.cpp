@@ -101,7 +101,10 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
         if (Showing()) ComDataPacket1Packet(p);
     };
     ComLedEstado.SetComPort(&ComPort);
-    ComLedEstado.OnChange = [this](TComLed&, bool ligado) { LigaLeitor(ligado); };
+    ComLedEstado.OnChange = [this](TComLed&, bool ligado) {
+        if (ligado) ComPortAfterOpen(this);
+        else ComPortAfterClose(this);
+    };
     B_Porta->OnClick = [this](TObject* s) { B_PortaClick(s); };
     B_CodigoBarra->OnClick = [this](TObject* s) { B_CodigoBarraClick(s); };
     DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
@@ -111,12 +114,18 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
     b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };
     DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
     B_Especie->OnClick = [this](TObject* s) { B_EspecieClick(s); };
-    DBEdit1->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
-        if (k == VK_F3) b_banco->Click();
-    };
-    DBEdit12->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
-        if (k == VK_F3 && B_Especie->Enabled()) B_Especie->Click();
-    };
+    DBEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };
+    DBEdit12->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit12KeyDown(s, k, sh); };
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3) b_banco->Click();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit12KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3 && B_Especie->Enabled()) B_Especie->Click();
 }
 
 TF_Recebimento_Titulo_Cheque_Detalhe::~TF_Recebimento_Titulo_Cheque_Detalhe()
@@ -126,10 +135,9 @@ TF_Recebimento_Titulo_Cheque_Detalhe::~TF_Recebimento_Titulo_Cheque_Detalhe()
     if (ComPort.Connected()) ComPort.Close();
 }
 
-void TF_Recebimento_Titulo_Cheque_Detalhe::LigaLeitor(bool ligado)
-{
-    ComLed1->Hint(ligado ? QStringLiteral("Leitor Ativado") : QStringLiteral("Leitor Desativado"));
-}
+void TF_Recebimento_Titulo_Cheque_Detalhe::ComPortAfterOpen(TObject*) { ComLed1->Hint(QStringLiteral("Leitor Ativado")); }
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::ComPortAfterClose(TObject*) { ComLed1->Hint(QStringLiteral("Leitor Desativado")); }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender)
 {

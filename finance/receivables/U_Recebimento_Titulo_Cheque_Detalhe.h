@@ -77,10 +77,14 @@ public:
     void b_bancoClick(TObject* Sender);
     void DBEdit12Exit(TObject* Sender);
     void B_EspecieClick(TObject* Sender);
+    void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit12KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // The lamp's hint follows the port.
+    void ComPortAfterOpen(TObject* Sender);
+    void ComPortAfterClose(TObject* Sender);
 
 private:
     bool RegraUmCheque();
-    void LigaLeitor(bool ligado);
     TF_Recebimento_Titulo_Cheque& prompt_;
     TF_Recebimento_Titulo& tela_;
 };

@@ -481,7 +481,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject*)
         throw;
     }
     concluida_ = true;
-    tela_.Reativa_Sql();
+    tela_.b_executaClick(nullptr);
     ModalResult(mrOk);
 }
 

@@ -470,7 +470,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .BIND_MEMBER(DBEdit21).BIND_MEMBER(DBEdit22).BIND_MEMBER(DBEdit23)
         .BIND_MEMBER(DBDateFechamentoCambio).BIND_MEMBER(DBEditFechamentoCambio)
         .BIND_MEMBER(pnlSituacaoAprovacao)
-        .BIND_MEMBER(pnlComissaoTransferida).BIND_MEMBER(b_parcela)
+        .BIND_MEMBER(Pnl_ComissaoConversao).BIND_MEMBER(b_parcela)
         .BIND_MEMBER(btnVisualiza).BIND_MEMBER(btnEnvia)
         .BIND_MEMBER(btnAtualizar).BIND_MEMBER(btnComplementar)
         .BIND_MEMBER(btnSubstituir).BIND_MEMBER(PageControl1)
@@ -798,7 +798,6 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutPorSituacao()
         for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit3, DBEdit15, DBEdit13, DBEdit4, DBEdit6, DBEdit8}) Trava(e, !pode);
         Trava(DBEdit2, previsao || !pode);
         b_cliente->Enabled(!previsao && pode);
-        DBEdit13->Enabled(pode);
         TravaDatas(!pode);
         for (TSpeedButton* b : {b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
         // The right opens the species; without it the species keeps the state it had.
@@ -924,7 +923,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
     else if (!TextoCampo(t, QStringLiteral("supplier_codigo_autorizacao")).isEmpty())
         TravaAutorizacaoFornecedor();
     // 32. The commission-transfer panel starts collapsed.
-    pnlComissaoTransferida->Height(0);
+    Pnl_ComissaoConversao->Height(0);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::TravaConsultaCobranca()

@@ -1906,7 +1906,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
             Width = 90
           end>
       end
-      object pnlComissaoTransferida: TPanel
+      object Pnl_ComissaoConversao: TPanel
         Align = alBottom
         Height = 80
         Caption = 'Comiss'#227'o transferida para o(s) T'#237'tulo(s)'

@@ -104,7 +104,7 @@ public:
     TDBDateEdit* DBDateFechamentoCambio = nullptr; // DATA_FECHAMENTO_CAMBIO
     TDBEdit* DBEditFechamentoCambio = nullptr;     // VALOR_FECHAMENTO_CAMBIO
     TPanel* pnlSituacaoAprovacao = nullptr;
-    TPanel* pnlComissaoTransferida = nullptr;
+    TPanel* Pnl_ComissaoConversao = nullptr;
     TButton* b_parcela = nullptr;
     TButton* btnVisualiza = nullptr;
     TButton* btnEnvia = nullptr;

@@ -7,6 +7,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
@@ -185,8 +186,14 @@ TContaDigitada ResolveContaDigitada(const Variant& banco, const QString& numero,
     q.First();
     TContaDigitada r;
     if (contas < 2) {
-        r.chave = contas ? q.FieldValues(QStringLiteral("ID")) : Variant(Null);
-        r.nome = contas ? q.FieldValues(QStringLiteral("Nome")) : Variant(Null);
+        // One account of the bank, or none: the account is the one of that number, whatever
+        // its bank (the save's account check then judges it against the title's bank).
+        TQuery n(kDataBase);
+        n.SQL.Text(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, NOME FROM NORVA_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = :NUMERO_CONTA"));
+        n.ParamByName(QStringLiteral("NUMERO_CONTA")).AsFloat(StrToFloat(numero));
+        n.Open();
+        r.chave = n.Eof() ? Variant(Null) : n.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+        r.nome = n.Eof() ? Variant(Null) : n.FieldValues(QStringLiteral("NOME"));
         return r;
     }
     MessageDlg(QStringLiteral("Existem várias contas correntes com o número informado..") + QLatin1Char('\r') +
@@ -625,9 +632,8 @@ void TF::DBEdit17Exit(TObject*)
         return;
     }
     try {
-        // 2. The accounts of the title's bank (and local company) with that number; a
-        //    typed number never resolves to another bank's account. 3. One account or
-        //    none is taken; 4. several make the user choose.
+        // 2. The accounts of the title's bank (and local company) with that number;
+        //    3. fewer than two: the account of that number; 4. several make the user choose.
         const TContaDigitada conta = ResolveContaDigitada(t.FieldValues(QStringLiteral("CODIGO_BANCO")), TextoCampo(t, QStringLiteral("NUMERO_CONTA")).trimmed(),
                                                           nUtilizaEmpresaLocal == 1, t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")), [this] {
                                                               Variant chave;

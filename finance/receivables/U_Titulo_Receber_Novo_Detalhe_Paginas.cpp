@@ -27,8 +27,8 @@ void TF::PageControl1Change(TObject*)
     const Variant chave = t.FieldValues(QStringLiteral("CHAVE"));
     TTabSheet* pagina = PageControl1->ActivePage();
     // 1. The commission-transfer panel starts out of the way on every page.
-    pnlComissaoTransferida->Align(alNone);
-    pnlComissaoTransferida->Height(0);
+    Pnl_ComissaoConversao->Align(alNone);
+    Pnl_ComissaoConversao->Height(0);
     if (pagina == TabSheet6) {
         // 2. Comments.
         ReabreConsulta(Q_Comentario, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
@@ -61,7 +61,7 @@ void TF::PageControl1Change(TObject*)
         Q_Comissao_Transferida.Close();
         Q_Comissao_Transferida.Open();
         if (!Q_Comissao_Transferida.IsEmpty()) {
-            pnlComissaoTransferida->Align(alClient);
+            Pnl_ComissaoConversao->Align(alClient);
             QString lista;
             for (Q_Comissao_Transferida.First(); !Q_Comissao_Transferida.Eof(); Q_Comissao_Transferida.Next())
                 lista += TextoCampo(Q_Comissao_Transferida, QStringLiteral("numero_titulo")) + QStringLiteral(", chave ") +

@@ -81,24 +81,13 @@ const char* const kSQLTituloReabertura =
 
 // ---------------------------------------------------------------- CSV
 
-// RFC 4180: a field with a comma, a quote or a line break goes between quotes, its
-// quotes doubled.
-QString CampoCsv(const QString& texto)
-{
-    if (!texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('"')) && !texto.contains(QLatin1Char('\n')) &&
-        !texto.contains(QLatin1Char('\r')))
-        return texto;
-    QString t = texto;
-    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + t + QLatin1Char('"');
-}
-
 QString TextoCsv(const TDataSet& ds, const char* campo)
 {
     const TField* f = ds.FindField(QString::fromLatin1(campo));
     if (!f || f->IsNull()) return {};
     if (f->DataType() == ftDate || f->DataType() == ftDateTime) return FormatDateTime(QStringLiteral("dd/mm/yyyy"), f->AsDateTime());
-    return CampoCsv(f->AsString());
+    // Texts go as they are: the reader of the file splits at every comma.
+    return f->AsString();
 }
 
 // A point as decimal separator and no thousands separator, whatever the settings.
@@ -363,11 +352,9 @@ void TF_Titulo_Receber_Novo::b_reaberturaClick(TObject*)
     t.FieldValues(QStringLiteral("NUMERO_TITULO"), TextoCampo(*antigo, QStringLiteral("numero_titulo")) + QStringLiteral("-1"));
     for (const char* c : {"SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_VENCIMENTO",
                           "DATA_VENCIMENTO_ORIGINAL", "VALOR", "MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS",
-                          "CODIGO_EMPRESA_ORIGEM", "CODIGO_REPRESENTANTE", "COMISSAO", "TERMO_RESPONSABILIDADE"})
+                          "NUMERO_TITULO_BANCO", "CODIGO_EMPRESA_ORIGEM", "CODIGO_REPRESENTANTE", "COMISSAO", "TERMO_RESPONSABILIDADE"})
         copia(c, c);
     if (!Vazio(antigo->FieldValues(QStringLiteral("data_desconto")))) copia("DATA_DESCONTO", "data_desconto");
-    // A reopened title is a new one at the bank too.
-    t.FieldValues(QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("."));
     t.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR"), chaveAntiga);
     t.FieldValues(QStringLiteral("DATA_REABERTURA"), Variant(Date()));
     t.FieldValues(QStringLiteral("DATA_EMISSAO"), Variant(Date()));

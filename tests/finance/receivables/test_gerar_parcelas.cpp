@@ -170,11 +170,25 @@ TEST_F(GerarParcelas, AClashWithAnExistingTitleStopsTheRunAndKeepsTheInstalments
 
 TEST_F(GerarParcelas, ABadCountIsRefusedBeforeAnythingRuns)
 {
-    for (const char* contagem : {"", "abc", "2.5", "-1"}) {
-        SCOPED_TRACE(contagem);
-        TF_GerarParcelasContasReceber& p = Prepara(QString::fromLatin1(contagem), true);
+    {
+        TF_GerarParcelasContasReceber& p = Prepara(QString(), true);
         dialogs.Expect(QStringLiteral("Digite a quantidade de parcelas !"));
         EXPECT_THROW(p.B_OKClick(nullptr), EAbort);
+    }
+    // Not a whole number: the conversion error, before the question.
+    for (const char* contagem : {"abc", "2.5"}) {
+        SCOPED_TRACE(contagem);
+        TF_GerarParcelasContasReceber& p = Prepara(QString::fromLatin1(contagem), true);
+        EXPECT_THROW(p.B_OKClick(nullptr), EConvertError);
+        EXPECT_TRUE(Insercoes().empty());
+    }
+    // A count below one makes no instalment, and says so as done.
+    {
+        TF_GerarParcelasContasReceber& p = Prepara(QStringLiteral("-1"), true);
+        dialogs.Expect(QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+        dialogs.Expect(QStringLiteral("Parcelas geradas com sucesso !"));
+        p.B_OKClick(nullptr);
+        EXPECT_TRUE(Insercoes().empty());
     }
     // Answering No creates nothing and says nothing.
     TF_GerarParcelasContasReceber& p = Prepara(QStringLiteral("2"), true);

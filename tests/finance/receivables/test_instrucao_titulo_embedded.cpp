@@ -185,6 +185,7 @@ TEST_F(InstrucaoEmbutida, ReturnModeWritesInsideTheWizardsTransactionAndInstruct
     EXPECT_EQ(demo.Valores("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5"), QStringList{QStringLiteral("8701")});
     EXPECT_EQ(Numeros(tela.Q_Titulo, "Numero"), QStringList{QStringLiteral("INS-2")}) << "the instructed title left the list";
     EXPECT_EQ(tela.edInstrucao->Text(), QStringLiteral("9"));
+    EXPECT_EQ(tela.lbInstrucao->Caption(), QString()) << "its label is cleared with the others";
     db.Rollback();
     EXPECT_TRUE(demo.Valores("SELECT SEQUENCIAL_INSTRUCAO_RECEBER FROM NORVA_FIN.INSTRUCAO_TITULO").isEmpty())
         << "the wizard's rollback undoes the instructions";

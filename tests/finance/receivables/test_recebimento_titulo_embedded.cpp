@@ -876,7 +876,8 @@ TEST_F(RecebimentoEmbutido, AChequeReadByTheSerialReaderSettlesOneTitle)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT R.SEQUENCIAL_TITULO_RECEBER || '/' || L.SEQUENCIAL_CHEQUE_PRE FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE R"
                                           " JOIN NORVA_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE")),
               QStringList{QStringLiteral("8602/") + demo.Valores(QStringLiteral("SELECT SEQUENCIAL_CHEQUE_PRE FROM NORVA_FIN.CHEQUE_PRE")).value(0)});
-    EXPECT_TRUE(tela.Q_Titulo_Aberto.IsEmpty()) << "the settled title left the list";
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), (QStringList{QStringLiteral("R-1"), QStringLiteral("R-3")}))
+        << "the settled title left the list, which the search lists again without the keys gathered";
 }
 
 TEST_F(RecebimentoEmbutido, TwoTitlesTakeOneChequeAndDifferentTotalsAreRefused)
@@ -1037,7 +1038,10 @@ TEST_F(RecebimentoEmbutido, AConversionProposesWhatIsLeftAndRecordsItsItems)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER")), QStringList{QStringLiteral("101")});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '/' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER")),
               QStringList{QStringLiteral("2/3")});
-    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0) << "the origin titles are settled by the conversion";
+    const QStringList abertos = Numeros(tela.Q_Titulo_Aberto);
+    EXPECT_FALSE(abertos.contains(QStringLiteral("R-1")) || abertos.contains(QStringLiteral("R-2"))) << "the origin titles are settled by the conversion";
+    EXPECT_TRUE(abertos.contains(QStringLiteral("R-3")) && abertos.contains(numero))
+        << "the search runs again: without the keys gathered it lists every open title, the new ones included";
 }
 
 TEST_F(RecebimentoEmbutido, AConversionOfTwoCustomersIsRefusedAndAClosedWindowCancels)
@@ -1201,3 +1205,76 @@ TEST_F(RecebimentoEmbutido, DetailsShowTheCurrentTitleReadOnly)
     EXPECT_FALSE(gravaLiberado) << "read-only";
     EXPECT_FALSE(F_Titulo_Receber_Novo) << "the list is released afterwards";
 }
+
+namespace {
+TEST_F(RecebimentoEmbutido, LeavingLocalForAnythingButADateMakesItTheCompany)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    tela.DBLookupComboBox1->KeyValue(1.0);
+    tela.DBLookupComboBox3->KeyValue(0.0);
+    // The user goes from "Local" to the base date and back: the company stays "<Todas>".
+    tela.ControlFocusIn(tela.DBLookupComboBox1);
+    tela.ControlFocusIn(tela.DataBase);
+    EXPECT_EQ(Numero(tela.DBLookupComboBox3->KeyValue()), 0.0);
+    // From "Local" to the criterion: the company follows the local company.
+    tela.ControlFocusIn(tela.DBLookupComboBox1);
+    tela.ControlFocusIn(tela.ComboBox1);
+    EXPECT_EQ(Numero(tela.DBLookupComboBox3->KeyValue()), 1.0);
+}
+} // namespace
+
+namespace {
+// The row editor's switches come from the company the "Local" list stands on: in returns mode
+// its row 0, which has no financial parameters, whatever the open title's local company.
+TEST_F(RecebimentoEmbutido, TheRowEditorsSwitchesFollowTheLocalList)
+{
+    TDatabase& db = demo.Banco();
+    for (const bool devolucao : {false, true}) {
+        SCOPED_TRACE(devolucao ? "returns mode" : "standalone");
+        db.StartTransaction();
+        {
+            TF_Recebimento_Titulo tela(nullptr);
+            if (devolucao) tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
+            tela.Show();
+            if (!devolucao) Chaves(tela, {"8602"});
+            ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+            Tipo(tela, "3");
+            bool desconto = devolucao, conta = devolucao;  // the opposite until the editor shows
+            modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+                auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+                desconto = d.DBEdit_Desconto1->Enabled();
+                conta = d.b_cd1->Enabled();
+                return mrCancel;
+            });
+            tela.b_baixar->Click();
+            EXPECT_EQ(desconto, !devolucao);
+            EXPECT_EQ(conta, !devolucao);
+        }
+        db.Rollback();
+    }
+}
+} // namespace
+
+namespace {
+// The settlement type's account is refused at show without a word: "Conta" keeps the number
+// and the rest of the show leaves the field as it was, writable.
+TEST_F(RecebimentoEmbutido, ATypesUnusableAccountStopsTheChequePromptsShow)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ATIVA = 'N' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = 1, PERMITE_ALTERAR_CONTA = 0 WHERE CODIGO_TIPO_BAIXA = 2"));
+    TF_Recebimento_Titulo tela(nullptr);
+    MostraComChaves(tela, {"8602"}, "2");
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+        auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+        mostrou = true;
+        EXPECT_EQ(p.Edit3->Text(), QStringLiteral("45120"));
+        EXPECT_FALSE(p.Edit3->ReadOnly());
+        p.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_TRUE(mostrou);
+}
+} // namespace

@@ -154,23 +154,25 @@ TEST_F(CamposTitulo, LeavingTheExchangeClosingValueRunsTheDiscountRule)
     });
 }
 
-TEST_F(CamposTitulo, ATypedAccountNumberResolvesOnlyWithinTheTitlesBank)
+TEST_F(CamposTitulo, ATypedAccountNumberResolvesByTheBanksAccountsOrByTheNumberAlone)
 {
     struct Caso {
-        int contas;
+        int contas;        // accounts of the title's bank with the number
+        bool porNumero;    // an account of that number exists (any bank)
         bool escolhe;      // in the look-up of several
         double chave;      // key left on the title (0: none)
         const char* nome;
         bool numero;       // number kept
     };
     const Caso casos[] = {
-        {0, false, 0, "", true},             // no account of the bank: key and name cleared
-        {1, false, 31, "CONTA 31", true},    // one: taken
-        {2, true, 32, "CONTA 32", true},     // several: the user's choice
-        {2, false, 0, "", false},            // several, look-up cancelled: all cleared
+        {0, true, false, 77, "OUTRO BANCO", true}, // none of the bank: the account of that number, any bank
+        {0, false, false, 0, "", true},            // no account has it: key and name cleared
+        {1, true, false, 31, "CONTA 31", true},    // one: the account of that number
+        {2, false, true, 32, "CONTA 32", true},    // several: the user's choice
+        {2, false, false, 0, "", false},           // several, look-up cancelled: all cleared
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.contas * 10 + c.escolhe);
+        SCOPED_TRACE(c.contas * 10 + c.porNumero);
         ScriptRows linhas;
         for (int i = 0; i < c.contas; ++i)
             linhas.push_back({QStringLiteral("4455"), QStringLiteral("CONTA %1").arg(31 + i), QStringLiteral("BANCO"), QStringLiteral("AG"),
@@ -179,6 +181,10 @@ TEST_F(CamposTitulo, ATypedAccountNumberResolvesOnlyWithinTheTitlesBank)
                                     Col("Agência", ftString, 60), Col("ID", ftFloat)};
         db->OnContaining(QStringLiteral("and c.numero_conta = :numero_conta")).Returns(cols, linhas);
         db->OnContaining(QStringLiteral("and c.nome like :wordsearch")).Returns(cols, linhas);
+        ScriptRows porNumero;
+        if (c.porNumero) porNumero.push_back({Variant(c.chave), QString::fromLatin1(c.nome)});
+        db->OnContaining(QStringLiteral("from norva_fin.conta_corrente where numero_conta = :numero_conta"))
+            .Returns({"SEQUENCIAL_CONTA_CORRENTE", "NOME"}, porNumero);
         db->OnContaining(QStringLiteral("select nome from norva_fin.conta_corrente where sequencial_conta_corrente = :1"))
             .Returns({"NOME"}, {{"CONTA 32"}});
         if (c.contas >= 2) {
@@ -202,7 +208,12 @@ TEST_F(CamposTitulo, ATypedAccountNumberResolvesOnlyWithinTheTitlesBank)
         });
         const ExecutedStatement* busca = db->FindLast(QStringLiteral("and c.numero_conta = :numero_conta"));
         ASSERT_NE(busca, nullptr);
-        EXPECT_EQ(busca->Param(QStringLiteral("CODIGO_BANCO")).ToDouble(), 1.0) << "only the title's bank is searched";
+        EXPECT_EQ(busca->Param(QStringLiteral("CODIGO_BANCO")).ToDouble(), 1.0) << "the count is of the title's bank";
+        if (c.contas < 2) {
+            const ExecutedStatement* numero = db->FindLast(QStringLiteral("from norva_fin.conta_corrente where numero_conta = :numero_conta"));
+            ASSERT_NE(numero, nullptr);
+            EXPECT_EQ(numero->Param(QStringLiteral("NUMERO_CONTA")).ToDouble(), 4455.0) << "the number as a number";
+        }
     }
 }
 

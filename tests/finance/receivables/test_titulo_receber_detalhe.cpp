@@ -81,13 +81,14 @@ TEST_F(DetalheTitulo, TheLayoutFollowsTheOriginAndTheUsersRight)
         titulo[QStringLiteral("ORIGEM")] = QString::fromLatin1(c.origem);
         script.alterarTitulo = QString::fromLatin1(c.direito);
         TLayout visto{};
-        bool botao = false, banco = false, moeda = true, especie = false;
+        bool botao = false, banco = false, moeda = true, especie = false, moedaTravada = false;
         Mostra([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             visto = Le(d);
             especie = !d.DBEdit12->ReadOnly() && d.B_Especie->Enabled();
             botao = d.b_cliente->Enabled();
             banco = !d.DBEdit27->ReadOnly();
             moeda = d.DBEdit13->Enabled();
+            moedaTravada = d.DBEdit13->ReadOnly();
         });
         EXPECT_EQ(visto.numero, c.esperado.numero);
         EXPECT_EQ(visto.cliente, c.esperado.cliente);
@@ -99,6 +100,12 @@ TEST_F(DetalheTitulo, TheLayoutFollowsTheOriginAndTheUsersRight)
         if (QLatin1String(c.origem) == QLatin1String("F")) {
             EXPECT_TRUE(banco) << "a billed title's bank stays open";
             EXPECT_FALSE(moeda);
+        }
+        // Without the right the currency is locked, not disabled: it keeps the state the
+        // previous showing (the right's case above) left.
+        if (QLatin1String(c.origem) == QLatin1String("T") && QLatin1String(c.direito) == QLatin1String("0")) {
+            EXPECT_TRUE(moedaTravada);
+            EXPECT_TRUE(moeda);
         }
     }
 }
@@ -201,7 +208,7 @@ TEST_F(DetalheTitulo, TabsShowByBordereauConfigurationAndASettledTitleKeepsItsCu
         lucros = d.TabSheet7->TabVisible();
         moeda = d.DBEdit13->Enabled();
         EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheet1);
-        EXPECT_EQ(d.pnlComissaoTransferida->Height(), 0);
+        EXPECT_EQ(d.Pnl_ComissaoConversao->Height(), 0);
     });
     EXPECT_FALSE(negociacao) << "no bordereau";
     EXPECT_TRUE(observacoes);

@@ -48,10 +48,10 @@ TEST(ExportaTitulos, EachLineWritesTheRowsFieldsWithAPointAndTwoDecimals)
         {{1.0, 501.0, "DM", "1234", "ACME", 101.0, 15.0, Variant(d1), Variant(d2), Variant(d2), 1234.5, Variant(Null), Variant(Null),
           Variant(Null), "BOLETO"},
          "1,501,DM,1234,ACME,101,15,10/01/2025,09/02/2025,09/02/2025,1234.50,,,, BOLETO"},
-        // A comma or a quote in a text is quoted, so the columns stay in place.
+        // Texts are neither quoted nor escaped: a comma in a name shifts the columns.
         {{1.0, 502.0, "DM", "77/1", "SILVA, FILHOS & \"CIA\"", 102.0, 15.0, Variant(d1), Variant(d2), Variant(d2), 1000000.0, Variant(d2),
           999.999, 3.0, "CARTEIRA"},
-         "1,502,DM,77/1,\"SILVA, FILHOS & \"\"CIA\"\"\",102,15,10/01/2025,09/02/2025,09/02/2025,1000000.00,09/02/2025,1000.00,3, CARTEIRA"},
+         "1,502,DM,77/1,SILVA, FILHOS & \"CIA\",102,15,10/01/2025,09/02/2025,09/02/2025,1000000.00,09/02/2025,1000.00,3, CARTEIRA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
@@ -123,7 +123,7 @@ TEST_F(RelatoriosEmbutido, TheExportWritesTheTitlesShownAndRefusesWhatItCannotWr
     const QStringList linhas = Cp1252::Decode(f.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(linhas.size(), 3); // header, the title, the final line end
     EXPECT_EQ(linhas[0], TF_Titulo_Receber_Novo::CabecalhoCsv());
-    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("1,8901,DM,1234,\"SILVA, FILHOS\",101,15,"))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("1,8901,DM,1234,SILVA, FILHOS,101,15,"))) << linhas[1].toStdString();
     EXPECT_TRUE(linhas[1].contains(QStringLiteral(",1234.50,"))) << linhas[1].toStdString();
     EXPECT_TRUE(linhas[2].isEmpty());
     // Cancelling the dialog writes nothing.
@@ -171,7 +171,7 @@ TEST_F(RelatoriosEmbutido, ReopeningATitleMakesANewOneAfterIt)
         EXPECT_EQ(NumeroCampo(t, QStringLiteral("VALOR")), 1234.5);
         EXPECT_EQ(NumeroCampo(t, QStringLiteral("MULTA")), 2.0);
         EXPECT_EQ(TextoCampo(t, QStringLiteral("ORIGEM")), QStringLiteral("D"));
-        EXPECT_EQ(TextoCampo(t, QStringLiteral("NUMERO_TITULO_BANCO")), QStringLiteral(".")) << "a reopened title is new at the bank";
+        EXPECT_EQ(TextoCampo(t, QStringLiteral("NUMERO_TITULO_BANCO")), QStringLiteral("000777")) << "the bank's number goes with the rest";
         EXPECT_EQ(int(t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsFloat()), int(Date().Days()));
         EXPECT_EQ(int(t.FieldByName(QStringLiteral("DATA_REABERTURA")).AsFloat()), int(Date().Days()));
         EXPECT_FALSE(t.FieldByName(QStringLiteral("USUARIO_REABERTURA")).IsNull());
