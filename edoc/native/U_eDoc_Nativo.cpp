@@ -285,7 +285,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "       NE.USUARIO_CRIACAO usuario, NE.IMPORTADA, NE.CODIGO_EMPRESA",
               "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_VEN.ENTIDADE EN",
               " WHERE NE.ID_NOTA_FISCAL = :id_nota_fiscal",
-              "   AND NORVA.PERMISSAO_EMPRESA(NE.CODIGO_EMPRESA) = 1",
+              "   AND NE.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)",
               "   AND EN.ID_ENTIDADE(+) = NE.CODIGO_FORNECEDOR"});
     consulta(Q_Parametros, "Q_Parametros",
              {"SELECT P.edoc_usuario, P.edoc_host, P.edoc_porta, P.edoc_grupo, P.edoc_senha, P.edoc_serie_scan,",
