@@ -287,7 +287,8 @@ void TF_eDoc_Nativo::exportarXML(const QString& chave, const QString& caminho, d
 }
 
 // The manager's export of one NFS-e: an address from which its XML is downloaded into
-// the folder, named after its number. The city is the company's own.
+// the folder, named after its number. The manager's export takes its fixed city name,
+// whatever the company's own (as its resolve and discard do).
 void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fiscal)
 {
     Q_cancelamento->Close();
@@ -303,7 +304,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
                                           {QStringLiteral("NInicial"), numero},
                                           {QStringLiteral("NFinal"), numero},
                                           {QStringLiteral("Tipo"), QStringLiteral("EMISSAO")},
-                                          {QStringLiteral("NomeCidade"), Q_Parametros->FieldByName(QStringLiteral("cidade")).AsString()},
+                                          {QStringLiteral("NomeCidade"), QStringLiteral("BIRIGUI")},
                                           {QStringLiteral("URL"), QStringLiteral("1")},
                                           {QStringLiteral("CNPJ"), Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString()}})
                                  .trimmed();
