@@ -742,7 +742,12 @@ public:
     QString validarStatus(const QString& retorno);
     QString ConsultaFormaEmissaoNFE();
     void AlterarModoNFeParametros(const QString& modo);
+    // The manager's CT-e mode: "CONTINGENCIA" (FS-DA, chosen in the combo) or "NORMAL".
+    QString retornaModoCTe();
     void validarModo(const QString& retorno);
+    // The manager's "NumeroAutomatico" of a kind ("NFCE", "NFE", "MDFE", "CTE"); empty for
+    // any other kind, which is not asked.
+    QString retornaNumeroAutomatico(const QString& tipo);
 
     // ---- the manager server
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,

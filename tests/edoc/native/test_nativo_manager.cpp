@@ -115,7 +115,7 @@ TEST_F(NativoManager, BeforeTheSetUpNoRequestLeaves)
     auto f = Tela();
     EXPECT_TRUE(f->IdHTTP1->Request.CustomHeaders.Text().isEmpty());  // no built-in cookie
     EXPECT_THROW(f->ConsultaFormaEmissaoNFCE(), Exception);
-    EXPECT_THROW(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFE")), Exception);
+    EXPECT_THROW(f->retornaNumeroAutomatico(QStringLiteral("NFE")), Exception);
     EXPECT_THROW(f->resolverNFCeManager(kChaveManager, false), Exception);
     EXPECT_TRUE(server_.Requests.isEmpty());
     EXPECT_GT(f->IdHTTP1->ConnectTimeout, 0);
@@ -152,9 +152,9 @@ TEST_F(NativoManager, EveryRequestGoesToItsPathWithTheCookie)
     const TStatusNFCe s = f->ConsultarStatusNFCe();
     EXPECT_EQ(s.Modo, 2);
     EXPECT_TRUE(f->verificarManagerAtivoNFCe());
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFCE")), "1");
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFE")), "0");
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFSE")), "");  // not asked
+    EXPECT_EQ(f->retornaNumeroAutomatico(QStringLiteral("NFCE")), "1");
+    EXPECT_EQ(f->retornaNumeroAutomatico(QStringLiteral("NFE")), "0");
+    EXPECT_EQ(f->retornaNumeroAutomatico(QStringLiteral("NFSE")), "");  // not asked
     f->SetarModoManagerNFCe(QStringLiteral("5"));
     EXPECT_EQ(f->resolverNFCeManager(kChaveManager, false), "OK|resolvida");
     EXPECT_EQ(f->descartarNFCeManager(kChaveManager, true), "OK|descartada");
@@ -226,7 +226,7 @@ TEST_F(NativoManager, TheManagersModeRoutines)
     f->AlterarModoNFeParametros(QStringLiteral("Normal"));  // the fake does not know it: 404
     f->AlterarModoNFeParametros(QString());                   // nothing asked
     EXPECT_EQ(server_.Requests.size(), 2);
-    EXPECT_EQ(ModoCTeManager(f->telaEdoc()), "CONTINGENCIA");
+    EXPECT_EQ(f->retornaModoCTe(), "CONTINGENCIA");
     EXPECT_EQ(f->lblAmbiente->Caption(), "Homologação");
     EXPECT_EQ(f->comboModo->ItemIndex(), 1);
     EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
