@@ -486,7 +486,12 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
     };
     auto abre = [this](const QString& caminho, const QString& arquivo, const QString& prefixo, bool avisa) {
         const QString endereco = ManagerGet(caminho).trimmed();
-        BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
+        // A reply that reports an exception is no address: what it says is the outcome.
+        try {
+            BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
+        } catch (const std::exception&) {
+            if (!validaExceptionSemRetornarExcecao(endereco)) throw;
+        }
         return std::make_pair(endereco, [this, arquivo, prefixo, avisa] {
             if (avisa) exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clGreen);
             const QString junto = JuntaArquivosPDF({arquivo}, NomeArquivoJuntadoNativo(prefixo));

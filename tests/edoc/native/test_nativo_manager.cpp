@@ -489,3 +489,27 @@ TEST_F(NativoManager, TheManagersAddressIsHttpsAndPlainHttpWithThePasswordIsRefu
         EXPECT_EQ(EnderecoManagerEdoc(host_, porta_, QString()), host_ + QStringLiteral(":8080"));
     }
 }
+
+// A received NF-e previewed through the manager: a reply that reports an exception is the
+// red line of the log, and the action stops there (no file is opened).
+TEST_F(NativoManager, AReceivedDocumentsExceptionReplyIsTheRedLine)
+{
+    db_->OnDataSet(QStringLiteral("Q_NotasDestinadas"))
+        .Returns({Col("especie", ftString, 5), Col("nota_entrada", ftFloat), Col("chave_acesso_nfe", ftString, 44), Col("Importada", ftInteger)},
+                 {{"NFE", 880.0, kChaveManager, 1}});
+    const QString resposta = QStringLiteral("EspdManNFeException|Nota não localizada no Manager");
+    respostas_["GET /ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChaveManager.toLatin1() + "&url=1&ModoImpressao=PDF"] = resposta;
+    auto f = TelaConfigurada();
+    f->Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(880.0);
+    f->Q_NotasDestinadas->Open();
+    f->vTipo = QStringLiteral("Visualizar");
+    EXPECT_NO_THROW(f->processarDocumentoDFe());
+    auto linhas = f->RichProgresso->Lines();
+    ASSERT_GT(linhas.Count(), 0);
+    EXPECT_EQ(linhas[linhas.Count() - 1].toStdString(), resposta.toStdString()) << linhas.Text().toStdString();
+    const TRtfText cores = f->RichProgresso->Content();
+    ASSERT_EQ(cores.size(), size_t(linhas.Count()));
+    ASSERT_FALSE(cores.back().empty());
+    EXPECT_EQ(cores.back()[0].Color, clRed);
+    EXPECT_FALSE(linhas.Text().contains(QStringLiteral("Donwload realizado com sucesso")));
+}
