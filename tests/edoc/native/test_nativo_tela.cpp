@@ -563,3 +563,23 @@ TEST_F(NativoTela, AFailingLoadListStillEmptiesKey14AndReportsItsError)
     EXPECT_THROW(f->gerenciarRomaneio(), EDatabaseError);
     EXPECT_EQ(ExecutadasTela(db_.db(), QStringLiteral("DELETE NORVA.CLAUSULA_IN")), 1);
 }
+
+// The stub list shows its amounts as the screen's other lists of invoices do.
+TEST_F(NativoTela, TheStubListShowsItsAmountsWithThousands)
+{
+    db_->OnDataSet(QStringLiteral("Q_Canhotos")).Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("VALOR_TOTAL", ftFloat)}, {{7000.0, 3145.0}});
+    auto f = Tela();
+    f->Q_Canhotos->Open();
+    EXPECT_EQ(f->Q_Canhotos->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), "3.145,00");
+}
+
+// The access key's labels carry the key menu, whose item copies the key of the tab shown.
+TEST_F(NativoTela, TheAccessKeyLabelsCarryTheKeyMenu)
+{
+    auto f = Tela();
+    for (const char* nome : {"DBText4", "DBText18"}) {
+        auto* rotulo = dynamic_cast<TControl*>(f->FindComponent(QString::fromLatin1(nome)));
+        ASSERT_NE(rotulo, nullptr) << nome;
+        EXPECT_EQ(rotulo->PopupMenu(), f->ppChaveAcesso) << nome;
+    }
+}
