@@ -1303,10 +1303,12 @@ bool TF_eDoc_Nativo::verificarCertificadoVencido(const QString& texto)
 void TF_eDoc_Nativo::exibirPainelFalhaComunicacao(bool exibir, const QString& texto)
 {
     if (texto.size() > 99) {
+        MemoMensagemFalhaComunicacao->Alignment(taLeftJustify);
         MemoMensagemFalhaComunicacao->Font().Size(8);
         MemoMensagemFalhaComunicacao->Font().Style(0u);
         MemoMensagemFalhaComunicacao->Text(texto);
     } else {
+        MemoMensagemFalhaComunicacao->Alignment(taCenter);
         MemoMensagemFalhaComunicacao->Font().Size(12);
         MemoMensagemFalhaComunicacao->Font().Style(static_cast<TFontStyles>(fsBold));
         MemoMensagemFalhaComunicacao->Text(QStringLiteral("\r\n\r\n") + texto);

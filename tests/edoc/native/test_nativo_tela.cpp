@@ -10,6 +10,8 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QWidget>
 #include "platform/ui/Menus.h"
 
@@ -582,4 +584,21 @@ TEST_F(NativoTela, TheAccessKeyLabelsCarryTheKeyMenu)
         ASSERT_NE(rotulo, nullptr) << nome;
         EXPECT_EQ(rotulo->PopupMenu(), f->ppChaveAcesso) << nome;
     }
+}
+
+// The failure panel centres a short message in large type and lays a long one from the
+// left in small type.
+TEST_F(NativoTela, TheFailurePanelCentresAShortMessageAndLaysALongOneFromTheLeft)
+{
+    auto f = Tela();
+    auto alinhamento = [&f] {
+        auto* m = qobject_cast<QPlainTextEdit*>(f->MemoMensagemFalhaComunicacao->Widget());
+        return m ? m->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask : Qt::Alignment();
+    };
+    f->exibirPainelFalhaComunicacao(true, QStringLiteral("Atenção! certificado vencido em 10/12/2026"));
+    EXPECT_EQ(alinhamento(), Qt::AlignHCenter);
+    EXPECT_EQ(f->MemoMensagemFalhaComunicacao->Font().Size(), 12);
+    f->exibirPainelFalhaComunicacao(true, QString(120, QLatin1Char('x')));
+    EXPECT_EQ(alinhamento(), Qt::AlignLeft);
+    EXPECT_EQ(f->MemoMensagemFalhaComunicacao->Font().Size(), 8);
 }
