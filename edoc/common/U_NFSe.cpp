@@ -1,13 +1,13 @@
 #include "edoc/common/U_NFSe.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
-#include "platform/print/Extenso.h"
 
 QStringList SqlDadosImpressaoNFSe()
 {
     return {
         QStringLiteral("SELECT MAX(TR.NUMERO_TITULO) NUMERO_FATURA, SUM(TR.VALOR) VALOR_TOTAL, COUNT(*) QTDE_TITULOS,"),
-        QStringLiteral("       MAX(TR.DATA_VENCIMENTO) DATA_VENCIMENTO, NVL(MAX(C.ENDERECO_COBRANCA), MAX(C.ENDERECO)) ENDERECO_COBRANCA"),
+        QStringLiteral("       MAX(TR.DATA_VENCIMENTO) DATA_VENCIMENTO, NVL(MAX(C.ENDERECO_COBRANCA), MAX(C.ENDERECO)) ENDERECO_COBRANCA,"),
+        QStringLiteral("       NORVA.EXTENSO(SUM(TR.VALOR)) VALOR_EXTENSO"),
         QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.CLIENTE C"),
         QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA"),
         QStringLiteral("   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND C.CODIGO_CLIENTE(+) = TR.CODIGO_CLIENTE")};
@@ -103,7 +103,8 @@ QString DadosImpressaoNFSe(const TDataSet& d)
            + FormatFloat(QStringLiteral("0.00"), total) + QStringLiteral("|DataVencimentoFatura=")
            + (titulos == 1 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), d.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
                            : QStringLiteral("Parcelado"))
-           + QStringLiteral("|PrestacaoServ=xxxxx") + QStringLiteral("|ValorExtenso=") + ValorPorExtenso(total).trimmed()
+           + QStringLiteral("|PrestacaoServ=xxxxx") + QStringLiteral("|ValorExtenso=")
+           + d.FieldByName(QStringLiteral("VALOR_EXTENSO")).AsString().trimmed()
            + QStringLiteral("|EndCobranca=") + d.FieldByName(QStringLiteral("ENDERECO_COBRANCA")).AsString();
 }
 

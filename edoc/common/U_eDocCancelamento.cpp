@@ -610,10 +610,11 @@ void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(TObject*)
     edtPedidoDestinoExit(edtPedidoDestino);
 }
 
-// From the grid the search starts on the order's number, from the field on the customer.
+// From the field the search starts on the customer; from the grid on the field the
+// dialog names.
 void TF_eDocCancelamento::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(TObject*, int)
 {
-    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlPesquisaPedidoDestino), 1);
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlPesquisaPedidoDestino), campoPesquisaDestinoGrade_);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery* q = Documentos();
     if (q->State() != dsEdit) q->Edit();

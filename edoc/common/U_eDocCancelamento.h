@@ -136,6 +136,11 @@ public:
     // The statements of the dialog, for the stand-in's checks.
     static QStringList SqlConsultas();
 
+protected:
+    // The field the grid's destination look-up starts its search on: the order's number
+    // (1) here, the customer (2) in the native screen's dialog, as its single field does.
+    int campoPesquisaDestinoGrade_ = 1;
+
 private:
     TTelaCancelamentoNFe tela_;
     bool trocandoMotivo_ = false;

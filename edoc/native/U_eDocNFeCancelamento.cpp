@@ -11,6 +11,8 @@ TF_eDocNFeCancelamento::TF_eDocNFeCancelamento(TComponent* AOwner, TQuery* Q_NFe
       vQ_NFeSelecionada(Q_NFeSelecionada), vQ_ParametrosVendas(Q_ParametrosVendas), vTabRomaneioVisible(pTabRomaneioVisible),
       ckbRealizaTransferencia(chkRealizouTransferencia), procedure_(std::move(pProcedure))
 {
+    // Both destination look-ups start on the customer.
+    campoPesquisaDestinoGrade_ = 2;
 }
 
 TF_eDocNFeCancelamento::~TF_eDocNFeCancelamento() { FormDestroy(this); }

@@ -285,7 +285,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "       NE.USUARIO_CRIACAO usuario, NE.IMPORTADA, NE.CODIGO_EMPRESA",
               "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_VEN.ENTIDADE EN",
               " WHERE NE.ID_NOTA_FISCAL = :id_nota_fiscal",
-              "   AND NORVA.PERMISSAO_EMPRESA(NE.CODIGO_EMPRESA) = 1",
+              "   AND NE.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)",
               "   AND EN.ID_ENTIDADE(+) = NE.CODIGO_FORNECEDOR"});
     consulta(Q_Parametros, "Q_Parametros",
              {"SELECT P.edoc_usuario, P.edoc_host, P.edoc_porta, P.edoc_grupo, P.edoc_senha, P.edoc_serie_scan,",
@@ -495,7 +495,7 @@ void TF_eDoc_Nativo::LeDescricao()
         .BIND_MEMBER(TimerAtualizaStatus)
         .BIND_MEMBER(TimerStandBy)
         .BIND_MEMBER(SalvarXMLDFe)
-        .BIND_MEMBER(PopupMenuChaveAcesso)
+        .BIND_MEMBER(ppChaveAcesso)
         .BIND_MEMBER(CopiarChaveAcesso1);
 }
 
@@ -519,9 +519,9 @@ void TF_eDoc_Nativo::LigaEventos()
     comboModo->OnDrawItem = [this](TWinControl* c, int i, const QRect& r, TOwnerDrawState st) { comboModoDrawItem(c, i, r, st); };
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
-    for (const char* nome : {"dbtNFeCHAVE_ACESSO", "dbtDFechave_acesso_nfe"})
+    for (const char* nome : {"DBText4", "DBText18"})
         if (auto* c = dynamic_cast<TControl*>(FindComponent(QString::fromLatin1(nome))))
-            c->OnClick = [this](TObject* s) { ChaveAcessoClick(s); };
+            c->OnClick = [this](TObject* s) { DBText4Click(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
@@ -544,6 +544,7 @@ void TF_eDoc_Nativo::LigaEventos()
     Q_Cte->AfterOpen = [this](TDataSet* d) { Q_CteAfterOpen(d); };
     Q_Viagem->AfterOpen = [this](TDataSet* d) { Q_ViagemAfterOpen(d); };
     Q_NFSe->AfterOpen = [this](TDataSet* d) { Q_NFSeAfterOpen(d); };
+    Q_Canhotos->AfterOpen = [this](TDataSet* d) { Q_CanhotosAfterOpen(d); };
     Q_MDFe->AfterOpen = [this](TDataSet* d) { Q_MDFeAfterOpen(d); };
     Q_Parametros->AfterOpen = [this](TDataSet* d) { Q_ParametrosAfterOpen(d); };
     Q_Romaneio->AfterScroll = [this](TDataSet* d) { Q_RomaneioAfterScroll(d); };
@@ -1040,6 +1041,12 @@ void TF_eDoc_Nativo::Q_NFSeAfterOpen(TDataSet* DataSet)
     if (TField* f = DataSet->FindField(QStringLiteral("VALOR_TOTAL"))) f->DisplayFormat(QStringLiteral("#,0.00"));
 }
 
+// The stub list's amounts, as on the other lists of invoices.
+void TF_eDoc_Nativo::Q_CanhotosAfterOpen(TDataSet* DataSet)
+{
+    if (TField* f = DataSet->FindField(QStringLiteral("VALOR_TOTAL"))) f->DisplayFormat(QStringLiteral("#,0.00"));
+}
+
 void TF_eDoc_Nativo::Q_MDFeAfterOpen(TDataSet* DataSet)
 {
     if (TField* f = DataSet->FindField(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP"))) f->DisplayFormat(QStringLiteral("#,0.00"));
@@ -1296,10 +1303,12 @@ bool TF_eDoc_Nativo::verificarCertificadoVencido(const QString& texto)
 void TF_eDoc_Nativo::exibirPainelFalhaComunicacao(bool exibir, const QString& texto)
 {
     if (texto.size() > 99) {
+        MemoMensagemFalhaComunicacao->Alignment(taLeftJustify);
         MemoMensagemFalhaComunicacao->Font().Size(8);
         MemoMensagemFalhaComunicacao->Font().Style(0u);
         MemoMensagemFalhaComunicacao->Text(texto);
     } else {
+        MemoMensagemFalhaComunicacao->Alignment(taCenter);
         MemoMensagemFalhaComunicacao->Font().Size(12);
         MemoMensagemFalhaComunicacao->Font().Style(static_cast<TFontStyles>(fsBold));
         MemoMensagemFalhaComunicacao->Text(QStringLiteral("\r\n\r\n") + texto);
@@ -1550,10 +1559,10 @@ TQuery* TF_eDoc_Nativo::selecionarMDFe()
 
 // ---------------------------------------------------------------- access key
 
-void TF_eDoc_Nativo::ChaveAcessoClick(TObject*)
+void TF_eDoc_Nativo::DBText4Click(TObject*)
 {
     const QPoint p = QCursor::pos();
-    PopupMenuChaveAcesso->Popup(p.x(), p.y());
+    ppChaveAcesso->Popup(p.x(), p.y());
 }
 
 void TF_eDoc_Nativo::CopiarChaveAcesso1Click(TObject*)

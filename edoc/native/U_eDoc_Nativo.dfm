@@ -153,7 +153,8 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Height = 13
         Caption = 'Chave de Acesso'
       end
-      object dbtNFeCHAVE_ACESSO: TDBText
+      object DBText4: TDBText
+        PopupMenu = ppChaveAcesso
         Left = 598
         Top = 30
         Width = 340
@@ -1159,7 +1160,8 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Height = 13
         Caption = 'Entidade'
       end
-      object dbtDFechave_acesso_nfe: TDBText
+      object DBText18: TDBText
+        PopupMenu = ppChaveAcesso
         Left = 118
         Top = 78
         Width = 340
@@ -1659,7 +1661,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
     Interval = 60000
     Enabled = False
   end
-  object PopupMenuChaveAcesso: TPopupMenu
+  object ppChaveAcesso: TPopupMenu
     object CopiarChaveAcesso1: TMenuItem
       Caption = 'Copiar Chave Acesso'
     end

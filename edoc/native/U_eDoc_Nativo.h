@@ -675,13 +675,14 @@ public:
     void TimerAtualizaStatusTimer(TObject* Sender);
     void TimerStandByTimer(TObject* Sender);
     // The access key of the NF-e or DF-e tab: a click offers to copy it.
-    void ChaveAcessoClick(TObject* Sender);
+    void DBText4Click(TObject* Sender);
     void CopiarChaveAcesso1Click(TObject* Sender);
     void Q_NFeAfterOpen(TDataSet* DataSet);
     void Q_RomaneioAfterOpen(TDataSet* DataSet);
     void Q_CteAfterOpen(TDataSet* DataSet);
     void Q_ViagemAfterOpen(TDataSet* DataSet);
     void Q_NFSeAfterOpen(TDataSet* DataSet);
+    void Q_CanhotosAfterOpen(TDataSet* DataSet);
     void Q_MDFeAfterOpen(TDataSet* DataSet);
     void Q_ParametrosAfterOpen(TDataSet* DataSet);
     void Q_RomaneioAfterScroll(TDataSet* DataSet);
@@ -742,7 +743,12 @@ public:
     QString validarStatus(const QString& retorno);
     QString ConsultaFormaEmissaoNFE();
     void AlterarModoNFeParametros(const QString& modo);
+    // The manager's CT-e mode: "CONTINGENCIA" (FS-DA, chosen in the combo) or "NORMAL".
+    QString retornaModoCTe();
     void validarModo(const QString& retorno);
+    // The manager's "NumeroAutomatico" of a kind ("NFCE", "NFE", "MDFE", "CTE"); empty for
+    // any other kind, which is not asked.
+    QString retornaNumeroAutomatico(const QString& tipo);
 
     // ---- the manager server
     void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
@@ -1008,7 +1014,7 @@ public:
     TTimer* TimerAtualizaStatus;
     TTimer* TimerStandBy;
     TSaveDialog* SalvarXMLDFe;
-    TPopupMenu* PopupMenuChaveAcesso;
+    TPopupMenu* ppChaveAcesso;
     TMenuItem* CopiarChaveAcesso1;
 
 private:

@@ -599,6 +599,10 @@ void TF_eDoc_Nativo::AlterarModoNFeParametros(const QString& modo)
     }
 }
 
+QString TF_eDoc_Nativo::retornaModoCTe() { return ModoCTeManager(telaEdoc()); }
+
+QString TF_eDoc_Nativo::retornaNumeroAutomatico(const QString& tipo) { return NumeroAutomaticoManager(telaEdoc(), tipo); }
+
 void TF_eDoc_Nativo::validarModo(const QString& retorno)
 {
     const int p = delimitador.isEmpty() ? -1 : retorno.indexOf(delimitador);

@@ -287,7 +287,8 @@ void TF_eDoc_Nativo::exportarXML(const QString& chave, const QString& caminho, d
 }
 
 // The manager's export of one NFS-e: an address from which its XML is downloaded into
-// the folder, named after its number. The city is the company's own.
+// the folder, named after its number. The manager's export takes its fixed city name,
+// whatever the company's own (as its resolve and discard do).
 void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fiscal)
 {
     Q_cancelamento->Close();
@@ -303,7 +304,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
                                           {QStringLiteral("NInicial"), numero},
                                           {QStringLiteral("NFinal"), numero},
                                           {QStringLiteral("Tipo"), QStringLiteral("EMISSAO")},
-                                          {QStringLiteral("NomeCidade"), Q_Parametros->FieldByName(QStringLiteral("cidade")).AsString()},
+                                          {QStringLiteral("NomeCidade"), QStringLiteral("BIRIGUI")},
                                           {QStringLiteral("URL"), QStringLiteral("1")},
                                           {QStringLiteral("CNPJ"), Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString()}})
                                  .trimmed();
@@ -485,7 +486,12 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
     };
     auto abre = [this](const QString& caminho, const QString& arquivo, const QString& prefixo, bool avisa) {
         const QString endereco = ManagerGet(caminho).trimmed();
-        BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
+        // A reply that reports an exception is no address: what it says is the outcome.
+        try {
+            BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
+        } catch (const std::exception&) {
+            if (!validaExceptionSemRetornarExcecao(endereco)) throw;
+        }
         return std::make_pair(endereco, [this, arquivo, prefixo, avisa] {
             if (avisa) exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clGreen);
             const QString junto = JuntaArquivosPDF({arquivo}, NomeArquivoJuntadoNativo(prefixo));

@@ -9,6 +9,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextOption>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -745,6 +747,14 @@ void TCustomMemo::ScrollBars(TScrollStyle s)
 }
 
 void TCustomMemo::WordWrap(bool w) { memo()->setLineWrapMode(w ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
+
+void TCustomMemo::Alignment(TAlignment a)
+{
+    alignment_ = a;
+    QTextOption opcao = memo()->document()->defaultTextOption();
+    opcao.setAlignment(a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+    memo()->document()->setDefaultTextOption(opcao);
+}
 
 // ---------------------------------------------------------------- check boxes and radio buttons
 

@@ -249,10 +249,14 @@ public:
     void ScrollBars(TScrollStyle s);
     TScrollStyle ScrollBars() const { return scrollBars_; }
     void WordWrap(bool w);
+    // How the lines stand across the memo (left, centred, right).
+    TAlignment Alignment() const { return alignment_; }
+    void Alignment(TAlignment a);
 
 protected:
     QPlainTextEdit* memo() const;
     TStrings lines_;
+    TAlignment alignment_ = taLeftJustify;
     TScrollStyle scrollBars_ = ssNone;
     bool wantReturns_ = true, wantTabs_ = false, syncing_ = false;
 };

@@ -56,8 +56,9 @@ protected:
     {
         db_->OnDataSet("Q_DadosImpressaoNFSe")
             .Returns({Col("NUMERO_FATURA", ftString, 10), Col("VALOR_TOTAL", ftFloat), Col("QTDE_TITULOS", ftInteger),
-                      Col("DATA_VENCIMENTO", ftDateTime), Col("ENDERECO_COBRANCA", ftString, 60)},
-                     {{"7", 1250.5, titulos_, Variant(EncodeDate(2027, 1, 11)), "Rua A, 10"}});
+                      Col("DATA_VENCIMENTO", ftDateTime), Col("ENDERECO_COBRANCA", ftString, 60), Col("VALOR_EXTENSO", ftString, 200)},
+                     {{"7", 1250.5, titulos_, Variant(EncodeDate(2027, 1, 11)), "Rua A, 10",
+                       " MIL DUZENTOS E CINQUENTA REAIS E CINQUENTA CENTAVOS "}});
     }
     void Documentos()
     {
@@ -127,13 +128,14 @@ TEST_F(NFSeManager, BothTextFlavours)
         EXPECT_EQ(nfe.NFe.join("\n").toStdString(), c.linhas.join("\n").toStdString());
         const ExecutedStatement* tx2 = Ultimo("SET ARQUIVO_TX2");
         ASSERT_NE(tx2, nullptr);
-        // The print text: the due date for one title, "Parcelado" for several, the amount in words.
+        // The print text: the due date for one title, "Parcelado" for several, the amount in words as
+        // the database writes it.
         const ExecutedStatement* tags = Ultimo(QString::fromUtf8(c.cidade).toUpper() == "BIRIGUI" ? "\"Numerort\"" : "\"NumeroRps\"");
         ASSERT_NE(tags, nullptr);
         EXPECT_EQ(tags->Param("DADOS_IMPRESSAO").ToString().toStdString(),
                   (QStringLiteral("NumeroFatura=7|ValorTotalLiquido=1250,50|DataVencimentoFatura=")
                    + (c.titulos == 1 ? QStringLiteral("11/01/2027") : QStringLiteral("Parcelado"))
-                   + QStringLiteral("|PrestacaoServ=xxxxx|ValorExtenso=mil duzentos e cinquenta reais e cinquenta centavos|EndCobranca=Rua A, 10"))
+                   + QStringLiteral("|PrestacaoServ=xxxxx|ValorExtenso=MIL DUZENTOS E CINQUENTA REAIS E CINQUENTA CENTAVOS|EndCobranca=Rua A, 10"))
                       .toStdString());
     }
 }

@@ -4,6 +4,7 @@
 // parameters, the refusals of one invoice and the paper invoice.
 #include "EnvioNativoTeste.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/StdCtrls.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "support/SalvaTela.h"
@@ -692,4 +693,30 @@ TEST_F(DialogoLeitorNativo, SairUndoesTheTransferAndAFailedUndoKeepsTheDialogOpe
     EXPECT_EQ(db_->Count(QStringLiteral("SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE T, NORVA_VEN.ITEM_PEDIDO I")), 1) << "the failed undo's look";
     EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
+}
+
+// On the native dialog both destination look-ups, the grid row's and the single field's,
+// start their search on the second field (the customer); the reception's on the first.
+TEST_F(DialogoLeitorNativo, TheDestinationLookupsStartOnTheCustomer)
+{
+    quantidade_ = 2;
+    leitor_ = {1, 1};
+    db_->OnContaining("FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ENTIDADE E")
+        .Returns({Col("Nº Pedido Destino", ftInteger), Col("Cliente", ftInteger), Col("Nome Fantasia", ftString, 60)}, {});
+    db_->OnContaining("RP.DATA_RECEPCAO").Returns({Col("Nº Recepção Física", ftInteger), Col("Data Recepção", ftDateTime)}, {});
+    QList<int> campos;
+    const auto pesquisa = [&](TForm& t) {
+        campos << static_cast<TF_PesquisaGlobal5&>(t).ComboBox1->ItemIndex();
+        return mrCancel;
+    };
+    for (int i = 0; i < 3; ++i) modal_.On(QStringLiteral("TF_PesquisaGlobal5"), pesquisa);
+    Cancela(
+        [&](TF_eDocNFeCancelamento& d) {
+            d.cxGrid2Level1NotasFatRecepcaoFisica->Properties.OnButtonClick(d.cxGrid2Level1NotasFatRecepcaoFisica, 0);
+            d.cxGrid2Level1NotasFatPedidoDestino->Properties.OnButtonClick(d.cxGrid2Level1NotasFatPedidoDestino, 0);
+            d.spBtnPesquisaPedidoDestinoClick(d.spBtnPesquisaPedidoDestino);
+            d.B_Sair->Click();
+        },
+        true);
+    EXPECT_EQ(campos, (QList<int>{0, 1, 1}));
 }

@@ -193,6 +193,29 @@ TEST_F(NativoEmbutido, TheSmallReadsAndWritesRunOnTheStandIn)
     EXPECT_EQ(f.buscarDescricaoSituacaoNFCe(QStringLiteral("C")), "Cancelada");
 }
 
+// A received document is shown only to a user whose permitted companies hold its company.
+TEST_F(NativoEmbutido, AReceivedDocumentOfACompanyNotPermittedIsNotShown)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    Executa(QStringLiteral("DELETE FROM NORVA.EMPRESAS_PERMITIDAS"));
+    Executa(QStringLiteral("INSERT INTO NORVA.EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL, "
+                           "IMPORTADA, ESPECIE, SITUACAO) VALUES (96001, 501, 1, 96001, 1, 'NFE', 'A')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL, "
+                           "IMPORTADA, ESPECIE, SITUACAO) VALUES (96002, 502, 2, 96002, 1, 'NFE', 'A')"));
+    const struct {
+        double id;
+        bool mostrada;
+    } casos[] = {{96001, true}, {96002, false}};
+    for (const auto& c : casos) {
+        f.Q_NotasDestinadas->Close();
+        f.Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(c.id);
+        f.Q_NotasDestinadas->Open();
+        EXPECT_EQ(!f.Q_NotasDestinadas->IsEmpty(), c.mostrada) << c.id;
+    }
+}
+
 // A cattle order's invoices and its slaughter and guide checks.
 TEST_F(NativoEmbutido, APurchaseOrdersChecksRunOnTheStandIn)
 {

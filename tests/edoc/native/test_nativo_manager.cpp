@@ -115,7 +115,7 @@ TEST_F(NativoManager, BeforeTheSetUpNoRequestLeaves)
     auto f = Tela();
     EXPECT_TRUE(f->IdHTTP1->Request.CustomHeaders.Text().isEmpty());  // no built-in cookie
     EXPECT_THROW(f->ConsultaFormaEmissaoNFCE(), Exception);
-    EXPECT_THROW(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFE")), Exception);
+    EXPECT_THROW(f->retornaNumeroAutomatico(QStringLiteral("NFE")), Exception);
     EXPECT_THROW(f->resolverNFCeManager(kChaveManager, false), Exception);
     EXPECT_TRUE(server_.Requests.isEmpty());
     EXPECT_GT(f->IdHTTP1->ConnectTimeout, 0);
@@ -152,9 +152,9 @@ TEST_F(NativoManager, EveryRequestGoesToItsPathWithTheCookie)
     const TStatusNFCe s = f->ConsultarStatusNFCe();
     EXPECT_EQ(s.Modo, 2);
     EXPECT_TRUE(f->verificarManagerAtivoNFCe());
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFCE")), "1");
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFE")), "0");
-    EXPECT_EQ(NumeroAutomaticoManager(f->telaEdoc(), QStringLiteral("NFSE")), "");  // not asked
+    EXPECT_EQ(f->retornaNumeroAutomatico(QStringLiteral("NFCE")), "1");
+    EXPECT_EQ(f->retornaNumeroAutomatico(QStringLiteral("NFE")), "0");
+    EXPECT_EQ(f->retornaNumeroAutomatico(QStringLiteral("NFSE")), "");  // not asked
     f->SetarModoManagerNFCe(QStringLiteral("5"));
     EXPECT_EQ(f->resolverNFCeManager(kChaveManager, false), "OK|resolvida");
     EXPECT_EQ(f->descartarNFCeManager(kChaveManager, true), "OK|descartada");
@@ -226,7 +226,7 @@ TEST_F(NativoManager, TheManagersModeRoutines)
     f->AlterarModoNFeParametros(QStringLiteral("Normal"));  // the fake does not know it: 404
     f->AlterarModoNFeParametros(QString());                   // nothing asked
     EXPECT_EQ(server_.Requests.size(), 2);
-    EXPECT_EQ(ModoCTeManager(f->telaEdoc()), "CONTINGENCIA");
+    EXPECT_EQ(f->retornaModoCTe(), "CONTINGENCIA");
     EXPECT_EQ(f->lblAmbiente->Caption(), "Homologação");
     EXPECT_EQ(f->comboModo->ItemIndex(), 1);
     EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
@@ -488,4 +488,28 @@ TEST_F(NativoManager, TheManagersAddressIsHttpsAndPlainHttpWithThePasswordIsRefu
         // Without a password nothing secret goes, and the address stays as configured.
         EXPECT_EQ(EnderecoManagerEdoc(host_, porta_, QString()), host_ + QStringLiteral(":8080"));
     }
+}
+
+// A received NF-e previewed through the manager: a reply that reports an exception is the
+// red line of the log, and the action stops there (no file is opened).
+TEST_F(NativoManager, AReceivedDocumentsExceptionReplyIsTheRedLine)
+{
+    db_->OnDataSet(QStringLiteral("Q_NotasDestinadas"))
+        .Returns({Col("especie", ftString, 5), Col("nota_entrada", ftFloat), Col("chave_acesso_nfe", ftString, 44), Col("Importada", ftInteger)},
+                 {{"NFE", 880.0, kChaveManager, 1}});
+    const QString resposta = QStringLiteral("EspdManNFeException|Nota não localizada no Manager");
+    respostas_["GET /ManagerAPIWeb/nfe/imprime?ChaveNota=" + kChaveManager.toLatin1() + "&url=1&ModoImpressao=PDF"] = resposta;
+    auto f = TelaConfigurada();
+    f->Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(880.0);
+    f->Q_NotasDestinadas->Open();
+    f->vTipo = QStringLiteral("Visualizar");
+    EXPECT_NO_THROW(f->processarDocumentoDFe());
+    auto linhas = f->RichProgresso->Lines();
+    ASSERT_GT(linhas.Count(), 0);
+    EXPECT_EQ(linhas[linhas.Count() - 1].toStdString(), resposta.toStdString()) << linhas.Text().toStdString();
+    const TRtfText cores = f->RichProgresso->Content();
+    ASSERT_EQ(cores.size(), size_t(linhas.Count()));
+    ASSERT_FALSE(cores.back().empty());
+    EXPECT_EQ(cores.back()[0].Color, clRed);
+    EXPECT_FALSE(linhas.Text().contains(QStringLiteral("Donwload realizado com sucesso")));
 }

@@ -4,6 +4,8 @@
 #include "EnvioNativoTeste.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/HttpTestServer.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
 namespace {
@@ -191,4 +193,26 @@ TEST_F(NFSeNativo, AReplyLineReadsIntoTheResult)
     EXPECT_EQ(r.numero_documento, QStringLiteral("88"));
     EXPECT_EQ(r.protocoloCancelamento, QStringLiteral("PC9"));
     EXPECT_FALSE(f->encontrouNFSe(QStringLiteral("nenhum registro")));
+}
+
+// The XML export of an NFS-e asks the manager under its fixed city, whatever the
+// company's own, and downloads the address it answers into the folder, named after the
+// number.
+TEST_F(NFSeNativo, TheXmlExportAsksTheManagerUnderItsFixedCity)
+{
+    db_->OnDataSet(QStringLiteral("Q_cancelamento"))
+        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftFloat), Col("DATA_EMISSAO", ftDateTime)},
+                 {{7001.0, 1501.0, Variant(TDateTime(EncodeDate(2026, 12, 16)))}});
+    regras_ = {{"POST", QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), QStringLiteral("/ManagerAPIWeb/arquivos/1501.xml")},
+               {"GET", QStringLiteral("/ManagerAPIWeb/arquivos/1501.xml"), QStringLiteral("<CompNfse>1501</CompNfse>")}};
+    QTemporaryDir destino;
+    ASSERT_TRUE(destino.isValid());
+    auto f = TelaNFSe();
+    f->exportarXML(QString(), destino.path(), 7001.0);
+    ASSERT_GE(server_.Requests.size(), 1) << Log(*f).toStdString();
+    const QString corpo = QUrl::fromPercentEncoding(server_.Requests.at(0).body);
+    EXPECT_TRUE(corpo.contains(QStringLiteral("NomeCidade=BIRIGUI&"))) << corpo.toStdString();
+    EXPECT_FALSE(corpo.contains(cidade_)) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("NInicial=1501&NFinal=1501&Tipo=EMISSAO"))) << corpo.toStdString();
+    EXPECT_TRUE(QFile::exists(destino.filePath(QStringLiteral("1501.xml"))));
 }

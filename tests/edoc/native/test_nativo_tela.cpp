@@ -10,6 +10,8 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QWidget>
 #include "platform/ui/Menus.h"
 
@@ -562,4 +564,41 @@ TEST_F(NativoTela, AFailingLoadListStillEmptiesKey14AndReportsItsError)
     auto f = Tela();
     EXPECT_THROW(f->gerenciarRomaneio(), EDatabaseError);
     EXPECT_EQ(ExecutadasTela(db_.db(), QStringLiteral("DELETE NORVA.CLAUSULA_IN")), 1);
+}
+
+// The stub list shows its amounts as the screen's other lists of invoices do.
+TEST_F(NativoTela, TheStubListShowsItsAmountsWithThousands)
+{
+    db_->OnDataSet(QStringLiteral("Q_Canhotos")).Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("VALOR_TOTAL", ftFloat)}, {{7000.0, 3145.0}});
+    auto f = Tela();
+    f->Q_Canhotos->Open();
+    EXPECT_EQ(f->Q_Canhotos->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), "3.145,00");
+}
+
+// The access key's labels carry the key menu, whose item copies the key of the tab shown.
+TEST_F(NativoTela, TheAccessKeyLabelsCarryTheKeyMenu)
+{
+    auto f = Tela();
+    for (const char* nome : {"DBText4", "DBText18"}) {
+        auto* rotulo = dynamic_cast<TControl*>(f->FindComponent(QString::fromLatin1(nome)));
+        ASSERT_NE(rotulo, nullptr) << nome;
+        EXPECT_EQ(rotulo->PopupMenu(), f->ppChaveAcesso) << nome;
+    }
+}
+
+// The failure panel centres a short message in large type and lays a long one from the
+// left in small type.
+TEST_F(NativoTela, TheFailurePanelCentresAShortMessageAndLaysALongOneFromTheLeft)
+{
+    auto f = Tela();
+    auto alinhamento = [&f] {
+        auto* m = qobject_cast<QPlainTextEdit*>(f->MemoMensagemFalhaComunicacao->Widget());
+        return m ? m->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask : Qt::Alignment();
+    };
+    f->exibirPainelFalhaComunicacao(true, QStringLiteral("Atenção! certificado vencido em 10/12/2026"));
+    EXPECT_EQ(alinhamento(), Qt::AlignHCenter);
+    EXPECT_EQ(f->MemoMensagemFalhaComunicacao->Font().Size(), 12);
+    f->exibirPainelFalhaComunicacao(true, QString(120, QLatin1Char('x')));
+    EXPECT_EQ(alinhamento(), Qt::AlignLeft);
+    EXPECT_EQ(f->MemoMensagemFalhaComunicacao->Font().Size(), 8);
 }
