@@ -107,26 +107,21 @@ void TEdicaoNotaSaida::AbreTrabalho(bool comSetup)
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
 }
 
-void TEdicaoNotaSaida::ConcluiTrabalho(TVigiaImpressao& vigia, double numeroAntes)
+void TEdicaoNotaSaida::ConcluiTrabalho()
 {
+    // The renumbering and the closing update commit by themselves as they run: a preview,
+    // printed or closed, keeps what they wrote; this commit ends what else the job wrote.
     rd.Fechar();
-    if (vigia.Impresso() || regras_.fechamentoConfirmado) {
-        tx_->Commit();
-    } else {
-        // A preview closed without printing: nothing of the job is marked printed.
-        tx_->Rollback();
-        m.tela.numero_nota_inicial = numeroAntes;
-    }
+    tx_->Commit();
     tx_.reset();
 }
 
-void TEdicaoNotaSaida::DesfazTrabalho(double numeroAntes) noexcept
+void TEdicaoNotaSaida::DesfazTrabalho() noexcept
 {
-    // The lock of the numbering goes with the rollback.
+    // What the blocks committed stays; the lock of the numbering goes with the rollback.
     if (rd.Aberto()) rd.Abortar();
     if (tx_) tx_->Rollback();
     tx_.reset();
-    m.tela.numero_nota_inicial = numeroAntes;
 }
 
 void TEdicaoNotaSaida::ConfirmaGravacao()
@@ -142,12 +137,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
 {
     if (dialogoAntesDaSelecao && !m.PrintDialog1.Execute()) return;
     TQuery& q = m.Q_Imprime_Nota;
-    TVigiaImpressao vigia(rd);
     RecriaConsultaImpressao();
     q.Open();
     q.First();
     while (!q.Eof()) {
-        const double numeroAntes = m.tela.numero_nota_inicial;
         tx_ = std::make_unique<TOwnTransaction>(q.Database());
         try {
             AbreTrabalho(!dialogoAntesDaSelecao);
@@ -157,9 +150,9 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
             Numera();
             porNota();
             q.Next();
-            ConcluiTrabalho(vigia, numeroAntes);
+            ConcluiTrabalho();
         } catch (...) {
-            DesfazTrabalho(numeroAntes);
+            DesfazTrabalho();
             throw;
         }
     }
@@ -173,10 +166,8 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
     if (inicio == TInicioTrabalho::dialogo && !m.PrintDialog1.Execute()) return;
     if (preparaPagina) preparaPagina();
     TQuery& q = m.Q_Imprime_Nota;
-    const double numeroAntes = m.tela.numero_nota_inicial;
-    TVigiaImpressao vigia(rd);
-    // One job: its invoices are marked only when the job reached the printer, so an
-    // invoice failing on the way leaves none of the job's invoices marked printed.
+    // One job: each invoice's closing update commits as it runs, so an invoice failing on
+    // the way leaves the invoices before it marked printed.
     tx_ = std::make_unique<TOwnTransaction>(q.Database());
     umTrabalho_ = true;
     try {
@@ -195,10 +186,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
         }
         q.Close();
         umTrabalho_ = false;
-        ConcluiTrabalho(vigia, numeroAntes);
+        ConcluiTrabalho();
     } catch (...) {
         umTrabalho_ = false;
-        DesfazTrabalho(numeroAntes);
+        DesfazTrabalho();
         throw;
     }
 }
@@ -266,8 +257,7 @@ void TEdicaoNotaSaida::RenumeraTitulos()
     q.ParamByName(QStringLiteral("nota")).AsFloat(numero_);
     q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(Valor("sequencial_pedido"));
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
-    q.ExecSQL();
-    // One job for the whole run keeps every write of it until the job is printed.
+    q.ExecSQL(); // the block commits, the numbering lock with it
     if (!umTrabalho_) ConfirmaGravacao();
 }
 
