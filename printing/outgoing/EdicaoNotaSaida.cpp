@@ -22,49 +22,6 @@ TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora
     metodoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
 }
 
-// ---------------------------------------------------------------- the watched output
-
-class TVigiaImpressao::TSaida : public TRDSaida {
-public:
-    explicit TSaida(std::shared_ptr<TRDSaida> destino) : destino_(std::move(destino)) {}
-    void Evento(const QString& nome) override
-    {
-        if (destino_) destino_->Evento(nome);
-    }
-    void Imprimir(const TPrintJob& job, const TRDprint& origem) override
-    {
-        if (!destino_) throw EPrinterError(QStringLiteral("Impressora sem saída configurada."));
-        destino_->Imprimir(job, origem);
-        impresso = true;
-    }
-    bool impresso = false;
-
-private:
-    std::shared_ptr<TRDSaida> destino_;
-};
-
-TVigiaImpressao::TVigiaImpressao(TRDprint& rd) : rd_(rd), original_(rd.Saida())
-{
-    // The graphic model prints through the page printer only when it finds its own
-    // output: that output is left in place, and only a job that was not previewed counts.
-    if (rd.Impressora == Grafico) return;
-    vigia_ = std::make_shared<TSaida>(original_);
-    rd_.SetSaida(vigia_);
-}
-
-TVigiaImpressao::~TVigiaImpressao()
-{
-    if (vigia_) rd_.SetSaida(original_);
-}
-
-bool TVigiaImpressao::Impresso()
-{
-    if (!vigia_) return !rd_.OpcoesPreview.Preview;
-    const bool r = vigia_->impresso;
-    vigia_->impresso = false;
-    return r;
-}
-
 // ---------------------------------------------------------------- the run
 
 std::vector<double> TEdicaoNotaSaida::ChavesClausula() const

@@ -18,24 +18,6 @@
 #include <memory>
 #include <optional>
 
-// Remembers whether the printer's jobs reached the output while it lives (a preview may
-// be closed without printing), and puts the printer's own output back when it ends.
-class TVigiaImpressao {
-public:
-    explicit TVigiaImpressao(TRDprint& rd);
-    ~TVigiaImpressao();
-    TVigiaImpressao(const TVigiaImpressao&) = delete;
-    TVigiaImpressao& operator=(const TVigiaImpressao&) = delete;
-    // Whether a job went to the output since the last call.
-    bool Impresso();
-
-private:
-    class TSaida;
-    TRDprint& rd_;
-    std::shared_ptr<TRDSaida> original_;
-    std::shared_ptr<TSaida> vigia_;
-};
-
 // The text routines of an edition unit: slice width and column of ImprimeObservacoes,
 // column of ImprimeTextoLinhas (0: the unit has none).
 struct TRotinasTextoNotaSaida {
