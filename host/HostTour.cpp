@@ -499,9 +499,10 @@ private:
             Shot(s, QStringLiteral("empresa-02"));
             if (auto* tabs = As<QTabWidget>(Named(s, QStringLiteral("pgcPrincipal")))) {
                 const int i = tabs->currentIndex();
-                if (i < 0 || !tabs->tabText(i).contains(QStringLiteral("Expedi")) || !tabs->currentWidget()->isVisible())
+                QWidget* pagina = tabs->currentWidget();
+                if (i < 0 || !pagina || pagina->objectName() != QLatin1String("tbsExpedicao") || !pagina->isVisible())
                     Fail(QStringLiteral("company (02) does not show its shipping page: ") +
-                         (i < 0 ? QStringLiteral("no page") : tabs->tabText(i)));
+                         (pagina ? pagina->objectName() : QStringLiteral("no page")));
                 else if (tabs->isTabVisible(i))
                     Fail(QStringLiteral("company (02) shows the shipping tab the screen hid at its show"));
             }
