@@ -487,6 +487,7 @@ void TF_Nota_Faturada::MontaConsultas()
         "                                          AND (R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
         "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
         "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
+        "  COMMIT;",
         "END;"});
     MontaConsultasImpressao();
 }

@@ -164,7 +164,8 @@ public:
     TQuery Q_Impressao_Duplicata_Lisquena{kDataBase}; // invoices under key 1
     TQuery Q_Titulo_Observacao{kDataBase};            // filled by an edition
     // Run by the editions after printing an invoice: marks it printed with its number,
-    // stamps the order and renumbers the order's titles ("123-2" becomes "456-2").
+    // stamps the order and renumbers the order's titles ("123-2" becomes "456-2"); each of
+    // the three blocks commits what it wrote.
     TQuery Q_Atualiza_Nota{kDataBase};
     // As Q_Atualiza_Nota with the series and species given, every title of the order and
     // the entity's current-account documents; and the title renumbering alone.

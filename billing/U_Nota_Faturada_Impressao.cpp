@@ -575,6 +575,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  UPDATE NORVA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
         "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);",
         "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
+        "  COMMIT;",
         "END;"});
     NomeiaConsultaNotaFaturada(Q_Atualiza_Titulo, "Q_Atualiza_Titulo", {
         "BEGIN",
@@ -584,6 +585,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "                                        WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido",
         "                                          AND (R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
         "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
+        "  COMMIT;",
         "END;"});
 
     // Duplicatas. Each ends on its WHERE, the invoice being NF: the editions add their key

@@ -479,7 +479,9 @@ private:
             previewName_ = QStringLiteral("boletos");
             return Click(s, QStringLiteral("b_imprime_boleto"));
         },
-        // The second company: its own tabs (its shipping page, selected) and dashboard.
+        // The second company: its shipping page shows, its tab hidden as the screen was
+        // shown for the first company (no tab selected), and the dashboard keeps its counts
+        // until the next search.
         [this](QWidget* s) {
             auto* empresas = As<QComboBox>(Named(s, QStringLiteral("combo_empresas")));
             if (!empresas) return false;
@@ -490,17 +492,22 @@ private:
                 Fail(QStringLiteral("company (02) is not in the company box"));
                 return true;
             }
+            auto* autorizadas = As<QLabel>(Named(s, QStringLiteral("DBTXT_Autorizadas")));
+            const QString antes = autorizadas ? autorizadas->text().trimmed() : QString();
             if (!Choose(empresas, row)) return true;
             QApplication::processEvents();
             Shot(s, QStringLiteral("empresa-02"));
             if (auto* tabs = As<QTabWidget>(Named(s, QStringLiteral("pgcPrincipal")))) {
-                if (tabs->currentIndex() < 0 || !tabs->tabText(tabs->currentIndex()).contains(QStringLiteral("Expedi")))
-                    Fail(QStringLiteral("company (02) does not show its shipping tab: ") +
-                         (tabs->currentIndex() < 0 ? QStringLiteral("no tab") : tabs->tabText(tabs->currentIndex())));
+                const int i = tabs->currentIndex();
+                QWidget* pagina = tabs->currentWidget();
+                if (i < 0 || !pagina || pagina->objectName() != QLatin1String("tbsExpedicao") || !pagina->isVisible())
+                    Fail(QStringLiteral("company (02) does not show its shipping page: ") +
+                         (pagina ? pagina->objectName() : QStringLiteral("no page")));
+                else if (tabs->isTabVisible(i))
+                    Fail(QStringLiteral("company (02) shows the shipping tab the screen hid at its show"));
             }
-            // Its dashboard counts its own invoices: none of company (01)'s two authorised.
-            if (auto* autorizadas = As<QLabel>(Named(s, QStringLiteral("DBTXT_Autorizadas"))); autorizadas && autorizadas->text().trimmed() != QLatin1String("0"))
-                Fail(QStringLiteral("company (02)'s dashboard shows %1 authorised invoices").arg(autorizadas->text()));
+            if (autorizadas && autorizadas->text().trimmed() != antes)
+                Fail(QStringLiteral("the company change counted the dashboard again: %1 authorised, %2 before").arg(autorizadas->text(), antes));
             return true;
         },
     };

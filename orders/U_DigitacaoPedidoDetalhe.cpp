@@ -1006,8 +1006,11 @@ double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoVal
 void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
 {
     TcxGridDBBandedTableView& v = *cxGridDistribuicaoRedeDBBTV;
+    v.OptionsView.HeaderHeight = 32; // the store columns' captions take two lines
     v.OptionsData.Inserting = false;
     v.OptionsData.Deleting = false;
+    v.DataController.ImmediatePost = true;
+    v.OptionsBehavior.GoToNextCellOnEnter = true;
     TcxGridBand* item = v.AddBand(QString());
     item->FixedKind = fkLeft;
     item->Width = kLarguraBandaItemDistribuicao;
@@ -1027,6 +1030,7 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
     coluna(QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE"), QString(), 0, 0)->Visible(false);
     for (int n = 1; n <= 50; ++n) {
         TcxGridColumn* c = coluna(QStringLiteral("QUANTIDADE_%1").arg(n), QString::number(n), kLarguraColunaLoja, 1);
+        c->MinWidth(kLarguraColunaLoja);
         c->Properties.Kind = ceCurrency;
         c->Properties.DisplayFormat = QStringLiteral("0.000");
         c->Properties.Alignment = taCenter;

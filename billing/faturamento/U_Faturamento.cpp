@@ -921,24 +921,19 @@ void TF_Faturamento::Q_EmpresaAfterScroll(TDataSet* DataSet)
 void TF_Faturamento::combo_empresasCloseUp(TObject* Sender)
 {
     empresa = EmpresaDaBusca();
-    AbreParametros(empresa);
-    ProcessoSimplificadoExpedicaoManual = ParametroNumero(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
-    // The tabs, the billing-date panels and the dashboard follow the company chosen, as
-    // they follow the first one at the show: a shipping tab made active while hidden left
-    // the page without a tab, and the dashboard kept the other company's counts.
-    tbsExpedicao->TabVisible(ProcessoSimplificadoExpedicaoManual);
-    tbsRomaneio->TabVisible(ProcessoSimplificadoExpedicaoManual);
-    parametroControleDataFaturamento = static_cast<int>(ParametroNumero(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")));
-    pnl_dataFaturamentoOriginal->Visible(parametroControleDataFaturamento == 0);
-    if (pnl_DataFaturamento) pnl_DataFaturamento->Visible(parametroControleDataFaturamento == 1);
-    pnlTopoPrincipalFaturamento->Height(parametroControleDataFaturamento != 0 ? 130 : 68);
+    // Only the billing date follows the company here: the dashboard and the date control
+    // wait for the next search, date edit or "Atualizar".
     const Variant dataFaturamento = LeDataFaturamento(CodigoEmpresaLista());
     const TDateTime data = dataFaturamento.IsNullOrEmpty() ? TDateTime() : dataFaturamento.ToDateTime();
-    // The dashboard counts the chosen company's invoices of its billing date.
-    if (AdrockDateTimeEdit3_new) AdrockDateTimeEdit3_new->Date(data);
-    if (parametroControleDataFaturamento == 1) CarregaControleDataFaturamento();
-    else AdrockDateTimeEdit3->Date(data);
-    AtualizaPainel();
+    if (parametroControleDataFaturamento == 1) {
+        if (AdrockDateTimeEdit3_new) AdrockDateTimeEdit3_new->Date(data);
+    } else {
+        AdrockDateTimeEdit3->Date(data);
+    }
+    AbreParametros(empresa);
+    // The tabs, the date panels and the date-control switch keep what the show set: a
+    // shipping page made active while its tab is hidden shows without a tab selected.
+    ProcessoSimplificadoExpedicaoManual = ParametroNumero(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
     AjustaMultiCTe();
     if (ProcessoSimplificadoExpedicaoManual) {
         Timer1.Enabled(false);

@@ -520,6 +520,67 @@ void RewriteConcat(Nodes& v)
     v = std::move(out);
 }
 
+// ---------------------------------------------------------------- number against text
+
+bool IsComparison(const Node& n)
+{
+    for (const char* op : {"=", "<>", "!=", "<", ">", "<=", ">="})
+        if (IsOp(n, op)) return true;
+    return false;
+}
+
+// An operand whose value carries no column affinity in SQLite: a call ("TRUNC(...)") or an
+// expression in parentheses. A column needs nothing: SQLite converts the literal by the
+// column's own type, as Oracle converts it by the column's.
+bool OperandWithoutAffinity(const Nodes& v, size_t i, size_t end)
+{
+    if (end <= i) return false;
+    if (end == i + 1) return v[i].k == K::Group && !IsSubquery(v[i]) && !IsOuterMark(v[i]);
+    // "B.TIPO(+)" is a column with the outer-join mark, not a call.
+    return (v[i].k == K::Ident || v[i].k == K::QIdent) && v[end - 1].k == K::Group && !IsSubquery(v[end - 1]) &&
+           !IsOuterMark(v[end - 1]);
+}
+
+Node TextLiteralAgainst(const Nodes& v, size_t from, size_t to, const Node& literal)
+{
+    return Raw(QStringLiteral("nf_ora_lit(") + EmitRange(v, from, to) + QStringLiteral(", ") + literal.text + QLatin1Char(')'));
+}
+
+// Oracle compares a number with a text by turning the text into a number: "TRUNC(x) IN
+// ('1501', '2501')" holds for 1501. SQLite compares a value without affinity by its storage
+// class, where a number never equals a text, so each text literal compared with such an
+// operand goes through nf_ora_lit, which gives it as a number when the operand's value is
+// one and the literal reads as a number, and as the text otherwise.
+void RewriteTextLiteralComparisons(Nodes& v)
+{
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!Sig(v[i])) continue;
+        if (v[i].k != K::Ident && v[i].k != K::QIdent && v[i].k != K::Group) continue;
+        const size_t end = OperandEnd(v, i);
+        if (end <= i) continue;
+        if (!OperandWithoutAffinity(v, i, end)) {
+            i = end - 1;
+            continue;
+        }
+        size_t k = NextSig(v, end);
+        if (k < v.size() && IsComparison(v[k])) {
+            const size_t lit = NextSig(v, k + 1);
+            if (lit < v.size() && v[lit].k == K::Str) v[lit] = TextLiteralAgainst(v, i, end, v[lit]);
+        } else {
+            if (k < v.size() && IsKw(v[k], "NOT")) k = NextSig(v, k + 1);
+            if (k < v.size() && IsKw(v[k], "IN")) {
+                const size_t g = NextSig(v, k + 1);
+                if (g < v.size() && v[g].k == K::Group && !IsSubquery(v[g])) {
+                    Node& lista = v[g];
+                    for (Node& item : lista.kids)
+                        if (item.k == K::Str) item = TextLiteralAgainst(v, i, end, item);
+                }
+            }
+        }
+        i = end - 1;
+    }
+}
+
 // ---------------------------------------------------------------- queries
 
 // Splits [from,to) at top-level AND, keeping BETWEEN x AND y together.
@@ -1062,6 +1123,7 @@ void ProcessLevel(Nodes& v)
     RewriteListagg(v);
     RewriteLazyDecode(v);
     RewriteConcat(v);
+    RewriteTextLiteralComparisons(v);
     ProcessQueries(v);
 }
 

@@ -622,8 +622,28 @@ double ServerToday()
     return std::floor(Session().sysdate ? Session().sysdate() : TDateTime::FromQDateTime(ServerNow()).value);
 }
 
+// A text literal compared with a value: as a number when the value is one and the text reads
+// as a number (Oracle's conversion of the text), else the text itself.
+void OracleLiteral(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const int tipo = sqlite3_value_type(argv[0]);
+    if ((tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+        static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+        const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])));
+        if (numero.match(texto).hasMatch()) {
+            bool inteiro = false;
+            const qlonglong n = texto.trimmed().toLongLong(&inteiro);
+            if (inteiro) sqlite3_result_int64(ctx, n);
+            else sqlite3_result_double(ctx, texto.trimmed().toDouble());
+            return;
+        }
+    }
+    sqlite3_result_value(ctx, argv[1]);
+}
+
 void RegisterOracleFunctions(sqlite3* db)
 {
+    DefineNative(db, "nf_ora_lit", 2, &OracleLiteral);
     Define(db, QStringLiteral("nf_sysdate"), 0, [](sqlite3*, const std::vector<Variant>&) -> Variant {
         if (Session().sysdate) return Variant(Session().sysdate());
         return Variant(TDateTime::FromQDateTime(ServerNow()).value);

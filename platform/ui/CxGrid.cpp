@@ -111,8 +111,14 @@ void TcxGridColumn::Visible(bool v)
 
 void TcxGridColumn::Width(int w)
 {
-    width_ = w;
+    width_ = std::max(w, minWidth_);
     if (view_) view_->Invalidate();
+}
+
+void TcxGridColumn::MinWidth(int w)
+{
+    minWidth_ = std::max(w, 0);
+    if (width_ < minWidth_) Width(minWidth_);
 }
 
 int TcxGridColumn::Index() const
@@ -1098,7 +1104,7 @@ void TcxCustomGridTableView::StoreValue(TcxGridColumn* c, const Variant& v, bool
     ds->Edit();
     if (asText) f->AsString(v.ToString());
     else f->Value(v);
-    if (p->ImmediatePost) ds->Post();
+    if (p->ImmediatePost || DataController.ImmediatePost) ds->Post();
     if (p->OnEditValueChanged) p->OnEditValueChanged(c);
 }
 
@@ -1661,8 +1667,12 @@ void TcxCustomGridTableView::KeyDown(Word& key, TShiftState shift)
             ClickEditButton(row, e->column_);
         } else if (key == VK_RETURN) {
             key = 0;
-            if (newItemFocused_) LeaveNewItemRow(true);
-            else HideEdit(true);
+            if (newItemFocused_) {
+                LeaveNewItemRow(true);
+            } else {
+                HideEdit(true);
+                if (OptionsBehavior.GoToNextCellOnEnter) GoToNextCell();
+            }
         } else if (key == VK_ESCAPE) {
             key = 0;
             if (newItemFocused_) LeaveNewItemRow(false);
@@ -1689,6 +1699,12 @@ void TcxCustomGridTableView::KeyDown(Word& key, TShiftState shift)
     case VK_F2:
         if (r && c) ShowEdit(row, c);
         key = 0;
+        break;
+    case VK_RETURN:
+        if (OptionsBehavior.GoToNextCellOnEnter && shift == 0) {
+            GoToNextCell();
+            key = 0;
+        }
         break;
     case VK_DOWN:
         Controller.GoToNext();
@@ -1720,6 +1736,27 @@ void TcxCustomGridTableView::KeyDown(Word& key, TShiftState shift)
     default:
         break;
     }
+}
+
+void TcxCustomGridTableView::GoToNextCell()
+{
+    const auto vis = VisibleColumns();
+    const auto focusavel = [&vis](int from) {
+        for (int j = from; j < static_cast<int>(vis.size()); ++j)
+            if (vis[static_cast<size_t>(j)]->Options.Focusing) return j;
+        return -1;
+    };
+    const int i = focusedColumn_ ? static_cast<int>(std::find(vis.begin(), vis.end(), focusedColumn_) - vis.begin()) : -1;
+    const int proxima = focusavel(i + 1);
+    if (proxima >= 0) {
+        Controller.FocusedColumn(vis[static_cast<size_t>(proxima)]);
+        return;
+    }
+    // After the row's last cell: the first cell of the next row (none after the last row).
+    const int row = Controller.FocusedRowIndex();
+    if (row + 1 >= ViewData.RowCount()) return;
+    Controller.GoToNext();
+    if (const int primeira = focusavel(0); primeira >= 0) Controller.FocusedColumn(vis[static_cast<size_t>(primeira)]);
 }
 
 void TcxCustomGridTableView::KeyPress(QChar ch)
@@ -1791,7 +1828,7 @@ void TcxCustomGridTableView::ApplyBestFit(TcxGridColumn* column)
         int w = fm.horizontalAdvance(c->Caption());
         for (int rec : RowRecords()) w = std::max(w, fm.horizontalAdvance(RecordText(rec, c)));
         if (HasButtons(&c->Properties, c)) w += 18;
-        c->width_ = w + 12;
+        c->width_ = std::max(w + 12, c->minWidth_);
     }
     Invalidate();
 }
@@ -2379,6 +2416,18 @@ bool TcxGrid::WidgetEvent(QObject* watched, QEvent* e)
     }
     // An open editor's key handler runs before the form's (Enter consumed there is no
     // form's Enter).
+    // Enter moving on to the next cell is the grid's, before the form's Enter moves the
+    // focus to the next control.
+    if (e->type() == QEvent::KeyPress && watched == tree_)
+        if (TcxCustomGridTableView* v = MainView(); v && !v->Controller.IsEditing() && v->OptionsBehavior.GoToNextCellOnEnter) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ke->modifiers() == Qt::NoModifier) {
+                Word key = VK_RETURN;
+                RunGuarded([&] { v->KeyDown(key, 0); });
+                e->accept();
+                return true;
+            }
+        }
     if (e->type() == QEvent::KeyPress && watched == tree_)
         if (TcxCustomGridTableView* v = MainView(); v && v->Controller.IsEditing()) {
             auto* ke = static_cast<QKeyEvent*>(e);
@@ -2472,6 +2521,16 @@ void TcxGrid::LayoutChanged()
     if (v) {
         const auto vis = v->VisibleColumns();
         for (size_t i = 0; i < vis.size(); ++i) tree_->setColumnWidth(static_cast<int>(i), vis[i]->Width());
+        // The headers' height the view asks for (the fixed bands' with the tree's).
+        for (QTreeView* t : {tree_, fixedLeft_, fixedRight_}) {
+            if (!t) continue;
+            if (v->OptionsView.HeaderHeight > 0) {
+                t->header()->setFixedHeight(v->OptionsView.HeaderHeight);
+            } else {
+                t->header()->setMinimumHeight(0);
+                t->header()->setMaximumHeight(QWIDGETSIZE_MAX);
+            }
+        }
         tree_->setRootIsDecorated(model_->Detail() != nullptr);
         // A group row is one cell across the columns; its records are rows of their own.
         const bool grouped = v->GroupedColumnCount() > 0;

@@ -207,7 +207,11 @@ public:
     bool Visible() const { return visible_; }
     void Visible(bool v);
     int Width() const { return width_; }
+    // Never narrower than MinWidth.
     void Width(int w);
+    int MinWidth() const { return minWidth_; }
+    // Widens the column when it is narrower.
+    void MinWidth(int w);
     // Position among the view's columns (all of them, hidden ones included).
     int Index() const;
     // Position among the visible columns; -1 when hidden.
@@ -242,6 +246,7 @@ private:
     QString caption_;
     bool visible_ = true;
     int width_ = 64;
+    int minWidth_ = 0;
     TcxDataSortOrder sortOrder_ = soNone;
     int sortIndex_ = -1;
     int groupIndex_ = -1;
@@ -358,6 +363,9 @@ public:
     void DataSource(TDataSource* ds);
     TDataSet* DataSet() const { return link_.DataSet(); }
     QString KeyFieldNames;
+    // The record is posted as soon as a cell's value is written into it, without waiting
+    // for the focus to leave the row.
+    bool ImmediatePost = false;
     // Of a detail view: the master's and the detail's key fields that join them.
     QString MasterKeyFieldNames;
     QString DetailKeyFieldNames;
@@ -463,6 +471,14 @@ struct TcxGridTableOptionsView {
     bool ColumnAutoWidth = false;
     bool Indicator = false;
     bool BandHeaders = true;
+    // The height of the column headers in pixels; 0 keeps the style's own.
+    int HeaderHeight = 0;
+};
+
+struct TcxGridTableOptionsBehavior {
+    // Enter leaves the cell (its editor's value posted) for the next one, as Tab does: the
+    // next focusable shown column, after the last one the first of the next row.
+    bool GoToNextCellOnEnter = false;
 };
 
 struct TcxGridTableOptionsData {
@@ -504,6 +520,7 @@ public:
     TcxGridTableOptionsView OptionsView;
     TcxGridTableOptionsData OptionsData;
     TcxGridTableOptionsSelection OptionsSelection;
+    TcxGridTableOptionsBehavior OptionsBehavior;
     TcxGridNavigator Navigator;
     // The info panel's text for the current record.
     QString NavigatorInfoText() const;
@@ -558,6 +575,8 @@ public:
     // The keys of the grid: with an editor open they go to it (OnEditKeyDown first).
     void KeyDown(Word& key, TShiftState shift);
     void KeyPress(QChar key);
+    // To the next cell, as Tab goes (OptionsBehavior.GoToNextCellOnEnter makes Enter do it).
+    void GoToNextCell();
     // Internal: the open editor's OnEditKeyDown, before the form's key handlers see the key.
     void PreviewEditKey(Word& key, TShiftState shift);
     // The hint over a cell (OnGetCellHint).

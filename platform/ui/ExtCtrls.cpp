@@ -352,7 +352,9 @@ void TPageControl::Sync()
     QTabWidget* t = Tabs();
     while (t->count() > 0) t->removeTab(0);
     for (TTabSheet* s : pages_) {
-        t->addTab(s->Widget(), StripHotKey(s->Caption()));
+        // A hidden tab carries no text: made the active page it stays the current tab of the
+        // bar, which would paint a sliver of its caption where it has no room.
+        t->addTab(s->Widget(), s->tabVisible_ ? StripHotKey(s->Caption()) : QString());
         const int i = t->count() - 1;
         t->setTabVisible(i, s->tabVisible_);
         s->visible_ = s == active_;

@@ -22,49 +22,6 @@ TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora
     metodoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
 }
 
-// ---------------------------------------------------------------- the watched output
-
-class TVigiaImpressao::TSaida : public TRDSaida {
-public:
-    explicit TSaida(std::shared_ptr<TRDSaida> destino) : destino_(std::move(destino)) {}
-    void Evento(const QString& nome) override
-    {
-        if (destino_) destino_->Evento(nome);
-    }
-    void Imprimir(const TPrintJob& job, const TRDprint& origem) override
-    {
-        if (!destino_) throw EPrinterError(QStringLiteral("Impressora sem saída configurada."));
-        destino_->Imprimir(job, origem);
-        impresso = true;
-    }
-    bool impresso = false;
-
-private:
-    std::shared_ptr<TRDSaida> destino_;
-};
-
-TVigiaImpressao::TVigiaImpressao(TRDprint& rd) : rd_(rd), original_(rd.Saida())
-{
-    // The graphic model prints through the page printer only when it finds its own
-    // output: that output is left in place, and only a job that was not previewed counts.
-    if (rd.Impressora == Grafico) return;
-    vigia_ = std::make_shared<TSaida>(original_);
-    rd_.SetSaida(vigia_);
-}
-
-TVigiaImpressao::~TVigiaImpressao()
-{
-    if (vigia_) rd_.SetSaida(original_);
-}
-
-bool TVigiaImpressao::Impresso()
-{
-    if (!vigia_) return !rd_.OpcoesPreview.Preview;
-    const bool r = vigia_->impresso;
-    vigia_->impresso = false;
-    return r;
-}
-
 // ---------------------------------------------------------------- the run
 
 std::vector<double> TEdicaoNotaSaida::ChavesClausula() const
@@ -107,26 +64,21 @@ void TEdicaoNotaSaida::AbreTrabalho(bool comSetup)
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
 }
 
-void TEdicaoNotaSaida::ConcluiTrabalho(TVigiaImpressao& vigia, double numeroAntes)
+void TEdicaoNotaSaida::ConcluiTrabalho()
 {
+    // The renumbering and the closing update commit by themselves as they run: a preview,
+    // printed or closed, keeps what they wrote; this commit ends what else the job wrote.
     rd.Fechar();
-    if (vigia.Impresso() || regras_.fechamentoConfirmado) {
-        tx_->Commit();
-    } else {
-        // A preview closed without printing: nothing of the job is marked printed.
-        tx_->Rollback();
-        m.tela.numero_nota_inicial = numeroAntes;
-    }
+    tx_->Commit();
     tx_.reset();
 }
 
-void TEdicaoNotaSaida::DesfazTrabalho(double numeroAntes) noexcept
+void TEdicaoNotaSaida::DesfazTrabalho() noexcept
 {
-    // The lock of the numbering goes with the rollback.
+    // What the blocks committed stays; the lock of the numbering goes with the rollback.
     if (rd.Aberto()) rd.Abortar();
     if (tx_) tx_->Rollback();
     tx_.reset();
-    m.tela.numero_nota_inicial = numeroAntes;
 }
 
 void TEdicaoNotaSaida::ConfirmaGravacao()
@@ -142,12 +94,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
 {
     if (dialogoAntesDaSelecao && !m.PrintDialog1.Execute()) return;
     TQuery& q = m.Q_Imprime_Nota;
-    TVigiaImpressao vigia(rd);
     RecriaConsultaImpressao();
     q.Open();
     q.First();
     while (!q.Eof()) {
-        const double numeroAntes = m.tela.numero_nota_inicial;
         tx_ = std::make_unique<TOwnTransaction>(q.Database());
         try {
             AbreTrabalho(!dialogoAntesDaSelecao);
@@ -157,9 +107,9 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
             Numera();
             porNota();
             q.Next();
-            ConcluiTrabalho(vigia, numeroAntes);
+            ConcluiTrabalho();
         } catch (...) {
-            DesfazTrabalho(numeroAntes);
+            DesfazTrabalho();
             throw;
         }
     }
@@ -173,10 +123,8 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
     if (inicio == TInicioTrabalho::dialogo && !m.PrintDialog1.Execute()) return;
     if (preparaPagina) preparaPagina();
     TQuery& q = m.Q_Imprime_Nota;
-    const double numeroAntes = m.tela.numero_nota_inicial;
-    TVigiaImpressao vigia(rd);
-    // One job: its invoices are marked only when the job reached the printer, so an
-    // invoice failing on the way leaves none of the job's invoices marked printed.
+    // One job: each invoice's closing update commits as it runs, so an invoice failing on
+    // the way leaves the invoices before it marked printed.
     tx_ = std::make_unique<TOwnTransaction>(q.Database());
     umTrabalho_ = true;
     try {
@@ -195,10 +143,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
         }
         q.Close();
         umTrabalho_ = false;
-        ConcluiTrabalho(vigia, numeroAntes);
+        ConcluiTrabalho();
     } catch (...) {
         umTrabalho_ = false;
-        DesfazTrabalho(numeroAntes);
+        DesfazTrabalho();
         throw;
     }
 }
@@ -266,8 +214,7 @@ void TEdicaoNotaSaida::RenumeraTitulos()
     q.ParamByName(QStringLiteral("nota")).AsFloat(numero_);
     q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(Valor("sequencial_pedido"));
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
-    q.ExecSQL();
-    // One job for the whole run keeps every write of it until the job is printed.
+    q.ExecSQL(); // the block commits, the numbering lock with it
     if (!umTrabalho_) ConfirmaGravacao();
 }
 

@@ -4,12 +4,12 @@
 // renumbering, the closing updates, the standard blocks of the page and the three text
 // routines, each edition giving only its places (a layout table) and its differences.
 //
-// Writing: the lock of the numbering and the title renumbering are committed together as
-// soon as the titles carry the form number (in a preview too), so an invoice refused
-// afterwards by its item limit keeps its renumbered titles. The closing update that marks
-// an invoice printed is committed when its job was closed, and only when the job reached
-// the printer: a preview closed without printing marks nothing, and an error rolls back
-// what was not yet committed and abandons the job.
+// Writing: the title renumbering commits by itself as soon as the titles carry the form
+// number (in a preview too), the numbering lock with it, so an invoice refused afterwards
+// by its item limit keeps its renumbered titles. The closing update that marks an invoice
+// printed commits by itself too; whether a preview runs it is the edition's rule, and what
+// it wrote stays whether the preview is printed or closed. An error abandons the job and
+// rolls back only what no block committed.
 #include "printing/outgoing/ConsultasNotaSaida.h"
 #include "printing/common/FormatoEdicao.h"
 #include "platform/core/Format.h"
@@ -17,24 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// Remembers whether the printer's jobs reached the output while it lives (a preview may
-// be closed without printing), and puts the printer's own output back when it ends.
-class TVigiaImpressao {
-public:
-    explicit TVigiaImpressao(TRDprint& rd);
-    ~TVigiaImpressao();
-    TVigiaImpressao(const TVigiaImpressao&) = delete;
-    TVigiaImpressao& operator=(const TVigiaImpressao&) = delete;
-    // Whether a job went to the output since the last call.
-    bool Impresso();
-
-private:
-    class TSaida;
-    TRDprint& rd_;
-    std::shared_ptr<TRDSaida> original_;
-    std::shared_ptr<TSaida> vigia_;
-};
 
 // The text routines of an edition unit: slice width and column of ImprimeObservacoes,
 // column of ImprimeTextoLinhas (0: the unit has none).
@@ -140,7 +122,7 @@ public:
         // An invoice in "I" takes the running (or the sequence's) number and its titles are
         // renumbered with it, but it gets no closing update.
         bool numeraReimpressao = false;
-        // The closing update runs in a preview too (kept only when the preview is printed).
+        // The closing update runs in a preview too.
         bool fechamentoEmPreview = false;
         // Each closing update commits as soon as it ran, whatever the preview then does
         // with the job (a preview closed unprinted keeps the invoices marked).
@@ -334,9 +316,9 @@ private:
     void AbreTrabalho(bool comSetup);
     // After Fechar: the job's writing kept when it reached the printer, else undone with
     // the running number put back.
-    void ConcluiTrabalho(TVigiaImpressao& vigia, double numeroAntes);
+    void ConcluiTrabalho();
     // After an error: the open job abandoned, its writing undone, the running number back.
-    void DesfazTrabalho(double numeroAntes) noexcept;
+    void DesfazTrabalho() noexcept;
     std::unique_ptr<TOwnTransaction> tx_;
     bool umTrabalho_ = false;
 

@@ -581,7 +581,6 @@ void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::functi
                                const std::function<void()>& porNota, bool marcaAntesDeFechar)
 {
     TRDprint& rd = e.rd;
-    TVigiaImpressao vigia(rd);
     TQuery& q = e.m.Q_Imprime_Nota;
     e.RecriaConsultaImpressao();
     q.Open();
@@ -599,10 +598,7 @@ void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::functi
                 continue;
             }
             rd.Fechar();
-            if (vigia.Impresso())
-                tx.Commit();
-            else
-                tx.Rollback();
+            tx.Commit();
         } catch (...) {
             if (rd.Aberto()) rd.Abortar();
             tx.Rollback();
@@ -638,7 +634,7 @@ double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
 
 void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString& etiqueta)
 {
-    // The run's transaction commits it once the job has reached the printer.
+    // The block commits the mark by itself: a preview, printed or only looked at, keeps it.
     const QString marca = etiqueta.isEmpty() ? QString() : QStringLiteral("/*PRG#%1*/ ").arg(etiqueta);
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_MarcaNotaImpressa"));
@@ -647,7 +643,7 @@ void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString&
     for (const char* t : {"    SET SITUACAO = 'I', ", "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "})
         q.SQL.Add(QString::fromLatin1(t));
     q.SQL.Add(QStringLiteral(" UPDATE %1NORVA_VEN.PEDIDO ").arg(marca));
-    for (const char* t : {"    SET DATA_IMPRESSAO_NOTA = SYSDATE ", "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " END; "})
+    for (const char* t : {"    SET DATA_IMPRESSAO_NOTA = SYSDATE ", "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " COMMIT; ", " END; "})
         q.SQL.Add(QString::fromLatin1(t));
     q.ParamByName(QStringLiteral("serie")).AsString(serie);
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("SEQUENCIAL_NOTA_SAIDA"));

@@ -6,10 +6,9 @@
 // series check and the marking. Each form is a table of places (TLayoutContinuada); the
 // steps are the same for all three.
 //
-// Writing: the marking of an invoice is done in a transaction of the run's own, which is
-// committed only when the invoice's job reached the printer (a preview closed without
-// printing marks nothing) and rolled back on any error or refusal, with the job dropped.
-// Invoices printed before stay printed and marked.
+// Writing: the marking block of an invoice commits by itself, so a preview, printed or only
+// looked at, keeps the invoice marked; an error or refusal before it drops the job and
+// leaves the invoice unmarked. Invoices printed before stay printed and marked.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include <vector>
@@ -96,10 +95,10 @@ const TLayoutContinuada& LayoutAmbrethCP();
 void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& layout);
 
 // One job per invoice of the print query: antesDoTrabalho before Abrir, the set-up dialog
-// after it when asked, the invoice's stored number, porNota, Fechar. What porNota wrote is
-// committed only when the job reached the printer, or, with `marcaAntesDeFechar`, before
-// Fechar whatever the preview does with the job; an error drops the job, undoes the
-// invoice's writing and leaves the run.
+// after it when asked, the invoice's stored number, porNota, Fechar. What porNota wrote and
+// did not commit itself is committed after Fechar, or, with `marcaAntesDeFechar`, before it,
+// whatever the preview does with the job; an error drops the job, undoes what the invoice
+// wrote and did not commit, and leaves the run.
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
                               const std::function<void()>& porNota, bool marcaAntesDeFechar = false);
 

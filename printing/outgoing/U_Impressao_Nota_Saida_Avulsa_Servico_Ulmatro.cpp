@@ -49,8 +49,7 @@ public:
         rd_.UsaGerenciadorImpr = true;
         // Each printed invoice's electronic document is marked as it is printed, in a
         // preview too, in the caller's transaction when there is one; otherwise the marks
-        // are kept only when the job reached the printer.
-        TVigiaImpressao vigia(rd_);
+        // are committed when the job ends, whether the preview printed it or not.
         TOwnTransaction tx(d_.nota.Database());
         rd_.Abrir();
         try {
@@ -70,10 +69,7 @@ public:
             if (rd_.Aberto()) rd_.Abortar();
             throw;
         }
-        if (vigia.Impresso())
-            tx.Commit();
-        else
-            tx.Rollback();
+        tx.Commit();
     }
 
 private:

@@ -7,8 +7,8 @@
 // the packaging declaration and the after-print block.
 //
 // The after-print block (the invoice printed, its number on the product-account entries
-// of the order's lots) runs in a transaction of its own, committed when both updates ran,
-// so a failure leaves neither written. The firm's registration text and the return
+// of the order's lots) commits both updates at its end, so a failure leaves neither
+// written. The firm's registration text and the return
 // address of empty packaging are settings.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
@@ -377,6 +377,7 @@ private:
                                  QStringLiteral("       SET documento = :nota_saida                                "),
                                  QStringLiteral("     WHERE sequencial_conta_corrente = reg.sequencial_conta_corrente;  "), brancos,
                                  QStringLiteral("END LOOP;                                                         "),
+                                 QStringLiteral("COMMIT;                                                           "),
                                  QStringLiteral("END;                                                              ")})
             q.SQL.Add(s);
         q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
@@ -416,10 +417,9 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
     rd.TamanhoQteColunas = 80;
     rd.FonteTamanhoPadrao = S12cpp;
     TQuery& q = e.m.Q_Imprime_Nota;
-    const double numeroAntes = tela->numero_nota_inicial;
-    // One job: what its invoices write is kept only when the job reached the printer (a
-    // preview closed without printing, or a failure on the way, marks none of them).
-    TVigiaImpressao vigia(rd);
+    // One job: each invoice's number and its after-print block commit by themselves as they
+    // run, so a preview, printed or closed, keeps them, and a failure on the way leaves
+    // the invoices before it written.
     TOwnTransaction tx(q.Database());
     rd.Abrir();
     try {
@@ -433,13 +433,7 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
         if (rd.Aberto()) rd.Abortar();
         q.Close();
         tx.Rollback();
-        tela->numero_nota_inicial = numeroAntes;
         throw;
     }
-    if (vigia.Impresso()) {
-        tx.Commit();
-    } else {
-        tx.Rollback();
-        tela->numero_nota_inicial = numeroAntes;
-    }
+    tx.Commit();
 }

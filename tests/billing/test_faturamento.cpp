@@ -421,10 +421,9 @@ TEST(Faturamento, CompanyChangeWithSimplifiedShippingGoesToTheShippingTab)
     EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_EQ(s.ContaBuscas(FaturamentoScript::kSQLRomaneio), antes);
-    // The shipping tabs show for the company that ships this way: the tab made active is
-    // one the user sees (kept hidden, the page showed no tab selected).
-    EXPECT_TRUE(f.tbsExpedicao->TabVisible());
-    EXPECT_TRUE(f.tbsRomaneio->TabVisible());
+    // The tabs keep their start-up visibility: the shipping page shows without a tab selected.
+    EXPECT_FALSE(f.tbsExpedicao->TabVisible());
+    EXPECT_FALSE(f.tbsRomaneio->TabVisible());
 }
 
 TEST(Faturamento, CompanyChangeSearchesFirstAndThenStartsTheTimer)

@@ -354,9 +354,11 @@ TEST_F(EmbeddedBilling, FollowUpStatementsReadTheBilledInvoicesAsWritten)
 // The other search tabs open on the stand-in: the authorised invoice of yesterday's
 // load list is in the consultation of issued invoices.
 // Choosing the second company (simplified manual shipping, no billing-date control) shows
-// its shipping tab selected, without the first company's dashboard; choosing the first
-// again hides the shipping tabs and shows its own counts.
-TEST_F(EmbeddedBilling, ChangingTheCompanyShowsItsOwnTabsAndDashboard)
+// its shipping page while the tabs, the date panels and the dashboard keep what the show
+// set for the first company: the shipping tab stays hidden (no tab selected) and the
+// dashboard is not counted again; choosing the first again searches it, and the search
+// counts the dashboard.
+TEST_F(EmbeddedBilling, ChangingTheCompanyKeepsTheTabsAndDashboardTheShowSet)
 {
     DialogScript dialogs;
     ModalScript modal;
@@ -364,29 +366,36 @@ TEST_F(EmbeddedBilling, ChangingTheCompanyShowsItsOwnTabsAndDashboard)
     f.Show();
     ASSERT_EQ(f.EmpresaSelecionada(), 1.0);
     ASSERT_FALSE(f.tbsExpedicao->TabVisible());
+    ASSERT_TRUE(f.pnl_DataFaturamento->Visible());
+    ASSERT_TRUE(f.Q_Painel.Active());
+    ASSERT_EQ(f.Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 1.0);
     const auto escolhe = [&](double codigo) {
         for (int linha = 0; linha < 5 && f.EmpresaSelecionada() != codigo; ++linha) f.combo_empresas->SelectRow(linha);
         return f.EmpresaSelecionada() == codigo;
     };
     ASSERT_TRUE(escolhe(2));
     EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
-    ASSERT_GE(f.tbsExpedicao->TabIndex(), 0);
-    EXPECT_TRUE(f.tbsRomaneio->TabVisible());
-    // The tab bar shows it selected (the tab the user sees, not only the page behind it).
-    const auto abaMostrada = [&] { return f.pgcPrincipal->Tabs()->tabText(f.pgcPrincipal->Tabs()->currentIndex()); };
-    EXPECT_EQ(abaMostrada(), f.tbsExpedicao->Caption());
-    EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
-    EXPECT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
-    // The dashboard counts the second company's invoices.
-    ASSERT_TRUE(f.Q_Painel.Active());
-    EXPECT_EQ(f.Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2.0);
+    EXPECT_FALSE(f.tbsExpedicao->TabVisible());
+    EXPECT_FALSE(f.tbsRomaneio->TabVisible());
+    EXPECT_EQ(f.tbsExpedicao->TabIndex(), -1);
+    // The page shown is the shipping page, and no visible tab is selected.
+    QTabWidget* abas = f.pgcPrincipal->Tabs();
+    EXPECT_EQ(abas->currentWidget(), f.tbsExpedicao->Widget());
+    EXPECT_TRUE(f.tbsExpedicao->Widget()->isVisible());
+    EXPECT_FALSE(f.tbsFaturamento->Widget()->isVisible());
+    EXPECT_FALSE(abas->isTabVisible(abas->currentIndex()));
+    EXPECT_TRUE(f.edtPedidoExpedicao->Focused());
+    EXPECT_TRUE(f.pnl_DataFaturamento->Visible());
+    EXPECT_FALSE(f.pnl_dataFaturamentoOriginal->Visible());
+    EXPECT_EQ(f.pnlTopoPrincipalFaturamento->Height(), 130);
+    EXPECT_EQ(f.Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 1.0);
     EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_empresa_02.png")));
 
     ASSERT_TRUE(escolhe(1));
     EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsFaturamento);
-    EXPECT_EQ(f.tbsExpedicao->TabIndex(), -1);
-    EXPECT_EQ(abaMostrada(), f.tbsFaturamento->Caption());
-    EXPECT_TRUE(f.pnl_DataFaturamento->Visible());
+    EXPECT_EQ(abas->tabText(abas->currentIndex()), f.tbsFaturamento->Caption());
+    EXPECT_TRUE(abas->isTabVisible(abas->currentIndex()));
+    EXPECT_TRUE(f.Q_Romaneio.Active());
     ASSERT_TRUE(f.Q_Painel.Active());
     EXPECT_EQ(f.Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 1.0);
     ExpectNoAdapterFailure();

@@ -138,6 +138,50 @@ TEST_F(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
     EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 9")), "456");
 }
 
+// Each of the three updates the editions run after printing commits what it wrote: a
+// rollback of the session afterwards (a preview closed, a later failure) leaves the
+// invoice marked, its titles and the sequence numbered, the current account documented.
+TEST_F(EmbeddedNotaFaturada, ThePrintingUpdatesCommitWhatTheyWrote)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (91001, 123, 2, 9, 92001, 'G')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (92001, 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, TITULO_ADIANTAMENTO) VALUES (93001, '123-2', 0)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (93001, 92001, 91001)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (9, 455)"));
+    const auto texto = [](const QString& sql) { return SqlTeste::Texto(sql); };
+    const QString titulo = QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93001");
+    const QString nota = QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 91001");
+    const QString sequencia = QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 9");
+
+    TF_Nota_Faturada n(nullptr);
+    struct Caso {
+        TQuery* bloco;
+        int numero;
+        const char *titulo, *nota, *sequencia;
+    } casos[] = {{&n.Q_Atualiza_Titulo, 456, "456-2", "G/123", "455"},
+                 {&n.Q_Atualiza_NotaC, 457, "457-2", "I/457", "457"},
+                 {&n.Q_Atualiza_Nota, 458, "458-2", "I/458", "458"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bloco->Name().toStdString());
+        TQuery& q = *c.bloco;
+        q.ParamByName(QStringLiteral("nota")).AsInteger(c.numero);
+        q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(91001);
+        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(92001);
+        if (&q != &n.Q_Atualiza_Titulo) q.ParamByName(QStringLiteral("empresa")).AsFloat(9);
+        if (&q == &n.Q_Atualiza_NotaC) {
+            q.ParamByName(QStringLiteral("serie")).AsString(QStringLiteral("1"));
+            q.ParamByName(QStringLiteral("especie")).AsString(QStringLiteral("NF"));
+        }
+        TDatabase& db = q.Database();
+        db.StartTransaction();
+        q.ExecSQL();
+        db.Rollback();
+        EXPECT_EQ(texto(titulo), c.titulo);
+        EXPECT_EQ(texto(nota), c.nota);
+        EXPECT_EQ(texto(sequencia), c.sequencia);
+    }
+}
+
 // The body remark is printed in slices of 130: 130 characters give one remark line
 // (kind 4), 131 give two (4 and 5); the item row and the seal stay in.
 TEST_F(EmbeddedNotaFaturada, BodyRemarkSlicesOf130GiveKinds4And5)

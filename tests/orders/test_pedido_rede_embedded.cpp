@@ -132,6 +132,38 @@ TEST_F(RedePedidoEmbutido, StoresInColumnsThreeAndSevenAreCopiedToEveryItemAndOn
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(1) FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE")), QStringLiteral("2"));
 }
 
+// The distribution sheet is typed cell by cell: headers of 32 pixels for the two-line store
+// captions, store columns of at least 100 pixels, a typed quantity posted (and so written)
+// at once, and Enter on to the next store's cell.
+TEST_F(RedePedidoEmbutido, TheSheetPostsEachTypedQuantityAtOnceAndEnterGoesToTheNextStore)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, "
+                                "CODIGO_CLIENTE_3, CODIGO_CLIENTE_7) VALUES (900, 3001, 102, 103)"));
+    PedidoRedeAberto p(Emissao());
+    p.d->carregaDistribuicaoRede();
+    TcxGridDBBandedTableView& v = *p.d->cxGridDistribuicaoRedeDBBTV;
+    EXPECT_EQ(v.OptionsView.HeaderHeight, 32);
+    EXPECT_FALSE(v.OptionsData.Inserting);
+    EXPECT_FALSE(v.OptionsData.Deleting);
+    EXPECT_TRUE(v.DataController.ImmediatePost);
+    EXPECT_TRUE(v.OptionsBehavior.GoToNextCellOnEnter);
+    for (int n : {1, 3, 50}) {
+        EXPECT_EQ(p.Loja(n)->MinWidth(), 100) << n;
+        EXPECT_EQ(p.Loja(n)->Width(), 100) << n;
+    }
+    p.Loja(3)->Width(60);
+    EXPECT_EQ(p.Loja(3)->Width(), 100) << "never narrower than its minimum";
+
+    v.SetEditValue(0, p.Loja(3), Variant(45.0));
+    EXPECT_EQ(p.Grade().State(), dsBrowse) << "posted as soon as the cell was written";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE_3 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE ID_PEDIDO_DISTRIBUICAO_REDE = 900")),
+              QStringLiteral("45"));
+    v.Controller.FocusedColumn(p.Loja(3));
+    Word enter = VK_RETURN;
+    v.KeyDown(enter, 0);
+    EXPECT_EQ(v.Controller.FocusedColumn(), p.Loja(7));
+}
+
 TEST_F(RedePedidoEmbutido, ACancelledOrderGetsItsMissingRowsButNotTheStores)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, "

@@ -293,6 +293,36 @@ TEST_F(EmbeddedRun, OracleFunctionsKeepOracleMeaning)
     EXPECT_EQ(rows[0], (QStringList{"nulo", "tem", " 05", "05", "AB", "EF", "007", "4", "AÇÃO", "1.234,50"}));
 }
 
+// A number compared with a text literal compares as Oracle does, the text turned into a
+// number: the operation natures of purchase items read by "TRUNC(...) IN ('1501','2501')".
+// A text compared with a text literal stays a text comparison, and a literal that is no
+// number matches no number.
+TEST_F(EmbeddedRun, ANumberComparesWithATextLiteralAsTheNumberItReads)
+{
+    Exec("CREATE TABLE \"NORVA_MAT.ITEM_ENTRADA\" (SEQUENCIAL_ITEM REAL, CODIGO_NATUREZA_OPERACAO REAL, TEXTO TEXT)");
+    Exec("INSERT INTO \"NORVA_MAT.ITEM_ENTRADA\" VALUES (1, 1501, '1501'), (2, 2501.9, '02501'), (3, 5101, '5101')");
+    const auto itens = [&](const char* condicao) {
+        QStringList r;
+        const QString sql = QStringLiteral("SELECT SEQUENCIAL_ITEM FROM NORVA_MAT.ITEM_ENTRADA I WHERE ") + QString::fromUtf8(condicao) +
+                            QStringLiteral(" ORDER BY SEQUENCIAL_ITEM");
+        for (const QStringList& l : Rows(sql.toUtf8().constData())) r << l[0];
+        return r.join(QLatin1Char(','));
+    };
+    struct Caso {
+        const char* condicao;
+        const char* itens;
+    } casos[] = {{"trunc(i.codigo_natureza_operacao) IN('1501','2501')", "1,2"},
+                 {"trunc(i.codigo_natureza_operacao) NOT IN ('1501', '2501')", "3"},
+                 {"trunc(i.codigo_natureza_operacao) = '5101'", "3"},
+                 {"trunc(i.codigo_natureza_operacao) >= ' 2501 '", "2,3"},
+                 {"(i.codigo_natureza_operacao + 0) <> '1501'", "2,3"},
+                 {"trunc(i.codigo_natureza_operacao) IN ('1.501E3')", "1"},
+                 {"trunc(i.codigo_natureza_operacao) IN ('ABC', '')", ""},
+                 {"upper(i.texto) IN ('1501', '2501')", "1"},
+                 {"i.texto = '5101'", "3"}};
+    for (const Caso& c : casos) EXPECT_EQ(itens(c.condicao).toStdString(), c.itens) << c.condicao;
+}
+
 TEST_F(EmbeddedRun, DivisionIsExactAsOraclesNumbers)
 {
     const auto rows = Rows("SELECT 40 / 100, SEQUENCIAL_PEDIDO / 4, 7 - 10 / 4 * 2, (1 + 2) / 2 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");

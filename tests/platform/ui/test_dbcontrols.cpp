@@ -9,6 +9,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabWidget>
+#include "platform/ui/StdCtrls.h"
 #include "platform/core/Format.h"
 #include <gtest/gtest.h>
 #include "support/Paths.h"
@@ -190,6 +192,26 @@ TEST_F(TestScreen, PageControlTabsCanBeHiddenAndTheChangeCanBeRefused)
     EXPECT_EQ(f->tbsCx->TabIndex(), 1);
     f->tbsDados->TabVisible(false); // the active tab hidden: the next visible one shows
     EXPECT_EQ(f->pgcPrincipal->ActivePage(), f->tbsCx);
+}
+
+// A page whose tab is hidden, made the active page by code, shows as the page, with no tab
+// of the bar selected and no sliver of its caption painted; shown again, its tab has its
+// caption back.
+TEST_F(TestScreen, AHiddenTabMadeTheActivePageShowsItsPageWithoutATab)
+{
+    QTabWidget* abas = f->pgcPrincipal->Tabs();
+    f->tbsGrade->TabVisible(false);
+    f->pgcPrincipal->ActivePage(f->tbsGrade);
+    EXPECT_EQ(f->pgcPrincipal->ActivePage(), f->tbsGrade);
+    EXPECT_EQ(f->tbsGrade->TabIndex(), -1);
+    EXPECT_EQ(abas->currentWidget(), f->tbsGrade->Widget());
+    EXPECT_TRUE(f->tbsGrade->Widget()->isVisible());
+    EXPECT_FALSE(abas->isTabVisible(abas->currentIndex()));
+    EXPECT_TRUE(abas->tabText(abas->currentIndex()).isEmpty());
+    EXPECT_TRUE(f->DBGrid1->CanFocus());
+    f->tbsGrade->TabVisible(true);
+    EXPECT_EQ(abas->tabText(abas->currentIndex()), StripHotKey(f->tbsGrade->Caption()));
+    EXPECT_TRUE(abas->isTabVisible(abas->currentIndex()));
 }
 
 TEST_F(TestScreen, PlainControlsKeepTheirValuesAndEvents)

@@ -6,6 +6,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
 
@@ -417,4 +419,65 @@ TEST_F(GridEditors, EnterInAnOpenEditorPostsTheCellBeforeTheDefaultButton)
     EXPECT_EQ(ok, 1) << "Enter in an edit";
     SendKey(edit, VK_ESCAPE);
     EXPECT_EQ(cancel, 1) << "Esc in an edit";
+}
+
+// The view's options for a sheet typed cell by cell: the header height, the record posted
+// as soon as a cell is written, Enter on to the next cell (after the row's last cell, the
+// first of the next row; without an editor too, before the form's Enter rule) and a column
+// never narrower than its minimum.
+TEST_F(GridEditors, HeaderHeightImmediatePostEnterToTheNextCellAndMinimumWidth)
+{
+    int formEnters = 0;
+    f->KeyPreview(true);
+    f->OnKeyPress = [&](TObject*, QChar& k) {
+        if (k.unicode() == 13) ++formEnters;
+    };
+    QTreeView* tree = f->grid->Tree();
+    const int alturaPropria = tree->header()->height();
+    v()->OptionsView.HeaderHeight = 32;
+    v()->DataController.ImmediatePost = true;
+    v()->OptionsBehavior.GoToNextCellOnEnter = true;
+    f->colObs->MinWidth(100);
+    f->colObs->Width(50);
+    v()->Refresh();
+    EXPECT_EQ(tree->header()->height(), 32);
+    EXPECT_EQ(f->colObs->Width(), 100);
+    EXPECT_EQ(tree->columnWidth(f->colObs->VisibleIndex()), 100);
+    f->colObs->Width(140);
+    EXPECT_EQ(f->colObs->Width(), 140);
+
+    // Typed and Enter: the value posted at once, the focus on the next cell of the row.
+    v()->ClickCell(0, f->colValor);
+    SendText(f->grid, "12,5");
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(formEnters, 0);
+    EXPECT_EQ(Q().State(), dsBrowse) << "posted as the cell was written";
+    EXPECT_DOUBLE_EQ(Field(0, "VALOR").ToDouble(), 12.5);
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), 0);
+    EXPECT_EQ(v()->Controller.FocusedColumn(), f->colFornecedor);
+    // Without an editor Enter moves on as well, past a column that takes no focus, and
+    // after the row's last cell to the first cell of the next row.
+    f->colSituacao->Options.Focusing = false;
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(v()->Controller.FocusedColumn(), f->colObs);
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), 1);
+    EXPECT_EQ(v()->Controller.FocusedColumn(), f->colPedido);
+    EXPECT_EQ(formEnters, 0);
+
+    // The options off: the own header height, a written cell waits in edit, Enter is the form's.
+    v()->OptionsView.HeaderHeight = 0;
+    v()->DataController.ImmediatePost = false;
+    v()->OptionsBehavior.GoToNextCellOnEnter = false;
+    v()->Refresh();
+    QCoreApplication::processEvents(); // the tree lays its header out again
+    EXPECT_EQ(tree->header()->height(), alturaPropria);
+    v()->ClickCell(1, f->colValor);
+    SendText(f->grid, "7");
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(Q().State(), dsEdit);
+    EXPECT_EQ(v()->Controller.FocusedColumn(), f->colValor);
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(formEnters, 1);
+    Q().Cancel();
 }

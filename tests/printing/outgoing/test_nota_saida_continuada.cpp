@@ -299,7 +299,7 @@ TEST_F(NotaSaidaContinuada, MissingSeriesDiscardsTheComposedJobAndMarksNothing)
     }
 }
 
-TEST_F(NotaSaidaContinuada, TheMarkingWritesTheCompanySeriesAndIsCommittedWithThePrintedJob)
+TEST_F(NotaSaidaContinuada, TheMarkingWritesTheCompanySeriesAndCommitsItself)
 {
     Notas = {NotaTeste{1, 100, QStringLiteral("I")}};
     Imprime(&ImpressaoNotaSaidaAmbreth);
@@ -309,7 +309,7 @@ TEST_F(NotaSaidaContinuada, TheMarkingWritesTheCompanySeriesAndIsCommittedWithTh
     EXPECT_EQ(m.Param(QStringLiteral("serie")), Variant(QStringLiteral("2")));
     EXPECT_EQ(m.Param(QStringLiteral("sequencial_pedido")), Variant(10.0));
     EXPECT_TRUE(m.SQL.contains(QStringLiteral("/*PRG#6197*/")));
-    EXPECT_FALSE(m.SQL.contains(QStringLiteral("COMMIT")));
+    EXPECT_TRUE(m.SQL.contains(QStringLiteral(" COMMIT; ")));
     EXPECT_EQ(Em(4, 144), QStringLiteral("000100")); // the stored number, nothing numbered
     EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_ProximaNota")).empty());
 }
@@ -330,14 +330,16 @@ TEST_F(NotaSaidaContinuada, AMarkingFailingMidRunUndoesThatInvoiceOnlyAndDropsIt
     EXPECT_FALSE(db.Database().InTransaction());
 }
 
-TEST_F(NotaSaidaContinuada, MarkingFollowsThePrintedJobNotThePreview)
+// The mark runs before the preview shows and commits by itself: it is kept whether the
+// preview is printed or only looked at.
+TEST_F(NotaSaidaContinuada, MarkingIsKeptWhetherThePreviewIsPrintedOrOnlyLookedAt)
 {
     struct Caso {
         const char* situacao;
         bool imprimeDoPreview;
         size_t marcas;
         int gravadas;
-    } casos[] = {{"G", false, 1, 0}, {"G", true, 1, 1}, {"I", true, 0, 0}, {"I", false, 0, 0}};
+    } casos[] = {{"G", false, 1, 1}, {"G", true, 1, 1}, {"I", true, 0, 0}, {"I", false, 0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.situacao)).arg(c.imprimeDoPreview).toStdString());
         db->ClearLog();
@@ -354,7 +356,6 @@ TEST_F(NotaSaidaContinuada, MarkingFollowsThePrintedJobNotThePreview)
         EXPECT_EQ(gravador->trabalhos.size(), imprime ? 1u : 0u);
         EXPECT_EQ(Marcas().size(), c.marcas);
         EXPECT_EQ(MarcasGravadas(), c.gravadas);
-        if (c.marcas > 0 && !imprime) EXPECT_TRUE(Marcas()[0]->RolledBack());
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }
@@ -706,12 +707,12 @@ TEST_F(NotaSaidaContinuada, TorviscaSuframaExemptInvoicePrintsNoIcmsRate)
     }
 }
 
-TEST_F(NotaSaidaContinuada, Company6InPreviewMarksOnlyWhatThePreviewPrinted)
+TEST_F(NotaSaidaContinuada, Company6InPreviewMarksPrintedOrOnlyLookedAt)
 {
     struct Caso {
         bool imprime;
         int gravadas;
-    } casos[] = {{false, 0}, {true, 1}};
+    } casos[] = {{false, 1}, {true, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.imprime);
         db->ClearLog();

@@ -134,12 +134,15 @@ TEST_F(EdicoesNotaSaida, SabulinoOneJobNumbersAndMarksEveryInvoice)
     ASSERT_EQ(Trabalho(0).paginas.size(), 3u);
     EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{41, 42, 43}));
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(Em(61, 86, p), QStringLiteral("00004%1").arg(p));
-    // The marks are committed once, when the job was closed.
+    // Each mark commits by itself as it runs; the job's own transaction ends once, when the
+    // job was closed.
+    for (const ExecutedStatement* m : Atualizacoes("Q_Atualiza_Nota")) EXPECT_TRUE(m->Committed());
     EXPECT_EQ(db->TransactionLog().count(QStringLiteral("COMMIT")), 1);
 }
 
-// A preview marks and numbers as printing does, kept only when the preview is printed.
-TEST_F(EdicoesNotaSaida, SabulinoPreviewMarksTheInvoicesWhenItIsPrinted)
+// A preview marks and numbers as printing does, and keeps it whether it is printed or
+// closed: each mark commits by itself.
+TEST_F(EdicoesNotaSaida, SabulinoPreviewMarksTheInvoicesPrintedOrClosed)
 {
     for (const bool imprime : {false, true}) {
         SCOPED_TRACE(imprime);
@@ -160,7 +163,7 @@ TEST_F(EdicoesNotaSaida, SabulinoPreviewMarksTheInvoicesWhenItIsPrinted)
         EXPECT_EQ(Em(61, 86, 2), "000042");
         const auto marcas = Atualizacoes("Q_Atualiza_Nota");
         ASSERT_EQ(marcas.size(), 2u);
-        for (const ExecutedStatement* m : marcas) EXPECT_EQ(m->Committed(), imprime);
+        for (const ExecutedStatement* m : marcas) EXPECT_TRUE(m->Committed());
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }
@@ -325,7 +328,7 @@ TEST_F(EdicoesNotaSaida, DremocaNumbersThreeSheetsOfOneJobInBothModes)
     EXPECT_EQ(tela->numero_nota_inicial, 903);
 }
 
-TEST_F(EdicoesNotaSaida, DremocaRenumbersAReprintAndMarksAPreviewWhenItIsPrinted)
+TEST_F(EdicoesNotaSaida, DremocaRenumbersAReprintAndMarksAPreviewPrintedOrClosed)
 {
     Notas = {NotaTeste{1, 321, QStringLiteral("I")}};
     Sequencia = 80;
@@ -348,7 +351,7 @@ TEST_F(EdicoesNotaSaida, DremocaRenumbersAReprintAndMarksAPreviewWhenItIsPrinted
         EXPECT_EQ(previews.size(), 1u);
         const auto marcas = Atualizacoes("Q_Atualiza_NotaC");
         ASSERT_EQ(marcas.size(), 1u);
-        EXPECT_EQ(marcas[0]->Committed(), imprime);
+        EXPECT_TRUE(marcas[0]->Committed());
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }

@@ -100,7 +100,9 @@ TEST_F(EmbeddedNotaSaida, EachEditionRunsOnTheDemoInvoiceInPreview)
         ASSERT_NO_THROW(c.rotina(var));
         ASSERT_EQ(previews.size(), ++rodadas);
     }
-    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    // Only Dremoca marks in preview (it has neither the preview nor the situation test);
+    // its mark is committed with its block.
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "I");
     EXPECT_FALSE(db.InTransaction());
 
     // The edition that asks the database for the printed state registration.
@@ -117,7 +119,8 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheConfiguredEditionNumberedFr
     ASSERT_EQ(exportacao, "ex_impressao_nota_saida_dremoca");
     TF_Nota_Faturada* var = tela;
 
-    // The preview shows the next number and writes nothing.
+    // The preview shows the next number and, this form having no preview test, marks the
+    // invoice with it: the mark, the titles and the sequence are committed by the block.
     tela->RDprint.OpcoesPreview.Preview = true;
     dialogs.ExpectPrint(true);
     EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
@@ -126,26 +129,29 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheConfiguredEditionNumberedFr
     EXPECT_EQ(Em(previews[0], 68, 107), "001501");
     EXPECT_EQ(Em(previews[0], 28, 15), "PICANHA BOVINA RESFRIADA");
     EXPECT_EQ(Em(previews[0], 28, 60), "02013000");
-    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
-    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1500");
-
-    // Printed: numbered, marked, its titles and the sequence carry the number.
-    tela->RDprint.OpcoesPreview.Preview = false;
-    dialogs.ExpectPrint(true);
-    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
-    ASSERT_EQ(gravador->trabalhos.size(), 1u);
-    EXPECT_EQ(Em(gravador->Ultimo(), 7, 148), "001501");
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
               "I/1501");
     EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1501");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1501-1");
     EXPECT_FALSE(db.InTransaction());
 
-    // This form prints a reprint under the next number and updates it again.
+    // Printed: this form prints a reprint under the next number and updates it again; the
+    // titles and the sequence carry the number.
+    tela->RDprint.OpcoesPreview.Preview = false;
     dialogs.ExpectPrint(true);
     EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
     EXPECT_EQ(Em(gravador->Ultimo(), 7, 148), "001502");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+              "I/1502");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1502");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1502-1");
+    EXPECT_FALSE(db.InTransaction());
+
+    dialogs.ExpectPrint(true);
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    EXPECT_EQ(Em(gravador->Ultimo(), 7, 148), "001503");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1503-1");
 }
 
 // The Merovin Tresova form configured as the demo's outgoing-invoice edition: every statement
@@ -230,8 +236,10 @@ TEST_F(EmbeddedNotaSaida, TheOtherFormsRunOnTheDemoInvoice)
         TF_Nota_Faturada* var = tela;
         ASSERT_NO_THROW(c.rotina(var));
         ASSERT_EQ(previews.size(), ++rodadas);
+        // Only Gorlanta marks the invoice in preview, its mark committed with its block.
+        EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+                  c.dialogo ? "I" : "G");
     }
-    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
     // The Fenwulo forms write to the printer port.
     const QString portas = dir.filePath(QStringLiteral("portas.ini"));
     {
@@ -300,6 +308,7 @@ TEST_F(EmbeddedNotaSaida, RudelvaFormsRunOnTheDemoInvoiceInPreview)
     for (const TRDChamada& c : previews[0].paginas.at(0).chamadas)
         if (c.coluna == 33) corpo << c.texto;
     EXPECT_TRUE(corpo.join(QLatin1Char('|')).contains(QStringLiteral("PICANHA"))) << corpo.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    // Numbered from the sequence, the invoice is marked before it prints, in preview too.
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "I");
     EXPECT_FALSE(db.InTransaction());
 }

@@ -128,7 +128,7 @@ TEST_F(UlmatroNotaServico, GoldenPageAndItsRows)
     db.Database().Rollback();
 }
 
-TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksWhatItPrinted)
+TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksPrintedOrNot)
 {
     ItensServico.clear();
     for (int i = 0; i < 30; ++i) ItensServico.push_back({double(i + 1), 1.0, QStringLiteral("SERVICO"), 10.0, 10.0});
@@ -142,9 +142,9 @@ TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksWhatItPrinted
     EXPECT_EQ(Em(13, 140, 2), "301");
     EXPECT_EQ(Em(22, 1, 2), "     25");
     EXPECT_EQ(Em(13, 140, 3), "302");
-    // Each invoice marked in the preview, but nothing kept: the preview was not printed.
+    // Each invoice marked in the preview and kept, though the preview was not printed.
     ASSERT_EQ(Atualizacoes("Q_AtualizaNotaFiscalServico").size(), 2u);
-    for (const ExecutedStatement* m : Atualizacoes("Q_AtualizaNotaFiscalServico")) EXPECT_FALSE(m->Committed());
+    for (const ExecutedStatement* m : Atualizacoes("Q_AtualizaNotaFiscalServico")) EXPECT_TRUE(m->Committed());
 
     db->ClearLog();
     tela->RDprint.PreviewHook = [this](TRDprint& rd, const TPrintJob& j) {
@@ -379,7 +379,7 @@ TEST_F(GorlantaNotaSaida, GoldenSheetsOfAnInvoiceOfEighteenLines)
     EXPECT_TRUE(marcas[0]->Committed());
 }
 
-TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksWhatItPrinted)
+TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksPrintedOrClosed)
 {
     NotasComLinhas({18, 20});
     tela->RDprint.OpcoesPreview.Preview = true;
@@ -387,11 +387,11 @@ TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksWhatItPrin
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(Em(59, 2, 1, 1), "Folha 01 / 02 - Continua...");
     EXPECT_EQ(Em(3, 144, 1, 1), "000102");
-    // Both marked, neither kept: nothing reached the printer.
+    // Both marked and kept, though nothing reached the printer: the preview marks.
     ASSERT_EQ(Atualizacoes("Q_MarcaNotaGorlanta").size(), 2u);
-    for (const ExecutedStatement* m : Atualizacoes("Q_MarcaNotaGorlanta")) EXPECT_FALSE(m->Committed());
+    for (const ExecutedStatement* m : Atualizacoes("Q_MarcaNotaGorlanta")) EXPECT_TRUE(m->Committed());
 
-    // The second invoice's preview is printed from its window: that one is kept.
+    // The second invoice's preview printed from its window: both are kept all the same.
     db->ClearLog();
     previews.clear();
     tela->RDprint.PreviewHook = [this](TRDprint& rd, const TPrintJob& j) {
@@ -401,7 +401,7 @@ TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksWhatItPrin
     ImprimeGorlanta();
     const auto marcas = Atualizacoes("Q_MarcaNotaGorlanta");
     ASSERT_EQ(marcas.size(), 2u);
-    EXPECT_FALSE(marcas[0]->Committed());
+    EXPECT_TRUE(marcas[0]->Committed());
     EXPECT_TRUE(marcas[1]->Committed());
     EXPECT_FALSE(db.Database().InTransaction());
 
@@ -591,7 +591,7 @@ TEST_F(RudelvaNotaSaida, TwentyLinesThenNineteenBelowTheBroughtForwardTotal)
     EXPECT_TRUE(Em1(16, 45, 2).isNull()); // the title line on the first form only
 }
 
-TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumberIsTheSameAndPreviewMarksWhenPrinted)
+TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumberIsTheSameAndPreviewMarksPrintedOrClosed)
 {
     Sequencia = 999999;
     Imprime(&ImpressaoNotaSaidaRudelva);
@@ -619,8 +619,8 @@ TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumberIsTheSameAndPreviewMar
     EXPECT_EQ(consultas[0]->Param(QStringLiteral("chave2")), Variant(3.0));
     EXPECT_FALSE(consultas[0]->SQL.contains(QStringLiteral("1,2,3")));
 
-    // In preview each invoice is numbered and marked as printing does; what the preview did
-    // not print is not kept.
+    // In preview each invoice is numbered and marked as printing does, in its own committed
+    // block, whether the preview is printed or closed.
     tela->controla_formulario = 0;
     tela->RDprint1.OpcoesPreview.Preview = true;
     Notas[1].situacao = QStringLiteral("G");
@@ -636,7 +636,7 @@ TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumberIsTheSameAndPreviewMar
         EXPECT_EQ(previews.size(), 1u);
         const auto marcas = Atualizacoes("Q_Atualiza_Nota");
         ASSERT_EQ(marcas.size(), 3u);
-        for (const ExecutedStatement* m : marcas) EXPECT_EQ(m->Committed(), imprime);
+        for (const ExecutedStatement* m : marcas) EXPECT_TRUE(m->Committed());
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }

@@ -253,9 +253,9 @@ TEST_F(NotaSaidaLisquena, NumberingInATransaction)
     }
 }
 
-// A preview (ticked in the set-up) numbers and marks the invoice as printing does; what the
-// preview did not print is not kept.
-TEST_F(NotaSaidaLisquena, APreviewGivesTheNumberAndKeepsItWhenPrinted)
+// A preview (ticked in the set-up) numbers and marks the invoice as printing does, and
+// keeps it whether it is printed or closed.
+TEST_F(NotaSaidaLisquena, APreviewGivesTheNumberAndKeepsItPrintedOrClosed)
 {
     for (const bool imprime : {false, true}) {
         SCOPED_TRACE(imprime);
@@ -273,9 +273,10 @@ TEST_F(NotaSaidaLisquena, APreviewGivesTheNumberAndKeepsItWhenPrinted)
         EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{701}));
         ASSERT_EQ(Blocos().size(), 1u);
         EXPECT_EQ(Blocos()[0]->Param(QStringLiteral("nota_saida")).ToDouble(), 701);
-        EXPECT_EQ(Atualizacoes("Q_Atualiza_Nota")[0]->Committed(), imprime);
-        EXPECT_EQ(Blocos()[0]->Committed(), imprime);
-        EXPECT_EQ(tela->numero_nota_inicial, imprime ? 701 : 0);
+        EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota")[0]->Committed());
+        EXPECT_TRUE(Blocos()[0]->Committed());
+        EXPECT_TRUE(Blocos()[0]->SQL.contains(QStringLiteral("COMMIT;")));
+        EXPECT_EQ(tela->numero_nota_inicial, 701);
         EXPECT_FALSE(tela->Q_Imprime_Nota.Database().InTransaction());
     }
 }
