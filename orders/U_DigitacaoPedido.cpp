@@ -359,6 +359,7 @@ public:
     void HabilitaEspecieCobranca() override {}
     void MarcaDataEntrega() override {}
     void DesabilitaTabelaPreco() override {}
+    void HabilitaAgente() override {}
     void CancelaEFecha() override {}
 };
 
@@ -769,7 +770,8 @@ void TF_DigitacaoPedido::PreencheNovoPedido(TDataSet& d)
 
 void TF_DigitacaoPedido::MainTableNewRecord(TDataSet*)
 {
-    // The detail's agent field is enabled by the detail itself when it opens a new order.
+    // A new order starts with its agent: the detail's agent field takes input.
+    DetalheAtual().HabilitaAgente();
 }
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(TDataSet*)

@@ -1168,6 +1168,8 @@ void TF_DigitacaoPedidoDetalhe::DesabilitaTabelaPreco()
     DBEdit5->Color(clBtnFace);
 }
 
+void TF_DigitacaoPedidoDetalhe::HabilitaAgente() { DBEdit1->Enabled(true); }
+
 void TF_DigitacaoPedidoDetalhe::CancelaEFecha()
 {
     Cancela();

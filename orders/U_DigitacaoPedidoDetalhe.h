@@ -535,6 +535,7 @@ public:
     void HabilitaEspecieCobranca() override;
     void MarcaDataEntrega() override;
     void DesabilitaTabelaPreco() override;
+    void HabilitaAgente() override;
     void CancelaEFecha() override;
 
     // ---- order lines: the item query's update, the price band and the item handlers

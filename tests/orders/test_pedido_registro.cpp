@@ -43,6 +43,18 @@ TEST_F(RegistroPedido, ANewOrderTakesItsDefaultsInOrder)
     EXPECT_EQ(db->Count(QStringLiteral("norva_ven.ocorrencia_pedido")), 0);
 }
 
+TEST_F(RegistroPedido, ANewRecordEnablesTheDetailsAgentField)
+{
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ sq_pedido from norva_ven.parametros"))
+        .Returns({Col("sq_pedido", ftString, 30)}, {{Null}});
+    Abre();
+    f->MainTable->Edit();
+    f->MainTable->Cancel();
+    EXPECT_FALSE(detalhe.agenteHabilitado) << "an order being changed leaves the field as it is";
+    f->MainTable->Insert();
+    EXPECT_TRUE(detalhe.agenteHabilitado);
+}
+
 TEST_F(RegistroPedido, TheCompanysOwnSequenceAndAFutureStartDateAreUsed)
 {
     db->SetSequence(QStringLiteral("NORVA_VEN.SQ_PEDIDO_2"), 70);
