@@ -535,7 +535,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     ExibeDistribuicaoRede();
     // 46. and 47. The screen by the order's state, after every other enablement of the
     // opening, the freight modality, its charge and the header's height.
-    habilitaTelaSituacao(true);
+    habilitaTelaSituacao();
     atualizaCorSituacaoPedido();
     if (Editando()) PropoeEquipeVenda(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")));
     buscaModalidadeFretePadrao();
