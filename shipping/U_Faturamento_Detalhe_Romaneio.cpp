@@ -121,6 +121,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .BIND_MEMBER(TabFreteAutomatico)
         .BIND_MEMBER(TabCertificado)
         .BIND_MEMBER(TabArmazem)
+        .BIND_MEMBER(PageControlArmazem)
         .BIND_MEMBER(TabArmazemPedidos)
         .BIND_MEMBER(TabArmazemInconsistencias)
         .BIND_MEMBER(TabTransporte)
@@ -144,6 +145,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .BIND_MEMBER(edtJustificativa)
         .BIND_MEMBER(b_AlterarFrete)
         .BIND_MEMBER(viewItemPedido)
+        .BIND_MEMBER(grdItemPedidoArmazem)
+        .BIND_MEMBER(viewItemPedidoArmazem)
+        .BIND_MEMBER(viewItemPedidoArmazemDESCRICAO_PEDIDO)
         .BIND_MEMBER(viewItemPedidoCANCELADO)
         .BIND_MEMBER(viewItemPedidoQUANTIDADE_EXPEDIDO)
         .BIND_MEMBER(viewItemPedidoQUANTIDADE_PESO)
@@ -357,7 +361,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     // 13. Warehouse shipping.
     const QString local = TextoRomaneio("LOCAL_EXPEDICAO").trimmed();
     TabArmazem->TabVisible(local == QLatin1String("A") || local == QLatin1String("M"));
-    if (TabArmazem->TabVisible()) MostraImportacaoRetorno();
+    if (TabArmazem->TabVisible()) {
+        PageControlArmazem->ActivePage(TabArmazemPedidos);
+        ExpandeItensArmazem();
+        MostraImportacaoRetorno();
+    }
     // 14. A weighing asked for at shipping locks the weighing and the plate.
     if (Faturamento->ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && NumeroRomaneio("ID_PESAGEM") > 0) {
         TrancaPesagem(true);
