@@ -622,11 +622,11 @@ void TF_AdicionaPedidoRomaneio::InsereRomaneio()
         frete = p->IsEmpty() ? Variant(QStringLiteral("0")) : p->Fields[0].Value();
     }
     const double chave = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ROMANEIO"));
-    // A new list starts unsent, so that the user's "Romaneio" button offers it.
+    // The shipped flag of a new list is the database's own: the statement leaves it out.
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA, SEQUENCIAL_REGIAO_VENDA,\n"
-                           "       USUARIO_VISTO, CODIGO_OBJETO_CUSTO, CODIGO_MODALIDADE_FRETE, EXPEDIDO)\n"
+                           "       USUARIO_VISTO, CODIGO_OBJETO_CUSTO, CODIGO_MODALIDADE_FRETE)\n"
                            "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA, :SEQUENCIAL_REGIAO_VENDA, USER,\n"
-                           "        :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE, 0)"),
+                           "        :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE)"),
             {{"SEQUENCIAL_ROMANEIO", chave},
              {"CODIGO_EMPRESA", empresa},
              {"DATA_SAIDA", d.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},

@@ -359,6 +359,7 @@ public:
     void HabilitaEspecieCobranca() override {}
     void MarcaDataEntrega() override {}
     void DesabilitaTabelaPreco() override {}
+    void HabilitaAgente() override {}
     void CancelaEFecha() override {}
 };
 
@@ -571,19 +572,6 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido()
 void TF_DigitacaoPedido::FormShow(TObject* Sender)
 {
     vTelaMostrada = true;
-    // What only the screen needs (the billing screen's hidden browser reads none of it):
-    // the company, its parameters, the rights row and the load-list switch.
-    if (CodigoEmpresa == 0) {
-        const Variant empresa = EmpresaAtual();
-        if (!empresa.IsNullOrEmpty()) CodigoEmpresa = empresa.ToDouble();
-    }
-    AbreParametrosEmpresa();
-    CarregaEmpresas();
-    B_Cancela->Enabled(NumeroCampo(*Q_VerificaPermissao, QStringLiteral("CANCELAR_PEDIDO")) == 1);
-    vGerarRomaneioPedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido"))));
-    B_Carregamento->Visible(vGerarRomaneioPedido != 0);
-    AplicaEmpresa();
-
     // 1. and 2.
     SqlItemPedido = Q_ItemPedido->SQL.Text();
     origem = QStringLiteral("CA");
@@ -629,9 +617,21 @@ void TF_DigitacaoPedido::AplicaEmpresa()
 void TF_DigitacaoPedido::FormCreate(TObject* Sender)
 {
     TF_EntryGrid5::FormCreate(Sender);
-    validarGravacaoPedido = true;
-    MainTableOriginal = MainTable->SQL.Text();
     SqlItemPedido = Q_ItemPedido->SQL.Text();
+    // The session's company, its parameters, the rights row and the load-list switch, as
+    // soon as the browser exists: the billing screen's hidden browser is never shown.
+    if (CodigoEmpresa == 0) {
+        const Variant empresa = EmpresaAtual();
+        if (!empresa.IsNullOrEmpty()) CodigoEmpresa = empresa.ToDouble();
+    }
+    CarregaEmpresas();
+    MainTableOriginal = MainTable->SQL.Text();
+    validarGravacaoPedido = true;
+    AbreParametrosEmpresa();
+    AplicaEmpresa();
+    B_Cancela->Enabled(NumeroCampo(*Q_VerificaPermissao, QStringLiteral("CANCELAR_PEDIDO")) == 1);
+    vGerarRomaneioPedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido"))));
+    B_Carregamento->Visible(vGerarRomaneioPedido != 0);
     Data->Date(DataServidor().DatePart());
     DataFinal->Date(Data->Date());
     // The list starts on today's orders of the company, without region or team narrowing.
@@ -769,7 +769,8 @@ void TF_DigitacaoPedido::PreencheNovoPedido(TDataSet& d)
 
 void TF_DigitacaoPedido::MainTableNewRecord(TDataSet*)
 {
-    // The detail's agent field is enabled by the detail itself when it opens a new order.
+    // A new order starts with its agent: the detail's agent field takes input.
+    DetalheAtual().HabilitaAgente();
 }
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(TDataSet*)

@@ -78,6 +78,7 @@ public:
     virtual void HabilitaEspecieCobranca() = 0;        // DBEdit11 enabled, clWhite
     virtual void MarcaDataEntrega() = 0;               // CheckBox1 ticked
     virtual void DesabilitaTabelaPreco() = 0;          // DBEdit5 and B_TabelaPreco
+    virtual void HabilitaAgente() = 0;                 // DBEdit1 enabled
     // TF_DetailGrid5::Cancela and close: the detail's edits are discarded.
     virtual void CancelaEFecha() = 0;
 };

@@ -535,7 +535,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     ExibeDistribuicaoRede();
     // 46. and 47. The screen by the order's state, after every other enablement of the
     // opening, the freight modality, its charge and the header's height.
-    habilitaTelaSituacao(true);
+    habilitaTelaSituacao();
     atualizaCorSituacaoPedido();
     if (Editando()) PropoeEquipeVenda(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")));
     buscaModalidadeFretePadrao();
@@ -1171,6 +1171,8 @@ void TF_DigitacaoPedidoDetalhe::DesabilitaTabelaPreco()
     HabilitaCampo(DBEdit5, B_TabelaPreco, false);
     DBEdit5->Color(clBtnFace);
 }
+
+void TF_DigitacaoPedidoDetalhe::HabilitaAgente() { DBEdit1->Enabled(true); }
 
 void TF_DigitacaoPedidoDetalhe::CancelaEFecha()
 {

@@ -535,6 +535,7 @@ public:
     void HabilitaEspecieCobranca() override;
     void MarcaDataEntrega() override;
     void DesabilitaTabelaPreco() override;
+    void HabilitaAgente() override;
     void CancelaEFecha() override;
 
     // ---- order lines: the item query's update, the price band and the item handlers
@@ -587,9 +588,7 @@ public:
     void atualizaSituacao();
     std::unique_ptr<TQuery> Q_BuscaSituacao;
     // Enables or locks the screen by the order's state; an error leaves it as reached so far.
-    // The controls by the order's state. `abrindo`: at the end of the opening, on a fresh
-    // screen, an editable order keeps the opening's own locks instead of enabling every control.
-    void habilitaTelaSituacao(bool abrindo = false);
+    void habilitaTelaSituacao();
     bool possuiPedidosDistribuidos();
     bool pedidoOrigemDistribuicao();
     void liberaObservacoesDistribuicao();
@@ -672,7 +671,7 @@ private:
     void MarcaBoletimPendenteRefaturamento();
     // "PL" for made-to-order items when that production is in use, else "ES".
     QString SituacaoProducaoFechamento() const;
-    void HabilitaTelaPorSituacao(bool abrindo);
+    void HabilitaTelaPorSituacao();
     void EditaQuantidadesDistribuicao(bool editavel);
     // "Fechar o pedido?" for an order on no load list; Yes closes it.
     void PerguntaFechamento();

@@ -398,16 +398,16 @@ void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido()
         if (situacao == QString::fromUtf8(c.situacao)) txtSituacaoPedido->Font().Color(c.cor);
 }
 
-void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao(bool abrindo)
+void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao()
 {
     try {
-        HabilitaTelaPorSituacao(abrindo);
+        HabilitaTelaPorSituacao();
     } catch (const Exception&) {
         // The screen keeps the state reached so far.
     }
 }
 
-void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
+void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
 {
     TQuery& p = Pedido();
     const QString origem = Pedidos().origem;
@@ -427,7 +427,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
     if (editavel) {
         // 2.
         B_FecharPedido->Caption(kCaptionFechar);
-        if (!temOrigem && !abrindo) HabilitaControles(*this, true);
+        // Also at the end of the opening: an open order's screen is enabled as a whole.
+        if (!temOrigem) HabilitaControles(*this, true);
         if (temOrigem) ckbDistribuicaoRede->Enabled(false);
         else if (Q_Cliente->Active()) ckbDistribuicaoRede->Enabled(!TextoCampo(*Q_Cliente, QStringLiteral("CGC_MATRIZ")).isEmpty());
         else ckbDistribuicaoRede->Enabled(true);

@@ -250,10 +250,21 @@ void TF_DigitacaoPedido::B_NovoClick(TObject*)
     altera = false;
     detalhe->realiza_consulta = true;
     detalhe->btnHabilitaPedido->Enabled(false);
+    // The new order's record events reach the detail that is about to show it.
+    Detalhe = detalhe.get();
+    struct TSoltaDetalhe {
+        TF_DigitacaoPedido& b;
+        IDetalhePedido* d;
+        ~TSoltaDetalhe()
+        {
+            if (b.Detalhe == d) b.Detalhe = nullptr;
+        }
+    } solta{*this, detalhe.get()};
     MostraDetalhe(*detalhe, true);
     const Variant chave = MainTable->Active() && !MainTable->IsEmpty()
                               ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()
                               : Variant(Null);
+    if (Detalhe == detalhe.get()) Detalhe = nullptr;
     detalhe.reset();
     PesquisaDepoisDoDetalhe(chave);
 }

@@ -22,12 +22,21 @@ void TF_DigitacaoPedido::B_PrintClick(TObject*)
     view_Pedido->DataController.Groups.FullCollapse();
     auto prompt = std::make_unique<TF_DigitacaoPedidoParametroRelatorio>(this);
     F_DigitacaoPedidoParametroRelatorio = prompt.get();
-    if (contaPedidosMarcados() > 0) {
+    // The grid's own filter holds for the list: only the marked orders it shows are printed,
+    // and with none of those the current order.
+    std::vector<Variant> marcados;
+    {
         const int linha = MainTable->RecNo();
-        for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
+        const TcxGridDataController& grade = view_Pedido->DataController;
+        for (int i = 0; i < grade.FilteredRecordCount(); ++i) {
+            MainTable->RecNo(grade.FilteredRecordIndex(i) + 1);
             if (TextoCampo(*MainTable, QStringLiteral("SELECIONA")) == QStringLiteral("1"))
-                InsereClausulaIn(2, MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+                marcados.push_back(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+        }
         MainTable->RecNo(linha);
+    }
+    if (!marcados.empty()) {
+        for (const Variant& chave : marcados) InsereClausulaIn(2, chave);
     } else {
         InsereClausulaIn(2, MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
     }

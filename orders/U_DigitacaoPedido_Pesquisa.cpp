@@ -129,10 +129,10 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
                 condicao = QStringLiteral(" AND %1 LIKE :VALOR_PESQUISA ").arg(QLatin1String(c.coluna));
                 valorPesquisa = QString::fromLatin1(p.antes) + valor + QString::fromLatin1(p.depois);
             }
-        if (condicao.isEmpty()) {
-            static const QStringList comparacoes{QStringLiteral("="),  QStringLiteral("<"), QStringLiteral("<="),
-                                                 QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
-            if (!comparacoes.contains(operador)) Recusa(QStringLiteral("Operador inválido!"), mtWarning);
+        // The operator list is fixed: only its comparisons reach the statement's text.
+        static const QStringList comparacoes{QStringLiteral("="),  QStringLiteral("<"), QStringLiteral("<="),
+                                             QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
+        if (condicao.isEmpty() && comparacoes.contains(operador)) {
             condicao = QStringLiteral(" AND %1 %2 :VALOR_PESQUISA ").arg(QLatin1String(c.coluna), operador);
             // A number field takes the value as a number: one that is not stops the search
             // with the run-time's conversion error, before the list is opened.

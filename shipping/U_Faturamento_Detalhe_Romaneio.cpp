@@ -121,6 +121,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .BIND_MEMBER(TabFreteAutomatico)
         .BIND_MEMBER(TabCertificado)
         .BIND_MEMBER(TabArmazem)
+        .BIND_MEMBER(PageControlArmazem)
         .BIND_MEMBER(TabArmazemPedidos)
         .BIND_MEMBER(TabArmazemInconsistencias)
         .BIND_MEMBER(TabTransporte)
@@ -144,6 +145,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .BIND_MEMBER(edtJustificativa)
         .BIND_MEMBER(b_AlterarFrete)
         .BIND_MEMBER(viewItemPedido)
+        .BIND_MEMBER(grdItemPedidoArmazem)
+        .BIND_MEMBER(viewItemPedidoArmazem)
+        .BIND_MEMBER(viewItemPedidoArmazemDESCRICAO_PEDIDO)
         .BIND_MEMBER(viewItemPedidoCANCELADO)
         .BIND_MEMBER(viewItemPedidoQUANTIDADE_EXPEDIDO)
         .BIND_MEMBER(viewItemPedidoQUANTIDADE_PESO)
@@ -357,7 +361,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     // 13. Warehouse shipping.
     const QString local = TextoRomaneio("LOCAL_EXPEDICAO").trimmed();
     TabArmazem->TabVisible(local == QLatin1String("A") || local == QLatin1String("M"));
-    if (TabArmazem->TabVisible()) MostraImportacaoRetorno();
+    if (TabArmazem->TabVisible()) {
+        PageControlArmazem->ActivePage(TabArmazemPedidos);
+        ExpandeItensArmazem();
+        MostraImportacaoRetorno();
+    }
     // 14. A weighing asked for at shipping locks the weighing and the plate.
     if (Faturamento->ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && NumeroRomaneio("ID_PESAGEM") > 0) {
         TrancaPesagem(true);
@@ -695,9 +703,12 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
         if (gravado) AplicaEmTransacao(Q_Certificado);
     }
     if (Q_Certificado.Active() && (Q_Certificado.State() == dsEdit || Q_Certificado.State() == dsInsert)) Q_Certificado.Post();
-    // 5. A pending item edit is posted (its own rules and write); the customer edition's
-    // page, when it is the active one, through its rules once more.
-    if (Q_Item_Pedido.Active() && (Q_Item_Pedido.State() == dsEdit || Q_Item_Pedido.State() == dsInsert)) Q_Item_Pedido.Post();
+    // 5. The pending edit of the items-without-reader grid whose page is the active one is
+    // posted (its own rules and write); an item edit left on another page is posted by the
+    // window's closing.
+    if (PageControl1->ActivePage() == TabSheet1 && Q_Item_Pedido.Active() &&
+        (Q_Item_Pedido.State() == dsEdit || Q_Item_Pedido.State() == dsInsert))
+        Q_Item_Pedido.Post();
     if (PageControl1->ActivePage() == TabPedidoSemLeitorOUTR && Q_ItensSemLeitorRudelva.Active() &&
         (Q_ItensSemLeitorRudelva.State() == dsEdit || Q_ItensSemLeitorRudelva.State() == dsInsert))
         Q_ItensSemLeitorRudelva.Post();
@@ -791,9 +802,6 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
         ExibePedidoCTe(false);
     }
     TabTransporte->TabVisible(encontrada && TransportadoraGeraMDFe(NumeroRomaneio("CODIGO_EMPRESA"), transportadora));
-    // The freight payment and the toll vouchers are data of the same transport documents.
-    TabValePedagio->TabVisible(TabTransporte->TabVisible());
-    TabPagamentoFrete->TabVisible(TabTransporte->TabVisible());
     AjustaAlturaJanela();
     // The load types are at hand for whatever carrier comes; the transport data only
     // for one whose page shows.

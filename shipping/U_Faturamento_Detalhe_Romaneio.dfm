@@ -1213,6 +1213,54 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
                 Height = 26
                 Caption = '&Detalhes'
               end
+              object grdItemPedidoArmazem: TcxGrid
+                Left = 0
+                Top = 100
+                Width = 980
+                Height = 130
+                object viewItemPedidoArmazem: TcxGridDBTableView
+                  OptionsData.Editing = False
+                  object viewItemPedidoArmazemDESCRICAO_PEDIDO: TcxGridDBColumn
+                    Caption = 'Pedido'
+                    DataBinding.FieldName = 'DESCRICAO_PEDIDO'
+                    Width = 200
+                    Visible = False
+                  end
+                  object viewItemPedidoArmazemCODIGO_PRODUTO: TcxGridDBColumn
+                    Caption = 'Produto'
+                    DataBinding.FieldName = 'CODIGO_PRODUTO'
+                    Width = 70
+                  end
+                  object viewItemPedidoArmazemDESCRICAO: TcxGridDBColumn
+                    Caption = 'Descrição'
+                    DataBinding.FieldName = 'DESCRICAO'
+                    Width = 260
+                  end
+                  object viewItemPedidoArmazemQUANTIDADE_EXPEDIDO: TcxGridDBColumn
+                    Caption = 'Quantidade'
+                    DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
+                    Width = 90
+                  end
+                  object viewItemPedidoArmazemQUANTIDADE_PESO: TcxGridDBColumn
+                    Caption = 'Peso'
+                    DataBinding.FieldName = 'QUANTIDADE_PESO'
+                    Width = 90
+                  end
+                  object viewItemPedidoArmazemCODIGO_UNIDADE_MEDIDA: TcxGridDBColumn
+                    Caption = 'Und'
+                    DataBinding.FieldName = 'CODIGO_UNIDADE_MEDIDA'
+                    Width = 50
+                  end
+                  object viewItemPedidoArmazemQUANTIDADE_PESO_BRUTO: TcxGridDBColumn
+                    Caption = 'Peso Bruto'
+                    DataBinding.FieldName = 'QUANTIDADE_PESO_BRUTO'
+                    Width = 90
+                  end
+                end
+                object grdItemPedidoArmazemLevel1: TcxGridLevel
+                  GridView = viewItemPedidoArmazem
+                end
+              end
             end
             object TabArmazemInconsistencias: TTabSheet
               Caption = 'Inconsistências'

@@ -120,6 +120,7 @@ public:
     TTabSheet* TabFreteAutomatico = nullptr;    // "Fretes por Pedido" (automatic)
     TTabSheet* TabCertificado = nullptr;        // "Certificado Sanitário Nacional"
     TTabSheet* TabArmazem = nullptr;            // "Expedição Armazém"
+    TPageControl* PageControlArmazem = nullptr;
     TTabSheet* TabArmazemPedidos = nullptr;
     TTabSheet* TabArmazemInconsistencias = nullptr;
     TTabSheet* TabTransporte = nullptr;         // "Transporte"
@@ -244,6 +245,10 @@ public:
 
     // ---- items, weights and the client's credit (U_Faturamento_Detalhe_Romaneio_Itens) ----
     TcxGridDBTableView* viewItemPedido = nullptr;       // "Pedidos Sem Leitor"
+    // The same items on the warehouse page "Pedidos", by order.
+    TcxGrid* grdItemPedidoArmazem = nullptr;
+    TcxGridDBTableView* viewItemPedidoArmazem = nullptr;
+    TcxGridDBColumn* viewItemPedidoArmazemDESCRICAO_PEDIDO = nullptr;  // grouped: "Pedido"
     TcxGridDBColumn* viewItemPedidoCANCELADO = nullptr;  // "Em Falta"
     TcxGridDBColumn* viewItemPedidoQUANTIDADE_EXPEDIDO = nullptr;
     TcxGridDBColumn* viewItemPedidoQUANTIDADE_PESO = nullptr;
@@ -522,6 +527,8 @@ public:
     // The import controls as the stored file says (imported or not), the inconsistencies
     // read again.
     void MostraImportacaoRetorno();
+    // Opens every order's group of the warehouse page's item grid.
+    void ExpandeItensArmazem();
     // Imports a return file into the list in one transaction (everything rolled back on
     // failure, the controls then locked).
     void ImportaArquivoRetorno(const QString& arquivo);

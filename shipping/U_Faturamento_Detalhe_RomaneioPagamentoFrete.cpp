@@ -208,6 +208,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormShow(TObject* Sender)
     AbreFilhos();
     TipoPagamentoAlterado(cmbTipoPagamento);
     HabilitaGrupoBanco();
+    // A payment with both the institution's CNPJ and bank details keeps the CNPJ.
+    edtCnpjIpefExit(edtCnpjIpef);
     // On showing only the bank code decides (leaving a bank field looks at all three).
     HabilitaCampoPagamento(edtCnpjIpef, TextoPagamento(Linha(), "CODIGO_BANCO").isEmpty());
     TF_DetailGrid5::FormShow(Sender);

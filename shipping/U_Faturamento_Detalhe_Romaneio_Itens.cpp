@@ -290,6 +290,8 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensEFrete()
     Q_Item_Pedido.AfterScroll = [this](TDataSet* d) { Q_Item_PedidoAfterScroll(d); };
     DS_Item_Pedido.DataSet(&Q_Item_Pedido);
     viewItemPedido->DataController.DataSource(&DS_Item_Pedido);
+    viewItemPedidoArmazem->DataController.DataSource(&DS_Item_Pedido);
+    viewItemPedidoArmazemDESCRICAO_PEDIDO->GroupIndex(0);
     Q_TotalItem.SQL.Text(QString::fromUtf8(kSqlTotalItemRomaneio));
     DS_TotalItem.DataSet(&Q_TotalItem);
     txtValorTotal->DataSource(&DS_TotalItem);

@@ -11,6 +11,7 @@
 #include "platform/os/Files.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -390,7 +391,10 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*)
     // pre-fill of weights is not run again.
     ReabreItensPedido();
     AtualizaTotalItens();
+    ExpandeItensArmazem();
 }
+
+void TF_Faturamento_Detalhe_Romaneio::ExpandeItensArmazem() { viewItemPedidoArmazem->DataController.Groups.FullExpand(); }
 
 void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno(const QString& arquivo)
 {

@@ -145,6 +145,11 @@ void PedidoTeste::Abre()
                   "CANCELAR_PEDIDO", "VISUALIZAR_REGIOES"},
                  {{1.0, 1.0, 1.0, 1.0, 1.0, 1.0}});
     db->OnContaining(QStringLiteral("norva.pkg_norva.get_empresa")).Returns({"EMPRESA"}, {{1.0}});
+    // The companies of the browser's combo, read as the browser is created.
+    db->OnContaining(QStringLiteral("from NORVA.EMPRESAS_PERMITIDAS EP"))
+        .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("EMPRESA", ftString, 60)}, {{1.0, QStringLiteral("(01) DEMO")}});
+    db->OnContaining(QStringLiteral("SELECT gerar_romaneio_pedido FROM NORVA.CONFIG_NORVA"))
+        .Returns({Col("GERAR_ROMANEIO_PEDIDO", ftFloat)}, {{1.0}});
     f = std::make_unique<TF_DigitacaoPedido>(nullptr);
     f->CodigoEmpresa = 1;
     f->Detalhe = &detalhe;

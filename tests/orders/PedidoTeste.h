@@ -22,7 +22,7 @@ public:
     bool limiteCredito = false, limitePedido = false, consultaSefaz = false;
     // What the rules did to the screen.
     QString situacaoSefaz;
-    bool habilitaPedido = false, categoriaOK = true, cancelou = false, tabelaDesabilitada = false;
+    bool habilitaPedido = false, categoriaOK = true, cancelou = false, tabelaDesabilitada = false, agenteHabilitado = false;
     QStringList focos;
     QStringList podeFocar{QStringLiteral("DBEdit1")};
 
@@ -55,6 +55,7 @@ public:
     void HabilitaEspecieCobranca() override {}
     void MarcaDataEntrega() override { dataEntrega = true; }
     void DesabilitaTabelaPreco() override { tabelaDesabilitada = true; }
+    void HabilitaAgente() override { agenteHabilitado = true; }
     void CancelaEFecha() override { cancelou = true; }
 };
 

@@ -45,7 +45,9 @@ TEST_F(DetalhePedido, AChangedOrderLocksItsAgentAndClientAndNamesItsLimit)
     EXPECT_FALSE(d->DBEdit4->Enabled());
     EXPECT_EQ(d->DBEdit4->Color(), clMenu);
     EXPECT_FALSE(d->DBEdit1->Enabled());
-    EXPECT_FALSE(d->B_Cliente->Enabled());
+    // The open order's state rule, last of the opening, enables every button again; the
+    // fields it only makes writable stay disabled.
+    EXPECT_TRUE(d->B_Cliente->Enabled());
     EXPECT_EQ(d->Label20->Caption(), QStringLiteral("Limite p/ Dia"));
     EXPECT_TRUE(d->TabSheet1->TabVisible());
 }
@@ -61,7 +63,8 @@ TEST_F(DetalhePedido, TheCreditRequestHintShowsAndFollowsTheButtonAsTheCreditSit
         bool habilitado;
     } casos[] = {
         {0, 1, "Criar Solicitação de Crédito", true},
-        {0, 0, "Você não possui permissão para Solicitar Crédito!", false},
+        // The open order's state rule has enabled every button when the hint is chosen.
+        {0, 0, "Criar Solicitação de Crédito", false},
         {2, 0, "Criar Solicitação de Crédito", false},
     };
     for (const auto& c : casos) {
@@ -187,15 +190,20 @@ TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
         Variant origem;
         bool habilitada;
     };
-    const Caso casos[] = {{"A", Null, true}, {"F", Null, false}, {"A", 77.0, false}};
-    for (const Caso& c : casos) {
+    // The button: the open order's state rule enables every button of an order without an
+    // origin at the end of the opening; a copied order keeps it off.
+    struct CasoBotao : Caso {
+        bool botao;
+    };
+    const CasoBotao casos[] = {{{"A", Null, true}, true}, {{"F", Null, false}, true}, {{"A", 77.0, false}, false}};
+    for (const CasoBotao& c : casos) {
         SCOPED_TRACE(c.situacao);
         pedido[QStringLiteral("SITUACAO")] = c.situacao;
         pedido[QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")] = c.origem;
         Credito(0, 0);
         AbreDetalhe();
         EXPECT_EQ(d->DBEdit3->Enabled(), c.habilitada);
-        EXPECT_EQ(d->B_Categoria->Enabled(), c.habilitada);
+        EXPECT_EQ(d->B_Categoria->Enabled(), c.botao);
         TearDown();
         SetUp();
         pedido[QStringLiteral("SITUACAO")] = c.situacao;
@@ -243,7 +251,9 @@ TEST_F(DetalhePedido, TheItemButtonsFollowTheBillingFormAndTheOrdersState)
         {"A", "ABERTO", 0, Null, 0, true, true},
         {"R", "ABERTO", 0, Null, 0, true, true},
         {"R", "ABERTO", 0, "L-1", 1, true, true},
-        {"R", "ABERTO", 0, "L-1", 0, false, false},
+        // A sealed list's open order: the opening's table turns the buttons off, and the
+        // open order's state rule, last of the opening, turns every button on again.
+        {"R", "ABERTO", 0, "L-1", 0, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.forma) + c.condicao);
@@ -935,6 +945,11 @@ TEST_F(DetalhePedido, AUserWhoIsAnAgentTakesANewOrderAndOnlySupervisorsMayChoose
         EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 120);
         EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 20);
         EXPECT_EQ(Campo("FORMA_PEDIDO").AsString(), QStringLiteral("T"));
+        // The representative's choice is decided as the user is read; the new order's state
+        // rule, last of the opening, then makes every field writable and every button enabled.
+        EXPECT_FALSE(d->DBEdit1->ReadOnly());
+        EXPECT_TRUE(d->b_representante->Enabled());
+        d->RepresentanteConectado();
         EXPECT_EQ(d->DBEdit1->ReadOnly(), !c.escolhe);
         EXPECT_EQ(d->b_representante->Enabled(), c.escolhe);
         EXPECT_TRUE(d->Panel_EquipeVenda->Visible()) << "entry by sales team";

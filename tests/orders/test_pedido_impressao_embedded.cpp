@@ -9,6 +9,7 @@
 #include "platform/os/Printers.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/report/PPReport.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -184,6 +185,48 @@ TEST_F(ImpressaoPedidosEmbutido, TheBrowserHandsOverItsOrderAndTheReportsPageByL
     f->RadioGroup2->ClickItem(0);
     f->B_VisualizaClick(f->B_Visualiza);
     EXPECT_EQ(paginas, 1) << "continuous";
+}
+
+// The grid's own filter holds for the printing: a marked order the grid hides is not
+// printed, and when every marked order is hidden the current order is.
+TEST_F(ImpressaoPedidosEmbutido, ThePrintingHandsOverOnlyTheMarkedOrdersTheGridShows)
+{
+    ASSERT_GE(pedidos->MainTable->RecordCount(), 3);
+    QStringList chaves;
+    for (pedidos->MainTable->First(); !pedidos->MainTable->Eof(); pedidos->MainTable->Next())
+        chaves << pedidos->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+    // The first and the last order marked; the grid hides the last.
+    for (const QString& c : {chaves.first(), chaves.last()}) {
+        ASSERT_TRUE(pedidos->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(c.toDouble())));
+        pedidos->MainTable->Edit();
+        pedidos->vSelecao = true;
+        pedidos->MainTable->FieldByName(QStringLiteral("SELECIONA")).AsInteger(1);
+        pedidos->MainTable->Post();
+    }
+    TcxGridColumn* chave = pedidos->view_Pedido->CreateColumn(QStringLiteral("colChaveImpressao"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+                                                              QStringLiteral("Chave"));
+    TcxDataFilter& filtro = pedidos->view_Pedido->DataController.Filter;
+    filtro.AddItem(chave, foNotEqual, chaves.last().toDouble());
+    filtro.Active(true);
+    QStringList entregues;
+    modais.On(QStringLiteral("TF_DigitacaoPedidoParametroRelatorio"), [&](TForm&) {
+        entregues = demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2"));
+        return mrCancel;
+    });
+    pedidos->B_PrintClick(pedidos->B_Print);
+    EXPECT_EQ(entregues, QStringList{chaves.first()});
+    // Only the hidden order is left marked: the current order goes instead.
+    filtro.Clear();
+    filtro.AddItem(chave, foNotEqual, chaves.first().toDouble());
+    filtro.AddItem(chave, foNotEqual, chaves.last().toDouble());
+    filtro.Active(true);
+    pedidos->MainTable->RecNo(2);
+    modais.On(QStringLiteral("TF_DigitacaoPedidoParametroRelatorio"), [&](TForm&) {
+        entregues = demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2"));
+        return mrCancel;
+    });
+    pedidos->B_PrintClick(pedidos->B_Print);
+    EXPECT_EQ(entregues, QStringList{chaves.at(1)});
 }
 
 // The dot-matrix form: 19 items fit the order's page, a 20th goes on the next page after

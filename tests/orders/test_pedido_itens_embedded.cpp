@@ -489,24 +489,27 @@ TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesO
 
 // The order's grand total leaves out only the lines labelled cancelled; a line whose
 // cancelled flag is set but carries no such label still counts.
-// "Nº Itens" is the table's factor of the line's count of units as the grid counts them:
-// a weight line's rounded number of averages, at least one.
-TEST_F(ItensPedidoEmbutido, TheUnitsSoldFactorTakesTheLinesRoundedCount)
+// "Nº Itens" is the table's factor of the line's own quantity in units: a weight line's
+// quantity over its average weight, not rounded, and a unit line without a quantity 0;
+// the line's count (QUANTIDADE_ITEM) keeps its rounding and its floor of one.
+TEST_F(ItensPedidoEmbutido, TheUnitsSoldFactorTakesTheLinesUnroundedQuantity)
 {
     const QString primeiro = Valor(QStringLiteral("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
     struct Caso {
-        double quantidade, media;
-        double contagem;
+        const char* tipo;
+        const char* quantidade;
+        double media;
+        double contagem, fator;
     };
-    for (const Caso& c : {Caso{25, 10, 3}, Caso{4, 10, 1}}) {
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', EXPEDIDO = 0, QUANTIDADE = %1, "
+    for (const Caso& c : {Caso{"P", "25", 10, 3, 2.5}, Caso{"P", "4", 10, 1, 0.4}, Caso{"U", "NULL", 10, 1, 0}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = '%4', EXPEDIDO = 0, QUANTIDADE = %1, "
                                     "PESO_MEDIO_ESTOQUE = %2 WHERE SEQUENCIAL_ITEM_PEDIDO = %3")
-                         .arg(c.quantidade).arg(c.media).arg(primeiro));
+                         .arg(QLatin1String(c.quantidade)).arg(c.media).arg(primeiro).arg(QLatin1String(c.tipo)));
         PedidoAberto p(TDateTime(demo.Hoje().value - 1));
         TQuery& i = p.Itens();
         ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(primeiro.toDouble())));
-        EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).AsFloat(), c.contagem);
-        EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_ITEM_FATOR")).AsFloat(), c.contagem) << c.quantidade;
+        EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).AsFloat(), c.contagem) << c.tipo << c.quantidade;
+        EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_ITEM_FATOR")).AsFloat(), c.fator) << c.tipo << c.quantidade;
     }
 }
 

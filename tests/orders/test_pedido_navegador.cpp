@@ -179,6 +179,28 @@ TEST_F(NavegadorPedidos, TheChangeCommandWritesTheAuditTextOfTheOrder)
     EXPECT_TRUE(f->altera);
 }
 
+// The new order is inserted while its detail screen exists: the record's new-record event
+// enables the detail's agent field, and the detail is let go when it closes.
+TEST_F(NavegadorPedidos, ANewOrderEnablesTheAgentFieldOfItsDetail)
+{
+    Direitos(1, 1, 1);
+    Lista({{}});
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ sq_pedido from norva_ven.parametros"))
+        .Returns({Col("sq_pedido", ftString, 30)}, {{Null}});
+    bool habilitado = false, alcancado = false;
+    f->MostraDetalhe = [&](TF_DigitacaoPedidoDetalhe& d, bool) {
+        alcancado = f->Detalhe == &d;
+        d.DBEdit1->Enabled(false);
+        f->MainTable->Insert();
+        habilitado = d.DBEdit1->Enabled();
+        f->MainTable->Cancel();
+    };
+    f->B_NovoClick(nullptr);
+    EXPECT_TRUE(alcancado);
+    EXPECT_TRUE(habilitado);
+    EXPECT_EQ(f->Detalhe, nullptr);
+}
+
 TEST_F(NavegadorPedidos, ANewOrderOpensTheDetailAndTheListIsSearchedAgain)
 {
     Direitos(1, 1, 1);

@@ -27,6 +27,20 @@ protected:
     }
 };
 
+// The operator list is fixed; without a chosen operator the value gives no condition and
+// the search runs without a message.
+TEST_F(PesquisaPedidos, WithoutAnOperatorTheValueGivesNoCondition)
+{
+    Abre();
+    f->ComboCampo->ItemIndex(1);
+    f->ComboOperador->ItemIndex(-1);
+    f->Word_Search->Caption(QStringLiteral("3"));
+    f->B_LocalizaClick(nullptr);
+    const ExecutedStatement& st = Lista();
+    EXPECT_FALSE(st.SQL.contains(QStringLiteral(":VALOR_PESQUISA")));
+    EXPECT_TRUE(f->MainTable->Active());
+}
+
 TEST_F(PesquisaPedidos, EachFieldPutsItsConditionAtItsMarkerWithTheValueBound)
 {
     struct Caso {

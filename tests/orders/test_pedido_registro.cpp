@@ -43,6 +43,36 @@ TEST_F(RegistroPedido, ANewOrderTakesItsDefaultsInOrder)
     EXPECT_EQ(db->Count(QStringLiteral("norva_ven.ocorrencia_pedido")), 0);
 }
 
+// The billing screen keeps the browser hidden: its creation alone reads the session's
+// company with its parameters and the user's rights, and sets the load-list switch.
+TEST_F(RegistroPedido, AHiddenBrowserHasItsCompanyParametersAndRightsFromItsCreation)
+{
+    parametros[QStringLiteral("FILTRO_DIGITACAO_PEDIDO")] = "E";
+    Abre();
+    EXPECT_EQ(f->CodigoEmpresa, 1.0);
+    EXPECT_EQ(f->ComboEmpresa->ItemIndex(), 0);
+    EXPECT_TRUE(f->Q_Empresa->Active());
+    EXPECT_TRUE(f->Q_Parametros->Active());
+    EXPECT_EQ(f->vFiltro_digitacao_pedido, QStringLiteral("E"));
+    EXPECT_TRUE(f->Q_VerificaPermissao->Active());
+    EXPECT_TRUE(f->B_Cancela->Enabled()) << "the user may cancel orders";
+    EXPECT_EQ(f->vGerarRomaneioPedido, 1);
+    EXPECT_TRUE(f->B_Carregamento->Visible());
+    EXPECT_TRUE(f->validarGravacaoPedido);
+}
+
+TEST_F(RegistroPedido, ANewRecordEnablesTheDetailsAgentField)
+{
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ sq_pedido from norva_ven.parametros"))
+        .Returns({Col("sq_pedido", ftString, 30)}, {{Null}});
+    Abre();
+    f->MainTable->Edit();
+    f->MainTable->Cancel();
+    EXPECT_FALSE(detalhe.agenteHabilitado) << "an order being changed leaves the field as it is";
+    f->MainTable->Insert();
+    EXPECT_TRUE(detalhe.agenteHabilitado);
+}
+
 TEST_F(RegistroPedido, TheCompanysOwnSequenceAndAFutureStartDateAreUsed)
 {
     db->SetSequence(QStringLiteral("NORVA_VEN.SQ_PEDIDO_2"), 70);

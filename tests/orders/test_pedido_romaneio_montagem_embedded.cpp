@@ -135,9 +135,10 @@ TEST_F(MontagemRomaneio, ANewListNumbersItsOrdersByPositionAndShowsThemWithTheir
     EXPECT_EQ(Romaneios(), antes + 1);
     const QString chave = f->sequencial_romaneio;
     EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:2"), QStringLiteral("2003:3")}));
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT USUARIO_VISTO || '/' || EXPEDIDO || '/' || CODIGO_EMPRESA FROM NORVA_VEN.ROMANEIO "
-                                          "WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
-              QStringList{QStringLiteral("NORVA/0/1")});
+    // The shipped flag is not written by the builder: the stand-in, without a default, keeps it null.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT USUARIO_VISTO || '/' || NVL(TO_CHAR(EXPEDIDO), '-') || '/' || CODIGO_EMPRESA "
+                                          "FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
+              QStringList{QStringLiteral("NORVA/-/1")});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DISTINCT USUARIO_INCLUSAO_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
               QStringList{QStringLiteral("NORVA")});
     EXPECT_EQ(f->GroupBox2->Caption(), QStringLiteral(" Romaneio Número - ") + chave);

@@ -145,6 +145,45 @@ TEST_F(Detalhe, ASealRefusedForOpenOrdersFocusesTheSealEdit)
     EXPECT_EQ(db->Count("UPDATE NORVA_VEN.ROMANEIO"), 0);
 }
 
+// The save posts a pending item edit only while the items page is the active one: with
+// another page in front the refused save leaves the edit pending and unwritten.
+TEST_F(Detalhe, TheSavePostsTheItemEditOnlyFromTheItemsPage)
+{
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 501.0}, {"NUMERO_LACRE", Variant(Null)}, {"CODIGO_MODALIDADE_FRETE", 9.0}}});
+    f->Q_Romaneio.Close();
+    f->Q_Romaneio.Open();
+    f->grava_romaneio = true;
+    abertura.Itens = {AberturaDetalhe::Item(11, "10", 1, 10, 10)};
+    abertura.Instala(db);
+    db->OnContaining("COUNT(1) QTD_PEDIDOS").Returns({Col("QTD_PEDIDOS", ftFloat)}, {{1.0}});
+    db->OnContaining("UPDATE NORVA_VEN.ITEM_PEDIDO").Affects(1);
+    db->OnContaining("NORVA_VEN.PESO_BRUTO_PRODUTO").Returns({Col("PESO_BRUTO", ftFloat)}, {{9.0}});
+    db->AllowUnmatched(true); // the item's totals and credit reads
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Não é permitido gravar o número do lacre no romaneio"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    for (const bool paginaItens : {true, false}) {
+        SCOPED_TRACE(paginaItens ? "items page" : "toll-voucher page");
+        db->ClearLog();
+        TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
+        TDataSetState estado = dsInactive;
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            EXPECT_TRUE(ed.TabSheet1->TabVisible());
+            ed.PageControl1->ActivePage(paginaItens ? ed.TabSheet1 : ed.TabValePedagio);
+            ed.Q_Item_Pedido.Edit();
+            ed.Q_Item_Pedido.FieldByName("QUANTIDADE_PESO").AsFloat(8);
+            f->Q_Romaneio.FieldByName("NUMERO_LACRE").AsString(QStringLiteral("L-900"));
+            EXPECT_THROW(ed.B_Grava->Click(), EAbort);
+            estado = ed.Q_Item_Pedido.State();
+            if (estado != dsBrowse) ed.Q_Item_Pedido.Cancel();
+            return mrCancel;
+        });
+        ed.AlteraRegistro(f->Q_Romaneio);
+        EXPECT_EQ(estado, paginaItens ? dsBrowse : dsEdit);
+        EXPECT_EQ(db->Count("UPDATE NORVA_VEN.ITEM_PEDIDO") > 0, paginaItens);
+    }
+}
+
 TEST_F(Detalhe, AnEditorThatIsNotShownDoesNotAskForTheCTeOrder)
 {
     TransportadoraEmiteCTe();

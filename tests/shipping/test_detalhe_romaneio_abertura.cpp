@@ -130,13 +130,14 @@ TEST_F(AberturaRomaneio, TheOpeningFollowsTheModeTheListTheCompanyAndTheClients)
             EXPECT_EQ(ed.DBEdit2->Color(), c.painelTransporte ? clWindow : clMenu);
             EXPECT_NE(ed.DBEdit15->Color(), clMenu);
             EXPECT_TRUE(ed.Q_PedidoFrete.Active()) << "the freight per order is read in both modes";
-            // Only freight mode has a lower page here (the freight per order); without any
-            // the window shrinks to its panels.
-            EXPECT_EQ(ed.PageControl1->Visible(), c.frete);
+            // The freight payment and the toll vouchers show whatever the carrier, so the
+            // lower page control stays, and the window keeps its full height.
+            EXPECT_TRUE(ed.TabPagamentoFrete->TabVisible());
+            EXPECT_TRUE(ed.TabValePedagio->TabVisible());
+            EXPECT_FALSE(ed.TabTransporte->TabVisible());
+            EXPECT_TRUE(ed.PageControl1->Visible());
             EXPECT_EQ(ed.TabSheet2->TabVisible(), c.frete);
-            EXPECT_EQ(ed.AlturaJanela(), c.frete ? 770
-                                                 : 460 + (c.painelGanchos ? ed.Panel2->Height() : 0) +
-                                                       (c.painelContainer ? ed.Panel5->Height() : 0));
+            EXPECT_EQ(ed.AlturaJanela(), 770);
         });
     }
 }
@@ -343,8 +344,11 @@ TEST_F(AberturaRomaneio, TheTransportPageFollowsTheCarrierOrTheCompanysOwnCarrie
         TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
         Abre(ed, [&] {
             EXPECT_EQ(ed.TabTransporte->TabVisible(), c.transporte);
-            EXPECT_EQ(ed.PageControl1->Visible(), c.transporte);
-            EXPECT_EQ(ed.AlturaJanela(), c.transporte ? 770 : 460 + ed.Panel2->Height());
+            // The payment and voucher pages do not follow the transport page.
+            EXPECT_TRUE(ed.TabPagamentoFrete->TabVisible());
+            EXPECT_TRUE(ed.TabValePedagio->TabVisible());
+            EXPECT_TRUE(ed.PageControl1->Visible());
+            EXPECT_EQ(ed.AlturaJanela(), 770);
             EXPECT_TRUE(ed.Q_TipoCarga.Active()) << "the carrier's exit opens the load types whatever the carrier";
             if (c.transporte) {
                 EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabTransporte);

@@ -1299,4 +1299,36 @@ TEST_F(EmbeddedItensRomaneio, OnShowingAPaymentOnlyTheBankCodeClosesTheInstituti
     }
 }
 
+// A payment stored with both the institution's CNPJ and bank details shows the CNPJ alone:
+// showing runs the CNPJ's rule, which clears the bank details and leaves their group shut.
+TEST_F(EmbeddedItensRomaneio, OnShowingAPaymentWithCnpjAndBankTheCnpjRuleClearsTheBank)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CNPJ_EPEF, CODIGO_BANCO, AGENCIA, "
+                                 "DIGITO_AGENCIA, VALOR_CONTRATO) VALUES (44, 1001, 1, 0, 1000, '11222333000181', 1, '1234', '5', 1000)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (54, 44, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    ed_->AbrePagamentosFrete();
+    ASSERT_TRUE(ed_->Q_PagamentoFrete.Locate(QStringLiteral("ID_ROMANEIO_PAGAMENTO_FRETE"), Variant(44.0)));
+    TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+    QString banco, agencia, digito, cnpj;
+    bool cnpjAberto = false, bancoAberto = true;
+    modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+        TQuery& p = ed_->Q_PagamentoFrete;
+        banco = p.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
+        agencia = p.FieldByName(QStringLiteral("AGENCIA")).AsString();
+        digito = p.FieldByName(QStringLiteral("DIGITO_AGENCIA")).AsString();
+        cnpj = p.FieldByName(QStringLiteral("CNPJ_EPEF")).AsString();
+        cnpjAberto = d.edtCnpjIpef->Enabled();
+        bancoAberto = d.edtBanco->Enabled();
+        return mrCancel;
+    });
+    d.AlteraRegistro(ed_->Q_PagamentoFrete);
+    EXPECT_EQ(banco + agencia + digito, QString());
+    EXPECT_EQ(cnpj, QStringLiteral("11222333000181"));
+    EXPECT_TRUE(cnpjAberto);
+    EXPECT_FALSE(bancoAberto);
+}
+
 } // namespace teste_detalhe_romaneio_itens_embedded

@@ -12,6 +12,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "platform/ui/CxGrid.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/PlanoConsulta.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <sqlite3.h>
 
 namespace {
@@ -314,6 +316,60 @@ TEST_F(EmbeddedRetornoArmazem, AfterAnImportOrItsUndoTheItemsAreReadAgainNotPreF
     ed->B_importarClick(nullptr);  // undo
     EXPECT_EQ(ed->B_importar->Caption(), QStringLiteral("&Importar"));
     EXPECT_EQ(Um(sql), vazios) << "nor does the undo";
+}
+
+// The warehouse page "Pedidos" lists the list's items by order, every order opened, as the
+// editor opens on its first sub-page; a finished import reads them again and opens them again.
+TEST_F(EmbeddedRetornoArmazem, TheWarehousePageListsTheItemsByOrderWithEveryOrderOpen)
+{
+    const auto linhas = [this] {
+        int grupos = 0, dados = 0, fechados = 0;
+        TcxGridViewData& v = ed->viewItemPedidoArmazem->ViewData;
+        for (int i = 0; i < v.RowCount(); ++i) {
+            const TcxGridRecord* r = v.Rows(i);
+            if (r->Kind == rkGroup) {
+                ++grupos;
+                if (!r->Expanded) ++fechados;
+            } else if (r->IsData()) {
+                ++dados;
+            }
+        }
+        return std::tuple{grupos, dados, fechados};
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    int itens = 0, pedidos = 0;
+    std::tuple<int, int, int> aberto{0, 0, 0};
+    bool primeiraPagina = false, visivel = false;
+    modal.On(QStringLiteral("TF_Faturamento_Detalhe_Romaneio"), [&](TForm&) {
+        visivel = ed->TabArmazem->TabVisible() && ed->grdItemPedidoArmazem->Visible();
+        primeiraPagina = ed->PageControlArmazem->ActivePage() == ed->TabArmazemPedidos;
+        itens = ed->Q_Item_Pedido.RecordCount();
+        std::set<double> chaves;
+        for (ed->Q_Item_Pedido.First(); !ed->Q_Item_Pedido.Eof(); ed->Q_Item_Pedido.Next())
+            chaves.insert(NumeroCampo(ed->Q_Item_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")));
+        pedidos = static_cast<int>(chaves.size());
+        aberto = linhas();
+        ed->PageControl1->ActivePage(ed->TabArmazem);
+        EXPECT_TRUE(SalvaTela(ed->Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_armazem_pedidos.png")));
+        return mrCancel;
+    });
+    ed->AlteraRegistro(f->Q_Romaneio);
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(primeiraPagina);
+    ASSERT_GT(itens, 0);
+    EXPECT_EQ(aberto, (std::tuple{pedidos, itens, 0})) << "one open group per order over its items";
+
+    ed.reset();
+    ed = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(f.get(), &f->Contexto);
+    ed->MostraImportacaoRetorno();
+    ed->AbreItensPedido();
+    ed->viewItemPedidoArmazem->DataController.Groups.FullCollapse();
+    ASSERT_EQ(std::get<1>(linhas()), 0) << "collapsed, no item shows";
+    Importa({QStringLiteral("00002001010010   12  120.00BAR001")}, QStringLiteral("Arquivo Importado com Sucesso! "));
+    EXPECT_EQ(std::get<1>(linhas()), ed->Q_Item_Pedido.RecordCount());
+    EXPECT_EQ(std::get<2>(linhas()), 0);
 }
 
 // Without the return invoice, or without the warehouse's layout, nothing is asked or written.
