@@ -7,6 +7,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -475,15 +476,12 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TObject*)
     if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label44->Caption() + QStringLiteral("?"),
                    mtConfirmation, mbYesNo) != mrYes)
         return;
-    // The table's rows are written in a transaction of this command, rolled back when
-    // the procedure fails; the block itself commits nothing.
+    // The block commits the table's rows itself; a failing procedure leaves none of them.
     TQuery bloco(kDataBase);
     bloco.SQL.Text(QStringLiteral("begin NORVA_GER.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
-                                  ":p_sequencial_titulo_pagar); end;"));
-    bloco.ParamByName(QStringLiteral("p_id_tabela_rateio")).AsFloat(Edit2->Caption().trimmed().toDouble());
+                                  ":p_sequencial_titulo_pagar); commit; end;"));
+    bloco.ParamByName(QStringLiteral("p_id_tabela_rateio")).AsFloat(StrToFloat(Edit2->Caption()));
     bloco.ParamByName(QStringLiteral("p_sequencial_titulo_pagar")).AsFloat(Chave());
-    TOwnTransaction tx(bloco.Database());
     bloco.ExecSQL();
-    tx.Commit();
     ReabreConsulta(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
 }

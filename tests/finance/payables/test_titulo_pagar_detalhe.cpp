@@ -134,7 +134,12 @@ TEST_F(DetalheTituloPagar, ReturnModeAsksOnlyYesOrNoAndYesSavesOnce)
         EXPECT_EQ(dialogs.Calls().back().buttons, unsigned(mbYesNo));
         const int inclusoes = db->Count(QStringLiteral("insert /*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR")) - antes;
         EXPECT_EQ(inclusoes, resposta == mrYes ? 1 : 0);
-        if (resposta == mrYes) EXPECT_TRUE(db->FindLast(QStringLiteral("insert /*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR"))->Committed());
+        if (resposta == mrYes) {
+            // Applied on the connection as it stands, outside a transaction of the screen's own.
+            const ExecutedStatement* inclusao = db->FindLast(QStringLiteral("insert /*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR"));
+            EXPECT_TRUE(inclusao->Committed());
+            EXPECT_FALSE(inclusao->InTransaction);
+        }
         EXPECT_EQ(f->Q_TituloPagar.State(), dsBrowse);
     }
 }
@@ -767,7 +772,7 @@ TEST_F(DetalheTituloPagar, TheNetValueIsWrittenOnlyWhileTheTitleIsEdited)
     EXPECT_FALSE(f->Q_TituloPagar.UpdatesPending());
 }
 
-TEST_F(DetalheTituloPagar, TheDistributionTableRunsInItsOwnTransactionWithoutItsInnerCommit)
+TEST_F(DetalheTituloPagar, TheDistributionTableRunsItsBlockThatCommitsItself)
 {
     Mostra();
     d().Edit2->Caption(QStringLiteral("4"));
@@ -781,8 +786,9 @@ TEST_F(DetalheTituloPagar, TheDistributionTableRunsInItsOwnTransactionWithoutIts
         else d().SpeedButton5Click(nullptr);
         const ExecutedStatement* bloco = db->FindLast(QStringLiteral("incluir_custo_titulo_pagar"));
         ASSERT_NE(bloco, nullptr);
-        EXPECT_FALSE(bloco->SQL.contains(QStringLiteral("commit"), Qt::CaseInsensitive));
-        EXPECT_TRUE(bloco->InTransaction);
+        EXPECT_EQ(bloco->SQL, QStringLiteral("begin NORVA_GER.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
+                                             ":p_sequencial_titulo_pagar); commit; end;"));
+        EXPECT_TRUE(bloco->SelfCommitting);
         EXPECT_EQ(bloco->Param(QStringLiteral("p_id_tabela_rateio")).ToDouble(), 4);
         EXPECT_EQ(bloco->Param(QStringLiteral("p_sequencial_titulo_pagar")).ToDouble(), 300);
         EXPECT_EQ(bloco->Committed(), !falha);
