@@ -199,12 +199,12 @@ void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio()
         visivel = false;
     }
     pnlFechamentoCambio->Visible(visivel);
-    // Hidden, the closing fields are cleared, but only on a title being edited: the
-    // locked view is never put into edit by this rule.
-    // Fields already clear are left alone, so that showing a title changes nothing.
-    if (visivel || !EmEdicaoTitulo()) return;
-    if (!t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).IsNull()) t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).Clear();
-    if (NumeroCampo(t, QStringLiteral("VALOR_FECHAMENTO_CAMBIO")) != 0) t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).AsFloat(0);
+    // A title in the national currency has no exchange closing: the title goes into edit
+    // (a title shown in browse too) and its closing date and value are cleared.
+    if (visivel) return;
+    if (!EmEdicaoTitulo()) t.Edit();
+    t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).Clear();
+    t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).AsFloat(0);
 }
 
 double TF_Titulo_Pagar_Detalhe::Cotacao_Indice(const Variant& indice)
