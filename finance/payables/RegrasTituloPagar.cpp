@@ -77,20 +77,24 @@ TColunasBoleto CortaCodigoBoleto(const QString& codigo, std::vector<TLeiauteBole
     }
     for (const TLeiauteBoleto& l : leiaute) {
         TColunaBoleto& coluna = saida[l.NomeCampo];
-        const QString pedaco = Trecho(codigo, l.Posicao, l.Tamanho);
-        QString texto;
-        if (coluna.Valor.IsNullOrEmpty()) {
-            texto = l.NomeCampo.compare(QLatin1String("VALOR_DOCUMENTO"), Qt::CaseInsensitive) == 0
-                        ? FloatToStr(StrToFloat(pedaco) / 100)
-                        : pedaco;
-        } else if (coluna.Flutuante) {
-            texto = FormatFloat(QStringLiteral("0.##"), coluna.Valor.ToDouble()) + pedaco;
-        } else {
-            texto = coluna.Valor.ToString() + pedaco;
-        }
-        coluna.Valor = coluna.Flutuante ? Variant(StrToFloat(texto)) : Variant(texto);
+        coluna.Valor = PedacoCodigoBoleto(codigo, l, coluna);
     }
     return saida;
+}
+
+Variant PedacoCodigoBoleto(const QString& codigo, const TLeiauteBoleto& l, const TColunaBoleto& coluna)
+{
+    const QString pedaco = Trecho(codigo, l.Posicao, l.Tamanho);
+    QString texto;
+    if (coluna.Valor.IsNullOrEmpty()) {
+        texto = l.NomeCampo.compare(QLatin1String("VALOR_DOCUMENTO"), Qt::CaseInsensitive) == 0 ? FloatToStr(StrToFloat(pedaco) / 100)
+                                                                                                 : pedaco;
+    } else if (coluna.Flutuante) {
+        texto = FormatFloat(QStringLiteral("0.##"), coluna.Valor.ToDouble()) + pedaco;
+    } else {
+        texto = coluna.Valor.ToString() + pedaco;
+    }
+    return coluna.Flutuante ? Variant(StrToFloat(texto)) : Variant(texto);
 }
 
 // ---- FEBRABAN collection code ---------------------------------------------------------------
@@ -112,13 +116,19 @@ std::optional<TDateTime> VencimentoCodBarFEBRABAN(const QString& codigo, TDateTi
     return data;
 }
 
+namespace {
+// The digit a code carries at a position, as a number: a missing or non-numeric one reads 0.
+int DigitoNaPosicao(const QString& codigo, int posicao) { return StrToIntDef(Trecho(codigo, posicao, 1), 0); }
+} // namespace
+
 QString LeCodBarFEBRABAN(const QString& codigo, TDateTime emissaoTitulo, TCodBarFEBRABAN& r)
 {
     r = TCodBarFEBRABAN();
-    if (codigo.size() != 44) return QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+    // Only a code too long is refused by its length: a shorter one is decided by its digit.
+    if (codigo.size() > 44) return QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
     const int modulo = ModuloCodBarFEBRABAN(codigo);
-    if (!SoDigitos(codigo) ||
-        CalculaDigitoModulo(codigo.left(3) + codigo.mid(4), modulo) != codigo.at(3).unicode() - '0')
+    // Characters other than digits are skipped by the computation; the carried digit decides.
+    if (CalculaDigitoModulo(codigo.left(3) + codigo.mid(4), modulo) != DigitoNaPosicao(codigo, 4))
         return QStringLiteral("Atenção! Dígito Verificador não confere!");
     r.codigoBarra = codigo;
     r.Valor = codigo.mid(4, 11).toLongLong() / 100.0;
@@ -138,7 +148,7 @@ bool TemVencimentoCodBarra(const QString& codigo, TDateTime emissaoTitulo)
 
 bool BlocoLinhaDigitavelConfere(const QString& bloco, int modulo)
 {
-    return bloco.size() == 12 && SoDigitos(bloco) && CalculaDigitoModulo(bloco.left(11), modulo) == bloco.at(11).unicode() - '0';
+    return bloco.size() == 12 && CalculaDigitoModulo(bloco.left(11), modulo) == DigitoNaPosicao(bloco, 12);
 }
 
 // ---- CPF and CNPJ ---------------------------------------------------------------------------

@@ -63,6 +63,9 @@ QString MensagemCodigoInsuficiente(int maiorPosicao, int tamanhoCodigo);
 // raises EConvertError. The result lists the written columns by name.
 TColunasBoleto CortaCodigoBoleto(const QString& codigo, std::vector<TLeiauteBoleto> leiaute,
                                  const TColunasBoleto& colunas);
+// One row of the cut: the value the column `l.NomeCampo` takes from its piece of the code,
+// given what the column holds at that moment (the rule of CortaCodigoBoleto for one row).
+Variant PedacoCodigoBoleto(const QString& codigo, const TLeiauteBoleto& l, const TColunaBoleto& atual);
 
 // ---- FEBRABAN collection code of utility and tax documents ---------------------------
 struct TCodBarFEBRABAN {

@@ -9,8 +9,8 @@ TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque(TComponent* own
     Q_Relatorio.Name(QStringLiteral("Q_Relatorio"));
     Q_Relatorio.SQL.Assign(QStringList{
         QStringLiteral("SELECT /*PRG #4043*/ V.*,"),
-        QStringLiteral("       NVL(V.MORA_DIARIA, 0) * (TRUNC(SYSDATE) - TRUNC(V.DATA_VENCIMENTO)) VALOR_MORA,"),
-        QStringLiteral("       NVL(V.VALOR, 0) * NVL(V.DESCONTO, 0) / 100 VALOR_DESCONTO"),
+        QStringLiteral("       V.MORA_DIARIA * (TRUNC(SYSDATE) - TRUNC(V.DATA_VENCIMENTO)) VALOR_MORA,"),
+        QStringLiteral("       V.VALOR * (V.DESCONTO / 100) VALOR_DESCONTO"),
         QStringLiteral("  FROM NORVA_FIN.V_TITULO_PAGAR V"),
         QStringLiteral(" WHERE V.SEQUENCIAL_TITULO_PAGAR IN (:CHAVES)"),
         QStringLiteral(" ORDER BY V.SEQUENCIAL_TITULO_PAGAR")});

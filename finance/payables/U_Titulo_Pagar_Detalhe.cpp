@@ -468,12 +468,13 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action)
 {
     // 1-2. The question to save.
     if (ModoDevolucao()) {
-        // Yes stores the title through the return mode's own save: applied and committed
-        // once, as "&Grava" does in this mode.
+        // Yes posts the title and applies its update on the connection as it stands: no
+        // transaction of this screen's own, and the cache is left as the apply leaves it.
         if (AlteracoesPendentes() &&
             MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNo) == mrYes) {
             try {
-                Gravar(*MainTable);
+                if (EmEdicaoTitulo()) MainTable->Post();
+                MainTable->ApplyUpdates();
             } catch (...) {
                 Action = caNone;
                 Application->HandleException(std::current_exception());

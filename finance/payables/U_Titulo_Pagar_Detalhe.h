@@ -440,7 +440,6 @@ private:
     std::vector<TControl*> ControlesDeDados() const;
     TF_Titulo_Pagar& browser_;
     bool travouNotaFechada_ = false;  // this opening locked the screen for a closed invoice
-    bool mostrando_ = false;          // the set-up of a showing is running
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;

@@ -46,8 +46,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
 {
     MainTable = &browser_.Q_TituloPagar;
     TQuery& t = *MainTable;
-    mostrando_ = true;
-    const auto mostrado = qScopeGuard([this] { mostrando_ = false; });
     // The origin group took the title's value when its row became current: what the
     // origin governs follows before the set-up decides the rest.
     RG_OrigemChange(RG_Origem);

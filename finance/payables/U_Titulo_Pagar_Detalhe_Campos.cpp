@@ -7,6 +7,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -198,12 +199,12 @@ void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio()
         visivel = false;
     }
     pnlFechamentoCambio->Visible(visivel);
-    // Hidden, the closing fields are cleared, but only on a title being edited: the
-    // locked view is never put into edit by this rule.
-    // Fields already clear are left alone, so that showing a title changes nothing.
-    if (visivel || !EmEdicaoTitulo()) return;
-    if (!t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).IsNull()) t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).Clear();
-    if (NumeroCampo(t, QStringLiteral("VALOR_FECHAMENTO_CAMBIO")) != 0) t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).AsFloat(0);
+    // A title in the national currency has no exchange closing: the title goes into edit
+    // (a title shown in browse too) and its closing date and value are cleared.
+    if (visivel) return;
+    if (!EmEdicaoTitulo()) t.Edit();
+    t.FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).Clear();
+    t.FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).AsFloat(0);
 }
 
 double TF_Titulo_Pagar_Detalhe::Cotacao_Indice(const Variant& indice)
@@ -475,15 +476,12 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TObject*)
     if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label44->Caption() + QStringLiteral("?"),
                    mtConfirmation, mbYesNo) != mrYes)
         return;
-    // The table's rows are written in a transaction of this command, rolled back when
-    // the procedure fails; the block itself commits nothing.
+    // The block commits the table's rows itself; a failing procedure leaves none of them.
     TQuery bloco(kDataBase);
     bloco.SQL.Text(QStringLiteral("begin NORVA_GER.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
-                                  ":p_sequencial_titulo_pagar); end;"));
-    bloco.ParamByName(QStringLiteral("p_id_tabela_rateio")).AsFloat(Edit2->Caption().trimmed().toDouble());
+                                  ":p_sequencial_titulo_pagar); commit; end;"));
+    bloco.ParamByName(QStringLiteral("p_id_tabela_rateio")).AsFloat(StrToFloat(Edit2->Caption()));
     bloco.ParamByName(QStringLiteral("p_sequencial_titulo_pagar")).AsFloat(Chave());
-    TOwnTransaction tx(bloco.Database());
     bloco.ExecSQL();
-    tx.Commit();
     ReabreConsulta(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
 }

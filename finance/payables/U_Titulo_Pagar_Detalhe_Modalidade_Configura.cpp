@@ -533,22 +533,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         leiaute.push_back({static_cast<int>(NumeroCampo(q, QStringLiteral("ORDEM"))), TextoCampo(q, QStringLiteral("NOME_CAMPO")),
                            static_cast<int>(NumeroCampo(q, QStringLiteral("POSICAO"))), static_cast<int>(NumeroCampo(q, QStringLiteral("TAMANHO")))});
     if (leiaute.empty()) return;
-    // A layout naming a missing column is refused before the row changes (a half-cut row
-    // could be saved unnoticed).
-    for (const TLeiauteBoleto& l : leiaute) ConfereColunaLeiauteModalidade(r, l.NomeCampo);
     // 3.
     const int maior = MaiorPosicaoLeiaute(leiaute);
     if (texto.length() < maior) Recusa(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
-    // 4. and 5.
-    TColunasBoleto colunas;
+    // 4. Every column the layout names is emptied (a name the row lacks fails here).
+    for (const TLeiauteBoleto& l : leiaute) r.FieldByName(l.NomeCampo).Clear();
+    // 5. Each piece goes into its column in ORDEM order: a piece that fails leaves the
+    // pieces written before it.
     for (const TLeiauteBoleto& l : leiaute) {
-        const TField& f = r.FieldByName(l.NomeCampo);
-        colunas[l.NomeCampo] = {f.Value(), f.DataType() == ftFloat || f.DataType() == ftCurrency || f.DataType() == ftBCD};
-    }
-    for (const auto& [coluna, valor] : CortaCodigoBoleto(texto, leiaute, colunas)) {
-        TField& f = r.FieldByName(coluna);
-        if (valor.Valor.IsNull()) f.Clear();
-        else f.Value(valor.Valor);
+        TField& f = r.FieldByName(l.NomeCampo);
+        const Variant valor =
+            PedacoCodigoBoleto(texto, l, {f.Value(), f.DataType() == ftFloat || f.DataType() == ftCurrency || f.DataType() == ftBCD});
+        if (valor.IsNull()) f.Clear();
+        else f.Value(valor);
     }
 }
 

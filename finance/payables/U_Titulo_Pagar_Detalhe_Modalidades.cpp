@@ -93,10 +93,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet*)
     // 4.
     if (c <= 0) SpeedButton1->Enabled(false);
     else if (!v_nota_entrada_fechado) SpeedButton1->Enabled(true);
-    // 5. Only a title the user is editing takes the value: the locked view writes nothing.
-    // While the screen is being set up the title is not complete yet and a save would meet
-    // its checks half-way: the value is taken when the tab opens or after a command.
-    if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && EmEdicaoTitulo() && !mostrando_ && (m.IsEmpty() || n - s > 0)) {
+    // 5. An unsettled title takes its portfolio value whenever the list opens, its showing
+    // included: it goes into edit (a title shown in browse too), and a stored one is saved
+    // at once and put back into edit.
+    if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && (m.IsEmpty() || n - s > 0)) {
+        if (!EmEdicaoTitulo()) t.Edit();
         const bool gravado = t.State() == dsEdit;
         t.FieldByName(QStringLiteral("VALOR_CARTEIRA")).AsFloat(std::max(m.IsEmpty() ? n - s : c, 0.0));
         Calcula_Valor_Liquido();

@@ -88,14 +88,21 @@ void TF_Titulo_Pagar::B_SolicitacaoChequeClick(TObject*)
     });
     Q_TituloPagar.First();
     if (chaves.empty()) return;
-    {
+    // The chosen titles are marked as asked for whether or not the request printed; a
+    // printing failure is still shown once they are marked.
+    const auto marca = [&chaves] {
+        TQuery q(kDataBase);
+        q.SQL.Assign(QStringList{QStringLiteral("UPDATE /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1"),
+                                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (:CHAVES)")});
+        q.ParamByName(QStringLiteral("CHAVES")).AsList(chaves, ftFloat);
+        q.ExecSQL();
+    };
+    try {
         TF_Relatorio_Solicitacao_Cheque relatorio(nullptr);
         relatorio.Imprime(chaves);
+    } catch (...) {
+        marca();
+        throw;
     }
-    // Only titles whose request was printed are marked as asked for.
-    TQuery marca(kDataBase);
-    marca.SQL.Assign(QStringList{QStringLiteral("UPDATE /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1"),
-                                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR IN (:CHAVES)")});
-    marca.ParamByName(QStringLiteral("CHAVES")).AsList(chaves, ftFloat);
-    marca.ExecSQL();
+    marca();
 }

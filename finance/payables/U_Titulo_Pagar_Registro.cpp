@@ -150,11 +150,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
     if (campo("MODALIDADE_PAGAMENTO").IsNull()) campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("00"));
     // 2.
     if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull()) Recusa(QStringLiteral("Fornecedor inexistente ou inativo!"), mtError);
-    // 3. An unknown species is refused here, before the later checks.
+    // 3. An unknown species has no key: the conversion fails here, before the later checks.
     const Variant especie = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("sequencial_especie_titulo"),
                                        QStringLiteral("Codigo_especie"), QString(), campo("CODIGO_ESPECIE").Value());
-    if (Vazio(especie))
-        Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, detalhe->DBEdit15);
     campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie.ToDouble());
     // 4.
     campo("FAVORECIDO").AsString(Consulta(QStringLiteral("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL"),
@@ -163,11 +161,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
                                      .AsString());
     // 5. An academic title's enrolment belongs to the title's company.
     if (campo("ORIGEM").AsString() == QLatin1String("C")) {
-        const QString documento = campo("DOCUMENTO").AsString().trimmed();
-        bool inteiro = false;
-        const qlonglong matricula = documento.toLongLong(&inteiro);
+        // A document that is not a whole number fails its conversion.
+        const int matricula = StrToInt(campo("DOCUMENTO").AsString());
         const QString recusa = QStringLiteral("A matrícula informada não pertence a mesma empresa do título!");
-        if (!inteiro) Recusa(recusa, mtError);
         auto m = Consulta(QStringLiteral("SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante\n"
                                          "  FROM NORVA_ACAD.matricula M, NORVA_ACAD.serie S, NORVA_ACAD.curso C\n"
                                          " WHERE M.Id_Serie = S.Id_Serie AND S.ID_CURSO = C.Id_Curso\n"

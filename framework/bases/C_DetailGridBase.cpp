@@ -250,14 +250,19 @@ void TDetailGridNucleo::ExecutaOnExit()
 {
     TWinControl* foco = ActiveControl();
     if (!foco) return;
+    // The control gets its focus back through the form: a form whose window is not on
+    // screen yet (a save run while it is being shown) keeps it as its active control.
+    const auto volta = [this, foco] {
+        if (foco->CanFocus()) ActiveControl(foco);
+    };
     if (geracao_ == G5) {
         try {
             ActiveControl(nullptr);
         } catch (...) {
-            if (foco->CanFocus()) foco->SetFocus();
+            volta();
             throw;
         }
-        if (foco->CanFocus()) foco->SetFocus();
+        volta();
         return;
     }
     if (!foco->InheritsFrom(QStringLiteral("TDBEdit"))) return;
@@ -265,7 +270,7 @@ void TDetailGridNucleo::ExecutaOnExit()
     foco->OnExit = nullptr;
     auto devolve = [&] {
         foco->OnExit = saida;
-        if (foco->CanFocus()) foco->SetFocus();
+        volta();
     };
     try {
         ActiveControl(nullptr);

@@ -3,6 +3,7 @@
 #include "finance/payables/RegrasTituloPagar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Serial.h"
+#include "shell/routines/Rotinas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,10 +135,37 @@ TEST(CodBarFEBRABAN, WrongDigitOrLengthIsRefused)
         EXPECT_EQ(LeCodBarFEBRABAN(TrocaDigito(kContaModulo11, posicao), EncodeDate(2025, 1, 1), r),
                   QStringLiteral("Atenção! Dígito Verificador não confere!"));
     }
-    for (const QString& c : {kConta.left(43), kConta + QLatin1Char('1')})
-        EXPECT_EQ(LeCodBarFEBRABAN(c, EncodeDate(2025, 1, 1), r),
-                  QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+    EXPECT_EQ(LeCodBarFEBRABAN(kConta + QLatin1Char('1'), EncodeDate(2025, 1, 1), r),
+              QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
     EXPECT_TRUE(r.codigoBarra.isEmpty());
+}
+
+// Only a code too long is refused by its length; a shorter one, or one holding another
+// character, is decided by the digit it carries (other characters are skipped).
+TEST(CodBarFEBRABAN, AShortOrNonDigitCodeIsDecidedByItsCarriedDigit)
+{
+    const auto comDigito = [](QString c) {
+        c[3] = QLatin1Char(char('0' + CalculaDigitoModulo(c.left(3) + c.mid(4), ModuloCodBarFEBRABAN(c))));
+        return c;
+    };
+    TCodBarFEBRABAN r;
+    const QString curto = comDigito(kConta.left(43));
+    EXPECT_EQ(LeCodBarFEBRABAN(curto, EncodeDate(2025, 1, 1), r), QString());
+    EXPECT_EQ(r.codigoBarra, curto);
+    EXPECT_EQ(r.linhaDigitavelBloco4.size(), 11);  // ten digits of the code and the block's digit
+    QString letra = kConta;
+    letra[29] = QLatin1Char('X');
+    letra = comDigito(letra);
+    EXPECT_EQ(LeCodBarFEBRABAN(letra, EncodeDate(2025, 1, 1), r), QString());
+    EXPECT_EQ(r.codigoBarra, letra);
+    // The same codes with another carried digit are refused by it.
+    for (const QString& c : {TrocaDigito(curto, 4), TrocaDigito(letra, 4)})
+        EXPECT_EQ(LeCodBarFEBRABAN(c, EncodeDate(2025, 1, 1), r), QStringLiteral("Atenção! Dígito Verificador não confere!"));
+    // The typed line's block that holds the letter passes its own check the same way.
+    ASSERT_EQ(LeCodBarFEBRABAN(letra, EncodeDate(2025, 1, 1), r), QString());
+    EXPECT_TRUE(r.linhaDigitavelBloco3.contains(QLatin1Char('X')));
+    EXPECT_TRUE(BlocoLinhaDigitavelConfere(r.linhaDigitavelBloco3, 10));
+    EXPECT_FALSE(BlocoLinhaDigitavelConfere(TrocaDigito(r.linhaDigitavelBloco3, 12), 10));
 }
 
 TEST(DocumentoFavorecido, CpfAndCnpjCheckDigits)

@@ -65,6 +65,9 @@ protected:
     // The title in the browser's list, in the state asked, and the detail's set-up run.
     void Mostra(TDataSetState estado = dsEdit)
     {
+        // The title's companies are the user's: the save its showing makes runs the exit
+        // of the company field in focus.
+        db->OnContaining(QStringLiteral("from NORVA.empresas_permitidas")).Returns({"codigo_empresa"}, {{Variant(1.0)}});
         db->OnDataSet(QStringLiteral("Q_TituloPagar")).Returns(ColunasDetalhe(), {LinhaDetalhe(linha)});
         Abre("S", "S", "S", 300);
         if (estado == dsEdit) f->Q_TituloPagar.Edit();
@@ -92,6 +95,8 @@ protected:
 TEST_F(DetalheTituloPagar, ClosingWithChangesAsksYesNoOrCancel)
 {
     Mostra();
+    // What the showing itself saved (the portfolio value) is left out of the counts below.
+    const int salvos = db->Count(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR"));
     Campo("VALOR").AsFloat(250);
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrCancel);
     EXPECT_EQ(Fecha(), caNone) << "Cancel keeps the form open";
@@ -103,7 +108,7 @@ TEST_F(DetalheTituloPagar, ClosingWithChangesAsksYesNoOrCancel)
     EXPECT_NE(Fecha(), caNone);
     EXPECT_TRUE(d().nao_gravou);
     EXPECT_EQ(Num("VALOR"), 100) << "No discards the change";
-    EXPECT_EQ(db->Find(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR")), nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR")), salvos);
 
     d().nao_gravou = false;
     Mostra();
@@ -134,7 +139,12 @@ TEST_F(DetalheTituloPagar, ReturnModeAsksOnlyYesOrNoAndYesSavesOnce)
         EXPECT_EQ(dialogs.Calls().back().buttons, unsigned(mbYesNo));
         const int inclusoes = db->Count(QStringLiteral("insert /*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR")) - antes;
         EXPECT_EQ(inclusoes, resposta == mrYes ? 1 : 0);
-        if (resposta == mrYes) EXPECT_TRUE(db->FindLast(QStringLiteral("insert /*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR"))->Committed());
+        if (resposta == mrYes) {
+            // Applied on the connection as it stands, outside a transaction of the screen's own.
+            const ExecutedStatement* inclusao = db->FindLast(QStringLiteral("insert /*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR"));
+            EXPECT_TRUE(inclusao->Committed());
+            EXPECT_FALSE(inclusao->InTransaction);
+        }
         EXPECT_EQ(f->Q_TituloPagar.State(), dsBrowse);
     }
 }
@@ -212,6 +222,9 @@ TEST_F(DetalheTituloPagar, InstalmentsMadeTheBrowserRepeatItsSearchOnClosing)
 TEST_F(DetalheTituloPagar, StateAndApprovalDecideWhatOpens)
 {
     Config("APROVACAO_PAGAMENTO", Variant(1.0));
+    // The contract title names a contract of its supplier: the save its showing makes passes.
+    db->OnContaining(QStringLiteral("FROM NORVA_FIN.contrato C")).Returns({"id_contrato"}, {{Variant(5.0)}});
+    linha["ID_CONTRATO"] = Variant(5.0);
     struct Caso {
         const char* situacao;
         const char* origem;
@@ -275,8 +288,10 @@ TEST_F(DetalheTituloPagar, TheLockedViewFollowsTheCompanysChangeParameter)
         EXPECT_EQ(Retrato({d().DBEdit15, d().DBEdit7, d().DBEdit1, d().DBEdit4, d().DBEdit8, d().DBDateEdit1, d().B_Novo, d().edmObservacao,
                            d().edmObservacaoPagEletronico}),
                   QString::fromLatin1(c.esperado));
-        EXPECT_EQ(f->Q_TituloPagar.State(), c.ativa ? dsEdit : dsBrowse) << "the locked view is never put into edit";
-        if (c.ativa) f->Q_TituloPagar.Cancel();
+        // Unsettled and in the national currency, the locked view too ends in edit: its
+        // modality list takes the portfolio value and its exchange closing is cleared.
+        EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit);
+        f->Q_TituloPagar.Cancel();
     }
 }
 
@@ -322,6 +337,9 @@ TEST_F(DetalheTituloPagar, AClosedInvoiceLocksTheTitleButItsExceptions)
 
 TEST_F(DetalheTituloPagar, AContractTitleHasNoNovoAndItsButtonsMoveLeft)
 {
+    // The contract title names a contract of its supplier: the save its showing makes passes.
+    db->OnContaining(QStringLiteral("FROM NORVA_FIN.contrato C")).Returns({"id_contrato"}, {{Variant(5.0)}});
+    linha["ID_CONTRATO"] = Variant(5.0);
     for (const char* origem : {"D", "T"}) {
         linha["ORIGEM"] = Variant(origem);
         Mostra();
@@ -433,11 +451,15 @@ TEST_F(DetalheTituloPagar, ASpeciesNotAllowedIsClearedAndRefused)
 
 TEST_F(DetalheTituloPagar, TheContractIsCheckedOnlyForContractTitles)
 {
-    db->OnContaining(QStringLiteral("from norva_fin.contrato C")).ReturnsNothing({"id_contrato"});
     for (const char* origem : {"D", "T"}) {
         linha["ORIGEM"] = Variant(origem);
         linha["ID_CONTRATO"] = Variant(5.0);
+        // The stored contract is the supplier's when the title is shown (its showing saves
+        // it); then the field names one of another supplier.
+        db->OnContaining(QStringLiteral("FROM NORVA_FIN.contrato C")).Returns({"id_contrato"}, {{Variant(5.0)}});
         Mostra();
+        db->OnContaining(QStringLiteral("from norva_fin.contrato C")).ReturnsNothing({"id_contrato"});
+        const int antes = db->Count(QStringLiteral("from norva_fin.contrato C"));
         const bool contrato = QLatin1String(origem) == QLatin1String("T");
         if (contrato) {
             dialogs.Expect(QStringLiteral("Este contrato não pertence a este fornecedor !"));
@@ -445,7 +467,7 @@ TEST_F(DetalheTituloPagar, TheContractIsCheckedOnlyForContractTitles)
             EXPECT_EQ(db->FindLast(QStringLiteral("from norva_fin.contrato C"))->Param(QStringLiteral("p_fornecedor")).ToDouble(), 9);
         } else {
             EXPECT_NO_THROW(d().DBEdit18Exit(nullptr));
-            EXPECT_EQ(db->Find(QStringLiteral("from norva_fin.contrato C")), nullptr);
+            EXPECT_EQ(db->Count(QStringLiteral("from norva_fin.contrato C")), antes);
         }
         f->Q_TituloPagar.Cancel();
     }
@@ -520,6 +542,7 @@ TEST_F(DetalheTituloPagar, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesAtOn
     const QString pergunta = QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?");
     // No: back to "Notas de Entradas", nothing written.
     Mostra();
+    const int salvos = db->Count(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR"));
     d().RG_OrigemEnter(nullptr);
     dialogs.Expect(pergunta, mrNo);
     d().RG_Origem->ClickItem(3);
@@ -540,7 +563,7 @@ TEST_F(DetalheTituloPagar, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesAtOn
     const ExecutedStatement* nota = db->FindLast(QStringLiteral("SET SEQUENCIAL_NOTA_ENTRADA = NULL"));
     const ExecutedStatement* vencimentos = db->FindLast(QStringLiteral("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA"));
     ASSERT_TRUE(nota && vencimentos);
-    EXPECT_EQ(db->FindLast(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR")), nullptr) << "no save of the title";
+    EXPECT_EQ(db->Count(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR")), salvos) << "no save of the title";
     for (const ExecutedStatement* s : {nota, vencimentos}) EXPECT_TRUE(s->Committed());
     EXPECT_EQ(vencimentos->Param(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).ToDouble(), 300);
     EXPECT_GT(db->ByDataSet(QStringLiteral("Q_NotaEntrada")).size(), aberturas);
@@ -571,6 +594,9 @@ TEST_F(DetalheTituloPagar, TypedAndForecastTitlesOfferOnlyOtherExpenses)
 
 TEST_F(DetalheTituloPagar, TheExchangeRateKeepsAContractsOwnValue)
 {
+    // The contract title names a contract of its supplier: the save its showing makes passes.
+    db->OnContaining(QStringLiteral("FROM NORVA_FIN.contrato C")).Returns({"id_contrato"}, {{Variant(5.0)}});
+    linha["ID_CONTRATO"] = Variant(5.0);
     for (const char* origem : {"T", "D"}) {
         SCOPED_TRACE(origem);
         linha["ORIGEM"] = Variant(origem);
@@ -759,15 +785,40 @@ TEST_F(DetalheTituloPagar, TheNetValueIsWrittenOnlyWhileTheTitleIsEdited)
     EXPECT_EQ(db->FindLast(QStringLiteral("PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR"))->Param(QStringLiteral("sequencial_titulo_pagar")).ToDouble(),
               300);
     f->Q_TituloPagar.Cancel();
-    // The locked view: nothing written, the title stays in browse.
+    // A title in browse: the net value writes nothing.
     Mostra(dsBrowse);
+    if (EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Cancel();
     d().Calcula_Valor_Liquido();
-    d().AtualizaFechamentoCambio();
     EXPECT_EQ(f->Q_TituloPagar.State(), dsBrowse);
     EXPECT_FALSE(f->Q_TituloPagar.UpdatesPending());
 }
 
-TEST_F(DetalheTituloPagar, TheDistributionTableRunsInItsOwnTransactionWithoutItsInnerCommit)
+TEST_F(DetalheTituloPagar, ATitleInTheNationalCurrencyGoesIntoEditToClearItsExchangeClosing)
+{
+    db->OnContaining(QStringLiteral("SELECT moeda_nacional FROM NORVA.config_norva")).Returns({"moeda_nacional"}, {{Variant(1.0)}});
+    linha["DATA_FECHAMENTO_CAMBIO"] = Variant(hoje);
+    linha["VALOR_FECHAMENTO_CAMBIO"] = Variant(4.5);
+    struct Caso {
+        double indice;
+        bool painel;
+    };
+    for (const Caso& c : {Caso{1, false}, Caso{3, true}}) {
+        SCOPED_TRACE(c.indice);
+        linha["CODIGO_INDICE"] = Variant(c.indice);
+        // A settled title, so that the modality list takes no portfolio value: the showing
+        // of a title in browse runs the rule: in the national currency the title ends in
+        // edit with its closing cleared; in another it is left as it was.
+        linha["DATA_BAIXA"] = Variant(hoje);
+        Mostra(dsBrowse);
+        EXPECT_EQ(d().pnlFechamentoCambio->Visible(), c.painel);
+        EXPECT_EQ(f->Q_TituloPagar.State(), c.painel ? dsBrowse : dsEdit);
+        EXPECT_EQ(Campo("DATA_FECHAMENTO_CAMBIO").IsNull(), !c.painel);
+        EXPECT_DOUBLE_EQ(Num("VALOR_FECHAMENTO_CAMBIO"), c.painel ? 4.5 : 0);
+        if (EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Cancel();
+    }
+}
+
+TEST_F(DetalheTituloPagar, TheDistributionTableRunsItsBlockThatCommitsItself)
 {
     Mostra();
     d().Edit2->Caption(QStringLiteral("4"));
@@ -781,8 +832,9 @@ TEST_F(DetalheTituloPagar, TheDistributionTableRunsInItsOwnTransactionWithoutIts
         else d().SpeedButton5Click(nullptr);
         const ExecutedStatement* bloco = db->FindLast(QStringLiteral("incluir_custo_titulo_pagar"));
         ASSERT_NE(bloco, nullptr);
-        EXPECT_FALSE(bloco->SQL.contains(QStringLiteral("commit"), Qt::CaseInsensitive));
-        EXPECT_TRUE(bloco->InTransaction);
+        EXPECT_EQ(bloco->SQL, QStringLiteral("begin NORVA_GER.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio, "
+                                             ":p_sequencial_titulo_pagar); commit; end;"));
+        EXPECT_TRUE(bloco->SelfCommitting);
         EXPECT_EQ(bloco->Param(QStringLiteral("p_id_tabela_rateio")).ToDouble(), 4);
         EXPECT_EQ(bloco->Param(QStringLiteral("p_sequencial_titulo_pagar")).ToDouble(), 300);
         EXPECT_EQ(bloco->Committed(), !falha);
@@ -1152,4 +1204,29 @@ TEST_F(DetalheTituloPagar, InReturnModeADeletedCostRowIsWrittenAtOnce)
     EXPECT_THROW(d().b_excluiClick(nullptr), Exception);
     EXPECT_EQ(d().Q_Custo_Titulo_Pagar.RecordCount(), 1);
     EXPECT_FALSE(d().Q_Custo_Titulo_Pagar.UpdatesPending());
+}
+
+// ---- the portfolio value taken when the modality list opens --------------------------------------
+
+TEST_F(DetalheTituloPagar, ShowingAnUnsettledStoredTitleTakesItsPortfolioValueAndSavesIt)
+{
+    const QString alteracao = QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR");
+    // In edit and in browse alike: the list opens empty while the screen is set up, the
+    // title takes its net value as portfolio and is saved at once, then back in edit.
+    for (TDataSetState estado : {dsEdit, dsBrowse}) {
+        SCOPED_TRACE(int(estado));
+        const int antes = db->Count(alteracao);
+        Mostra(estado);
+        EXPECT_EQ(db->Count(alteracao) - antes, 1);
+        EXPECT_DOUBLE_EQ(db->FindLast(alteracao)->Param(QStringLiteral("VALOR_CARTEIRA")).ToDouble(), 100);
+        EXPECT_DOUBLE_EQ(Num("VALOR_CARTEIRA"), 100);
+        EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit);
+        f->Q_TituloPagar.Cancel();
+    }
+    // A settled title takes nothing and is not saved.
+    linha["DATA_BAIXA"] = Variant(hoje);
+    const int antes = db->Count(alteracao);
+    Mostra(dsBrowse);
+    EXPECT_EQ(db->Count(alteracao), antes);
+    if (EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Cancel();
 }

@@ -222,8 +222,11 @@ TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedA
     EXPECT_EQ(Gravado(8400, QStringLiteral("ORIGEM || '|' || NVL(SEQUENCIAL_NOTA_ENTRADA, 0)")), QStringLiteral("D|0"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 8400")),
               QStringList{QStringLiteral("0")});
-    // A contract title's contract is checked against its supplier.
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    // A contract title's contract is checked against its supplier. The stored one is the
+    // supplier's, so that the save its showing makes passes.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'FORNECIMENTO', 'FO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR) VALUES (4, 1, 501)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = 'T', ID_CONTRATO = 4 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
     AbreTitulo(8400);
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
         Campo("ID_CONTRATO").AsFloat(5);

@@ -2,6 +2,8 @@
 // (the search with each stretch on and with all off), the goods-return and the
 // purchase-invoice callers play their rows end to end, and the window shows the demo
 // titles.
+#include "finance/payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "platform/report/Report.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -243,4 +245,24 @@ TEST_F(TituloPagarEmbutido, TheSalesOrderTextsAreCutToAHundredCharacters)
     EXPECT_TRUE(Campo("NUMERO_ORDEM_VENDA").AsString().startsWith(QStringLiteral("1000, 1001, 1002")));
     EXPECT_EQ(Campo("NUMERO_REFERENCIA_CLIENTE").AsString().size(), 100);
     f->Close();
+}
+
+// The cheque request's late interest and discount follow the title's own charges: a title
+// without them shows none, one with them its amounts of today.
+TEST_F(TituloPagarEmbutido, ChequeRequestInterestAndDiscountFollowTheTitlesCharges)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET MORA_DIARIA = NULL, DESCONTO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    TRpReport::SetPrintHook([](TRpReport&) {});
+    TF_Relatorio_Solicitacao_Cheque relatorio(nullptr);
+    relatorio.Imprime({Variant(8400.0)});
+    ASSERT_FALSE(relatorio.Q_Relatorio.IsEmpty());
+    EXPECT_TRUE(relatorio.Q_Relatorio.FieldByName(QStringLiteral("VALOR_MORA")).IsNull());
+    EXPECT_TRUE(relatorio.Q_Relatorio.FieldByName(QStringLiteral("VALOR_DESCONTO")).IsNull());
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET MORA_DIARIA = 2, DESCONTO = 10 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    relatorio.Imprime({Variant(8400.0)});
+    TRpReport::SetPrintHook(nullptr);
+    const double valor = relatorio.Q_Relatorio.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    EXPECT_NEAR(relatorio.Q_Relatorio.FieldByName(QStringLiteral("VALOR_DESCONTO")).AsFloat(), valor / 10, 0.005);
+    const double dias = demo.Hoje().DatePart() - relatorio.Q_Relatorio.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().DatePart();
+    EXPECT_NEAR(relatorio.Q_Relatorio.FieldByName(QStringLiteral("VALOR_MORA")).AsFloat(), 2 * dias, 0.005);
 }

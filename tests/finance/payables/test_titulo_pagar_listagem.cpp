@@ -1,6 +1,6 @@
 // The browser's listing and cheque request on the scripted database: the listing runs
 // only from the print button and gives the list its controls back; the cheque request
-// binds the chosen keys and marks the titles only once their request printed.
+// binds the chosen keys and marks the chosen titles, also when their request did not print.
 #include "tests/finance/payables/TituloPagarTeste.h"
 #include "platform/report/Report.h"
 #include "platform/ui/DBGrids.h"
@@ -59,7 +59,7 @@ TEST_F(TituloPagarTeste, ListingComesOnlyFromThePrintButton)
     EXPECT_EQ(previas, 1);
 }
 
-TEST_F(TituloPagarTeste, ChequeRequestMarksOnlyPrintedTitles)
+TEST_F(TituloPagarTeste, ChequeRequestMarksTheChosenTitlesAlsoWhenPrintingFails)
 {
     db->OnDataSet(QStringLiteral("Q_TituloPagar"))
         .Returns(ColunasTitulo(), {Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(300.0)}}), Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(301.0)}}),
@@ -73,7 +73,7 @@ TEST_F(TituloPagarTeste, ChequeRequestMarksOnlyPrintedTitles)
         bool falha;
         bool marca;
     };
-    for (const Caso& c : {Caso{false, false, false}, Caso{true, true, false}, Caso{true, false, true}}) {
+    for (const Caso& c : {Caso{false, false, false}, Caso{true, true, true}, Caso{true, false, true}}) {
         SCOPED_TRACE(c.imprime);
         Abre("S", "S", "S");
         f->DBGrid1->SelectedRows.Clear();

@@ -595,10 +595,21 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
                                              "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas 44 posições."));
             EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
-            // A layout naming a column the row lacks ends in the field's not-found error;
-            // nothing is written.
-            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 20, NOME_CAMPO = 'CAMPO_INEXISTENTE' "
-                                        "WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
+            // A piece of the value that is not a number fails its conversion: the columns
+            // are emptied first and the pieces before it stay written.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 20 WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
+            Mod("CODIGO_BANCO").AsString(QStringLiteral("1"));
+            Mod("NOSSO_NUMERO").AsString(QStringLiteral("777"));
+            campo.Text(codigo.left(11) + QStringLiteral("ABC") + codigo.mid(14));
+            EXPECT_THROW(janela().SetarCodBarraBoleto(), EConvertError);
+            EXPECT_EQ(Mod("CODIGO_BANCO").AsString(), QStringLiteral("341")) << "the piece before the failing one is written";
+            EXPECT_TRUE(Mod("NOSSO_NUMERO").IsNull()) << "a column named after it is emptied";
+            EXPECT_TRUE(Mod("CAMPO_LIVRE").IsNull());
+            campo.Text(codigo);
+            // A layout naming a column the row lacks ends in the field's not-found error,
+            // met while the columns are emptied in their order.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET NOME_CAMPO = 'CAMPO_INEXISTENTE' WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
+            Mod("CAMPO_LIVRE").AsString(QStringLiteral("12345"));
             Mod("NOSSO_NUMERO").AsString(QStringLiteral("777"));
             Mod("VALOR_DOCUMENTO").AsFloat(99);
             try {
@@ -609,9 +620,9 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
             } catch (const Exception& e) {
                 EXPECT_TRUE(e.Message().contains(QStringLiteral("CAMPO_INEXISTENTE"))) << e.Message().toStdString();
             }
-            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
-            EXPECT_EQ(Mod("NOSSO_NUMERO").AsString(), QStringLiteral("777")) << "the columns the layout does name are not cut either";
-            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 99);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345")) << "a column the layout no longer names is left";
+            EXPECT_TRUE(Mod("NOSSO_NUMERO").IsNull()) << "the columns named before the missing one are emptied";
+            EXPECT_TRUE(Mod("VALOR_DOCUMENTO").IsNull());
             EXPECT_EQ(g.RecordCount(), 4) << "the grid is left as it was";
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();

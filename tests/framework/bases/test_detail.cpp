@@ -341,6 +341,34 @@ TEST(EditBase, SaveWritesTheValueBeingTypedAndRunsItsExitValidationOnce)
     EXPECT_TRUE(static_cast<bool>(f.E_NOME->OnExit)); // handler given back
 }
 
+// A save run while the editor is being shown (its window not on screen yet, as a show
+// handler that saves leaves it) runs the pending exit of the focused edit and gives the
+// edit back as the active control, focused once the window shows.
+TEST(EditBase, SaveWhileTheEditorIsBeingShownGivesTheFieldBackAsItsActiveControl)
+{
+    CidadesScript s;
+    s.q->Open();
+    ModalScript modal;
+    Edit2 f(*s.q);
+    int saidas = 0;
+    f.E_NOME->OnExit = [&](TObject*) { ++saidas; };
+    const TNotifyEvent mostra = f.OnShow;
+    f.OnShow = [&](TObject* sender) {
+        if (mostra) mostra(sender);  // the first field becomes the active control
+        Preenche(*s.q, 9, "PONTA GROSSA");
+        f.Grava();
+    };
+    TWinControl* ativo = nullptr;
+    modal.On("F_CidadeEdit", [&](TForm&) {
+        ativo = f.ActiveControl();
+        return mrCancel;
+    });
+    EXPECT_NO_THROW(f.NovoRegistro(*s.q));
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(ativo, f.E_NOME);
+    EXPECT_NE(s.db->Find("INSERT INTO NORVA.CIDADE"), nullptr);
+}
+
 TEST(EditBase, FailedRightsQueryKeepsTheEditorClosed)
 {
     CidadesScript s;
