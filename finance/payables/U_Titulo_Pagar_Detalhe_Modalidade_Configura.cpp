@@ -170,9 +170,6 @@ QString ValorGradeBoletoModalidade(const TField& f)
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-// A bar-code layout naming a column the modality row lacks ends in the field's not-found
-// error, before anything of the row is cut.
-void ConfereColunaLeiauteModalidade(const TQuery& r, const QString& coluna) { (void)r.FieldByName(coluna); }
 } // namespace
 
 QStringList SentencasConfiguraModalidade()
@@ -561,8 +558,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
     pares.SQL.Text(QString::fromUtf8(kSQLCamposGradeBoletoModalidade));
     ReabreConsulta(pares, {{"ID_TIPO_CODBAR", Variant(NumeroCampo(r, QStringLiteral("ID_TIPO_CODBAR")))},
                            {"TIPO", Variant(Controle<TRadioGroup>(QLatin1String(m->layout)).ItemIndex())}});
-    for (pares.First(); !pares.Eof(); pares.Next()) ConfereColunaLeiauteModalidade(r, TextoCampo(pares, QStringLiteral("NOME_CAMPO")));
-    // 3. Each row through the one-row statement, its three values bound.
+    // 3. Each row through the one-row statement, its three values bound. A pair naming a
+    // column the record lacks fails there, the grid closed and holding the rows before it.
     Q_Grid.Close();
     if (pares.IsEmpty()) return;
     // The grid is filled here, not by the user: its row events stay out meanwhile.

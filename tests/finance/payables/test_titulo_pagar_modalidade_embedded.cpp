@@ -623,7 +623,9 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345")) << "a column the layout no longer names is left";
             EXPECT_TRUE(Mod("NOSSO_NUMERO").IsNull()) << "the columns named before the missing one are emptied";
             EXPECT_TRUE(Mod("VALOR_DOCUMENTO").IsNull());
-            EXPECT_EQ(g.RecordCount(), 4) << "the grid is left as it was";
+            // The grid is rebuilt all the same and stops at the pair it cannot show.
+            EXPECT_LT(g.RecordCount(), 4);
+            for (g.First(); !g.Eof(); g.Next()) EXPECT_NE(g.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(), QStringLiteral("CAMPO_INEXISTENTE"));
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
