@@ -358,8 +358,6 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
     const Variant empenho = c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     const Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     const Variant empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-    // Every check below is of the commitment: a row without one is refused as its dialog does.
-    if (empenho.IsNullOrEmpty()) Recusa(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     bool variosObjetos = false;
     if (unificado) {
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho.ToDouble());
@@ -402,13 +400,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         };
         if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kTravaNota, mtError);
     }
-    // 8. A typed history code must exist: an unknown one would be stored as no history.
-    const Variant historico = c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
-    const Variant idHistorico = BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"),
-                                           QString(), historico);
-    if (!historico.IsNullOrEmpty() && idHistorico.IsNullOrEmpty())
-        Recusa(QString::fromUtf8("Histórico ") + historico.ToString() + QString::fromUtf8(" não cadastrado!"), mtError);
-    c.FieldByName(QStringLiteral("ID_HISTORICO")).Value(idHistorico);
+    // 8. The history by its code; a code without a history stores none.
+    c.FieldByName(QStringLiteral("ID_HISTORICO"))
+        .Value(BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"), QString(),
+                          c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value()));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(TDataSet*)

@@ -823,6 +823,7 @@ TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
         const char* nome;
         std::function<void()> prepara;
         const char* recusa;  // empty: the row is kept
+        bool semHistorico = false;  // kept without a history
     };
     const Caso casos[] = {
         {"passes", [] {}, ""},
@@ -850,7 +851,7 @@ TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
          ""},
         {"unknown history",
          [&] { db->OnContaining(QStringLiteral("ID_HISTORICO FROM NORVA_FIS.HISTORICO")).ReturnsNothing({"ID_HISTORICO"}); },
-         "Histórico 77 não cadastrado!"},
+         "", true},
         {"unified: no right to the account",
          [&] {
              Config("plano_contas_unificado", Variant("1"));
@@ -887,14 +888,20 @@ TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
             c.Cancel();
         } else {
             c.Post();
-            EXPECT_EQ(c.FieldByName(QStringLiteral("ID_HISTORICO")).AsFloat(), 700);
+            if (caso.semHistorico)
+                EXPECT_TRUE(c.FieldByName(QStringLiteral("ID_HISTORICO")).IsNull());
+            else
+                EXPECT_EQ(c.FieldByName(QStringLiteral("ID_HISTORICO")).AsFloat(), 700);
             c.CancelUpdates();
         }
     }
-    // No commitment at all: a clear refusal before any check of it.
+    // No commitment at all: the checks of the commitment refuse it with their own message.
+    Config("plano_contas_unificado", Variant("0"));
+    passa();
+    db->OnContaining(QStringLiteral("WHERE F.USERNAME = USER AND EC.CODIGO_EMPENHO")).ReturnsNothing({"X"});
     c.Append();
     c.FieldByName(QStringLiteral("VALOR")).AsFloat(100);
-    dialogs.Expect(QString::fromUtf8("Cadastre um empenho válido!"));
+    dialogs.Expect(QString::fromUtf8("Empenho Inexistente ou não permitido para o usuário!"));
     EXPECT_THROW(c.Post(), EAbort);
     c.Cancel();
     EXPECT_EQ(db->Find(QStringLiteral("INTO NORVA_FIN.CUSTO_TITULO_PAGAR")), nullptr) << "a row is written only with the title";
