@@ -946,6 +946,32 @@ TEST_F(DetalheTituloPagar, AnInvoicesDistributionLocksTheDestinationOfItsTitlesC
     EXPECT_EQ(c.RecordCount(), 1);
 }
 
+// An invoice's title: its stored value and the title are written and committed before the
+// database generates the distribution; a failing generation leaves them written.
+TEST_F(DetalheTituloPagar, TheInvoicesDistributionIsGeneratedAfterTheTitleIsWritten)
+{
+    linha["ORIGEM"] = Variant("M");
+    linha["SEQUENCIAL_NOTA_ENTRADA"] = Variant(9100.0);
+    linha["DATA_EMISSAO"] = Variant(hoje - 2);
+    Config("Data_Sistema_Custo_NE", Variant(hoje - 100));
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar")).Returns(ColunasCusto(), {});
+    Mostra();
+    for (bool falha : {false, true}) {
+        SCOPED_TRACE(falha);
+        if (falha) db->OnContaining(QStringLiteral("GERA_CUSTO_TITULO_PAGAR")).Fails(QStringLiteral("ORA-20002: nota sem rateio"));
+        if (falha) EXPECT_THROW(d().GeraCustoTituloPagar(), Exception);
+        else d().GeraCustoTituloPagar();
+        const ExecutedStatement* valor = db->FindLast(QStringLiteral("SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR"));
+        const ExecutedStatement* bloco = db->FindLast(QStringLiteral("GERA_CUSTO_TITULO_PAGAR"));
+        ASSERT_NE(valor, nullptr);
+        ASSERT_NE(bloco, nullptr);
+        EXPECT_TRUE(valor->Committed());
+        EXPECT_EQ(bloco->Param(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).ToDouble(), 9100);
+        EXPECT_EQ(bloco->Committed(), !falha);
+        EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit);
+    }
+}
+
 TEST_F(DetalheTituloPagar, TheCostSumIsComparedToTheCentAsTheScreenShowsIt)
 {
     db->OnContaining(QStringLiteral("E.OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM NORVA_FIN.ESPECIE_TITULO"))
