@@ -1097,6 +1097,13 @@ TEST_F(DetalheTituloPagar, AnOccurrencesTypeDecidesItsComplement)
         EXPECT_EQ(h.FieldByName(QStringLiteral("DESCRICAO_OCORRENCIA")).AsString(), QStringLiteral("TIPO"));
         h.Cancel();
     }
+    // The next show empties the complement and leaves it as the last type left it.
+    h.Append();
+    o.FormShow(nullptr);
+    EXPECT_TRUE(o.AdrockMaskEdit1->Text().isEmpty());
+    EXPECT_TRUE(o.AdrockMaskEdit1->EditMask().isEmpty());
+    EXPECT_FALSE(o.AdrockMaskEdit1->Enabled());
+    h.Cancel();
     // A type the user may not use is refused; a row without its complement is not kept.
     const auto tipo = [&](double permissao) {
         db->OnContaining(QStringLiteral("O.TIPO_COMPLEMENTO, O.DESCRICAO, O.CAMPO_MODIFICACAO"))
