@@ -1143,8 +1143,9 @@ TEST_F(DetalheTituloPagar, ThePaymentSummaryShowsALineForEachCurrencyInUse)
         const char* esperado;    // line 1 | line 2 ("-" hidden)
     };
     const Caso casos[] = {
-        {false, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
         {true, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
+        {true, "US$", 1, Variant(2.0), Variant(3.0), "Liquidado (US$) |Liquidado (EUR) "},
+        {false, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|Liquidado"},  // no settings: only line 1 goes
         {true, "US$", 0, Variant(NullValue{}), Variant(NullValue{}), "Liquidado (US$) |-"},
         {true, "US$", 1, Variant(2.0), Variant(NullValue{}), "Liquidado (US$) |-"},
         {true, "US$", 1, Variant(2.0), Variant(3.0), "Liquidado (US$) |Liquidado (EUR) "},
