@@ -32,6 +32,10 @@ const char* const kDescricaoGerarParcelasPagar =
     ;
 
 const char* const kSQLNovaChaveTitulo = "select norva_fin.sq_titulo_pagar.nextval sequencial from dual";
+// The database's month arithmetic: the same day i months on, or that month's last day.
+const char* const kSQLVencimentoDiaFixo =
+    "select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento \n"
+    "  from dual";
 const char* const kSQLNumeroOrigem =
     "SELECT /*PRG #6123*/ T.NUMERO_TITULO, T.CODIGO_EMPRESA, T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_FORNECEDOR\n"
     "  FROM NORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR";
@@ -123,7 +127,7 @@ TF_GerarParcelasContasPagar::~TF_GerarParcelasContasPagar() { BeforeDestruction(
 
 QStringList TF_GerarParcelasContasPagar::Sentencas()
 {
-    return {QString::fromUtf8(kSQLNovaChaveTitulo), QString::fromUtf8(kSQLNumeroOrigem), QString::fromUtf8(kSQLNumeroRepetido),
+    return {QString::fromUtf8(kSQLNovaChaveTitulo), QString::fromUtf8(kSQLVencimentoDiaFixo), QString::fromUtf8(kSQLNumeroOrigem), QString::fromUtf8(kSQLNumeroRepetido),
             QString::fromUtf8(kSQLSaldoNota),       QString::fromUtf8(kSQLEmpresasLocais), SQLInsereParcelaPagar(),
             QString::fromUtf8(kSQLCopiaCusto)};
 }
@@ -277,7 +281,12 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
         // a.
         const int numero = modo == TModoVencimentoParcela::ProjecaoDias ? StrToInt(Edit2->Text().trimmed())
                                                                           : StrToIntDef(edtDiaFixo->Text().trimmed(), 0);
-        vencimento = VencimentoParcela(modo, primeira, vencimento, i, numero);
+        if (modo == TModoVencimentoParcela::DiaFixo && numero <= 0)
+            vencimento = StrToDate(TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLVencimentoDiaFixo),
+                                                                 {{"data", Variant(primeira)}, {"parcela", Variant(double(i))}})
+                                       .ToString());
+        else
+            vencimento = VencimentoParcela(modo, primeira, vencimento, i, numero);
         // b.
         const QString origem = cxRadioGroup1->ItemIndex() == 1 ? QStringLiteral("P") : TextoCampo(t, QStringLiteral("ORIGEM"));
         // c.

@@ -173,19 +173,14 @@ void TF_Titulo_Pagar_DataPagamento::AbreHistoricoPagamento(const Variant& fornec
 
 bool TF_Titulo_Pagar_DataPagamento::VerificaPagamentos(TF_Titulo_Pagar& titulos)
 {
-    const auto semPagamento = [](const QString& numero) {
-        MessageDlg(QStringLiteral("Não existe pagamento para o título ") + numero + QLatin1Char('!'), mtWarning, mbOK);
-        return false;
-    };
-    if (Q_Recibo.IsEmpty()) return semPagamento(TextoCampo(titulos.Q_TituloPagar, QStringLiteral("numero_titulo")));
-    // Each supplier's receipt shows its own paid sum: every one of them must have been paid.
-    bool pago = true;
-    for (Q_Recibo.First(); pago && !Q_Recibo.Eof(); Q_Recibo.Next()) {
-        AbrePagamento(Q_Recibo.FieldValues(QStringLiteral("CODIGO_FORNECEDOR")));
-        if (NumeroCampo(Q_Pagamento, QStringLiteral("valor_pago")) <= 0) pago = semPagamento(TextoCampo(Q_Recibo, QStringLiteral("numero_titulo")));
-    }
+    // The first supplier of the receipts decides; the message names the browser's title.
     Q_Recibo.First();
-    return pago;
+    AbrePagamento(Q_Recibo.IsEmpty() ? Variant(Null) : Q_Recibo.FieldValues(QStringLiteral("CODIGO_FORNECEDOR")));
+    if (NumeroCampo(Q_Pagamento, QStringLiteral("valor_pago")) > 0) return true;
+    MessageDlg(QStringLiteral("Não existe pagamento para o título ") + TextoCampo(titulos.Q_TituloPagar, QStringLiteral("numero_titulo")) +
+                   QLatin1Char('!'),
+               mtWarning, mbOK);
+    return false;
 }
 
 TppReport& TF_Titulo_Pagar_DataPagamento::RelatorioRecibo(TLayoutRecibo layout)

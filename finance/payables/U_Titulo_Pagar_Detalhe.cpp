@@ -100,7 +100,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
                   {QStringLiteral("DS_TitulosAdiantamento"), &DS_TitulosAdiantamento},
                   {QStringLiteral("DS_HistoricoCancelamentoPagFor"), &DS_HistoricoCancelamentoPagFor},
                   {QStringLiteral("DS_HistoricoCancelamento"), &DS_HistoricoCancelamento},
-                  {QStringLiteral("DS_HistoricoAprovacao"), &DS_HistoricoAprovacao}})
+                  {QStringLiteral("DS_HistoricoAprovacao"), &DS_HistoricoAprovacao},
+                  {QStringLiteral("DS_TipoBaixa"), &DS_TipoBaixa}})
         .BIND_MEMBER(Panel1)
         .BIND_MEMBER(ToolButton1)
         .BIND_MEMBER(b_parcela)
@@ -195,6 +196,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
         .BIND_MEMBER(gbTipoBaixa)
         .BIND_MEMBER(gbNotaEntrada)
         .BIND_MEMBER(cxGrid2)
+        .BIND_MEMBER(cxGrid1)
         .BIND_MEMBER(SpeedButton6)
         .BIND_MEMBER(dbg_Origem)
         .BIND_MEMBER(dbg_Destino)
@@ -265,7 +267,7 @@ void TF_Titulo_Pagar_Detalhe::CriaConsultas()
         {&DS_ConversaoOrigem, &Q_ConversaoOrigem}, {&DS_ConversaoDestino, &Q_ConversaoDestino},
         {&DS_Total, &Q_Total}, {&DS_TitulosAdiantamento, &Q_TitulosAdiantamento},
         {&DS_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamentoPagFor}, {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento},
-        {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao}};
+        {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao}, {&DS_TipoBaixa, &Q_TipoBaixa}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 }
 

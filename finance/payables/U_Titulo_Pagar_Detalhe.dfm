@@ -1642,6 +1642,37 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Height = 120
         Caption = 'Tipo Baixa'
         Visible = False
+        object cxGrid1: TDBGrid
+          Align = alClient
+          DataSource = DS_TipoBaixa
+          ReadOnly = True
+          Columns = <
+            item
+              FieldName = 'SEQUENCIAL_TITULO_PAGAR'
+              Title.Caption = 'Chave'
+              Width = 60
+            end
+            item
+              FieldName = 'NUMERO_TITULO'
+              Title.Caption = 'Número'
+              Width = 100
+            end
+            item
+              FieldName = 'RAZAO_SOCIAL'
+              Title.Caption = 'Fornecedor'
+              Width = 300
+            end
+            item
+              FieldName = 'DATA_BAIXA'
+              Title.Caption = 'Data Baixa'
+              Width = 80
+            end
+            item
+              FieldName = 'VALOR_PAGO'
+              Title.Caption = 'Valor Pago'
+              Width = 90
+            end>
+        end
       end
     end
     object TabSheet7: TTabSheet

@@ -79,7 +79,7 @@ public:
     TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_Titulo_Modalidade, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
     TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
         DS_ConversaoDestino, DS_Total, DS_TitulosAdiantamento, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,
-        DS_HistoricoAprovacao;
+        DS_HistoricoAprovacao, DS_TipoBaixa;
     // The screen's own queries, for the stand-in check.
     std::vector<TQuery*> Consultas();
 
@@ -171,6 +171,7 @@ public:
     TGroupBox* gbTipoBaixa = nullptr;
     TGroupBox* gbNotaEntrada = nullptr;
     TDBGrid* cxGrid2 = nullptr;      // purchase invoices
+    TDBGrid* cxGrid1 = nullptr;      // titles paid with the advance
     TSpeedButton* SpeedButton6 = nullptr;  // "&Vencimentos"
     TDBGrid* dbg_Origem = nullptr;
     TDBGrid* dbg_Destino = nullptr;

@@ -441,8 +441,9 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
     LbEstrangeira1->Caption(QStringLiteral("Liquidado"));
     LbEstrangeira2->Caption(QStringLiteral("Liquidado"));
     if (cifras->IsEmpty()) {
+        // Without the settings only the first line goes; the second stays as it was.
         linha1 = false;
-        linha2 = false;
+        linha2 = LbEstrangeira2->Visible();
     } else if (estrangeira1.isEmpty() && contaInternacional == 0 && internacional1.isEmpty() && internacional2.isEmpty()) {
         linha1 = linha2 = false;
     } else if (contaInternacional != 1 && internacional1.isEmpty() && internacional2.isEmpty()) {

@@ -64,7 +64,8 @@ void TF_Titulo_Pagar_Detalhe::LigaAnexos()
     B_ModificaAnexos->OnClick = [this](TObject* s) { B_ModificaAnexosClick(s); };
     B_ExcluiAnexos->OnClick = [this](TObject* s) { B_ExcluiAnexosClick(s); };
     B_AnexosNotaEntrada->OnClick = [this](TObject* s) { B_AnexosNotaEntradaClick(s); };
-    cxGridAnexos->OnDblClick = [this](TObject* s) { cxGridAnexosDBTVDblClick(s); };
+    // The form gives the two grids of the purchase-invoice tab the same double-click.
+    for (TDBGrid* g : {cxGridAnexos, cxGrid2, cxGrid1}) g->OnDblClick = [this](TObject* s) { cxGridAnexosDBTVDblClick(s); };
     // A click on a file's name opens it; elsewhere in the row nothing happens.
     cxGridAnexos->OnCellClick = [this](TColumn* c) {
         if (c && c->FieldName() == QLatin1String("NOME_ARQUIVO")) cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);

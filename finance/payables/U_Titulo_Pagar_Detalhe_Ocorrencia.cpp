@@ -79,10 +79,9 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow(TObject* Sender)
     TF_DetailGrid2::FormShow(Sender);
     if (EmEdicao(MainTable)) MainTable->FieldByName(QStringLiteral("DATA")).AsDateTime(DataServidor().DatePart());
     cxDBDateEdit1->Enabled(false);
+    // Emptied and unmasked; whether it takes a complement is the chosen type's to say.
     AdrockMaskEdit1->EditMask(QString());
     AdrockMaskEdit1->Text(QString());
-    AdrockMaskEdit1->Enabled(true);
-    AdrockMaskEdit1->Color(clWindow);
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick(TObject*)

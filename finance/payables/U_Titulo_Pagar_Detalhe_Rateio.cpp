@@ -116,8 +116,8 @@ const char* const kSQLSomaRateio =
     "SELECT /*PRG #4044*/ NVL(SUM(C.VALOR), 0) VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR";
 const char* const kSQLAtualizaValor =
     "UPDATE /*PRG #4044*/ NORVA_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR";
-// The database writes the rows of the invoice's own distribution; the transaction is the
-// caller's, so the block carries no COMMIT of its own.
+// The database writes the rows of the invoice's own distribution; the block's commit is the
+// unit of work it runs in.
 const char* const kSQLGeraCusto =
     "BEGIN\n"
     "  NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR,:DATA_VENCIMENTO);\n"
@@ -358,8 +358,6 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
     const Variant empenho = c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     const Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     const Variant empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-    // Every check below is of the commitment: a row without one is refused as its dialog does.
-    if (empenho.IsNullOrEmpty()) Recusa(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     bool variosObjetos = false;
     if (unificado) {
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho.ToDouble());
@@ -402,13 +400,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         };
         if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kTravaNota, mtError);
     }
-    // 8. A typed history code must exist: an unknown one would be stored as no history.
-    const Variant historico = c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
-    const Variant idHistorico = BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"),
-                                           QString(), historico);
-    if (!historico.IsNullOrEmpty() && idHistorico.IsNullOrEmpty())
-        Recusa(QString::fromUtf8("Histórico ") + historico.ToString() + QString::fromUtf8(" não cadastrado!"), mtError);
-    c.FieldByName(QStringLiteral("ID_HISTORICO")).Value(idHistorico);
+    // 8. The history by its code; a code without a history stores none.
+    c.FieldByName(QStringLiteral("ID_HISTORICO"))
+        .Value(BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"), QString(),
+                          c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value()));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(TDataSet*)
@@ -432,18 +427,30 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
     if (!(QuantidadeRateios() == 0 || valorMudou)) return;
     const Variant inicio = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
     if (inicio.IsNullOrEmpty() || inicio.ToDateTime().DatePart() > t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime()) return;
-    // 3-4. The value, the title's save and the generation are one unit of work.
-    TOwnTransaction tx(t.Database());
-    try {
-        if (t.State() == dsEdit) {
+    // 3. The stored value and the title are written first; a failing generation keeps them.
+    if (t.State() == dsEdit) {
+        TOwnTransaction tx(t.Database());
+        try {
             Executa(QString::fromUtf8(kSQLAtualizaValor), {{"VALOR", valor.AsFloat()}, {"SEQUENCIAL_TITULO_PAGAR", static_cast<double>(Chave())}});
-            Gravar(t);
+            tx.Commit();
+        } catch (...) {
+            tx.Rollback();
+            throw;
         }
-        Executa(QString::fromUtf8(kSQLGeraCusto), {{"SEQUENCIAL_NOTA_ENTRADA", t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}, {"SEQUENCIAL_TITULO_PAGAR", static_cast<double>(Chave())}, {"DATA_VENCIMENTO", t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value()}});
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
+        Gravar(t);
+    }
+    // 4. The generation is committed as its own unit of work.
+    {
+        TOwnTransaction tx(t.Database());
+        try {
+            Executa(QString::fromUtf8(kSQLGeraCusto), {{"SEQUENCIAL_NOTA_ENTRADA", t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
+                                                      {"SEQUENCIAL_TITULO_PAGAR", static_cast<double>(Chave())},
+                                                      {"DATA_VENCIMENTO", t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value()}});
+            tx.Commit();
+        } catch (...) {
+            tx.Rollback();
+            throw;
+        }
     }
     ReabreConsulta(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
 }

@@ -302,39 +302,41 @@ void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(TObject*)
     if (bt_ModificaTpCodBar->Enabled() && bt_ModificaTpCodBar->Visible() && !Q_TipoCodBar.IsEmpty()) F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
 }
 
-// A type and its layout rows go together: the rows are deleted in the type's own deletion
-// transaction, so declining either question leaves both.
+// The layout rows go at once on the first question; the editor's own question then decides
+// the type alone, so a type kept there stays without its rows.
 void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*)
 {
     if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible()) return;
+    // 1.
     if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty()) {
         MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"), QStringLiteral(".:: Advertência ::."),
                    MB_OK | MB_ICONWARNING);
         Abort();
     }
+    // 2.
     const Variant tipo = Q_TipoCodBar.FieldValues(QStringLiteral("ID_TIPO_CODBAR"));
     const Variant linhas = BuscaValor(QStringLiteral("NORVA_FIN.CONFIG_BOLETO"), QStringLiteral("COUNT(1)"), QStringLiteral("ID_TIPO_CODBAR"), QString(), tipo);
-    const bool temLinhas = !linhas.IsNullOrEmpty() && linhas.ToDouble() > 0;
-    if (temLinhas &&
-        MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"),
-                   QStringLiteral(".:: Confirmação ::."), MB_YESNO | MB_ICONQUESTION) != IDYES)
-        Abort();
-    const TOnCommit anterior = F_TipoCodBar->OnCommit;
-    F_TipoCodBar->OnCommit = [&](uint8_t) {
-        if (!temLinhas) return;
+    // 3.
+    if (!linhas.IsNullOrEmpty() && linhas.ToDouble() > 0) {
+        if (MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"),
+                       QStringLiteral(".:: Confirmação ::."), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            Abort();
         TQuery campos(kDataBase);
         campos.SQL.Add(QStringLiteral(" DELETE NORVA_FIN.CONFIG_BOLETO"));
         campos.SQL.Add(QStringLiteral("  WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
         campos.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).Value(tipo);
-        campos.ExecSQL();
-    };
-    try {
-        F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
-    } catch (...) {
-        F_TipoCodBar->OnCommit = anterior;
-        throw;
+        TOwnTransaction tx(campos.Database());
+        try {
+            campos.ExecSQL();
+            tx.Commit();
+        } catch (...) {
+            tx.Rollback();
+            throw;
+        }
     }
-    F_TipoCodBar->OnCommit = anterior;
+    // 4.
+    F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
+    // 5.
     EditaBanco();
 }
 

@@ -329,16 +329,28 @@ TEST_F(ReciboImpressao, LayoutBTwoSuppliersEachWithItsPaidSum)
     }
 }
 
-// A supplier among the selected ones that was paid nothing stops the command, naming its
-// titles; nothing is shown.
-TEST_F(ReciboImpressao, SupplierWithoutPaymentStopsTheCommand)
+// The first supplier of the receipts decides: paid nothing, the command stops naming the
+// browser's current title; paid, every supplier gets its receipt, one paid nothing too.
+TEST_F(ReciboImpressao, FirstSupplierWithoutPaymentStopsTheCommand)
+{
+    Layout("LAYOUT_B");
+    Paga(8401, -2, 100);
+    Seleciona({8401, 8400});
+    dialogs.Expect(QStringLiteral("Não existe pagamento para o título 3390!"));
+    const TReciboImpresso r = Imprime(QStringLiteral("recibo_sem_pagamento"), false);
+    EXPECT_FALSE(r.mostrado);
+}
+
+TEST_F(ReciboImpressao, LaterSupplierWithoutPaymentStillGetsItsReceipt)
 {
     Layout("LAYOUT_B");
     Paga(8400, -3, 500);
     Seleciona({8400, 8401});
-    dialogs.Expect(QStringLiteral("Não existe pagamento para o título 3390!"));
-    const TReciboImpresso r = Imprime(QStringLiteral("recibo_sem_pagamento"), false);
-    EXPECT_FALSE(r.mostrado);
+    const TReciboImpresso r = Imprime(QStringLiteral("recibo_segundo_sem_pagamento"));
+    ASSERT_TRUE(r.mostrado);
+    ASSERT_EQ(r.paginas, 2);
+    EXPECT_TRUE(r.textoPagina[0].contains(QStringLiteral("(quinhentos reais)")));
+    EXPECT_TRUE(r.textoPagina[1].contains(QStringLiteral("EMBALAGENS SERRA AZUL LTDA")));
 }
 
 // "LAYOUT_E": the due dates under the issue dates; a settled title closes with the full

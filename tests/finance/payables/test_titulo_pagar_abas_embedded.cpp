@@ -346,3 +346,66 @@ TEST_F(AbasTituloPagarEmbutido, AnOccurrenceIsDeletedOnlyPastItsGuardsAndTheTitl
     f->B_AlteraClick(nullptr);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 8400")), QStringList{QStringLiteral("1900")});
 }
+
+// The purchase-invoice tab's two grids open the current attachment on a double-click, as
+// the attachment list does; the "Tipo Baixa" group lists the titles paid with the advance.
+TEST_F(AbasTituloPagarEmbutido, TheInvoiceTabsGridsOpenTheAttachmentAndTipoBaixaListsThePaidTitles)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO) "
+                                "VALUES (31, 8400, 'Contrato', 'contrato.pdf')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, "
+                                "CODIGO_FORNECEDOR, VALOR_PAGO) VALUES (8402, 8400, 501, 75)"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        TDataSet* pagos = d().cxGrid1->DataSource() ? d().cxGrid1->DataSource()->DataSet() : nullptr;
+        EXPECT_EQ(pagos, &d().Q_TipoBaixa);
+        ReabreConsulta(d().Q_TipoBaixa, {{"CHAVE", Variant(8400.0)}});
+        EXPECT_EQ(d().Q_TipoBaixa.RecordCount(), 1);
+        EXPECT_EQ(d().Q_TipoBaixa.FieldByName(QStringLiteral("VALOR_PAGO")).AsFloat(), 75);
+        d().PageControl1->ActivePage(d().tabAnexos);
+        d().tabAnexosShow(nullptr);
+        int abertos = 0;
+        for (TDBGrid* g : {d().cxGrid2, d().cxGrid1}) {
+            modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos"), [&](TForm& tela) {
+                EXPECT_EQ(static_cast<TF_Titulo_Pagar_Detalhe_Anexos&>(tela).MainTable->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                          QStringLiteral("Contrato"));
+                ++abertos;
+                return mrCancel;
+            });
+            g->DblClick();
+        }
+        EXPECT_EQ(abertos, 2);
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+}
+
+// "Dia Fixo" without a typed day: the database's month arithmetic from the first date, so
+// a first date on the 31st falls on each month's last day.
+TEST_F(AbasTituloPagarEmbutido, FixedDayInstalmentsTakeTheDatabasesMonthArithmetic)
+{
+    EXPECT_TRUE(TF_GerarParcelasContasPagar::Sentencas().contains(
+        QStringLiteral("select TO_CHAR(ADD_MONTHS(:data,:parcela),'DD/MM/YYYY') data_vendimento \n  from dual")));
+    PreparaTituloDeNota();
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        modal.On(QStringLiteral("TF_GerarParcelasContasPagar"), [&](TForm& tela) {
+            auto& g = static_cast<TF_GerarParcelasContasPagar&>(tela);
+            g.Edit1->Text(QStringLiteral("2"));
+            g.AdrockRadioGroup1->ItemIndex(1);
+            g.AdrockRadioGroup1Click(nullptr);
+            g.cxDateEdit1->Date(EncodeDate(2027, 1, 31));
+            dialogs.Expect(QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+            dialogs.Expect(QStringLiteral("Parcelas geradas com sucesso !"));
+            g.B_OK->Click();
+            return mrOk;
+        });
+        d().b_parcelaClick(nullptr);
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(Titulos(), QStringList({QStringLiteral("NF10-1/2023|300|10/01/2027"), QStringLiteral("NF10-2/2023|300|28/02/2027"),
+                                      QStringLiteral("NF10-3/2023|400|31/03/2027")}));
+}

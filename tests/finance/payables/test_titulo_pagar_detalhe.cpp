@@ -875,6 +875,7 @@ TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
         const char* nome;
         std::function<void()> prepara;
         const char* recusa;  // empty: the row is kept
+        bool semHistorico = false;  // kept without a history
     };
     const Caso casos[] = {
         {"passes", [] {}, ""},
@@ -902,7 +903,7 @@ TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
          ""},
         {"unknown history",
          [&] { db->OnContaining(QStringLiteral("ID_HISTORICO FROM NORVA_FIS.HISTORICO")).ReturnsNothing({"ID_HISTORICO"}); },
-         "Histórico 77 não cadastrado!"},
+         "", true},
         {"unified: no right to the account",
          [&] {
              Config("plano_contas_unificado", Variant("1"));
@@ -939,14 +940,20 @@ TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
             c.Cancel();
         } else {
             c.Post();
-            EXPECT_EQ(c.FieldByName(QStringLiteral("ID_HISTORICO")).AsFloat(), 700);
+            if (caso.semHistorico)
+                EXPECT_TRUE(c.FieldByName(QStringLiteral("ID_HISTORICO")).IsNull());
+            else
+                EXPECT_EQ(c.FieldByName(QStringLiteral("ID_HISTORICO")).AsFloat(), 700);
             c.CancelUpdates();
         }
     }
-    // No commitment at all: a clear refusal before any check of it.
+    // No commitment at all: the checks of the commitment refuse it with their own message.
+    Config("plano_contas_unificado", Variant("0"));
+    passa();
+    db->OnContaining(QStringLiteral("WHERE F.USERNAME = USER AND EC.CODIGO_EMPENHO")).ReturnsNothing({"X"});
     c.Append();
     c.FieldByName(QStringLiteral("VALOR")).AsFloat(100);
-    dialogs.Expect(QString::fromUtf8("Cadastre um empenho válido!"));
+    dialogs.Expect(QString::fromUtf8("Empenho Inexistente ou não permitido para o usuário!"));
     EXPECT_THROW(c.Post(), EAbort);
     c.Cancel();
     EXPECT_EQ(db->Find(QStringLiteral("INTO NORVA_FIN.CUSTO_TITULO_PAGAR")), nullptr) << "a row is written only with the title";
@@ -989,6 +996,32 @@ TEST_F(DetalheTituloPagar, AnInvoicesDistributionLocksTheDestinationOfItsTitlesC
     dialogs.Expect(trava);
     EXPECT_THROW(c.Delete(), EAbort);
     EXPECT_EQ(c.RecordCount(), 1);
+}
+
+// An invoice's title: its stored value and the title are written and committed before the
+// database generates the distribution; a failing generation leaves them written.
+TEST_F(DetalheTituloPagar, TheInvoicesDistributionIsGeneratedAfterTheTitleIsWritten)
+{
+    linha["ORIGEM"] = Variant("M");
+    linha["SEQUENCIAL_NOTA_ENTRADA"] = Variant(9100.0);
+    linha["DATA_EMISSAO"] = Variant(hoje - 2);
+    Config("Data_Sistema_Custo_NE", Variant(hoje - 100));
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar")).Returns(ColunasCusto(), {});
+    Mostra();
+    for (bool falha : {false, true}) {
+        SCOPED_TRACE(falha);
+        if (falha) db->OnContaining(QStringLiteral("GERA_CUSTO_TITULO_PAGAR")).Fails(QStringLiteral("ORA-20002: nota sem rateio"));
+        if (falha) EXPECT_THROW(d().GeraCustoTituloPagar(), Exception);
+        else d().GeraCustoTituloPagar();
+        const ExecutedStatement* valor = db->FindLast(QStringLiteral("SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR"));
+        const ExecutedStatement* bloco = db->FindLast(QStringLiteral("GERA_CUSTO_TITULO_PAGAR"));
+        ASSERT_NE(valor, nullptr);
+        ASSERT_NE(bloco, nullptr);
+        EXPECT_TRUE(valor->Committed());
+        EXPECT_EQ(bloco->Param(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).ToDouble(), 9100);
+        EXPECT_EQ(bloco->Committed(), !falha);
+        EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit);
+    }
 }
 
 TEST_F(DetalheTituloPagar, TheCostSumIsComparedToTheCentAsTheScreenShowsIt)
@@ -1116,6 +1149,13 @@ TEST_F(DetalheTituloPagar, AnOccurrencesTypeDecidesItsComplement)
         EXPECT_EQ(h.FieldByName(QStringLiteral("DESCRICAO_OCORRENCIA")).AsString(), QStringLiteral("TIPO"));
         h.Cancel();
     }
+    // The next show empties the complement and leaves it as the last type left it.
+    h.Append();
+    o.FormShow(nullptr);
+    EXPECT_TRUE(o.AdrockMaskEdit1->Text().isEmpty());
+    EXPECT_TRUE(o.AdrockMaskEdit1->EditMask().isEmpty());
+    EXPECT_FALSE(o.AdrockMaskEdit1->Enabled());
+    h.Cancel();
     // A type the user may not use is refused; a row without its complement is not kept.
     const auto tipo = [&](double permissao) {
         db->OnContaining(QStringLiteral("O.TIPO_COMPLEMENTO, O.DESCRICAO, O.CAMPO_MODIFICACAO"))
@@ -1155,8 +1195,9 @@ TEST_F(DetalheTituloPagar, ThePaymentSummaryShowsALineForEachCurrencyInUse)
         const char* esperado;    // line 1 | line 2 ("-" hidden)
     };
     const Caso casos[] = {
-        {false, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
         {true, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
+        {true, "US$", 1, Variant(2.0), Variant(3.0), "Liquidado (US$) |Liquidado (EUR) "},
+        {false, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|Liquidado"},  // no settings: only line 1 goes
         {true, "US$", 0, Variant(NullValue{}), Variant(NullValue{}), "Liquidado (US$) |-"},
         {true, "US$", 1, Variant(2.0), Variant(NullValue{}), "Liquidado (US$) |-"},
         {true, "US$", 1, Variant(2.0), Variant(3.0), "Liquidado (US$) |Liquidado (EUR) "},

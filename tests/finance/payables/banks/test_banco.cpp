@@ -177,9 +177,9 @@ TEST_F(BancoRegistro, OneDefaultTypePerBank)
               (QStringList{QStringLiteral("5|Boleto BB novo|1"), QStringLiteral("6|Convênio BB|0")}));
 }
 
-// A type with layout rows asks twice; No to either question keeps the type and its rows,
-// Yes to both deletes them together.
-TEST_F(BancoRegistro, TypeDeletionTakesItsRowsTogether)
+// A type with layout rows asks twice; No to the first keeps both, Yes deletes the rows at
+// once, so No to the editor's question then keeps the type without its rows.
+TEST_F(BancoRegistro, TypeDeletionTakesItsRowsFirst)
 {
     const char* const contagem = "SELECT (SELECT COUNT(*) FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 5) || '|' ||"
                                  " (SELECT COUNT(*) FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = 5) FROM DUAL";
@@ -192,8 +192,8 @@ TEST_F(BancoRegistro, TypeDeletionTakesItsRowsTogether)
         dialogs.Expect(rows, IDYES);
         dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrNo);
         detalhe.bt_ExcluirTpCodBar->Click();
-        EXPECT_EQ(Valor(contagem), QStringLiteral("1|1"));
-        dialogs.Expect(rows, IDYES);
+        EXPECT_EQ(Valor(contagem), QStringLiteral("1|0"));
+        // Without rows left only the editor's question is asked.
         dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
         detalhe.bt_ExcluirTpCodBar->Click();
         EXPECT_EQ(Valor(contagem), QStringLiteral("0|0"));
