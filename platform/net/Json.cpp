@@ -1,5 +1,6 @@
 #include "platform/net/Json.h"
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -231,11 +232,17 @@ void TJSONObject::BuildIndex()
 int TJSONObject::IndexOf(const QString& name) const
 {
     if (!index_.isEmpty()) return index_.value(name, -1);
-    // Names of other lengths are passed over without a call.
+    // Names of other lengths or another first letter are passed over without a call.
     const qsizetype n = name.size();
+    if (n == 0) {
+        for (int i = 0; i < pairs_.size(); ++i)
+            if (pairs_[i].first.isEmpty()) return i;
+        return -1;
+    }
+    const QChar primeira = name.front();
     for (int i = 0; i < pairs_.size(); ++i) {
         const QString& k = pairs_[i].first;
-        if (k.size() == n && k == name) return i;
+        if (k.size() == n && k.front() == primeira && k == name) return i;
     }
     return -1;
 }
@@ -540,7 +547,23 @@ private:
             return;
         }
         n.NumberText = s_.mid(start, i_ - start);
-        n.Scalar = n.NumberText.toDouble();
+        n.Scalar = Double(n.NumberText);
+    }
+
+    // The number's text is plain ASCII here: read from its bytes, correctly rounded as
+    // QString::toDouble reads it; what falls out of a double's range goes to Qt, whose
+    // answer it keeps.
+    static double Double(const QString& texto)
+    {
+        std::array<char, 64> bytes;
+        if (texto.size() < qsizetype(bytes.size())) {
+            const qsizetype n = texto.size();
+            for (qsizetype k = 0; k < n; ++k) bytes[size_t(k)] = char(texto[k].unicode());
+            double v = 0;
+            const auto r = std::from_chars(bytes.data(), bytes.data() + n, v);
+            if (r.ec == std::errc() && r.ptr == bytes.data() + n) return v;
+        }
+        return texto.toDouble();
     }
 
     int Hex4()

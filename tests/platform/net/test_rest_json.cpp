@@ -3,6 +3,7 @@
 #include "platform/net/Rest.h"
 
 #include <QtCore/QJsonDocument>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -422,5 +423,24 @@ TEST(Rest, GetAndDeleteSendNoBody)
             EXPECT_TRUE(r.body.isEmpty()) << r.method.constData();
             EXPECT_FALSE(r.Has("content-type")) << r.method.constData();
         }
+    }
+}
+
+// The ordered reader's numbers are the doubles Qt reads from the same texts, bit for bit,
+// at the edges of a double too (the smallest, the largest, past either end), and they are
+// written back in the text they came in.
+TEST(Json, TheOrderedReadersNumbersAreTheDoublesOfTheirTexts)
+{
+    const char* const textos[] = {"0.1", "1234.5", "-23.5505", "2.2e79", "1E-7", "6.02e+23", "1.7976931348623157e308",
+                                  "4.9e-324", "2.2250738585072014e-308", "1e400", "-1e400", "1e-400",
+                                  "0.30000000000000004", "123456789012345678901234567890.123456789"};
+    for (const char* t : textos) {
+        SCOPED_TRACE(t);
+        const QString texto = QString::fromLatin1(t);
+        const TJSONObject o = TJSONObject::Parse(QStringLiteral("{\"v\":%1}").arg(texto));
+        const double lido = o.GetValue(QStringLiteral("v")).toDouble();
+        const double qt = texto.toDouble();
+        EXPECT_EQ(std::memcmp(&lido, &qt, sizeof lido), 0) << lido << " vs " << qt;
+        EXPECT_EQ(o.ToString(), QStringLiteral("{\"v\":%1}").arg(texto));
     }
 }
