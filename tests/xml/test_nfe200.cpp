@@ -269,3 +269,23 @@ TEST(Nfe200Groups, TranspAndCobrAsTheImportFormReadsThem) {
     auto third = cobr->ChildNodes().FindNode(QStringLiteral("dup"))->NextSibling()->NextSibling();
     EXPECT_EQ(XMLCast<IXMLDup>(third)->Get_vDup(), QStringLiteral("9.90"));
 }
+
+// A Signature without an XML-DSig declaration lies in the NF-e namespace: the members of
+// NFe and protNFe bind it, and everything below it reads in that namespace.
+TEST(Nfe200Signature, ASignatureInTheNfeNamespaceIsBoundUnderNfeAndProtnfe) {
+    auto doc = LoadText(QStringLiteral(
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><NFe><infNFe versao=\"2.00\" Id=\"NFe1\"/>"
+        "<Signature><SignedInfo><Reference URI=\"#NFe1\"><Transforms><Transform Algorithm=\"a1\"/><Transform Algorithm=\"a2\"/>"
+        "</Transforms></Reference></SignedInfo><SignatureValue>c2ln</SignatureValue></Signature></NFe>"
+        "<protNFe versao=\"2.00\"><infProt><cStat>100</cStat></infProt><Signature Id=\"P\"/></protNFe></nfeProc>"));
+    auto root = GetNfeProcDocumentV200(*doc);
+    const int children = root->Get_NFe()->ChildNodes().Count();
+    auto sig = root->Get_NFe()->Get_Signature();
+    auto transforms = sig->Get_SignedInfo()->Get_Reference()->Get_Transforms();
+    EXPECT_EQ(transforms->Count(), 2);
+    EXPECT_EQ(transforms->Get_Transform(1)->Get_Algorithm(), QStringLiteral("a2"));
+    EXPECT_EQ(sig->Get_SignatureValue()->Text(), QStringLiteral("c2ln"));
+    EXPECT_EQ(root->Get_NFe()->ChildNodes().Count(), children);
+    EXPECT_EQ(root->Get_protNFe()->Get_Signature()->Get_Id(), QStringLiteral("P"));
+    EXPECT_EQ(root->Get_protNFe()->Get_infProt()->Get_cStat(), QStringLiteral("100"));
+}
