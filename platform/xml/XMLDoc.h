@@ -223,7 +223,8 @@ public:
 
     // Child class registration: a child element matching tag (in nsURI, or in this
     // element's own namespace when nsURI is empty) is represented by the class that
-    // factory makes. The first matching registration wins.
+    // factory makes. Registering a tag again replaces its class; the objects already made
+    // for the children are made again.
     void RegisterChildNode(const QString& tagName, TXMLNodeFactory factory, const QString& nsURI = QString());
 
     // Fast paths for generated code: names are UTF-8 literals; ns nullptr = own namespace.
