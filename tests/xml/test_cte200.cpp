@@ -798,4 +798,43 @@ TEST(Cte200Signature, AnAbsentSignatureIsAddedInTheHoldersNamespace) {
     EXPECT_EQ(CteMessageOf([&] { strictCte->Get_Signature(); }), QStringLiteral("Node \"Signature\" not found"));
 }
 
+// The signature subtree of the unit: single Reference, X509Data and X509Certificate, the
+// two collection nodes with and without items, XPath texts added and inserted, and the
+// signature value as the element's own text beside its Id.
+TEST(Cte200Signature, TheSignatureSubtreeOfTheUnit) {
+    auto doc = LoadCteText(QStringLiteral(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" Id=\"CTe1\"/>"
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+        "<Reference URI=\"#CTe1\"><Transforms/><DigestValue>R1</DigestValue></Reference><Reference URI=\"#x\"/></SignedInfo>"
+        "<SignatureValue>c2ln</SignatureValue><KeyInfo><X509Data><X509Certificate>C1</X509Certificate>"
+        "<X509Certificate>C2</X509Certificate></X509Data><X509Data/></KeyInfo></Signature></CTe></cteProc>"));
+    auto sig = GetCteProcDocumentV200(*doc)->Get_CTe()->Get_Signature();
+    auto ref = sig->Get_SignedInfo()->Get_Reference();
+    EXPECT_EQ(ref->Get_URI(), QStringLiteral("#CTe1"));
+    EXPECT_EQ(sig->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate(), QStringLiteral("C1"));
+    auto transforms = ref->Get_Transforms();
+    EXPECT_STREQ(transforms->ClassName(), "TXMLTransformsType");
+    EXPECT_EQ(transforms->Count(), 0);
+    auto only = transforms->Add();
+    only->Set_Algorithm(QStringLiteral("A2"));
+    auto first = transforms->Insert(0);
+    EXPECT_EQ(transforms->Count(), 2);
+    EXPECT_EQ(transforms->Get_Transform(1)->Get_Algorithm(), QStringLiteral("A2"));
+    EXPECT_EQ(first->Get_Algorithm(), QString());
+    EXPECT_EQ(first->Count(), 0);
+    first->Add(QStringLiteral("second"));
+    first->Insert(0, QStringLiteral("first"));
+    ASSERT_EQ(first->Count(), 2);
+    EXPECT_EQ(first->Get_XPath(0), QStringLiteral("first"));
+    EXPECT_EQ(first->Get_XPath(1), QStringLiteral("second"));
+    EXPECT_EQ(CteMessageOf([&] { first->Get_XPath(2); }), QStringLiteral("List index out of bounds (2)"));
+    auto value = sig->Get_SignatureValue();
+    value->Set_Id(QStringLiteral("sv"));
+    EXPECT_EQ(value->Text(), QStringLiteral("c2ln"));
+    EXPECT_EQ(value->Get_Id(), QStringLiteral("sv"));
+    EXPECT_TRUE(Xml(*doc).contains(QStringLiteral(
+        "<Transforms><Transform Algorithm=\"\"><XPath>first</XPath><XPath>second</XPath></Transform><Transform Algorithm=\"A2\"/></Transforms>")))
+        << Xml(*doc).toStdString();
+}
+
 }  // namespace cte200_tests
