@@ -729,7 +729,7 @@ void TXMLNode::InitCollection(TXMLNodeCollection* list, const char* itemTag, TXM
     CheckAlive();
     list->Attach(doc_, node_);   // a second view on this element, not its canonical object
     list->SetItemTag(itemTag);
-    list->itemCheck_ = itemCheck;
+    list->FItemInterface = itemCheck;
     list->SetItemNS(node_->ns ? doc_->NamespaceBytes(node_->ns->href) : QByteArray());
 }
 
@@ -861,9 +861,9 @@ bool TXMLNodeCollection::IsItem(xmlNodePtr c) const {
         if (c->doc && c->doc->dict && xmlDictOwns(c->doc->dict, c->name) == 1) itemName_ = name;
     }
     if (itemPrefixed_ || (c->ns && c->ns->prefix)) {
-        if (!NsMatches(c, itemNs_.isEmpty() ? nullptr : X(itemNs_))) return false;
+        if (!NsMatches(c, FItemNS.isEmpty() ? nullptr : X(FItemNS))) return false;
     }
-    return !itemCheck_ || itemCheck_(doc_->Wrap(c));
+    return !FItemInterface || FItemInterface(doc_->Wrap(c));
 }
 
 const std::vector<xmlNodePtr>& TXMLNodeCollection::Items() const {
@@ -915,7 +915,7 @@ IXMLNodePtr TXMLNodeCollection::AddItem(int index) {
     const auto& kids = Kids();
     if (index < -1 || index > static_cast<int>(kids.size())) ListIndexError(index);
     xmlNodePtr before = (index >= 0 && index < static_cast<int>(kids.size())) ? kids[index] : nullptr;
-    xmlNodePtr e = doc_->NewElement(node_, itemTag_, itemNs_);
+    xmlNodePtr e = doc_->NewElement(node_, FItemTag, FItemNS);
     doc_->PlaceElement(node_, e, before);
     return doc_->Wrap(e)->shared_from_this();
 }

@@ -502,6 +502,10 @@ TEST(XMLDoc, InterfaceConversionRefusesOtherClassesAfterASuccess) {
         EXPECT_THROW(XMLCast<TMarkedB>(a), EIntfCastError);
         EXPECT_FALSE(XMLImplements<IMarked>(nullptr));
     }
+    // An empty reference converts to an empty one, held or given up.
+    const IXMLNodePtr none;
+    EXPECT_EQ(XMLCast<IMarked>(none), nullptr);
+    EXPECT_EQ(XMLCast<IMarked>(IXMLNodePtr()), nullptr);
 }
 
 // Texts of every length around the word size, ASCII or not anywhere in them, read back
