@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return LeProcNFe(
         data, size, [](TXMLDocument& doc) { return procNFe_v200::GetNfeProcDocumentV200(doc); },
         [](const auto& inf) {
-            (void)inf->Get_ide()->Get_dEmi();
+            (void)inf->Get_ide()->Get_dhEmi();
             (void)inf->Get_emit()->Get_CNPJ();
         });
 }

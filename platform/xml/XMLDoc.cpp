@@ -573,8 +573,28 @@ QString TXMLNode::XML() const {
     return s;
 }
 
+namespace {
+// A registration serves every child from then on: the objects already made for the
+// element's children are dropped (a caller holding one keeps it), so that each is made
+// again of the class now registered. take gives up the document's reference to an object.
+bool DropChildObjects(xmlNodePtr element, std::shared_ptr<TXMLNode> (*take)(TXMLNode*)) {
+    if (!element || element->type != XML_ELEMENT_NODE) return false;
+    std::vector<std::shared_ptr<TXMLNode>> dropped;
+    for (xmlNodePtr c = element->children; c; c = c->next) {
+        auto* object = static_cast<TXMLNode*>(c->_private);
+        if (!object) continue;
+        std::shared_ptr<TXMLNode> reference = take(object);
+        if (!reference) continue;
+        c->_private = nullptr;
+        dropped.push_back(std::move(reference));
+    }
+    return !dropped.empty();
+}
+}  // namespace
+
 void TXMLNode::RegisterChildNode(const QString& tagName, TXMLNodeFactory factory, const QString& nsURI) {
     lastChildName_ = nullptr;
+    if (DropChildObjects(node_, [](TXMLNode* o) { return std::move(o->owned_); })) ++childrenVersion_;
     childClasses_.push_back({tagName.toUtf8(), nsURI.toUtf8(), factory});
 }
 
@@ -582,6 +602,7 @@ void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, c
     // Generated code passes string literals: keep them without copying. A binding class
     // registers a few child classes on every object of it: room for them at once.
     lastChildName_ = nullptr;
+    if (DropChildObjects(node_, [](TXMLNode* o) { return std::move(o->owned_); })) ++childrenVersion_;
     if (childClasses_.empty()) childClasses_.reserve(4);
     childClasses_.push_back({QByteArray::fromRawData(tagName, static_cast<int>(std::strlen(tagName))),
                              nsURI ? QByteArray::fromRawData(nsURI, static_cast<int>(std::strlen(nsURI))) : QByteArray(),
@@ -589,8 +610,9 @@ void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, c
 }
 
 void TXMLNode::RegisterChildNodes(const TXMLChildClass* table, size_t count) {
-    lastChildName_ = nullptr;
     if (!childTable_ && childClasses_.empty()) {
+        lastChildName_ = nullptr;
+        if (DropChildObjects(node_, [](TXMLNode* o) { return std::move(o->owned_); })) ++childrenVersion_;
         childTable_ = table;
         childTableSize_ = count;
         return;
@@ -599,17 +621,19 @@ void TXMLNode::RegisterChildNodes(const TXMLChildClass* table, size_t count) {
     for (size_t i = 0; i < count; ++i) RegisterChildNode(table[i].tag, table[i].factory, table[i].nsURI);
 }
 
+// Registering a tag (and namespace) again replaces its class: the latest registration
+// that the child matches decides.
 TXMLNodeFactory TXMLNode::ChildFactory(xmlNodePtr child) const {
     const xmlChar* own = NsOf(node_);
-    for (size_t i = 0; i < childTableSize_; ++i) {
+    for (auto reg = childClasses_.rbegin(); reg != childClasses_.rend(); ++reg) {
+        if (!NameMatches(child, reg->tag.constData())) continue;
+        const xmlChar* ns = reg->ns.isEmpty() ? own : X(reg->ns);
+        if (NsMatches(child, ns)) return reg->factory;
+    }
+    for (size_t i = childTableSize_; i-- > 0;) {
         const TXMLChildClass& reg = childTable_[i];
         if (!NameMatches(child, reg.tag)) continue;
         if (NsMatches(child, reg.nsURI ? X(reg.nsURI) : own)) return reg.factory;
-    }
-    for (const auto& reg : childClasses_) {
-        if (!NameMatches(child, reg.tag.constData())) continue;
-        const xmlChar* ns = reg.ns.isEmpty() ? own : X(reg.ns);
-        if (NsMatches(child, ns)) return reg.factory;
     }
     return nullptr;
 }
@@ -705,7 +729,7 @@ void TXMLNode::InitCollection(TXMLNodeCollection* list, const char* itemTag, TXM
     CheckAlive();
     list->Attach(doc_, node_);   // a second view on this element, not its canonical object
     list->SetItemTag(itemTag);
-    list->itemCheck_ = itemCheck;
+    list->FItemInterface = itemCheck;
     list->SetItemNS(node_->ns ? doc_->NamespaceBytes(node_->ns->href) : QByteArray());
 }
 
@@ -837,9 +861,9 @@ bool TXMLNodeCollection::IsItem(xmlNodePtr c) const {
         if (c->doc && c->doc->dict && xmlDictOwns(c->doc->dict, c->name) == 1) itemName_ = name;
     }
     if (itemPrefixed_ || (c->ns && c->ns->prefix)) {
-        if (!NsMatches(c, itemNs_.isEmpty() ? nullptr : X(itemNs_))) return false;
+        if (!NsMatches(c, FItemNS.isEmpty() ? nullptr : X(FItemNS))) return false;
     }
-    return !itemCheck_ || itemCheck_(doc_->Wrap(c));
+    return !FItemInterface || FItemInterface(doc_->Wrap(c));
 }
 
 const std::vector<xmlNodePtr>& TXMLNodeCollection::Items() const {
@@ -891,7 +915,7 @@ IXMLNodePtr TXMLNodeCollection::AddItem(int index) {
     const auto& kids = Kids();
     if (index < -1 || index > static_cast<int>(kids.size())) ListIndexError(index);
     xmlNodePtr before = (index >= 0 && index < static_cast<int>(kids.size())) ? kids[index] : nullptr;
-    xmlNodePtr e = doc_->NewElement(node_, itemTag_, itemNs_);
+    xmlNodePtr e = doc_->NewElement(node_, FItemTag, FItemNS);
     doc_->PlaceElement(node_, e, before);
     return doc_->Wrap(e)->shared_from_this();
 }

@@ -223,7 +223,8 @@ public:
 
     // Child class registration: a child element matching tag (in nsURI, or in this
     // element's own namespace when nsURI is empty) is represented by the class that
-    // factory makes. The first matching registration wins.
+    // factory makes. Registering a tag again replaces its class; the objects already made
+    // for the children are made again.
     void RegisterChildNode(const QString& tagName, TXMLNodeFactory factory, const QString& nsURI = QString());
 
     // Fast paths for generated code: names are UTF-8 literals; ns nullptr = own namespace.
@@ -311,19 +312,19 @@ public:
     void Clear();
     void Delete(int index);
     int Remove(const IXMLNodePtr& node);       // former item index, -1 when not an item
-    QString ItemTag() const { return QString::fromUtf8(itemTag_); }
+    QString ItemTag() const { return QString::fromUtf8(FItemTag); }
 
 protected:
     // tag must be a string literal (it is kept, not copied).
     void SetItemTag(const char* tag) {
-        itemTag_ = QByteArray::fromRawData(tag, static_cast<qsizetype>(std::strlen(tag)));
+        FItemTag = QByteArray::fromRawData(tag, static_cast<qsizetype>(std::strlen(tag)));
         const char* colon = std::strchr(tag, ':');
         itemLocal_ = colon ? colon + 1 : tag;
         itemPrefixed_ = colon != nullptr;
         itemName_ = nullptr;
     }
-    void SetItemInterface(TXMLItemCheck check) { itemCheck_ = check; }
-    void SetItemNS(const QByteArray& ns) { itemNs_ = ns; nsSet_ = true; }
+    void SetItemInterface(TXMLItemCheck check) { FItemInterface = check; }
+    void SetItemNS(const QByteArray& ns) { FItemNS = ns; nsSet_ = true; }
     void AfterConstruction() override;
     // New item element: at the end (index -1) or at child position index of the
     // element (0 to the number of its child nodes, else the list-index error).
@@ -334,15 +335,15 @@ private:
     const std::vector<xmlNodePtr>& Items() const;
     bool IsItem(xmlNodePtr child) const;
 
-    QByteArray itemTag_;
+    QByteArray FItemTag;
     const char* itemLocal_ = "";     // the tag without its prefix
     bool itemPrefixed_ = false;      // the tag has a prefix
     // The item's name as the document's dictionary keeps it: the same pointer is the
     // same name, no comparison needed.
     mutable const void* itemName_ = nullptr;
-    QByteArray itemNs_;
+    QByteArray FItemNS;
     bool nsSet_ = false;
-    TXMLItemCheck itemCheck_ = nullptr;
+    TXMLItemCheck FItemInterface = nullptr;
     mutable std::vector<xmlNodePtr> items_;
     mutable const TXMLNode* itemsOwner_ = nullptr;
     mutable uint64_t itemsVersion_ = 0;
@@ -442,9 +443,11 @@ bool XMLImplements(const TXMLNode* node) {
     return true;
 }
 
-// Interface conversion of a node: "Interface not supported" when it does not implement I.
+// Interface conversion of a node: "Interface not supported" when it does not implement I;
+// an empty reference converts to an empty one.
 template <class I>
 std::shared_ptr<I> XMLCast(const IXMLNodePtr& node) {
+    if (!node) return nullptr;   // an empty reference stays empty
     // An interface that is a plain base of the node classes converts without a walk of
     // the hierarchy once the node's class is known to implement it.
     if constexpr (requires(TXMLNode* n) { static_cast<I*>(n); }) {
@@ -460,6 +463,7 @@ std::shared_ptr<I> XMLCast(const IXMLNodePtr& node) {
 // the interface's pointer instead of being counted once more and dropped.
 template <class I>
 std::shared_ptr<I> XMLCast(IXMLNodePtr&& node) {
+    if (!node) return nullptr;
     if constexpr (requires(TXMLNode* n) { static_cast<I*>(n); }) {
         if (XMLImplements<I>(node.get())) return std::static_pointer_cast<I>(std::move(node));
         throw EIntfCastError();

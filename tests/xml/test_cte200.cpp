@@ -751,4 +751,90 @@ TEST(Cte200Signature, TheTwoSignaturesAreTwoObjects) {
     EXPECT_EQ(root->Get_CTe()->ChildNodes().Count(), children);   // no second Signature
 }
 
+// A Signature that stands in the document's own namespace (no XML-DSig declaration) is the
+// holder's member as well: one object under CTe and another under protCTe.
+TEST(Cte200Signature, ASignatureInTheDocumentsNamespaceIsBoundUnderBothHolders) {
+    auto doc = LoadCteText(QStringLiteral(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" Id=\"CTe1\"/>"
+        "<Signature Id=\"S1\"><SignedInfo><Reference URI=\"#CTe1\"><DigestValue>ZGln</DigestValue></Reference></SignedInfo>"
+        "<SignatureValue>c2ln</SignatureValue></Signature></CTe>"
+        "<protCTe versao=\"2.00\"><infProt/><Signature Id=\"S2\"><SignedInfo><Reference><DigestValue>cHJvdA==</DigestValue>"
+        "</Reference></SignedInfo></Signature></protCTe></cteProc>"));
+    auto root = GetCteProcDocumentV200(*doc);
+    const int cteChildren = root->Get_CTe()->ChildNodes().Count();
+    const int protChildren = root->Get_protCTe()->ChildNodes().Count();
+    auto cteSig = root->Get_CTe()->Get_Signature();
+    auto protSig = root->Get_protCTe()->Get_Signature();
+    EXPECT_STREQ(cteSig->ClassName(), "TXMLSignatureType");
+    EXPECT_STREQ(protSig->ClassName(), "TXMLSignatureType");
+    EXPECT_NE(cteSig.get(), protSig.get());
+    EXPECT_EQ(cteSig->Get_Id(), QStringLiteral("S1"));
+    EXPECT_EQ(protSig->Get_Id(), QStringLiteral("S2"));
+    EXPECT_EQ(cteSig->Get_SignatureValue()->Text(), QStringLiteral("c2ln"));
+    cteSig->Get_SignedInfo()->Get_Reference()->Set_DigestValue(QStringLiteral("bmV3"));
+    EXPECT_EQ(protSig->Get_SignedInfo()->Get_Reference()->Get_DigestValue(), QStringLiteral("cHJvdA=="));
+    EXPECT_EQ(cteSig->Get_SignedInfo()->Get_Reference()->Get_DigestValue(), QStringLiteral("bmV3"));
+    // No second Signature under either holder.
+    EXPECT_EQ(root->Get_CTe()->ChildNodes().Count(), cteChildren);
+    EXPECT_EQ(root->Get_protCTe()->ChildNodes().Count(), protChildren);
+}
+
+// Without any Signature the member adds an empty one after the holder's children, in the
+// holder's namespace; without auto-creation it is not found.
+TEST(Cte200Signature, AnAbsentSignatureIsAddedInTheHoldersNamespace) {
+    auto doc = LoadCteText(V200(QString()));
+    auto cte = GetCteProcDocumentV200(*doc)->Get_CTe();
+    auto sig = cte->Get_Signature();
+    EXPECT_STREQ(sig->ClassName(), "TXMLSignatureType");
+    EXPECT_EQ(sig->NamespaceURI(), QStringLiteral("http://www.portalfiscal.inf.br/cte"));
+    EXPECT_EQ(cte->ChildNodes().Last()->LocalName(), QStringLiteral("Signature"));
+    EXPECT_EQ(sig->Get_Id(), QString());
+    doc->SetOptions(0);
+    auto again = GetCteProcDocumentV200(*doc)->Get_CTe();
+    EXPECT_EQ(again->Get_Signature()->Get_Id(), QString());   // the one made above is found
+    auto strict = LoadCteText(V200(QString()));
+    strict->SetOptions(0);
+    auto strictCte = GetCteProcDocumentV200(*strict)->Get_CTe();
+    EXPECT_EQ(CteMessageOf([&] { strictCte->Get_Signature(); }), QStringLiteral("Node \"Signature\" not found"));
+}
+
+// The signature subtree of the unit: single Reference, X509Data and X509Certificate, the
+// two collection nodes with and without items, XPath texts added and inserted, and the
+// signature value as the element's own text beside its Id.
+TEST(Cte200Signature, TheSignatureSubtreeOfTheUnit) {
+    auto doc = LoadCteText(QStringLiteral(
+        "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" Id=\"CTe1\"/>"
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+        "<Reference URI=\"#CTe1\"><Transforms/><DigestValue>R1</DigestValue></Reference><Reference URI=\"#x\"/></SignedInfo>"
+        "<SignatureValue>c2ln</SignatureValue><KeyInfo><X509Data><X509Certificate>C1</X509Certificate>"
+        "<X509Certificate>C2</X509Certificate></X509Data><X509Data/></KeyInfo></Signature></CTe></cteProc>"));
+    auto sig = GetCteProcDocumentV200(*doc)->Get_CTe()->Get_Signature();
+    auto ref = sig->Get_SignedInfo()->Get_Reference();
+    EXPECT_EQ(ref->Get_URI(), QStringLiteral("#CTe1"));
+    EXPECT_EQ(sig->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate(), QStringLiteral("C1"));
+    auto transforms = ref->Get_Transforms();
+    EXPECT_STREQ(transforms->ClassName(), "TXMLTransformsType");
+    EXPECT_EQ(transforms->Count(), 0);
+    auto only = transforms->Add();
+    only->Set_Algorithm(QStringLiteral("A2"));
+    auto first = transforms->Insert(0);
+    EXPECT_EQ(transforms->Count(), 2);
+    EXPECT_EQ(transforms->Get_Transform(1)->Get_Algorithm(), QStringLiteral("A2"));
+    EXPECT_EQ(first->Get_Algorithm(), QString());
+    EXPECT_EQ(first->Count(), 0);
+    first->Add(QStringLiteral("second"));
+    first->Insert(0, QStringLiteral("first"));
+    ASSERT_EQ(first->Count(), 2);
+    EXPECT_EQ(first->Get_XPath(0), QStringLiteral("first"));
+    EXPECT_EQ(first->Get_XPath(1), QStringLiteral("second"));
+    EXPECT_EQ(CteMessageOf([&] { first->Get_XPath(2); }), QStringLiteral("List index out of bounds (2)"));
+    auto value = sig->Get_SignatureValue();
+    value->Set_Id(QStringLiteral("sv"));
+    EXPECT_EQ(value->Text(), QStringLiteral("c2ln"));
+    EXPECT_EQ(value->Get_Id(), QStringLiteral("sv"));
+    EXPECT_TRUE(Xml(*doc).contains(QStringLiteral(
+        "<Transforms><Transform Algorithm=\"\"><XPath>first</XPath><XPath>second</XPath></Transform><Transform Algorithm=\"A2\"/></Transforms>")))
+        << Xml(*doc).toStdString();
+}
+
 }  // namespace cte200_tests

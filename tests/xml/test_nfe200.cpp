@@ -1,6 +1,6 @@
 // The processed NF-e 2.00 binding read by the oldest XML import form: a full document
 // read back member by member, the loader on other documents, an empty document, items in
-// document order, the ICMS scan, the emission date in dEmi, a recipient identified by
+// document order, the ICMS scan, the emission date bound to dhEmi, a recipient identified by
 // CPF, and the groups where 2.00 differs from later layouts.
 #include "xml/nfe200_310/procNFe_v200.h"
 
@@ -72,7 +72,7 @@ TEST(Nfe200Read, EveryMemberOfTheFullDocumentReadsItsOwnElement) {
         paths << path;
     }
     EXPECT_EQ(doc->SaveToXML(), before);
-    for (const char* p : {"NFe/infNFe/ide/dEmi", "NFe/infNFe/avulsa/dEmi", "NFe/infNFe/det[16]/imposto/ICMS/ICMSSN900/vCredICMSSN",
+    for (const char* p : {"NFe/infNFe/ide/dhEmi", "NFe/infNFe/avulsa/dhEmi", "NFe/infNFe/det[16]/imposto/ICMS/ICMSSN900/vCredICMSSN",
                           "NFe/infNFe/det[0]/imposto/IPI/IPINT/CST", "NFe/infNFe/det[0]/imposto/ISSQN/cSitTrib",
                           "NFe/infNFe/infAdic/procRef[1]/indProc", "NFe/infNFe/exporta/xLocEmbarq",
                           "NFe/Signature/SignedInfo/Reference/DigestValue", "protNFe/Signature/SignatureValue/Id"})
@@ -194,20 +194,29 @@ TEST(Nfe200Taxes, TheIpiGroupIsTxmlipiAndThereIsNoReturnedTax) {
 
 // ------------------------------------------------------------------ identification and parties
 
-TEST(Nfe200Ide, TheEmissionDateOfAGenuineInvoiceIsReadFromDemi) {
+TEST(Nfe200Ide, TheEmissionDateIsBoundToDhemiAndDemiIsNotRead) {
     auto doc = LoadText(Proc200(QStringLiteral("<ide><nNF>77</nNF><dEmi>2011-09-02</dEmi><dSaiEnt>2011-09-03</dSaiEnt><hSaiEnt>10:15:00</hSaiEnt></ide>"
                                                "<avulsa><nDAR>5</nDAR><dEmi>2011-08-30</dEmi></avulsa>")));
     auto inf = InfNFe200(*doc);
     auto ide = inf->Get_ide();
-    EXPECT_EQ(ide->Get_dEmi(), QStringLiteral("2011-09-02"));
     EXPECT_EQ(ide->Get_hSaiEnt(), QStringLiteral("10:15:00"));
-    EXPECT_EQ(inf->Get_avulsa()->Get_dEmi(), QStringLiteral("2011-08-30"));
-    // dhEmi is still a member: on a 2.00 invoice it reads "" and is appended empty.
+    // On a genuine 2.00 invoice dhEmi reads "" and is appended empty; dEmi stays as it was.
     EXPECT_EQ(ide->Get_dhEmi(), QString());
-    EXPECT_EQ(ElementNames(ide).last(), QStringLiteral("dhEmi"));
-    EXPECT_EQ(inf->Get_avulsa()->Get_dhEmi(), QString());
-    ide->Set_dEmi(QStringLiteral("2011-09-05"));
-    EXPECT_EQ(ide->ChildNodes()[QStringLiteral("dEmi")]->Text(), QStringLiteral("2011-09-05"));
+    EXPECT_EQ(ElementNames(ide), (QStringList{"nNF", "dEmi", "dSaiEnt", "hSaiEnt", "dhEmi"}));
+    EXPECT_EQ(ide->ChildNodes()[QStringLiteral("dEmi")]->Text(), QStringLiteral("2011-09-02"));
+    auto avulsa = inf->Get_avulsa();
+    EXPECT_EQ(avulsa->Get_dhEmi(), QString());
+    EXPECT_EQ(ElementNames(avulsa), (QStringList{"nDAR", "dEmi", "dhEmi"}));
+    // Neither group has a dEmi member: 22 readers and 21 writers in ide, 11 and 11 in avulsa.
+    struct Case { const char* cls; int operations; };
+    for (const Case& c : {Case{"TXMLIde", 43}, Case{"TXMLAvulsa", 22}}) {
+        const TXMLClassInfo* cls = FindBindingClass(BindingFamily(), QLatin1String(c.cls));
+        ASSERT_TRUE(cls) << c.cls;
+        EXPECT_EQ(FindBindingMember(*cls, QStringLiteral("dEmi")), nullptr) << c.cls;
+        EXPECT_EQ(cls->operations, c.operations) << c.cls;
+    }
+    EXPECT_EQ(MessageOf([&] { ReadBindingPath(BindingFamily(), GetNfeProcDocumentV200(*doc), QStringLiteral("NFe/infNFe/ide/dEmi")); }),
+              QStringLiteral("TXMLIde has no member \"dEmi\""));
 }
 
 TEST(Nfe200Parties, ARecipientIdentifiedByCpf) {
@@ -259,4 +268,24 @@ TEST(Nfe200Groups, TranspAndCobrAsTheImportFormReadsThem) {
     EXPECT_EQ(cobr->Get_dup()->Get_nDup(), QStringLiteral("1"));
     auto third = cobr->ChildNodes().FindNode(QStringLiteral("dup"))->NextSibling()->NextSibling();
     EXPECT_EQ(XMLCast<IXMLDup>(third)->Get_vDup(), QStringLiteral("9.90"));
+}
+
+// A Signature without an XML-DSig declaration lies in the NF-e namespace: the members of
+// NFe and protNFe bind it, and everything below it reads in that namespace.
+TEST(Nfe200Signature, ASignatureInTheNfeNamespaceIsBoundUnderNfeAndProtnfe) {
+    auto doc = LoadText(QStringLiteral(
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><NFe><infNFe versao=\"2.00\" Id=\"NFe1\"/>"
+        "<Signature><SignedInfo><Reference URI=\"#NFe1\"><Transforms><Transform Algorithm=\"a1\"/><Transform Algorithm=\"a2\"/>"
+        "</Transforms></Reference></SignedInfo><SignatureValue>c2ln</SignatureValue></Signature></NFe>"
+        "<protNFe versao=\"2.00\"><infProt><cStat>100</cStat></infProt><Signature Id=\"P\"/></protNFe></nfeProc>"));
+    auto root = GetNfeProcDocumentV200(*doc);
+    const int children = root->Get_NFe()->ChildNodes().Count();
+    auto sig = root->Get_NFe()->Get_Signature();
+    auto transforms = sig->Get_SignedInfo()->Get_Reference()->Get_Transforms();
+    EXPECT_EQ(transforms->Count(), 2);
+    EXPECT_EQ(transforms->Get_Transform(1)->Get_Algorithm(), QStringLiteral("a2"));
+    EXPECT_EQ(sig->Get_SignatureValue()->Text(), QStringLiteral("c2ln"));
+    EXPECT_EQ(root->Get_NFe()->ChildNodes().Count(), children);
+    EXPECT_EQ(root->Get_protNFe()->Get_Signature()->Get_Id(), QStringLiteral("P"));
+    EXPECT_EQ(root->Get_protNFe()->Get_infProt()->Get_cStat(), QStringLiteral("100"));
 }

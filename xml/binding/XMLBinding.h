@@ -10,7 +10,7 @@
 //   complex child  Get_X returns the child X as its interface (read only);
 //   repeated child Get_X returns the collection the node made at construction.
 // Children are looked up by qualified or local name in the element's own namespace
-// (the XML-DSig Signature in its own namespace), attributes by name in any namespace.
+// (the XML-DSig Signature in that namespace too), attributes by name in any namespace.
 #include "platform/xml/XMLDoc.h"
 
 inline constexpr const char* XMLDSigNamespace = "http://www.w3.org/2000/09/xmldsig#";

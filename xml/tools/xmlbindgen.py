@@ -25,7 +25,12 @@ indentation marks members):
   node <class> <interface> <tags> [ops=N] [reads=N] [writes=N]
       attr <name>                       attribute, read and written as text
       text <tag>                        simple child element, read and written as text
-      child <tag> <class> [ns=<alias>]  complex child, read only, as <class>'s interface
+      child <tag> <class> [ns=<alias>]  complex child, read only, as <class>'s interface;
+                                        ns= looks it up in that namespace instead of the
+                                        element's own
+      child <tag> <class> also=<alias>  the same, found in the element's own namespace or
+                                        in that one (that one first); a missing child is
+                                        made in the element's own
       list <tag> <list-class> <field>   repeated child, the collection kept in <field>
       textlist <tag> <list-class> <field>  repeated simple child (items are plain nodes)
   list <class> <interface> <item-tag> <item-class> [ops=N]
@@ -60,9 +65,9 @@ class TableError(Exception):
 
 
 class Member:
-    def __init__(self, kind, name, where, cls=None, field=None, ns=None):
+    def __init__(self, kind, name, where, cls=None, field=None, ns=None, also=None):
         self.kind, self.name, self.where = kind, name, where
-        self.cls, self.field, self.ns = cls, field, ns
+        self.cls, self.field, self.ns, self.also = cls, field, ns, also
 
 
 class Klass:
@@ -124,7 +129,7 @@ def parse(path, table, seen=None):
                 if word in ("attr", "text", "items") and len(args) == 1:
                     cur.members.append(Member(word, args[0], where))
                 elif word == "child" and len(args) == 2:
-                    cur.members.append(Member(word, args[0], where, cls=args[1], ns=opts.get("ns")))
+                    cur.members.append(Member(word, args[0], where, cls=args[1], ns=opts.get("ns"), also=opts.get("also")))
                 elif word in ("list", "textlist") and len(args) == 3:
                     cur.members.append(Member(word, args[0], where, cls=args[1], field=args[2]))
                 else:
@@ -267,8 +272,11 @@ def check(table):
                 c = table.by_name.get(m.cls)
                 if not c or c.kind not in ("node", "seq", "seqtext"):
                     raise TableError("%s: child %s names %s, which is not a node class" % (m.where, m.name, m.cls))
-                if m.ns and m.ns not in table.namespaces:
-                    raise TableError("%s: namespace alias %s is not declared" % (m.where, m.ns))
+                for alias in (m.ns, m.also):
+                    if alias and alias not in table.namespaces:
+                        raise TableError("%s: namespace alias %s is not declared" % (m.where, alias))
+                if m.ns and m.also:
+                    raise TableError("%s: %s has both ns= and also=" % (m.where, m.name))
             if m.kind in ("list", "textlist"):
                 c = table.by_name.get(m.cls)
                 if not c or c.kind != m.kind:
@@ -400,6 +408,9 @@ def body(table, k, decl):
         return "return AttributeText(%s);" % cstr(m.name)
     if m.kind == "text":
         return "return ChildText(%s);" % cstr(m.name)
+    if m.kind == "child" and m.also:
+        return "IXMLNodePtr Node = FindChild(%s, %s);\n    if (!Node) Node = ChildNode(%s);\n    return XMLCast<%s>(std::move(Node));" % (
+            cstr(m.name), ns_ref(table, m.also), cstr(m.name), iface_of(table, m.cls))
     if m.kind == "child":
         ns = ", " + ns_ref(table, m.ns) if m.ns else ""
         return "return XMLCast<%s>(ChildNode(%s%s));" % (iface_of(table, m.cls), cstr(m.name), ns)
@@ -492,6 +503,8 @@ def gen_source(table, unit, src_name):
             for m in k.members:
                 if m.kind == "child":
                     rows.append((cstr(m.name), m.cls, ns_ref(table, m.ns) if m.ns else "nullptr"))
+                    if m.also:
+                        rows.append((cstr(m.name), m.cls, ns_ref(table, m.also)))
                 elif m.kind == "list":
                     rows.append((cstr(m.name), table.by_name[m.cls].item_class, "nullptr"))
             if k.kind == "seq":

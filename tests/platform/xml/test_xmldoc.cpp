@@ -445,6 +445,7 @@ public:
 };
 
 // The table comes first, then what is registered after it; a second table is appended.
+// A tag registered again takes the class of its latest registration.
 class TTableFirst final : public TXMLNode {
 protected:
     void AfterConstruction() override {
@@ -480,9 +481,9 @@ QStringList ClassesOfChildren(const QString& text) {
 TEST(XMLDoc, ChildClassTablesKeepTheOrderOfRegistration) {
     const QString text = QStringLiteral("<r><a/><b/><p/><z/></r>");
     EXPECT_EQ(ClassesOfChildren<TTableFirst>(text),
-              QStringList({QStringLiteral("TMarkedA"), QStringLiteral("TMarkedB"), QStringLiteral("TPlain"), QStringLiteral("TXMLNode")}));
+              QStringList({QStringLiteral("TPlain"), QStringLiteral("TMarkedB"), QStringLiteral("TPlain"), QStringLiteral("TXMLNode")}));
     EXPECT_EQ(ClassesOfChildren<TTableLater>(text),
-              QStringList({QStringLiteral("TPlain"), QStringLiteral("TMarkedB"), QStringLiteral("TXMLNode"), QStringLiteral("TXMLNode")}));
+              QStringList({QStringLiteral("TMarkedA"), QStringLiteral("TMarkedB"), QStringLiteral("TXMLNode"), QStringLiteral("TXMLNode")}));
 }
 
 // The conversion remembers the last class that implemented an interface; a class that
@@ -490,7 +491,7 @@ TEST(XMLDoc, ChildClassTablesKeepTheOrderOfRegistration) {
 TEST(XMLDoc, InterfaceConversionRefusesOtherClassesAfterASuccess) {
     TXMLDocument doc;
     doc.LoadFromXML(QStringLiteral("<r><a/><b/><p/></r>"));
-    auto root = doc.GetDocBinding(QStringLiteral("r"), &XMLNodeClass<TTableFirst>, QString());
+    auto root = doc.GetDocBinding(QStringLiteral("r"), &XMLNodeClass<TTableLater>, QString());
     const IXMLNodePtr a = root->ChildNode("a"), b = root->ChildNode("b"), p = root->ChildNode("p");
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(XMLCast<IMarked>(a).get(), a.get());
@@ -501,6 +502,10 @@ TEST(XMLDoc, InterfaceConversionRefusesOtherClassesAfterASuccess) {
         EXPECT_THROW(XMLCast<TMarkedB>(a), EIntfCastError);
         EXPECT_FALSE(XMLImplements<IMarked>(nullptr));
     }
+    // An empty reference converts to an empty one, held or given up.
+    const IXMLNodePtr none;
+    EXPECT_EQ(XMLCast<IMarked>(none), nullptr);
+    EXPECT_EQ(XMLCast<IMarked>(IXMLNodePtr()), nullptr);
 }
 
 // Texts of every length around the word size, ASCII or not anywhere in them, read back
@@ -531,20 +536,25 @@ TEST(XMLDoc, TextsReadBackAsWrittenWhateverTheirLengthAndCharacters) {
     }
 }
 
-// The class of a child is settled when its object is made: a class registered later
-// serves the children made after it, of a name already seen too, and a child of the same
-// name in another namespace is not taken for it.
-TEST(XMLDoc, ChildClassRegisteredLaterServesTheChildrenMadeAfterIt) {
+// A registration serves every child of that tag in that namespace from then on: the
+// objects made before it are made again of the registered class, a tag registered again
+// takes its new class, and a child of the same name in another namespace is not taken for
+// it. An object a caller held keeps working on its element.
+TEST(XMLDoc, ChildClassRegisteredLaterServesEveryChildOfItsTag) {
     TXMLDocument doc;
-    doc.LoadFromXML(QStringLiteral("<r xmlns=\"urn:a\"><a/><a/><a/><a xmlns=\"urn:b\"/><a/></r>"));
+    doc.LoadFromXML(QStringLiteral("<r xmlns=\"urn:a\"><a>x</a><a/><a/><a xmlns=\"urn:b\"/><a/></r>"));
     auto root = doc.DocumentElement();
     TXMLNodeList& kids = root->ChildNodes();
-    EXPECT_STREQ(kids[0]->ClassName(), "TXMLNode");
+    IXMLNodePtr held = kids[0];
+    EXPECT_STREQ(held->ClassName(), "TXMLNode");
     root->RegisterChildNode("a", &XMLNodeClass<TMarkedA>);
+    EXPECT_STREQ(kids[0]->ClassName(), "TMarkedA");
     EXPECT_STREQ(kids[1]->ClassName(), "TMarkedA");
-    EXPECT_STREQ(kids[0]->ClassName(), "TXMLNode");
-    root->RegisterChildNode("a", &XMLNodeClass<TPlain>);   // the first registration wins
-    EXPECT_STREQ(kids[2]->ClassName(), "TMarkedA");
     EXPECT_STREQ(kids[3]->ClassName(), "TXMLNode");
-    EXPECT_STREQ(kids[4]->ClassName(), "TMarkedA");
+    EXPECT_STREQ(held->ClassName(), "TXMLNode");
+    EXPECT_EQ(held->Text(), QStringLiteral("x"));
+    root->RegisterChildNode("a", &XMLNodeClass<TPlain>);   // registering again replaces the class
+    for (int i : {0, 1, 2, 4}) EXPECT_STREQ(kids[i]->ClassName(), "TPlain") << i;
+    EXPECT_STREQ(kids[3]->ClassName(), "TXMLNode");
+    EXPECT_STREQ(root->ChildNode("a")->ClassName(), "TPlain");
 }
