@@ -44,7 +44,7 @@ void TRemotableTypeRegistry::RegisterExternalPropName(const TXSClassInfo& cls, c
     if (item.isEmpty())
         throw EInvalidOperation(QStringLiteral("Nome externo de membro sem ArrayItemName: %1.%2 %3")
                                     .arg(QString::fromLatin1(cls.Name), member, text));
-    itemNames_.insert(SoapRegistryKey(QString::fromLatin1(cls.Name), member), item);
+    itemNames_.insert({&cls, member}, item);
 }
 
 const TRemotableTypeRegistry::Entry* TRemotableTypeRegistry::ClassEntry(const TXSClassInfo& cls) const
@@ -73,7 +73,7 @@ const TXSClassInfo* TRemotableTypeRegistry::ClassOf(const QString& uri, const QS
 QString TRemotableTypeRegistry::ItemName(const TXSClassInfo& cls, const char* member) const
 {
     for (const TXSClassInfo* c = &cls; c; c = c->Base) {
-        auto it = itemNames_.constFind(SoapRegistryKey(QString::fromLatin1(c->Name), QString::fromUtf8(member)));
+        auto it = itemNames_.constFind({c, QString::fromUtf8(member)});
         if (it != itemNames_.constEnd()) return it.value();
     }
     return QString();

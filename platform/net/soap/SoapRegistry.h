@@ -41,7 +41,9 @@ public:
 private:
     QHash<const void*, Entry> entries_;
     QHash<QString, const TXSClassInfo*> byXmlName_;  // uri + '\n' + xml name
-    QHash<QString, QString> itemNames_;  // class name + '\n' + member
+    // By the class itself, not its name: units declare classes of one name for
+    // different contracts, each with the item names of its own members.
+    QHash<std::pair<const TXSClassInfo*, QString>, QString> itemNames_;  // (class, member)
 };
 
 // ---- interfaces ---------------------------------------------------------------------

@@ -114,6 +114,24 @@ TEST(SoapTypes, OneXmlNameInSeveralNamespaces)
     EXPECT_EQ(types.ItemName(PessoaFisica2::StaticXSClass(), "DadosBancarios"), QStringLiteral("DadosBancarios"));
 }
 
+// Two units may declare classes of one name for different contracts: the item name of
+// an array member belongs to the class that registered it, not to the class's name.
+TEST(SoapTypes, ItemNamesBelongToTheirClassNotToItsName)
+{
+    static const TXSClassInfo carga{"Pedido2", nullptr, nullptr};
+    static const TXSClassInfo ocorrencia{"Pedido2", nullptr, nullptr};
+    static const TXSClassInfo elemento{"Pedido", &carga, nullptr};
+    TRemotableTypeRegistry types;
+    types.RegisterXSClass(carga, QStringLiteral("urn:carga"), QStringLiteral("Pedido2"), QStringLiteral("Pedido"));
+    types.RegisterXSClass(ocorrencia, QStringLiteral("urn:ocorrencia"), QStringLiteral("Pedido2"), QStringLiteral("Pedido"));
+    types.RegisterExternalPropName(carga, QStringLiteral("Itens"), QStringLiteral("[ArrayItemName=\"Produto\"]"));
+    types.RegisterExternalPropName(ocorrencia, QStringLiteral("Itens"), QStringLiteral("[ArrayItemName=\"Ocorrencia\"]"));
+    EXPECT_EQ(types.ItemName(carga, "Itens"), QStringLiteral("Produto"));
+    EXPECT_EQ(types.ItemName(ocorrencia, "Itens"), QStringLiteral("Ocorrencia"));
+    EXPECT_EQ(types.ItemName(elemento, "Itens"), QStringLiteral("Produto"));
+    EXPECT_EQ(types.ItemName(carga, "Outros"), QString());
+}
+
 // The bracketed text forms give the same entries as the structured ones.
 TEST(SoapTypes, RegistrationTextForms)
 {
