@@ -33,7 +33,7 @@ const char* const kDescricaoInstrucaoTitulo =
 // ---- the title query's variants: the same columns, under the same names ----
 const char* const kColunasTituloInstrucao =
     "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
-    "       T.CODIGO_ESPECIE \"Especie\", %1 \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\",\n"
+    "       %1 \"Especie\", %2 \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\",\n"
     "       T.CODIGO_CLIENTE \"Codigo Cliente\", T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\",\n"
     "       T.ABATIMENTO, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO \"Borderô\",\n"
     "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n";
@@ -56,18 +56,22 @@ const char* const kFromPastasFechadas =
     "                    WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND C.GERA_REMESSA = 1)\n";
 const char* const kCondicaoVencimento = "\n   AND T.DATA_VENCIMENTO BETWEEN :data_inicial AND :data_final";
 const char* const kCondicaoEmissao = "\n   AND T.DATA_EMISSAO BETWEEN :data_inicial AND :data_final";
-const char* const kCondicaoEspecieTitulo = "\n   AND T.CODIGO_ESPECIE = :CODIGO_ESPECIE";
+const char* const kCondicaoEspecieTitulo = "\n   AND ET.CODIGO_ESPECIE = :CODIGO_ESPECIE";
 
-QString VarianteTitulos(const char* from, const char* favorecido, const char* condicao = "")
+QString VarianteTitulos(const char* from, const char* especie, const char* favorecido, const char* condicao = "")
 {
-    return QString::fromUtf8(kColunasTituloInstrucao).arg(QString::fromLatin1(favorecido)) + QString::fromUtf8(from) +
+    return QString::fromUtf8(kColunasTituloInstrucao).arg(QString::fromLatin1(especie), QString::fromLatin1(favorecido)) + QString::fromUtf8(from) +
            QString::fromUtf8(kCondicaoEmpresas) + QString::fromUtf8(condicao);
 }
-QString SQLTitulosAbertos(const char* condicao = "") { return VarianteTitulos(kFromTitulosAbertos, "T.DESCRICAO_TITULO", condicao); }
+QString SQLTitulosAbertos(const char* condicao = "")
+{
+    return VarianteTitulos(kFromTitulosAbertos, "T.CODIGO_ESPECIE", "T.DESCRICAO_TITULO", condicao);
+}
+// The table keeps the title species by its key: the code is the species' own.
 QString SQLPastasFechadas(bool especie)
 {
     return QStringLiteral("SELECT DISTINCT * FROM (\n") +
-           VarianteTitulos(kFromPastasFechadas, "SUBSTR(NORVA_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40)",
+           VarianteTitulos(kFromPastasFechadas, "ET.CODIGO_ESPECIE", "SUBSTR(NORVA_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40)",
                            especie ? kCondicaoEspecieTitulo : "") +
            QStringLiteral("\n) D");
 }
@@ -525,11 +529,10 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool botao)
     const double local = NumeroTexto(edEmpresaLocal->Text());
     const std::vector<std::pair<QString, Variant>> valores{{QStringLiteral("codigo_banco"), banco}, {QStringLiteral("empresa_local"), local}};
     const QString candidatas = QString::fromUtf8(kSQLContasCandidatas) + QString::fromUtf8(kOrdemContas);
+    // A look-up left without a choice leaves no key: the candidates are then filtered by
+    // nothing, so a single one is taken and several are offered again.
     Variant chave = 0.0;
-    if (botao && b_conta->Enabled()) {
-        chave = AbrePesquisaGlobal(candidatas, 7, false, valores);
-        if (titulo_receber::Vazio(chave)) return false;
-    }
+    if (botao && b_conta->Enabled()) chave = AbrePesquisaGlobal(candidatas, 7, false, valores);
     if (edConta->Text().trimmed().isEmpty() && !botao) {
         MessageBox(QStringLiteral("Conta Corrente não Informada!") + kQuebra +
                        QStringLiteral("Preenchimento obrigatório para Instruções de alteração de Espécie de Cobrança."),
@@ -556,7 +559,6 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool botao)
         chave = contas.FieldByName(QStringLiteral("Chave")).Value();
     } else {
         chave = AbrePesquisaGlobal(candidatas, 7, false, valores);
-        if (titulo_receber::Vazio(chave)) return false;
     }
     contaCorrenteSelecionada->carregaDados(titulo_receber::Numero(chave));
     if (contaCorrenteSelecionada->getSequencialContaCorrente() <= 0) return false;

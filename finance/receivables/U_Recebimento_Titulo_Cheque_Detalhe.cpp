@@ -11,6 +11,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
@@ -42,7 +43,7 @@ void AplicaParametrosLeitor(TComPort& porta, const TParametrosLeitor& p)
     static const std::pair<int, TDataBits> dados[] = {{5, dbFive}, {6, dbSix}, {7, dbSeven}, {8, dbEight}};
     static const std::pair<const char*, TParityBits> paridades[] = {{"Nenhum", prNone}, {"Par", prEven}, {"Ímpar", prOdd}, {"Marca", prMark}};
     static const std::pair<const char*, TFlowControl> fluxos[] = {{"Nenhum", fcNone}, {"Hardware", fcHardware}, {"Software", fcSoftware}};
-    if (!p.porta.IsNullOrEmpty()) porta.Port = p.porta.ToString().trimmed();
+    porta.Port = p.porta.IsNullOrEmpty() ? QString() : p.porta.ToString().trimmed();
     const int bps = int(Numero(p.bits_segundos));
     for (const auto& [v, r] : velocidades)
         if (v == bps) porta.BaudRate = r;
@@ -98,7 +99,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
     ComDataPacket1.SetComPort(&ComPort);
     ComDataPacket1.OnPacket = [this](TComDataPacket&, const QString& p) {
         // Packets that arrive while another form is in front are not this cheque's.
-        if (Showing()) ComDataPacket1Packet(p);
+        if (Screen->ActiveForm() == this) ComDataPacket1Packet(p);
     };
     ComLedEstado.SetComPort(&ComPort);
     ComLedEstado.OnChange = [this](TComLed&, bool ligado) {
@@ -225,10 +226,11 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(const QString& p
     try {
         const TLeituraCMC7 l = FatiaCMC7(LimpaLeituraCheque(pacote));
         TDataSet& c = *MainTable;
-        GravaCampo(c, QStringLiteral("CODIGO_BANCO"), l.banco.toDouble());
+        // The pieces go in as read: a numeric column refuses one that is not a number.
+        GravaCampo(c, QStringLiteral("CODIGO_BANCO"), l.banco);
         DBEdit1Exit(DBEdit1);
         GravaCampo(c, QStringLiteral("CODIGO_AGENCIA"), l.agencia);
-        GravaCampo(c, QStringLiteral("NUMERO_CHEQUE"), l.cheque.toDouble());
+        GravaCampo(c, QStringLiteral("NUMERO_CHEQUE"), l.cheque);
         GravaCampo(c, QStringLiteral("NUMERO_CONTA"), l.conta);
         GravaCampo(c, QStringLiteral("CODIGO_BARRA"), l.codigo);
         if (DBDateEdit1->Enabled() && DBDateEdit1->CanFocus()) ActiveControl(DBDateEdit1);

@@ -263,6 +263,6 @@ void AbreTituloReceberConsulta(TComponent* caller, TDataSet& empresa, TDataSet& 
     d.Novo1->Visible(false);
     d.Grava1->Visible(false);
     d.b_parcela->Visible(false);
-    d.AdrockDBRadioGroup1->Enabled(false);
+    d.AdrockDBRadioGroup1->ReadOnly(true);
     tela.B_Altera->Click();
 }

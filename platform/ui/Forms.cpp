@@ -18,6 +18,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 #include <set>
+#include <vector>
 
 namespace {
 ModalHost* g_modalHost = nullptr;
@@ -25,6 +26,18 @@ std::set<TForm*>& LiveForms()
 {
     static std::set<TForm*> s;
     return s;
+}
+// The forms in a modal run, innermost last: the one the user is working in while the
+// window system names no active window (a screen without a window manager).
+std::vector<TForm*>& ModalForms()
+{
+    static std::vector<TForm*> m;
+    return m;
+}
+void LeaveModal(TForm* f)
+{
+    auto& m = ModalForms();
+    m.erase(std::remove(m.begin(), m.end(), f), m.end());
 }
 int g_beeps = 0;
 
@@ -101,6 +114,7 @@ TForm::~TForm()
     destroying_ = true;
     BeforeDestruction();
     LiveForms().erase(this);
+    LeaveModal(this);
     if (ownedByApplication_ && Application) Application->RemoveComponent(this);
     // Free the owned components while the window still exists.
     DestroyComponents();
@@ -297,10 +311,12 @@ TModalResult TForm::ShowModal()
     closeAction_ = caHide;
     if (widget_) widget_->setWindowModality(Qt::ApplicationModal);
     TModalResult r = mrNone;
+    ModalForms().push_back(this);
     try {
         Show();
         r = ModalHost::Current().RunModal(*this);
     } catch (...) {
+        LeaveModal(this);
         modal_ = false;
         if (LiveForms().count(this)) Hide();
         if (widget_) widget_->setWindowModality(Qt::NonModal);
@@ -329,6 +345,7 @@ TModalResult TForm::EndModal()
 {
     const TModalResult r = modalResult_;
     modal_ = false;
+    LeaveModal(this);
     Hide();
     if (widget_) widget_->setWindowModality(Qt::NonModal);
     if (closeAction_ == caFree) Release();
@@ -628,6 +645,7 @@ TForm* TScreen::ActiveForm() const
     QWidget* w = QApplication::activeWindow();
     for (TForm* f : LiveForms())
         if (f->Widget() == w) return f;
+    if (!w && !ModalForms().empty()) return ModalForms().back();
     return nullptr;
 }
 

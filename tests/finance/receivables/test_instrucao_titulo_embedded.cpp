@@ -506,3 +506,70 @@ TEST_F(InstrucaoEmbutida, ASpeciesChangeNeedsAnAccountOfTheSpeciesBank)
               QStringList{QStringLiteral("9001|2|0.5")})
         << "origin D, another bank: the species' fine as it is, the interest a share of the value";
 }
+
+// Titles of closed folders: the title keeps its species by key, so "Especie" and the
+// species filter go by the species' own code, whatever else the row carries.
+TEST_F(InstrucaoEmbutida, ClosedFoldersShowAndFilterTheTitleSpeciesCode)
+{
+    for (const char* sql : {
+             "UPDATE NORVA_FIN.ESPECIE_TITULO SET REMESSA_BANCARIA = 1 WHERE SEQUENCIAL_ESPECIE_TITULO = 9",
+             "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_BAIXA) VALUES (7701, 1, TRUNC(SYSDATE))",
+             "INSERT INTO NORVA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO) VALUES (7701, 555)",
+             "UPDATE NORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_ESPECIE_TITULO = 9, ID_ESPECIE_COBRANCA = 2, CODIGO_ESPECIE = NULL"
+             " WHERE SEQUENCIAL_TITULO_RECEBER = 8701",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Instrucao_Titulo tela(nullptr);
+    tela.Show();
+    tela.ckPastasFechadas->Checked(true);
+    tela.ckPastasFechadasClick(nullptr);
+    PesquisaIns(tela);
+    EXPECT_EQ(Numeros(tela.Q_Titulo, "Numero"), QStringList{QStringLiteral("INS-1")});
+    EXPECT_EQ(Numeros(tela.Q_Titulo, "Especie"), QStringList{QStringLiteral("DS")});
+    tela.ckEspecie->Checked(true);
+    tela.ckEspecieClick(nullptr);
+    struct Caso {
+        const char* especie;
+        QStringList numeros;
+    } casos[] = {{"DS", {QStringLiteral("INS-1")}}, {"DM", {}}};
+    for (const Caso& c : casos) {
+        tela.edEspecieTitulo->Text(QString::fromLatin1(c.especie));
+        PesquisaIns(tela);
+        EXPECT_EQ(Numeros(tela.Q_Titulo, "Numero"), c.numeros) << c.especie;
+    }
+}
+
+// "Conta" from its button: a look-up closed without a choice leaves no key, and the one
+// account of the species' bank is then taken.
+TEST_F(InstrucaoEmbutida, ACancelledAccountLookUpTakesTheOnlyCandidate)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO,"
+             " TIPO_COMPLEMENTO, COMPLEMENTO) VALUES (20, 'ALTERA ESPECIE', 'I', 'C', 1)",
+             "INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (901, 'BANCO NOVE')",
+             "INSERT INTO NORVA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME) VALUES (91, 901, '0091', 'CENTRO')",
+             "INSERT INTO NORVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, CODIGO_EMPRESA, NUMERO_CONTA, NOME, SEQUENCIAL_AGENCIA)"
+             " VALUES (9001, 901, 1, '5555', 'COBRANCA NOVE', 91)",
+             "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO) VALUES (50, 'COBRANCA NOVE', 'CO', 901)",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Instrucao_Titulo tela(nullptr);
+    tela.Show();
+    tela.edInstrucao->Text(QStringLiteral("20"));
+    tela.edInstrucaoExit(tela.edInstrucao);
+    tela.edEspecie->Text(QStringLiteral("50"));
+    tela.edEspecieExit(tela.edEspecie);
+    ASSERT_TRUE(tela.pnlConta->Visible());
+    tela.edEmpresaLocal->Text(QStringLiteral("1"));
+    int pesquisas = 0;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        ++pesquisas;
+        return mrCancel;
+    });
+    tela.b_conta->Click();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(tela.edConta->Text(), QStringLiteral("5555"));
+    EXPECT_EQ(tela.lbBanco->Caption(), QStringLiteral("901 - BANCO NOVE"));
+    EXPECT_EQ(tela.lbAgencia->Caption(), QStringLiteral("0091 - CENTRO"));
+    EXPECT_EQ(tela.contaCorrenteSelecionada->getSequencialContaCorrente(), 9001);
+}

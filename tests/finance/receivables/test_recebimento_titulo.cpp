@@ -159,6 +159,10 @@ TEST(LeituraCheque, TheStationsRowSetsThePortKnownValuesOnly)
         EXPECT_EQ(p.Parity.Bits, c.par);
         EXPECT_EQ(p.FlowControl.FlowControl, c.controle);
     }
+    // The station's port as written, also when empty: such a port does not open.
+    TComPort p;
+    AplicaParametrosLeitor(p, {Variant(Null), 9600.0, 8.0, 1.0, QStringLiteral("Par"), QStringLiteral("Nenhum")});
+    EXPECT_EQ(p.Port, QString());
 }
 
 TEST(LeituraCheque, TotalsAgreeToTheCent)

@@ -1278,3 +1278,74 @@ TEST_F(RecebimentoEmbutido, ATypesUnusableAccountStopsTheChequePromptsShow)
     EXPECT_TRUE(mostrou);
 }
 } // namespace
+
+// The reader's packets while a cheque is keyed: one that arrives while a look-up is in
+// front is not this cheque's; a misread line that a numeric column cannot take is an
+// error and leaves the cheque from that column on; the due dates may not lie before today.
+TEST_F(RecebimentoEmbutido, TheChequeFormReadsOnlyWhenActiveAndChecksItsDueDates)
+{
+    ContaAtiva(demo);
+    ScopedFakeSerialPorts portas;
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_LEITOR_CHEQUE = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                                " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, '") +
+                 NomeEstacao().toUpper() + QStringLiteral("', 'S', 'COM4', 9600, 8, 1, 'Nenhum', 'Nenhum')"));
+    const QByteArray linha("\x02<23712345<0180004565>100012345678:\x03", 36);
+    TF_Recebimento_Titulo tela(nullptr);
+    MostraComChaves(tela, {"8602"}, "2");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+        auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+        p.Edit3->Text(QStringLiteral("45120"));
+        p.Edit3Exit(true);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(g);
+            TQuery& c = tela.Q_Cheque_Pre;
+            // 1. A look-up in front: the line is ignored.
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+                portas.Last().Feed(linha);
+                return mrCancel;
+            });
+            d.B_Especie->Click();
+            EXPECT_TRUE(c.FieldByName(QStringLiteral("CODIGO_BARRA")).IsNull()) << "read while another form was in front";
+            // 2. A misread bank: the error, and nothing from the bank on.
+            dialogs.Expect(QStringLiteral("Erro na leitura do cheque!"));
+            portas.Last().Feed(QByteArray("\x02<2A712345<0180004565>100012345678:\x03", 36));
+            EXPECT_TRUE(c.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull());
+            EXPECT_TRUE(c.FieldByName(QStringLiteral("NUMERO_CHEQUE")).IsNull());
+            EXPECT_TRUE(c.FieldByName(QStringLiteral("CODIGO_BARRA")).IsNull());
+            // 3. The line read with the form in front.
+            portas.Last().Feed(linha);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat(), 237);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("NUMERO_CHEQUE")).AsFloat(), 456);
+            // 4. Due dates.
+            const double hoje = Date().DatePart().Days();
+            struct Caso {
+                double vencimentoOriginal;
+                bool recusa;
+            } casos[] = {{hoje - 1, true}, {hoje, false}, {hoje + 30, false}};
+            for (const Caso& k : casos) {
+                c.FieldByName(QStringLiteral("VENCIMENTO")).Clear();
+                c.FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).AsDateTime(TDateTime(k.vencimentoOriginal));
+                if (k.recusa) {
+                    dialogs.Expect(QStringLiteral("Data de vencimento não pode ser menor que a data atual!"));
+                    EXPECT_THROW(d.DBDateEdit1Exit(d.DBDateEdit1), EAbort);
+                    EXPECT_TRUE(c.FieldByName(QStringLiteral("VENCIMENTO")).IsNull()) << "a refused date is not copied";
+                } else {
+                    d.DBDateEdit1Exit(d.DBDateEdit1);
+                    EXPECT_EQ(c.FieldByName(QStringLiteral("VENCIMENTO")).AsDateTime().Days(), k.vencimentoOriginal);
+                }
+            }
+            c.FieldByName(QStringLiteral("VENCIMENTO")).AsDateTime(TDateTime(hoje - 2));
+            dialogs.Expect(QStringLiteral("Data de vencimento não pode ser menor que a data atual!"));
+            EXPECT_THROW(d.DBDateEdit2Exit(d.DBDateEdit2), EAbort);
+            c.FieldByName(QStringLiteral("VENCIMENTO")).AsDateTime(TDateTime(hoje + 30));
+            d.DBDateEdit2Exit(d.DBDateEdit2);
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        p.SpeedButton1->Click();
+        p.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+}

@@ -714,10 +714,25 @@ TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
         QMap<QString, QString> marcas;
         for (const auto& [nome, tag] : e.ListaTags) marcas[nome] = tag->valor.ToString();
         EXPECT_EQ(marcas.value(QStringLiteral("<LISTA_ANEXO>")), QStringLiteral("novo-8502.pdf"));
-        EXPECT_EQ(marcas.value(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>")),
-                  TextoCampo(titulos->Q_Titulo_Receber, QStringLiteral("RAZAO_SOCIAL_CLIENTE")));
-        EXPECT_TRUE(marcas.contains(QStringLiteral("<CLIENTE_TITULOS_VENCIMENTO_DIA>")));
+        // Each placeholder with its column of the list's row; the customer summaries empty.
+        const std::pair<const char*, const char*> colunas[] = {
+            {"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"}, {"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"}, {"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
+            {"<EMPRESA_CEP>", "EMPRESA_CEP"}, {"<EMPRESA_UF>", "EMPRESA_UF"}, {"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
+            {"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"}, {"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL_CLIENTE"},
+            {"<RAZAO_SOCIAL_REPRESENTANTE>", "RAZAO_SOCIAL_REPRESENTANTE"}, {"<TITULO_NUMERO_NOTA>", "NOTA_SAIDA"},
+            {"<TITULO_DATA_VENCIMENTO>", "DATA_VENCIMENTO"}};
+        for (const auto& [marca, coluna] : colunas)
+            EXPECT_EQ(marcas.value(QString::fromLatin1(marca)), TextoCampo(titulos->Q_Titulo_Receber, QString::fromLatin1(coluna))) << marca;
+        EXPECT_FALSE(marcas.value(QStringLiteral("<EMPRESA_RAZAO_SOCIAL>")).isEmpty()) << "the fixture's row names its company";
+        EXPECT_FALSE(marcas.value(QStringLiteral("<TITULO_DATA_VENCIMENTO>")).isEmpty());
+        for (const char* vazia : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>", "<CLIENTE_TOTAL_VENCER>",
+                                  "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>", "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>",
+                                  "<DATA_REMESSA>", "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"}) {
+            EXPECT_TRUE(marcas.contains(QString::fromLatin1(vazia))) << vazia;
+            EXPECT_TRUE(marcas.value(QString::fromLatin1(vazia)).isEmpty()) << vazia;
+        }
         EXPECT_EQ(marcas.size(), 24);
+        EXPECT_EQ(e.idEntidade.ToString(), TextoCampo(titulos->Q_Titulo_Receber, QStringLiteral("ID_ENTIDADE")));
         return mrCancel;
     });
     d.btnEnvia->Click();

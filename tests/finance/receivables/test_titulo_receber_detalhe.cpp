@@ -229,7 +229,8 @@ TEST_F(DetalheTitulo, TheReadOnlyLookReleasesTheListAndRestartsTheTimerAlsoAfter
     bool somenteLeitura = false;
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
         auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
-        somenteLeitura = !d.AdrockDBRadioGroup1->Enabled() && !d.Grava1->Visible() && d.B_Sair->Enabled();
+        somenteLeitura = !d.AdrockDBRadioGroup1->Enabled() && d.AdrockDBRadioGroup1->ReadOnly() && !d.Grava1->Visible() &&
+                         !d.Novo1->Visible() && !d.b_parcela->Visible() && d.B_Sair->Enabled();
         return mrCancel;
     });
     FechaSemGravar();

@@ -247,3 +247,36 @@ TEST(DetalheTituloEmbutido, AnInstalmentCopiesItsSourceUnchanged)
                                           " WHERE N.SEQUENCIAL_TITULO_RECEBER = 8802 AND O.SEQUENCIAL_TITULO_RECEBER = 8801")),
               QStringList{QStringLiteral("77/2|250|101|000123|mesma baixa|250|NORVA|4|7|10/02/2025")});
 }
+
+// The bordereau of a title is read with the title's current portfolio: a title whose
+// portfolio is not one of its bank's has no bordereau to show.
+TEST(DetalheTituloEmbutido, TheBordereauIsReadWithTheTitlesCurrentPortfolio)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.BORDERO (SEQUENCIAL_BORDERO, DATA, CODIGO_BANCO) VALUES (31, SYSDATE, 1)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+             " DATA_VENCIMENTO, CODIGO_BANCO, ID_ESPECIE_COBRANCA, SEQUENCIAL_BORDERO) VALUES (8611, 1, 101, 'BD-1', 100, SYSDATE, SYSDATE + 9, 1, 2, 31)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+             " DATA_VENCIMENTO, CODIGO_BANCO, ID_ESPECIE_COBRANCA, SEQUENCIAL_BORDERO) VALUES (8612, 1, 101, 'BD-2', 100, SYSDATE, SYSDATE + 9, 1, 1, 31)",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TF_Titulo_Receber_Novo_Detalhe& d = *tela.F_Titulo_Receber_Novo_Detalhe;
+    struct Caso {
+        double titulo;
+        QStringList carteiras;
+    } casos[] = {{8611, {QStringLiteral("18 COBRANCA SIMPLES")}}, {8612, {}}};
+    for (const Caso& c : casos) {
+        TQuery& q = d.Q_Bordero;
+        q.Close();
+        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(c.titulo);
+        q.ParamByName(QStringLiteral("SEQUENCIAL")).AsFloat(31);
+        q.Open();
+        QStringList carteiras;
+        for (q.First(); !q.Eof(); q.Next()) carteiras << q.FieldByName(QStringLiteral("CARTEIRA")).AsString();
+        EXPECT_EQ(carteiras, c.carteiras) << c.titulo;
+        if (!q.IsEmpty()) EXPECT_EQ(q.FieldByName(QStringLiteral("QTD_TITULOS")).AsFloat(), 2);
+    }
+}
