@@ -446,8 +446,8 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject*)
 
 namespace {
 
-// The item's temporary title, made by the database for the boleto. The block leaves the
-// commit to the caller, so that a failure further on takes the temporary title away too.
+// The item's temporary title, made by the database for the boleto; the block commits it,
+// so that it stays when a later step fails (the boleto's generation commits it as well).
 void GeraTituloPefin(double item)
 {
     TQuery q(kDataBase);
@@ -457,6 +457,7 @@ void GeraTituloPefin(double item)
                               "  BEGIN\n"
                               "    sequencial_titulo_gerado := norva_fin.pkg_serasa_pefin_item.gera_boleto_pefin(:p_id_serasa_pefin_item);\n"
                               "  END;\n"
+                              "  COMMIT;\n"
                               "END;"));
     q.ParamByName(QStringLiteral("p_id_serasa_pefin_item")).AsFloat(item);
     q.ExecSQL();

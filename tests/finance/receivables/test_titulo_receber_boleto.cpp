@@ -822,6 +822,21 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaFailureAfterTheNumberKeepsTheTemporaryTitle
     EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), gerado);
 }
 
+// The block that makes the temporary title commits it by itself: a failure right after it,
+// before the boleto is generated, leaves the title with the item.
+TEST_F(AcoesBoletoDetalheDemo, SerasaFailureRightAfterTheBlockKeepsTheTemporaryTitle)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    ItemSerasa(demo, true);
+    VaiPara(8502);
+    d.PageControl1->ActivePage(d.TabSerasa);
+    d.PageControl1Change(nullptr);
+    // The item's list cannot be read again once the title is made.
+    demo.Executa("ALTER TABLE NORVA_FIN.SERASA_PEFIN_ITEM DROP COLUMN DATA_BASE");
+    EXPECT_ANY_THROW(d.btnVisualizaBoletoSerasa->Click());
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("1")});
+}
+
 // The title's outgoing invoice shows read-only on the "Documento" page; F3 there, as in the
 // account field, opens the accounts' look-up.
 TEST_F(AcoesBoletoDetalheDemo, TheOutgoingInvoiceShowsReadOnlyBesideTheTitle)
