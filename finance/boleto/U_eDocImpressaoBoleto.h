@@ -113,10 +113,6 @@ public:
     // and a silent abort.
     [[noreturn]] void Reporta(const QString& mensagem);
 
-    // The boleto title of an already generated title, filled again from the boleto
-    // query (its stored nosso número); raises when it has none.
-    static TgbTitulo TituloGerado(double SequencialTituloReceber);
-
 private:
     int FEnviaBoletoApenasSeNaoExistir = 0;
     QString Calculo_Mora, Calculo_Multa, Metodo_Faturamento;

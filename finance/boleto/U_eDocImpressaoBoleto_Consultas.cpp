@@ -116,8 +116,7 @@ QString TextoBoletoLaser(bool viaNotas)
                "                                           WHERE R3.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER)) T\n"
                " WHERE 1 = 1\n"
                "/*CRITERIO-00(I)*/   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10) /*CRITERIO-00(F)*/\n"
-               "/*CRITERIO-01(I)*/   AND T.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/\n"
-               "/*TITULO(I)*/   AND T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER /*TITULO(F)*/\n")
+               "/*CRITERIO-01(I)*/   AND T.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/\n")
         .arg(nota,
              viaNotas ? QStringLiteral("TO_CHAR(TR.PARCELA)") : QStringLiteral("DECODE(TR.CODIGO_BANCO, 756, '001', TO_CHAR(TR.PARCELA))"),
              seqNota, cnpjCliente, juntaNota.isEmpty() ? QString() : QStringLiteral("       ") + juntaNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n       ")) + QStringLiteral("\n"),

@@ -45,11 +45,8 @@ void TF_eDocImpressaoBoleto::EscolheTextoBoleto(const QString& Origem)
     q.SQL.Clear();
     const bool avulso = AbaEdocBoletoVisivel(TAbaEdocBoleto::NFe, true) || AbaEdocBoletoVisivel(TAbaEdocBoleto::NFSe, true);
     q.SQL.Text(avulso ? sql_boleto_avulso : sql_boleto_laser);
-    HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01"), QStringLiteral("TITULO")}, false);
-    if (Origem == QLatin1String("T")) {
-        // One title by its key (a generated title filled again), without the key table.
-        HabilitaTrechosSQL(q, {QStringLiteral("TITULO")}, true);
-    } else if (Origem == QLatin1String("A")) {
+    HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+    if (Origem == QLatin1String("A")) {
         HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01")}, true);
         q.SQL.Add(QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber "));
     } else {
@@ -333,28 +330,3 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     return resultado;
 }
 
-TgbTitulo TF_eDocImpressaoBoleto::TituloGerado(double SequencialTituloReceber)
-{
-    TF_eDocImpressaoBoleto tela(static_cast<TComponent*>(nullptr));
-    tela.EscolheTextoBoleto(QStringLiteral("T"));
-    TQuery& b = tela.Q_Impressao_Boleto_Laser;
-    b.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(TDateTime(std::floor(Now().value)));
-    b.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
-    b.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTituloReceber);
-    b.Open();
-    if (b.IsEmpty()) throw Exception(QStringLiteral("O título %1 não tem boleto.").arg(NumeroTexto(SequencialTituloReceber)));
-    tela.NumeroBoletoTitulo = BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
-                                         QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), Variant(SequencialTituloReceber))
-                                  .ToString()
-                                  .trimmed();
-    if (tela.NumeroBoletoTitulo.isEmpty())
-        throw Exception(QStringLiteral("O título %1 não tem boleto gerado.").arg(NumeroTexto(SequencialTituloReceber)));
-    tela.AbreParametrosDaExecucao();
-    tela.CarregaCamposTitulo();
-    const TEntradaBoleto e = tela.EntradaDoTitulo(0);
-    TgbTitulo t;
-    PreencheBoleto(t, e, TVarianteBoleto::Geracao, nullptr);
-    bool abatimento = false, protesto = false;
-    MontaInstrucoes(t, e, TVarianteBoleto::Geracao, tela.ObservacaoDoTitulo(0), abatimento, protesto);
-    return t;
-}

@@ -20,7 +20,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(TObject*)
     b.SQL.Clear();
     const bool avulso = AbaEdocBoletoVisivel(TAbaEdocBoleto::NFe, false);
     b.SQL.Text(avulso ? sql_boleto_avulso : sql_boleto_laser);
-    HabilitaTrechosSQL(b, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01"), QStringLiteral("TITULO")}, false);
+    HabilitaTrechosSQL(b, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
     HabilitaTrechosSQL(b, {QStringLiteral("CRITERIO-01")}, true);
     b.SQL.Add(QStringLiteral(" ORDER BY t.nota_saida "));
     b.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(DataServidor());

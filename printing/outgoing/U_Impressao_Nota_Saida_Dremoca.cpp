@@ -40,11 +40,12 @@ void CabecalhoDremoca(TEdicaoNotaSaida& e)
 
 void ItensDremoca(TEdicaoNotaSaida& e)
 {
-    // "METODO_C" and "METODO_F" read the per-product lines, and so does every other billing
-    // method: the design item query has neither CODIGO_NCM nor TOTAL_PRODUTOS, which the
-    // form prints, so keeping it would fail every invoice; another edition's text may be
-    // left in it too.
-    e.AbreItens(e.m.Q_Item_Nota_MetodoC.SQL.Text());
+    // "METODO_C" and "METODO_F" read the per-product lines; any other method keeps the text
+    // the item query has (the screen's, or one an earlier print left in it). The screen's
+    // own text has no CODIGO_NCM: the form's tariff-code column then fails the invoice as
+    // any missing column does, before its closing update.
+    const bool porProduto = e.metodoFaturamento == QLatin1String("METODO_C") || e.metodoFaturamento == QLatin1String("METODO_F");
+    e.AbreItens(porProduto ? e.m.Q_Item_Nota_MetodoC.SQL.Text() : e.m.Q_Item_Nota.SQL.Text());
     TQuery& q = e.m.Q_Item_Nota;
     auto campo = [&q](const char* n) -> const TField& { return q.FieldByName(QString::fromLatin1(n)); };
     const bool ipi = ComIpiDremoca(e);

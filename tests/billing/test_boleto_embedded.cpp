@@ -1,7 +1,7 @@
 // The boleto of a title the billing run generated on the embedded demo database: the run
 // stores one PDF per boleto title with its digitable line, which reaches the invoice's
 // electronic document; the stored PDF carries that line and the bar code the boleto of
-// the title is built with, and the title's boleto filled again shows the same line.
+// the title is built with, and the title's boleto made again shows the same line.
 #include "billing/faturamento/U_Faturamento.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "finance/boleto/forms/gbBoleto5.h"
@@ -76,7 +76,22 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
     }
     EXPECT_TRUE(QString::fromUtf8(Saida(QStringLiteral("pdftotext"), {pdf, "-"})).simplified().contains(linha.simplified()));
 
-    TgbTitulo t = TF_eDocImpressaoBoleto::TituloGerado(seq);
+    // The title's boleto made again as a receivable screen asks for it: the title under
+    // key 10, generated anew on a screen of its own. It keeps the nosso número the run
+    // gave it, so the screen's boleto carries the stored line; the stored boleto is not
+    // listed to print again (only titles without one are).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, %1)").arg(seq, 0, 'f', 0));
+    TF_eDocImpressaoBoleto tela(static_cast<TComponent*>(nullptr));
+    tela.Empresa = 1.0;
+    tela.SetEnviaBoletoApenasSeNaoExistir(1);
+    {
+        DialogScript dialogs;
+        ModalScript modal;
+        ASSERT_TRUE(tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("V"), 0, demo.Hoje(), QString(), true, false, false));
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(seq, 0, 'f', 0)),
+              QStringList{tela.gbBoleto.NossoNumero});
+    TgbTitulo& t = tela.gbBoleto;
     const QString codigo = t.CodigoBarra().Codigo;
     EXPECT_EQ(t.CodigoBarra().LinhaDigitavel(), linha);
     const QString png = demo.Caminho(QStringLiteral("ficha"));

@@ -326,6 +326,7 @@ TEST_F(EmbeddedNotaFaturada, PrintHeadOfTheDemoInvoice)
 
     struct Caso { const char* nome; const char* preparo; const char* coluna; const char* esperado; };
     const Caso casos[] = {
+        {"client's document", "UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_A'", "CGC_CLIENTE", "33666999000127"},
         {"client abroad", "UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101", "CGC_CLIENTE", ""},
         {"client abroad: no state", "", "UF_CLIENTE", ""},
         {"entity's document, digits only", "UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'", "CGC_CLIENTE",

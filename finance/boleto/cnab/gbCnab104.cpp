@@ -395,8 +395,8 @@ const CampoRetorno kSegmentoURetorno240[] = {
     {33, 15, L::Valor, "desconto", destino::Desconto},
     {48, 15, L::Valor, "abatimento", destino::Abatimento},
     {63, 15, L::Valor, "IOF", destino::Iof},
-    {108, 15, L::ValorOuBrancos, "outras despesas", [](ContextoRetorno& c, const Lido& v) { c.titulo.ValorOutrasDespesas = v.valor; }},
-    {123, 15, L::ValorOuBrancos, "outros créditos", destino::OutrosCreditos},
+    {108, 15, L::ValorAparado, "outras despesas", [](ContextoRetorno& c, const Lido& v) { c.titulo.ValorOutrasDespesas = v.valor; }},
+    {123, 15, L::ValorAparado, "outros créditos", destino::OutrosCreditos},
     {146, 8, L::Data, "data do crédito", destino::DataCredito},
 };
 
@@ -426,7 +426,7 @@ const CampoRetorno kDetalheRetorno400_104[] = {
     {228, 13, L::Valor, "abatimento", destino::Abatimento},
     {241, 13, L::Valor, "desconto", destino::Desconto},
     {267, 13, L::Valor, "mora/juros", destino::MoraJuros},
-    {280, 13, L::ValorOuBrancos, "outros créditos", destino::OutrosCreditos},
+    {280, 13, L::ValorAparado, "outros créditos", destino::OutrosCreditos},
     {294, 6, L::Data, "data do crédito", destino::DataCredito},
     {325, 30, L::Texto, "nome do sacado", destino::NomeSacado},
 };

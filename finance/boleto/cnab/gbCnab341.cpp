@@ -152,7 +152,7 @@ const CampoRetorno kDetalheRetorno341[] = {
     {228, 13, L::Valor, "abatimento", destino::Abatimento},
     {241, 13, L::Valor, "desconto", destino::Desconto},
     {267, 13, L::Valor, "mora/juros", destino::MoraJuros},
-    {280, 13, L::ValorOuBrancos, "outros créditos", destino::OutrosCreditos},
+    {280, 13, L::ValorAparado, "outros créditos", destino::OutrosCreditos},
     {296, 6, L::Data, "data do crédito", destino::DataCredito},
     {325, 30, L::Texto, "nome do sacado", destino::NomeSacado},
 };

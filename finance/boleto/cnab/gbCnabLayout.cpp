@@ -252,7 +252,7 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
     r.texto = TextoLido(texto, anterior);
     const auto invalido = [&](const char* esperado) { CnabCampoInvalido(campo, numeroLinha, texto.toString(), esperado); };
     const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
-                     || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
+                     || campo.tipo == TipoLido::ValorAparado || campo.tipo == TipoLido::Data;
     const QStringView aparado = aparar ? Aparado(texto) : QStringView();
     switch (campo.tipo) {
     case TipoLido::Texto: break;
@@ -274,9 +274,8 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
         if (aparado.isEmpty() || aparado.size() > 9 || !CnabSoDigitos(aparado)) invalido("um número");
         r.numero = CnabInteiro(aparado);
         break;
-    case TipoLido::ValorOuBrancos:
-        if (aparado.isEmpty()) break;
-        if (qint64 n = 0; CnabLerDigitos(aparado, n)) r.valor = Currency::FromRaw(n * 100);
+    case TipoLido::ValorAparado:
+        if (qint64 n = 0; !aparado.isEmpty() && CnabLerDigitos(aparado, n)) r.valor = Currency::FromRaw(n * 100);
         else invalido("um valor em centavos");
         break;
     case TipoLido::Valor:

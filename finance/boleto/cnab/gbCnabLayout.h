@@ -59,9 +59,10 @@ QString MontarRegistro(std::span<const CampoRemessa> Layout, int Comprimento, co
 // Kinds of a field read from a return file. Numero: digits only; NumeroOuBrancos:
 // digits or all blanks; Inteiro: digits after trimming, at least one; Texto: anything;
 // Data: "ddmmyy" (years above 69 are 19yy) or "ddmmyyyy", a real date, or all zeros or
-// blanks for no date; Valor: digits, the amount in cents; ValorOuBrancos: the same
-// after trimming, blanks for zero; Literal: exactly the field's expected text.
-enum class TipoLido { Numero, NumeroOuBrancos, Inteiro, Texto, Data, Valor, ValorOuBrancos, Literal };
+// blanks for no date; Valor: digits, the amount in cents; ValorAparado: the same after
+// trimming, at least one digit (a blank field is no amount either); Literal: exactly the
+// field's expected text.
+enum class TipoLido { Numero, NumeroOuBrancos, Inteiro, Texto, Data, Valor, ValorAparado, Literal };
 
 // A field's characters where they stand in their line. A return of 100,000 titles has
 // millions of fields and most destinations take a number, an amount or a date: the text
@@ -91,7 +92,7 @@ private:
 struct Lido {
     TextoLido texto; // the characters as they stand
     int numero = 0;  // Numero, NumeroOuBrancos (blank: -1), Inteiro
-    Currency valor;  // Valor, ValorOuBrancos
+    Currency valor;  // Valor, ValorAparado
     TDateTime data;  // Data
 };
 

@@ -556,6 +556,16 @@ TEST(CnabRetorno, RetornosMalformadosParamNaLinhaRuim)
         {"240 not a lot", 104, [com] { return com(cnabteste::Retorno104_240(), 1, 9, "R01"); },
          "Este não é um lote de retorno de cobrança"},
         {"other length", 104, [] { return QStringList{QString(239, QLatin1Char('0'))}; }, "Tamanho de registro inválido: 239"},
+        // Other credits (and, in CNAB240, other expenses) are trimmed before they are read:
+        // a field of blanks is no amount, as letters are not.
+        {"341 blank other credits", 341, [com] { return com(cnabteste::Retorno341(), 2, 280, "             "); },
+         "Linha 3 do retorno: campo outros créditos (posições 280 a 292): \"             \" não é um valor em centavos", 1, 42},
+        {"104/400 blank other credits", 104, [com] { return com(cnabteste::Retorno104_400(), 1, 280, "             "); },
+         "Linha 2 do retorno: campo outros créditos (posições 280 a 292): \"             \" não é um valor em centavos", 0, 42},
+        {"240 blank other credits", 104, [com] { return com(cnabteste::Retorno104_240(), 3, 123, "               "); },
+         "Linha 4 do retorno: campo outros créditos (posições 123 a 137): \"               \" não é um valor em centavos", 0, 42},
+        {"240 blank other expenses", 104, [com] { return com(cnabteste::Retorno104_240(), 3, 108, "               "); },
+         "Linha 4 do retorno: campo outras despesas (posições 108 a 122): \"               \" não é um valor em centavos", 0, 42},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.rotulo);

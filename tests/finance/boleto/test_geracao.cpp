@@ -101,7 +101,7 @@ protected:
     {
         auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
         q->SQL.Text(texto);
-        HabilitaTrechosSQL(*q, {QStringLiteral("TITULO"), QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+        HabilitaTrechosSQL(*q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
         HabilitaTrechosSQL(*q, {trecho}, true);
         q->ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(opcao);
         q->ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
@@ -448,7 +448,7 @@ TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Text(tela->sql_boleto_laser);
         HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00")}, true);
-        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01"), QStringLiteral("TITULO")}, false);
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01")}, false);
         q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
         q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
         q.Open();
@@ -629,6 +629,20 @@ TEST_F(GeracaoBoletoDemo, ImpressaoLaserImprimeCadaTituloSemArmazenar)
     EXPECT_FALSE(Um(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")).isEmpty());
 }
 
+// Both boleto texts select their titles by the two criteria alone: the titles under key
+// 10 or the invoices under key 9, no other switchable part.
+TEST_F(GeracaoBoletoDemo, OsTextosSoTemOsDoisCriterios)
+{
+    ASSERT_TRUE(Gera()); // prepares the texts
+    const QRegularExpression trecho(QStringLiteral("/\\*([A-Z0-9-]+)\\((I|R)\\)"));
+    for (const QString& texto : {tela->sql_boleto_laser, tela->sql_boleto_avulso}) {
+        QStringList nomes;
+        for (auto it = trecho.globalMatch(texto); it.hasNext();) nomes << it.next().captured(1);
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}));
+        EXPECT_FALSE(texto.contains(QStringLiteral(":SEQUENCIAL_TITULO_RECEBER"), Qt::CaseInsensitive));
+    }
+}
+
 // The title text reaches a title's invoice through the order the title relates to: a
 // title related to the order alone is one of its invoice's titles under key 9.
 TEST_F(GeracaoBoletoDemo, TextoDosTitulosChegaANotaPeloPedido)
@@ -676,7 +690,6 @@ TEST_F(GeracaoBoletoDemo, TextoPelasNotasPreparaEFaturamentoSemTitulosNaoRecusa)
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(tela->sql_boleto_avulso);
-    HabilitaTrechosSQL(q, {QStringLiteral("TITULO")}, false);
     q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(1);
     q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
     q.Open();

@@ -89,6 +89,8 @@ TEST_F(EmbeddedNotaSaidaContinuada, AForeignClientsInvoicePrintsTheExportBlock)
     EmbeddedSql::RegisterRoutine(demo.Conexao->Handle(), QStringLiteral("NORVA_PCP.NUMERO_CONTRATO"), 1,
                     [](sqlite3*, const std::vector<Variant>&) { return Variant(QStringLiteral("CT-77")); });
     executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
+    // Its entity too: the demo's billing method prints the recipient from the entity.
+    executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 101"));
     executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET OBSERVACAO_NOTA = 'EMBARQUE EM SANTOS' WHERE SEQUENCIAL_PEDIDO = 2000"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, CODIGO_MOEDA) VALUES (900, 2)"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES (800, 900, 'INV-1')"));
@@ -132,6 +134,8 @@ TEST_F(EmbeddedNotaSaidaContinuada, Company6PrintsTheLegalRemarkOfEitherStatemen
     EmbeddedSql::RegisterRoutine(demo.Conexao->Handle(), QStringLiteral("NORVA_PCP.NUMERO_CONTRATO"), 1,
                                  [](sqlite3*, const std::vector<Variant>&) { return Variant(QStringLiteral("CT-6")); });
     executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
+    // Its entity too: the demo's billing method prints the recipient from the entity.
+    executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 101"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('EX', 'EXTERIOR', 'EX')"));
     executa(QStringLiteral(
         "INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO, "

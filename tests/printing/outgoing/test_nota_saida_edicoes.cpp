@@ -305,6 +305,28 @@ TEST_F(EdicoesNotaSaida, DremocaColumnSetsFollowImprimeIpiNota)
     }
 }
 
+TEST_F(EdicoesNotaSaida, DremocaItemTextFollowsTheBillingMethodOrStaysAsTheQueryHasIt)
+{
+    // METODO_C and METODO_F read the per-product lines; any other method the item query's
+    // text unchanged, also one that an earlier print left in it.
+    const QString anterior =
+        QStringLiteral("SELECT 'LEFT BY ANOTHER EDITION' FROM NORVA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+    struct Caso {
+        const char* metodo;
+        bool porProduto;
+    } casos[] = {{"METODO_C", true}, {"METODO_F", true}, {"METODO_A", false}, {"METODO_J", false}, {"METODO_E", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        MembrosNotaSaida(*tela).Q_Item_Nota.SQL.Text(anterior);
+        Metodo = QString::fromLatin1(c.metodo);
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaDremoca);
+        const QString sql = db->ByDataSet(QStringLiteral("Q_Item_Nota")).back()->SQL;
+        EXPECT_EQ(sql.contains(QStringLiteral("LEFT BY ANOTHER EDITION")), !c.porProduto) << sql.toStdString();
+        EXPECT_EQ(sql.contains(QStringLiteral("QUANTIDADE_REGISTROS")), c.porProduto) << sql.toStdString();
+    }
+}
+
 TEST_F(EdicoesNotaSaida, DremocaNumbersThreeSheetsOfOneJobInBothModes)
 {
     struct Caso {

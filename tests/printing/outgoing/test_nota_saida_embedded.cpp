@@ -312,3 +312,34 @@ TEST_F(EmbeddedNotaSaida, RudelvaFormsRunOnTheDemoInvoiceInPreview)
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "I");
     EXPECT_FALSE(db.InTransaction());
 }
+
+// Outside METODO_C and METODO_F the Dremoca form keeps the screen's item text, which has no
+// tariff code: the demo invoice fails on that column, before its closing update, and stays
+// as billing left it. Under METODO_C the per-product lines print the code.
+TEST_F(EmbeddedNotaSaida, DremocaOutsideThePerProductMethodsFailsOnTheScreensItemText)
+{
+    TF_Nota_Faturada* var = tela;
+    for (const char* metodo : {"METODO_A", "METODO_B"}) {
+        SCOPED_TRACE(metodo);
+        executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(metodo)));
+        dialogs.ExpectPrint(true);
+        QString erro;
+        try {
+            ImpressaoNotaSaidaDremoca(var);
+        } catch (const Exception& x) {
+            erro = x.Message();
+        }
+        EXPECT_TRUE(erro.contains(QStringLiteral("CODIGO_NCM"))) << erro.toStdString();
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+                  "G/1500");
+        EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1500");
+        EXPECT_FALSE(db.InTransaction());
+    }
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'"));
+    dialogs.ExpectPrint(true);
+    ASSERT_NO_THROW(ImpressaoNotaSaidaDremoca(var));
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Em(gravador->Ultimo(), 28, 60), "02013000");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "I/1501");
+}
