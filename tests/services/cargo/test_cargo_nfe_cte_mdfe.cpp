@@ -15,11 +15,16 @@
 
 #include "platform/net/Http.h"
 #include "platform/net/soap/HTTPRIO.h"
+#include "platform/net/soap/SoapXml.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -785,6 +790,125 @@ TEST(PlatformNFe, UploadAndIntegrationRoad)
     for (const QByteArray& k : kept) {
         EXPECT_FALSE(k.contains("tok-5e2d")) << k.constData();
         EXPECT_FALSE(k.contains("pfx-senha-123")) << k.constData();
+    }
+}
+
+// ---- contracts written and read without a call --------------------------------------
+
+// A record of the CT-e or MDF-e client as a call writes it, inside a root that declares
+// the schema-instance prefix as the envelope does.
+QByteArray PlatformWritten(const TRemotable& r)
+{
+    TSoapWriter w(TSoapStyle::Document, false);
+    w.Record("R", &r);
+    return QByteArray("<t xmlns:xsi=\"") + soapns::Xsi + "\">" + w.Buffer() + "</t>";
+}
+
+// The local names of the elements under path, in document order.
+QStringList PlatformChildNames(const QByteArray& xml, const QString& path)
+{
+    QStringList out;
+    const int n = CargoXPathCount(xml, path + QStringLiteral("/*"));
+    for (int i = 1; i <= n; ++i) out << CargoXPath(xml, QStringLiteral("local-name(%1/*[%2])").arg(path).arg(i)).value(0);
+    return out;
+}
+
+// A record element by hand, read as a reply's content is.
+template <class T>
+T PlatformRead(const QByteArray& inner)
+{
+    const QByteArray xml = QByteArray("<t xmlns:xsi=\"") + soapns::Xsi + "\"><R>" + inner + "</R></t>";
+    xmlDoc* doc = xmlReadMemory(xml.constData(), int(xml.size()), "r.xml", nullptr, XML_PARSE_NONET);
+    EXPECT_NE(doc, nullptr);
+    T out;
+    if (!doc) return out;
+    TSoapReader r(doc);
+    r.Read(TSoapReader::FirstElement(xmlDocGetRootElement(doc)), out);
+    xmlFreeDoc(doc);
+    return out;
+}
+
+// Members go out in the code-point order of their names whatever order they were set in
+// (a name with a small first letter after every capitalised one), unset members not at all,
+// and an array member holds one item element per entry named after its item contract.
+TEST(PlatformContracts, MembersGoOutInNameOrderAndArraysByItemName)
+{
+    WSCTe::RegisterTypes();
+    WSMDFe::RegisterTypes();
+    const QString arrays = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
+    {
+        WSCTe::CTe3 cte;  // the issue model of Dominio.ObjetosDeValor.Embarcador.CTe
+        cte.Set_Numero(7);
+        cte.Set_Chave(QStringLiteral("K"));
+        EXPECT_EQ(PlatformChildNames(PlatformWritten(cte), QStringLiteral("/t/R")), (QStringList{"Chave", "Numero"}));
+    }
+    {
+        WSCTe::DadosAverbacao2 d;
+        d.Set_tentativasIntegracao(2);
+        d.Set_Tipo(WSCTe::TipoAverbacaoCTe::Cancelamento);
+        d.Set_Percentual(TXSDecimal(QStringLiteral("1.5")));
+        d.Set_NummeroBooking(QStringLiteral("B"));
+        const QByteArray xml = PlatformWritten(d);
+        EXPECT_EQ(PlatformChildNames(xml, QStringLiteral("/t/R")),
+                  (QStringList{"NummeroBooking", "Percentual", "Tipo", "tentativasIntegracao"}));
+        EXPECT_EQ(CargoXPath(xml, QStringLiteral("/t/R/*[3]")), QStringList{"Cancelamento"});
+    }
+    {
+        WSCTe::CampoCCe2 a, b;
+        a.Set_NomeCampo(QStringLiteral("xObs"));
+        b.Set_NomeCampo(QStringLiteral("CFOP"));
+        WSCTe::CamposCCe2 campos;
+        campos.Set_CampoCCe({a, b});
+        const QByteArray xml = PlatformWritten(campos);
+        EXPECT_EQ(PlatformChildNames(xml, QStringLiteral("/t/R")), QStringList{"CampoCCe"});
+        EXPECT_EQ(PlatformChildNames(xml, QStringLiteral("/t/R/*[1]")), (QStringList{"CampoCCe", "CampoCCe"}));
+    }
+    {
+        WSMDFe::ValePedagio2 v1, v2;
+        v1.Set_NumeroComprovante(QStringLiteral("1"));
+        v2.Set_NumeroComprovante(QStringLiteral("2"));
+        WSMDFe::MDFeManual2 m;
+        m.Set_ProtocolosDasCargas({11, 12});
+        m.Set_ListaValePedagio({v1, v2});
+        const QByteArray xml = PlatformWritten(m);
+        EXPECT_EQ(PlatformChildNames(xml, QStringLiteral("/t/R")), (QStringList{"ListaValePedagio", "ProtocolosDasCargas"}));
+        EXPECT_EQ(PlatformChildNames(xml, QStringLiteral("/t/R/*[1]")), (QStringList{"ValePedagio", "ValePedagio"}));
+        EXPECT_EQ(PlatformChildNames(xml, QStringLiteral("/t/R/*[2]")), (QStringList{"int", "int"}));
+        EXPECT_EQ(CargoXPath(xml, QStringLiteral("namespace-uri(/t/R/*[2]/*[1])")), QStringList{arrays});
+        EXPECT_EQ(CargoXPath(xml, QStringLiteral("/t/R/*[2]/*")), (QStringList{"11", "12"}));
+    }
+}
+
+// The spellings and forms the platform has: a 64-bit air-waybill number without loss, the
+// manual manifest's protocol under its small first letter, and the taxpayer remarks of a
+// reported CT-e read as the remarks of Dominio.ObjetosDeValor.CTe.
+TEST(PlatformContracts, RepliesKeepThePlatformsSpellingsAndRanges)
+{
+    WSCTe::RegisterTypes();
+    WSMDFe::RegisterTypes();
+    {
+        WSCTe::ModalAereo2 aereo;
+        aereo.Set_NumeroMinuta(INT64_C(5000000000));
+        const QByteArray xml = PlatformWritten(aereo);
+        EXPECT_EQ(CargoXPath(xml, QStringLiteral("/t/R/*[local-name()='NumeroMinuta']")), QStringList{"5000000000"});
+        const auto lido = PlatformRead<WSCTe::ModalAereo2>("<NumeroMinuta>5000000001</NumeroMinuta>");
+        EXPECT_TRUE(lido.NumeroMinuta_Specified());
+        EXPECT_EQ(lido.Get_NumeroMinuta(), INT64_C(5000000001));
+    }
+    {
+        const auto p = PlatformRead<WSMDFe::ProtocoloMDFeManual2>("<protocoloMDFeManual>31</protocoloMDFeManual>");
+        EXPECT_TRUE(p.protocoloMDFeManual_Specified());
+        EXPECT_EQ(p.Get_protocoloMDFeManual(), 31);
+        const auto q = PlatformRead<WSMDFe::ProtocoloMDFeManual2>("<ProtocoloMDFeManual>31</ProtocoloMDFeManual>");
+        EXPECT_FALSE(q.protocoloMDFeManual_Specified());
+    }
+    {
+        const auto cte = PlatformRead<WSCTe::CTe4>(
+            "<ObservacoesContribuinte><Observacao><Descricao>frete pago</Descricao><Identificador>OBS1</Identificador>"
+            "</Observacao></ObservacoesContribuinte>");
+        ASSERT_EQ(cte.Get_ObservacoesContribuinte().size(), 1u);
+        EXPECT_EQ(cte.Get_ObservacoesContribuinte()[0].Get_Descricao(), QStringLiteral("frete pago"));
+        EXPECT_EQ(cte.Get_ObservacoesContribuinte()[0].Get_Identificador(), QStringLiteral("OBS1"));
     }
 }
 
