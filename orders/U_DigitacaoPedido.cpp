@@ -443,6 +443,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     LigaComandos();
 
     MainTable->SQL.Text(TextoListaPedidos());
+    // The list's parameters as the form holds them, without a value: the list opens empty
+    // until a search binds them.
+    for (int i = 0; i < MainTable->Params.Count(); ++i) MainTable->Params[i].Clear();
     UPD_MainTable->InsertSQL.Text(QString::fromUtf8(kInsertPedido));
     UPD_MainTable->ModifySQL.Text(QString::fromUtf8(kModifyPedido));
     UPD_MainTable->DeleteSQL.Text(QStringLiteral(
@@ -632,16 +635,8 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender)
     B_Cancela->Enabled(NumeroCampo(*Q_VerificaPermissao, QStringLiteral("CANCELAR_PEDIDO")) == 1);
     vGerarRomaneioPedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido"))));
     B_Carregamento->Visible(vGerarRomaneioPedido != 0);
-    Data->Date(DataServidor().DatePart());
-    DataFinal->Date(Data->Date());
-    // The list starts on today's orders of the company, without region or team narrowing.
-    MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-    MainTable->ParamByName(QStringLiteral("DATA")).AsDateTime(Data->Date());
-    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Data->Date());
-    MainTable->ParamByName(QStringLiteral("REGIAO_VENDA")).AsString(QStringLiteral("0"));
-    MainTable->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(QStringLiteral("0"));
-    MainTable->ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO")).AsInteger(0);
-    MainTable->ParamByName(QStringLiteral("CONSULTA")).AsInteger(0);
+    // The list's parameters are left unbound: the shown browser lists nothing until the
+    // first search binds them, and the billing screen's hidden one binds its own.
 }
 
 IDetalhePedido& TF_DigitacaoPedido::DetalheAtual()

@@ -757,6 +757,7 @@ public:
     // Before the set-up there is no server: both raise without sending anything.
     QString ManagerGet(const QString& caminho);
     QString ManagerPost(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
+    QString ManagerPostLinhas(const QString& caminho, const QStringList& linhas);
     static QString CampoManager(const QString& nome, const QString& valor);
     void consultarNFCeManager(const QString& chave, bool nfe, TRetornoManager& retorno, double idCupom);
     QString enviarEmailManager(const QString& endereco, const QString& chave, bool nfe);

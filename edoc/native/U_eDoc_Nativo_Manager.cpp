@@ -4,7 +4,8 @@
 //
 // Values put in the cookie, in a query text or in a form field are written by
 // CampoManager (percent-encoded one by one), so that a "&", ";" or "=" in a password or a
-// justification cannot end a value or add a field. Every request goes to ServerURL;
+// justification cannot end a value or add a field; the e-mail request's two lines are
+// encoded together, as one text. Every request goes to ServerURL;
 // before the set-up there is none and a request fails without being sent.
 #include "edoc/common/U_eDoc_ConfiguracoesManager.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -77,10 +78,16 @@ QString TF_eDoc_Nativo::ManagerGet(const QString& caminho)
 
 QString TF_eDoc_Nativo::ManagerPost(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos)
 {
-    if (ServerURL.isEmpty())
-        throw Exception(QStringLiteral("O Manager e-Doc não está configurado para esta tela: ") + caminho + QStringLiteral(" não foi enviado."));
     QStringList linhas;
     for (const auto& [nome, valor] : campos) linhas << CampoManager(nome, valor);
+    return ManagerPostLinhas(caminho, linhas);
+}
+
+// The lines go as the form body as they are, joined with "&".
+QString TF_eDoc_Nativo::ManagerPostLinhas(const QString& caminho, const QStringList& linhas)
+{
+    if (ServerURL.isEmpty())
+        throw Exception(QStringLiteral("O Manager e-Doc não está configurado para esta tela: ") + caminho + QStringLiteral(" não foi enviado."));
     return IdHTTP1->Post(ServerURL + caminho, linhas);
 }
 
@@ -103,8 +110,9 @@ void TF_eDoc_Nativo::consultarNFCeManager(const QString& chave, bool nfe, TRetor
 
 QString TF_eDoc_Nativo::enviarEmailManager(const QString& endereco, const QString& chave, bool nfe)
 {
-    return ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/email") : QStringLiteral("/ManagerAPIWeb/nfce/email"),
-                       {{QStringLiteral("EmailDestinatario"), endereco}, {QStringLiteral("ChaveNota"), chave}});
+    // The manager takes the two lines encoded as one text, the line break included.
+    return ManagerPostLinhas(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/email") : QStringLiteral("/ManagerAPIWeb/nfce/email"),
+                             {CodificaURL(QStringLiteral("EmailDestinatario=") + endereco + QStringLiteral("\r\nChaveNota=") + chave)});
 }
 
 QString TF_eDoc_Nativo::descartarNFCeManager(const QString& chave, bool nfe)

@@ -2,8 +2,8 @@
 // and one job per invoice under the invoice's own number. A body longer than 17 lines goes
 // on over numbered sheets (carried total, crossed-out value boxes, "Folha n / m"); the
 // lower area holds the contract and the order's remark for a foreign customer, or the
-// ICMS summary, and the NCM codes. A printed invoice (not a preview) is marked 'I' with its
-// series once its job was closed.
+// ICMS summary, and the NCM codes. Every invoice run through, printed or only previewed, is
+// marked 'I' with its series by a block that commits by itself before the job is closed.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "shell/routines/Rotinas.h"
@@ -268,8 +268,9 @@ private:
         e_.ListaNcm(l);
     }
 
-    // Situation 'I', its series and its order's print date, in a preview too (the frame
-    // keeps it only when the job reached the printer).
+    // Situation 'I', its series and its order's print date, in a preview too. The block
+    // commits by itself: a job that then fails to close keeps the mark, as do the invoices
+    // printed before it.
     void Marca()
     {
         auto p = ConsultaNomeada(
@@ -283,6 +284,7 @@ private:
         u.SQL.Add(QStringLiteral("BEGIN"));
         u.SQL.Add(QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"));
         u.SQL.Add(QStringLiteral("  UPDATE NORVA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;"));
+        u.SQL.Add(QStringLiteral("  COMMIT;"));
         u.SQL.Add(QStringLiteral("END;"));
         u.ParamByName(QStringLiteral("serie")).AsString(serie);
         u.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
@@ -310,6 +312,6 @@ void ImpressaoNotaSaidaGorlanta(TF_Nota_Faturada*& tela)
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, RegrasGorlanta());
     e.dialogoAntesDaSelecao = true;
     e.Pagina({66, 160, Seis, S20cpp, true});
-    // The marking statement runs inside the job's transaction, committed after Fechar.
+    // The marking block commits itself before Fechar; the job's transaction ends the rest.
     e.ExecutaUmTrabalhoPorNota([&] { TNotaGorlanta(e).Imprime(); });
 }

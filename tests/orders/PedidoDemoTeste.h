@@ -17,6 +17,9 @@ inline void AbrePedidoDemo(TF_DigitacaoPedido& f, TDateTime emissao)
     TQuery& t = *f.MainTable;
     t.Close();
     SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    // Every parameter of the list bound, as the billing screen binds them.
+    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+        t.ParamByName(QString::fromLatin1(p)).AsInteger(0);
     t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
     t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
     t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);

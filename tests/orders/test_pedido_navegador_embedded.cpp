@@ -69,6 +69,22 @@ TEST_F(NavegadorEmbutido, TheShownBrowserListsOrdersWithTheirItemsAndSituationCo
     EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_navegador.png")));
 }
 
+// Shown, the browser lists nothing, though the company has orders of today: the list fills
+// at the first search only.
+TEST_F(NavegadorEmbutido, TheShownListStaysEmptyUntilTheFirstSearch)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) WHERE CODIGO_EMPRESA = 1"));
+    f = std::make_unique<TF_DigitacaoPedido>(nullptr);
+    F_DigitacaoPedido = f.get();
+    f->CodigoEmpresa = 1;
+    f->Show();
+    TQuery& t = *f->MainTable;
+    EXPECT_EQ(t.Active() ? t.RecordCount() : 0, 0);
+    f->ComboPeriodo->SelectItem(0); // "Hoje"
+    f->B_LocalizaClick(nullptr);
+    EXPECT_GE(t.RecordCount(), 1);
+}
+
 TEST_F(NavegadorEmbutido, TheSearchLabelsAndTheButtonsReadTheDemoData)
 {
     Mostra();

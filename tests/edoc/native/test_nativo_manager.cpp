@@ -173,14 +173,17 @@ TEST_F(NativoManager, EveryRequestGoesToItsPathWithTheCookie)
     EXPECT_GT(comCorpo, 0);
 }
 
-TEST_F(NativoManager, FormValuesAreEncodedOneByOne)
+// Form values are encoded one by one; the e-mail's two lines go encoded as one text, their
+// "=" and line break with them.
+TEST_F(NativoManager, FormValuesAreEncodedOneByOneAndTheMailLinesAsOneText)
 {
     auto f = TelaConfigurada();
     respostas_["POST /ManagerAPIWeb/nfce/email"] = QStringLiteral("OK");
     respostas_["POST /ManagerAPIWeb/nfe/inutiliza"] = QStringLiteral("135|102|Inutilizado");
     EXPECT_EQ(f->enviarEmailManager(QStringLiteral("compras@cliente.com.br&Copia=x"), kChaveManager, false), "OK");
     ASSERT_EQ(server_.Requests.size(), 1);
-    EXPECT_EQ(server_.Requests[0].body, "EmailDestinatario=compras@cliente.com.br%26Copia%3Dx&ChaveNota=" + kChaveManager.toLatin1());
+    EXPECT_EQ(server_.Requests[0].body,
+              "EmailDestinatario%3Dcompras@cliente.com.br%26Copia%3Dx%0D%0AChaveNota%3D" + kChaveManager.toLatin1());
     EXPECT_EQ(f->inutilizarNFCeManager(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"),
                                        QStringLiteral("Falha & erro de numeração"), true),
               "135|102|Inutilizado");

@@ -412,6 +412,27 @@ TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksPrintedOrC
     EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
 }
 
+// The mark commits by itself before the job is closed: a job failing in Fechar keeps its
+// invoice marked, and the run stops there with the failure.
+TEST_F(GorlantaNotaSaida, AJobFailingToCloseKeepsItsInvoiceMarked)
+{
+    NotasComLinhas({2, 2});
+    tela->RDprint.OpcoesPreview.Preview = true;
+    tela->RDprint.PreviewHook = [this](TRDprint&, const TPrintJob& j) {
+        previews.push_back(j);
+        if (previews.size() == 2) throw Exception(QStringLiteral("preview window failed"));
+    };
+    dialogs.ExpectPrint(true);
+    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaGorlanta), Exception);
+    const auto marcas = Atualizacoes("Q_MarcaNotaGorlanta");
+    ASSERT_EQ(marcas.size(), 2u);
+    EXPECT_TRUE(marcas[0]->Committed());
+    EXPECT_TRUE(marcas[1]->Committed()) << "the failing job's invoice keeps its mark";
+    EXPECT_TRUE(marcas[1]->SQL.contains(QStringLiteral("COMMIT;")));
+    EXPECT_FALSE(tela->RDprint.Aberto());
+    EXPECT_FALSE(db.Database().InTransaction());
+}
+
 TEST_F(GorlantaNotaSaida, ForeignCustomerGetsTheContractAndRemarkElseTheSummary)
 {
     Notas[0].campos = {{"UF_CLIENTE", ""}};
