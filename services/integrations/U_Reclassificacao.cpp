@@ -341,11 +341,6 @@ bool RomaneioPossuiReclassificacao(double romaneio)
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
 }
 
-void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao)
-{
-    PostarReclassificacaoRomaneio(romaneio, operacao, RomaneioPossuiReclassificacao);
-}
-
 void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao,
                                    const std::function<bool(double)>& possuiReclassificacao)
 {

@@ -55,11 +55,9 @@ public:
 // an existing product: the goods the reclassification webhook is told about.
 bool RomaneioPossuiReclassificacao(double romaneio);
 // Tells the webhook about the load list's billing (operation "I" billed, "D" undone) when
-// it has reclassified goods and the API is configured with that resource; otherwise does
-// nothing. A failure raises "Erro ao comunicar com o WebHooks " + CR + its message; the
-// call's log rows are already committed on their own connection.
-void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao);
-// The same, with the screen's own test of whether the load list has reclassified goods
-// (each screen names it its own way); the one above uses RomaneioPossuiReclassificacao.
+// the screen's own test (each screen names it its own way; all of them ask
+// RomaneioPossuiReclassificacao) finds reclassified goods and the API is configured with
+// that resource; otherwise does nothing. A failure raises "Erro ao comunicar com o WebHooks "
+// + CR + its message; the call's log rows are already committed on their own connection.
 void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao,
                                    const std::function<bool(double)>& possuiReclassificacao);

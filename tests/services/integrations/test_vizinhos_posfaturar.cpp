@@ -220,7 +220,7 @@ TEST_F(Webhook, UmParLentoDesisteNoPrazoDoWebhookERegistraAFalha)
     // committed on the client's own connection already.
     db->OnContaining(QStringLiteral("SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.PEDIDO P")).Returns({"QUANTIDADE"}, {{Variant(2.0)}});
     try {
-        PostarReclassificacaoRomaneio(QStringLiteral("77"), QStringLiteral("I"));
+        PostarReclassificacaoRomaneio(QStringLiteral("77"), QStringLiteral("I"), RomaneioPossuiReclassificacao);
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << e.Message().toStdString();
