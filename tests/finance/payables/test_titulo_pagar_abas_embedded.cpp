@@ -409,3 +409,23 @@ TEST_F(AbasTituloPagarEmbutido, FixedDayInstalmentsTakeTheDatabasesMonthArithmet
     EXPECT_EQ(Titulos(), QStringList({QStringLiteral("NF10-1/2023|300|10/01/2027"), QStringLiteral("NF10-2/2023|300|28/02/2027"),
                                       QStringLiteral("NF10-3/2023|400|31/03/2027")}));
 }
+
+// An advance title's "Compensação" page lists, under the invoices, the titles paid with it.
+TEST_F(AbasTituloPagarEmbutido, AnAdvancesCompensationPageListsTheTitlesPaidWithIt)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = 'A' WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO, "
+                                "CODIGO_FORNECEDOR, VALOR_PAGO) VALUES (8402, 8400, 501, 75)"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& detalhe) {
+        d().PageControl1->ActivePage(d().TabSheet6);
+        ReabreConsulta(d().Q_TipoBaixa, {{"CHAVE", Variant(8400.0)}});
+        EXPECT_EQ(d().TabSheet6->Caption(), QString::fromUtf8("Compensação"));
+        EXPECT_TRUE(d().gbTipoBaixa->Visible());
+        EXPECT_EQ(d().Q_TipoBaixa.RecordCount(), 1);
+        EXPECT_TRUE(SalvaTela(detalhe.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_compensacao_tipo_baixa.png")));
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+}
