@@ -18,6 +18,25 @@
 class TComboBox;
 class TRichEdit;
 
+// The lending screen's own manager requests: when a member is set, the coupon work asks
+// the lending screen's HTTP client (its address, cookie and reply readers) instead of its
+// own. Each flag says the document is an NF-e of the coupon rather than an NFC-e.
+struct TRequisicoesCupom {
+    std::function<TRetornoManager(const QString& chave, bool nfe, double idCupom)> consultar;
+    std::function<QString(const QString& chave, bool nfe)> resolver;
+    // Already raised with its "Problemas ao descartar no Manager e-Doc! " prefix.
+    std::function<QString(const QString& chave, bool nfe)> descartar;
+    // The coupon's own key, read by the lending screen from its cancellation query.
+    std::function<TRetornoManager(double idCupom, const QString& justificativa, bool nfe)> cancelar;
+    std::function<QString(const QString& serie, const QString& inicial, const QString& final_, const QString& justificativa, bool nfe)>
+        inutilizar;
+    std::function<QString(const QString& endereco, const QString& chave, bool nfe)> email;
+    // The authorised XML, out of its character-data wrapper.
+    std::function<QString(const QString& chave, bool nfe)> buscarXML;
+    // The NFC-e status: the reply text goes back in resposta.
+    std::function<TStatusNFCe(QString& resposta)> status;
+};
+
 class ICuponsEdoc {
 public:
     virtual ~ICuponsEdoc() = default;
@@ -27,6 +46,7 @@ public:
     // The lending screen's environment label and log: the coupon's environment is read from
     // that label, and the payment-means refusal of the text is written in that log.
     virtual void ligarTelaNativa(std::function<QString()> rotuloAmbiente, std::function<void(const QString&, TColor)> log) = 0;
+    virtual void ligarRequisicoes(TRequisicoesCupom requisicoes) = 0;
 
     // ---- send and reconciliation
     virtual bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio) = 0;

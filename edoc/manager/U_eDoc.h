@@ -9,6 +9,7 @@
 #include "edoc/common/U_eDocConsultasNFe.h"
 #include "edoc/common/U_eDocOperacoes.h"
 #include "edoc/common/U_RegistrosCupom.h"
+#include "edoc/common/ICuponsEdoc.h"
 #include "edoc/common/RegistrosEdoc.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "services/atm/U_AverbacaoSeguro.h"
@@ -894,6 +895,8 @@ public:
     // The manager's cancel and discard of a coupon's document; a manager exception raises.
     QString cancelarDocumentoManager(const QString& chave, const QString& justificativa, TTipoEnvioNFCe TipoEnvio);
     QString descartarDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    QString buscarXMLDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    TStatusNFCe statusCupomManager(QString& resposta);
     QString ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
                                         const QString& TipoImpressao);
     void ImprimirNFCe(const QString& chave_acesso, TRichEdit* mmFita);
@@ -934,6 +937,8 @@ public:
     // work: the environment text is its label's, and the payment-means line goes to its log.
     std::function<QString()> rotuloAmbienteNativo;
     std::function<void(const QString&, TColor)> logNativo;
+    // ... and its HTTP client: the coupon's manager requests go through it when it is lent.
+    TRequisicoesCupom requisicoesNativas;
     TFDQuery* Q_NFCe;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;

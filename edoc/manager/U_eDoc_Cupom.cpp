@@ -161,6 +161,7 @@ void TF_eDoc::RegistrarLogCorNFCe(const QString& Ocorrencia, TRichEdit* mmFita, 
 TRetornoManager TF_eDoc::consultarDocumentoPorChave(const QString& chave, TTipoEnvioNFCe TipoEnvio, double idCupom)
 {
     const bool nfe = TipoEnvio != teNFCE;
+    if (requisicoesNativas.consultar) return requisicoesNativas.consultar(chave, nfe, idCupom);
     const QString caminho = (nfe ? QStringLiteral("/ManagerAPIWeb/nfe/consulta") : QStringLiteral("/ManagerAPIWeb/nfce/consulta"))
                             + QString::fromLatin1(kCamposConsultaCupom)
                             + (nfe ? QStringLiteral("&Visao=TspdNFe&Filtro=chave=") : QStringLiteral("&Visao=TspdNFCe&Filtro=chave="))

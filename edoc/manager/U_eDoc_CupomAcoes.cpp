@@ -88,8 +88,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString&, const QString& Justi
             if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
             setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName,
                                         id_Cupom);
-            const QString resposta = cancelarDocumentoManager(chave, Justificativa, TipoEnvio);
-            const QString descricao = ProtocoloCodigoDescricaoCupom(resposta, delimitador).descricaoRetorno;
+            const QString descricao =
+                requisicoesNativas.cancelar
+                    ? requisicoesNativas.cancelar(id_Cupom, Justificativa, TipoEnvio == TeNFE).descricaoRetorno
+                    : ProtocoloCodigoDescricaoCupom(cancelarDocumentoManager(chave, Justificativa, TipoEnvio), delimitador).descricaoRetorno;
             const TRetornoManager consulta = consultarDocumentoPorChave(chave, TipoEnvio, id_Cupom);
             if (consulta.situacao != QStringLiteral("C")) {
                 RegistrarLogCorNFCe(QStringLiteral("   ") + descricao, mmFita, id_Cupom, clRed);
@@ -115,6 +117,7 @@ QString TF_eDoc::cancelarDocumentoManager(const QString& chave, const QString& j
 
 QString TF_eDoc::descartarDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio)
 {
+    if (requisicoesNativas.descartar) return requisicoesNativas.descartar(chave, TipoEnvio == TeNFE);
     const QString resposta = ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("descarta"), {CampoManager(QStringLiteral("chaveNota"), chave)});
     validaException(resposta);
     return resposta;
@@ -123,7 +126,10 @@ QString TF_eDoc::descartarDocumentoManager(const QString& chave, TTipoEnvioNFCe 
 TRetornoManager TF_eDoc::InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
                                         bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio)
 {
-    const QString resposta = ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("inutiliza"),
+    const QString resposta =
+        requisicoesNativas.inutilizar
+            ? requisicoesNativas.inutilizar(Serie, NotaIni, NotaFin, motivo, TipoEnvio == TeNFE)
+            : ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("inutiliza"),
                                          {CampoManager(QStringLiteral("Ano"), FormatDateTime(QStringLiteral("yy"), ServerDate())),
                                           CampoManager(QStringLiteral("Serie"), Serie), CampoManager(QStringLiteral("NFIni"), NotaIni),
                                           CampoManager(QStringLiteral("NFFin"), NotaFin),
@@ -156,8 +162,11 @@ void TF_eDoc::DescartarNFCe(double id_cupom, const QString& chave_Acesso, TRichE
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        RegistrarLogNFCe(QStringLiteral("   ") + QStringLiteral("Problemas ao descartar no Manager e-Doc! ") + ExceptionText(e), nullptr, id_cupom);
-        throw Exception(QStringLiteral("Problemas ao descartar no Manager e-Doc! ") + ExceptionText(e));
+        // The lending screen's discard raises its failure with the prefix already.
+        const QString mensagem = requisicoesNativas.descartar ? ExceptionText(e)
+                                                              : QStringLiteral("Problemas ao descartar no Manager e-Doc! ") + ExceptionText(e);
+        RegistrarLogNFCe(QStringLiteral("   ") + mensagem, nullptr, id_cupom);
+        throw Exception(mensagem);
     }
     RegistrarLogNFCe(QStringLiteral("   ") + resposta, mmFita, id_cupom);
     validaException(resposta);
@@ -233,8 +242,10 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const QString& Emails, const QStri
         RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + Emails, mmFita, idCupom);
         RegistrarLogNFCe(kTracoAcaoCupom, mmFita, idCupom);
     });
-    resposta = IdHTTP1->Post(ServerURL + RaizCupom(TipoEnvio) + QStringLiteral("email"),
-                             QStringList{CodificaURL(QStringLiteral("EmailDestinatario=") + Emails + QStringLiteral("\r\nChaveNota=") + Chave_Acesso)});
+    resposta = requisicoesNativas.email
+                   ? requisicoesNativas.email(Emails, Chave_Acesso, TipoEnvio == TeNFE)
+                   : IdHTTP1->Post(ServerURL + RaizCupom(TipoEnvio) + QStringLiteral("email"),
+                                   QStringList{CodificaURL(QStringLiteral("EmailDestinatario=") + Emails + QStringLiteral("\r\nChaveNota=") + Chave_Acesso)});
     validaException(resposta);
 }
 
@@ -246,12 +257,8 @@ void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, d
     }
     RegistrarLogNFCe(kTracoAcaoCupom, mmFita, id_Cupom);
     RegistrarLogNFCe(QStringLiteral("Recuperando o xml..."), mmFita, id_Cupom);
-    const QString caminho = TipoEnvio == TeNFE ? QStringLiteral("/ManagerAPIWeb/nfe/consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave=")
-                                               : QStringLiteral("/ManagerAPIWeb/nfce/consulta?&Campos=xmldestinatario&Visao=TspdNFCe&Filtro=chave=");
-    const QString resposta = ManagerGet(caminho + CodificaURL(chave_acesso)
-                                        + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc"));
-    validaException(resposta);
-    const QString xml = extrairXMLRetorno(resposta);
+    const QString xml = requisicoesNativas.buscarXML ? requisicoesNativas.buscarXML(chave_acesso, TipoEnvio == TeNFE)
+                                                     : buscarXMLDocumentoManager(chave_acesso, TipoEnvio);
     if (!xml.trimmed().isEmpty()) {
         const QString arquivo = QDir(GetNomeDiretorioTemp()).filePath(QFileInfo(chave_acesso + QStringLiteral(".xml")).fileName());
         QFile f(arquivo);
@@ -268,7 +275,24 @@ void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, d
     RegistrarLogNFCe(kTracoAcaoCupom, mmFita, id_Cupom);
 }
 
+QString TF_eDoc::buscarXMLDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio)
+{
+    const QString caminho = TipoEnvio == TeNFE ? QStringLiteral("/ManagerAPIWeb/nfe/consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave=")
+                                               : QStringLiteral("/ManagerAPIWeb/nfce/consulta?&Campos=xmldestinatario&Visao=TspdNFCe&Filtro=chave=");
+    const QString resposta =
+        ManagerGet(caminho + CodificaURL(chave) + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc"));
+    validaException(resposta);
+    return extrairXMLRetorno(resposta);
+}
+
 // ---------------------------------------------------------------- status and modes
+
+TStatusNFCe TF_eDoc::statusCupomManager(QString& resposta)
+{
+    if (requisicoesNativas.status) return requisicoesNativas.status(resposta);
+    resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"));
+    return ValidarStatusNFCe(resposta);
+}
 
 TStatusNFCe TF_eDoc::ValidarStatusNFCe(const QString& retorno) { return LeStatusCupom(retorno, false); }
 
@@ -278,8 +302,8 @@ TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit* mmFita)
 {
     try {
         RegistrarLogNFCe(QStringLiteral("Consultando Status do Serviço..."), mmFita, 0);
-        const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"));
-        const TStatusNFCe s = ValidarStatusNFCe(retorno);
+        QString retorno;
+        const TStatusNFCe s = statusCupomManager(retorno);
         RegistrarLogNFCe(QStringLiteral("   ") + retorno, mmFita, 0);
         return s;
     } catch (const std::exception& e) {

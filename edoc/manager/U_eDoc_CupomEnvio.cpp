@@ -360,6 +360,7 @@ TRetornoManager TF_eDoc::lerRetornoEnvioCupom(const QString& retorno, const QStr
 
 QString TF_eDoc::resolverDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio)
 {
+    if (requisicoesNativas.resolver) return requisicoesNativas.resolver(chave, TipoEnvio == TeNFE);
     return ManagerPost(TipoEnvio == TeNFE ? QStringLiteral("/ManagerAPIWeb/nfe/resolve") : QStringLiteral("/ManagerAPIWeb/nfce/resolve"),
                        {CampoManager(QStringLiteral("chaveNota"), chave)});
 }

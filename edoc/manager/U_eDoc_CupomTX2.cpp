@@ -311,7 +311,8 @@ QString TF_eDoc::textoAmbienteCupom()
     const QString rotulo = (rotuloAmbienteNativo ? rotuloAmbienteNativo() : lblAmbiente->Caption()).trimmed();
     if (!rotulo.isEmpty()) return rotulo;
     try {
-        const QString ambiente = ValidarStatusNFCe(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente;
+        QString resposta;
+        const QString ambiente = statusCupomManager(resposta).Ambiente;
         if (!ambiente.isEmpty()) return ambiente;
     } catch (const std::exception&) {
         // A manager that does not answer leaves the production environment.

@@ -28,6 +28,7 @@ public:
         tela_->rotuloAmbienteNativo = std::move(rotuloAmbiente);
         tela_->logNativo = std::move(log);
     }
+    void ligarRequisicoes(TRequisicoesCupom requisicoes) override { tela_->requisicoesNativas = std::move(requisicoes); }
     bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio) override
     {
         return tela_->EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);

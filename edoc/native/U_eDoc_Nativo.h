@@ -767,6 +767,7 @@ public:
                                   const QString& justificativa, bool nfe);
     QString buscarXMLManager(const QString& chave, bool nfe);
     TStatusNFCe ConsultarStatusNFCe();
+    TStatusNFCe ConsultarStatusNFCe(QString& resposta);
     bool verificarManagerAtivoNFCe();
     QString ConsultaFormaEmissaoNFCE();
     void SetarModoManagerNFCe(const QString& modo);
@@ -787,6 +788,7 @@ public:
     // of the manager screen: this screen keeps one such screen, never shown, set up by
     // setarParametrosEDocNFCe with the same settings, and hands each operation to it.
     ICuponsEdoc& CuponsManager();
+    TRequisicoesCupom RequisicoesCupom();
     bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
     bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
                       TTipoEnvioNFCe TipoEnvio, int docPendente);

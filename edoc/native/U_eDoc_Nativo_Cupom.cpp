@@ -6,7 +6,8 @@
 // log, situation letters, TX2 text and replies, so this screen keeps one of those
 // screens (never shown), lent through ICuponsEdoc, and hands every coupon operation to
 // it, instead of keeping a second copy of the coupon work. setarParametrosEDocNFCe sets
-// both up alike.
+// both up alike; the lent work's manager requests (query, resolve, discard, cancel, void,
+// e-mail, XML and status) go through this screen's own client and reply readers.
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
@@ -19,11 +20,39 @@ ICuponsEdoc& TF_eDoc_Nativo::CuponsManager()
     if (!FCupons) {
         auto cupons = CriaCuponsEdoc();
         cupons->ligarTelaNativa([this] { return lblAmbiente->Caption(); }, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
+        cupons->ligarRequisicoes(RequisicoesCupom());
         const TConfiguracaoCupons& c = FConfiguracaoCupons;
         if (c.definida) cupons->setarParametrosEDocNFCe(c.empresa, c.conexao, c.pdv, c.origem);
         FCupons = std::move(cupons);
     }
     return *FCupons;
+}
+
+// The coupon work's manager requests go through this screen's own client: its address,
+// cookie and delimiter, and its readers of the replies.
+TRequisicoesCupom TF_eDoc_Nativo::RequisicoesCupom()
+{
+    TRequisicoesCupom r;
+    r.consultar = [this](const QString& chave, bool nfe, double idCupom) {
+        TRetornoManager retorno;
+        consultarNFCeManager(chave, nfe, retorno, idCupom);
+        return retorno;
+    };
+    r.resolver = [this](const QString& chave, bool nfe) { return resolverNFCeManager(chave, nfe); };
+    r.descartar = [this](const QString& chave, bool nfe) { return descartarNFCeManager(chave, nfe); };
+    r.cancelar = [this](double idCupom, const QString& justificativa, bool nfe) {
+        Q_Cancelamento_NFCe->Close();
+        Q_Cancelamento_NFCe->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(idCupom);
+        Q_Cancelamento_NFCe->Open();
+        return cancelarNFCeManager(justificativa, nfe);
+    };
+    r.inutilizar = [this](const QString& serie, const QString& inicial, const QString& final_, const QString& justificativa, bool nfe) {
+        return inutilizarNFCeManager(serie, inicial, final_, justificativa, nfe);
+    };
+    r.email = [this](const QString& endereco, const QString& chave, bool nfe) { return enviarEmailManager(endereco, chave, nfe); };
+    r.buscarXML = [this](const QString& chave, bool nfe) { return buscarXMLManager(chave, nfe); };
+    r.status = [this](QString& resposta) { return ConsultarStatusNFCe(resposta); };
+    return r;
 }
 
 void TF_eDoc_Nativo::GuardaConfiguracaoCupons(int32_t empresa, TTipoConexao conexao, double pdv, TOrigemEnvio_Log origem)

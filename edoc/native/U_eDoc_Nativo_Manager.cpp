@@ -165,10 +165,10 @@ TRetornoManager TF_eDoc_Nativo::cancelarNFCeManager(const QString& justificativa
 {
     if (!Q_Cancelamento_NFCe->Active() || Q_Cancelamento_NFCe->IsEmpty())
         throw Exception(QStringLiteral("O cupom a cancelar não foi encontrado: nada foi enviado ao Manager e-Doc."));
+    // The point of sale's parameters; a screen set up from the company's reads that row.
     auto parametro = [this](const char* coluna) {
-        return Q_Parametros_NFCe_DBE->Active() && !Q_Parametros_NFCe_DBE->IsEmpty()
-                   ? Q_Parametros_NFCe_DBE->FieldByName(QString::fromLatin1(coluna)).AsString()
-                   : QString();
+        TQuery* q = FtipoConexao == tcDBE ? static_cast<TQuery*>(Q_Parametros_NFCe_DBE) : Q_Parametros;
+        return q->Active() && !q->IsEmpty() ? q->FieldByName(QString::fromLatin1(coluna)).AsString() : QString();
     };
     const QString resposta = ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/cancela") : QStringLiteral("/ManagerAPIWeb/nfce/cancela"),
                                          {{QStringLiteral("ChaveNota"), Q_Cancelamento_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString()},
@@ -186,8 +186,15 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(TMemo* mmFita, const QString& texto)
 
 TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFCe()
 {
+    QString resposta;
+    return ConsultarStatusNFCe(resposta);
+}
+
+TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFCe(QString& resposta)
+{
     try {
-        return ValidarStatusNFCe(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status")));
+        resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"));
+        return ValidarStatusNFCe(resposta);
     } catch (const std::exception& e) {
         throw Exception(ExceptionText(e));
     }

@@ -404,3 +404,50 @@ TEST_F(NativoCupom, EveryKindOtherThanTheNfcePrintsAsAnNfe)
         EXPECT_EQ(QString::fromLatin1(manager_.server.Requests[0].method + " " + manager_.server.Requests[0].target), "GET " + pdfNFe) << int(tipo);
     }
 }
+
+// Every manager request of the coupon operations leaves through this screen's own client,
+// with its address and cookie: the header added to this screen's client travels with each
+// of them, and the cancellation sends the key of the coupon that this screen read.
+TEST_F(NativoCupom, TheCouponsManagerRequestsGoThroughThisScreensClient)
+{
+    db_->OnDataSet("Q_Cancelamento_NFCe").Returns({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44)}, {{"A", kChaveCupomNativo}});
+    db_->OnContaining("SELECT SYSDATE \"Data\" FROM DUAL").Returns({Col("Data", ftDateTime)}, {{Variant(EncodeDate(2026, 12, 17))}});
+    db_->OnContaining("FROM NORVA_PDV.FECHAMENTO F").Returns({Col("QTDE", ftInteger)}, {{0}});
+    const QString xml = QStringLiteral(
+        "/ManagerAPIWeb/nfce/consulta?&Campos=xmldestinatario&Visao=TspdNFCe&Filtro=chave=") + kChaveCupomNativo
+        + "+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc";
+    manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|135|Cancelado|CANCELADA||||||1|135260000077777");
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/cancela", "135260000077777|135|Evento registrado");
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/descarta", "OK");
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/inutiliza", "135260000088888|102|Inutilizado");
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/email", "Enviado");
+    manager_.Substitui("GET", xml, " ");
+    manager_.Substitui("GET", "/ManagerAPIWeb/nfce/status", "AMBIENTE=Homologacao|MODOATUAL=FSDA|SCAN=....Inativo|NORMAL=....Ativo|[Estatística]");
+    situacao_ = QStringLiteral("A");
+    auto f = TelaCupom();
+    f->IdHTTP1->Request.CustomHeaders.Add(QStringLiteral("X-Tela: nativa"));
+    manager_.server.Requests.clear();
+
+    EXPECT_EQ(f->ConsultarNFCe(77, kChaveCupomNativo, fita_, teNFCE).situacao, "C");
+    f->DescartarNFCe(77, kChaveCupomNativo, fita_, teNFCE);
+    const TRetornoManager inutilizacao = f->InutilizarNFCe("1", "5", "7", "Quebra de sequencia", false, teNFCE);
+    EXPECT_EQ(inutilizacao.protocolo, "135260000088888");
+    f->EnviarEmailNFCe(77, QStringLiteral("cliente@exemplo.com.br"), kChaveCupomNativo, fita_, teNFCE);
+    f->RecuperarXMLNFCe(kChaveCupomNativo, fita_, 77, teNFCE);
+    EXPECT_EQ(f->ConsultarStatusNFCe(fita_).Modo, 1);
+    f->CancelarNFCe(77, QString(), "Desistencia", fita_, "caixa", teNFCE);
+
+    QStringList alvos;
+    for (const HttpTestRequest& r : manager_.server.Requests) {
+        alvos << QString::fromLatin1(r.method + " " + r.target);
+        EXPECT_EQ(r.Header("x-tela"), "nativa") << r.target.toStdString();
+    }
+    for (const QString& esperado : {"GET " + kConsultaCupomNativo, QStringLiteral("POST /ManagerAPIWeb/nfce/descarta"),
+                                    QStringLiteral("POST /ManagerAPIWeb/nfce/inutiliza"), QStringLiteral("POST /ManagerAPIWeb/nfce/email"),
+                                    "GET " + xml, QStringLiteral("GET /ManagerAPIWeb/nfce/status"), QStringLiteral("POST /ManagerAPIWeb/nfce/cancela")})
+        EXPECT_TRUE(alvos.contains(esperado)) << esperado.toStdString() << "\n" << alvos.join('\n').toStdString();
+    ASSERT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/cancela").size(), 1);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/cancela")[0].body.startsWith("ChaveNota=" + kChaveCupomNativo.toLatin1() + "&"));
+    EXPECT_EQ(situacao_, "C");
+    EXPECT_EQ(db_->FindLast("SET CANCELAMENTO_PROTOCOLO")->Param("PROTOCOLO").ToString(), "135260000077777");
+}

@@ -385,7 +385,9 @@ TEST_F(NativoManager, ACouponIsCancelledWithItsKeyAndTheJustificationEncoded)
     EXPECT_EQ(r.codigoRetorno, "135");
     EXPECT_EQ(r.descricaoRetorno, "Evento registrado e vinculado a NFC-e");
     ASSERT_EQ(server_.Requests.size(), 1);
-    EXPECT_EQ(server_.Requests[0].body, "ChaveNota=" + kChaveManager.toLatin1() + "&Justificativa=Cliente+desistiu+%26+pediu%3Destorno&CNPJ=&Grupo=");
+    // A screen set up from the company's parameters sends that row's CNPJ and group.
+    EXPECT_EQ(server_.Requests[0].body,
+              "ChaveNota=" + kChaveManager.toLatin1() + "&Justificativa=Cliente+desistiu+%26+pediu%3Destorno&CNPJ=12345678000199&Grupo=MATRIZ");
     respostas_["POST /ManagerAPIWeb/nfce/cancela"] = QStringLiteral("0|EspdManNFCeHandleNotFoundException|Documento não encontrado");
     try {
         f->cancelarNFCeManager(QStringLiteral("x"), false);
