@@ -11,7 +11,7 @@
 #include "platform/print/PortService.h"
 #include "shell/ModuleSettings.h"
 #include "billing/faturamento/U_Faturamento.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_Listagem.h"

@@ -7,7 +7,9 @@ Floors, top first (a folder not named here, such as tests/ or host/, is outside 
 and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/,
 the two screens sibling rooms that never include each other;
 and inside purchases: the multi CT-e screen (multicte/) > the browser and the detail
-window (invoices/) > the XML import and the item window (import/, items/) > common/.
+window (invoices/) > the XML import and the item window (import/, items/) > common/;
+and inside billing: the billing screen (faturamento/) > the billed invoices and the invoice
+entry (invoiced/, entry/) and the goods returns (returns/) > common/.
 No upward include is allowed (ALLOWED is empty): exit 1, with every offending line, on any.
 """
 import os
@@ -41,7 +43,10 @@ EDOC_ROOMS = {"common": 0.0, "manager": 0.1, "native": 0.1}
 # browser's detail window (common/, which the detail window fills), the browser and its
 # detail window above them, and the multi CT-e screen, which drives the browser, on top.
 PURCHASES_ROOMS = {"common": 0.0, "import": 0.1, "items": 0.1, "invoices": 0.2, "multicte": 0.3}
-ROOMS = {"edoc": (EDOC_ROOMS, 0.2), "purchases": (PURCHASES_ROOMS, 0.3)}
+# Inside billing the billing screen sits on top of the screens it opens, which read it
+# only through the context it fills in common/.
+BILLING_ROOMS = {"common": 0.0, "invoiced": 0.1, "entry": 0.1, "returns": 0.1, "faturamento": 0.2}
+ROOMS = {"edoc": (EDOC_ROOMS, 0.2), "purchases": (PURCHASES_ROOMS, 0.3), "billing": (BILLING_ROOMS, 0.2)}
 # Rooms of one height that never include each other: the two e-document screens share
 # only what common/ holds, and the dispatcher above both is the one place that knows both.
 SIBLING_ROOMS = {"edoc": {"manager", "native"}}
@@ -137,6 +142,13 @@ def self_test():
         ("the import including the item window", {"purchases/import/a.cpp": '#include "purchases/items/b.h"\n', "purchases/items/b.h": ""}, 0),
         ("the detail window including the common room", {"purchases/invoices/detail/a.cpp": '#include "purchases/common/b.h"\n', "purchases/common/b.h": ""}, 0),
         ("the multi CT-e screen including the import", {"purchases/multicte/a.cpp": '#include "purchases/import/b.h"\n', "purchases/import/b.h": ""}, 0),
+        ("the billed invoices including the billing screen", {"billing/invoiced/a.cpp": '#include "billing/faturamento/b.h"\n', "billing/faturamento/b.h": ""}, 1),
+        ("the invoice entry including the billing screen", {"billing/entry/a.cpp": '#include "billing/faturamento/b.h"\n', "billing/faturamento/b.h": ""}, 1),
+        ("billing common code including the billed invoices", {"billing/common/a.cpp": '#include "billing/invoiced/b.h"\n', "billing/invoiced/b.h": ""}, 1),
+        ("the billing screen including the billed invoices", {"billing/faturamento/a.cpp": '#include "billing/invoiced/b.h"\n', "billing/invoiced/b.h": ""}, 0),
+        ("the billed invoices and the entry including each other", {"billing/invoiced/a.cpp": '#include "billing/entry/b.h"\n', "billing/entry/b.h": "",
+                                                                     "billing/entry/c.cpp": '#include "billing/invoiced/d.h"\n', "billing/invoiced/d.h": ""}, 0),
+        ("the billed invoices including the common room", {"billing/invoiced/a.cpp": '#include "billing/common/b.h"\n', "billing/common/b.h": ""}, 0),
         ("a peer floor including a purchases room", {"services/a.cpp": '#include "purchases/invoices/b.h"\n', "purchases/invoices/b.h": ""}, 0),
         ("the include of shipping the cancellation once had", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
                                  "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 1),

@@ -6,7 +6,7 @@
 // writing those bytes.
 #include "benchmarks/BancoEmbutido.h"
 #include "benchmarks/BenchTela.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"

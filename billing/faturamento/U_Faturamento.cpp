@@ -1,5 +1,5 @@
 #include "billing/faturamento/U_Faturamento.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "finance/boleto/gbCobranca.h"
 #include "platform/core/Exceptions.h"
 #include "platform/print/RDprint.h"
@@ -385,6 +385,7 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
     F_Faturamento = this;
     // The context is whole from here: its members are the screen's own.
     PublicaContextoRomaneio(*this, Contexto);
+    LigaContextoFaturamento([]() -> ContextoFaturamento* { return F_Faturamento ? &F_Faturamento->ContextoNotas : nullptr; });
     RDprint = std::make_unique<TRDprint>();
     gbBoleto = std::make_unique<TgbTitulo>();
     CriaTopo();

@@ -2,10 +2,10 @@
 // invoices of a range of load lists, through the editions the configuration and the
 // banks name, and the nosso-número range guard of the boleto printing.
 #include "billing/faturamento/U_Faturamento.h"
-#include "billing/U_Nota_Faturada.h"
-#include "billing/U_Nota_Faturada_Imprimir.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada_Imprimir.h"
 #include "billing/faturamento/U_Faturamento_BoletoLaser.h"
-#include "billing/U_Ordem_Entrega.h"
+#include "billing/invoiced/U_Ordem_Entrega.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"

@@ -1,7 +1,7 @@
 // The re-billing order's keying screen: its controls and queries, the show, the toolbar
 // and the closing (the header look-ups are in _Cabecalho.cpp, the items in _Itens.cpp).
 #include "billing/returns/U_DevolucaoDigitacaoPedido.h"
-#include "billing/returns/U_AprovacaoTituloPagarDetalhe.h"
+#include "billing/returns/U_DetalhesDevolucao.h"
 #include "billing/returns/U_DevolucaoPedido_p.h"
 #include "billing/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/Database.h"

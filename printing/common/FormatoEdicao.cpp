@@ -1,5 +1,5 @@
 #include "printing/common/FormatoEdicao.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"

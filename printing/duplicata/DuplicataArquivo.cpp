@@ -1,5 +1,5 @@
 #include "printing/duplicata/DuplicataArquivo.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"

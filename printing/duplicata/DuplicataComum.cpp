@@ -1,5 +1,5 @@
 #include "printing/duplicata/ImpressaoDuplicata.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "shell/routines/Rotinas.h"

@@ -1,5 +1,5 @@
 // Dremoca's duplicata form, written to a text file: Gramolt's twin with its own lines.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "printing/duplicata/DuplicataArquivo.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"
 #include "shell/routines/Rotinas.h"

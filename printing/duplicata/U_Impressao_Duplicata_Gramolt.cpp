@@ -1,5 +1,5 @@
 // Gramolt's duplicata form, written to a text file.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "printing/duplicata/DuplicataArquivo.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"
 #include "shell/routines/Rotinas.h"

@@ -1,7 +1,7 @@
 // Lisquena's duplicata form, printed cell by cell on the billed-invoice form's RDPrintDup,
 // one job per duplicata, its value multiplied by the title's index on the invoice's
 // issue date. It writes nothing to the database.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"

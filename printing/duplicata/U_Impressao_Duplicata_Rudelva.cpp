@@ -1,6 +1,6 @@
 // Rudelva's duplicata form, printed cell by cell on the billed-invoice form's RDPrintDup,
 // one job per title. The titles are those of the run's invoices (key 1), put under key 2.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 // Sabulino's duplicata form, written to a text file. Its own query: the titles of
 // collection kind 'CA' and, for invoices without titles, one duplicata per instalment of
 // the order's payment terms. It marks nothing.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "printing/duplicata/DuplicataArquivo.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"
 #include "shell/routines/Rotinas.h"

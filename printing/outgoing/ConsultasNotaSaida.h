@@ -3,7 +3,7 @@
 // or change, gathered once per run. A print query the screen does not carry (yet) is
 // made by the editions with the same name, parameters and columns, owned by the screen
 // and found by name on the next run; a member the screen carries always wins.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include <span>
 
 struct TMembrosNotaSaida {

@@ -2,7 +2,7 @@
 // order 2000 (invoice 1500, representative 20), its instructions, the order's returned
 // items and the agent's movements; the history mode from the keying screen and the
 // order shown read-only in the keying screen.
-#include "billing/returns/U_AprovacaoTituloPagarDetalhe.h"
+#include "billing/returns/U_DetalhesDevolucao.h"
 #include "billing/returns/U_DevolucaoDigitacaoPedido.h"
 #include "billing/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/Field.h"

@@ -4,7 +4,7 @@
 // remittance kind, the duplicata layout's branches, settled titles, the return voucher,
 // the certificate form, the undo of a load list's billing invoice by invoice with the
 // webhook inside each transaction, and every new statement prepared on the stand-in.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_PlugBoletoCarga.h"
 #include "edoc/manager/U_eDoc.h"

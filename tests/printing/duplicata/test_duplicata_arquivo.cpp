@@ -1,7 +1,7 @@
 // The duplicata editions that write a text file (Gramolt, Dremoca, Sabulino) on the
 // scripted database: the exact bytes that reach the port, the marks and when they
 // commit, the butcher branch and the failures that must leave nothing half-written.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/print/Extenso.h"

@@ -1,7 +1,7 @@
 // The duplicata and boleto editions on the embedded stand-in database: every statement
 // they build prepares, and the demo billed invoice's duplicata and boleto go through the
 // configured exports.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"

@@ -1,7 +1,7 @@
 // The duplicata editions on the billed-invoice form's dot-matrix page (Rudelva, Lisquena)
 // on the scripted database and the recording printer: every cell, the special conditions
 // asked once per run, the mark only for a confirmed job, the index factor, the masks.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/core/DateTime.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"

@@ -10,7 +10,7 @@
 //     updates advance as the sequence table would.
 // The page goes to a recording output; the set-up dialog is accepted; a preview is
 // kept in Previews.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/ScriptedDatabase.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The printer ports of a test and the billing screen printing straight to them.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/print/PortService.h"
 #include "platform/print/RecordingBackend.h"
 #include <QtCore/QFile>

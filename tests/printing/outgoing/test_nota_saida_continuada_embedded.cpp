@@ -1,7 +1,7 @@
 // The continued-sheet forms on the embedded stand-in: the billed demo invoice prints on
 // each of them, on the port of its billing type, and is marked printed with its
 // company's series; a foreign client's invoice prints the export block.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"

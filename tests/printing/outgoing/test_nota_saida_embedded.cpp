@@ -2,7 +2,7 @@
 // prepares there, and the billed demo invoice prints through the configured edition,
 // first to the preview (nothing written), then to the printer, numbered from the
 // sequence table and marked printed.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"

@@ -1,7 +1,7 @@
 // The Kabreno form on the embedded stand-in: the demo invoice, selected through the key
 // text, prints on the second printer component and is marked printed; the carrier's
 // entity statement prepares there too.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "printing/outgoing/ImpressaoNotaSaidaSelecao.h"

@@ -1,7 +1,7 @@
 // The Vistrano and Merovin Colbera forms on the embedded stand-in: the demo invoice
 // selected under key 0 prints and is marked printed; the statements of the Vistrano tax
 // note prepare there.
-#include "billing/U_Nota_Faturada.h"
+#include "billing/invoiced/U_Nota_Faturada.h"
 #include "platform/print/PortService.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
