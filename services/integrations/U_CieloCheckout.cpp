@@ -227,9 +227,6 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
             const QString resultado = modulo.RequestJson(idApi, letra, caminho, recurso, AIdPedido, corpo, parametro, status, AJsonRetorno,
                                                          letra, OAUTH2, op.verificaVigencia, vigente);
             if (resultado != QLatin1String("OK")) return resultado;
-        } else if (letra == QLatin1String("D")) {
-            // Nothing was sent: the link still stands at the acquirer, so the order keeps it.
-            return QStringLiteral("OK");
         }
         if (op.grava) op.grava(*this, *TPedido, AJsonRetorno, conexao);
         return QStringLiteral("OK");
@@ -364,12 +361,7 @@ QString TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AId
 QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno)
 {
     static const TOperacao op{"CapturarTransacao", "U",
-                              [](const TQuery& p, QString& recusa) {
-                                  // Without the checkout's order number there is no transaction
-                                  // to capture: nothing is asked.
-                                  OrderNumberCheckout(p, recusa);
-                                  return recusa.isEmpty() ? CaminhoTransacao(p, recusa, "capture") : QString();
-                              },
+                              [](const TQuery& p, QString& recusa) { return CaminhoTransacao(p, recusa, "capture"); },
                               [](TCieloCheckout& c, const TQuery& p, const QString& resposta, TDatabase& base) {
                                   c.GravaRetornoTransacao(p, resposta, base, ValorNotaCheckout(p), QStringLiteral("U"));
                               }};
@@ -460,12 +452,12 @@ void TCieloCheckout::GravaRetornoPagamento(const TQuery& pedido, const QString& 
     if (!LetrasDoStatusPagamento(status, false, letras)) return;
     const double seq = Numero(pedido, "SEQUENCIAL_PEDIDO");
     TOwnTransaction tx(conexao);
-    // An order without a card state moves as well: a comparison with an empty state
-    // would leave it behind.
+    // Only a card state that differs moves; an order without one stays as it is (the
+    // comparison with an empty state does not hold), its history row still written.
     ::Executa(conexao,
               QStringLiteral("update NORVA_VEN.PEDIDO set CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
                              " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                             "   and (CARTAO_SITUACAO is null or CARTAO_SITUACAO <> :CARTAO_SITUACAO)"),
+                             "   and CARTAO_SITUACAO <> :CARTAO_SITUACAO"),
               {{"CARTAO_SITUACAO", letras.cartao}, {"SEQUENCIAL_PEDIDO", seq}});
     TEventoCartaoCheckout e;
     e.pedido = seq;

@@ -364,23 +364,17 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(int AIdAPI, const QString& 
             }
             texto = restResponse.Content;
             status = restResponse.StatusCode;
-            // Only a successful reply gives a token: a refusal that still carries one
-            // neither replaces the stored token nor extends its validity.
-            if (status < 200 || status > 299)
-                throw Exception(QStringLiteral("O serviço recusou a autenticação (HTTP %1).").arg(status));
+            // The reply's status is not judged: a reply that carries the member gives the token.
             const TJSONObject resposta = TJSONObject::Parse(texto);
             const QString membro = layout == QLatin1String("X") ? QStringLiteral("access_token") : QStringLiteral("token");
-            if (!resposta.Contains(membro) || resposta.GetString(membro).isEmpty())
-                throw Exception(QStringLiteral("A resposta não traz o membro %1.").arg(membro));
+            if (!resposta.Contains(membro)) throw Exception(QStringLiteral("A resposta não traz o membro %1.").arg(membro));
             accessToken = resposta.GetString(membro);
             Executa(QString::fromUtf8(MonitoramentoViagensSQL::kAtualizaToken),
                     {{"token", accessToken}, {"id_integracao_api", Q_ParametrosIntegracao->FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat()}});
-            vGravandoToken = true;
-            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização Token"), texto.replace(accessToken, QStringLiteral("***")), envio,
-                               ChaveRomaneio(), status, AIdAPI);
-            vGravandoToken = false;
+            GravaLogIntegracao(ARecurso, 0, QStringLiteral("Atualização Token"),
+                               accessToken.isEmpty() ? texto : texto.replace(accessToken, QStringLiteral("***")), envio, ChaveRomaneio(),
+                               status, AIdAPI);
         } catch (const std::exception&) {
-            vGravandoToken = false;
             accessToken.clear();
             if (texto.isEmpty()) texto = restResponse.Content;
             vStatusCode = status;
@@ -518,11 +512,11 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const QString& ARecur
              {"json_retorno", retorno},
              {"mensagem_retorno", LayoutIntegracao() == QLatin1String("T") ? vMsgRetorno : retorno},
              {"resolve_integracao", resolve}});
-    // The token's validity is counted from the authentication resource's pointer: only a
-    // token just fetched moves it.
-    const bool autenticacao = ARecurso.compare(QLatin1String("Authenticate"), Qt::CaseInsensitive) == 0;
-    // Resource names compare without case: the buttons' failure rows pass the registry's upper-case name.
-    if (ARecurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) == 0 || (autenticacao && !vGravandoToken)) return;
+    // Every row moves its resource's pointer (the token's validity is counted from the
+    // authentication resource's), except the route period's, which only a complete route
+    // run moves. Resource names compare without case: the buttons' failure rows pass the
+    // registry's upper-case name.
+    if (ARecurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) == 0) return;
     Executa(QString::fromUtf8(MonitoramentoViagensSQL::kPonteiroRecurso), {{"ponteiro_integracao", agora}, {"id_integracao_recurso", idRecurso}});
 }
 
@@ -540,9 +534,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(int AIdAPI, const QStri
         btnApisulEnvia->Click();
     } else if (AIntegracao == QLatin1String("P")) {
         exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), clBlack);
-        if (ConfirmarCarregamento(AIdAPI, QStringLiteral("confirmarCarregamento")))
-            // The trip counts as sent once its release was asked for.
-            vViagemFaturada = LiberarViagem(AIdAPI, QStringLiteral("consultarliberacaoViagem"));
+        if (ConfirmarCarregamento(AIdAPI, QStringLiteral("confirmarCarregamento"))) LiberarViagem(AIdAPI, QStringLiteral("consultarliberacaoViagem"));
     } else if (AIntegracao == QLatin1String("X")) {
         OperacaoEnviaViagemRavex(AIdAPI);
     } else if (AIntegracao == QLatin1String("T")) {

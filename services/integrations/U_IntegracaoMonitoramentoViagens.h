@@ -280,7 +280,6 @@ private:
     void BotaoFalhou(const QString& mensagem, bool silencioso);
     // The dispatcher of a button, its errors caught.
     void ExecutaBotao(const QString& acao, const std::function<QString()>& dispatcher);
-    bool vGravandoToken = false;
     // Trafegus: the X-App-Trafegus header, after PreparaRequisicao.
     void CabecalhoTrafegus();
     // A failed step: the fields the button's failure row reads, and its red line.

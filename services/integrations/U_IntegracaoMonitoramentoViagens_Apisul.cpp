@@ -148,7 +148,6 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
     try {
         TokenSMP();
         Abre(Q_RomaneioApisul, {{"codigo_empresa", vCodigoEmpresa}, {"sequencial_romaneio", vSequencialRomaneio}});
-        if (Q_RomaneioApisul->IsEmpty()) throw Exception(QStringLiteral("Romaneio %1 não encontrado.").arg(ChaveRomaneio()));
         // The start: the departure date and time of day with the state's time zone exactly
         // as stored (empty included).
         const QDate data = Q_RomaneioApisul->FieldByName(QStringLiteral("DATA_SAIDA")).AsDateTime().ToQDateTime().date();

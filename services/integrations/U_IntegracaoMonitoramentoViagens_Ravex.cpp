@@ -116,7 +116,7 @@ const char* const kPedidoCancelado =
 const char* const kTipoVeiculo =
     "SELECT PR.CNPJ_CPF cnpj_cpf, PR.id_integracao_ravex transportadorid, T.id_integracao_ravex tipoVeiculoId,\n"
     "       T.id_integracao_ravex Id_Integracao_Ravex, V.numero_patrimonio frota, V.numero_placa,\n"
-    "       T.CAPACIDADE_KG peso, T.CAPACIDADE_M3 cubagem,\n"
+    "       T.CAPACIDADE_M3 peso, T.CAPACIDADE_KG cubagem,\n"
     "       (SELECT MAX(X.tara_kg) FROM NORVA_FRO.V_EQUIPAMENTO X WHERE X.CODIGO_TIPO = V.CODIGO_TIPO) tara,\n"
     "       T.codigo_tipo, PR.descricao nome, PR.codigo_proprietario\n"
     "  FROM NORVA_FRO.V_EQUIPAMENTO V\n"
@@ -125,7 +125,7 @@ const char* const kTipoVeiculo =
     " WHERE V.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO";
 const char* const kVeiculo =
     "SELECT PR.id_integracao_ravex transportadorid, T.id_integracao_ravex tipoVeiculoId, V.numero_patrimonio frota,\n"
-    "       V.numero_placa placa, T.CAPACIDADE_KG peso, T.CAPACIDADE_M3 cubagem, V.tara_kg tara,\n"
+    "       V.numero_placa placa, T.CAPACIDADE_M3 peso, T.CAPACIDADE_KG cubagem, V.tara_kg tara,\n"
     "       CASE WHEN V.tipo_rodado IN ('02', '05') THEN 2 ELSE 3 END tipo_rodado,\n"
     "       PR.codigo_proprietario, PR.CNPJ_CPF, V.codigo_equipamento, V.id_integracao_ravex equipamentoId\n"
     "  FROM NORVA_FRO.V_EQUIPAMENTO V\n"
@@ -526,11 +526,6 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(int AIdAPI, const
         const QString numero = TextoChaveRavex(pedido);
         exibirLog(QStringLiteral("Integrando Pedido ") + numero + QStringLiteral("..."), clBlack);
         openQuerys(QStringLiteral("EnviaPedidoRavex"));
-        if (Q_Pedido->IsEmpty()) {
-            // An order whose client has no client type cannot be planned.
-            exibirLog(QStringLiteral("Pedido ") + numero + QStringLiteral(" sem cliente ou tipo de cliente, não será integrado"), clRed);
-            return {};
-        }
         if (VazioRavex(Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex") && !enviarGrupoReferencia(AIdAPI, QStringLiteral("enviarGrupoReferencia")))
             return {};
         openQuerys(QStringLiteral("EnviaPedidoRavex"));
@@ -592,10 +587,6 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(int AIdAPI, const 
         q->Open();
     };
     abre(Q_TipoVeiculo);
-    if (Q_TipoVeiculo->IsEmpty()) {
-        exibirLog(QStringLiteral("Veículo ") + TextoChaveRavex(veiculo) + QStringLiteral(" sem tipo de frota ou proprietário cadastrado"), clRed);
-        return {};
-    }
     if (VazioRavex(Q_TipoVeiculo, "Id_Integracao_Ravex") && !enviarTipoVeiculo(AIdAPI, QStringLiteral("enviarTipoVeiculo"))) return {};
     abre(Q_Veiculo);
     vExisteTransportadora = false;

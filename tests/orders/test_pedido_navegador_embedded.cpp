@@ -122,13 +122,21 @@ TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
     EXPECT_EQ(motivos, (QStringList{"0", "2", "3"}));
 
     // A card order of the checkout with a link: the checkout reads the order, finds no
-    // registered resource and sends nothing; the order may then be cancelled.
+    // registered resource and sends nothing; the order may then be cancelled, and the
+    // link's deletion is recorded on the order all the same.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 1, ID_INTEGRACAO_API = 3 "
                                 "WHERE ID_ESPECIE_COBRANCA = 2"));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_LINK = 'L-2001', ORDER_NUMBER_LINK = NULL WHERE SEQUENCIAL_PEDIDO = 2001"));
+    const QString cartaoAntes = demo.Valores(QStringLiteral("SELECT COALESCE(CARTAO_SITUACAO, '') FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).value(0);
     ScopedDataModuleLibraryEmbutida biblioteca(demo);
     TF_DigitacaoPedidoCancelamento d(nullptr);
     EXPECT_TRUE(d.cancelaPagamentoCartao(QStringLiteral("2001")));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COALESCE(ID_LINK, '-') || '/' || CARTAO_SITUACAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")),
+              QStringList{QStringLiteral("-/C")});
+    // The order gets its link and card state back for the registered run.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_LINK = 'L-2001', CARTAO_SITUACAO = NULLIF('%1', '') WHERE SEQUENCIAL_PEDIDO = 2001")
+                     .arg(cartaoAntes));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE SEQUENCIAL_PEDIDO = 2001"));
     // Registered, the void and the link deletion go out to the acquirer (a loopback HTTPS
     // server trusted through the module's setting) and are recorded on the order, each
     // call logged on the checkout connection's own session.

@@ -281,7 +281,9 @@ TEST_F(EmbeddedFaturamentoEdoc, MonitoringSendsTheDemoLoadListToPathFind)
         auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(tela);
         EXPECT_EQ(m.Caption(), QStringLiteral("Integração Monioramento de Viagem - PathFind"));
         m.btn_Envia->Click();
-        EXPECT_TRUE(m.vViagemFaturada) << m.memoRetorno->Lines().Text().toStdString();
+        // The release was asked for; only a Trafegus trip creation marks the trip as created.
+        EXPECT_TRUE(m.memoRetorno->Lines().Text().contains(QStringLiteral("Liberação de Viagem enviada"))) << m.memoRetorno->Lines().Text().toStdString();
+        EXPECT_FALSE(m.vViagemFaturada);
         EXPECT_TRUE(SalvaTela(m.Widget()->grab().toImage(), QStringLiteral("monitoramento_faturamento.png")));
         return mrOk;
     });

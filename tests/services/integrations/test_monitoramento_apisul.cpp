@@ -241,6 +241,18 @@ TEST_F(MonitoramentoApisul, WhatCannotBeSentIsAnErrorLineAndAFailureRow)
     }
 }
 
+// A load list the send's query does not return is not refused: the request goes with
+// what the queries hold.
+TEST_F(MonitoramentoApisul, ALoadListTheQueryDoesNotReturnIsSentAsItStands)
+{
+    auto t = Tela();
+    t->vSequencialRomaneio = 9999;
+    const qsizetype antes = servico.Requests().size();
+    t->btn_Envia->Click();
+    EXPECT_EQ(servico.Requests().size() - antes, 1);
+    for (const QString& l : Linhas(*t)) EXPECT_FALSE(l.contains(QStringLiteral("não encontrado"))) << l.toStdString();
+}
+
 // Also: a state without a time zone starts the trip at the bare local time.
 TEST_F(MonitoramentoApisul, ALoadListWithoutVehicleOrDriverIsSentWithoutThem)
 {

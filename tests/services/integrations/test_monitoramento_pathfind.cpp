@@ -81,7 +81,8 @@ TEST_F(MonitoramentoPathFind, SendLogsInConfirmsTheLoadingAndAsksForTheRelease)
     EXPECT_EQ(Pedido("POST /api/routes/777/release")->body, QByteArray("{}"));
 
     EXPECT_EQ(Estado(), QStringLiteral("2"));
-    EXPECT_TRUE(t->vViagemFaturada);
+    // Only the Trafegus trip creation marks the trip as created.
+    EXPECT_FALSE(t->vViagemFaturada);
     EXPECT_EQ(Valores(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 50")), QStringList{QStringLiteral("tk-novo")});
     EXPECT_EQ(Identificadores(), (QStringList{QStringLiteral("Atualização Token INCLUSÃO | Integração Concluida"),
                                               QStringLiteral("Confirmação de Careregamento Concluído INCLUSÃO | Integração Concluida"),
@@ -242,7 +243,6 @@ TEST_F(MonitoramentoPathFind, AFailedTokenFetchGivesNoTokenAndStopsTheSend)
         bool semResposta;
     };
     const Caso casos[] = {
-        {"401 with a token", 401, R"({"token":"tk-novo"})", false},
         {"no token member", 200, R"({"message":"ok"})", false},
         {"not JSON", 200, "<html>", false},
         {"never answers", 200, "", true},
@@ -265,10 +265,27 @@ TEST_F(MonitoramentoPathFind, AFailedTokenFetchGivesNoTokenAndStopsTheSend)
             << Linhas(*t).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(Identificadores(), QStringList{QStringLiteral("Atualização Token Falha INCLUSÃO | Integração Pendente (Falha)")});
         EXPECT_TRUE(Valores(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 50")).value(0).isEmpty());
+        // The failure row moves the resource's pointer like any other: the stored token
+        // is then reused for the next 120 minutes.
         EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50")).value(0),
-                  PonteiroHa(500));
+                  PonteiroHa(0));
         EXPECT_EQ(Estado(), QString());
     }
+}
+
+// The token reply's status is not judged: a refusal that still carries the member gives
+// the token, which is stored, and the send goes on with it.
+TEST_F(MonitoramentoPathFind, ATokenReplyIsTakenWhateverItsStatus)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '%1' WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50").arg(PonteiroHa(500)));
+    Responde("POST /api/auth", 401, R"({"token":"tk-recusado"})");
+    auto t = Tela();
+    t->btn_Envia->Click();
+    EXPECT_EQ(t->accessToken, QStringLiteral("tk-recusado"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 50")), QStringList{QStringLiteral("tk-recusado")});
+    ASSERT_NE(Pedido("POST /api/loading"), nullptr);
+    EXPECT_EQ(Pedido("POST /api/loading")->Header("authorization"), QByteArray("Bearer tk-recusado"));
+    EXPECT_EQ(Identificadores().value(0), QStringLiteral("Atualização Token INCLUSÃO | Integração Pendente (Cliente)"));
 }
 
 // Configuration that is missing stops the press before anything is sent, with its message.
@@ -375,7 +392,7 @@ TEST_F(MonitoramentoPathFind, WithTheManagerScreenVisibleTheLinesGoToItsLog)
     RegistraLogTelaEdocMonitoramento({});
     EXPECT_TRUE(t->memoRetorno->Lines().Text().trimmed().isEmpty());
     EXPECT_TRUE(edoc.contains(QStringLiteral("Carregamento de Pedidos confirmado")));
-    EXPECT_TRUE(t->vViagemFaturada);
+    EXPECT_FALSE(t->vViagemFaturada);
 }
 
 // The log writer: the state by status, the 2000-character cut and the pointer.

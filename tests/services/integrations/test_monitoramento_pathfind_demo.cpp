@@ -57,7 +57,7 @@ TEST_F(MonitoramentoPathFindDemo, ADemoLoadListIsConfirmedReleasedQueriedAndReve
     t->btn_Envia->Click();
     EXPECT_EQ(Estado(1001), QStringLiteral("2")) << t->memoRetorno->Lines().Text().toStdString();
     EXPECT_EQ(pathfind->EstadoRota(QStringLiteral("7001")), QStringLiteral("PENDING"));
-    EXPECT_TRUE(t->vViagemFaturada);
+    EXPECT_FALSE(t->vViagemFaturada);
     t->Show();
     EXPECT_TRUE(SalvaTela(t->Widget()->grab().toImage(), QStringLiteral("monitoramento_pathfind_demo.png")));
 

@@ -472,6 +472,29 @@ TEST_F(MonitoramentoRavex, TheOrderChecksRefuseWhatMustNotJoinALoadList)
     }
 }
 
+// An order the order query does not return (another company's) and a vehicle without a
+// type or owner are not refused: the steps run on what the queries hold.
+TEST_F(MonitoramentoRavex, WhatTheQueriesDoNotReturnIsSentAsItStands)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_PEDIDO = 3000"));
+    Responde("GET /api/estados//Brasil", 200, R"({"success":false})");
+    Responde("GET /api/estados//cidades", 200, R"({"success":false})");
+    auto t = Tela();
+    Aperta(*t);
+    ASSERT_FALSE(SemLogin().isEmpty());
+    EXPECT_EQ(SemLogin().first(), QByteArray("POST /api/grupos"));
+    EXPECT_EQ(Corpo("POST /api/grupos"), QJsonDocument::fromJson(R"({"nome":""})").object());
+    for (const QString& l : Linhas(*t)) EXPECT_FALSE(l.contains(QStringLiteral("não será integrado"))) << l.toStdString();
+
+    Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET CODIGO_TIPO = 99 WHERE CODIGO_EQUIPAMENTO = 1"));
+    servidor.Requests.clear();
+    t->memoRetorno->Lines().Clear();
+    t->btnEnviaCarga->Click();
+    ASSERT_FALSE(SemLogin().isEmpty());
+    EXPECT_EQ(SemLogin().first(), QByteArray("POST /api/tiposVeiculo"));
+    for (const QString& l : Linhas(*t)) EXPECT_FALSE(l.contains(QStringLiteral("sem tipo de frota"))) << l.toStdString();
+}
+
 // "Envia Carga" registers the load list's vehicle: its type (with the heaviest tare of
 // its kind), its carrier looked up by document, then the vehicle for that carrier.
 TEST_F(MonitoramentoRavex, TheLoadListsVehicleGoesWithItsTypeAndCarrier)
@@ -481,13 +504,13 @@ TEST_F(MonitoramentoRavex, TheLoadListsVehicleGoesWithItsTypeAndCarrier)
     t->btnEnviaCarga->Click();
     EXPECT_EQ(SemLogin(), (QList<QByteArray>{"POST /api/tiposVeiculo", "GET /api/transportadoras/documento/11.222.333%2F0001-44", "POST /api/veiculos"}));
     EXPECT_EQ(Texto(Corpo("POST /api/tiposVeiculo")),
-              Texto(QJsonDocument::fromJson(R"({"nome":"Transportes Pantanal","peso":"12000","cubagem":"30","tara":"8100","descricao":"","ehCavalo":false})")
+              Texto(QJsonDocument::fromJson(R"({"nome":"Transportes Pantanal","peso":"30","cubagem":"12000","tara":"8100","descricao":"","ehCavalo":false})")
                         .object()));
-    // Kilograms as the weight, cubic metres as the cubage; the tare with a point; wheels
-    // "02" make two axles.
+    // The type's capacities go crosswise: cubic metres as the weight, kilograms as the
+    // cubage; the tare with a point; wheels "02" make two axles.
     EXPECT_EQ(Texto(Corpo("POST /api/veiculos")),
-              Texto(QJsonDocument::fromJson(R"({"transportadoraId":"55","tipoVeiculoId":"601","frota":"F-12","placa":"FRG2B45","peso":"12000",
-                  "cubagem":"30","tara":"7350.5","eixos":"2","spot":false,"estrangeiro":false})")
+              Texto(QJsonDocument::fromJson(R"({"transportadoraId":"55","tipoVeiculoId":"601","frota":"F-12","placa":"FRG2B45","peso":"30",
+                  "cubagem":"12000","tara":"7350.5","eixos":"2","spot":false,"estrangeiro":false})")
                         .object()));
     for (const HttpTestRequest& r : servidor.Requests)
         if (r.target != "/api/auth") EXPECT_EQ(r.Header("authorization"), QByteArray("Bearer tk-ravex")) << r.target.toStdString();

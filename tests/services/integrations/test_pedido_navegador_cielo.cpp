@@ -195,10 +195,17 @@ TEST_F(CheckoutCielo, AResourceNotRegisteredIsNotCalled)
     Pedido("1", "L1", "N1", "A", "10000", "10000");
     QString json;
     EXPECT_EQ(TCieloCheckout().CancelarTransacao(QStringLiteral("1001"), json), S("Retorno da API vazio. Por favor verifique."));
-    EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
-    EXPECT_TRUE(server.Requests.isEmpty());
     EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
     EXPECT_EQ(db->FindLast(QStringLiteral("update norva_ven.pedido set")), nullptr);
+    // The deletion is recorded on the order without having been sent.
+    EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_TRUE(server.Requests.isEmpty());
+    const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->Normalized.contains(QStringLiteral("cartao_situacao = 'c'"), Qt::CaseInsensitive)) << u->Normalized.toStdString();
+    const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("C"));
     EXPECT_EQ(db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG")), nullptr);
 }
 
@@ -226,7 +233,7 @@ TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
 
 // The capture after a send: whole when the amount sent is the invoice total, of the
 // invoice's part when less was billed, refused (nothing asked) when the invoice is worth
-// more than was sent or the order has no order-number link.
+// more than was sent; an order without its order-number link is asked all the same.
 TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount)
 {
     Responde(200, R"({"status":2})");
@@ -239,7 +246,7 @@ TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount
         {"N1", "15000", "N1/capture"},
         {"N1", "12050", "N1/capture?amount=12050"},
         {"N1", "15001", "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."},
-        {"", "15000", "Order Number Link não gerado para o pedido, Verifique."},
+        {"", "15000", "/capture"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
@@ -247,7 +254,7 @@ TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount
         Pedido("1", "L1", c.numero, "A", "15000", c.nota);
         QString json;
         const QString r = TCieloCheckout().CapturarTransacao(QStringLiteral("1001"), json);
-        if (QString::fromUtf8(c.esperado).startsWith(QLatin1String("N1/"))) {
+        if (!QString::fromUtf8(c.esperado).startsWith(QLatin1String("O Valor"))) {
             EXPECT_EQ(r, QStringLiteral("OK"));
             EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("PUT /api/public/v1/products/") + QString::fromLatin1(c.esperado) + QStringLiteral(" tk-123")});
         } else {
@@ -324,7 +331,9 @@ TEST_F(CheckoutCielo, TheOrderNumbersPaymentIsRecordedByItsStatus)
     EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("GET /api/public/v1/products/N1 tk-123")});
     const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
     ASSERT_NE(u, nullptr);
-    EXPECT_TRUE(u->Normalized.contains(QStringLiteral("CARTAO_SITUACAO IS NULL")));
+    // Only a card state that differs moves: an empty one does not compare.
+    EXPECT_FALSE(u->Normalized.contains(QStringLiteral("IS NULL"), Qt::CaseInsensitive)) << u->Normalized.toStdString();
+    EXPECT_TRUE(u->Normalized.contains(QStringLiteral("CARTAO_SITUACAO <> :CARTAO_SITUACAO"), Qt::CaseInsensitive));
     EXPECT_EQ(u->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("A"));
     const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
     ASSERT_NE(h, nullptr);
