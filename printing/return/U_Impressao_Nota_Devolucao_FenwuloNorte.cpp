@@ -32,6 +32,8 @@ TFormaUmaPagina FormaFenwuloNorte()
     l.inscricaoTransportadora = {47, 128};
     l.linhaReferencias = 0;
     f.numero1 = {2, 145}, f.numero2 = {61, 142};
+    // an incoming invoice printed or cancelled takes no mark
+    f.semMarcaEntrada = {QStringLiteral("I"), QStringLiteral("C")};
     f.primeiraLinha = 22;
     f.codigo = 2, f.descricao = 11, f.situacao = 86, f.unidade = 91, f.quantidade = 97, f.peso = 105, f.unitario = 117, f.total = 138;
     f.aliquota = 157;
@@ -96,18 +98,12 @@ void ImprimeDevolucaoUmaPagina(TComponent* owner, TRDprint* impressora, const TF
         QStringLiteral("     , PRODUTO.CLASSIFICACAO_FISCAL\n"), QString(), QString(),
         QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "), true);
     e.numeracao = TEdicaoNotaDevolucao::TNumeracao::sequencia;
-    if (forma.situacaoDaEntrada) {
-        // Only a printed incoming invoice keeps its number and takes no mark; a cancelled
-        // one is numbered and marked like any other.
-        e.campoSituacao = e.campoMarca = "SITUACAO";
-        e.semMarca = {QStringLiteral("I")};
-        e.impressaMantemNumero = true;
-    } else {
-        // The return's own status decides both the number and the mark, so a reprint never
-        // takes a new number and a cancelled return takes none.
-        e.campoSituacao = e.campoMarca = "SITUACAO_DEVOLUCAO";
-        e.canceladaSemNumero = true;
-    }
+    // A return whose incoming invoice is not yet printed takes the next number; the mark
+    // follows the incoming invoice's status too. A return already printed keeps the number
+    // its first form carries and takes no new mark.
+    e.campoSituacao = e.campoMarca = "SITUACAO";
+    e.semMarca = forma.semMarcaEntrada;
+    e.impressaMantemNumero = true;
     e.Executa([&e, &forma] { Pagina(e, forma); });
 }
 
