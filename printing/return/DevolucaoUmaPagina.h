@@ -8,7 +8,7 @@
 struct TFormaUmaPagina {
     TLayoutNotaDevolucao l;
     // The number follows the incoming invoice's SITUACAO ('I' keeps the entry number) and so
-    // does the mark: none for the statuses listed.
+    // does the mark: none for the statuses listed, so every number drawn is recorded.
     QStringList semMarcaEntrada{QStringLiteral("I")};
     // the form number as its plain digits, twice
     TPosicaoDevolucao numero1, numero2;

@@ -32,8 +32,6 @@ TFormaUmaPagina FormaFenwuloNorte()
     l.inscricaoTransportadora = {47, 128};
     l.linhaReferencias = 0;
     f.numero1 = {2, 145}, f.numero2 = {61, 142};
-    // an incoming invoice printed or cancelled takes no mark
-    f.semMarcaEntrada = {QStringLiteral("I"), QStringLiteral("C")};
     f.primeiraLinha = 22;
     f.codigo = 2, f.descricao = 11, f.situacao = 86, f.unidade = 91, f.quantidade = 97, f.peso = 105, f.unitario = 117, f.total = 138;
     f.aliquota = 157;
@@ -98,9 +96,10 @@ void ImprimeDevolucaoUmaPagina(TComponent* owner, TRDprint* impressora, const TF
         QStringLiteral("     , PRODUTO.CLASSIFICACAO_FISCAL\n"), QString(), QString(),
         QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "), true);
     e.numeracao = TEdicaoNotaDevolucao::TNumeracao::sequencia;
-    // A return whose incoming invoice is not yet printed takes the next number; the mark
-    // follows the incoming invoice's status too. A return already printed keeps the number
-    // its first form carries and takes no new mark.
+    // A return whose incoming invoice is not yet printed takes the next number and is marked
+    // with it, an entry in 'C' too: a number drawn and left out of the sequence would be
+    // drawn again for the next return, two forms with one number. A return already printed
+    // keeps the number its first form carries and takes no new mark.
     e.campoSituacao = e.campoMarca = "SITUACAO";
     e.semMarca = forma.semMarcaEntrada;
     e.impressaMantemNumero = true;

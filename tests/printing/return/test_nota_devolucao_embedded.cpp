@@ -1522,9 +1522,9 @@ TEST_F(DevolucaoEmbutida, RudelvaChangesAfterAFullLastLine)
 // The return's own status decides the number: not yet printed, the next one under the
 // lock (two returns n and n+1); printed again or cancelled, the entry number.
 // FenwuloNorte numbers by the incoming invoice's status: an entry not yet printed takes the
-// next number, one already printed keeps its own; the mark follows the entry's status too,
-// so an entry in 'C' is numbered but not marked and moves no sequence. A reprint of a
-// printed return keeps its number and writes nothing.
+// next number and the mark, an entry in 'C' as well (every number drawn is recorded, so the
+// next return never draws it again), one already printed keeps its own number and takes no
+// mark. A reprint of a printed return keeps its number and writes nothing.
 TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheIncomingInvoicesStatus)
 {
     int perguntas = 0;
@@ -1547,7 +1547,7 @@ TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheIncomin
     EXPECT_EQ(Em(1, 61, 142), QStringLiteral("1501"));
     EXPECT_EQ(Em(2, 2, 145), QStringLiteral("1602")) << "a printed entry keeps its own number";
     EXPECT_EQ(Em(3, 2, 145), QStringLiteral("1502")) << "a cancelled entry is numbered";
-    EXPECT_EQ(Em(4, 2, 145), QStringLiteral("1502")) << "the cancelled entry moved no sequence";
+    EXPECT_EQ(Em(4, 2, 145), QStringLiteral("1503")) << "and its number recorded";
     EXPECT_EQ(Em(1, 22, 2), QStringLiteral("   1001"));
     EXPECT_EQ(Em(1, 22, 105), QStringLiteral("   1.234,500"));
     EXPECT_EQ(Em(1, 22, 138), QStringLiteral(" 12.345,00"));
@@ -1560,17 +1560,17 @@ TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheIncomin
     ComparaComOuro(QStringLiteral("fenwulonorte"));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
     EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
-    EXPECT_EQ(Situacao(3), QStringLiteral("D/"));
-    EXPECT_EQ(Situacao(4), QStringLiteral("I/1502"));
-    EXPECT_EQ(Sequencia(), 1502);
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/1502"));
+    EXPECT_EQ(Situacao(4), QStringLiteral("I/1503"));
+    EXPECT_EQ(Sequencia(), 1503);
 
     // Printed again: the printed returns their entry numbers, nothing drawn for them.
-    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO IN (2, 3)"));
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO = 2"));
     Imprime("ex_impressao_nota_devolucao_fenwulonorte");
     EXPECT_EQ(Em(1, 2, 145), QStringLiteral("1601"));
-    EXPECT_EQ(Em(2, 2, 145), QStringLiteral("1604"));
+    EXPECT_EQ(Em(3, 2, 145), QStringLiteral("1604"));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
-    EXPECT_EQ(Sequencia(), 1502);
+    EXPECT_EQ(Sequencia(), 1503);
 }
 
 // Fourteen items fill rows 22 to 35; a fifteenth would print over the remarks: refused
