@@ -65,12 +65,13 @@ public:
     void ConfirmaDocumento();
 
     // The company's next form number, under the exclusive lock of its sequence table
-    // (held until the document's writing is committed).
-    static double ProximaSequencia(double empresa);
+    // (held until the document's writing is committed); `etiqueta`, a form's change tag
+    // after the query's first keyword ("" none).
+    static double ProximaSequencia(double empresa, const QString& etiqueta = QString());
     // The same for the forms that print the number's last six digits: a number of more than
     // six digits ending in six zeros takes one more, so the printed digits are never 000000.
     // A company without a sequence row gets 0 (and its mark then moves no sequence row).
-    static double ProximaSequenciaSeisDigitos(double empresa);
+    static double ProximaSequenciaSeisDigitos(double empresa, const QString& etiqueta = QString());
     // A number of more than six digits whose last six are all zero (1000000, 2000000...)
     // one higher, any other as it is.
     static double SaltaMilhao(double numero);

@@ -146,6 +146,7 @@ void ImprimeDevolucaoContinuada(TComponent* owner, TRDprint* impressora, const T
     e.colunas = forma.colunas;
     e.itens = forma.itens;
     e.propriedadeEtiquetada = forma.propriedadeEtiquetada;
+    e.etiquetaBloco = forma.etiquetaBloco;
     e.numeracao = forma.numeracao;
     e.campoSituacao = forma.campoSituacao;
     e.campoMarca = forma.campoMarca;

@@ -19,6 +19,7 @@ struct TFormaDevolucaoContinuada {
     TColunasDevolucao colunas;
     TItensDevolucao itens;
     bool propriedadeEtiquetada = false;
+    TEdicaoNotaDevolucao::TEtiquetaBloco etiquetaBloco = TEdicaoNotaDevolucao::TEtiquetaBloco::todas;
     TEdicaoNotaDevolucao::TNumeracao numeracao = TEdicaoNotaDevolucao::TNumeracao::notaEntrada;
     const char* campoSituacao = "SITUACAO_DEVOLUCAO";
     const char* campoMarca = "SITUACAO";
@@ -52,6 +53,7 @@ std::vector<std::tuple<int, int, int>> CaixasAnuladasDevolucao(int totais1, int 
 // Company 6's layout, the model of the others.
 TFormaDevolucaoContinuada FormaDevolucaoEmpresa6();
 TFormaDevolucaoContinuada FormaDevolucaoAmbreth();
+TFormaDevolucaoContinuada FormaDevolucaoGorlanta();
 
 // The confirmation (cancelled: no job, nothing written), then the form's run.
 void ImprimeDevolucaoContinuada(TComponent* owner, TRDprint* impressora, const TFormaDevolucaoContinuada& forma);

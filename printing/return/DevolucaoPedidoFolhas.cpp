@@ -61,11 +61,7 @@ TRegrasFolhas TDevolucaoPedidoFolhas::Regras(int capacidade, int reducaoTranspor
     return r;
 }
 
-double TDevolucaoPedidoFolhas::Transportado(const TQuery& q)
-{
-    const double v = NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"));
-    return TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")).isEmpty() ? -v : v;
-}
+double TDevolucaoPedidoFolhas::Transportado(const TQuery& q) { return NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")); }
 
 QString TDevolucaoPedidoFolhas::Numero() const { return FormatFloat(QStringLiteral("000000"), e_.Numero()); }
 

@@ -32,8 +32,9 @@ public:
                                                          std::initializer_list<std::tuple<int, int, int>> outras);
 
 protected:
-    // What a row carries: a product its total; a discount line lowers the total by its
-    // value; the SUFRAMA line nothing.
+    // What a row carries: its VALOR_TOTAL_PRODUTO, a product's total and a discount line's
+    // value alike (the forms add the discount to the carried total); the SUFRAMA line,
+    // without one, nothing.
     static double Transportado(const TQuery& q);
     // The form number in six digits.
     QString Numero() const;

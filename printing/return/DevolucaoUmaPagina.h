@@ -7,9 +7,9 @@
 
 struct TFormaUmaPagina {
     TLayoutNotaDevolucao l;
-    // The number and the mark follow the incoming invoice's SITUACAO ('I' alone keeps the
-    // entry number and takes no mark) instead of the return's own status.
-    bool situacaoDaEntrada = false;
+    // The number follows the incoming invoice's SITUACAO ('I' keeps the entry number) and so
+    // does the mark: none for the statuses listed, so every number drawn is recorded.
+    QStringList semMarcaEntrada{QStringLiteral("I")};
     // the form number as its plain digits, twice
     TPosicaoDevolucao numero1, numero2;
     // items from this row: code (0: none), description (and its width), weight, tax

@@ -63,7 +63,6 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
       << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,")
       << QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,");
     if (colunas.tipoNota) s << QStringLiteral("       DEVOLUCAO_CLIENTE.TIPO_NOTA,");
-    if (colunas.numeroMarcado) s << QStringLiteral("       DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA,");
     s << (colunas.clienteProprio ? QStringLiteral("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,")
                                  : QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,"));
     if (comPropriedade) {
@@ -318,13 +317,16 @@ QString TEdicaoNotaDevolucao::SqlReferencias() const
 
 QString TEdicaoNotaDevolucao::SqlAtualizacao() const
 {
+    using E = TEtiquetaBloco;
+    const QString inicio = etiquetaBloco == E::todas || etiquetaBloco == E::inicio ? etiqueta : QString();
+    const QString primeira = etiquetaBloco == E::todas || etiquetaBloco == E::atualizacoes || etiquetaBloco == E::primeiraAtualizacao ? etiqueta : QString();
+    const QString segunda = etiquetaBloco == E::todas || etiquetaBloco == E::atualizacoes ? etiqueta : QString();
     // Committed with the return's writing by the frame, once per return.
-    return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
-           Etiquetado(QStringLiteral("  UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
+    return Etiquetado(QStringLiteral(" BEGIN"), inicio) + QStringLiteral("\n") + Etiquetado(QStringLiteral("  UPDATE"), primeira) +
            QStringLiteral(" NORVA_VEN.DEVOLUCAO_CLIENTE\n"
                           "     SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota\n"
                           "   WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE;\n") +
-           Etiquetado(QStringLiteral(" UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
+           Etiquetado(QStringLiteral(" UPDATE"), segunda) +
            QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
                           "     SET SEQUENCIA_NOTA = :nota\n"
                           "   WHERE CODIGO_EMPRESA = :empresa;\n"
@@ -361,8 +363,8 @@ void TEdicaoNotaDevolucao::Numera()
         numero_ = Valor("NOTA_ENTRADA");
         break;
     case TNumeracao::sequencia:
-        numero_ = (controlaFormulario_ && !Impressa() && !(canceladaSemNumero && Texto(campoSituacao) == QLatin1String("C")))
-                      ? ProximaSequencia(Valor("CODIGO_EMPRESA"))
+        numero_ = (controlaFormulario_ && !Impressa())
+                      ? ProximaSequencia(Valor("CODIGO_EMPRESA"), etiquetaSequencia ? etiqueta : QString())
                       : Valor("NOTA_ENTRADA");
         break;
     case TNumeracao::serie6:
@@ -378,8 +380,6 @@ void TEdicaoNotaDevolucao::Numera()
             auto ultimo = ultimoSerie6_.find(empresa);
             numero_ = ultimo == ultimoSerie6_.end() ? seguinte : std::max(seguinte, ultimo->second + 1);
             ultimoSerie6_[empresa] = numero_;
-        } else if (Impressa() && !cabecalho_->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).IsNull()) {
-            numero_ = Valor("NUMERO_NOTA_ENTRADA");
         } else {
             numero_ = Valor("NOTA_ENTRADA");
         }
@@ -389,8 +389,9 @@ void TEdicaoNotaDevolucao::Numera()
         if (Impressa() || Texto(campoSituacao) == QLatin1String("C") || (mantemNumeroEntrada && mantemNumeroEntrada())) {
             numero_ = Valor("NOTA_ENTRADA");
         } else {
-            numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"))
-                                 : ProximaSequencia(Valor("CODIGO_EMPRESA"));
+            const QString etiquetaNumero = etiquetaSequencia ? etiqueta : QString();
+            numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), etiquetaNumero)
+                                 : ProximaSequencia(Valor("CODIGO_EMPRESA"), etiquetaNumero);
             AtualizaSituacao();
             // The number and the mark are committed before the page, ending the lock.
             ConfirmaDocumento();

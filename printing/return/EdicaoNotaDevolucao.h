@@ -91,8 +91,6 @@ struct TColunasDevolucao {
     bool observacaoDevolucao = false;
     // the carrier's entity type as TIPO_PESSOA_TRANSP
     bool tipoPessoaTransportadora = false;
-    // the number the return was marked with, NUMERO_NOTA_ENTRADA
-    bool numeroMarcado = false;
     // the customer's own RAZAO_SOCIAL and CGC, without the configuration and entity tables,
     // the billing address and the volume count
     bool clienteProprio = false;
@@ -124,7 +122,7 @@ public:
         // one more than the company's highest series-6 NF number, incoming and outgoing,
         // for a return not yet printed under controla_formulario 0, taken under the
         // sequence's lock; each further return of the run one more (0 when none exists).
-        // A printed return prints the number it was marked with.
+        // A printed return prints the incoming invoice's own number.
         serie6,
     };
 
@@ -148,8 +146,12 @@ public:
     TItensDevolucao itens;
     // The property query carries the change tag too.
     bool propriedadeEtiquetada = false;
-    // The status block's two UPDATEs carry it as well as its BEGIN.
-    bool etiquetaAtualizacoes = true;
+    // Where the status block carries the change tag: after its BEGIN and in both UPDATEs,
+    // after its BEGIN only, in both UPDATEs only, in the first UPDATE only, nowhere.
+    enum class TEtiquetaBloco { todas, inicio, atualizacoes, primeiraAtualizacao, nenhuma };
+    TEtiquetaBloco etiquetaBloco = TEtiquetaBloco::todas;
+    // The next-number query of the sequence modes carries the change tag too.
+    bool etiquetaSequencia = false;
     // The head query's ORDER BY ("" none) and the item query's.
     QString ordemNotas;
     QString ordemItens = QStringLiteral("ORDER BY 11 NULLS LAST, 1");
@@ -163,9 +165,6 @@ public:
     // The transactional mode: an edition's own reasons why a return not yet printed keeps
     // its entry number and takes no mark (none: every such return is numbered).
     std::function<bool()> mantemNumeroEntrada;
-    // The sequence mode: a cancelled return keeps its entry number like a printed one, so
-    // no number is drawn that no mark records.
-    bool canceladaSemNumero = false;
     // A return already printed (its own SITUACAO_DEVOLUCAO 'I') keeps its number and takes
     // no new mark whatever the status column says: a reprint never overwrites the number
     // its first form carries.

@@ -1,7 +1,7 @@
 // The Ambreth firm's return form: company 6's continued form moved on the page, with each
 // item's weight, the gross and net weights and no IPI columns. A return of company 6 on
-// the browse list sends the run to company 6's form; a selection mixing company 6 with
-// others is refused, as one form cannot hold both.
+// the browse list sends the run to company 6's form, whatever companies the selection
+// holds; any other company's to this form.
 #include "platform/core/Exceptions.h"
 #include "printing/return/DevolucaoContinuada.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
@@ -12,6 +12,8 @@ TFormaDevolucaoContinuada FormaDevolucaoAmbreth()
     TFormaDevolucaoContinuada f = FormaDevolucaoEmpresa6();
     TLayoutNotaDevolucao& l = f.l;
     f.etiqueta = QStringLiteral("/*PRG#6214*/");
+    // the status block is the frame's own, untagged
+    f.etiquetaBloco = TEdicaoNotaDevolucao::TEtiquetaBloco::nenhuma;
     f.itens = {true, false, false};
     l.marca = {4, 123};
     l.naturezaDescricao = {9, 2}, l.naturezaCodigo = {9, 49};

@@ -1,7 +1,7 @@
 // The AmbrethCP return form: 66 lines of 166 columns, the Ambreth form moved down the page,
-// numbered from the company's highest series-6 invoice number. Its first form starts the
-// items on row 25 and holds 13 rows, so the carried-out line (row 38) stays above the
-// authorisation text of row 39; a continued form holds 13 rows after its carried-in line.
+// numbered from the company's highest series-6 invoice number. Company 6's pages: 14 rows
+// on a return's first form from row 25 (a full one carries out on row 39, where the
+// authorisation text follows it), 13 on a continued one after its carried-in line on row 22.
 #include "printing/return/DevolucaoContinuada.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 
@@ -13,10 +13,10 @@ TFormaDevolucaoContinuada FormaDevolucaoAmbrethCP()
     TLayoutNotaDevolucao& l = f.l;
     l.colunas = 166;
     f.itens = {true, false, false};
-    f.colunas.numeroMarcado = true;
     f.numeracao = TEdicaoNotaDevolucao::TNumeracao::serie6;
     // The number is drawn for a return not yet printed and the mark written for the same
-    // return: both by the return's own status, the one the mark sets.
+    // return: both by the return's own status, the one the mark sets, so a reprint never
+    // overwrites the series-6 number recorded for its first form with the entry number.
     f.campoSituacao = f.campoMarca = "SITUACAO_DEVOLUCAO";
     l.marca = {8, 102};
     l.naturezaDescricao = {14, 2}, l.naturezaCodigo = {14, 49};
@@ -30,13 +30,8 @@ TFormaDevolucaoContinuada FormaDevolucaoAmbrethCP()
     l.enderecoTransportadora = {49, 2}, l.cidadeTransportadora = {49, 82}, l.ufTransportadora = {49, 120};
     l.inscricaoTransportadora = {49, 128};
     l.volumes = {51, 12}, l.especie = {51, 20};
-    f.folhas.capacidade = 13;
-    f.folhas.reducaoTransporte = 0;
     f.folhas.linhaInicial = 24;
     f.folhas.linhaInicialSeguinte = 21;
-    // 13 rows on every form: its forms are the sheets its rows fill, and a full last form
-    // changes nothing.
-    f.folhas.trocaPorRestantes = false;
     f.marca = {51, 50};
     f.autorizacao = {39, 12};
     f.anuladas = CaixasAnuladasDevolucao(42, 44, 47, 2, 98, 102, 82, 120, 12, 20, 116, 142);

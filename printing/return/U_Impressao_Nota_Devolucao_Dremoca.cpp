@@ -27,7 +27,6 @@ TFormaUmaPagina FormaDremoca()
     l.inscricaoTransportadora = {52, 138};
     l.linhaReferencias = 0;
     f.numero1 = {7, 144}, f.numero2 = {68, 107};
-    f.situacaoDaEntrada = true;
     f.primeiraLinha = 28;
     f.descricao = 18, f.peso = 70, f.situacao = 91, f.unidade = 97, f.quantidade = 100, f.unitario = 108, f.total = 135, f.aliquota = 156;
     f.formatoAliquota = QStringLiteral("##0.00");

@@ -96,18 +96,13 @@ void ImprimeDevolucaoUmaPagina(TComponent* owner, TRDprint* impressora, const TF
         QStringLiteral("     , PRODUTO.CLASSIFICACAO_FISCAL\n"), QString(), QString(),
         QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO "), true);
     e.numeracao = TEdicaoNotaDevolucao::TNumeracao::sequencia;
-    if (forma.situacaoDaEntrada) {
-        // Only a printed incoming invoice keeps its number and takes no mark; a cancelled
-        // one is numbered and marked like any other.
-        e.campoSituacao = e.campoMarca = "SITUACAO";
-        e.semMarca = {QStringLiteral("I")};
-        e.impressaMantemNumero = true;
-    } else {
-        // The return's own status decides both the number and the mark, so a reprint never
-        // takes a new number and a cancelled return takes none.
-        e.campoSituacao = e.campoMarca = "SITUACAO_DEVOLUCAO";
-        e.canceladaSemNumero = true;
-    }
+    // A return whose incoming invoice is not yet printed takes the next number and is marked
+    // with it, an entry in 'C' too: a number drawn and left out of the sequence would be
+    // drawn again for the next return, two forms with one number. A return already printed
+    // keeps the number its first form carries and takes no new mark.
+    e.campoSituacao = e.campoMarca = "SITUACAO";
+    e.semMarca = forma.semMarcaEntrada;
+    e.impressaMantemNumero = true;
     e.Executa([&e, &forma] { Pagina(e, forma); });
 }
 

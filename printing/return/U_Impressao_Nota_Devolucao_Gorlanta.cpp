@@ -51,12 +51,15 @@ void RodapeGorlanta(TEdicaoNotaDevolucao& e)
     e.rd.Imp(63, 105, QStringLiteral("Valor Total: ") + FormatFloat(QStringLiteral("###,###,##0.00"), e.Valor("VALOR_TOTAL")));
 }
 
+} // namespace
+
 TFormaDevolucaoContinuada FormaDevolucaoGorlanta()
 {
     TFormaDevolucaoContinuada f = FormaDevolucaoEmpresa6();
     TLayoutNotaDevolucao& l = f.l;
     f.etiqueta = QStringLiteral("/*PRG#7595*/");
     f.propriedadeEtiquetada = true;
+    f.etiquetaBloco = TEdicaoNotaDevolucao::TEtiquetaBloco::primeiraAtualizacao;
     f.colunas.tipoPessoaTransportadora = true;
     f.itens = {false, false, false};
     l.marca = {3, 119};
@@ -87,8 +90,6 @@ TFormaDevolucaoContinuada FormaDevolucaoGorlanta()
     f.rodape = RodapeGorlanta;
     return f;
 }
-
-} // namespace
 
 void ImpressaoNotaDevolucaoGorlanta(TComponent* owner, TRDprint* impressora)
 {

@@ -98,7 +98,9 @@ private:
 
     void Cabecalho(bool seguinte)
     {
-        const QString cep = e_.Texto("CEP_CLIENTE"), entrada = e_.Texto("DATA_ENTRADA");
+        const QString cep = e_.Texto("CEP_CLIENTE");
+        // The entry date as its field renders it: a continued form shows its time of day.
+        const QString entrada = e_.Cabecalho().FieldByName(QStringLiteral("DATA_ENTRADA")).AsString();
         e_.rd.Imp(2, 109, QStringLiteral("X"));
         e_.rd.Imp(3, 124, Numero());
         e_.rd.Imp(7, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(25));
@@ -174,7 +176,8 @@ void ImpressaoNotaDevolucaoKabrenoe(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaDevolucao layout = LayoutKabrenoe();
     TEdicaoNotaDevolucao e(owner, impressora, layout);
-    e.colunas = {false, false, false, true, false, false, true};
+    e.colunas.horaEntrada = e.colunas.tipoNota = e.colunas.substituicao = false;
+    e.colunas.observacaoDevolucao = e.colunas.clienteProprio = true;
     e.ordemNotas = QStringLiteral("ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ");
     e.sqlItensProprio = SqlItensKabrenoe();
     // Every return prints its entry number, whatever the form control says.

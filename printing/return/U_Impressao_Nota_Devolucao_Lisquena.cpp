@@ -315,7 +315,8 @@ QString SqlPropriedadeLisquena()
 QString SqlItensLisquena()
 {
     // The reference line is bound, so no invoice number can change the statement; a return
-    // without returned invoices has none.
+    // without returned invoices binds none, and its reference row then comes as an item row
+    // with empty texts and zero amounts.
     return QStringLiteral("SELECT /*PRG #6470*/ DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE, DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
                           "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,\n"
                           "       PRODUTO.CODIGO_PRODUTO,\n"
@@ -334,7 +335,7 @@ QString SqlItensLisquena()
            kTabelasItens + QStringLiteral("\n") + kCondicoesItens +
            QStringLiteral("   AND ITEM_GRUPO_ICMS.OBSERVACAO IS NOT NULL\n"
                           "UNION ALL\n"
-                          "SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, 0, :REFERENCIA FROM DUAL WHERE :REFERENCIA IS NOT NULL");
+                          "SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, 0, :REFERENCIA FROM DUAL");
 }
 
 QString SqlVolumesLisquena()
@@ -373,6 +374,9 @@ void ConfiguraDevolucaoLisquena(TEdicaoNotaDevolucao& e)
     e.ordemNotas = QStringLiteral("ORDER BY NOTA_ENTRADA.NOTA_ENTRADA");
     e.sqlCabecalhoProprio = e.SqlCabecalho(false);
     e.etiqueta = kEtiqueta;
+    // the tag in the next-number query and in both updates of the status block
+    e.etiquetaBloco = TEdicaoNotaDevolucao::TEtiquetaBloco::atualizacoes;
+    e.etiquetaSequencia = true;
     e.numeracao = TEdicaoNotaDevolucao::TNumeracao::transacional;
     e.campoSituacao = e.campoMarca = "SITUACAO_DEVOLUCAO";
     e.pulaMilhao = true;

@@ -62,7 +62,7 @@ void ConfiguraDevolucaoBrusvel(TEdicaoNotaDevolucao& e)
     // after BEGIN only.
     e.etiqueta = QStringLiteral("/*PRG#7920*/");
     e.propriedadeEtiquetada = true;
-    e.etiquetaAtualizacoes = false;
+    e.etiquetaBloco = TEdicaoNotaDevolucao::TEtiquetaBloco::inicio;
     e.colunas.substituicao = false;
 }
 

@@ -129,7 +129,9 @@ private:
 
     void Cabecalho(bool seguinte)
     {
-        ImprimeCabecalhoRudelva(e_.rd, [this](const char* c) { return e_.Texto(c); }, Numero(), 112, e_.Texto("DATA_ENTRADA"), seguinte);
+        // The entry date as its field renders it, with its time of day when it carries one.
+        ImprimeCabecalhoRudelva(e_.rd, [this](const char* c) { return e_.Texto(c); }, Numero(), 112,
+                                e_.Cabecalho().FieldByName(QStringLiteral("DATA_ENTRADA")).AsString(), seguinte);
     }
 
     void Item(const TQuery& q, int r)

@@ -3,7 +3,8 @@
 // returned invoice, with the discount lines and, for a customer whose SUFRAMA code the
 // order category validates on the returned invoice's date, the SUFRAMA line. 15 rows a
 // form: a full form closes with "A TRANSPORTAR", its boxes voided and its folio, the next
-// one repeats the head and opens with "DE TRANSPORTE". A discount lowers the carried total.
+// one repeats the head and opens with "DE TRANSPORTE". A discount line adds its value to
+// the carried total, the SUFRAMA line nothing.
 #include "platform/core/Format.h"
 #include "printing/common/FormatoEdicao.h"
 #include "printing/return/DevolucaoPedidoFolhas.h"

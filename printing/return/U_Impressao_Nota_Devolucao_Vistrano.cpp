@@ -1,8 +1,9 @@
 // The Vistrano return form: 72 lines of 83 columns at six per inch, after the return browse
 // screen's print dialog and the set-up dialog. The item lines come from the sales order
-// behind each returned invoice, with the discount and SUFRAMA lines; 11 rows on a form, 10
-// on one that opens with the carried-in line, so the carried-out line never falls on row 37
-// under the authorisation text; a discount lowers the carried total. Every form has its
+// behind each returned invoice, with the discount and SUFRAMA lines; 11 rows on every form,
+// after a carried-in line too (its carried-out line then falls on row 37, where the
+// authorisation text follows it); a discount line adds its value to the carried total, the
+// SUFRAMA line nothing. Every form has its
 // head and the receipt stub; the last one the totals, carrier, returned invoices and the
 // returned invoice's fiscal observations.
 #include "platform/core/Format.h"

@@ -319,6 +319,44 @@ TEST_F(DevolucaoEmbutida, TheBrusvelTagFollowsThePropertysKeywordAndTheStatusBlo
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
+// Where each form's status block carries its change tag: Brusvel after BEGIN only, Ambreth
+// nowhere (the frame's block), Gorlanta in its first UPDATE only, Lisquena in both UPDATEs
+// (and in its next-number query); every block prepares on the stand-in.
+TEST_F(DevolucaoEmbutida, EachFormTagsItsStatusBlockWhereItsStatementsDo)
+{
+    auto continuada = [this](const TFormaDevolucaoContinuada& f) {
+        auto e = std::make_unique<TEdicaoNotaDevolucao>(&contexto, &rd, f.l);
+        e->etiqueta = f.etiqueta;
+        e->etiquetaBloco = f.etiquetaBloco;
+        return e;
+    };
+    auto brusvel = std::make_unique<TEdicaoNotaDevolucao>(&contexto, &rd, TLayoutNotaDevolucao{});
+    ConfiguraDevolucaoBrusvel(*brusvel);
+    auto lisquena = std::make_unique<TEdicaoNotaDevolucao>(&contexto, &rd, TLayoutNotaDevolucao{});
+    ConfiguraDevolucaoLisquena(*lisquena);
+    EXPECT_TRUE(lisquena->etiquetaSequencia);
+    const struct {
+        const char* forma;
+        std::unique_ptr<TEdicaoNotaDevolucao> e;
+        const char* inicio;
+        const char* primeira;
+        const char* segunda;
+    } casos[] = {{"brusvel", std::move(brusvel), " BEGIN /*PRG#7920*/\n", "  UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE", " UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA"},
+                 {"ambreth", continuada(FormaDevolucaoAmbreth()), " BEGIN\n", "  UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE", " UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA"},
+                 {"gorlanta", continuada(FormaDevolucaoGorlanta()), " BEGIN\n", "  UPDATE /*PRG#7595*/ NORVA_VEN.DEVOLUCAO_CLIENTE",
+                  " UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA"},
+                 {"lisquena", std::move(lisquena), " BEGIN\n", "  UPDATE /*PRG #6470*/ NORVA_VEN.DEVOLUCAO_CLIENTE",
+                  " UPDATE /*PRG #6470*/ NORVA_MAT.NOTA_SAIDA_SEQUENCIA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.forma);
+        const QString bloco = c.e->SqlAtualizacao();
+        EXPECT_TRUE(bloco.startsWith(QLatin1String(c.inicio))) << bloco.toStdString();
+        EXPECT_TRUE(bloco.contains(QLatin1String(c.primeira) + QLatin1Char('\n'))) << bloco.toStdString();
+        EXPECT_TRUE(bloco.contains(QLatin1String(c.segunda) + QLatin1Char('\n'))) << bloco.toStdString();
+        EXPECT_TRUE(conn->Check(bloco).isEmpty()) << conn->Check(bloco).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The Merovin editions choose the form by the company of the return the list stands on.
 TEST_F(DevolucaoEmbutida, TheMerovinEditionsChooseTheFormByTheCurrentReturnsCompany)
 {
@@ -620,7 +658,7 @@ struct FormaContinuadaCaso {
 const FormaContinuadaCaso kFormas[] = {
     {"ex_impressao_nota_devolucao_ambreth", 6, 20, 20, 14, 13, 56, 3, 6, 30, true}, // company 6's own layout
     {"ex_impressao_nota_devolucao_ambreth", 5, 20, 21, 14, 13, 56, 2, 2, 30, true}, // the Ambreth form
-    {"ex_impressao_nota_devolucao_ambrethcp", 5, 25, 22, 13, 13, 52, 2, 2, 30}, // AmbrethCP
+    {"ex_impressao_nota_devolucao_ambrethcp", 5, 25, 22, 14, 13, 52, 2, 2, 30, true}, // AmbrethCP
     {"ex_impressao_nota_devolucao_gorlanta", 5, 19, 19, 17, 16, 59, 2, 2, 34},  // Gorlanta
 };
 
@@ -650,7 +688,7 @@ protected:
 
 // The pagination of each form: one row more than a form holds carries the total over to a
 // second form; 30 rows take three forms, folio 01 to 03 of 03. Where a full last form
-// changes nothing (AmbrethCP, Gorlanta) exactly a form's rows make one form without a folio,
+// changes nothing (Gorlanta) exactly a form's rows make one form without a folio,
 // and rows that carry nothing never print a carried-in line, so every form keeps its first
 // capacity and the count follows.
 TEST_F(DevolucaoContinuada, EachFormCarriesItsRowsOverFurtherForms)
@@ -710,7 +748,7 @@ TEST_F(DevolucaoContinuada, EachFormCarriesItsRowsOverFurtherForms)
     }
 }
 
-// Company 6 and the Ambreth form count a return's forms as its rows over 13, and a return of
+// Company 6, the Ambreth and the AmbrethCP forms count a return's forms as its rows over 13, and a return of
 // more than 13 rows changes a full form after its last row too: 14 rows end their first form
 // with the carried-out line, and the second holds the head, the totals and "Folha 02 / 02"
 // only; 27 rows take three forms the same way. Rows that carry nothing print no carried-in
@@ -829,10 +867,13 @@ TEST_F(DevolucaoContinuada, AmbrethCPNumbersFromTheHighestSeries6Invoice)
     EXPECT_EQ(Situacao(2), QStringLiteral("I/212"));
     EXPECT_EQ(Sequencia(), 212) << "each mark writes its form number into the sequence";
 
-    // Printed again: the numbers they were marked with, nothing drawn.
+    // Printed again: their incoming invoices' numbers, nothing drawn, and the numbers their
+    // first forms recorded stay.
     Imprime("ex_impressao_nota_devolucao_ambrethcp");
-    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000211"));
-    EXPECT_EQ(Em(2, 4, 144), QStringLiteral("000212"));
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("001601"));
+    EXPECT_EQ(Em(2, 4, 144), QStringLiteral("001602"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/211"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/212"));
 
     // No series-6 invoice of the company: 0.
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
@@ -1059,7 +1100,7 @@ TEST_F(DevolucaoContinuada, EveryStatementOfTheContinuedFormsPrepares)
             for (const QString& x : conn->Check(sql)) problemas << x;
     }
     TEdicaoNotaDevolucao e(&contexto, &rd, TLayoutNotaDevolucao{});
-    e.colunas.tipoPessoaTransportadora = e.colunas.numeroMarcado = e.colunas.observacaoDevolucao = true;
+    e.colunas.tipoPessoaTransportadora = e.colunas.observacaoDevolucao = true;
     for (const QString& sql : {e.SqlCabecalho(false), TEdicaoNotaDevolucao::SqlSerie6(), TEdicaoNotaDevolucao::SqlPropriedade(QStringLiteral("/*PRG#7595*/"))})
         for (const QString& x : conn->Check(sql)) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
@@ -1150,6 +1191,23 @@ TEST_F(DevolucaoEmbutida, KabrenoeCarriesItsLinesOverFurtherForms)
     }
 }
 
+// An entry date that carries its time of day: Kabrenoe's continued form shows its characters
+// 11 to 18 where the first form has the workstation's time; the Rudelva form its time on
+// every form.
+TEST_F(DevolucaoEmbutida, TheContinuedFormsShowTheEntryDatesTimeOfDay)
+{
+    Devolucao(1, 1601, 1, Itens(19));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET DATA_ENTRADA = TO_DATE('2026-12-02 14:30:25', 'YYYY-MM-DD HH24:MI:SS')"));
+    Imprime("ex_impressao_nota_devolucao_kabrenoe");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 12, 125), QStringLiteral("02/12/2026"));
+    EXPECT_EQ(Em(2, 12, 125), QStringLiteral("02/12/2026"));
+    EXPECT_EQ(Em(2, 14, 126), QStringLiteral(" 14:30:2"));
+    Imprime("ex_impressao_nota_devolucao_rudelva");
+    EXPECT_EQ(Em(1, 13, 126), QStringLiteral("02/12/2026"));
+    EXPECT_EQ(Em(1, 15, 126), QStringLiteral(" 14:30:25"));
+}
+
 // ---- the Torvisca form --------------------------------------------------------------------
 
 namespace {
@@ -1188,8 +1246,8 @@ protected:
 
 // 15 rows fit one form (rows 32 to 46); a 16th carries over: the carried-out line on row
 // 47, the boxes voided, folio 01 of 02; the next form the carried-in line on row 32 and the
-// row on 33. A discount line lowers the carried total; the order's description prints.
-TEST_F(DevolucaoTorvisca, TorviscaCarriesItsRowsOverAndADiscountLowersTheTotal)
+// row on 33. A discount line adds its value to the carried total; the order's description prints.
+TEST_F(DevolucaoTorvisca, TorviscaCarriesItsRowsOverAndADiscountAddsToTheTotal)
 {
     DevolucaoComPedido(1, 15);
     Imprime("ex_impressao_nota_devolucao_torvisca");
@@ -1224,7 +1282,7 @@ TEST_F(DevolucaoTorvisca, TorviscaCarriesItsRowsOverAndADiscountLowersTheTotal)
     ComparaComOuro(QStringLiteral("torvisca_2"), 2);
 
     // A discount before the form changes (the SUFRAMA line follows it) carries the total
-    // lowered by its value.
+    // with its value added; the SUFRAMA line adds nothing.
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     DevolucaoComPedido(3, 14);
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (9400, 'PR', 1, 345)"));
@@ -1234,10 +1292,10 @@ TEST_F(DevolucaoTorvisca, TorviscaCarriesItsRowsOverAndADiscountLowersTheTotal)
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (503)"));
     Imprime("ex_impressao_nota_devolucao_torvisca");
     ASSERT_EQ(gravador->Paginas(), 2);
-    const double rebaixado = 14 * 12345.0 - 345;
+    const double acrescido = 14 * 12345.0 + 345;
     EXPECT_EQ(Em(1, 46, 11), QStringLiteral("DESCONTO PROMOCIONAL.....:  1.00% "));
-    EXPECT_EQ(Em(1, 47, 66), FormatFloat(QStringLiteral("##,###,##0.00"), rebaixado));
-    EXPECT_EQ(Em(2, 32, 65), TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("###,###,##0.00"), rebaixado), 10));
+    EXPECT_EQ(Em(1, 47, 66), FormatFloat(QStringLiteral("##,###,##0.00"), acrescido));
+    EXPECT_EQ(Em(2, 32, 65), TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("###,###,##0.00"), acrescido), 10));
     EXPECT_EQ(Em(2, 33, 11), QStringLiteral("Cod. Suframa: 123456789"));
 }
 
@@ -1463,25 +1521,33 @@ TEST_F(DevolucaoEmbutida, RudelvaChangesAfterAFullLastLine)
 // as they come, the ICMS entries from row 53 under their heading, the number as its digits.
 // The return's own status decides the number: not yet printed, the next one under the
 // lock (two returns n and n+1); printed again or cancelled, the entry number.
-TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheReturnsStatus)
+// FenwuloNorte numbers by the incoming invoice's status: an entry not yet printed takes the
+// next number and the mark, an entry in 'C' as well (every number drawn is recorded, so the
+// next return never draws it again), one already printed keeps its own number and takes no
+// mark. A reprint of a printed return keeps its number and writes nothing.
+TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheIncomingInvoicesStatus)
 {
     int perguntas = 0;
     contexto.PrintDialog1 = [&perguntas] { return ++perguntas > 0; };
     executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
     Devolucao(1, 1601, 1, Itens(2));
     Devolucao(2, 1602, 1, Itens(1));
-    Devolucao(3, 1603, 1, Itens(1), QStringLiteral("C"));
+    Devolucao(3, 1603, 1, Itens(1));
+    Devolucao(4, 1604, 1, Itens(1));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_ENTRADA = 9002"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 9003"));
     executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
                 .arg(QString(150, QLatin1Char('A')) + QString(400, QLatin1Char('B'))));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
                            "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES (9001, 1, 3, '1202', 150.5, 12, 18.06, 'ICMS DA DEVOLUCAO')"));
     Imprime("ex_impressao_nota_devolucao_fenwulonorte");
-    ASSERT_EQ(gravador->Paginas(), 3);
+    ASSERT_EQ(gravador->Paginas(), 4);
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(Em(1, 2, 145), QStringLiteral("1501"));
     EXPECT_EQ(Em(1, 61, 142), QStringLiteral("1501"));
-    EXPECT_EQ(Em(2, 2, 145), QStringLiteral("1502"));
-    EXPECT_EQ(Em(3, 2, 145), QStringLiteral("1603")) << "a cancelled return draws no number";
+    EXPECT_EQ(Em(2, 2, 145), QStringLiteral("1602")) << "a printed entry keeps its own number";
+    EXPECT_EQ(Em(3, 2, 145), QStringLiteral("1502")) << "a cancelled entry is numbered";
+    EXPECT_EQ(Em(4, 2, 145), QStringLiteral("1503")) << "and its number recorded";
     EXPECT_EQ(Em(1, 22, 2), QStringLiteral("   1001"));
     EXPECT_EQ(Em(1, 22, 105), QStringLiteral("   1.234,500"));
     EXPECT_EQ(Em(1, 22, 138), QStringLiteral(" 12.345,00"));
@@ -1493,14 +1559,18 @@ TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheReturns
     EXPECT_EQ(Em(1, 53, 51), QStringLiteral("       18,06"));
     ComparaComOuro(QStringLiteral("fenwulonorte"));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
-    EXPECT_EQ(Situacao(2), QStringLiteral("I/1502"));
-    EXPECT_EQ(Situacao(3), QStringLiteral("C/"));
-    EXPECT_EQ(Sequencia(), 1502);
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/1502"));
+    EXPECT_EQ(Situacao(4), QStringLiteral("I/1503"));
+    EXPECT_EQ(Sequencia(), 1503);
 
-    // Printed again: the entry number, nothing drawn.
+    // Printed again: the printed returns their entry numbers, nothing drawn for them.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO = 2"));
     Imprime("ex_impressao_nota_devolucao_fenwulonorte");
     EXPECT_EQ(Em(1, 2, 145), QStringLiteral("1601"));
-    EXPECT_EQ(Sequencia(), 1502);
+    EXPECT_EQ(Em(3, 2, 145), QStringLiteral("1604"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Sequencia(), 1503);
 }
 
 // Fourteen items fill rows 22 to 35; a fifteenth would print over the remarks: refused
@@ -1706,9 +1776,10 @@ TEST_F(DevolucaoTorvisca, VistranoPrintsTheFiscalObservationsBelowTheReturnedInv
 }
 
 // Ten goods, a discount and the SUFRAMA line make twelve rows: the discount, the eleventh
-// row, lowers the total carried out on row 36; the next form opens with the carried-in line
-// and the SUFRAMA line below it. A customer with a SUFRAMA code gets no ICMS rate on the goods.
-TEST_F(DevolucaoTorvisca, VistranoCarriesTheDiscountedTotalAndPrintsTheSuframaLine)
+// row, adds its value to the total carried out on row 36; the next form opens with the
+// carried-in line and the SUFRAMA line below it. A customer with a SUFRAMA code gets no ICMS
+// rate on the goods.
+TEST_F(DevolucaoTorvisca, VistranoCarriesTheDiscountInTheTotalAndPrintsTheSuframaLine)
 {
     contexto.PrintDialog1 = [] { return true; };
     executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
@@ -1720,11 +1791,11 @@ TEST_F(DevolucaoTorvisca, VistranoCarriesTheDiscountedTotalAndPrintsTheSuframaLi
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (501, 1)"));
     Imprime("ex_impressao_nota_devolucao_vistrano");
     ASSERT_EQ(gravador->Paginas(), 2);
-    const double rebaixado = 10 * 12345.0 - 345;
+    const double acrescido = 10 * 12345.0 + 345;
     EXPECT_EQ(Em(1, 35, 8), QStringLiteral("DESCONTO PROMOCIONAL.....:  1.00% "));
-    EXPECT_EQ(Em(1, 36, 66), FormatFloat(QStringLiteral("##,###,##0.00"), rebaixado));
+    EXPECT_EQ(Em(1, 36, 66), FormatFloat(QStringLiteral("##,###,##0.00"), acrescido));
     EXPECT_TRUE(Em(1, 25, 76).isEmpty()) << "no ICMS rate with a SUFRAMA code";
-    EXPECT_EQ(Em(2, 25, 65), FormatFloat(QStringLiteral("###,###,##0.00"), rebaixado));
+    EXPECT_EQ(Em(2, 25, 65), FormatFloat(QStringLiteral("###,###,##0.00"), acrescido));
     EXPECT_EQ(Em(2, 26, 8), QStringLiteral("Cod. Suframa: 123456789"));
     EXPECT_EQ(Em(2, 14, 53), QStringLiteral("33.666.999/0001-27"));
     ComparaComOuro(QStringLiteral("vistrano_suframa"), 2);
@@ -2031,6 +2102,19 @@ TEST_F(DevolucaoLisquena, BadInputWritesNothing)
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
     EXPECT_EQ(Sequencia(), 1501);
     EXPECT_EQ(Documento(501), QString());
+}
+
+// A return without returned invoices has an empty reference text: its reference row comes
+// as an item row with empty texts and zero amounts, on the first item row.
+TEST_F(DevolucaoLisquena, AReturnWithoutReturnedInvoicesPrintsItsReferenceRowAsAnEmptyItem)
+{
+    DevolucaoL(1, 1601, {}, QStringLiteral("D"), 0);
+    Imprime();
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(Em(1, 22, 8).isEmpty());
+    EXPECT_EQ(Em(1, 22, 65), QStringLiteral("      0,00"));
+    EXPECT_EQ(Em(1, 22, 79), QStringLiteral("       0,00"));
+    EXPECT_TRUE(LinhasCom(*gravador, 1, QStringLiteral("DEVOLUCAO REFERENTE")).isEmpty());
 }
 
 // The customer's document on the forms: the mask's places take the number's digits,
