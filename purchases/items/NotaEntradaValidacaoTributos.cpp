@@ -381,9 +381,9 @@ QString BuscaFormaCalculoDifal(const QString& situacao, const QString& ufOrigem,
          {"codigo_situacao_tributaria", situacao.trimmed().isEmpty() ? QStringLiteral("0") : situacao},
          {"codigo_material", material},
          {"codigo_fornecedor", fornecedor}});
-    // A supplier without a form of its own names none: the default form holds then.
-    const QString forma = q->IsEmpty() ? QString() : Texto(*q, "forma").trimmed();
-    return forma.isEmpty() ? QStringLiteral("U") : forma;
+    // The first source found names the form, also an empty one (a supplier without a form of
+    // its own); only when no source applies does the default form hold.
+    return q->IsEmpty() ? QStringLiteral("U") : Texto(*q, "forma");
 }
 
 double CalculaDiferencaAliquota(double aliquotaInterna, double aliquotaOrigem)

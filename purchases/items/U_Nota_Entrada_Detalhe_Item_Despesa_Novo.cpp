@@ -2,7 +2,6 @@
 #include "framework/bases/C_FiltroGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -282,34 +281,31 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*)
     grdClientes->BeginUpdate();
     const TDataSetNotifyEvent depois = q.AfterPost;
     q.AfterPost = nullptr;
-    // The rows and their links go together: an error leaves neither.
-    TOwnTransaction tx(q.Database());
+    // Each distribution row is written at once as it is made; the expenses' links follow
+    // together at the end. An error ends the saving where it is (what was written stays) and is
+    // shown; the dialog closes in every case.
     try {
         for (q.First(); !q.Eof(); q.Next()) {
             if (NumeroCampo(q, QStringLiteral("SELECIONADO")) != 1) continue;
             const double id = ProximoSequencial(QStringLiteral("norva_mat.Sq_Objeto_Custo_Item_Entrada"));
             const Variant empenho = BuscaValor(QStringLiteral("NORVA_GER.EMPENHO"), QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("CODIGO_CONTA_CONTABIL"),
                                                QString(), q.FieldByName(QStringLiteral("codigo_conta_contabil")).Value());
-            Executa(NotaEntradaItemSQL::DistribuicaoDespesa(),
-                    {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(id)},
-                     {"SEQUENCIAL_NOTA_ENTRADA", janela.Item("SEQUENCIAL_NOTA_ENTRADA").Value()},
-                     {"CODIGO_OBJETO_CUSTO", q.FieldByName(QStringLiteral("codigo_objeto_custo")).Value()},
-                     {"CODIGO_EMPENHO", empenho},
-                     {"VALOR", q.FieldByName(QStringLiteral("despesa_valor")).Value()},
-                     {"ID_BEM", q.FieldByName(QStringLiteral("id_bem")).Value()},
-                     {"CODIGO_MATERIAL", janela.Item("CODIGO_MATERIAL").Value()},
-                     {"CODIGO_ALMOXARIFADO", janela.Item("CODIGO_ALMOXARIFADO").Value()},
-                     {"QUANTIDADE_COMBUSTIVEL", q.FieldByName(QStringLiteral("quantidade")).Value()}});
+            ExecutaTransacao(NotaEntradaItemSQL::DistribuicaoDespesa(),
+                             {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(id)},
+                              {"SEQUENCIAL_NOTA_ENTRADA", janela.Item("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                              {"CODIGO_OBJETO_CUSTO", q.FieldByName(QStringLiteral("codigo_objeto_custo")).Value()},
+                              {"CODIGO_EMPENHO", empenho},
+                              {"VALOR", q.FieldByName(QStringLiteral("despesa_valor")).Value()},
+                              {"ID_BEM", q.FieldByName(QStringLiteral("id_bem")).Value()},
+                              {"CODIGO_MATERIAL", janela.Item("CODIGO_MATERIAL").Value()},
+                              {"CODIGO_ALMOXARIFADO", janela.Item("CODIGO_ALMOXARIFADO").Value()},
+                              {"QUANTIDADE_COMBUSTIVEL", q.FieldByName(QStringLiteral("quantidade")).Value()}});
             q.Edit();
             q.FieldByName(QStringLiteral("id_objeto_custo_item_entrada")).AsFloat(id);
             q.Post();
         }
-        q.ApplyUpdates();
-        tx.Commit();
-        q.CommitUpdates();
+        AplicaEmTransacao(q);
     } catch (...) {
-        tx.Rollback();
-        q.CancelUpdates();
         q.AfterPost = depois;
         grdClientes->EndUpdate();
         Close();

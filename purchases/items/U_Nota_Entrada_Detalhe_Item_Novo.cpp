@@ -109,10 +109,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     LigaDistribuicao();
     LigaImportacao();
     LigaPrevidencia();
-    // The distribution rows an unticked direct application leaves go with the item's save.
-    OnCommit = [this](uint8_t tipo) {
-        if (tipo == 0) GravaDistribuicaoPendente();
-    };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     DoCreate();
 }
@@ -245,15 +241,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca(double sequencialItemEntr
     Q_SeriePlaca.Open();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::GravaDistribuicaoPendente()
-{
-    if (!ExcluiDistribuicaoNaGravacao) return;
-    Executa(NotaEntradaItemSQL::ExcluiDistribuicaoItem(), {{"sequencial_nota", Variant(NumeroItem("SEQUENCIAL_NOTA_ENTRADA"))},
-                                                           {"codigo_material", Variant(NumeroItem("CODIGO_MATERIAL"))},
-                                                           {"codigo_almoxarifado", Variant(NumeroItem("CODIGO_ALMOXARIFADO"))}});
-    ExcluiDistribuicaoNaGravacao = false;
-}
-
 // ---- closing -------------------------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Fecha(TQuery& q) { q.Close(); }
@@ -305,7 +292,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
             } else if (MainTable->State() == dsInsert && !MainTable->UpdatesPending()) {
                 Item("CODIGO_MATERIAL").Clear();
             }
-            ExcluiDistribuicaoNaGravacao = false;
             Cancela();
         }
     }

@@ -1015,9 +1015,6 @@ public:
     double NumeroItem(const char* coluna) const;
     bool ItemEmEdicao() const;
 
-    // Unticking direct application hides the distribution tab at once; the item's rows of
-    // the distribution go with the item's save (a cancelled item keeps them).
-    bool ExcluiDistribuicaoNaGravacao = false;
     // From the opening sequence until the window has closed: the window is on screen.
     bool NaTela = false;
 
@@ -1094,7 +1091,6 @@ private:
     bool criouAdicao_ = false;
     void CriaControlesTributos();
     void CriaControlesImpostos();
-    void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);
 };
 

@@ -368,8 +368,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ExibeAbaObjetoCusto(TExibicaoItem& e)
 {
     using namespace NotaEntradaItemSQL;
     auto cat = Consulta(ObjetoCustoItemCategoria(), {{"categoria_entrada", e.nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
-    TabSheet2->TabVisible(NumeroCampo(*cat, QStringLiteral("objeto_custo_item_nota_entrada")) != 0 || cbTipoAplicacao->Checked());
-    ExcluiDistribuicaoNaGravacao = false;
+    const bool visivel = NumeroCampo(*cat, QStringLiteral("objeto_custo_item_nota_entrada")) != 0 || cbTipoAplicacao->Checked();
+    TabSheet2->TabVisible(visivel);
+    if (visivel) TabSheet2Show(TabSheet2);
 }
 
 // The batch tab for a batch-controlled material outside transfers, on an invoice still open.

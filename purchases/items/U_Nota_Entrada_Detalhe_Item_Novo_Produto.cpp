@@ -392,7 +392,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*)
     const bool porItem = NumeroCampo(*cat, QStringLiteral("objeto_custo_item_nota_entrada")) != 0;
     if (porItem || cbTipoAplicacao->Checked()) {
         TabSheet2->TabVisible(true);
-        ExcluiDistribuicaoNaGravacao = false;
+        TabSheet2Show(TabSheet2);
         if (!porItem) {
             DBMemo1->Enabled(true);
             DBMemo1->Color(clWindow);
@@ -401,9 +401,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*)
         TabSheet2->TabVisible(false);
         DBMemo1->Enabled(false);
         DBMemo1->Color(clMenu);
-        // The item's distribution rows go when the item is saved: until then a cancel
-        // keeps them.
-        ExcluiDistribuicaoNaGravacao = true;
+        // An item no longer applied directly has no distribution: its rows go at once, and
+        // cancelling the item does not bring them back.
+        ExecutaTransacao(NotaEntradaItemSQL::ExcluiDistribuicaoItem(), {{"sequencial_nota", Variant(NumeroItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                                                        {"codigo_material", Variant(NumeroItem("CODIGO_MATERIAL"))},
+                                                                        {"codigo_almoxarifado", Variant(NumeroItem("CODIGO_ALMOXARIFADO"))}});
+        Q_Objeto_Custo_Empenho.Close();
+        Q_Objeto_Custo_Empenho.Open();
     }
     AjustaForm();
 }

@@ -761,7 +761,9 @@ TEST_F(NotaEntradaItemDespesa, TheSuppliersUnchargedExpensesBecomeTheItemsRowsWi
     });
 }
 
-TEST_F(NotaEntradaItemDespesa, AnErrorMidwayWritesNeitherRowsNorLinks)
+// Each row is written at once: an error midway ends the saving, keeps the rows written before it
+// and writes no link.
+TEST_F(NotaEntradaItemDespesa, AnErrorMidwayKeepsTheRowsWrittenBeforeIt)
 {
     ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(),
                            "CREATE TRIGGER FALHA_DESPESA BEFORE INSERT ON \"NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\" WHEN NEW.VALOR = 60 "
@@ -776,11 +778,11 @@ TEST_F(NotaEntradaItemDespesa, AnErrorMidwayWritesNeitherRowsNorLinks)
             dialogs.Expect(QStringLiteral("ORA-20099: distribuição recusada"));
             e.btnGravar->Click();
         });
-        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT VALOR FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("40"));
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE_VIAGEM_DESPESA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL")), QStringLiteral("4"));
         // Nothing selected writes nothing and closes.
         NaDespesa(j, [&](Despesa& e) { e.btnGravar->Click(); });
-        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("1"));
         d.Q_Item_Entrada.Cancel();
     });
 }

@@ -9,6 +9,7 @@
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -455,7 +456,9 @@ TEST_F(NotaEntradaItemEmbutida, BadInputIsRefusedAndNothingIsHalfWritten)
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("1"));
 }
 
-TEST_F(NotaEntradaItemEmbutida, UntickingDirectApplicationTakesTheDistributionRowsOnlyWithTheSave)
+// Unticking "Aplicação Direta" deletes the item's distribution rows at once, committed: a
+// cancelled item does not bring them back.
+TEST_F(NotaEntradaItemEmbutida, UntickingDirectApplicationDeletesTheDistributionRowsAtOnce)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (31, 'MANUTENCAO')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
@@ -471,7 +474,8 @@ TEST_F(NotaEntradaItemEmbutida, UntickingDirectApplicationTakesTheDistributionRo
                 // The row without a commitment is not listed, so the box may be unticked.
                 j.cbTipoAplicacao->Checked(false);
                 EXPECT_FALSE(j.TabSheet2->TabVisible());
-                EXPECT_EQ(linhas(), QStringLiteral("1")) << "nothing deleted at the click";
+                EXPECT_EQ(linhas(), QStringLiteral("0")) << "deleted at the click";
+                EXPECT_TRUE(j.Q_Objeto_Custo_Empenho.Active());
                 if (grava) {
                     j.B_Grava->Click();
                 } else {
@@ -482,8 +486,39 @@ TEST_F(NotaEntradaItemEmbutida, UntickingDirectApplicationTakesTheDistributionRo
             });
             d.b_modifica_item->Click();
         });
-        EXPECT_EQ(linhas(), grava ? QStringLiteral("0") : QStringLiteral("1")) << grava;
+        EXPECT_EQ(linhas(), QStringLiteral("0")) << grava;
+        // The row again for the next round.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                    "CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (81, 7101, 99801, 1, NULL, 1000)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
     }
+}
+
+// Ticking "Aplicação Direta" shows the distribution tab with its show handler run: the grid's
+// order and fuel columns follow the category again, whichever tab is active.
+TEST_F(NotaEntradaItemEmbutida, TickingDirectApplicationPreparesTheDistributionTab)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_FALSE(j.TabSheet2->TabVisible());
+            TcxGridColumn* os = j.cxGridDistribuicaoDBTableView1->GetColumnByFieldName(QStringLiteral("NUM_OS_SERVICO"));
+            TcxGridColumn* km = j.cxGridDistribuicaoDBTableView1->GetColumnByFieldName(QStringLiteral("KM_ATUAL"));
+            // Columns left shown by hand: the category asks for neither orders nor fuel.
+            os->Visible(true);
+            km->Visible(true);
+            j.cbTipoAplicacao->Checked(true);
+            EXPECT_TRUE(j.TabSheet2->TabVisible());
+            EXPECT_FALSE(os->Visible());
+            EXPECT_FALSE(km->Visible());
+            j.cbTipoAplicacao->Checked(false);
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+    });
 }
 
 TEST_F(NotaEntradaItemEmbutida, TheWindowOpensByTheInvoicesSituationAndTheCompanysCountry)

@@ -90,7 +90,8 @@ TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalA
             Digita(j.Edt_AliquotaEstadoOrigem, Variant(12.0));
             Digita(j.DBEdit37, Variant(18.0));
             EXPECT_DOUBLE_EQ(N(j, "DIFERENCIAL_ALIQUOTA"), 6);
-            EXPECT_EQ(q.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString(), QStringLiteral("U"));
+            // The demo supplier names no form of its own: its empty form is the item's.
+            EXPECT_EQ(q.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString(), QString());
             EXPECT_DOUBLE_EQ(N(j, "BASE_DIFERENCIAL_ALIQUOTA"), 1000);
             EXPECT_DOUBLE_EQ(N(j, "VALOR_DIFERENCIAL_ALIQUOTA"), 60);
             j.PageControl4->ActivePage(j.TSICMS);
@@ -102,7 +103,7 @@ TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalA
     EXPECT_EQ(Um(QStringLiteral("SELECT BASE_CALCULO_ICMS || ';' || VALOR_ICMS_NFE || ';' || VALOR_IPI_NFE || ';' || VALOR_PIS_NFE || ';' || "
                                 "VALOR_COFINS_NFE || ';' || CREDITA_ICMS || ';' || DIFERENCIAL_ALIQUOTA || ';' || VALOR_DIFERENCIAL_ALIQUOTA || ';' || "
                                 "FORMA_CALCULO_DIFAL FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND SEQUENCIAL_ITEM_ENTRADA <> 99811")),
-              QStringLiteral("1000;120;100;16.5;76;1;6;60;U"));
+              QStringLiteral("1000;120;100;16.5;76;1;6;60;"));
 }
 
 TEST_F(TributosItemJanela, AReleasedValueIsLeftAloneAndAClosedInvoiceKeepsEveryTax)

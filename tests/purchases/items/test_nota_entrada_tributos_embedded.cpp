@@ -340,7 +340,12 @@ TEST_F(TributosItemEmbutido, TheDifalFormComesFromTheMostSpecificRuleThenTheClas
                                       cfop, entrada);
     };
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"));
-    EXPECT_EQ(forma(), QStringLiteral("U")); // no rule, no exception, a supplier without a form
+    // A supplier without a form of its own is the first source found: its empty form is the
+    // answer; with no source at all the default form holds.
+    EXPECT_EQ(forma(), QString()) << "no rule, no exception, a supplier without a form";
+    EXPECT_EQ(BuscaFormaCalculoDifal(QStringLiteral("000"), QStringLiteral("SP"), QStringLiteral("MS"), 55555, 55555, 71, 1, 2, 88, 2102, entrada),
+              QStringLiteral("U"))
+        << "an unknown supplier and material";
 
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'F' WHERE CODIGO_FORNECEDOR = 99901"));
     EXPECT_EQ(forma(), QStringLiteral("F"));
