@@ -588,6 +588,29 @@ TEST_F(OrdemCompraNota, SavingGeneratesTheOrdersItemsOnlyWhereTheWindowGenerates
     }
 }
 
+// The link is saved before its order generates the items; a save that fails does not keep
+// the order from generating them.
+TEST_F(OrdemCompraNota, ASaveOfTheLinkThatFailsDoesNotStopTheGeneration)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.GERAR_ITEM_ENTRADA = 1;
+        d.TabSheetItens->TabVisible(true);
+        const auto antes = d.Q_Ordem_Compra_Entregue.BeforePost;
+        d.Q_Ordem_Compra_Entregue.BeforePost = [&](TDataSet* ds) {
+            if (antes) antes(ds);
+            throw EDatabaseError(QStringLiteral("ORA-00001: unique constraint violated"));
+        };
+        NovoLink(d, QStringLiteral("123"), [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
+            // The dialog's own save-and-close then fails as the link's did.
+            EXPECT_THROW(o.B_Grava->Click(), EDatabaseError);
+            d.Q_Ordem_Compra_Entregue.BeforePost = antes;
+            if (EmEdicao(o.MainTable)) o.MainTable->Cancel();
+        });
+        EXPECT_EQ(Links(), QString()) << "the link was not stored";
+        EXPECT_EQ(Itens(), QStringLiteral("99801x3,99802x2"));
+    });
+}
+
 TEST_F(OrdemCompraNota, AFailingGenerationRollsBackItsItemsAndKeepsTheDialogOpen)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
