@@ -1057,6 +1057,8 @@ TEST_F(OutraTributacaoNota, TheTaxTypeFixesTheRateTakesARetentionCodeOrIsRefused
             Digita(o.DBEdit4, QStringLiteral("12"));
             EXPECT_DOUBLE_EQ(Linha(o, "ALIQUOTA").AsFloat(), 1.5);
             EXPECT_FALSE(o.DBEdit2->Enabled());
+            EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 0) << "the value waits for the base's exit";
+            Digita(o.DBEdit1, QStringLiteral("1000"));
             EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 15);
             EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
             // Retention codes: none, one of another tax, the tax's own.
