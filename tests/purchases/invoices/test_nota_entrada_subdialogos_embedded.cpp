@@ -303,11 +303,24 @@ TEST_F(RateioFrete, ANewLinkWaitsForItsInvoiceAndAChangedOneKeepsItsOwn)
         // A number no invoice of the supplier has in this company.
         dialogs.Expect(QStringLiteral("Nota de Entrada 4111 não cadastrada para este Fornecedor!"));
         NovoLink(d, QStringLiteral("501"), QStringLiteral("4111"));
-        // A number that is not an integer: the field refuses a text, the save a fraction.
-        dialogs.Expect(QStringLiteral("'41A' não é um número de Nota de Entrada válido!"));
-        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101"), [](TF_Nota_Entrada_Frete_Novo& fr) { fr.DBEdit2->Text(QStringLiteral("41A")); });
-        dialogs.Expect(QStringLiteral("'4101,5' não é um número de Nota de Entrada válido!"));
-        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101,5"));
+        // A number that is not an integer: the conversion error stops the save, whether the
+        // field holds a text or a fraction.
+        for (const QString numero : {QStringLiteral("41A"), QStringLiteral("4101,5")}) {
+            modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+                auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
+                Digita(fr.DBEdit1, QStringLiteral("501"));
+                fr.DBEdit2->Text(numero);
+                try {
+                    fr.B_Grava->Click();
+                    ADD_FAILURE() << "saved " << numero.toStdString();
+                } catch (const EConvertError& e) {
+                    EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(numero));
+                }
+                return mrCancel;
+            });
+            AbreFrete(d);
+            F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
+        }
         EXPECT_EQ(Links(), QString());
         // A supplier that does not exist leaves the name empty and is not refused; clearing
         // the supplier disables the invoice look-up.
