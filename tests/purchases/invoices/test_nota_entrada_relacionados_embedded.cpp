@@ -721,7 +721,7 @@ TEST_F(OrdensDaNota, TheCattleLookupOffersValuedOrdersNotLinkedHereAndLinksTheCh
 }
 
 // The supply look-up offers the supplier's orders neither cancelled nor assigned; the chosen one is
-// assigned at once and released on confirmation; a closed invoice's buttons change nothing.
+// assigned at once and released on confirmation; on a closed invoice only the release, which asks first, still runs.
 TEST_F(OrdensDaNota, ASupplyOrderIsAssignedWhenFreeAndReleasedOnConfirmation)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (40, SYSDATE)"));
@@ -754,12 +754,21 @@ TEST_F(OrdensDaNota, ASupplyOrderIsAssignedWhenFreeAndReleasedOnConfirmation)
     });
     EXPECT_TRUE(Valores(sql).isEmpty());
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = 7106 WHERE ID_CTE_VIAGEM_ABASTECIMENTO = 1"));
+    // A closed invoice's add button is disabled and adds nothing; the release runs whenever it is
+    // asked for, after its question.
+    const QString da7106 = QStringLiteral("SELECT CODIGO_ORDEM_ABASTECIMENTO FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7106");
     NaNota(7106, [&](Janela& d) {
+        EXPECT_FALSE(d.btnAdicionaOrdemAbastecimento->Enabled());
         d.btnAdicionaOrdemAbastecimento->Click();
+        dialogs.Expect(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mrNo);
         d.btnExcluiOrdemAbastecimento->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Valores(da7106), QStringList{QStringLiteral("1001")});
+        dialogs.Expect(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mrYes);
+        d.btnExcluiOrdemAbastecimento->Click();
+        dialogs.VerifyAllUsed();
     });
-    EXPECT_EQ(Valores(QStringLiteral("SELECT CODIGO_ORDEM_ABASTECIMENTO FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7106")),
-              QStringList{QStringLiteral("1001")});
+    EXPECT_TRUE(Valores(da7106).isEmpty());
 }
 
 // Every statement of the orders prepares on the stand-in.
