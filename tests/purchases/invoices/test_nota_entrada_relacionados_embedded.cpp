@@ -1229,7 +1229,7 @@ TEST_F(BoletinsDaNota, ABulletinAddsItsValueAndUnlinkingItTakesItOut)
 }
 
 // The first bulletin gives the return its customer and its value, and the return is saved; a
-// customer refused on the way undoes the link and gives the values back.
+// customer refused on the way undoes the link and gives the values back, the customer staying.
 TEST_F(BoletinsDaNota, TheFirstBulletinGivesItsCustomerAndValueAndAFailedLinkIsUndone)
 {
     for (const char* sql : {"UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE ID_BOLETIM_OCORRENCIA_DEV = 880",
@@ -1245,11 +1245,18 @@ TEST_F(BoletinsDaNota, TheFirstBulletinGivesItsCustomerAndValueAndAFailedLinkIsU
         });
         dialogs.Expect(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
         dialogs.Expect(QString::fromUtf8("Problemas ao adicionar o B.O.! "));
-        d.SpeedButton8->Click();
+        // Only the values come back: the customer the bulletin brought stays on the record, so
+        // the save of the items' values that follows every link refuses it again.
+        dialogs.Expect(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(d.SpeedButton8->Click(), EAbort);
         dialogs.VerifyAllUsed();
         EXPECT_EQ(Boletim(882), QStringLiteral("0|0"));
         EXPECT_TRUE(d.Q_BO.IsEmpty());
         EXPECT_NEAR(Produtos(d), antes, 0.001);
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 109);
+        // The user drops the record's changes before the next bulletin.
+        d.MainTable->Cancel();
+        d.MainTable->Edit();
         modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
             Escolhe(p, QString::fromUtf8("Número"), Variant(881.0));
             return mrOk;
