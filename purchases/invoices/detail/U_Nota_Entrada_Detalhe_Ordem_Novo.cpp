@@ -192,20 +192,18 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*)
 {
     if (!MainTable) return;
     TQuery& t = *MainTable;
-    // The typed number; a field left empty looks up what the row holds, and finds no order.
+    // The typed number.
     const QString texto = DBEdit1->Text().trimmed();
-    if (!texto.isEmpty()) {
-        if (!EmEdicao(&t)) t.Edit();
-        t.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(texto);
-    }
+    if (texto.isEmpty()) return;
+    if (!EmEdicao(&t)) t.Edit();
+    t.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString(texto);
     // The order of the company and the supplier.
-    auto o = Consulta(NotaEntradaOrdemSQL::OrdemDigitada(), {{"numero_ordem", Variant(t.FieldByName(QStringLiteral("NUMERO_ORDEM")).AsString().trimmed())},
+    auto o = Consulta(NotaEntradaOrdemSQL::OrdemDigitada(), {{"numero_ordem", Variant(texto)},
                                                             {"data_emissao", nesd::CampoNota("DATA_EMISSAO").Value()},
                                                             {"fornecedor", CnpjGrupo()}});
     // An unknown order is refused.
     if (o->IsEmpty()) {
         LimpaRotulos();
-        if (!EmEdicao(&t)) t.Edit();
         t.FieldByName(QStringLiteral("NUMERO_ORDEM")).Clear();
         Recusa(QStringLiteral("Ordem de Compra não cadastrada ou já baixada!"), mtWarning, DBEdit1);
     }

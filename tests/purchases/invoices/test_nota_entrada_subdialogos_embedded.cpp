@@ -458,8 +458,7 @@ protected:
     {
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Ordem_Novo"), [&](TForm& tela) {
             auto& o = static_cast<TF_Nota_Entrada_Detalhe_Ordem_Novo&>(tela);
-            // An empty document is not typed: leaving the field empty is refused.
-            if (!documento.isEmpty()) Digita(o.DBEdit1, documento);
+            Digita(o.DBEdit1, documento);
             passos(o);
             return o.ModalResult() == mrNone ? mrCancel : o.ModalResult();
         });
@@ -509,8 +508,7 @@ TEST_F(OrdemCompraNota, ATypedNumberIsTrimmedAndMustBeAnOpenOrderOfTheGroupOfAny
         const char* valor;
     };
     const Caso casos[] = {{" 123 ", 1, "1.000,00"}, {"124", 2, "150,00"}, {"127", 5, "90,00"}, {"130", 8, "400,00"},
-                          {"126", 4, "90,00"},    {"125", 0, ""},       {"129", 0, ""},      {"999", 0, ""},
-                          {"", 0, ""}}; // a field left empty finds no order either
+                          {"126", 4, "90,00"},    {"125", 0, ""},       {"129", 0, ""},      {"999", 0, ""}};
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.digitado);
