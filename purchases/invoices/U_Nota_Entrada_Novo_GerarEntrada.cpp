@@ -84,7 +84,9 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender)
         MessageDlg(QStringLiteral("Não é permitido selecionar mais que 1 nota simultaneamente!"), mtWarning, mbOK);
         return;
     }
-    // The browser commits nothing it did not write: an open transaction is its owner's.
+    // The import form saves in a transaction of its own: whatever is still open on the
+    // database is made to last first.
+    if (Q_Nota_Entrada.Database().InTransaction()) Q_Nota_Entrada.Database().Commit();
     redtResultado->Clear();
 
     // The one checked, authorised row.
@@ -191,10 +193,10 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject* Sender)
 
 QString TF_Nota_Entrada_Novo::VersaoXml(const QString& xml, const QString& especie)
 {
-    TXMLDocument doc;
-    doc.LoadFromXML(xml);
-    IXMLNodePtr raiz = doc.DocumentElement();
     if (especie != QLatin1String("NFE")) {
+        TXMLDocument doc;
+        doc.LoadFromXML(xml);
+        IXMLNodePtr raiz = doc.DocumentElement();
         if (raiz && raiz->LocalName() == QLatin1String("GTVeProc")) {
             ExibirResultado(QStringLiteral("Erro ao importar XML - Tipo GTVe!"), clRed);
             ExecutaTransacao(NotaEntradaNovoSQL::MarcaGtve(), {{"id_mdeconsultaretorno", vIdMdeConsultaRetorno}});
@@ -204,12 +206,12 @@ QString TF_Nota_Entrada_Novo::VersaoXml(const QString& xml, const QString& espec
         }
         return procCTe_v200::GetCteProcDocumentV200(doc)->Get_versao();
     }
-    // The NF-e's own version: that of its information block, else of the document; never a
-    // text found elsewhere in it.
-    if (!raiz) return QString();
-    const IXMLNodePtr inf = raiz->SelectNode(QStringLiteral("//nfe:infNFe"), {{QStringLiteral("nfe"), QStringLiteral("http://www.portalfiscal.inf.br/nfe")}});
-    const QString versao = inf ? inf->Attributes(QStringLiteral("versao")) : QString();
-    return versao.isEmpty() ? raiz->Attributes(QStringLiteral("versao")) : versao;
+    // The NF-e's version is read from its text: the last layout named wins.
+    QString versao;
+    if (xml.contains(QLatin1String("versao=\"2.00\""))) versao = QStringLiteral("2.00");
+    else if (xml.contains(QLatin1String("versao=\"3.10\""))) versao = QStringLiteral("3.10");
+    if (xml.contains(QLatin1String("versao=\"4.00\""))) versao = QStringLiteral("4.00");
+    return versao;
 }
 
 std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> TF_Nota_Entrada_Novo::CarregarXmlCTe(const QString& xml, const QString& especie,

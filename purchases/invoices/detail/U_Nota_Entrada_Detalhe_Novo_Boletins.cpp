@@ -404,16 +404,15 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*)
             return;
         }
         if (!EmEdicao(MainTable)) MainTable->Edit();
-        // What the record held before: a failed link gives all of it back (the first bulletin
-        // also changes the customer and its data), not only the values.
-        std::vector<std::pair<TField*, Variant>> antes;
-        for (TField* f : MainTable->Fields)
-            if (!f->Calculated() && !f->ReadOnly()) antes.emplace_back(f, f->Value());
+        // The values before the link: a failed link gives them back (the customer and the date
+        // the first bulletin brought stay, as the user sees them).
+        const Variant produtosAntes = Campo("TOTAL_PRODUTOS").Value(), totalAntes = Campo("VALOR_TOTAL").Value();
         const double marca = v_atualiza_boletim ? 1 : 0;
         const auto desfaz = [&](const QString& motivo) {
             Executa(DesvinculaBoletim(), {{"marca", Variant(marca)}, {"id_boletim_ocorrencia_dev", bo}});
             if (!EmEdicao(MainTable)) MainTable->Edit();
-            for (const auto& [f, v] : antes) f->Value(v);
+            Campo("TOTAL_PRODUTOS").Value(produtosAntes);
+            Campo("VALOR_TOTAL").Value(totalAntes);
             AbreComChave(Q_BO);
             MessageDlg(QString::fromUtf8("Problemas ao adicionar o B.O.! ") + motivo, mtError, mbOK);
         };

@@ -6,6 +6,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -322,14 +323,11 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click(TObject*)
         Grava();
         MainTable->Edit();
     }
-    const QString texto = Edit2->Text().trimmed();
-    if (!texto.isEmpty()) {
-        bool numero = false;
-        const double id = texto.toDouble(&numero);
-        if (!numero) Recusa(QStringLiteral("Tabela de Rateio inválida!"), mtError, Edit2);
-        if (MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label39->Caption() + QStringLiteral("?"),
-                       mtConfirmation, mbYesNo) == mrYes)
-            ExecutaTransacao(FS::IncluiTabelaRateio(), {{"p_id_tabela_rateio", Variant(id)}, {"p_sequencial_nota_entrada", Chave()}});
-    }
+    if (!Edit2->Text().trimmed().isEmpty() &&
+        MessageDlg(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label39->Caption() + QStringLiteral("?"),
+                   mtConfirmation, mbYesNo) == mrYes)
+        // A table that is no number raises the conversion error.
+        ExecutaTransacao(FS::IncluiTabelaRateio(),
+                         {{"p_id_tabela_rateio", Variant(StrToFloat(Edit2->Text().trimmed()))}, {"p_sequencial_nota_entrada", Chave()}});
     AbreComChave(Q_DistribuicaoCusto);
 }

@@ -348,9 +348,6 @@ void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(TObject*)
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOrdemAbastecimentoClick(TObject*)
 {
     if (!btnAdicionaOrdemAbastecimento->Enabled()) return;
-    // A closed or cancelled invoice is never changed.
-    const QString s = Situacao();
-    if (s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R")) return;
     if (view_OrdemAbastecimento->CanFocus()) view_OrdemAbastecimento->SetFocus();
     GravaNotaAntes();
     const Variant escolhido = Pesquisa5Ordens(NotaEntradaDetalheSQL::OrdensAbastecimentoLivres(), 1, 1, 1,
@@ -367,9 +364,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOrdemAbastecimentoClick(TObject*)
 
 void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOrdemAbastecimentoClick(TObject*)
 {
-    // A closed or cancelled invoice keeps its orders.
-    const QString s = Situacao();
-    if (s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R")) return;
+    // The release runs whenever it is asked for (its menu item too), after the question.
     if (MessageDlg(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mtConfirmation, mbYesNo) != mrYes) return;
     const Variant id = Q_OrdemAbastecimento.Active() && !Q_OrdemAbastecimento.IsEmpty()
                            ? Q_OrdemAbastecimento.FieldByName(QStringLiteral("ID_CTE_VIAGEM_ABASTECIMENTO")).Value()

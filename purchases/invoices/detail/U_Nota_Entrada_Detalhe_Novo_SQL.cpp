@@ -193,7 +193,7 @@ QString OrdCompAnimaisExclusao()
 
 QString NumeroNFe()
 {
-    return QStringLiteral("SELECT /*PRG #1754*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA) NUMERO_NOTA FROM DUAL");
+    return QStringLiteral("SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
 }
 
 QString UF()

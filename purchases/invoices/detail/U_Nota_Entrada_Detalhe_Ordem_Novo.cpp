@@ -251,10 +251,13 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::GeraItemEntrada()
     TF_Nota_Entrada_Detalhe_Novo& d = *F_Nota_Entrada_Detalhe_Novo;
     if (d.GERAR_ITEM_ENTRADA == 0 || !d.TabSheetItens->TabVisible()) return;
     TQuery& t = *MainTable;
-    // Items of a link that was not stored would belong to no order of the invoice.
+    // The link is stored first; a save that fails does not stop the generation.
     if (EmEdicao(&t)) {
-        Grava();
-        t.Edit();
+        try {
+            Grava();
+        } catch (...) {
+        }
+        if (!EmEdicao(&t)) t.Edit();
     }
     // The order's items into the invoice.
     GeraItensDaOrdem(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(), t.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value(),

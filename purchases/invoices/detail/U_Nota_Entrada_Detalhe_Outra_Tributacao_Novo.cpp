@@ -227,11 +227,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*)
         } else {
             DBEdit2->Enabled(false);
             DBEdit2->Color(clMenu);
-            if (editando) {
-                t.FieldByName(QStringLiteral("ALIQUOTA")).Value(tipo->FieldByName(QStringLiteral("ALIQUOTA_FIXA_IMP_RETENCAO")).Value());
-                // A value computed from the rate follows the fixed rate.
-                if (!chkLiberadoImposto->Checked()) CalculaValor();
-            }
+            if (editando) t.FieldByName(QStringLiteral("ALIQUOTA")).Value(tipo->FieldByName(QStringLiteral("ALIQUOTA_FIXA_IMP_RETENCAO")).Value());
         }
         if (editando) t.FieldByName(QStringLiteral("TIPO_ALIQUOTA_IMP_RETENCAO")).Value(tipo->FieldByName(QStringLiteral("TIPO_ALIQUOTA_IMP_RETENCAO")).Value());
     }

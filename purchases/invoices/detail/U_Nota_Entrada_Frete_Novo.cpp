@@ -1,6 +1,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Frete_Novo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -134,11 +135,9 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
 {
     if (!MainTable) return;
     TQuery& t = *MainTable;
-    // The number must be a whole number.
-    const QString texto = DBEdit2->Text().trimmed();
-    bool inteiro = false;
-    const qlonglong numero = texto.toLongLong(&inteiro);
-    if (!inteiro) Recusa(QStringLiteral("'%1' não é um número de Nota de Entrada válido!").arg(texto), mtError, DBEdit2);
+    // The number as an integer: a text that is none raises the conversion error and the
+    // save stops.
+    const int numero = StrToInt(DBEdit2->Text());
     // The supplier's invoices of that number.
     const Variant fornecedor = t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
     const Variant empresa = nesd::CampoNota("CODIGO_EMPRESA").Value();

@@ -527,6 +527,7 @@ TEST_F(AntesGravar, ANewInvoiceTheCompanyIssuesTakesItsNumberByKind)
         EXPECT_TRUE(Posta());
         const ExecutedStatement* q = db->Find(QStringLiteral("GERAR_NUMERO_NFE"));
         ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->SQL, QStringLiteral("SELECT /*PRG #1753*/ NORVA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL"));
         EXPECT_EQ(q->Param(QStringLiteral("TIPO_NOTA")).ToString(), QLatin1String(c.tipo));
         EXPECT_EQ(q->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1);
         EXPECT_EQ(Campo("NOTA_ENTRADA").AsFloat(), 880);

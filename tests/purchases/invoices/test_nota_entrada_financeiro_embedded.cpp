@@ -490,6 +490,39 @@ TEST_F(FinanceiroEmbutido, TheDistributionProposesTheRestRefusesAnAddWhenAllIsDi
               (QStringList{QStringLiteral("1000|A"), QStringLiteral("250|M")}));
 }
 
+// The apportioning table: its description beside its number, the question naming it, and on
+// Yes the rows the database writes from it, shown at once; No writes nothing; a table that is
+// no number stops at the conversion once the user said Yes.
+TEST_F(FinanceiroEmbutido, AnApportioningTableAddsItsRowsAfterTheQuestionThatNamesIt)
+{
+    for (const char* sql : {"INSERT INTO NORVA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (5, 'METADES')",
+                            "INSERT INTO NF_TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL) VALUES (5, 16, 61, 50)",
+                            "INSERT INTO NF_TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL) VALUES (5, 16, 62, 50)"})
+        demo.Executa(QString::fromUtf8(sql));
+    const auto linhas = [&] {
+        return demo.Valores(QStringLiteral("SELECT CODIGO_OBJETO_CUSTO || '|' || VALOR || '|' || ORIGEM FROM NORVA_MAT.NOTA_ENTRADA_CUSTO "
+                                           "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1"));
+    };
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        d.Edit2->Text(QStringLiteral("5"));
+        d.Edit2Exit(d.Edit2);
+        EXPECT_EQ(d.Label39->Caption(), QStringLiteral("METADES"));
+        dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela METADES?"), mrNo);
+        d.SpeedButton3->Click();
+        EXPECT_TRUE(linhas().isEmpty());
+        dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela METADES?"), mrYes);
+        d.SpeedButton3->Click();
+        EXPECT_EQ(linhas(), (QStringList{QStringLiteral("61|625|M"), QStringLiteral("62|625|M")}));
+        EXPECT_EQ(d.Q_DistribuicaoCusto.RecordCount(), 2) << "the list is read again";
+        // A number that is none: asked first, then the conversion error.
+        d.Edit2->Text(QStringLiteral("5A"));
+        d.Edit2Exit(d.Edit2);
+        dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ?"), mrYes);
+        EXPECT_THROW(d.SpeedButton3->Click(), EConvertError);
+        EXPECT_EQ(linhas().size(), 2);
+    });
+}
+
 TEST_F(FinanceiroEmbutido, TheOrdersSuggestionReplacesTheMinimumDueDateOnlyWhenLaterAndAContractDiscountIsARate)
 {
     // Minimum due: entry date (today - 2) + 10 days = today + 8.

@@ -340,3 +340,58 @@ TEST_F(GerarEntradaEmbutida, TheStoredDocumentMustBeTheOneSefazAuthorisedUnderTh
         }
     }
 }
+
+// The NF-e's layout is read from its text: any "4.00" it names makes it a 4.00 document,
+// whatever its information block says; without one, 2.00 and 3.10 are refused.
+TEST_F(GerarEntradaEmbutida, TheNfeVersionIsTheLastLayoutItsTextNames)
+{
+    int abertos = 0;
+    modal.Always(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm&) -> TModalResult {
+        ++abertos;
+        return mrCancel;
+    });
+    struct Caso {
+        const char* nome;
+        const char* documento; // the document's and its block's layout; the protocol stays 4.00
+        const char* protocolo;
+        bool aceito;
+    };
+    for (const Caso& c : {Caso{"3.10 with a 4.00 protocol", "3.10", "4.00", true}, Caso{"3.10 throughout", "3.10", "3.10", false},
+                          Caso{"2.00 throughout", "2.00", "2.00", false}}) {
+        SCOPED_TRACE(c.nome);
+        QString xml = XmlImportacao();
+        xml.replace(QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\""),
+                    QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"%1\"").arg(QLatin1String(c.documento)));
+        xml.replace(QStringLiteral("<infNFe versao=\"4.00\""), QStringLiteral("<infNFe versao=\"%1\"").arg(QLatin1String(c.documento)));
+        xml.replace(QStringLiteral("<protNFe versao=\"4.00\""), QStringLiteral("<protNFe versao=\"%1\"").arg(QLatin1String(c.protocolo)));
+        GuardaXml(AssinadoPeloEmitente(xml));
+        f->btnLocalizaClick(f->btnLocaliza);
+        Marca(kChaveImportacao);
+        Situacao(QStringLiteral("100"));
+        const int antes = abertos;
+        f->b_importa_nota->Click();
+        EXPECT_EQ(abertos - antes, c.aceito ? 1 : 0) << Pane().join(QLatin1Char('\n')).toStdString();
+        if (!c.aceito) {
+            ASSERT_FALSE(Pane().isEmpty());
+            EXPECT_EQ(Pane().last(), QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") +
+                                         kChaveImportacao);
+        }
+    }
+}
+
+// What is still open on the database when the generation starts is made to last: a later
+// rollback of that transaction no longer takes it back.
+TEST_F(GerarEntradaEmbutida, AnOpenTransactionIsCommittedBeforeTheGenerationRuns)
+{
+    modal.On(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&](TForm&) -> TModalResult { return mrCancel; });
+    Marca(kChaveImportacao);
+    Situacao(QStringLiteral("100"));
+    TDatabase& banco = f->Q_Nota_Entrada.Database();
+    banco.StartTransaction();
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.MDE_CONSULTARETORNO SET NOME_EMITENTE = 'PENDENTE' WHERE ID_MDECONSULTARETORNO = 320"));
+    f->b_importa_nota->Click();
+    EXPECT_FALSE(banco.InTransaction());
+    if (banco.InTransaction()) banco.Rollback();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NOME_EMITENTE FROM NORVA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = 320")),
+              QStringList{QStringLiteral("PENDENTE")});
+}

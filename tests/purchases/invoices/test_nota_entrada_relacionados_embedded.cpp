@@ -721,7 +721,7 @@ TEST_F(OrdensDaNota, TheCattleLookupOffersValuedOrdersNotLinkedHereAndLinksTheCh
 }
 
 // The supply look-up offers the supplier's orders neither cancelled nor assigned; the chosen one is
-// assigned at once and released on confirmation; a closed invoice's buttons change nothing.
+// assigned at once and released on confirmation; on a closed invoice only the release, which asks first, still runs.
 TEST_F(OrdensDaNota, ASupplyOrderIsAssignedWhenFreeAndReleasedOnConfirmation)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (40, SYSDATE)"));
@@ -754,12 +754,21 @@ TEST_F(OrdensDaNota, ASupplyOrderIsAssignedWhenFreeAndReleasedOnConfirmation)
     });
     EXPECT_TRUE(Valores(sql).isEmpty());
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = 7106 WHERE ID_CTE_VIAGEM_ABASTECIMENTO = 1"));
+    // A closed invoice's add button is disabled and adds nothing; the release runs whenever it is
+    // asked for, after its question.
+    const QString da7106 = QStringLiteral("SELECT CODIGO_ORDEM_ABASTECIMENTO FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7106");
     NaNota(7106, [&](Janela& d) {
+        EXPECT_FALSE(d.btnAdicionaOrdemAbastecimento->Enabled());
         d.btnAdicionaOrdemAbastecimento->Click();
+        dialogs.Expect(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mrNo);
         d.btnExcluiOrdemAbastecimento->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(Valores(da7106), QStringList{QStringLiteral("1001")});
+        dialogs.Expect(QStringLiteral("Deseja remover a Ordem de Abastecimento selecionada?"), mrYes);
+        d.btnExcluiOrdemAbastecimento->Click();
+        dialogs.VerifyAllUsed();
     });
-    EXPECT_EQ(Valores(QStringLiteral("SELECT CODIGO_ORDEM_ABASTECIMENTO FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7106")),
-              QStringList{QStringLiteral("1001")});
+    EXPECT_TRUE(Valores(da7106).isEmpty());
 }
 
 // Every statement of the orders prepares on the stand-in.
@@ -1220,7 +1229,7 @@ TEST_F(BoletinsDaNota, ABulletinAddsItsValueAndUnlinkingItTakesItOut)
 }
 
 // The first bulletin gives the return its customer and its value, and the return is saved; a
-// customer refused on the way undoes the link and gives the values back.
+// customer refused on the way undoes the link and gives the values back, the customer staying.
 TEST_F(BoletinsDaNota, TheFirstBulletinGivesItsCustomerAndValueAndAFailedLinkIsUndone)
 {
     for (const char* sql : {"UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE ID_BOLETIM_OCORRENCIA_DEV = 880",
@@ -1236,11 +1245,18 @@ TEST_F(BoletinsDaNota, TheFirstBulletinGivesItsCustomerAndValueAndAFailedLinkIsU
         });
         dialogs.Expect(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
         dialogs.Expect(QString::fromUtf8("Problemas ao adicionar o B.O.! "));
-        d.SpeedButton8->Click();
+        // Only the values come back: the customer the bulletin brought stays on the record, so
+        // the save of the items' values that follows every link refuses it again.
+        dialogs.Expect(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(d.SpeedButton8->Click(), EAbort);
         dialogs.VerifyAllUsed();
         EXPECT_EQ(Boletim(882), QStringLiteral("0|0"));
         EXPECT_TRUE(d.Q_BO.IsEmpty());
         EXPECT_NEAR(Produtos(d), antes, 0.001);
+        EXPECT_EQ(d.MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 109);
+        // The user drops the record's changes before the next bulletin.
+        d.MainTable->Cancel();
+        d.MainTable->Edit();
         modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
             Escolhe(p, QString::fromUtf8("Número"), Variant(881.0));
             return mrOk;

@@ -303,11 +303,24 @@ TEST_F(RateioFrete, ANewLinkWaitsForItsInvoiceAndAChangedOneKeepsItsOwn)
         // A number no invoice of the supplier has in this company.
         dialogs.Expect(QStringLiteral("Nota de Entrada 4111 não cadastrada para este Fornecedor!"));
         NovoLink(d, QStringLiteral("501"), QStringLiteral("4111"));
-        // A number that is not an integer: the field refuses a text, the save a fraction.
-        dialogs.Expect(QStringLiteral("'41A' não é um número de Nota de Entrada válido!"));
-        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101"), [](TF_Nota_Entrada_Frete_Novo& fr) { fr.DBEdit2->Text(QStringLiteral("41A")); });
-        dialogs.Expect(QStringLiteral("'4101,5' não é um número de Nota de Entrada válido!"));
-        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101,5"));
+        // A number that is not an integer: the conversion error stops the save, whether the
+        // field holds a text or a fraction.
+        for (const QString numero : {QStringLiteral("41A"), QStringLiteral("4101,5")}) {
+            modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+                auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
+                Digita(fr.DBEdit1, QStringLiteral("501"));
+                fr.DBEdit2->Text(numero);
+                try {
+                    fr.B_Grava->Click();
+                    ADD_FAILURE() << "saved " << numero.toStdString();
+                } catch (const EConvertError& e) {
+                    EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(numero));
+                }
+                return mrCancel;
+            });
+            AbreFrete(d);
+            F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
+        }
         EXPECT_EQ(Links(), QString());
         // A supplier that does not exist leaves the name empty and is not refused; clearing
         // the supplier disables the invoice look-up.
@@ -586,6 +599,29 @@ TEST_F(OrdemCompraNota, SavingGeneratesTheOrdersItemsOnlyWhereTheWindowGenerates
             if (!c.itens.isEmpty()) EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 2) << "the window's items are reopened";
         });
     }
+}
+
+// The link is saved before its order generates the items; a save that fails does not keep
+// the order from generating them.
+TEST_F(OrdemCompraNota, ASaveOfTheLinkThatFailsDoesNotStopTheGeneration)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.GERAR_ITEM_ENTRADA = 1;
+        d.TabSheetItens->TabVisible(true);
+        const auto antes = d.Q_Ordem_Compra_Entregue.BeforePost;
+        d.Q_Ordem_Compra_Entregue.BeforePost = [&](TDataSet* ds) {
+            if (antes) antes(ds);
+            throw EDatabaseError(QStringLiteral("ORA-00001: unique constraint violated"));
+        };
+        NovoLink(d, QStringLiteral("123"), [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
+            // The dialog's own save-and-close then fails as the link's did.
+            EXPECT_THROW(o.B_Grava->Click(), EDatabaseError);
+            d.Q_Ordem_Compra_Entregue.BeforePost = antes;
+            if (EmEdicao(o.MainTable)) o.MainTable->Cancel();
+        });
+        EXPECT_EQ(Links(), QString()) << "the link was not stored";
+        EXPECT_EQ(Itens(), QStringLiteral("99801x3,99802x2"));
+    });
 }
 
 TEST_F(OrdemCompraNota, AFailingGenerationRollsBackItsItemsAndKeepsTheDialogOpen)
@@ -1034,6 +1070,8 @@ TEST_F(OutraTributacaoNota, TheTaxTypeFixesTheRateTakesARetentionCodeOrIsRefused
             Digita(o.DBEdit4, QStringLiteral("12"));
             EXPECT_DOUBLE_EQ(Linha(o, "ALIQUOTA").AsFloat(), 1.5);
             EXPECT_FALSE(o.DBEdit2->Enabled());
+            EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 0) << "the value waits for the base's exit";
+            Digita(o.DBEdit1, QStringLiteral("1000"));
             EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 15);
             EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
             // Retention codes: none, one of another tax, the tax's own.
