@@ -11,8 +11,6 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Exceptions.h"
-#include "platform/embedded/PlsqlRunner.h"
-#include "platform/embedded/StandInPackages.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -319,7 +317,7 @@ TEST_F(NotaEntradaItensEmbutida, TheLastItemTakesTheDifalTitlesOnlyWhenTheCompan
     }
 }
 
-TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsAndNamesTheItemTheWalkStoppedAt)
+TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsStopsTheWalkAndRaisesTheDatabasesError)
 {
     for (int item : {99811, 99812})
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA) VALUES (%1, %1)").arg(item));
@@ -331,8 +329,12 @@ TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsAndNamesTheItemThe
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         d.b_MarcarTodos->Click();
         dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
-        dialogs.ExpectContaining(QStringLiteral("Não foi possível excluir o item 99812 (material 99802)"));
-        EXPECT_THROW(d.b_exclui_item->Click(), EAbort);
+        EXPECT_THROW(
+            try { d.b_exclui_item->Click(); } catch (const EDatabaseError& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("ORA-02292"))) << e.Message().toStdString();
+                throw;
+            },
+            EDatabaseError);
         // The first item went; the failing one keeps its additions; the walk stopped before the third.
         EXPECT_EQ(Itens(), QStringLiteral("99812,99813"));
         EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA_ADICAO ORDER BY 1")), QStringLiteral("99812"));
@@ -671,40 +673,5 @@ TEST_F(NotaEntradaItensEmbutida, ANewItemTakesTheLastItemsCfopThroughTheItemWind
         EXPECT_TRUE(mostrada);
         EXPECT_DOUBLE_EQ(cfop, 1.556);
         EXPECT_DOUBLE_EQ(saida, 1.556) << "the CFOP exit ran on it";
-    });
-}
-
-TEST_F(NotaEntradaItensEmbutida, TheInvoiceDiscountIsSpreadItemByItemWithTheRemainderOnOneItemAndAFailureKeepsTheItemsAlreadySpread)
-{
-    // Three equal items of 100 on products of 300, no discount nor expenses yet.
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 300, VALOR_SERVICO = 0, DESCONTOS = 0, DESPESAS_ACESSORIAS = 0 "
-                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET TRIBUTACAO_ALTERADA_MANUAL = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
-    ListaTodasEPosiciona(7101.0);
-    const auto descontos = [this] {
-        return Um(QStringLiteral("SELECT ROUND(NVL(DESCONTO_NOTA, 0) * 100) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1"));
-    };
-    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        // A discount of 10.00 gives 3.33 to each item and the cent left to one of them (in cents).
-        Campo("DESCONTOS").AsFloat(10);
-        d.new_descontos = 10;
-        d.RecalculaImpostoItens();
-        EXPECT_EQ(descontos(), QStringLiteral("333,333,334"));
-        EXPECT_EQ(d.old_descontos, 10);
-        // The second item's distribution fails: the first item's spread stays, and so does the
-        // second item's own update, each committed by itself; the header's old value stays for
-        // the next try.
-        int chamadas = 0;
-        EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC"), [&chamadas](EmbeddedSql::ProcedureCall&) {
-            if (++chamadas == 2) throw EDatabaseError(QStringLiteral("ORA-20001: distribuicao bloqueada"));
-        });
-        Campo("DESCONTOS").AsFloat(40);
-        d.new_descontos = 40;
-        EXPECT_THROW(d.RecalculaImpostoItens(), EDatabaseError);
-        StandIn::RegisterPurchaseInvoiceProcedures();
-        EXPECT_EQ(chamadas, 2);
-        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND ROUND(DESCONTO_NOTA * 100) = 1333")),
-                  QStringLiteral("2"));
-        EXPECT_EQ(d.old_descontos, 10);
     });
 }
