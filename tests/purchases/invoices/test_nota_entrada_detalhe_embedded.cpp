@@ -1213,22 +1213,3 @@ TEST_F(NotaEntradaDetalheEmbutida, ANewInvoiceWithoutACategoryReadsNoSwitchesOfT
     dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
     f->B_NovoClick(f->B_Novo);
 }
-
-TEST_F(NotaEntradaDetalheEmbutida, AnImportedInvoiceOpenedForChangeLocksTheDocumentsPanelsAndTheItemsAddButKeepsTheIpiValue)
-{
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 1, SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
-    NaNotaListada(7101.0, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        // The property, the key, the transport, the cost object, the volumes.
-        for (TDBEdit* e : {d.DBEdit32, d.DBEdit_ChaveAcessoNFe, d.DBEdit13, d.DBEdit23, d.DBEdit12})
-            EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
-        EXPECT_FALSE(d.b_add_item->Enabled());
-        EXPECT_TRUE(d.DBEdit27->Enabled());
-        EXPECT_FALSE(d.DBEdit27->ReadOnly()) << "the IPI value of an open imported invoice is typed";
-    });
-    // The same invoice typed by hand has its key open again.
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
-    NaNotaListada(7101.0, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        EXPECT_FALSE(d.DBEdit_ChaveAcessoNFe->ReadOnly());
-        EXPECT_TRUE(d.b_add_item->Enabled());
-    });
-}

@@ -590,6 +590,10 @@ TEST_F(FechamentoNota, AnImportedInvoiceLocksItsPropertyCostObjectAndEnergyPanel
         for (TControl* c : std::initializer_list<TControl*>{d.DBEdit32, d.b_propriedade, d.b_empenho, d.b_objeto_custo,
                                                            d.cmbTipoLigacao, d.cmbGrupoTensao})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        // The access key, the carrier and the volumes came with the document too; no item is added.
+        for (TDBEdit* e : {d.DBEdit_ChaveAcessoNFe, d.DBEdit13, d.DBEdit12}) EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
+        EXPECT_FALSE(d.b_add_item->Enabled());
+        EXPECT_TRUE(d.DBEdit27->Enabled() && !d.DBEdit27->ReadOnly()) << "the IPI value of an open imported invoice is typed";
     });
 }
 
