@@ -1213,3 +1213,22 @@ TEST_F(NotaEntradaDetalheEmbutida, ANewInvoiceWithoutACategoryReadsNoSwitchesOfT
     dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
     f->B_NovoClick(f->B_Novo);
 }
+
+TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersByTheModelTakesTheModelsSpeciesEvenEmpty)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, SERIE_PADRAO) "
+                                "VALUES (95, '01', 'NOTA FISCAL', '3')"));
+    CategoriaEntrada(90, QStringLiteral("DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO, ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("1, 1, 95"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 0, UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1"));
+    f->FormShow(f.get()); // the browser reads again that the company issues no NF-e
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        Campo("ESPECIE").AsString(QStringLiteral("XX"));
+        EscolheCategoria(d, 90);
+        EXPECT_EQ(Campo("SERIE").AsString(), QStringLiteral("3"));
+        EXPECT_TRUE(Campo("ESPECIE").IsNull()) << Campo("ESPECIE").AsString().toStdString();
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f->B_NovoClick(f->B_Novo);
+}
