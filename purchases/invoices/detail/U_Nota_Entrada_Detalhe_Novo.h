@@ -1310,7 +1310,7 @@ private:
     void AbreItensEntrada();
     void NumeraDevolucao();
     void NumeraNFe(bool devolucao);
-    void AplicaEspecieSerie(bool inserindo);
+    void AplicaEspecieSerie(bool inserindo, bool devolucao = false);
     void ExibePaineisComissao();
     void ExibeSolicitante();
     void GravaAntesDeGerar();

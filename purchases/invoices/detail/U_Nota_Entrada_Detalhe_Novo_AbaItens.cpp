@@ -238,27 +238,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*)
 }
 
 // One marked item, with its dependent rows and, for the last item, the DIFAL titles, removed in
-// one transaction: a failure keeps them all and names the item the walk stopped at.
+// one transaction: a failure keeps them all, stops the walk and reaches the user as the
+// database's error.
 void TF_Nota_Entrada_Detalhe_Novo::ExcluiItemMarcado()
 {
-    const QString item = Q_Item_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsString();
-    const QString material = Q_Item_Entrada.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString();
     TOwnTransaction tx(Q_Item_Entrada.Database());
     try {
         Q_Item_Entrada.Delete();
         Q_Item_Entrada.ApplyUpdates();
         tx.Commit();
-    } catch (const EAbort&) {
+    } catch (...) {
         tx.Rollback();
         Q_Item_Entrada.CancelUpdates();
         throw;
-    } catch (const Exception& e) {
-        tx.Rollback();
-        Q_Item_Entrada.CancelUpdates();
-        MessageDlg(QStringLiteral("Não foi possível excluir o item %1 (material %2); a exclusão parou nele e os itens seguintes não foram excluídos.\r\n%3")
-                       .arg(item, material, e.Message()),
-                   mtError, mbOK, 0);
-        Abort();
     }
     Q_Item_Entrada.CommitUpdates();
 }

@@ -463,7 +463,7 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraDevolucao()
     Q_Parametros.Open();
     const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
     if (parametro("CONTROLA_NUMERACAO_NOTA").ToString() != QLatin1String("1")) {
-        AplicaEspecieSerie(true);
+        AplicaEspecieSerie(true, true);
         return;
     }
     Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
@@ -543,22 +543,26 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNFe(bool devolucao)
     Campo("ORIGEM").AsString(QStringLiteral("D"));
 }
 
-// The model's default series and species, unless the stored invoice is closed.
-void TF_Nota_Entrada_Detalhe_Novo::AplicaEspecieSerie(bool inserindo)
+// The model's default series and species, unless the stored invoice is closed. A return the
+// company numbers takes the model's species as it is, an empty one too, and its series
+// formatted wherever the model has a format; any other invoice takes only what the model fills.
+void TF_Nota_Entrada_Detalhe_Novo::AplicaEspecieSerie(bool inserindo, bool devolucao)
 {
     const TQuery* nota = F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Q_Nota_Entrada : MainTable;
     if (nota->FieldByName(QStringLiteral("SITUACAO")).OldValue().ToString() == QLatin1String("F")) return;
     Q_EspecieSerie.Close();
     Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO")).AsString(Campo("CODIGO_MODELO_DOCUMENTO").AsString());
     Q_EspecieSerie.Open();
-    if (!Q_EspecieSerie.IsEmpty()) {
-        const TField& serie = Q_EspecieSerie.FieldByName(QStringLiteral("SERIE_PADRAO"));
-        const TField& especie = Q_EspecieSerie.FieldByName(QStringLiteral("ESPECIE_PADRAO"));
-        if (!serie.IsNull()) Campo("SERIE").Value(serie.Value());
-        if (inserindo && !especie.IsNull()) Campo("ESPECIE").Value(especie.Value());
-        if (!Q_EspecieSerie.FieldByName(QStringLiteral("FORMATO_SERIE")).IsNull() && !serie.IsNull())
-            Campo("SERIE").Value(Q_EspecieSerie.FieldByName(QStringLiteral("SERIE_FORMATADA")).Value());
-    }
+    const auto coluna = [this](const char* c) { return Q_EspecieSerie.IsEmpty() ? Variant(Null) : Q_EspecieSerie.FieldByName(QLatin1String(c)).Value(); };
+    const Variant serie = coluna("SERIE_PADRAO");
+    const Variant especie = coluna("ESPECIE_PADRAO");
+    const bool formato = !coluna("FORMATO_SERIE").IsNullOrEmpty();
+    if (!serie.IsNullOrEmpty()) Campo("SERIE").Value(serie);
+    if (devolucao)
+        Campo("ESPECIE").Value(especie);
+    else if (inserindo && !especie.IsNullOrEmpty())
+        Campo("ESPECIE").Value(especie);
+    if (formato && (devolucao || !serie.IsNullOrEmpty())) Campo("SERIE").Value(coluna("SERIE_FORMATADA"));
     if (vNFE_Produtor_Rural == 1 && !Q_Parametros.IsEmpty()) {
         Campo("ESPECIE").Value(Q_Parametros.FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
         Campo("SERIE").Value(Q_Parametros.FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());

@@ -593,19 +593,12 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia()
     if (a->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() == 0) return;
     auto dialogo = std::make_unique<TF_Consulta_Divergencia_Baixar>(this);
     if (dialogo->ShowModal() != mrOk) return;
-    // The request and the justification it carries are one write: a save that fails leaves no
-    // request that would lock the window.
-    TOwnTransaction tx(MainTable->Database());
-    try {
-        if (!Editando()) MainTable->Edit();
-        Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").AsString(dialogo->Memo1->Text());
-        Executa(InsereWorkflow(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
-        if (Editando()) Grava();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    // The justification on the invoice, the pending request written at once, then the
+    // invoice's save: a save that fails leaves the request standing.
+    if (!Editando()) MainTable->Edit();
+    Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").AsString(dialogo->Memo1->Text());
+    ExecutaTransacao(InsereWorkflow(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    if (Editando()) Grava();
     if (!Editando()) MainTable->Edit();
 }
 

@@ -246,25 +246,23 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSituacao(TExibicaoNota& e)
     if (unificado && nota.State() == dsEdit) verifica_conta_contabil(NumeroOuZero(Campo("CODIGO_EMPENHO").Value()));
 }
 
-// The category's obligations.
+// The category's obligations. An invoice without a category row reads every switch as empty:
+// a purchase order required, nothing else, whatever the invoice shown before asked for.
 void TF_Nota_Entrada_Detalhe_Novo::LeRegrasCategoria(TExibicaoNota& e)
 {
-    {
-        auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
-        if (!c->IsEmpty()) {
-            const auto col = [&c](const char* n) { return NumeroOuZero(c->FieldByName(QLatin1String(n)).Value()); };
-            obriga_ordem_compra = c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull() ? 1 : static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
-            contrato_despesa = static_cast<int>(col("CONTRATO_DESPESA"));
-            solicita_boletim_ocorrencia = static_cast<int>(col("SOLICITAR_BOLETIM_OCORRENCIA"));
-            exige_ordem_abastecimento = static_cast<int>(col("EXIGE_ORDEM_ABASTECIMENTO"));
-            utiliza_registroc100 = static_cast<int>(col("EFD_REGISTROC100"));
-            vObrigatorioTituloPagar = static_cast<int>(col("OBRIGATORIO_TITULO_PAGAR"));
-            vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(col("REALIZAR_APONTAMENTO_RET_REM"));
-            valida_comissao = col("VALIDA_COMISSAO") == 1;
-            valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
-            valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
-        }
-    }
+    auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+    const auto col = [&c](const char* n) { return c->IsEmpty() ? 0 : NumeroOuZero(c->FieldByName(QLatin1String(n)).Value()); };
+    const bool semObrigacao = c->IsEmpty() || c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull();
+    obriga_ordem_compra = semObrigacao ? 1 : static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
+    contrato_despesa = static_cast<int>(col("CONTRATO_DESPESA"));
+    solicita_boletim_ocorrencia = static_cast<int>(col("SOLICITAR_BOLETIM_OCORRENCIA"));
+    exige_ordem_abastecimento = static_cast<int>(col("EXIGE_ORDEM_ABASTECIMENTO"));
+    utiliza_registroc100 = static_cast<int>(col("EFD_REGISTROC100"));
+    vObrigatorioTituloPagar = static_cast<int>(col("OBRIGATORIO_TITULO_PAGAR"));
+    vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(col("REALIZAR_APONTAMENTO_RET_REM"));
+    valida_comissao = col("VALIDA_COMISSAO") == 1;
+    valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
+    valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
 }
 
 // The bulletin buttons, the requester, the vehicle plate and the commission panels.
@@ -324,6 +322,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaEstadoTela(TExibicaoNota& e)
     habilitaDesabilitaCampos();
     ativaDesativaTela(!SituacaoTravada(situacao));
     exibePageControlInferior();
+    // The species and series of the invoice's own model, for the series' exit.
+    Q_EspecieSerie.Close();
+    Q_EspecieSerie.Open();
 }
 
 // The financial rule is fixed once a card order's bulletin holds the invoice.
@@ -496,6 +497,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
             for (TWinControl* c : std::initializer_list<TWinControl*>{panel_propriedade, PnlTransporte, PnlOBjCustoEmpenho, pnlNotaEnergiaEletrica,
                                                                      PnRecepcao, PnlContaCorrente, PnlQuantVol})
                 HabilitaControles(*c, false);
+            // The access key came with the document: its edit, which shares its panel with the
+            // identification, is locked as its panel would be.
+            DBEdit_ChaveAcessoNFe->ReadOnly(true);
             b_add_item->Enabled(false);
             if (situacao.isEmpty() || !QStringLiteral("CFOR").contains(situacao.left(1))) {
                 DBEdit27->Enabled(true);

@@ -459,14 +459,14 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuracaoFechada(double sequencialNota)
 // financial approval already went over them.
 bool TF_Nota_Entrada_Detalhe_Novo::TitulosAprovadosImpedem()
 {
-    if (ConfiguracaoFechamento("aprovacao_pagamento") != 1) return false;
-    const QString origem = Campo("ORIGEM").AsString();
-    if (origem != QLatin1String("M") && origem != QLatin1String("D") && origem != QLatin1String("R")) return false;
-    // f.
+    // f. The company's financial parameters for the entry date, whatever the approval.
     Q_ParametrosFinanceiro.Close();
     Q_ParametrosFinanceiro.ParamByName(QStringLiteral("codigo_empresa")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).Value(Campo("DATA_ENTRADA").Value());
     Q_ParametrosFinanceiro.Open();
+    if (ConfiguracaoFechamento("aprovacao_pagamento") != 1) return false;
+    const QString origem = Campo("ORIGEM").AsString();
+    if (origem != QLatin1String("M") && origem != QLatin1String("D") && origem != QLatin1String("R")) return false;
     // The titles' approval.
     LimpaClausulaIn(10);
     auto titulos = Consulta(SQLFechamento::TitulosAprovacao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});

@@ -1,8 +1,9 @@
 // The spread of the invoice's discount and accessory expenses over its items when the header's
 // products total, discount or expenses change: each item's shares and ICMS are computed again,
 // the rounding remainder goes to the largest item and to its last distribution row, and the
-// unit costs follow a discount. The whole spread is one unit of work, so that a failure leaves
-// every item as it was and the header's old values unchanged for the next try.
+// unit costs follow a discount. Each item's update and each distribution call commit by
+// themselves: a failure in the middle leaves the items before it spread and the header's old
+// values unchanged, so that the next change of the header spreads again.
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
@@ -197,63 +198,59 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaImpostoItens()
     const double totalNota = NumeroRateio(Campo("TOTAL_PRODUTOS").Value()) + NumeroRateio(Campo("VALOR_SERVICO").Value());
     const double descontos = NumeroRateio(Campo("DESCONTOS").Value());
     const double despesas = NumeroRateio(Campo("DESPESAS_ACESSORIAS").Value());
-    {
-        // One unit of work: the items, their distributions, the remainders and the unit costs.
-        TOwnTransaction tx(Q_Item_Entrada.Database());
-        try {
-            // The items.
-            AbreComChave(Q_Item_Entrada);
-            // A discount given on the items is never spread a second time from the invoice.
-            auto descItem = Consulta(rsql::DescontoItens(), {{"sequencial_nota_entrada", nota}});
-            const double descontoRateio = CampoRateio(*descItem, "DESC_ITEM") == 0 ? descontos : 0;
-            for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
-                const TQuery& i = Q_Item_Entrada;
-                // The item's ICMS as it is.
-                TValoresICMSItemEntrada v;
-                v.Aliquota = CampoRateio(i, "ICMS");
-                v.Reducao = CampoRateio(i, "REDUCAO_ICMS");
-                v.Base = CampoRateio(i, "BASE_CALCULO_ICMS");
-                const double valorIcms = CampoRateio(i, "VALOR_ICMS_NFE");
-                v.ValorIPIBase = CampoRateio(i, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? CampoRateio(i, "VALOR_IPI") : 0;
-                // The invoice's discount and expenses spread on it.
-                v.DescontosNota = descontoRateio;
-                v.ValorMercadoria = CampoRateio(i, "VALOR_MERCADORIA");
-                v.TotalProdutosNota = totalNota;
-                v.DespesasNota = despesas;
-                v.ValorFrete = CampoRateio(i, "VALOR_FRETE");
-                v.TipoTributacao = static_cast<int>(CampoRateio(i, "CODIGO_TIPO_TRIBUTACAO"));
-                v.Nota = NumeroRateio(nota);
-                v.Item = CampoRateio(i, "SEQUENCIAL_ITEM_ENTRADA");
-                v.NaoConsideraDesconto = static_cast<int>(CampoRateio(i, "NAO_CONSIDERA_DESCONTO"));
-                v.AtualizaBase = 1;
-                v.CalculaValor = 1;
-                v.AjustaRateio = 0;
-                CalculaICMSItemEntrada(v);
-                const double novoIcms = v.TipoTributacao == 1 ? v.ValorICMS : valorIcms;
-                const Variant item = i.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value();
-                // The item written.
-                Executa(rsql::AtualizaItem(), {{"DESPESAS_ACESSORIAS", Variant(v.DespesasRateadas)},
-                                               {"ICMS", Variant(v.Aliquota)},
-                                               {"REDUCAO_ICMS", Variant(v.Reducao)},
-                                               {"BASE_CALCULO_ICMS", Variant(v.Base)},
-                                               {"VALOR_ICMS_NFE", Variant(novoIcms)},
-                                               {"DESCONTO_NOTA", Variant(v.DescontoRateado)},
-                                               {"SEQUENCIAL_ITEM_ENTRADA", item}});
-                // The data set still holds the shares as they were stored before.
-                Executa(rsql::AtualizaDistribuicao(), {{"SEQUENCIAL_ITEM_ENTRADA", item},
-                                                       {"OLD_DESCONTO_NOTA", Variant(CampoRateio(i, "DESCONTO_NOTA"))},
-                                                       {"OLD_DESPESAS_ACESSORIAS", Variant(CampoRateio(i, "DESPESAS_ACESSORIAS"))},
-                                                       {"NEW_DESCONTO_NOTA", Variant(v.DescontoRateado)},
-                                                       {"NEW_DESPESAS_ACESSORIAS", Variant(v.DespesasRateadas)}});
-            }
-            // The remainder is of what was spread: with discounts on the items none was.
-            AjustaDiferencaRateio(NumeroRateio(nota), descontoRateio, despesas);
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            AbreComChave(Q_Item_Entrada);
-            throw;
+    try {
+        // The items.
+        AbreComChave(Q_Item_Entrada);
+        // A discount given on the items is never spread a second time from the invoice.
+        auto descItem = Consulta(rsql::DescontoItens(), {{"sequencial_nota_entrada", nota}});
+        const double descontoRateio = CampoRateio(*descItem, "DESC_ITEM") == 0 ? descontos : 0;
+        for (Q_Item_Entrada.First(); !Q_Item_Entrada.Eof(); Q_Item_Entrada.Next()) {
+            const TQuery& i = Q_Item_Entrada;
+            // The item's ICMS as it is.
+            TValoresICMSItemEntrada v;
+            v.Aliquota = CampoRateio(i, "ICMS");
+            v.Reducao = CampoRateio(i, "REDUCAO_ICMS");
+            v.Base = CampoRateio(i, "BASE_CALCULO_ICMS");
+            const double valorIcms = CampoRateio(i, "VALOR_ICMS_NFE");
+            v.ValorIPIBase = CampoRateio(i, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? CampoRateio(i, "VALOR_IPI") : 0;
+            // The invoice's discount and expenses spread on it.
+            v.DescontosNota = descontoRateio;
+            v.ValorMercadoria = CampoRateio(i, "VALOR_MERCADORIA");
+            v.TotalProdutosNota = totalNota;
+            v.DespesasNota = despesas;
+            v.ValorFrete = CampoRateio(i, "VALOR_FRETE");
+            v.TipoTributacao = static_cast<int>(CampoRateio(i, "CODIGO_TIPO_TRIBUTACAO"));
+            v.Nota = NumeroRateio(nota);
+            v.Item = CampoRateio(i, "SEQUENCIAL_ITEM_ENTRADA");
+            v.NaoConsideraDesconto = static_cast<int>(CampoRateio(i, "NAO_CONSIDERA_DESCONTO"));
+            v.AtualizaBase = 1;
+            v.CalculaValor = 1;
+            v.AjustaRateio = 0;
+            CalculaICMSItemEntrada(v);
+            const double novoIcms = v.TipoTributacao == 1 ? v.ValorICMS : valorIcms;
+            const Variant item = i.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value();
+            // The item written and committed.
+            ExecutaTransacao(rsql::AtualizaItem(), {{"DESPESAS_ACESSORIAS", Variant(v.DespesasRateadas)},
+                                                    {"ICMS", Variant(v.Aliquota)},
+                                                    {"REDUCAO_ICMS", Variant(v.Reducao)},
+                                                    {"BASE_CALCULO_ICMS", Variant(v.Base)},
+                                                    {"VALOR_ICMS_NFE", Variant(novoIcms)},
+                                                    {"DESCONTO_NOTA", Variant(v.DescontoRateado)},
+                                                    {"SEQUENCIAL_ITEM_ENTRADA", item}});
+            // Its distribution follows, committed by itself; the data set still holds the shares
+            // as they were stored before.
+            ExecutaTransacao(rsql::AtualizaDistribuicao(), {{"SEQUENCIAL_ITEM_ENTRADA", item},
+                                                            {"OLD_DESCONTO_NOTA", Variant(CampoRateio(i, "DESCONTO_NOTA"))},
+                                                            {"OLD_DESPESAS_ACESSORIAS", Variant(CampoRateio(i, "DESPESAS_ACESSORIAS"))},
+                                                            {"NEW_DESCONTO_NOTA", Variant(v.DescontoRateado)},
+                                                            {"NEW_DESPESAS_ACESSORIAS", Variant(v.DespesasRateadas)}});
         }
+        // The remainder is of what was spread: with discounts on the items none was.
+        AjustaDiferencaRateio(NumeroRateio(nota), descontoRateio, despesas);
+    } catch (...) {
+        // The list shows what the database now holds: the items spread before the failure.
+        AbreComChave(Q_Item_Entrada);
+        throw;
     }
     // The taxes generated again.
     AbreComChave(Q_Item_Entrada);
@@ -280,7 +277,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateio(double SequencialNota, 
         const double difDespesas = Centavos(CampoRateio(*d, "DIFERENCA_DESPESAS_ACESSORIAS"));
         if (difDesconto != 0 || difDespesas != 0) {
             ajustado = d->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value();
-            Executa(rsql::AjustaItem(), {{"diferenca_desconto", Variant(difDesconto)},
+            ExecutaTransacao(rsql::AjustaItem(), {{"diferenca_desconto", Variant(difDesconto)},
                                          {"diferenca_despesas_acessorias", Variant(difDespesas)},
                                          {"sequencial_item_entrada", ajustado},
                                          {"sequencial_nota_entrada", nota}});
@@ -290,7 +287,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateio(double SequencialNota, 
     if (!ajustado.IsNullOrEmpty()) {
         auto r = Consulta(rsql::DiferencaDistribuicao(), {{"sequencial_item_entrada", ajustado}});
         if (!r->IsEmpty() && Centavos(CampoRateio(*r, "DIFERENCA")) != 0)
-            Executa(rsql::AjustaDistribuicao(), {{"diferenca", Variant(Centavos(CampoRateio(*r, "DIFERENCA")))},
+            ExecutaTransacao(rsql::AjustaDistribuicao(), {{"diferenca", Variant(Centavos(CampoRateio(*r, "DIFERENCA")))},
                                                  {"id_objeto_custo_item_entrada", r->FieldByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA")).Value()}});
     }
     // The items' discounts again.

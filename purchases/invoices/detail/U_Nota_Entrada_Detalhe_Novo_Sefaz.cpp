@@ -32,7 +32,7 @@ QString ParametrosEDoc()
         "       uf.fuso_horario\n"
         "  FROM norva_nfe.parametros p\n"
         "  JOIN norva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
-        "  LEFT JOIN norva_mat.estado uf ON uf.uf = e.uf\n"
+        "  JOIN norva_mat.estado uf ON uf.uf = e.uf\n"
         " WHERE p.codigo_empresa = norva.pkg_norva.get_empresa");
 }
 

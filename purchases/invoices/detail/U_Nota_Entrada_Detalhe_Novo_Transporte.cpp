@@ -358,12 +358,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
     if (!MainTable || !MainTable->Active()) return;
     const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     const bool energia = modelo == QLatin1String("06") || modelo == QLatin1String("28") || modelo == QLatin1String("29") || modelo == QLatin1String("66");
-    // An empty value already means none: writing 0 over it would only mark an unchanged
-    // invoice as changed.
+    // Any other model has no connection type nor voltage group: both are 0. A new invoice
+    // starts with them 0; a stored invoice's empty ones already read as 0, and writing 0 over
+    // them would mark an unchanged invoice as changed.
     if (!energia) {
         if (Editando())
             for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-                if (NumeroOuZero(Campo(c).Value()) != 0) Campo(c).AsFloat(0);
+                if (Campo(c).IsNull() ? Inserindo() : NumeroOuZero(Campo(c).Value()) != 0) Campo(c).AsFloat(0);
         tbsEnergia->TabVisible(false);
         return;
     }

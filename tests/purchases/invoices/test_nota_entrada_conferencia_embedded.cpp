@@ -362,6 +362,22 @@ TEST_F(Conferencia, AWorkflowRequestRecordsOnePendingRowAndLocksTheWindow)
     });
 }
 
+TEST_F(Conferencia, AWorkflowRequestStandsWhenTheInvoicesSaveIsThenRefused)
+{
+    FormaBaixar(1);
+    Divergencia(9872, 7102, "A", "PRECO UNITARIO");
+    NaNota(7102, [&](Janela& d) {
+        // The invoice cannot be saved as it now stands.
+        f->Q_Nota_Entrada.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(-1);
+        Justifica(QStringLiteral("Aguardando aprovação do gerente"));
+        dialogs.ExpectContaining(QStringLiteral("O valor total não pode ser negativo!"));
+        EXPECT_THROW(d.b_baixar->Click(), EAbort);
+        EXPECT_EQ(Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW WHERE SEQUENCIAL_NOTA_ENTRADA = 7102")),
+                  QStringLiteral("P"))
+            << "the request was written before the save";
+    });
+}
+
 TEST_F(Conferencia, AComposedMaterialShowsItsProductsFromTheBulletinTheComplementAndTheReturnUnderIt)
 {
     Console(0);

@@ -1185,3 +1185,50 @@ TEST_F(NotaEntradaDetalheEmbutida, TheOtherTaxesAreTheTaxedRowsOutsideTheGridByT
               }),
               (QStringList{"ICMS", "IRRF", "ISS"}));
 }
+
+TEST_F(NotaEntradaDetalheEmbutida, ANewInvoiceWithoutACategoryReadsNoSwitchesOfTheInvoiceShownBeforeItsModelsSeriesAndNoEnergyData)
+{
+    CategoriaEntrada(89, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA, OBRIGATORIO_ORDEM_COMPRA, CONTRATO_DESPESA"), QStringLiteral("1, 0, 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 89, SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    NaNotaListada(7101.0, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 1);
+        EXPECT_EQ(d.obriga_ordem_compra, 0);
+        EXPECT_EQ(d.contrato_despesa, 1);
+        EXPECT_TRUE(d.SpeedButton8->Enabled()) << "a bulletin category in edit";
+    });
+    // A new invoice, before a category is chosen.
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        EXPECT_EQ(d.solicita_boletim_ocorrencia, 0);
+        EXPECT_EQ(d.obriga_ordem_compra, 1) << "no row reads as a purchase order required";
+        EXPECT_EQ(d.contrato_despesa, 0);
+        // The model's species and series are read for this invoice.
+        EXPECT_TRUE(d.Q_EspecieSerie.Active());
+        EXPECT_EQ(d.Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO")).AsString(), Campo("CODIGO_MODELO_DOCUMENTO").AsString());
+        // A model of no utility bill: no connection type nor voltage group.
+        EXPECT_EQ(Campo("CODIGO_TIPO_LIGACAO").AsString(), QStringLiteral("0"));
+        EXPECT_EQ(Campo("CODIGO_GRUPO_TENSAO").AsString(), QStringLiteral("0"));
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f->B_NovoClick(f->B_Novo);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersByTheModelTakesTheModelsSpeciesEvenEmpty)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, SERIE_PADRAO) "
+                                "VALUES (95, '01', 'NOTA FISCAL', '3')"));
+    CategoriaEntrada(90, QStringLiteral("DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO, ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("1, 1, 95"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 0, UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1"));
+    f->FormShow(f.get()); // the browser reads again that the company issues no NF-e
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        Campo("ESPECIE").AsString(QStringLiteral("XX"));
+        EscolheCategoria(d, 90);
+        EXPECT_EQ(Campo("SERIE").AsString(), QStringLiteral("3"));
+        EXPECT_TRUE(Campo("ESPECIE").IsNull()) << Campo("ESPECIE").AsString().toStdString();
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f->B_NovoClick(f->B_Novo);
+}

@@ -459,6 +459,21 @@ TEST_F(ReaberturaNota, EachObstacleRefusesTheReopenBeforeAnythingIsWrittenAndWit
     });
 }
 
+// Reopening reads the company's financial parameters for the entry date also without the
+// financial approval of titles.
+TEST_F(ReaberturaNota, TheReopenReadsTheFinancialParametersOfTheEntryDate)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET APROVACAO_PAGAMENTO = 0"));
+    NaNota(7106, [&](Janela& d) {
+        ASSERT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Reabrir Nota"));
+        d.Q_ParametrosFinanceiro.Close();
+        d.b_conferir_nota->Click();
+        ASSERT_EQ(Db(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7106")), QStringLiteral("A"));
+        EXPECT_TRUE(d.Q_ParametrosFinanceiro.Active());
+        EXPECT_EQ(d.Q_ParametrosFinanceiro.ParamByName(QStringLiteral("data_entrada")).AsDateTime(), d.MainTable->FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime());
+    });
+}
+
 // The inventory check by command and by whether the company counts from the stock base date;
 // an inventory not finished, or a category that moves stock at entry, never refuses.
 TEST_F(ReaberturaNota, AFinishedInventoryAfterTheEntryRefusesByCommandAndCountingDate)
@@ -590,6 +605,10 @@ TEST_F(FechamentoNota, AnImportedInvoiceLocksItsPropertyCostObjectAndEnergyPanel
         for (TControl* c : std::initializer_list<TControl*>{d.DBEdit32, d.b_propriedade, d.b_empenho, d.b_objeto_custo,
                                                            d.cmbTipoLigacao, d.cmbGrupoTensao})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        // The access key, the carrier and the volumes came with the document too; no item is added.
+        for (TDBEdit* e : {d.DBEdit_ChaveAcessoNFe, d.DBEdit13, d.DBEdit12}) EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
+        EXPECT_FALSE(d.b_add_item->Enabled());
+        EXPECT_TRUE(d.DBEdit27->Enabled() && !d.DBEdit27->ReadOnly()) << "the IPI value of an open imported invoice is typed";
     });
 }
 

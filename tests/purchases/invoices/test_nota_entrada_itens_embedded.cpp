@@ -317,7 +317,7 @@ TEST_F(NotaEntradaItensEmbutida, TheLastItemTakesTheDifalTitlesOnlyWhenTheCompan
     }
 }
 
-TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsAndNamesTheItemTheWalkStoppedAt)
+TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsStopsTheWalkAndRaisesTheDatabasesError)
 {
     for (int item : {99811, 99812})
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA) VALUES (%1, %1)").arg(item));
@@ -329,8 +329,12 @@ TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsAndNamesTheItemThe
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         d.b_MarcarTodos->Click();
         dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
-        dialogs.ExpectContaining(QStringLiteral("Não foi possível excluir o item 99812 (material 99802)"));
-        EXPECT_THROW(d.b_exclui_item->Click(), EAbort);
+        EXPECT_THROW(
+            try { d.b_exclui_item->Click(); } catch (const EDatabaseError& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("ORA-02292"))) << e.Message().toStdString();
+                throw;
+            },
+            EDatabaseError);
         // The first item went; the failing one keeps its additions; the walk stopped before the third.
         EXPECT_EQ(Itens(), QStringLiteral("99812,99813"));
         EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA_ADICAO ORDER BY 1")), QStringLiteral("99812"));

@@ -229,6 +229,14 @@ TEST_F(Sefaz, AKeyThatIsNoAccessKeyOrMissingParametersSendNothing)
         EXPECT_THROW(d.SBConsultaSEFAZ->Click(), Exception);
         EXPECT_EQ(d.LblResultadoSefaz->Caption(), QStringLiteral("Atenção! Delimitador não configurado!"));
         EXPECT_EQ(gerenciador.Requests.size(), 0);
+        // The parameters are the company's with its state's: a state the table lacks gives none.
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET XML_GRUPO = 'GRUPO1', EDOC_DELIMITADOR = '|'"));
+        const QString uf = demo.Valores(QStringLiteral("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")).value(0);
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET UF = 'ZZ' WHERE CODIGO_EMPRESA = 1"));
+        EXPECT_THROW(d.SBConsultaSEFAZ->Click(), Exception);
+        EXPECT_EQ(d.LblResultadoSefaz->Caption(), QStringLiteral("Atenção! Delimitador não configurado!"));
+        EXPECT_EQ(gerenciador.Requests.size(), 0);
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET UF = '%1' WHERE CODIGO_EMPRESA = 1").arg(uf));
     });
 }
 

@@ -1537,7 +1537,7 @@ TEST_F(RateioNota, ADiscountIsSpreadOverTheItemsWithTheRemainderOnTheLargestOnly
     }
 }
 
-TEST_F(RateioNota, AFaultAtTheSecondItemLeavesNoItemSpreadAndTheHeaderToSpreadAgain)
+TEST_F(RateioNota, AFaultAtTheSecondItemKeepsTheFirstItemSpreadAndTheHeaderToSpreadAgain)
 {
     Itens(300, 0);
     // The database refuses the second item's new shares.
@@ -1549,11 +1549,14 @@ TEST_F(RateioNota, AFaultAtTheSecondItemLeavesNoItemSpreadAndTheHeaderToSpreadAg
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_ANY_THROW(Digita(d.DBEdit8, QStringLiteral("10")));
         EXPECT_DOUBLE_EQ(d.old_descontos, 0) << "the next change spreads again";
-        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 3);
-        EXPECT_DOUBLE_EQ(d.Q_Item_Entrada.FieldByName(QStringLiteral("DESCONTO_NOTA")).AsFloat(), 0);
+        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 3) << "the list as the database now holds it";
     });
-    EXPECT_EQ(Descontos(), QStringLiteral("0,0,0")) << "the first item's share went back with the rest";
-    EXPECT_EQ(Um(QStringLiteral("SELECT DISTINCT LIBERADO_VALOR_ICMS_NFE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("1"));
+    // Each item's update was committed by itself: the first item keeps its share and its
+    // released values are taken back; the failing one and the one after it are as they were.
+    EXPECT_EQ(Descontos(), QStringLiteral("0,0,3,33"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA || ':' || LIBERADO_VALOR_ICMS_NFE FROM NORVA_MAT.ITEM_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")),
+              QStringLiteral("99961:0,99962:1,99963:1"));
 }
 
 TEST_F(RateioNota, ItemsWithTaxesChangedByHandAskFirstAndDecliningRestoresTheHeader)
