@@ -106,10 +106,10 @@ bool TTrabalhoEdicao::ConfirmaDialogo(TComponent* owner)
     return proprio.Execute();
 }
 
-double TTrabalhoEdicao::ProximaSequencia(double empresa)
+double TTrabalhoEdicao::ProximaSequencia(double empresa, const QString& etiqueta)
 {
     TravaSequencia();
-    auto q = Consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
+    auto q = Consulta(Etiquetado(QStringLiteral("Select"), etiqueta) + QStringLiteral(" Max(sequencia_nota) + 1 proxima_nota \n"
                                      "  from norva_mat.nota_saida_sequencia \n"
                                      " where codigo_empresa = :empresa "),
                       {{"empresa", empresa}});

@@ -65,8 +65,9 @@ public:
     void ConfirmaDocumento();
 
     // The company's next form number, under the exclusive lock of its sequence table
-    // (held until the document's writing is committed).
-    static double ProximaSequencia(double empresa);
+    // (held until the document's writing is committed); `etiqueta` is the form's change
+    // tag after the read's first keyword ("" none).
+    static double ProximaSequencia(double empresa, const QString& etiqueta = QString());
     // The same for the forms that print the number's last six digits: a number of more than
     // six digits ending in six zeros takes one more, so the printed digits are never 000000.
     // A company without a sequence row gets 0 (and its mark then moves no sequence row).

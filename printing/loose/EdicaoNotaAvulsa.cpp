@@ -308,7 +308,7 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
             }
             const bool controla = numeracao == TNumeracao::sequencia && !impressa &&
                                   LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
-            numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_SAIDA");
+            numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA"), etiquetaProxima) : Valor("NOTA_SAIDA");
             if (controla && saltoMilhao) numero_ = SaltaMilhao(numero_);
             porNota();
             if (!impressa) {

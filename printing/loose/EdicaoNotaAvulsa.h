@@ -144,6 +144,8 @@ public:
     bool etiquetaAtualizacoes = false;
     // With etiquetaAtualizacoes: false leaves the sequence's update untagged (Gorlanta).
     bool etiquetaSequencia = true;
+    // Sequence mode: the change tag of the read of the company's next number ("" none).
+    QString etiquetaProxima;
     // A newly taken sequence number of more than six digits whose last six are all zero
     // (1000000, 2000000...) is taken one higher, so the six digits the form prints are
     // never 000000.
