@@ -306,8 +306,9 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
                 NumeraEMarca(impressa, porNota);
                 return;
             }
-            const bool controla = numeracao == TNumeracao::sequencia && !impressa &&
-                                  LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
+            // The sequence mode reads the configuration for every invoice, a printed one too.
+            const bool controla = numeracao == TNumeracao::sequencia &&
+                                  LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0") && !impressa;
             numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA"), etiquetaProxima) : Valor("NOTA_SAIDA");
             if (controla && saltoMilhao) numero_ = SaltaMilhao(numero_);
             porNota();
