@@ -165,7 +165,7 @@ public:
 
     // The whole run: every selected loose invoice through porNota (its form), numbered
     // before and marked after it. Invoices the selection holds but the head query leaves
-    // out (no order category, no configuration row) are named first.
+    // out (no order category, no configuration row) are not printed.
     void Executa(const std::function<void()>& porNota);
     // The frame's standard form in its order.
     void Executa();
