@@ -312,7 +312,7 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
             numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA"), etiquetaProxima) : Valor("NOTA_SAIDA");
             if (controla && saltoMilhao) numero_ = SaltaMilhao(numero_);
             porNota();
-            if (!impressa) {
+            if (!impressa && !(marcaSoForaDaPrevia && rd.OpcoesPreview.Preview)) {
                 TListaValoresSql valores{{QStringLiteral("nota"), numero_},
                                          {QStringLiteral("sequencial_nota_saida"), Valor("SEQUENCIAL_NOTA_SAIDA")}};
                 if (l.gravaSequencia) valores.emplace_back(QStringLiteral("empresa"), Valor("CODIGO_EMPRESA"));

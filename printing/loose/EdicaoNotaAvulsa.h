@@ -151,6 +151,9 @@ public:
     // never 000000.
     // (TTrabalhoEdicao::SaltaMilhao, the routine every six-digit form shares)
     bool saltoMilhao = false;
+    // The status block runs only when the job is not a preview as the invoice's form is
+    // done (the user may switch the preview off in the set-up dialog).
+    bool marcaSoForaDaPrevia = false;
     // Transactional mode: number every invoice not yet printed, whatever controla_formulario says.
     bool numeraSempre = false;
     // Transactional mode: an invoice not yet printed and not numbered is still marked 'I'

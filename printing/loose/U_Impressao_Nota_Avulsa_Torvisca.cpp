@@ -78,6 +78,8 @@ private:
     void Formulario() override
     {
         e.rd.OpcoesPreview.BotaoImprimir = Ativo;
+        // Only an invoice printed with the preview switched off is marked.
+        e.marcaSoForaDaPrevia = true;
         const double seq = e.Valor("SEQUENCIAL_NOTA_SAIDA");
         auto bens = Consulta(SqlBensTorvisca(SqlObservacoesTorvisca()), {{"SEQ_NOTA", seq}});
         auto servicos = Consulta(SqlItensFaixa(QString(), 'S', true), {{"SEQ_NOTA", seq}});

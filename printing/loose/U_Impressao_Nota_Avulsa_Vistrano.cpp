@@ -114,6 +114,7 @@ private:
     void Formulario() override
     {
         // The preview cannot print: a previewed invoice is never marked.
+        e.marcaSoForaDaPrevia = true;
         e.rd.OpcoesPreview.BotaoImprimir = e.rd.OpcoesPreview.Preview ? Inativo : Ativo;
         const double seq = e.Valor("SEQUENCIAL_NOTA_SAIDA");
         auto bens = Consulta(SqlItensFaixa(QString(), 'P', true), {{"SEQ_NOTA", seq}});
