@@ -19,6 +19,7 @@ TLayoutNotaAvulsa LayoutVistrano()
 {
     TLayoutNotaAvulsa l;
     l.pagina = {72, 83, Seis, S10cpp, true, true, true};
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.horaSaida = false, l.substituicao = false, l.empresaEmitente = false, l.entidadeExterna = true, l.vendaOrgaoPublico = true;
     l.limite = 0;
     return l;

@@ -1029,7 +1029,7 @@ TEST_F(AvulsaEmbutida, AHeadQueryThatFailsOpensNoJobOnTheFormsThatReadFirst)
     for (const char* exportacao : {"ex_impressao_nota_avulsa_merovin_tresova", "ex_impressao_nota_avulsa_merovin_brusvel",
                                    "ex_ImpressaoNotaAvulsaDovrena", "ex_impressao_nota_avulsa_merovin",
                                    "ex_impressao_nota_avulsa_merovin_continuo", "ex_impressao_nota_avulsa_halderim",
-                                   "ex_impressao_nota_avulsa_rudelva"}) {
+                                   "ex_impressao_nota_avulsa_rudelva", "ex_impressao_nota_avulsa_vistrano"}) {
         SCOPED_TRACE(exportacao);
         gravador->eventos.clear();
         EXPECT_ANY_THROW(Imprime(exportacao));
