@@ -259,6 +259,12 @@ QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
 QString TEdicaoNotaAvulsa::Texto(const char* campo) const { return TFormatoEdicao::TextoImpresso(*cabecalho_, QString::fromLatin1(campo)); }
 double TEdicaoNotaAvulsa::Valor(const char* campo) const { return NumeroCampo(*cabecalho_, QString::fromLatin1(campo)); }
 
+void TEdicaoNotaAvulsa::AbreCabecalho()
+{
+    cabecalho_ = cabecalhoProprio ? cabecalhoProprio() : NovaConsulta(SqlCabecalho());
+    cabecalho_->Open();
+}
+
 void TEdicaoNotaAvulsa::Executa()
 {
     Executa([this] { Formulario(); });
@@ -290,8 +296,7 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
     TTrabalhoEdicao::Executa(
         l.pagina,
         [this]() -> TQuery& {
-            cabecalho_ = cabecalhoProprio ? cabecalhoProprio() : NovaConsulta(SqlCabecalho());
-            cabecalho_->Open();
+            if (!cabecalho_) AbreCabecalho();
             return *cabecalho_;
         },
         [this] {

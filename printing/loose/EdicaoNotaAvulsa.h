@@ -172,6 +172,9 @@ public:
     void Executa(const std::function<void()>& porNota);
     // The frame's standard form in its order.
     void Executa();
+    // The head query opened ahead of the run, for the forms that read their invoices before
+    // the print dialog; the run then takes it as it is.
+    void AbreCabecalho();
     // That form's blocks in their order: head, instalments, item area, totals with carrier
     // and volumes, producer and additional remarks, tax lines, classifications.
     void Formulario();

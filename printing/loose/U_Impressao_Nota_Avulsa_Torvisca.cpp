@@ -74,6 +74,9 @@ public:
     {
     }
 
+    // The invoices are read before the print dialog.
+    void AbreSelecao() { e.AbreCabecalho(); }
+
 private:
     void Formulario() override
     {

@@ -1037,3 +1037,29 @@ TEST_F(AvulsaEmbutida, AHeadQueryThatFailsOpensNoJobOnTheFormsThatReadFirst)
         EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
     }
 }
+
+// The forms that read their invoices before the loose-invoice screen's print dialog stop on
+// a head query that cannot be read before the dialog is shown: no dialog, no job.
+TEST_F(AvulsaEmbutida, AHeadQueryThatFailsShowsNoPrintDialogOnTheFormsThatReadFirst)
+{
+    Avulsa(9301, 4301, 1, 1);
+    rd.PreviewHook = [](TRDprint&, const TPrintJob&) {};
+    int dialogos = 0;
+    contexto.PrintDialog1 = [&dialogos] {
+        ++dialogos;
+        return true;
+    };
+    executa(QStringLiteral("ALTER TABLE \"NORVA_FIN.TIPO_CLIENTE\" RENAME TO TIPO_CLIENTE_FORA"));
+    for (const char* exportacao : {"ex_impressao_nota_avulsa_nesquilo", "ex_impressao_nota_avulsa_gorlanta", "ex_impressao_nota_avulsa_ambreth",
+                                   "ex_impressao_nota_avulsa_ambrethcp", "ex_impressao_nota_avulsa_torvisca"}) {
+        SCOPED_TRACE(exportacao);
+        gravador->eventos.clear();
+        EXPECT_ANY_THROW(Imprime(exportacao));
+        EXPECT_EQ(dialogos, 0);
+        EXPECT_TRUE(gravador->eventos.isEmpty()) << gravador->eventos.join(QLatin1Char(' ')).toStdString();
+    }
+    executa(QStringLiteral("ALTER TABLE TIPO_CLIENTE_FORA RENAME TO \"NORVA_FIN.TIPO_CLIENTE\""));
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    EXPECT_EQ(dialogos, 1) << "read, then the dialog, then the job";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}
