@@ -68,8 +68,7 @@ const QStringList& SqlListaNotasBoleto()
 {
     static const QStringList sql = {
         "select Observacao2 from NORVA_FIN.TITULO_RECEBER_OBSERVACAO",
-        " where sequencial_titulo_receber = :seq",
-        " order by id_titulo_receber_observacao"};
+        " where sequencial_titulo_receber = :seq"};
     return sql;
 }
 

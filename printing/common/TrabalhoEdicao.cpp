@@ -133,6 +133,8 @@ QString TTrabalhoEdicao::SeisDigitos(double numero) { return QString::number(sta
 void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
                               const std::function<void()>& porDocumento)
 {
+    // A form that reads its selection first fails on it before any job is opened.
+    TQuery* lida = pagina.selecaoAntes ? &abre() : nullptr;
     if (!pagina.geometriaDoComponente) {
         rd.TamanhoQteLinhas = pagina.linhas;
         rd.TamanhoQteColunas = pagina.colunas;
@@ -155,7 +157,7 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     TQuery conexao(kDataBase);
     TDatabase& banco = conexao.Database();
     try {
-        TQuery& selecao = abre();
+        TQuery& selecao = lida ? *lida : abre();
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             if (excede()) {
                 // The documents before it are printed and marked; the refused one gets no page.

@@ -35,6 +35,7 @@ struct TPaginaEdicao {
     bool lppDoComponente = false;       // TamanhoQteLPP left as the component has it
     bool geometriaDoComponente = false; // lines, columns, spacing and pitch all left as the caller set them
     bool paraSemSetup = false; // a refused set-up ends the run before anything is read (else it is not looked at)
+    bool selecaoAntes = false; // the selection is opened before the page set-up and Abrir (else right after them)
 };
 
 class TTrabalhoEdicao {
@@ -48,7 +49,8 @@ public:
     TRDprint& rd;
     TContextoImpressao* Contexto() const { return contexto_; }
 
-    // Page set-up, Abrir and Setup (where the page asks for it); then `abre` gives the open selection and each of its
+    // Page set-up, Abrir and Setup (where the page asks for it); then `abre` gives the open
+    // selection (before all of it where the page says selecaoAntes) and each of its
     // rows goes through `excede` (true refuses it and ends the run as over the limit) and
     // `porDocumento` (its page, a new page before every one but the first), whose writing
     // is committed when it returns; Fechar.

@@ -9,12 +9,12 @@
 void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& form, const TEdicaoArquivoDuplicata& edicao)
 {
     TQuery& q = form.Q_Impressao_Duplicata;
-    // No transaction of its own: each title's mark stands by itself once its block is
-    // written, so a run that fails halfway keeps the marks before the failure.
+    // The file first: a print folder that cannot be written stops the run before anything
+    // is read or written. No transaction of its own: each title's mark stands by itself once
+    // its block is written, so a run that fails halfway keeps the marks before the failure.
+    form.F.Abrir(QStringLiteral("Dup.txt"));
     RenovaChaveZeroDuplicatas();
     edicao.abreDuplicatas(form);
-
-    form.F.Abrir(QStringLiteral("Dup.txt"));
     for (q.First(); !q.Eof(); q.Next()) {
         ExtensoEmFatias(form, NumeroCampo(q, QStringLiteral("valor")), 90);
         TBlocoDuplicata bloco;

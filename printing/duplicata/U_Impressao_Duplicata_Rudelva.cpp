@@ -44,8 +44,7 @@ const QStringList& SqlObservacaoTituloRudelva()
     static const QStringList sql = {
         "select id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4",
         "  from NORVA_FIN.TITULO_RECEBER_OBSERVACAO",
-        " where sequencial_titulo_receber = :sequencial_titulo_receber",
-        " order by id_titulo_receber_observacao"};
+        " where sequencial_titulo_receber = :sequencial_titulo_receber"};
     return sql;
 }
 
@@ -197,9 +196,9 @@ void ImpressaoDuplicataRudelva(TF_Nota_Faturada*& formulario)
         observacoes.ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
         observacoes.Open();
         ImprimeObservacoesRudelva(rd, observacoes);
-        const bool confirmado = rd.Setup();
+        // Only a confirmed set-up marks the title, before its job is closed; the job is
+        // closed either way.
+        if (rd.Setup()) MarcaDuplicataImpressa(titulo);
         rd.Fechar();
-        // Only a confirmed set-up marks the title; the job is closed either way.
-        if (confirmado) MarcaDuplicataImpressa(titulo);
     }
 }

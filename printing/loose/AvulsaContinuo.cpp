@@ -21,6 +21,7 @@ QString CompletaEspacos(const QString& t, int n) { return TFormatoEdicao::Comple
 TFormaAvulsaContinua::TFormaAvulsaContinua()
 {
     l.pagina = {88, 165, Oito, S20cpp, true};
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.colunaSubstituicao = "VALOR_ICMS_SUBSTITUICAO";
     l.limite = 0;
     etiqueta = QStringLiteral("/*PRG#7962*/");

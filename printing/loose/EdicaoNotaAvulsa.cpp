@@ -259,6 +259,12 @@ QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
 QString TEdicaoNotaAvulsa::Texto(const char* campo) const { return TFormatoEdicao::TextoImpresso(*cabecalho_, QString::fromLatin1(campo)); }
 double TEdicaoNotaAvulsa::Valor(const char* campo) const { return NumeroCampo(*cabecalho_, QString::fromLatin1(campo)); }
 
+void TEdicaoNotaAvulsa::AbreCabecalho()
+{
+    cabecalho_ = cabecalhoProprio ? cabecalhoProprio() : NovaConsulta(SqlCabecalho());
+    cabecalho_->Open();
+}
+
 void TEdicaoNotaAvulsa::Executa()
 {
     Executa([this] { Formulario(); });
@@ -290,8 +296,7 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
     TTrabalhoEdicao::Executa(
         l.pagina,
         [this]() -> TQuery& {
-            cabecalho_ = cabecalhoProprio ? cabecalhoProprio() : NovaConsulta(SqlCabecalho());
-            cabecalho_->Open();
+            if (!cabecalho_) AbreCabecalho();
             return *cabecalho_;
         },
         [this] {
@@ -306,12 +311,13 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
                 NumeraEMarca(impressa, porNota);
                 return;
             }
-            const bool controla = numeracao == TNumeracao::sequencia && !impressa &&
-                                  LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
-            numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_SAIDA");
+            // The sequence mode reads the configuration for every invoice, a printed one too.
+            const bool controla = numeracao == TNumeracao::sequencia &&
+                                  LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0") && !impressa;
+            numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA"), etiquetaProxima) : Valor("NOTA_SAIDA");
             if (controla && saltoMilhao) numero_ = SaltaMilhao(numero_);
             porNota();
-            if (!impressa) {
+            if (!impressa && !(marcaSoForaDaPrevia && rd.OpcoesPreview.Preview)) {
                 TListaValoresSql valores{{QStringLiteral("nota"), numero_},
                                          {QStringLiteral("sequencial_nota_saida"), Valor("SEQUENCIAL_NOTA_SAIDA")}};
                 if (l.gravaSequencia) valores.emplace_back(QStringLiteral("empresa"), Valor("CODIGO_EMPRESA"));

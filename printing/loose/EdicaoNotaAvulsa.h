@@ -144,11 +144,16 @@ public:
     bool etiquetaAtualizacoes = false;
     // With etiquetaAtualizacoes: false leaves the sequence's update untagged (Gorlanta).
     bool etiquetaSequencia = true;
+    // Sequence mode: the change tag of the read of the company's next number ("" none).
+    QString etiquetaProxima;
     // A newly taken sequence number of more than six digits whose last six are all zero
     // (1000000, 2000000...) is taken one higher, so the six digits the form prints are
     // never 000000.
     // (TTrabalhoEdicao::SaltaMilhao, the routine every six-digit form shares)
     bool saltoMilhao = false;
+    // The status block runs only when the job is not a preview as the invoice's form is
+    // done (the user may switch the preview off in the set-up dialog).
+    bool marcaSoForaDaPrevia = false;
     // Transactional mode: number every invoice not yet printed, whatever controla_formulario says.
     bool numeraSempre = false;
     // Transactional mode: an invoice not yet printed and not numbered is still marked 'I'
@@ -163,10 +168,13 @@ public:
 
     // The whole run: every selected loose invoice through porNota (its form), numbered
     // before and marked after it. Invoices the selection holds but the head query leaves
-    // out (no order category, no configuration row) are named first.
+    // out (no order category, no configuration row) are not printed.
     void Executa(const std::function<void()>& porNota);
     // The frame's standard form in its order.
     void Executa();
+    // The head query opened ahead of the run, for the forms that read their invoices before
+    // the print dialog; the run then takes it as it is.
+    void AbreCabecalho();
     // That form's blocks in their order: head, instalments, item area, totals with carrier
     // and volumes, producer and additional remarks, tax lines, classifications.
     void Formulario();

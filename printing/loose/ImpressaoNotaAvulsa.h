@@ -12,8 +12,7 @@ void ImpressaoNotaAvulsaDovrena(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaMerovin(TComponent* owner, TRDprint* impressora);
 // Company 6's form, after the loose-invoice screen's print dialog; no export of its own.
 void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora);
-// The Ambreth form; a selection of company 6 goes to company 6's form, one mixing
-// company 6 with others is refused.
+// The Ambreth form; a selection whose highest company is 6 goes whole to company 6's form.
 void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora);
 // The AmbrethCP form, whatever the selection's companies.
 void ImpressaoNotaAvulsaAmbrethCP(TComponent* owner, TRDprint* impressora);
@@ -49,13 +48,13 @@ void ImpressaoNotaAvulsaDremoca(TComponent* owner, TRDprint* impressora);
 // Its statements: head, parameters, items, freight parameters, settlement, company 6's base.
 QStringList SqlNotaAvulsaDremoca();
 // The Lisquena forms: company 3's and company 7's layouts, and the edition, which hands a
-// selection of company 3 or 7 to its layout (then the silent abort) and prints the others
-// on the firm's own form; a selection mixing them is refused.
+// selection whose highest company is 3 or 7 whole to that layout (then the silent abort)
+// and prints any other on the firm's own form.
 void ImpressaoNotaAvulsaLisquenaEmpresa3(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLisquenaEmpresa7(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLisquena(TComponent* owner, TRDprint* impressora);
-// The Halderim, Pemblo and Parvelo forms, one page per invoice; a selection of company 3
-// goes to the Nesquilo form (then the silent abort), one mixing it with others is refused.
+// The Halderim, Pemblo and Parvelo forms, one page per invoice; a selection whose highest
+// company is 3 goes whole to the Nesquilo form (then the silent abort).
 void ImpressaoNotaAvulsaHalderim(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaPemblo(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaParvelo(TComponent* owner, TRDprint* impressora);
@@ -70,6 +69,5 @@ void ImpressaoNotaAvulsaUlmatroYelkona(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the
-// silent abort; any other comes back for the caller's own form. A selection whose
-// companies would print on different forms is refused first.
+// silent abort; any other comes back for the caller's own form.
 void DelegaPlantaMerovinAvulsa(TComponent* owner, TRDprint* impressora);

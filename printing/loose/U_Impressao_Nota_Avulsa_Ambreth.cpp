@@ -1,6 +1,6 @@
 // The Ambreth firm's loose-invoice form: company 6's continued form moved on the page, 12
-// lines a form, product rows with their values and text rows without; a selection of
-// company 6 goes to company 6's form, one mixing it with others is refused.
+// lines a form, product rows with their values and text rows without; a selection whose
+// highest company is 6 goes whole to company 6's form.
 #include "platform/core/Exceptions.h"
 #include "printing/loose/AvulsaContinuada.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"

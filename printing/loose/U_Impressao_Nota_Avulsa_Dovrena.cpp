@@ -11,6 +11,7 @@ TLayoutNotaAvulsa LayoutDovrena()
 {
     TLayoutNotaAvulsa l;
     l.pagina = {66, 160, Seis, S20cpp, true};
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.horaSaida = false;
     l.substituicao = false;
     l.marca = {4, 96};

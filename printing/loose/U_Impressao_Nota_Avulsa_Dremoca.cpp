@@ -133,6 +133,7 @@ public:
           }, [this](int, int) { TrocaFolha(); })
     {
         e.numeracao = TEdicaoNotaAvulsa::TNumeracao::sequencia;
+        e.etiquetaProxima = QStringLiteral("/*PRG# 4453*/");
         e.cabecalhoProprio = [] { return TTrabalhoEdicao::NovaConsulta(SqlCabecalhoDremoca()); };
     }
 

@@ -89,6 +89,9 @@ public:
         e.etiqueta = forma.etiqueta;
     }
 
+    // The invoices are read before the print dialog.
+    void AbreSelecao() { e.AbreCabecalho(); }
+
     void Executa()
     {
         e.Executa([this] {

@@ -124,6 +124,9 @@ public:
         e.etiquetaSequencia = false;
     }
 
+    // The invoices are read before the print dialog.
+    void AbreSelecao() { e.AbreCabecalho(); }
+
     void Executa()
     {
         e.Executa([this] {

@@ -53,6 +53,7 @@ TFormaHalderim FormaHalderim()
     TFormaHalderim f;
     TLayoutNotaAvulsa& l = f.layout;
     l.pagina = {100, 165, Oito, S20cpp, false};
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.entidadeExterna = true, l.empresaEmitente = false, l.substituicao = false, l.horaSaida = false;
     l.unidadeDoItem = true, l.unitarioSoComUnidade = true, l.clausulaFrete = false, l.brancoAntesObservacoes = true;
     l.numeros = {{{4, 106}, comp12}};

@@ -78,12 +78,11 @@ QString SqlItensKabreno()
                           "ORDER BY V.CODIGO_PRODUTO NULLS LAST");
 }
 
-// The titles in the order of their due dates.
+// The titles in the order of their due dates' text (day first, as the form always sorted them).
 QString SqlTitulosKabreno()
 {
     return QStringLiteral("SELECT V.* FROM (\n"
                           " SELECT COUNT(N.SEQUENCIAL_NOTA_SAIDA) OVER() TOTAL_TITULOS, T.NUMERO_TITULO, T.VALOR VALOR_PARCELA,\n"
-                          "        DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
                           "        DECODE(C.IMPRESSAO_VENCIMENTO_FAT, 'O', TO_CHAR(T.DATA_VENCIMENTO_ORIGINAL, 'DD/MM/YYYY'),\n"
                           "               TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')) VENCIMENTO\n"
                           "   FROM NORVA_MAT.NOTA_SAIDA N, NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
@@ -92,7 +91,7 @@ QString SqlTitulosKabreno()
                           "    AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
                           "    AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
                           " ) V\n"
-                          "ORDER BY V.DATA_VENCIMENTO");
+                          "ORDER BY V.VENCIMENTO");
 }
 
 class TEdicaoKabreno : public TTrabalhoEdicao {

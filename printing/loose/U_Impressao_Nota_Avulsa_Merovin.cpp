@@ -20,6 +20,7 @@ TLayoutNotaAvulsa LayoutMerovinAvulsa()
 {
     TLayoutNotaAvulsa l;
     l.pagina = {86, 160, Oito, S20cpp, false};
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.entidadeExterna = true;
     l.numeros = {{{4, 98}, comp12}};
     l.marca = {6, 98};

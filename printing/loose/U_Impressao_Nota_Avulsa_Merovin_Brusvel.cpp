@@ -9,6 +9,7 @@ namespace {
 TLayoutNotaAvulsa LayoutBrusvel()
 {
     TLayoutNotaAvulsa l;
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.marca = {2, 85};
     l.numeros = {{{2, 120}, comp12}};
     l.naturezaDescricao = {7, 5}, l.naturezaCodigo = {7, 47};

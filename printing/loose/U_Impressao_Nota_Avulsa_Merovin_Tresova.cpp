@@ -14,6 +14,7 @@ namespace {
 TLayoutNotaAvulsa LayoutTresova()
 {
     TLayoutNotaAvulsa l;
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.marca = {3, 87};
     l.numeros = {{{3, 120}, comp12}};
     l.naturezaDescricao = {8, 5}, l.naturezaCodigo = {8, 48};

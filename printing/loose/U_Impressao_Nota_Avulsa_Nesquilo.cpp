@@ -90,6 +90,9 @@ public:
     {
     }
 
+    // The invoices are read before the print dialog.
+    void AbreSelecao() { e.AbreCabecalho(); }
+
     void Executa()
     {
         e.Executa([this] { Formulario(); });

@@ -38,6 +38,7 @@ TLayoutNotaAvulsa PaginaRudelva()
 {
     TLayoutNotaAvulsa l;
     l.pagina = TPaginaEdicao{68, 80, Oito, S17cpp, false, false};
+    l.pagina.selecaoAntes = true; // the property and the invoices read before the job opens
     l.limite = 0;
     return l;
 }

@@ -74,10 +74,15 @@ public:
     {
     }
 
+    // The invoices are read before the print dialog.
+    void AbreSelecao() { e.AbreCabecalho(); }
+
 private:
     void Formulario() override
     {
         e.rd.OpcoesPreview.BotaoImprimir = Ativo;
+        // Only an invoice printed with the preview switched off is marked.
+        e.marcaSoForaDaPrevia = true;
         const double seq = e.Valor("SEQUENCIAL_NOTA_SAIDA");
         auto bens = Consulta(SqlBensTorvisca(SqlObservacoesTorvisca()), {{"SEQ_NOTA", seq}});
         auto servicos = Consulta(SqlItensFaixa(QString(), 'S', true), {{"SEQ_NOTA", seq}});

@@ -4,8 +4,10 @@
 // and the file goes to the port "PRN" through the port service, never through a command
 // line. A form holds 12 item lines; a full one closes with "A TRANSPORTAR" and the total
 // of the items so far, and the next repeats the head and opens with "DE TRANSPORTE" and
-// that total. The unprinted invoices are marked printed in one transaction that commits
-// only once the port took the file: a file or port that fails leaves nothing marked.
+// that total. Each invoice is marked printed by a statement of its own once its lines are
+// written, whatever its situation, before the file goes to the port: a print folder that
+// cannot be made stops the run before anything is marked, a port that fails is reported
+// with the invoices already marked, as the form was written for them.
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -99,8 +101,6 @@ class TEdicaoVintaro {
 public:
     void Executa()
     {
-        TQuery conexao(kDataBase);
-        TOwnTransaction tx(conexao.Database());
         // The file is made and sent on every run: with no invoice selected the printer
         // gets an empty file.
         f_.Abrir(QStringLiteral("Nota.txt"));
@@ -109,7 +109,6 @@ public:
         cab_ = cabecalho.get();
         for (cabecalho->First(); !cabecalho->Eof(); cabecalho->Next()) {
             Nota();
-            if (Texto("SITUACAO") == QLatin1String("I")) continue; // a reprint changes nothing
             if (LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0"))
                 ::Executa(SqlMarcaVintaro(true), {{"1", Valor("SEQUENCIAL_NOTA_SAIDA")}});
             else
@@ -117,7 +116,6 @@ public:
         }
         cabecalho->Close();
         f_.Enviar(kPortaVintaro);
-        tx.Commit();
     }
 
 private:

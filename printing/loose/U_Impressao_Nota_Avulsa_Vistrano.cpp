@@ -19,6 +19,7 @@ TLayoutNotaAvulsa LayoutVistrano()
 {
     TLayoutNotaAvulsa l;
     l.pagina = {72, 83, Seis, S10cpp, true, true, true};
+    l.pagina.selecaoAntes = true; // the invoices read before the job opens
     l.horaSaida = false, l.substituicao = false, l.empresaEmitente = false, l.entidadeExterna = true, l.vendaOrgaoPublico = true;
     l.limite = 0;
     return l;
@@ -114,6 +115,7 @@ private:
     void Formulario() override
     {
         // The preview cannot print: a previewed invoice is never marked.
+        e.marcaSoForaDaPrevia = true;
         e.rd.OpcoesPreview.BotaoImprimir = e.rd.OpcoesPreview.Preview ? Inativo : Ativo;
         const double seq = e.Valor("SEQUENCIAL_NOTA_SAIDA");
         auto bens = Consulta(SqlItensFaixa(QString(), 'P', true), {{"SEQ_NOTA", seq}});

@@ -37,11 +37,13 @@ TF_Nota_Avulsa F_Nota_Avulsa(TComponent* owner);
 
 // An edition built over the caller's owner, run once the user confirms the screen's print
 // dialog: the user confirms once, before the job opens; a cancelled dialog prints and
-// writes nothing.
+// writes nothing. An edition that reads its invoices before the dialog (AbreSelecao) does
+// so first.
 template <class Edicao, class... Argumentos>
 void ExecutaAposDialogo(TComponent* owner, Argumentos&&... argumentos)
 {
     Edicao edicao(owner, std::forward<Argumentos>(argumentos)...);
+    if constexpr (requires { edicao.AbreSelecao(); }) edicao.AbreSelecao();
     if (!F_Nota_Avulsa(owner).PrintDialog1.Execute()) return;
     edicao.Executa();
 }

@@ -233,6 +233,14 @@ TEST_F(BoletoBancos, TheCooperativesInvoiceListNeedsAPositiveCodeAndRemarkRows)
             else
                 EXPECT_EQ(lista, (QStringList{"comp20|" + c.linha1, "comp20|" + c.linha2}));
         }
+    // The remarks come in the order the database gives them: the statement sorts nothing.
+    const auto listas = db.Handle()->FindAll(QStringLiteral("from NORVA_FIN.TITULO_RECEBER_OBSERVACAO"));
+    ASSERT_FALSE(listas.empty());
+    for (const ExecutedStatement* l : listas) {
+        EXPECT_EQ(l->SQL.simplified(),
+                  QStringLiteral("select Observacao2 from NORVA_FIN.TITULO_RECEBER_OBSERVACAO where sequencial_titulo_receber = :seq"));
+        EXPECT_EQ(l->Param(QStringLiteral("seq")), Variant(8000));
+    }
 }
 
 // The set-up dialog's answer is not used: a refused one prints every boleto of the run,

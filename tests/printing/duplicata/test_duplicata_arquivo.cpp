@@ -268,6 +268,27 @@ TEST_F(DuplicataArquivo, NoDuplicatasWriteOnlyTheClosingLine)
     EXPECT_EQ(Porta(), QByteArray("\x1b\x12\r\n"));
 }
 
+// The file is made before the duplicatas are read: a print folder that cannot be written
+// stops the run with its error before any statement.
+TEST_F(DuplicataArquivo, AnUnwritableFileStopsTheRunBeforeTheDuplicatasAreRead)
+{
+    Duplicatas(DuasDuplicatas());
+    QFile bloqueio(dir.filePath(QStringLiteral("bloqueio")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(("[Portas]\nPRN=file:" + saida + "\n[Arquivos]\nPasta=" + dir.filePath(QStringLiteral("bloqueio/arquivos")) + "\n").toUtf8());
+    f.close();
+    TPortService::Instance().SetConfigFile(ini);
+    db->ClearLog();
+    EXPECT_ANY_THROW(ImpressaoDuplicataGramolt(ptr));
+    EXPECT_TRUE(db.Handle()->FindAll(QStringLiteral("duplicatas_da_tela")).empty()) << "the duplicatas were not read";
+    EXPECT_TRUE(db.Handle()->FindAll(QStringLiteral("NORVA.CLAUSULA_IN")).empty());
+    EXPECT_TRUE(Marcas().empty());
+}
+
 TEST_F(DuplicataArquivo, AFailureSendsNothingToThePortAndKeepsTheMarksWrittenBeforeIt)
 {
     struct Caso {

@@ -141,6 +141,24 @@ TEST_F(DuplicataMatricial, RudelvaPrintsEveryCellOfEachTitleAndMarksTheConfirmed
     EXPECT_EQ(form.CondEspeciais, cond);
     EXPECT_EQ(form.Q_Titulo_Observacao.SQL.Lines(), SqlObservacaoTituloRudelva())
         << "the remarks are read through the form's own query, left on its new SQL";
+    EXPECT_EQ(form.Q_Titulo_Observacao.SQL.Text().simplified(),
+              QStringLiteral("select id_titulo_receber_observacao, sequencial_titulo_receber, observacao1, observacao2, observacao3, "
+                             "observacao4 from NORVA_FIN.TITULO_RECEBER_OBSERVACAO where sequencial_titulo_receber = :sequencial_titulo_receber"))
+        << "the remark rows come in the database's order";
+}
+
+// A printer that fails as the job of a confirmed duplicata is closed: the title is marked
+// already, the mark coming right after the set-up and before the job is closed.
+TEST_F(DuplicataMatricial, RudelvaMarksAConfirmedTitleBeforeItsJobIsClosed)
+{
+    struct ImpressoraQueFalha : TRDSaida {
+        void Imprimir(const TPrintJob&, const TRDprint&) override { throw Exception(QStringLiteral("impressora desligada")); }
+    };
+    form.RDPrintDup.SetSaida(std::make_shared<ImpressoraQueFalha>());
+    TitulosRudelva({TituloRudelva(8000, "1500-1", EncodeDate(2027, 1, 13), 0), TituloRudelva(8001, "1500-2", EncodeDate(2027, 2, 12), 0)});
+    form.VerificouCondEspeciais = true;
+    EXPECT_THROW(ImpressaoDuplicataRudelva(ptr), Exception);
+    EXPECT_EQ(Marcados(), std::vector<Variant>{Variant(8000.0)}) << "the first title marked, the run stopped at its job";
 }
 
 TEST_F(DuplicataMatricial, RudelvaLeavesARefusedTitleGeneratedAndGoesOnWithTheNext)

@@ -212,3 +212,27 @@ TEST_F(AvulsaDremoca, EveryStatementOfTheDremocaFormPrepares)
         for (const QString& x : conn->Check(sql)) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// The read of the company's next form number is the form's own statement, with its change
+// tag, as every other statement of the form.
+TEST_F(AvulsaDremoca, TheNextFormNumberIsReadWithTheFormsTag)
+{
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    Avulsa(9301, 4301, 1, 1);
+    QStringList enviados;
+    sqlite3_trace_v2(
+        conn->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* lista, void* p, void*) -> int {
+            static_cast<QStringList*>(lista)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+            return 0;
+        },
+        &enviados);
+    Imprime("ex_impressao_nota_avulsa_dremoca");
+    sqlite3_trace_v2(conn->Handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(NotaSaida(9301), 1501);
+    QStringList leituras;
+    for (const QString& s : enviados)
+        if (s.contains(QStringLiteral("Max(sequencia_nota)"), Qt::CaseInsensitive)) leituras << s;
+    ASSERT_FALSE(leituras.isEmpty()) << enviados.join(QLatin1Char('\n')).toStdString();
+    for (const QString& s : leituras) EXPECT_TRUE(s.contains(QStringLiteral("/*PRG# 4453*/"))) << s.toStdString();
+}

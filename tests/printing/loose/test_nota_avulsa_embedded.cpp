@@ -1019,3 +1019,47 @@ TEST_F(AvulsaEmbutida, TheFormsPrintTheEmissionAndExitDaysWithoutTheirHours)
         EXPECT_EQ(Em(1, c.saida.first, c.saida.second), QStringLiteral("26/12/2026"));
     }
 }
+
+// The forms that read their invoices before the job opens stop on a head query that
+// cannot be read before any job or set-up dialog: nothing is opened, printed or written.
+TEST_F(AvulsaEmbutida, AHeadQueryThatFailsOpensNoJobOnTheFormsThatReadFirst)
+{
+    Avulsa(9301, 4301, 1, 1);
+    executa(QStringLiteral("ALTER TABLE \"NORVA_FIN.TIPO_CLIENTE\" RENAME TO TIPO_CLIENTE_FORA"));
+    for (const char* exportacao : {"ex_impressao_nota_avulsa_merovin_tresova", "ex_impressao_nota_avulsa_merovin_brusvel",
+                                   "ex_ImpressaoNotaAvulsaDovrena", "ex_impressao_nota_avulsa_merovin",
+                                   "ex_impressao_nota_avulsa_merovin_continuo", "ex_impressao_nota_avulsa_halderim",
+                                   "ex_impressao_nota_avulsa_rudelva", "ex_impressao_nota_avulsa_vistrano"}) {
+        SCOPED_TRACE(exportacao);
+        gravador->eventos.clear();
+        EXPECT_ANY_THROW(Imprime(exportacao));
+        EXPECT_TRUE(gravador->eventos.isEmpty()) << gravador->eventos.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    }
+}
+
+// The forms that read their invoices before the loose-invoice screen's print dialog stop on
+// a head query that cannot be read before the dialog is shown: no dialog, no job.
+TEST_F(AvulsaEmbutida, AHeadQueryThatFailsShowsNoPrintDialogOnTheFormsThatReadFirst)
+{
+    Avulsa(9301, 4301, 1, 1);
+    rd.PreviewHook = [](TRDprint&, const TPrintJob&) {};
+    int dialogos = 0;
+    contexto.PrintDialog1 = [&dialogos] {
+        ++dialogos;
+        return true;
+    };
+    executa(QStringLiteral("ALTER TABLE \"NORVA_FIN.TIPO_CLIENTE\" RENAME TO TIPO_CLIENTE_FORA"));
+    for (const char* exportacao : {"ex_impressao_nota_avulsa_nesquilo", "ex_impressao_nota_avulsa_gorlanta", "ex_impressao_nota_avulsa_ambreth",
+                                   "ex_impressao_nota_avulsa_ambrethcp", "ex_impressao_nota_avulsa_torvisca"}) {
+        SCOPED_TRACE(exportacao);
+        gravador->eventos.clear();
+        EXPECT_ANY_THROW(Imprime(exportacao));
+        EXPECT_EQ(dialogos, 0);
+        EXPECT_TRUE(gravador->eventos.isEmpty()) << gravador->eventos.join(QLatin1Char(' ')).toStdString();
+    }
+    executa(QStringLiteral("ALTER TABLE TIPO_CLIENTE_FORA RENAME TO \"NORVA_FIN.TIPO_CLIENTE\""));
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    EXPECT_EQ(dialogos, 1) << "read, then the dialog, then the job";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}

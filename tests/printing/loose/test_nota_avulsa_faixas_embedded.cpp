@@ -350,18 +350,20 @@ TEST_F(FaixasVistrano, VistranoPrintsThePublicBodysIcmsDiscount)
     ComparaComOuro(QStringLiteral("vistrano_orgao_publico"));
 }
 
-// With the preview on its print button is off: nothing reaches the printer, and the
-// invoice, marked as its form was written, keeps its mark.
-TEST_F(FaixasVistrano, VistranoMarksTheInvoiceAlsoFromThePreview)
+// With the preview on its print button is off: nothing reaches the printer and nothing in
+// the database changes. With the preview switched off in the set-up dialog the invoice is
+// printed and marked.
+TEST_F(FaixasVistrano, VistranoMarksTheInvoiceOnlyOutsideThePreview)
 {
     AvulsaFaixas(9401, 4401, 1, 1);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4000"));
     previa = true;
     Imprime("ex_impressao_nota_avulsa_vistrano");
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(botao, Inativo);
     EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
-    Desmarca(9401, 4401);
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    EXPECT_EQ(Sequencia(), 4000);
     previa = false;
     Imprime("ex_impressao_nota_avulsa_vistrano");
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
@@ -395,7 +397,7 @@ TEST_F(FaixasEmbutida, TorviscaPrintsAGoodsOnlyInvoice)
     EXPECT_EQ(Em(1, 82, 26), QStringLiteral("PEDIDO DO CLIENTE 778"));
     EXPECT_EQ(Em(1, 90, 151), QStringLiteral("004401"));
     ComparaComOuro(QStringLiteral("torvisca_mercadorias"));
-    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G")) << "a run to the preview changes nothing";
 }
 
 // Services only, with their retained-tax lines.
@@ -429,23 +431,30 @@ TEST_F(FaixasEmbutida, TorviscaCarriesBothBandsOverTwoPages)
     ComparaComOuro(QStringLiteral("torvisca_folha2"), 2);
 }
 
-// The invoice is marked as its form is written: a preview closed without printing keeps
-// the mark; a cancelled dialog opens no job.
-TEST_F(FaixasEmbutida, TorviscaMarksTheInvoiceAsItsFormIsWritten)
+// A run to the preview changes nothing in the database, printed from it or not; with the
+// preview switched off in the set-up dialog the invoice is printed and marked as its form
+// is written. A cancelled dialog opens no job.
+TEST_F(FaixasEmbutida, TorviscaMarksTheInvoiceOnlyOutsideThePreview)
 {
     AvulsaFaixas(9401, 4401, 1, 1);
-    imprimeDaPrevia = false;
-    Imprime("ex_impressao_nota_avulsa_torvisca");
-    EXPECT_EQ(previas, 1);
-    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
-    Desmarca(9401, 4401);
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime ? "printed from the preview" : "preview closed");
+        imprimeDaPrevia = imprime;
+        Imprime("ex_impressao_nota_avulsa_torvisca");
+        EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    }
+    EXPECT_EQ(previas, 2);
     confirma = false;
     Imprime("ex_impressao_nota_avulsa_torvisca");
-    EXPECT_EQ(previas, 1);
-    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(previas, 2);
     EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
-    confirma = imprimeDaPrevia = true;
+    confirma = true;
+    rd.SetupHook = [](TRDprint& r) {
+        r.OpcoesPreview.Preview = false;
+        return true;
+    };
     Imprime("ex_impressao_nota_avulsa_torvisca");
+    EXPECT_EQ(previas, 2) << "printed straight away";
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
 }
 
@@ -559,7 +568,12 @@ TEST_F(FaixasEmbutida, SkelpoMarksTheInvoiceAsItsFormIsWritten)
 // below the sequence or above it.
 TEST_F(FaixasEmbutida, TheMarkSetsTheSequenceToTheFormNumber)
 {
-    // (The Skelpo form leaves the sequence alone: SkelpoPrintsAGoodsOnlyInvoice.)
+    // (The Skelpo form leaves the sequence alone: SkelpoPrintsAGoodsOnlyInvoice.) The
+    // Vistrano and Torvisca forms mark only with the preview switched off in the set-up.
+    rd.SetupHook = [](TRDprint& r) {
+        r.OpcoesPreview.Preview = false;
+        return true;
+    };
     const char* const formas[] = {"ex_impressao_nota_avulsa_nesquilo", "ex_impressao_nota_avulsa_vistrano",
                                   "ex_impressao_nota_avulsa_torvisca"};
     double seq = 9400;

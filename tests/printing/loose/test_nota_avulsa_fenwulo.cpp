@@ -238,10 +238,22 @@ TEST_F(AvulsaFenwulo, TheSequenceNumbersNewInvoicesAndKeepsReprints)
     EXPECT_EQ(Titulos(9303).value(0), QStringLiteral("777-1")) << "a reprint renumbers nothing";
     EXPECT_EQ(Sequencia(), 1502);
 
-    // printed again: same numbers, nothing moves
+    // printed again: same numbers, nothing moves; the configuration is read for every
+    // invoice all the same
+    QStringList enviados;
+    sqlite3_trace_v2(
+        conn->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* lista, void* p, void*) -> int {
+            static_cast<QStringList*>(lista)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+            return 0;
+        },
+        &enviados);
     Imprime("ex_impressao_nota_avulsa_fenwulo");
+    sqlite3_trace_v2(conn->Handle(), 0, nullptr, nullptr);
     EXPECT_EQ(Em(1, 3, 86), QStringLiteral("001501"));
     EXPECT_EQ(Sequencia(), 1502);
+    EXPECT_EQ(enviados.filter(QStringLiteral("controla_formulario"), Qt::CaseInsensitive).size(), 3)
+        << enviados.join(QLatin1Char('\n')).toStdString();
 
     ControlaFormulario(QStringLiteral("NULL"));
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = 4301 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));

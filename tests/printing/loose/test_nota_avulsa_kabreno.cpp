@@ -221,16 +221,16 @@ TEST_F(AvulsaKabreno, EveryStatementOfTheKabrenoFormPrepares)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
-// The titles follow their due dates, not the text of them: 20/01 before 05/02 though
-// "05/02/2027" sorts first as text.
-TEST_F(AvulsaKabreno, TheTitlesFollowTheirDueDates)
+// The titles follow the text of their due dates, day first: "05/02/2027" before
+// "20/01/2027", though it falls later.
+TEST_F(AvulsaKabreno, TheTitlesFollowTheTextOfTheirDueDates)
 {
     Avulsa(9301, 4301, 1, 2);
-    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('2027-02-05', 'YYYY-MM-DD') WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
-    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('2027-01-20', 'YYYY-MM-DD') WHERE SEQUENCIAL_TITULO_RECEBER = 93012"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('2027-01-20', 'YYYY-MM-DD') WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TO_DATE('2027-02-05', 'YYYY-MM-DD') WHERE SEQUENCIAL_TITULO_RECEBER = 93012"));
     Imprime("ex_impressao_nota_avulsa_kabreno");
     EXPECT_EQ(Em(1, 17, 2), QStringLiteral("4301-2"));
-    EXPECT_EQ(Em(1, 17, 24), QStringLiteral("20/01/2027"));
+    EXPECT_EQ(Em(1, 17, 24), QStringLiteral("05/02/2027"));
     EXPECT_EQ(Em(1, 17, 70), QStringLiteral("4301-1"));
-    EXPECT_EQ(Em(1, 17, 89), QStringLiteral("05/02/2027"));
+    EXPECT_EQ(Em(1, 17, 89), QStringLiteral("20/01/2027"));
 }

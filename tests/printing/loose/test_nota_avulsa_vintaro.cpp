@@ -1,7 +1,7 @@
 // The Vintaro loose-invoice form on the embedded stand-in, reached by its export name: the
 // exact bytes that reach the port "PRN" (Windows-1252, CR LF, the escape codes, 36 lines a
 // form) for three invoices, the totals carried over every form, and the failures of the
-// print folder and the port, which leave nothing marked.
+// print folder (nothing marked) and of the port (reported, the invoices marked).
 #include "platform/print/PortService.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "support/Paths.h"
@@ -76,8 +76,8 @@ protected:
 
 // Every selected invoice goes into one file, one after the other, each form 36 lines; the
 // 25 items take three forms whose carried lines hold the total of every item so far; the
-// discount and the due dates ("C/APRES" for a title without one) follow the items. The two
-// unprinted invoices are marked, the printed one is left as it was.
+// discount and the due dates ("C/APRES" for a title without one) follow the items. Every
+// invoice is marked, the one printed before too (its series set again, its number kept).
 TEST_F(AvulsaVintaro, EverySelectedInvoiceGoesToThePortByteForByte)
 {
     TresNotas();
@@ -104,8 +104,9 @@ TEST_F(AvulsaVintaro, EverySelectedInvoiceGoesToThePortByteForByte)
     EXPECT_EQ(Um(QStringLiteral("SELECT SERIE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301")), QStringLiteral("U"));
     EXPECT_EQ(Um(QStringLiteral("SELECT NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9302")), QStringLiteral("4302"))
         << "each invoice keeps its own number";
-    EXPECT_EQ(Um(QStringLiteral("SELECT SERIE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9303")), QStringLiteral("1"))
-        << "a printed invoice is not marked again";
+    EXPECT_EQ(Um(QStringLiteral("SELECT SERIE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9303")), QStringLiteral("U"))
+        << "a printed invoice is marked again";
+    EXPECT_EQ(Um(QStringLiteral("SELECT NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9303")), QStringLiteral("4303"));
 }
 
 // With the forms not controlled only the situation is set.
@@ -122,32 +123,36 @@ TEST_F(AvulsaVintaro, UncontrolledFormsSetTheSituationAlone)
     EXPECT_EQ(Um(QStringLiteral("SELECT SERIE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301")), QStringLiteral("1"));
 }
 
-// A port the settings do not name, or a print folder that cannot be made: the run stops
-// with the error, nothing reaches a port and no invoice is marked. An empty selection still
-// sends its empty file to the port.
-TEST_F(AvulsaVintaro, AFailedFileOrPortMarksNothing)
+// A print folder that cannot be made stops the run before anything is marked. A port the
+// settings do not name, or one that refuses the file, is reported with the error once the
+// invoices are marked: each mark is a statement of its own, made before the file is sent.
+// An empty selection still sends its empty file to the port.
+TEST_F(AvulsaVintaro, AFailedFolderMarksNothingAFailedPortKeepsTheMarks)
 {
     TresNotas();
     struct Caso {
         const char* nome;
         std::function<void()> prepara;
         const char* erro;
+        const char* situacao;
     };
     QFile bloqueio(dir.filePath(QStringLiteral("bloqueio")));
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     const Caso casos[] = {
         {"unknown port", [this] { Portas(QStringLiteral("LPT1=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("arquivos"))); },
-         "PRN"},
+         "PRN", "I"},
         {"unwritable folder",
-         [this] { Portas(QStringLiteral("PRN=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("bloqueio/arquivos"))); }, ""},
+         [this] { Portas(QStringLiteral("PRN=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("bloqueio/arquivos"))); }, "",
+         "G"},
         {"a port that refuses the file",
          [this] {
              Portas(QStringLiteral("PRN=file:") + dir.filePath(QStringLiteral("bloqueio/prn.out")) + QLatin1Char('\n'), dir.filePath(QStringLiteral("arquivos")));
          },
-         ""}};
+         "", "I"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA IN (9301, 9302)"));
         c.prepara();
         try {
             Imprime("ex_impressao_nota_avulsa_vintaro");
@@ -156,9 +161,10 @@ TEST_F(AvulsaVintaro, AFailedFileOrPortMarksNothing)
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.erro))) << e.Message().toStdString();
         }
         EXPECT_FALSE(QFile::exists(saida));
-        EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
-        EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+        EXPECT_EQ(Situacao(9301), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(Situacao(9302), QString::fromLatin1(c.situacao));
     }
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA IN (9301, 9302)"));
     Portas(QStringLiteral("PRN=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("arquivos")));
     executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     Imprime("ex_impressao_nota_avulsa_vintaro");
