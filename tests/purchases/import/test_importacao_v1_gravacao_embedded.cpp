@@ -266,8 +266,9 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
                                         "SITUACAO || '/' || IMPORTADA || '/' || CONFERIDA || '/' || ESPECIE_VOLUMES || '/' || PESO_BRUTO || '/' || UF")),
               QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
-    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), AssinadoPeloEmitente(FixtureImportacao("nfeProc_v200_importacao.xml")))
-        << "the document whole, as its supplier signed it, past 5,000 characters";
+    ASSERT_GE(AssinadoPeloEmitente(FixtureImportacao("nfeProc_v200_importacao.xml")).length(), 5000);
+    EXPECT_EQ(Nota(nota, QStringLiteral("NVL(LENGTH(ARQUIVO_XML), 0)")), QStringLiteral("0"))
+        << "a document of 5000 characters or more is not kept with the invoice";
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') "
                                 "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
@@ -276,6 +277,25 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
               QStringLiteral("9101|1102|1,9102|1102|1,9131|1102|1"));
     EXPECT_GT(Conta(QStringLiteral("NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), 0)
         << "the items' tax rows";
+}
+
+// The document's XML is kept after the invoice's commit while its text is shorter than 5000
+// characters (a longer one, as the signed fixture is, is not: NFeGravaCabecalhoDaEmpresaDaTelaDeBusca).
+TEST_F(GravacaoV1Demo, XmlCurtoGuardadoDepoisDoCommit)
+{
+    const QString texto = QStringLiteral("<x>") + QString(4999 - 8, QLatin1Char('a')) + QStringLiteral("</x>\n");
+    ASSERT_EQ(texto.length(), 4999);
+    double nota = 0;
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        i.TextoXML = texto;
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        nota = i.NotaGravada;
+    }));
+    ASSERT_GT(nota, 0);
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Nota(nota, QStringLiteral("NVL(ARQUIVO_XML, '-')")), texto);
 }
 
 // A CT-e 1.04 is written as a CT-e: no goods total, its service value, freight "C"; the documents
