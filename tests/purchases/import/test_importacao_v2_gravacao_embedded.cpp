@@ -468,6 +468,25 @@ TEST_F(GravacaoV2Demo, SemNavegadorGravaEFecha)
     EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "closed";
 }
 
+// A document left without lines (the category never mapped it) is still written: the invoice's
+// header and titles, no item.
+TEST_F(GravacaoV2Demo, DocumentoSemLinhasGravaSoOCabecalho)
+{
+    const int notas = Notas();
+    Abre(NFe310());
+    i->RxMemoryData.EmptyTable();
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    Importa();
+    ASSERT_GT(i->NotaGravada, 0);
+    EXPECT_EQ(Notas(), notas + 1);
+    const QString n = QString::number(i->NotaGravada, 'f', 0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
+              QStringLiteral("4521-1:600"));
+}
+
 // The document's XML goes with the invoice while its text is shorter than 5000 characters (a
 // longer one, as the signed fixture is, is not kept: ImportaEAbreANotaNoNavegador).
 TEST_F(GravacaoV2Demo, XmlCurtoGuardadoComANota)

@@ -597,6 +597,24 @@ TEST_F(ItensV2Demo, BotaoEDigitacaoDoMaterial)
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("LUVA NITRILICA"));
 }
 
+// Refreshing the rows reads every row's material again: a row still without one gets the
+// material's message too, and the mapped rows keep theirs.
+TEST_F(ItensV2Demo, AtualizacaoDosMateriaisPassaPorTodasAsLinhas)
+{
+    Linha({"1001", "5102", "KG", 10, 125});
+    Linha({"1002", "5102", "LT", 20, 300});
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+    Escreve("ProdutoPara", QStringLiteral("9101"));
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+    dialogs.Clear();
+    dialogs.Expect(QStringLiteral("Documento 4521 - Material não existe ou está bloqueado!"));
+    i->AtualizaMateriaisItens();
+    EXPECT_EQ(dialogs.Calls().size(), 1u) << "once, for the row without material";
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+    EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9101"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("PARAFUSO SEXTAVADO M8"));
+}
+
 // "&Imprimir Divergencias": today's divergences of the company, with their description, in a
 // preview with the user in its footer.
 TEST_F(ItensV2Demo, RelatorioDeDivergencias)
