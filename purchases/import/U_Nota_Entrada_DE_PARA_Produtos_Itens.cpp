@@ -232,11 +232,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosTitulos()
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
 {
     if (TipoDocumento != QLatin1String("CTe")) return;
-    // The carrier's rule, by the issuer's supplier code; the titles keep the issuer's name
-    // where the rule names no carrier.
+    // The carrier's rule, by the issuer's supplier code; the titles take the carrier's name the
+    // rule reads (none for an issuer that is no carrier).
     const auto inicio = IniciaTitulosCTe(Q_VerificaTransportadora, FornecedorEmitente);
     const QDate emissao = inicio.emissao;
-    const QString nome = inicio.transportadora.isEmpty() ? NomeEntidadeTitulos : inicio.transportadora;
+    const QString nome = inicio.transportadora;
     int sequencial = 0;
     auto titulo = [&](double valor, const QString& numero, const QDate& vencimento, int aprovado) {
         AcrescentaTitulo(Variant(valor), numero, VencimentoTitulo(vencimento), FornecedorEmitente, Variant(nome), sequencial, aprovado);

@@ -298,6 +298,26 @@ TEST_F(GravacaoV1Demo, XmlCurtoGuardadoDepoisDoCommit)
     EXPECT_EQ(Nota(nota, QStringLiteral("NVL(ARQUIVO_XML, '-')")), texto);
 }
 
+// The category's exit rebuilds a CT-e's titles with the carrier's name its rule reads: the
+// carrier's, or none when the issuer is no carrier (the loading's titles had the issuer's name).
+TEST_F(GravacaoV1Demo, TitulosDoCTeComONomeDaTransportadora)
+{
+    for (const bool transportadora : {true, false}) {
+        if (!transportadora) demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 9999 WHERE ID_ENTIDADE = 201"));
+        EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+            i.RxMTitulos.First();
+            EXPECT_EQ(TextoCampo(i.RxMTitulos, QStringLiteral("RazaoSocial")), i.L_Remetente->Caption()) << "loaded";
+            Confirma(i, QStringLiteral("73"));
+            ASSERT_FALSE(i.RxMTitulos.IsEmpty());
+            i.RxMTitulos.First();
+            EXPECT_EQ(TextoCampo(i.RxMTitulos, QStringLiteral("RazaoSocial")),
+                      transportadora ? QStringLiteral("TRANSPORTES RODOFRIO LTDA") : QString())
+                << transportadora;
+            EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 7201.0);
+        }));
+    }
+}
+
 // A CT-e 1.04 is written as a CT-e: no goods total, its service value, freight "C"; the documents
 // it transports go with it when the category relates them.
 TEST_F(GravacaoV1Demo, CTeGravaCabecalhoEDocumentosTransportados)
