@@ -301,6 +301,8 @@ void TF_Importacao_DE_PARA::ExecutaWS(const QString& sEspecie)
         else
             VinculaNFe();
     } catch (const EIntfCastError&) {
+        // The second form lets the binding's own error reach its caller.
+        if (!Politica.GravacaoTerceiroFormulario) throw;
         throw Exception(RegrasImportacao::DocumentoNaoEsperado(cte, Caption()));
     }
     LeCnpjParticipantes(cte, CNPJDestinatario, !cte);

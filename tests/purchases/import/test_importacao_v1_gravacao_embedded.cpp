@@ -678,6 +678,18 @@ TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
 // text fails the binding, whose error reaches the fetch form's message box; an NF-e envelope
 // without its document is refused by the received-document check before any form reads it.
 // No import form opens, no invoice row.
+// A text that is not the document of the fetch screen's kind fails in the binding, whose own
+// error reaches the caller.
+TEST_F(GravacaoV1Demo, OutroDocumentoFalhaNaLigacao)
+{
+    for (const auto& [texto, nfe] : {std::pair{"cteProc_v104_importacao.xml", true}, std::pair{"nfeProc_v200_importacao.xml", false}}) {
+        dados->RGPTIPO->ItemIndex(nfe ? 0 : 1);
+        auto i = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos>(f.get(), dados.get());
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(FixtureImportacao(texto)));
+        EXPECT_THROW(i->ExecutaWS(), EIntfCastError) << texto;
+    }
+}
+
 TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
 {
     HttpTestServer manager;

@@ -115,6 +115,17 @@ TEST_F(ImportacaoV2Demo, EmitenteSemEntidadeParaACarga)
     EXPECT_TRUE(i->RxMTitulos.IsEmpty());
 }
 
+// A text that is not the document of the kind asked for fails in the binding, whose own error
+// reaches the caller.
+TEST_F(ImportacaoV2Demo, OutroDocumentoFalhaNaLigacao)
+{
+    for (const auto& [xml, especie] : {std::pair{CTe200(), "NFE"}, std::pair{NFe310(), "CTE"}}) {
+        auto i = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(f.get());
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
+        EXPECT_THROW(i->ExecutaWS(QString::fromLatin1(especie)), EIntfCastError) << especie;
+    }
+}
+
 // The switch decides by whole days of the entry date against the start, and stays off
 // while no entry date is typed.
 TEST_F(ImportacaoV2Demo, ImpostoAutomaticoPorDiasInteiros)
