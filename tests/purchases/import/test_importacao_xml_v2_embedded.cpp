@@ -912,6 +912,28 @@ TEST_F(ItensV2Demo, DocumentosReferenciadosDaNota)
               QStringList({"S|NFE|5000|", "I|NFE||", "I|NF||123"}));
 }
 
+// An import whose first CT-e item the category knows already learns no other item: the look-up
+// stays on that item's row.
+TEST_F(ItensV2Demo, ParametroCteConhecidoNaoAprendeOsOutros)
+{
+    ParametroCteGravado = false;
+    i->SetSeqCategoriaEntrada(Variant(73.0));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (8801, 73, 'FRETE PESO', 9101, 'UN')"));
+    Linha({"FRETE", "5353", "UN", 1, 450});
+    Escreve("ProdutoDescricao", QStringLiteral("Frete peso"));
+    i->Q_InsereItemNota.SQL.Text(QStringLiteral("SELECT :CODIGO_MATERIAL, :CODIGO_UNIDADE_MEDIDA FROM DUAL"));
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(9102);
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(QStringLiteral("UN"));
+    const QString conta = QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73");
+    const int antes = Um(conta).toInt();
+    i->gravaParametrosCte();
+    Escreve("ProdutoDescricao", QStringLiteral("Pedagio"));
+    i->gravaParametrosCte();
+    EXPECT_EQ(Um(conta).toInt(), antes) << "the second item is not learned";
+    EXPECT_FALSE(ParametroCteGravado);
+}
+
 // The category learns a CT-e item's mapping from the item insert once per description.
 TEST_F(ItensV2Demo, ParametroCteAprendido)
 {
