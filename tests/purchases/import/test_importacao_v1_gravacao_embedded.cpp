@@ -798,6 +798,23 @@ TEST_F(GravacaoV1Demo, MapeamentoDaNFeNoPrimeiroFormulario)
     }, nfe));
 }
 
+// A PIS or COFINS group of an NF-e item without rate, base and value (PISNT) leaves them empty
+// on the first form's row.
+TEST_F(GravacaoV1Demo, PisCofinsSemValoresDaNFeNoPrimeiroFormulario)
+{
+    QString nfe = FixtureImportacao("nfeProc_v200_importacao.xml");
+    nfe.replace(QStringLiteral("<PIS><PISAliq><CST>01</CST><vBC>125.00</vBC><pPIS>1.6500</pPIS><vPIS>2.06</vPIS></PISAliq></PIS>"),
+                QStringLiteral("<PIS><PISNT><CST>06</CST></PISNT></PIS>"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CofinsDe")), QStringLiteral("06"));
+        for (const char* c : {"AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+            EXPECT_TRUE(i.RxMemoryData.FieldByName(QString::fromLatin1(c)).IsNull()) << c;
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("ValorCofins")), 9.5);
+    }, nfe));
+}
+
 // The first form's mapping of a CT-e 1.04: rows in the document's order; a line with a parameter
 // takes no ICMS base or value of the document; a line without one has the document's ICMS, no
 // PIS/COFINS, no freight and no unit; the CT-e's ICMSOutraUF is not a group the reader takes.
