@@ -751,6 +751,42 @@ TEST_F(ImportacaoV2Demo, TitulosDoCTePelaRegraNaCarga)
     }
 }
 
+// The save's proposal: with the distribution still empty and orders listed, every item of direct
+// application gets its rows from the orders' purchase requests, the grid left on the account.
+TEST_F(ItensV2Demo, DistribuicaoAutomaticaPelasOrdens)
+{
+    for (const char* s : {"INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DIRETA, "
+                          "ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 16, 'OC-16', 1, 504, 0, 2026, 7)",
+                          "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) "
+                          "VALUES (9002, 2026, 16, 9102, 20, 300)",
+                          "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO) "
+                          "VALUES (2026, 7, 9002, 2, 1, 3101)",
+                          "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES (3101, 'MATERIAL DE CONSUMO', 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE CONSUMO')"})
+        demo.Executa(QString::fromLatin1(s));
+    Linha({"1002", "5102", "LT", 20, 100});
+    Escreve("ProdutoPara", QStringLiteral("9102"));
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1002")), {}));
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
+    i->RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(10);
+    i->RxMemoryData.Post();
+    i->Memo_OrdemCompra->Lines().Add(QStringLiteral("2026/16"));
+    TcxGridDBTableView* grade = i->cxGridDBDistribuicaoFinanceira;
+    grade->Controller.FocusedColumn(grade->GetColumnByFieldName(QStringLiteral("Valor")));
+    i->CarregaDistribuicaoAutomatica();
+    i->RxMDistribuicaoCusto.Filtered(false);
+    ASSERT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
+    i->RxMDistribuicaoCusto.First();
+    EXPECT_EQ(TextoCampo(i->RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")), QStringLiteral("9102"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(i->RxMDistribuicaoCusto, QStringLiteral("CodigoContaContabil")), 3101);
+    EXPECT_DOUBLE_EQ(NumeroCampo(i->RxMDistribuicaoCusto, QStringLiteral("Valor")), 90);
+    EXPECT_EQ(grade->Controller.FocusedColumn(), grade->GetColumnByFieldName(QStringLiteral("CodigoContaContabil")));
+    // A distribution that has rows is not proposed again.
+    i->CarregaDistribuicaoAutomatica();
+    EXPECT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
+}
+
 // A direct-application material chosen while orders are listed gathers the memo's orders and
 // takes its cost distribution from their purchase requests.
 TEST_F(ItensV2Demo, MaterialDiretoDistribuiPelasOrdens)
