@@ -301,6 +301,8 @@ void TF_Importacao_DE_PARA::ExecutaWS(const QString& sEspecie)
         else
             VinculaNFe();
     } catch (const EIntfCastError&) {
+        // The second form lets the binding's own error reach its caller.
+        if (!Politica.GravacaoTerceiroFormulario) throw;
         throw Exception(RegrasImportacao::DocumentoNaoEsperado(cte, Caption()));
     }
     LeCnpjParticipantes(cte, CNPJDestinatario, !cte);
@@ -969,12 +971,15 @@ void TF_Importacao_DE_PARA::CarregaDistribuicaoAutomatica()
 {
     RxMDistribuicaoCusto.Filtered(false);
     if (!RxMDistribuicaoCusto.IsEmpty() || OrdensListadas().isEmpty()) return;
+    TcxGridDBTableView* grade = Find<TcxGridDBTableView>(QStringLiteral("cxGridDBDistribuicaoFinanceira"));
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         if (RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() != 1) continue;
         auto q = RateioCusto(RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(), ordemCompraDireta == 1);
         InsereDistribuicaoRateada(*q);
-        // The rows appended stay visible whatever item the filter follows.
+        // The rows appended stay visible whatever item the filter follows; the grid stands on
+        // the account, as after a row keyed by hand.
         RxMDistribuicaoCusto.Filtered(false);
+        if (grade) grade->Controller.FocusedColumn(grade->GetColumnByFieldName(QStringLiteral("CodigoContaContabil")));
     }
 }
 

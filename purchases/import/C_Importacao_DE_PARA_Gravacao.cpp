@@ -24,8 +24,9 @@ void TF_Importacao_DE_PARA::Grava()
 {
     ConfereGravacao();
     // A document whose lines could not be built (the category's exit refused them) would be
-    // written as an invoice of no items, which could then be closed and confirmed to SEFAZ.
-    if (RxMemoryData.IsEmpty())
+    // written as an invoice of no items, which the third form's save then closes and confirms
+    // to SEFAZ; the other forms leave such an invoice open, as they write it.
+    if (Politica.GravacaoTerceiroFormulario && RxMemoryData.IsEmpty())
         Recusa(QStringLiteral("Operação não realizada! A nota não tem itens a importar: informe uma Categoria de Entrada que monte os itens do "
                               "documento."),
                QStringLiteral(".:: Informação ::."), edt_CategoriaEntrada);

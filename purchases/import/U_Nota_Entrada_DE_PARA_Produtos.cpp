@@ -1,6 +1,5 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "xml/recebidos/U_DocumentoRecebido.h"
-#include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
@@ -178,14 +177,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
     XMLDocument1.SetActive(true);
     QString destinatario;
     const bool cte = !NFeDadosXml();
-    try {
-        if (cte)
-            DocXMLCTe = procCTe_v104::GetCteProcDocumentV104(XMLDocument1);
-        else
-            DocXML = procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
-    } catch (const EIntfCastError&) {
-        throw Exception(RegrasImportacao::DocumentoNaoEsperado(cte, Caption()));
-    }
+    // A text that is no document of the layout fails in its binding, whose error reaches the caller.
+    if (cte)
+        DocXMLCTe = procCTe_v104::GetCteProcDocumentV104(XMLDocument1);
+    else
+        DocXML = procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
     // A person issuing has no CNPJ: the issuer stays empty.
     LeCnpjParticipantes(cte, destinatario, false);
     // The recipient is the fetch screen's to compare; the form's own stays empty.

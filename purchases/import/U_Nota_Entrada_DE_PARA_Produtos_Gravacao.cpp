@@ -1,8 +1,8 @@
 // "&Grava" of the NF-e 2.00 / CT-e 1.04 import form: the mapped document written as one
 // purchase invoice of the fetch screen's company. Every refusal comes before the transaction;
 // from its start the header, the learned codes, the items with their cost objects, the tax
-// rows, the delivered orders, the titles, the transported documents and the XML are one unit,
-// committed once; the success is told after that commit, and what follows it (the unit costs)
+// rows, the delivered orders, the titles and the transported documents are one unit, committed
+// once; the success is told after that commit, and what follows it (the XML, the unit costs)
 // never undoes the invoice.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/ImportacaoSQL.h"
@@ -145,9 +145,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaComplementoItens(double nota)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosNota(double nota)
 {
-    // 22, then the document whole, inside the transaction.
+    // 22. The XML follows the commit (ConcluiImportacao).
     GravaDocumentosReferenciados(nota);
-    GravaXmlNotaEntrada(nota);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte()
@@ -184,6 +183,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConcluiImportacao(double nota)
                    QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
     if (DadosXML) FocaSeVisivel(DadosXML->edt_ChaveAcesso);
     Close();
-    // The unit costs of the new items, when one credits a tax.
+    // Outside the invoice's transaction, each committing on its own: the XML, kept only while it
+    // is shorter than 5000 characters, and the unit costs of the new items, when one credits a tax.
+    if (TextoXML.length() < 5000) GravaXmlNotaEntrada(nota);
     atualizaDadosCustoMedioUnitario(nota);
 }

@@ -232,11 +232,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LigaEventosTitulos()
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos()
 {
     if (TipoDocumento != QLatin1String("CTe")) return;
-    // The carrier's rule, by the issuer's supplier code; the titles keep the issuer's name
-    // where the rule names no carrier.
+    // The carrier's rule, by the issuer's supplier code; the titles take the carrier's name the
+    // rule reads (none for an issuer that is no carrier).
     const auto inicio = IniciaTitulosCTe(Q_VerificaTransportadora, FornecedorEmitente);
     const QDate emissao = inicio.emissao;
-    const QString nome = inicio.transportadora.isEmpty() ? NomeEntidadeTitulos : inicio.transportadora;
+    const QString nome = inicio.transportadora;
     int sequencial = 0;
     auto titulo = [&](double valor, const QString& numero, const QDate& vencimento, int aprovado) {
         AcrescentaTitulo(Variant(valor), numero, VencimentoTitulo(vencimento), FornecedorEmitente, Variant(nome), sequencial, aprovado);
@@ -382,10 +382,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         if (det->LocalName() != QLatin1String("det")) continue;
         const IXMLNodePtr prod = FilhoDocumento(det, "prod");
         const IXMLNodePtr imposto = FilhoDocumento(det, "imposto");
-        // 1. The texts as the document writes them: accents kept.
+        // 1. The texts as the document writes them; the description as this form has always read
+        // it, through the single-byte code page taken as UTF-8: a letter outside ASCII shows as
+        // U+FFFD.
         RxMemoryData.Append();
         campo("ProdutoDe").AsString(TextoFilhoDocumento(prod, "cProd"));
-        campo("ProdutoDescricao").AsString(TextoFilhoDocumento(prod, "xProd"));
+        campo("ProdutoDescricao").AsString(QString::fromUtf8(TextoFilhoDocumento(prod, "xProd").toLatin1()));
         campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "qCom")));
         campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
         campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vUnCom")));
@@ -414,14 +416,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
         campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
         LeCofinsItemNFe(FilhoDocumento(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
         campo("CofinsDe").AsString(CodigoMostrado(CstCOFINS));
-        campo("AliquotaCofins").AsFloat(ValorDocumento(AliquotaCOFINS, 0));
-        campo("BaseCalculoCofins").AsFloat(ValorDocumento(BaseCOFINS, 0));
-        campo("ValorCofins").AsFloat(ValorDocumento(ValorCOFINS, 0));
         LePisItemNFe(FilhoDocumento(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
         campo("CofinsDe").AsString(CodigoMostrado(CstPIS));
-        campo("AliquotaPis").AsFloat(ValorDocumento(AliquotaPIS, 0));
-        campo("BaseCalculoPIS").AsFloat(ValorDocumento(BasePIS, 0));
-        campo("ValorPIS").AsFloat(ValorDocumento(ValorPIS, 0));
+        // The rates, bases and values each group gives; one it does not give stays empty.
+        EscreveValoresPisCofinsDocumento();
         campo("CofinsPara").AsString(para(Q_PISCofinsPara, "CODIGO_ST_PIS_COFINS_DE", CstCOFINS, "CODIGO_ST_PIS_COFINS_PARA"));
         // 7. The ICMS and IPI rates, bases and values (no base reduction).
         EscreveValoresIcmsIpiDocumento();

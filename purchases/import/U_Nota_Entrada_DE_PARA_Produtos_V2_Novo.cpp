@@ -118,6 +118,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     DS_RxMDistribuicaoCusto.DataSet(&RxMDistribuicaoCusto);
     RxMemoryData.OnNewRecord = [this](TDataSet* d) { RxMemoryDataNewRecord(d); };
 
+    Q_parametros_cte.Name(QStringLiteral("Q_parametros_cte"));
+    Q_parametros_cte.SQL.Text(ImportacaoCTeSQL::ParametroCTe());
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
@@ -321,7 +323,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte()
 {
     // At most one row per load of the module: once one is learned, none is.
     if (ParametroCteGravado) return;
-    if (GravaParametroCteDoItem(Q_InsereItemNota)) ParametroCteGravado = true;
+    // The look-up stays on the first learned row it found: no other item of the import is learned.
+    if (Q_parametros_cte.Active() && !Q_parametros_cte.IsEmpty()) return;
+    ReabreConsulta(Q_parametros_cte,
+                   {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0))},
+                    {"MATERIAL_DESCRICAO_DE", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper())}});
+    if (!Q_parametros_cte.IsEmpty()) return;
+    InsereParametroCteDoItem(Q_InsereItemNota);
+    ParametroCteGravado = true;
 }
 
 int TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaTelasNotaEntrada(double sequencialNotaEntrada)

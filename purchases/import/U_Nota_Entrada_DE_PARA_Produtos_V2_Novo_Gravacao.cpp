@@ -192,8 +192,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosNota(double nota)
     GravaDocumentosReferenciados(nota);
     // 23. The transfer orders' boxes.
     Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
-    // 24. The XML.
-    GravaXmlNotaEntrada(nota);
+    // 24. The XML, only while it is shorter than 5000 characters: a longer one is not kept.
+    if (TextoXML.length() < 5000) GravaXmlNotaEntrada(nota);
     // 25. The fetch form keeps the file it read; without it there is no file to move.
     if (TF_Dados_XML_Novo* busca = F_Dados_XML_Novo) busca->moverXML();
 }

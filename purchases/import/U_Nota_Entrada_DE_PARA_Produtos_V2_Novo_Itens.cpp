@@ -299,10 +299,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaMateriaisItens()
     // 1. Nothing to refresh without a mapped row.
     if (RxMemoryData.IsEmpty() || TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")).isEmpty()) return;
     const int atual = RxMemoryData.RecNo();
-    // 2. Every mapped row refreshed.
+    // 2. Every row read again: one without a material is no material either, and says so.
     for (RxMemoryData.First(); !RxMemoryData.Eof(); RxMemoryData.Next()) {
         const QString produto = TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara"));
-        if (produto.isEmpty()) continue;
         const int linha = RxMemoryData.RecNo();
         const QString unidadeDoc = TextoCampo(RxMemoryData, QStringLiteral("UnidadeMedida"));
         QString nome, principal, compra;

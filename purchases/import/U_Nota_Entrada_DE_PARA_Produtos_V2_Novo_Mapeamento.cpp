@@ -208,6 +208,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria()
     const QString textoCategoria = edt_CategoriaEntrada->Text().trimmed();
     if (!(TextoParaValor(textoCategoria, 0) > 0)) return;
     const Variant categoria(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
+    // Rows go in the document's order: the order the loading gave the empty table is not kept
+    // for the rows added here.
+    RxMemoryData.SortOnFields(QString());
     const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
     if (TipoDocumento == QLatin1String("NFe")) {
         auto qtde = ConsultaNomeada("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(), {{"sequencial_categoria_entrada", Variant(textoCategoria)}});

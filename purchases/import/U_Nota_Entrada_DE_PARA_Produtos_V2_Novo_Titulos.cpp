@@ -27,10 +27,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos()
     const QString& transportadora = inicio.transportadora;
     const QDate emissao = inicio.emissao;
     int sequencial = 0;
-    // The carrier's own name replaces the one the supplier check wrote.
+    // The carrier's own name replaces the one the supplier check wrote: a supplier that is no
+    // carrier has none, and its titles no name.
     auto titulo = [&](const Variant& valor, const QString& numero, const QDate& vencimento, int aprovado) {
-        AcrescentaTitulo(valor, numero, VencimentoTitulo(vencimento), codFornec, transportadora.isEmpty() ? Variant() : Variant(transportadora), sequencial,
-                         aprovado);
+        AcrescentaTitulo(valor, numero, VencimentoTitulo(vencimento), codFornec, Variant(transportadora), sequencial, aprovado);
     };
     if (!inicio.porRegra) {
         // 4. The billing group: the invoice ("fat") gives the title; instalments ("dup") that

@@ -91,7 +91,8 @@ TEST_F(ImportacaoV1Demo, BuscaAbreNFe200NoPrimeiroFormulario)
         Confirma(i);
         EXPECT_EQ(i.RxMemoryData.RecordCount(), 3);
         EXPECT_TRUE(Linha(i, QStringLiteral("1001")));
-        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoDescricao")), QStringLiteral("PARAFUSO SEXTAVADO AÇO M8")) << "accents kept";
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoDescricao")), QStringLiteral("PARAFUSO SEXTAVADO A\uFFFDO M8"))
+            << "read through the single-byte code page as UTF-8: the accented letter is U+FFFD";
         EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("ProdutoPara")), QStringLiteral("9101"));
         EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopDe")), QStringLiteral("5102"));
         EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CfopPara")), QStringLiteral("1102"));

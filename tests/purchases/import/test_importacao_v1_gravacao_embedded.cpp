@@ -266,8 +266,9 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
                                         "SITUACAO || '/' || IMPORTADA || '/' || CONFERIDA || '/' || ESPECIE_VOLUMES || '/' || PESO_BRUTO || '/' || UF")),
               QStringLiteral("4521/1/NFe/504/0/1/600/600/0/0/C/") + kChaveImportacao + QStringLiteral("/71/A/1/N/CAIXA/252.5/SP"));
     EXPECT_EQ(Nota(nota, QStringLiteral("COALESCE(ORIGEM_FRETE, 0) || '/' || COALESCE(DESTINO_FRETE, 0)")), QStringLiteral("0/0"));
-    EXPECT_EQ(Nota(nota, QStringLiteral("ARQUIVO_XML")), AssinadoPeloEmitente(FixtureImportacao("nfeProc_v200_importacao.xml")))
-        << "the document whole, as its supplier signed it, past 5,000 characters";
+    ASSERT_GE(AssinadoPeloEmitente(FixtureImportacao("nfeProc_v200_importacao.xml")).length(), 5000);
+    EXPECT_EQ(Nota(nota, QStringLiteral("NVL(LENGTH(ARQUIVO_XML), 0)")), QStringLiteral("0"))
+        << "a document of 5000 characters or more is not kept with the invoice";
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR || '|' || CODIGO_EMPRESA || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') "
                                 "FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ")
                  + QString::number(nota, 'f', 0)),
@@ -276,6 +277,45 @@ TEST_F(GravacaoV1Demo, NFeGravaCabecalhoDaEmpresaDaTelaDeBusca)
               QStringLiteral("9101|1102|1,9102|1102|1,9131|1102|1"));
     EXPECT_GT(Conta(QStringLiteral("NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), 0)
         << "the items' tax rows";
+}
+
+// The document's XML is kept after the invoice's commit while its text is shorter than 5000
+// characters (a longer one, as the signed fixture is, is not: NFeGravaCabecalhoDaEmpresaDaTelaDeBusca).
+TEST_F(GravacaoV1Demo, XmlCurtoGuardadoDepoisDoCommit)
+{
+    const QString texto = QStringLiteral("<x>") + QString(4999 - 8, QLatin1Char('a')) + QStringLiteral("</x>\n");
+    ASSERT_EQ(texto.length(), 4999);
+    double nota = 0;
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        i.TextoXML = texto;
+        dialogs.Expect(QStringLiteral("Dados Importados com sucesso."));
+        i.B_Grava->Click();
+        nota = i.NotaGravada;
+    }));
+    ASSERT_GT(nota, 0);
+    EXPECT_FALSE(demo.Banco().InTransaction());
+    EXPECT_EQ(Nota(nota, QStringLiteral("NVL(ARQUIVO_XML, '-')")), texto);
+}
+
+// The category's exit rebuilds a CT-e's titles with the carrier's name its rule reads: the
+// carrier's, or none when the issuer is no carrier (the loading's titles had the issuer's name).
+TEST_F(GravacaoV1Demo, TitulosDoCTeComONomeDaTransportadora)
+{
+    for (const bool transportadora : {true, false}) {
+        if (!transportadora) demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 9999 WHERE ID_ENTIDADE = 201"));
+        EXPECT_TRUE(Importa(false, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+            i.RxMTitulos.First();
+            EXPECT_EQ(TextoCampo(i.RxMTitulos, QStringLiteral("RazaoSocial")), i.L_Remetente->Caption()) << "loaded";
+            Confirma(i, QStringLiteral("73"));
+            ASSERT_FALSE(i.RxMTitulos.IsEmpty());
+            i.RxMTitulos.First();
+            EXPECT_EQ(TextoCampo(i.RxMTitulos, QStringLiteral("RazaoSocial")),
+                      transportadora ? QStringLiteral("TRANSPORTES RODOFRIO LTDA") : QString())
+                << transportadora;
+            EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMTitulos, QStringLiteral("Fornecedor")), 7201.0);
+        }));
+    }
 }
 
 // A CT-e 1.04 is written as a CT-e: no goods total, its service value, freight "C"; the documents
@@ -638,6 +678,18 @@ TEST_F(GravacaoV1Demo, FalhaDepoisDoCommitNomeiaANotaGravada)
 // text fails the binding, whose error reaches the fetch form's message box; an NF-e envelope
 // without its document is refused by the received-document check before any form reads it.
 // No import form opens, no invoice row.
+// A text that is not the document of the fetch screen's kind fails in the binding, whose own
+// error reaches the caller.
+TEST_F(GravacaoV1Demo, OutroDocumentoFalhaNaLigacao)
+{
+    for (const auto& [texto, nfe] : {std::pair{"cteProc_v104_importacao.xml", true}, std::pair{"nfeProc_v200_importacao.xml", false}}) {
+        dados->RGPTIPO->ItemIndex(nfe ? 0 : 1);
+        auto i = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos>(f.get(), dados.get());
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(FixtureImportacao(texto)));
+        EXPECT_THROW(i->ExecutaWS(), EIntfCastError) << texto;
+    }
+}
+
 TEST_F(GravacaoV1Demo, NFeForaDoLeiauteBuscadaPelaChaveMostraOErro)
 {
     HttpTestServer manager;
@@ -743,6 +795,23 @@ TEST_F(GravacaoV1Demo, MapeamentoDaNFeNoPrimeiroFormulario)
         dialogs.Expect(QStringLiteral("CFOP inválido."));
         EXPECT_THROW(Confirma(i), EAbort);
         EXPECT_EQ(i.RxMemoryData.RecordCount(), 1) << "the mapping stops on the first line";
+    }, nfe));
+}
+
+// A PIS or COFINS group of an NF-e item without rate, base and value (PISNT) leaves them empty
+// on the first form's row.
+TEST_F(GravacaoV1Demo, PisCofinsSemValoresDaNFeNoPrimeiroFormulario)
+{
+    QString nfe = FixtureImportacao("nfeProc_v200_importacao.xml");
+    nfe.replace(QStringLiteral("<PIS><PISAliq><CST>01</CST><vBC>125.00</vBC><pPIS>1.6500</pPIS><vPIS>2.06</vPIS></PISAliq></PIS>"),
+                QStringLiteral("<PIS><PISNT><CST>06</CST></PISNT></PIS>"));
+    EXPECT_TRUE(Importa(true, [&](TF_Nota_Entrada_DE_PARA_Produtos& i) {
+        Confirma(i);
+        ASSERT_TRUE(i.RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+        EXPECT_EQ(TextoCampo(i.RxMemoryData, QStringLiteral("CofinsDe")), QStringLiteral("06"));
+        for (const char* c : {"AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+            EXPECT_TRUE(i.RxMemoryData.FieldByName(QString::fromLatin1(c)).IsNull()) << c;
+        EXPECT_DOUBLE_EQ(NumeroCampo(i.RxMemoryData, QStringLiteral("ValorCofins")), 9.5);
     }, nfe));
 }
 

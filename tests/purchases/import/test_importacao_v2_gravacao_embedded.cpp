@@ -348,7 +348,6 @@ TEST_F(GravacaoV2Demo, CabecalhoDaNota)
         }
         F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
         delete i;
-        i = nullptr;
     }
 }
 
@@ -446,7 +445,10 @@ TEST_F(GravacaoV2Demo, ImportaEAbreANotaNoNavegador)
                  + QString::number(nota, 'f', 0)),
               QStringLiteral("4521-1:600:504"));
     EXPECT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {})) << "listed in the browser";
-    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)), AssinadoPeloEmitente(NFe310()));
+    // The signed document has 5000 characters or more: it is not kept with the invoice.
+    ASSERT_GE(AssinadoPeloEmitente(NFe310()).length(), 5000);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NVL(LENGTH(ARQUIVO_XML), 0) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(nota, 'f', 0)),
+              QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao, nota);
     EXPECT_FALSE(i->pnlGerandoNota->Visible());
     EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "the form closed itself";
@@ -464,6 +466,43 @@ TEST_F(GravacaoV2Demo, SemNavegadorGravaEFecha)
     EXPECT_FALSE(demo.Banco().InTransaction());
     EXPECT_EQ(Notas(), notas + 1);
     EXPECT_FALSE(i->q_CategoriaEntrada.Active()) << "closed";
+}
+
+// A document left without lines (the category never mapped it) is still written: the invoice's
+// header and titles, no item.
+TEST_F(GravacaoV2Demo, DocumentoSemLinhasGravaSoOCabecalho)
+{
+    const int notas = Notas();
+    Abre(NFe310());
+    i->RxMemoryData.EmptyTable();
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    Importa();
+    ASSERT_GT(i->NotaGravada, 0);
+    EXPECT_EQ(Notas(), notas + 1);
+    const QString n = QString::number(i->NotaGravada, 'f', 0);
+    EXPECT_EQ(Conta(QStringLiteral("NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
+              QStringLiteral("4521-1:600"));
+}
+
+// The document's XML goes with the invoice while its text is shorter than 5000 characters (a
+// longer one, as the signed fixture is, is not kept: ImportaEAbreANotaNoNavegador).
+TEST_F(GravacaoV2Demo, XmlCurtoGuardadoComANota)
+{
+    Abre(NFe310());
+    const QString texto = QStringLiteral("<x>") + QString(4999 - 8, QLatin1Char('a')) + QStringLiteral("</x>\n");
+    ASSERT_EQ(texto.length(), 4999);
+    i->TextoXML = texto;
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
+    Importa();
+    ASSERT_GT(i->NotaGravada, 0);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NVL(ARQUIVO_XML, '-') FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ")
+                 + QString::number(i->NotaGravada, 'f', 0)),
+              texto);
 }
 
 // Driven by code the same handler raises a refusal as the error with its text, without a

@@ -60,6 +60,19 @@ protected:
     double Numero(const char* c) { return NumeroCampo(i->RxMemoryData, QString::fromLatin1(c)); }
 };
 
+// The mapping appends the rows in the document's order, whatever materials they take.
+TEST_F(MapeamentoV2Demo, LinhasNaOrdemDoDocumento)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL = 9131 WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL = 9101 WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = 3"));
+    Abre(NFe310());
+    Confirma(QStringLiteral("71"));
+    QStringList linhas;
+    for (i->RxMemoryData.First(); !i->RxMemoryData.Eof(); i->RxMemoryData.Next())
+        linhas << Campo("ProdutoDe") + QLatin1Char('|') + Campo("ProdutoPara");
+    EXPECT_EQ(linhas, QStringList({"1001|9131", "1002|9102", "1003|9101"}));
+}
+
 // Leaving the category edit maps every det of the NF-e by the category's pairs and the
 // supplier's products; a later category changes only the description.
 TEST_F(MapeamentoV2Demo, NFe310MapeadaAoSairDaCategoria)

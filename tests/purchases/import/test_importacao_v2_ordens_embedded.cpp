@@ -308,6 +308,10 @@ TEST_F(ImportacaoV2Titulos, PelaCobrancaDoCTe)
                                "<dup><nDup>2/2</nDup><dVenc>2027-02-10</dVenc><vDup>200.00</vDup></dup></cobr>")));
     EXPECT_EQ(Titulos(), QStringList({"100|1/2|10/01/2027|201|TRANSPORTES RODOFRIO LTDA|0|0",
                                       "200|2/2|10/02/2027|201|TRANSPORTES RODOFRIO LTDA|1|0"}));
+    // A supplier that is no carrier: the carrier's name, which it has not, names the title.
+    i->codFornec = 504;
+    i->geraTitulosAutomaticos();
+    EXPECT_EQ(Titulos(), QStringList({"100|1/2|10/01/2027|504||0|0", "200|2/2|10/02/2027|504||1|0"}));
     AbreCTe(CTe(QString()));
     EXPECT_TRUE(i->RxMTitulos.IsEmpty());
     // An NF-e keeps what its loader read.

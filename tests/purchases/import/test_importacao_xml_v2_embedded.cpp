@@ -115,6 +115,17 @@ TEST_F(ImportacaoV2Demo, EmitenteSemEntidadeParaACarga)
     EXPECT_TRUE(i->RxMTitulos.IsEmpty());
 }
 
+// A text that is not the document of the kind asked for fails in the binding, whose own error
+// reaches the caller.
+TEST_F(ImportacaoV2Demo, OutroDocumentoFalhaNaLigacao)
+{
+    for (const auto& [xml, especie] : {std::pair{CTe200(), "NFE"}, std::pair{NFe310(), "CTE"}}) {
+        auto i = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(f.get());
+        i->XMLDocument1.SetXML(AssinadoPeloEmitente(xml));
+        EXPECT_THROW(i->ExecutaWS(QString::fromLatin1(especie)), EIntfCastError) << especie;
+    }
+}
+
 // The switch decides by whole days of the entry date against the start, and stays off
 // while no entry date is typed.
 TEST_F(ImportacaoV2Demo, ImpostoAutomaticoPorDiasInteiros)
@@ -597,6 +608,24 @@ TEST_F(ItensV2Demo, BotaoEDigitacaoDoMaterial)
     EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("LUVA NITRILICA"));
 }
 
+// Refreshing the rows reads every row's material again: a row still without one gets the
+// material's message too, and the mapped rows keep theirs.
+TEST_F(ItensV2Demo, AtualizacaoDosMateriaisPassaPorTodasAsLinhas)
+{
+    Linha({"1001", "5102", "KG", 10, 125});
+    Linha({"1002", "5102", "LT", 20, 300});
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+    Escreve("ProdutoPara", QStringLiteral("9101"));
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+    dialogs.Clear();
+    dialogs.Expect(QStringLiteral("Documento 4521 - Material não existe ou está bloqueado!"));
+    i->AtualizaMateriaisItens();
+    EXPECT_EQ(dialogs.Calls().size(), 1u) << "once, for the row without material";
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1001")), {}));
+    EXPECT_EQ(Campo("ProdutoPara"), QStringLiteral("9101"));
+    EXPECT_EQ(Campo("DescricaoProdutoPara"), QStringLiteral("PARAFUSO SEXTAVADO M8"));
+}
+
 // "&Imprimir Divergencias": today's divergences of the company, with their description, in a
 // preview with the user in its footer.
 TEST_F(ItensV2Demo, RelatorioDeDivergencias)
@@ -720,6 +749,42 @@ TEST_F(ImportacaoV2Demo, TitulosDoCTePelaRegraNaCarga)
         EXPECT_FALSE(i->sbInserirTitulo->Enabled()) << "the rule's titles are not the user's to change";
         i->Free();
     }
+}
+
+// The save's proposal: with the distribution still empty and orders listed, every item of direct
+// application gets its rows from the orders' purchase requests, the grid left on the account.
+TEST_F(ItensV2Demo, DistribuicaoAutomaticaPelasOrdens)
+{
+    for (const char* s : {"INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DIRETA, "
+                          "ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 16, 'OC-16', 1, 504, 0, 2026, 7)",
+                          "INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) "
+                          "VALUES (9002, 2026, 16, 9102, 20, 300)",
+                          "INSERT INTO NORVA_MAT.SOLICITACAO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO) "
+                          "VALUES (2026, 7, 9002, 2, 1, 3101)",
+                          "INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES (3101, 'MATERIAL DE CONSUMO', 1)",
+                          "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE CONSUMO')"})
+        demo.Executa(QString::fromLatin1(s));
+    Linha({"1002", "5102", "LT", 20, 100});
+    Escreve("ProdutoPara", QStringLiteral("9102"));
+    ASSERT_TRUE(i->RxMemoryData.Locate(QStringLiteral("ProdutoDe"), Variant(QStringLiteral("1002")), {}));
+    i->RxMemoryData.Edit();
+    i->RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(1);
+    i->RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(10);
+    i->RxMemoryData.Post();
+    i->Memo_OrdemCompra->Lines().Add(QStringLiteral("2026/16"));
+    TcxGridDBTableView* grade = i->cxGridDBDistribuicaoFinanceira;
+    grade->Controller.FocusedColumn(grade->GetColumnByFieldName(QStringLiteral("Valor")));
+    i->CarregaDistribuicaoAutomatica();
+    i->RxMDistribuicaoCusto.Filtered(false);
+    ASSERT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
+    i->RxMDistribuicaoCusto.First();
+    EXPECT_EQ(TextoCampo(i->RxMDistribuicaoCusto, QStringLiteral("ProdutoPara")), QStringLiteral("9102"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(i->RxMDistribuicaoCusto, QStringLiteral("CodigoContaContabil")), 3101);
+    EXPECT_DOUBLE_EQ(NumeroCampo(i->RxMDistribuicaoCusto, QStringLiteral("Valor")), 90);
+    EXPECT_EQ(grade->Controller.FocusedColumn(), grade->GetColumnByFieldName(QStringLiteral("CodigoContaContabil")));
+    // A distribution that has rows is not proposed again.
+    i->CarregaDistribuicaoAutomatica();
+    EXPECT_EQ(i->RxMDistribuicaoCusto.RecordCount(), 1);
 }
 
 // A direct-application material chosen while orders are listed gathers the memo's orders and
@@ -881,6 +946,28 @@ TEST_F(ItensV2Demo, DocumentosReferenciadosDaNota)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO || '|' || MODELO || '|' || COALESCE(NOTA_SAIDA_RELACIONADA, '') || '|' || COALESCE(NUMERO_DOCUMENTO, '')")
                            + onde + QStringLiteral(" ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS")),
               QStringList({"S|NFE|5000|", "I|NFE||", "I|NF||123"}));
+}
+
+// An import whose first CT-e item the category knows already learns no other item: the look-up
+// stays on that item's row.
+TEST_F(ItensV2Demo, ParametroCteConhecidoNaoAprendeOsOutros)
+{
+    ParametroCteGravado = false;
+    i->SetSeqCategoriaEntrada(Variant(73.0));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, "
+                                "MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) VALUES (8801, 73, 'FRETE PESO', 9101, 'UN')"));
+    Linha({"FRETE", "5353", "UN", 1, 450});
+    Escreve("ProdutoDescricao", QStringLiteral("Frete peso"));
+    i->Q_InsereItemNota.SQL.Text(QStringLiteral("SELECT :CODIGO_MATERIAL, :CODIGO_UNIDADE_MEDIDA FROM DUAL"));
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(9102);
+    i->Q_InsereItemNota.ParamByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(QStringLiteral("UN"));
+    const QString conta = QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 73");
+    const int antes = Um(conta).toInt();
+    i->gravaParametrosCte();
+    Escreve("ProdutoDescricao", QStringLiteral("Pedagio"));
+    i->gravaParametrosCte();
+    EXPECT_EQ(Um(conta).toInt(), antes) << "the second item is not learned";
+    EXPECT_FALSE(ParametroCteGravado);
 }
 
 // The category learns a CT-e item's mapping from the item insert once per description.
