@@ -327,7 +327,9 @@ public:
 private:
     void CriaTabelas();
     void ConfiguraGrade();
-    void AplicaRegraICMS(double categoria, const QString& descricaoCategoria);
+    // The ICMS rule of the current row; an NF-e's row also takes the document's retained ST
+    // (`stRetido`), a CT-e's does not.
+    void AplicaRegraICMS(double categoria, const QString& descricaoCategoria, bool stRetido = true);
     void AplicaRegraIPI(double categoria, const QString& descricaoCategoria);
     void AplicaRegraPISCOFINS(double categoria, const QString& descricaoCategoria);
     // The save's button, for the detail window's close after the commit.
