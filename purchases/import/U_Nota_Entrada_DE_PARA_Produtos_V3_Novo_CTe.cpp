@@ -349,6 +349,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSCTe(const IXMLN
         valor = TextoFilhoDocumento(n, "vICMS");
         base = TextoFilhoDocumento(n, "vBC");
         aliquotaReducao = TextoFilhoDocumento(n, "pRedBC");
+        // An exempt service (ICMS45) carries no values: rate, base and value are zero.
+        if (QLatin1String(g) == QLatin1String("ICMS45")) aliquota = base = valor = QStringLiteral("0");
         if (QLatin1String(g) == QLatin1String("ICMS60")) {
             baseST = TextoFilhoDocumento(n, "vBCSTRet");
             valorST = TextoFilhoDocumento(n, "vICMSSTRet");

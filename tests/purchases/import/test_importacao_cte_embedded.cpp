@@ -389,6 +389,20 @@ TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
     EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_cte_v3.png")));
 }
 
+// An exempt freight (ICMS45) reads as zero rate, base and value, which the row takes without a
+// parameter and without the automatic rules.
+TEST_F(ImportacaoCTe, FreteIsentoLeZeroNoIcms)
+{
+    QString xml = XmlCTe();
+    const int a = xml.indexOf(QStringLiteral("<ICMS00>")), b = xml.indexOf(QStringLiteral("</ICMS00>")) + 9;
+    ASSERT_GT(a, 0);
+    xml.replace(a, b - a, QStringLiteral("<ICMS45><CST>40</CST></ICMS45>"));
+    auto& i = AbreCTe(xml);
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"IcmsDe", "AliquotaIcms", "BaseCalculoIcms", "ValorIcms"}), QStringList({QStringLiteral("40|0|0|0")}));
+}
+
 // With the automatic entry-tax rules in force the freight's taxes are the rules': the ICMS the
 // carrier retained by substitution (its ICMS60 group) is not copied onto the row, as an
 // NF-e's retained ST would be.
@@ -532,7 +546,7 @@ TEST_F(ImportacaoCTe, DocumentoReferenciadoPrecisaEstarFechadoOuAutorizado)
 }
 
 // Each referenced document becomes one row of the invoice: a key found among the company's
-// electronic documents as an outgoing (S) or entry (E) one, a key not found (I, the key kept), a producer's
+// electronic documents as an outgoing (S) or entry (E) one, a key not found (I, without model or key), a producer's
 // paper invoice found by its date, kind, number, series and total (R) or not (I, with its own
 // series, number and date), and any other model with only its ids; the invoice keeps the kind
 // of the last key found.
@@ -599,7 +613,8 @@ TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
                          "NUMERO_DOCUMENTO", "SERIE", "EMISSAO"}),
               (QStringList{QStringLiteral("S|NFE||5000|") + saida + QStringLiteral("||||"),
                            QStringLiteral("E|NFE|7110||") + entrada + QStringLiteral("||||"),
-                           QStringLiteral("I|NFE|||") + perdida + QStringLiteral("||||"),
+                           // A key not among the company's documents keeps neither its model nor itself.
+                           QStringLiteral("I||||||||"),
                            QStringLiteral("R|NFP||||99911|||"),
                            QStringLiteral("I|NF|||||3302|2|16/11/2026"),
                            QStringLiteral("R|NF||||99912|||"),
