@@ -265,7 +265,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
     };
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
+// A DANFE the manager's address does not give is simply not shown.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(nullptr, true); }
 
 // ---- binding ------------------------------------------------------------------------------
 

@@ -168,7 +168,8 @@ public:
     void exibeColunaNotaRemessa();
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
     // "&DANFE": the manager's PDF of the document, into the temporary folder under its key and
-    // opened; a failure reaches the user as its error.
+    // opened; a download or opening that fails shows nothing, the manager's request fails with
+    // its error.
     void btnPreviewClick(TObject* Sender);
 
     // ---- mapping and the item table's handlers ----

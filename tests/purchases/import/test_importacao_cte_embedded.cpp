@@ -847,17 +847,18 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
         QString chave;
         QByteArray endereco;
         int pedidos;
-        const char* erro;  // empty: fetched and opened
+        const char* erro;  // empty: no error
+        bool aberto;       // fetched and opened
     };
+    // An address outside the manager is not fetched, and the preview then shows nothing.
     const Caso casos[] = {
-        {"the manager's own address", kChaveImportacao, manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, ""},
-        {"a path of the manager", kChaveImportacao, "/danfe/x.pdf", 2, ""},
-        {"another host", kChaveImportacao, "http://danfe.exemplo.com/x.pdf", 1, "fora do Manager eDoc recusado"},
-        {"another port of the same host", kChaveImportacao, outro.BaseUrl().toUtf8() + "/x.pdf", 1, "fora do Manager eDoc recusado"},
-        {"another scheme of the same host", kChaveImportacao, "https://127.0.0.1:" + QByteArray::number(manager.Port()) + "/x.pdf", 1,
-         "fora do Manager eDoc recusado"},
-        {"a local file", kChaveImportacao, "file:///etc/passwd", 1, "fora do Manager eDoc recusado"},
-        {"a key that climbs out of the folder", QStringLiteral("../danfe-fora"), manager.BaseUrl().toUtf8() + "/x.pdf", 0, "Chave de acesso inválida"},
+        {"the manager's own address", kChaveImportacao, manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, "", true},
+        {"a path of the manager", kChaveImportacao, "/danfe/x.pdf", 2, "", true},
+        {"another host", kChaveImportacao, "http://danfe.exemplo.com/x.pdf", 1, "", false},
+        {"another port of the same host", kChaveImportacao, outro.BaseUrl().toUtf8() + "/x.pdf", 1, "", false},
+        {"another scheme of the same host", kChaveImportacao, "https://127.0.0.1:" + QByteArray::number(manager.Port()) + "/x.pdf", 1, "", false},
+        {"a local file", kChaveImportacao, "file:///etc/passwd", 1, "", false},
+        {"a key that climbs out of the folder", QStringLiteral("../danfe-fora"), manager.BaseUrl().toUtf8() + "/x.pdf", 0, "Chave de acesso inválida", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -878,9 +879,9 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
             EXPECT_EQ(manager.Requests.front().target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toUtf8() + "&Url=1");
         EXPECT_TRUE(outro.Requests.isEmpty());
         EXPECT_FALSE(QFile::exists(fora));
-        EXPECT_EQ(shell->abertos.size(), *c.erro ? 0 : 1);
-        EXPECT_EQ(QFile::exists(pdf), !*c.erro);
-        if (!*c.erro) {
+        EXPECT_EQ(shell->abertos.size(), c.aberto ? 1 : 0);
+        EXPECT_EQ(QFile::exists(pdf), c.aberto);
+        if (c.aberto) {
             EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf")));
             QFile arquivo(pdf);
             ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
