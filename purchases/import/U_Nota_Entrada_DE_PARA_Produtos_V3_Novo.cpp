@@ -382,7 +382,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCarga(const IXMLNod
             RxMTitulos.FieldByName(QStringLiteral("SequencialTitulo")).AsFloat(titulo);
             RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(1);
             RxMTitulos.Post();
-            InsereClausulaIn(1, Variant(titulo));
         }
     } else if (Q_Titulo_Adiantamento.RecordCount() > 1) {
         if (MessageDlg(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),

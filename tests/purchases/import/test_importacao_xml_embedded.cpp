@@ -537,7 +537,8 @@ TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
         titulos << i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString() + QLatin1Char('/')
                        + i.RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao")).AsString();
     EXPECT_EQ(titulos, QStringList({"300/Adiantamento", "300/"})) << "the instalment is what the advance leaves";
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"9201"});
+    // Only the dialog's additions are put aside under key 1; the loading emptied it.
+    EXPECT_TRUE(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")).isEmpty());
     Confirma(i, demo.Hoje());
     dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
