@@ -118,6 +118,20 @@ TEST_F(ImportacaoNFe400, MapeiaCadaItemPelaCategoria)
     EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v3.png")));
 }
 
+// Without a PIS/COFINS pair of the category the PARA code is emptied, and an emptied code,
+// being no taxed situation, leaves the PIS and COFINS rates at 0; the document's values stay.
+TEST_F(ImportacaoNFe400, SemParDePisCofinsAsAliquotasFicamZero)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.DEPARA_ST_PIS_COFINS WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 3);
+    i.RxMemoryData.First();
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"CofinsDe", "CofinsPara", "AliquotaPis", "AliquotaCofins", "ValorPIS", "ValorCofins"}).value(0),
+              QStringLiteral("01||0|0|2.06|9.5"));
+    EXPECT_FALSE(i.permiteAlterarAliqPISCOFINS);
+}
+
 TEST_F(ImportacaoNFe400, CategoriaInexistenteOuZeroNaoMontaItens)
 {
     auto& i = Abre();
