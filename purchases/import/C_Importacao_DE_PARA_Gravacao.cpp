@@ -189,9 +189,7 @@ QString TF_Importacao_DE_PARA::GravaDocumentosReferenciadosDaNota(double sequenc
             chave = Variant(ch);
             tipo = Variant(QStringLiteral("I"));
             auto nf = Consulta(ImportacaoSQL::NotaFiscalPorChave(), {{"CHAVE_ACESSO", Variant(ch)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-            // The last document found counts. The third form writes the model and the key
-            // only of a document it found.
-            if (Politica.GravacaoTerceiroFormulario && nf->IsEmpty()) modelo = chave = Variant();
+            // The last document found counts.
             for (nf->First(); !nf->Eof(); nf->Next()) {
                 const bool saidaDoc = NumeroCampo(*nf, QStringLiteral("TIPO_DOCUMENTO")) == 1;
                 tipo = Variant(saidaDoc ? QStringLiteral("S") : QStringLiteral("E"));

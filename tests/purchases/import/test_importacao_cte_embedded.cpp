@@ -546,7 +546,7 @@ TEST_F(ImportacaoCTe, DocumentoReferenciadoPrecisaEstarFechadoOuAutorizado)
 }
 
 // Each referenced document becomes one row of the invoice: a key found among the company's
-// electronic documents as an outgoing (S) or entry (E) one, a key not found (I, without model or key), a producer's
+// electronic documents as an outgoing (S) or entry (E) one, a key not found (I, the key kept), a producer's
 // paper invoice found by its date, kind, number, series and total (R) or not (I, with its own
 // series, number and date), and any other model with only its ids; the invoice keeps the kind
 // of the last key found.
@@ -613,8 +613,7 @@ TEST_F(ImportacaoCTe, CadaDocumentoReferenciadoGravaSuaLinha)
                          "NUMERO_DOCUMENTO", "SERIE", "EMISSAO"}),
               (QStringList{QStringLiteral("S|NFE||5000|") + saida + QStringLiteral("||||"),
                            QStringLiteral("E|NFE|7110||") + entrada + QStringLiteral("||||"),
-                           // A key not among the company's documents keeps neither its model nor itself.
-                           QStringLiteral("I||||||||"),
+                           QStringLiteral("I|NFE|||") + perdida + QStringLiteral("||||"),
                            QStringLiteral("R|NFP||||99911|||"),
                            QStringLiteral("I|NF|||||3302|2|16/11/2026"),
                            QStringLiteral("R|NF||||99912|||"),
