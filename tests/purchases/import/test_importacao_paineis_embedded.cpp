@@ -423,6 +423,17 @@ TEST_F(ImportacaoPaineis, ContaDaPlataformaDeCargasNoPrimeiroItem)
     ImportacaoMultiCTe = false;
     EXPECT_EQ(Tabela(i.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil", "ContaContabil", "CodigoObjetoCusto", "Valor"}),
               "9101:15:FRETES:7001:125");
+    // A settings' account without its number is still proposed, and its check refuses it.
+    i.MultiCte_CONTA = 0;
+    ImportacaoMultiCTe = true;
+    try {
+        i.distribuiCustoMultiCTe();
+        ADD_FAILURE() << "an account of no number is not taken silently";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Conta Contábil não existe!"));
+    }
+    ImportacaoMultiCTe = false;
+    EXPECT_EQ(i.RxMDistribuicaoCusto.RecordCount(), 1) << "the refused row is not kept";
 }
 
 TEST_F(ImportacaoPaineis, BoletinsDoClienteDoFornecedorCadaEscolhaUmaLinha)
