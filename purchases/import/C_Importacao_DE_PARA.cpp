@@ -338,7 +338,7 @@ void TF_Importacao_DE_PARA::MostraRegrasImpostoItem()
                                                         NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
 }
 
-void TF_Importacao_DE_PARA::AbreDanfe(TF_Dados_XML_Novo* busca)
+void TF_Importacao_DE_PARA::AbreDanfe(TF_Dados_XML_Novo* busca, bool silenciosa)
 {
     // The manager is the given fetch screen's; else the purchase-invoice browser's, through its
     // client; without the browser, the one the XML-source form speaks to.
@@ -359,8 +359,12 @@ void TF_Importacao_DE_PARA::AbreDanfe(TF_Dados_XML_Novo* busca)
         cliente->Get(servidor + QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + UrlEncode(nChaveAcesso) + QStringLiteral("&Url=1")).trimmed();
     // The address came in a reply: only the manager's own scheme, host and port is fetched,
     // so the desktop is never sent to another address or file.
-    BaixaArquivoDoManager(*cliente, servidor, endereco, arquivo);
-    ShellOpenFile(arquivo);
+    try {
+        BaixaArquivoDoManager(*cliente, servidor, endereco, arquivo);
+        ShellOpenFile(arquivo);
+    } catch (const Exception&) {
+        if (!silenciosa) throw;
+    }
 }
 
 // ---- the document's tax groups ------------------------------------------------------------

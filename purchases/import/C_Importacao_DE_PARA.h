@@ -657,8 +657,10 @@ public:
     // The document's DANFE from the e-document manager, through the client of `busca` (the
     // first form's fetch screen), else of the purchase-invoice browser, else of the fetch form,
     // into the temporary folder under the access key, opened; a failure reaches the user as its
-    // error.
-    void AbreDanfe(TF_Dados_XML_Novo* busca = nullptr);
+    // error, unless the download or the opening fails and the preview is `silenciosa`.
+    // `silenciosa`: a download or opening that fails leaves the preview without its file and
+    // tells nothing (the third form's); the manager's request still fails with its error.
+    void AbreDanfe(TF_Dados_XML_Novo* busca = nullptr, bool silenciosa = false);
 
     // ---- the cost distribution from the purchase orders ----
     // Q_RateioCusto: the shares of a material in the listed orders, one row per account and

@@ -292,8 +292,8 @@ QString TF_Dados_XML_Novo::retiraCaracteres(const QString& retorno)
 
 void TF_Dados_XML_Novo::verificaErroRetorno(const QString& texto)
 {
-    // A document is never an error reply, whatever its descriptions say.
-    if (texto.trimmed().startsWith(QLatin1Char('<'))) return;
+    // The manager answers an error as text naming its exception; the word anywhere in the
+    // reply, a document's own descriptions included, is taken as one.
     const QString maiusculo = texto.toUpper();
     if (!maiusculo.contains(QLatin1String("EXCEPTION"))) return;
     if (maiusculo.contains(QLatin1String("ESPDMANNFEHANDLENOTFOUNDEXCEPTION"))) {

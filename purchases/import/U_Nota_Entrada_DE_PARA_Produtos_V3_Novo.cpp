@@ -265,7 +265,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
     };
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
+// A DANFE the manager's address does not give is simply not shown.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(nullptr, true); }
 
 // ---- binding ------------------------------------------------------------------------------
 
@@ -381,7 +382,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCarga(const IXMLNod
             RxMTitulos.FieldByName(QStringLiteral("SequencialTitulo")).AsFloat(titulo);
             RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger(1);
             RxMTitulos.Post();
-            InsereClausulaIn(1, Variant(titulo));
         }
     } else if (Q_Titulo_Adiantamento.RecordCount() > 1) {
         if (MessageDlg(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para adicionar na Nota Entrada?"),

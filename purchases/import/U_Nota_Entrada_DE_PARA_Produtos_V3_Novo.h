@@ -168,7 +168,8 @@ public:
     void exibeColunaNotaRemessa();
     void btnVisualizaRegrasImpostosClick(TObject* Sender);
     // "&DANFE": the manager's PDF of the document, into the temporary folder under its key and
-    // opened; a failure reaches the user as its error.
+    // opened; a download or opening that fails shows nothing, the manager's request fails with
+    // its error.
     void btnPreviewClick(TObject* Sender);
 
     // ---- mapping and the item table's handlers ----
@@ -327,7 +328,9 @@ public:
 private:
     void CriaTabelas();
     void ConfiguraGrade();
-    void AplicaRegraICMS(double categoria, const QString& descricaoCategoria);
+    // The ICMS rule of the current row; an NF-e's row also takes the document's retained ST
+    // (`stRetido`), a CT-e's does not.
+    void AplicaRegraICMS(double categoria, const QString& descricaoCategoria, bool stRetido = true);
     void AplicaRegraIPI(double categoria, const QString& descricaoCategoria);
     void AplicaRegraPISCOFINS(double categoria, const QString& descricaoCategoria);
     // The save's button, for the detail window's close after the commit.

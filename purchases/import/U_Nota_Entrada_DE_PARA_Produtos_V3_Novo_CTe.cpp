@@ -206,23 +206,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosCTe()
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos()
 {
     if (TipoDocumentoXML != QLatin1String("CTe")) return;
-    // The advance titles the user took stay, and still come off the freight.
-    std::vector<std::vector<Variant>> adiantamentos;
-    for (RxMTitulos.First(); !RxMTitulos.Eof(); RxMTitulos.Next()) {
-        if (RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() != 1) continue;
-        std::vector<Variant> l;
-        for (int i = 0; i < RxMTitulos.FieldCount(); ++i) l.push_back(RxMTitulos.Fields[i].Value());
-        adiantamentos.push_back(l);
-    }
+    // The category's titles replace every title the loading put there, advance titles
+    // included: the freight is billed whole.
     RxMTitulos.EmptyTable();
-    for (const auto& l : adiantamentos) {
-        RxMTitulos.Append();
-        for (int i = 0; i < RxMTitulos.FieldCount() && i < static_cast<int>(l.size()); ++i)
-            if (!RxMTitulos.Fields[i].Calculated()) RxMTitulos.Fields[i].Value(l[i]);
-        RxMTitulos.Post();
-    }
     int contador = 0;
-    CarregaTitulosCTe(SomaTitulosAdiantamento(), contador, false);
+    CarregaTitulosCTe(0, contador, false);
     RxMTitulos.First();
 }
 
@@ -361,6 +349,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaImpostoICMSCTe(const IXMLN
         valor = TextoFilhoDocumento(n, "vICMS");
         base = TextoFilhoDocumento(n, "vBC");
         aliquotaReducao = TextoFilhoDocumento(n, "pRedBC");
+        // An exempt service (ICMS45) carries no values: rate, base and value are zero.
+        if (QLatin1String(g) == QLatin1String("ICMS45")) aliquota = base = valor = QStringLiteral("0");
         if (QLatin1String(g) == QLatin1String("ICMS60")) {
             baseST = TextoFilhoDocumento(n, "vBCSTRet");
             valorST = TextoFilhoDocumento(n, "vICMSSTRet");
@@ -412,7 +402,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
         RxMemoryData.FieldByName(QStringLiteral("DescricaoProdutoPara")).AsString(TextoCampo(*param, QStringLiteral("MATERIAL_DESCRICAO_DE")));
         auto [cfop, icms] = cfopEicms();
         if (vImpostoEntradaAutomatico) {
-            AplicaRegraICMS(categoria, descricaoCategoria);
+            AplicaRegraICMS(categoria, descricaoCategoria, false);
             AplicaRegraIPI(categoria, descricaoCategoria);
             AplicaRegraPISCOFINS(categoria, descricaoCategoria);
             btnVisualizaRegrasImpostos->Visible(true);
@@ -441,7 +431,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
     auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
     if (vImpostoEntradaAutomatico) {
-        AplicaRegraICMS(categoria, descricaoCategoria);
+        AplicaRegraICMS(categoria, descricaoCategoria, false);
         AplicaRegraIPI(categoria, descricaoCategoria);
         AplicaRegraPISCOFINS(categoria, descricaoCategoria);
         for (const char* c : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) RxMemoryData.FieldByName(QString::fromLatin1(c)).AsFloat(0);

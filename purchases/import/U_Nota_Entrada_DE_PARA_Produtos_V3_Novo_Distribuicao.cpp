@@ -267,9 +267,9 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaCodigoDistribuicao(int
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiCustoMultiCTe()
 {
-    // The shipper-load import's account and cost object bear the first item; without an
-    // account of its own the import proposes nothing.
-    if (!ImportacaoMultiCTe || RxMemoryData.IsEmpty() || MultiCte_CONTA == 0) return;
+    // The shipper-load import's account and cost object bear the first item; an account the
+    // company's register does not know stops the save with the account's check.
+    if (!ImportacaoMultiCTe || RxMemoryData.IsEmpty()) return;
     RxMDistribuicaoCusto.Filtered(false);
     RxMemoryData.First();
     RxMDistribuicaoCusto.Append();

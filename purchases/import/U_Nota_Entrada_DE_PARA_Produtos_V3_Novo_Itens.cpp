@@ -312,12 +312,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(TF
 {
     if (!Confere) return;
     auto q = Consulta(ImportacaoXmlSQL::SituacaoPisCofins(), {{QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), Variant(Sender->AsString())}});
-    if (q->IsEmpty()) {
-        if (Sender->AsString().isEmpty()) return;
-        Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
-    }
+    if (q->IsEmpty() && !Sender->AsString().isEmpty()) Recusa(QStringLiteral("PIS/Cofins inválido."), QStringLiteral("PIS/Cofins"));
     // The situation's default rate: its non-cumulative one, else its cumulative one, else
-    // none for a taxed situation and 0 for any other.
+    // none for a taxed situation and 0 for any other; an emptied code is no taxed situation,
+    // so its rates are 0.
     const bool tributado = NumeroCampo(*q, QStringLiteral("CODIGO_TIPO_TRIBUTACAO")) == 1;
     auto padrao = [&](const char* coluna, const char* aliq, const char* base) {
         const TField& f = q->FieldByName(QString::fromLatin1(coluna));

@@ -194,7 +194,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
 
 // ---- the mapping --------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraICMS(double categoria, const QString& descricaoCategoria)
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraICMS(double categoria, const QString& descricaoCategoria, bool stRetido)
 {
     try {
         const TRetornaRegra r = BuscarRegraImpostoEntradaICMS(static_cast<int>(categoria), UF, UfEmpresa, NaturezaEstabelecimento,
@@ -214,8 +214,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraICMS(double categoria,
         RxMemoryData.FieldByName(QStringLiteral("AliquotaIcms")).Value(r[10]);
         RxMemoryData.FieldByName(QStringLiteral("ReducaoIcms")).Value(r[11]);
         RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Value(r.size() > 25 ? r[25] : Variant());
-        auto copia = [this](const char* campo, const QString& texto) {
-            if (!texto.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(texto));
+        auto copia = [this, stRetido](const char* campo, const QString& texto) {
+            if (stRetido && !texto.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(texto));
         };
         copia("ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
         copia("BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);

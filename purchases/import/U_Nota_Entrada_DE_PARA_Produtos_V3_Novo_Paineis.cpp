@@ -2,7 +2,7 @@
 // only), return bulletins of the supplier's customer, cattle purchase orders, or one
 // instalment of an expense contract of the supplier. The panel the category selects, the
 // memory tables that hold the choices, their look-ups and the small queries the save asks.
-// A document is linked once: the save writes one link per row.
+// Each choice appends its row, also a document chosen before.
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Paineis_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
@@ -204,13 +204,6 @@ void FocaPainel(TForm& f, TWinControl* c)
 
 QString NumeroPainel(double v) { return QString::number(v, 'g', 15); }
 
-bool JaListadoPainel(TDataSet& t, const char* campo, const Variant& valor)
-{
-    const double v = valor.ToDouble();
-    for (t.First(); !t.Eof(); t.Next())
-        if (t.FieldByName(QString::fromLatin1(campo)).AsFloat() == v) return true;
-    return false;
-}
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LigaEventosPaineis()
@@ -326,19 +319,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*)
     if (escolhido.IsNullOrEmpty()) return;
     auto o = Consulta(SQLPaineis::OrdemCompraEscolhida(), {{"ordem", Variant(escolhido.ToString().trimmed())}});
     if (!o->IsEmpty()) {
-        // The save writes one delivery per row: an order listed already is not listed again.
-        RxMemoryOrdemCompra.DisableControls();
-        const bool repetida = [&] {
-            const double ano = NumeroCampo(*o, QStringLiteral("ANO_ORDEM_COMPRA"));
-            const QString numero = TextoCampo(*o, QStringLiteral("NUMERO_ORDEM_COMPRA"));
-            for (RxMemoryOrdemCompra.First(); !RxMemoryOrdemCompra.Eof(); RxMemoryOrdemCompra.Next())
-                if (NumeroCampo(RxMemoryOrdemCompra, QStringLiteral("ANO_ORDEM_COMPRA")) == ano
-                    && TextoCampo(RxMemoryOrdemCompra, QStringLiteral("NUMERO_ORDEM_COMPRA")) == numero)
-                    return true;
-            return false;
-        }();
-        RxMemoryOrdemCompra.EnableControls();
-        if (repetida) AvisoPainel(QStringLiteral("A Ordem de Compra ") + escolhido.ToString().trimmed() + QStringLiteral(" já foi adicionada!"));
         RxMemoryOrdemCompra.Append();
         RxMemoryOrdemCompra.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value(o->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value());
         RxMemoryOrdemCompra.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString(TextoCampo(*o, QStringLiteral("NUMERO_ORDEM_COMPRA")));
@@ -380,8 +360,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*)
     auto b = Consulta(SQLPaineis::BOEscolhido(), {{"id_boletim_ocorrencia_dev", Variant(escolhido.ToDouble())}});
     if (b->IsEmpty())
         AvisoPainel(QStringLiteral("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));
-    if (JaListadoPainel(RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV", b->FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()))
-        AvisoPainel(QStringLiteral("O B.O. ") + escolhido.ToString() + QStringLiteral(" já foi adicionado!"));
     const QString operacao = TextoCampo(*b, QStringLiteral("OPERACAO"));
     RxMemoryBO.Append();
     RxMemoryBO.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value(b->FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value());
@@ -415,8 +393,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject
     if (escolhido.IsNullOrEmpty()) return;
     auto o = Consulta(SQLPaineis::OcAnimaisEscolhida(), {{"ID_ORDEM_COMPRA_GADO", Variant(escolhido.ToDouble())}});
     if (o->IsEmpty()) return;
-    if (JaListadoPainel(RxMemoryOcAnimais, "ID_ORDEM_COMPRA_GADO", o->FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value()))
-        AvisoPainel(QStringLiteral("A Ordem de Compra de Animais ") + escolhido.ToString() + QStringLiteral(" já foi adicionada!"));
     RxMemoryOcAnimais.Append();
     RxMemoryOcAnimais.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value(o->FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value());
     RxMemoryOcAnimais.FieldByName(QStringLiteral("PECUARISTA")).AsString(TextoCampo(*o, QStringLiteral("PECUARISTA")));

@@ -206,11 +206,13 @@ TEST_F(ImportacaoCTe, TitulosPelaRegraDaTransportadora)
         std::initializer_list<std::pair<double, int>> regra;
         double adiantamento;
         const char* esperado;
+        // After the category's confirmation, which rebuilds every title.
+        const char* naCategoria;
     };
     const Caso casos[] = {
-        {"30/30/40 on 100.01", "100.01", {{30, 10}, {30, 20}, {40, 30}}, 0, "30|1|0,30|0|0,40.01|0|0"},
-        {"a share rounding to 0.00", "100.00", {{0.004, 5}, {50, 10}, {49.996, 20}}, 0, "50|0|0,50|0|0"},
-        {"100 with an advance of 40, 50/50", "100.00", {{50, 10}, {50, 20}}, 40, "40|0|1,30|1|0,30|0|0"},
+        {"30/30/40 on 100.01", "100.01", {{30, 10}, {30, 20}, {40, 30}}, 0, "30|1|0,30|0|0,40.01|0|0", "30|1|0,30|0|0,40.01|0|0"},
+        {"a share rounding to 0.00", "100.00", {{0.004, 5}, {50, 10}, {49.996, 20}}, 0, "50|0|0,50|0|0", "50|0|0,50|0|0"},
+        {"100 with an advance of 40, 50/50", "100.00", {{50, 10}, {50, 20}}, 40, "40|0|1,30|1|0,30|0|0", "50|1|0,50|0|0"},
     };
     for (const Caso& c : casos) {
         demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.TRANSP_PARAMETROS_PARCELAS"));
@@ -226,12 +228,13 @@ TEST_F(ImportacaoCTe, TitulosPelaRegraDaTransportadora)
         auto& i = AbreCTe(xml, 73);
         EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome;
         EXPECT_FALSE(i.sbInserirTitulo->Enabled()) << "the rule's titles are fixed";
-        // Confirming the category builds the same titles again, the advance kept.
+        // Confirming the category builds the titles again from the whole total: an advance the
+        // loading took is gone with the others.
         i.edt_Data->Date(demo.Hoje());
         ComParametro();
         i.edt_CategoriaEntrada->Caption(QStringLiteral("73"));
         i.edt_CategoriaEntradaExit(i.edt_CategoriaEntrada);
-        EXPECT_EQ(Titulos(i), QString::fromLatin1(c.esperado)) << c.nome << " (category)";
+        EXPECT_EQ(Titulos(i), QString::fromLatin1(c.naCategoria)) << c.nome << " (category)";
         QStringList numeros;
         for (i.RxMTitulos.First(); !i.RxMTitulos.Eof(); i.RxMTitulos.Next())
             if (i.RxMTitulos.FieldByName(QStringLiteral("Adiantamento")).AsInteger() == 0) numeros << i.RxMTitulos.FieldByName(QStringLiteral("Sequencial")).AsString();
@@ -384,6 +387,52 @@ TEST_F(ImportacaoCTe, MapeiaOFretePeloParametroOuDeixaParaOUsuario)
     EXPECT_EQ(i.RxMemoryData.State(), dsBrowse) << "the confirmation of the category posts the row the parameter filled";
     i.Widget()->resize(1280, 760);
     EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_cte_v3.png")));
+}
+
+// An exempt freight (ICMS45) reads as zero rate, base and value, which the row takes without a
+// parameter and without the automatic rules.
+TEST_F(ImportacaoCTe, FreteIsentoLeZeroNoIcms)
+{
+    QString xml = XmlCTe();
+    const int a = xml.indexOf(QStringLiteral("<ICMS00>")), b = xml.indexOf(QStringLiteral("</ICMS00>")) + 9;
+    ASSERT_GT(a, 0);
+    xml.replace(a, b - a, QStringLiteral("<ICMS45><CST>40</CST></ICMS45>"));
+    auto& i = AbreCTe(xml);
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"IcmsDe", "AliquotaIcms", "BaseCalculoIcms", "ValorIcms"}), QStringList({QStringLiteral("40|0|0|0")}));
+}
+
+// With the automatic entry-tax rules in force the freight's taxes are the rules': the ICMS the
+// carrier retained by substitution (its ICMS60 group) is not copied onto the row, as an
+// NF-e's retained ST would be.
+TEST_F(ImportacaoCTe, PelasRegrasOFreteNaoLevaOIcmsStRetidoDoCTe)
+{
+    for (const char* s : {
+             "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 60",
+             "INSERT INTO NORVA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, "
+             "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO, CREDITA_ICMS, CREDITA_ICMS_ST) "
+             "VALUES (9951, 73, 'SP', 'SP', 1353, '090', 0, 0, 0, 0)",
+             "INSERT INTO NORVA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, "
+             "ALIQUOTA, CREDITA_IPI, DEBITA_IPI) VALUES (9952, 73, '49', 0, 0, 0)",
+             "INSERT INTO NORVA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA, "
+             "CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS, CREDITO_PRESUMIDO, "
+             "CREDITA_PIS, CREDITA_COFINS) VALUES (9953, 73, '03', '101', '50', 1.65, 7.6, 0, 1, 1)",
+         })
+        demo.Executa(QString::fromUtf8(s));
+    ComParametro();
+    QString xml = XmlCTe();
+    const int a = xml.indexOf(QStringLiteral("<ICMS00>")), b = xml.indexOf(QStringLiteral("</ICMS00>")) + 9;
+    ASSERT_GT(a, 0);
+    xml.replace(a, b - a, QStringLiteral("<ICMS60><CST>60</CST><vBCSTRet>450.00</vBCSTRet><vICMSSTRet>54.00</vICMSSTRet>"
+                                         "<pICMSSTRet>12.00</pICMSSTRet><vCred>0.00</vCred></ICMS60>"));
+    auto& i = AbreCTe(xml);
+    Confirma(i, demo.Hoje(), QStringLiteral("73"));
+    ASSERT_TRUE(i.vImpostoEntradaAutomatico);
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 1);
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"IcmsDe", "CfopPara", "IcmsPara", "id_parametro_imp_ent_ICMS", "ALIQUOTA_ICMS_ST_RETIDO",
+                                      "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"}),
+              QStringList({QStringLiteral("60|1353|090|9951|||")}));
 }
 
 // The save learns the category's parameter from the item it wrote, once while the module is
@@ -797,17 +846,18 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
         QString chave;
         QByteArray endereco;
         int pedidos;
-        const char* erro;  // empty: fetched and opened
+        const char* erro;  // empty: no error
+        bool aberto;       // fetched and opened
     };
+    // An address outside the manager is not fetched, and the preview then shows nothing.
     const Caso casos[] = {
-        {"the manager's own address", kChaveImportacao, manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, ""},
-        {"a path of the manager", kChaveImportacao, "/danfe/x.pdf", 2, ""},
-        {"another host", kChaveImportacao, "http://danfe.exemplo.com/x.pdf", 1, "fora do Manager eDoc recusado"},
-        {"another port of the same host", kChaveImportacao, outro.BaseUrl().toUtf8() + "/x.pdf", 1, "fora do Manager eDoc recusado"},
-        {"another scheme of the same host", kChaveImportacao, "https://127.0.0.1:" + QByteArray::number(manager.Port()) + "/x.pdf", 1,
-         "fora do Manager eDoc recusado"},
-        {"a local file", kChaveImportacao, "file:///etc/passwd", 1, "fora do Manager eDoc recusado"},
-        {"a key that climbs out of the folder", QStringLiteral("../danfe-fora"), manager.BaseUrl().toUtf8() + "/x.pdf", 0, "Chave de acesso inválida"},
+        {"the manager's own address", kChaveImportacao, manager.BaseUrl().toUtf8() + "/danfe/" + kChaveImportacao.toUtf8() + ".pdf", 2, "", true},
+        {"a path of the manager", kChaveImportacao, "/danfe/x.pdf", 2, "", true},
+        {"another host", kChaveImportacao, "http://danfe.exemplo.com/x.pdf", 1, "", false},
+        {"another port of the same host", kChaveImportacao, outro.BaseUrl().toUtf8() + "/x.pdf", 1, "", false},
+        {"another scheme of the same host", kChaveImportacao, "https://127.0.0.1:" + QByteArray::number(manager.Port()) + "/x.pdf", 1, "", false},
+        {"a local file", kChaveImportacao, "file:///etc/passwd", 1, "", false},
+        {"a key that climbs out of the folder", QStringLiteral("../danfe-fora"), manager.BaseUrl().toUtf8() + "/x.pdf", 0, "Chave de acesso inválida", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -828,9 +878,9 @@ TEST_F(ImportacaoCTe, DanfeDoGerenciadorSoDoProprioEndereco)
             EXPECT_EQ(manager.Requests.front().target, QByteArray("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveImportacao.toUtf8() + "&Url=1");
         EXPECT_TRUE(outro.Requests.isEmpty());
         EXPECT_FALSE(QFile::exists(fora));
-        EXPECT_EQ(shell->abertos.size(), *c.erro ? 0 : 1);
-        EXPECT_EQ(QFile::exists(pdf), !*c.erro);
-        if (!*c.erro) {
+        EXPECT_EQ(shell->abertos.size(), c.aberto ? 1 : 0);
+        EXPECT_EQ(QFile::exists(pdf), c.aberto);
+        if (c.aberto) {
             EXPECT_TRUE(shell->abertos.front().Arguments.join(QLatin1Char(' ')).endsWith(kChaveImportacao + QStringLiteral(".pdf")));
             QFile arquivo(pdf);
             ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));

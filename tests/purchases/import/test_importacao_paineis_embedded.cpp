@@ -164,7 +164,7 @@ TEST_F(ImportacaoPaineis, CadaCategoriaMostraOPainelQueExige)
     TipoDocumentoXML = QStringLiteral("NFe");
 }
 
-TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorUmaVezCada)
+TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorCadaEscolhaUmaLinha)
 {
     auto& i = Pronta();
     QStringList listadas;
@@ -172,10 +172,12 @@ TEST_F(ImportacaoPaineis, OrdensDaFamiliaDoFornecedorUmaVezCada)
     EXPECT_EQ(listadas, QStringList({"2026/501", "2026/502"})) << "the order of a supplier outside the family is not offered";
     EXPECT_EQ(Tabela(i.RxMemoryOrdemCompra, {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_EMPENHO"}), "2026:501:16");
     EXPECT_EQ(i.OrdensListadas(), QStringList{"2026/501"});
-    // The same order again would be delivered twice by the save: refused, nothing appended.
-    dialogs.Expect(QStringLiteral("A Ordem de Compra 2026/501 já foi adicionada!"));
-    EXPECT_THROW(EscolheOrdem(i, QStringLiteral("2026/501")), EAbort);
-    EXPECT_EQ(i.RxMemoryOrdemCompra.RecordCount(), 1);
+    // The same order chosen again is appended again; the list names it twice.
+    EscolheOrdem(i, QStringLiteral("2026/501"));
+    EXPECT_EQ(i.RxMemoryOrdemCompra.RecordCount(), 2);
+    EXPECT_EQ(i.OrdensListadas(), QStringList({"2026/501", "2026/501"}));
+    dialogs.Expect(QStringLiteral("Confirma exclusão do registro selecionado?"), mrYes);
+    i.b_exclui_ordem->Click();
     EscolheOrdem(i, QStringLiteral("2026/502"));
     EXPECT_EQ(i.OrdensListadas(), QStringList({"2026/501", "2026/502"}));
     ASSERT_TRUE(i.gbOrdemCompra->Visible());
@@ -421,9 +423,20 @@ TEST_F(ImportacaoPaineis, ContaDaPlataformaDeCargasNoPrimeiroItem)
     ImportacaoMultiCTe = false;
     EXPECT_EQ(Tabela(i.RxMDistribuicaoCusto, {"ProdutoPara", "CodigoContaContabil", "ContaContabil", "CodigoObjetoCusto", "Valor"}),
               "9101:15:FRETES:7001:125");
+    // A settings' account without its number is still proposed, and its check refuses it.
+    i.MultiCte_CONTA = 0;
+    ImportacaoMultiCTe = true;
+    try {
+        i.distribuiCustoMultiCTe();
+        ADD_FAILURE() << "an account of no number is not taken silently";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Conta Contábil não existe!"));
+    }
+    ImportacaoMultiCTe = false;
+    EXPECT_EQ(i.RxMDistribuicaoCusto.RecordCount(), 1) << "the refused row is not kept";
 }
 
-TEST_F(ImportacaoPaineis, BoletinsDoClienteDoFornecedorUmaVezCada)
+TEST_F(ImportacaoPaineis, BoletinsDoClienteDoFornecedorCadaEscolhaUmaLinha)
 {
     for (const char* s : {
              "INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE, CGC) VALUES (99504, 'PAMPA', 504, '33444555000181')",
@@ -451,11 +464,12 @@ TEST_F(ImportacaoPaineis, BoletinsDoClienteDoFornecedorUmaVezCada)
     EXPECT_EQ(listados, QStringList({"7701", "7703"})) << "the company's bulletins of the customer only";
     EXPECT_EQ(Tabela(i.RxMemoryBO, {"ID_BOLETIM_OCORRENCIA_DEV", "SEQUENCIAL_PEDIDO", "DESC_RECEPCAO_FISICA", "NF", "TIPO_DEVOLUCAO"}),
               "7701:88001:Sim:321:Parcial");
-    dialogs.Expect(QStringLiteral("O B.O. 7701 já foi adicionado!"));
-    EXPECT_THROW(escolhe("7701"), EAbort);
+    // The same bulletin chosen again is appended again.
+    escolhe("7701");
+    EXPECT_EQ(Tabela(i.RxMemoryBO, {"ID_BOLETIM_OCORRENCIA_DEV"}), "7701|7701");
     dialogs.Expect(QStringLiteral("Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "));
     EXPECT_THROW(escolhe("7703"), EAbort);
-    EXPECT_EQ(i.RxMemoryBO.RecordCount(), 1);
+    EXPECT_EQ(i.RxMemoryBO.RecordCount(), 2);
     // A supplier that is no customer has no bulletins to return.
     i.IdEntidade = 0;
     dialogs.Expect(QStringLiteral("Cliente não encontrado! "));
@@ -499,7 +513,7 @@ TEST_F(ImportacaoPaineis, BoletimDePedidoPagoComCartaoFixaOReembolso)
     EXPECT_FALSE(i.cxDB_RegraFinanceira->Enabled());
 }
 
-TEST_F(ImportacaoPaineis, OrdensDeGadoUmaVezCada)
+TEST_F(ImportacaoPaineis, OrdensDeGadoCadaEscolhaUmaLinha)
 {
     for (const char* s : {
              "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) VALUES (9961, 504, 'FAZENDA BOA VISTA')",
@@ -522,12 +536,12 @@ TEST_F(ImportacaoPaineis, OrdensDeGadoUmaVezCada)
     escolhe();
     EXPECT_EQ(listadas, QStringList{"3301"}) << "an order worth nothing is not offered";
     EXPECT_EQ(Tabela(i.RxMemoryOcAnimais, {"ID_ORDEM_COMPRA_GADO", "PROPRIEDADE", "VALOR_TOTAL"}), "3301:FAZENDA BOA VISTA:12500,5");
-    dialogs.Expect(QStringLiteral("A Ordem de Compra de Animais 3301 já foi adicionada!"));
-    EXPECT_THROW(escolhe(), EAbort);
-    EXPECT_EQ(i.RxMemoryOcAnimais.RecordCount(), 1);
+    // The same order chosen again is appended again.
+    escolhe();
+    EXPECT_EQ(i.RxMemoryOcAnimais.RecordCount(), 2);
     dialogs.Expect(QStringLiteral("Confirma exclusão do registro selecionado?"), mrYes);
     i.btnExcluiOcAnimais->Click();
-    EXPECT_TRUE(i.RxMemoryOcAnimais.IsEmpty());
+    EXPECT_EQ(i.RxMemoryOcAnimais.RecordCount(), 1);
 }
 
 TEST_F(ImportacaoPaineis, ContratoDoFornecedorEParcelaComVencimento)

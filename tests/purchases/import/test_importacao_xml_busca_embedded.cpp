@@ -96,7 +96,9 @@ TEST_F(DadosXmlEmbutido, RespostaDeErroDoGerenciador)
     const Caso casos[] = {
         {QStringLiteral("EXCEPTION|EspdManNFeException|Servidor ocupado"), "Servidor ocupado"},
         {QStringLiteral("erro sem delimitador: exception"), "erro sem delimitador: exception"},
-        {QStringLiteral("<nfeProc><xProd>EXCEPTION FILTER 10 PCS</xProd></nfeProc>"), nullptr},
+        // A document whose description holds the word is refused the same way.
+        {QStringLiteral("<nfeProc><xProd>EXCEPTION FILTER 10 PCS</xProd></nfeProc>"), "<nfeProc><xProd>EXCEPTION FILTER 10 PCS</xProd></nfeProc>"},
+        {QStringLiteral("<nfeProc><xProd>Filtro exception</xProd></nfeProc>"), "<nfeProc><xProd>Filtro exception</xProd></nfeProc>"},
         {QStringLiteral("tudo certo"), nullptr},
     };
     for (const Caso& c : casos) {

@@ -118,6 +118,20 @@ TEST_F(ImportacaoNFe400, MapeiaCadaItemPelaCategoria)
     EXPECT_TRUE(SalvaTela(i.Widget()->grab().toImage(), QStringLiteral("importacao_xml_v3.png")));
 }
 
+// Without a PIS/COFINS pair of the category the PARA code is emptied, and an emptied code,
+// being no taxed situation, leaves the PIS and COFINS rates at 0; the document's values stay.
+TEST_F(ImportacaoNFe400, SemParDePisCofinsAsAliquotasFicamZero)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.DEPARA_ST_PIS_COFINS WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    auto& i = Abre();
+    Confirma(i, demo.Hoje());
+    ASSERT_EQ(i.RxMemoryData.RecordCount(), 3);
+    i.RxMemoryData.First();
+    EXPECT_EQ(LinhasDe(i.RxMemoryData, {"CofinsDe", "CofinsPara", "AliquotaPis", "AliquotaCofins", "ValorPIS", "ValorCofins"}).value(0),
+              QStringLiteral("01||0|0|2.06|9.5"));
+    EXPECT_FALSE(i.permiteAlterarAliqPISCOFINS);
+}
+
 TEST_F(ImportacaoNFe400, CategoriaInexistenteOuZeroNaoMontaItens)
 {
     auto& i = Abre();
@@ -537,7 +551,8 @@ TEST_F(ImportacaoNFe400, AdiantamentoDoFornecedorAbateAParcelaESeVinculaANota)
         titulos << i.RxMTitulos.FieldByName(QStringLiteral("Valor")).AsString() + QLatin1Char('/')
                        + i.RxMTitulos.FieldByName(QStringLiteral("AdiantamentoDescricao")).AsString();
     EXPECT_EQ(titulos, QStringList({"300/Adiantamento", "300/"})) << "the instalment is what the advance leaves";
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"9201"});
+    // Only the dialog's additions are put aside under key 1; the loading emptied it.
+    EXPECT_TRUE(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")).isEmpty());
     Confirma(i, demo.Hoje());
     dialogs.Expect(QStringLiteral("Documento 4521 - Dados Importados com sucesso."));
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) { return mrCancel; });
