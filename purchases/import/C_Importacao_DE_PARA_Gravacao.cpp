@@ -151,7 +151,8 @@ void TF_Importacao_DE_PARA::VinculaCabecalhoNota(TQuery& q, double nota, bool nf
 
 void TF_Importacao_DE_PARA::GravaXmlNotaEntrada(double sequencialNotaEntrada)
 {
-    // The document whole, in the save's own transaction: a long XML is kept like a short one.
+    // The document's text in the save's own transaction; each form stores only a text shorter
+    // than 5000 characters.
     ExecutaNomeada(QStringLiteral("Q_GravaXML"), ImportacaoSQL::GravaXML(),
                    {{"ARQUIVO_XML", Variant(TextoXML)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}});
 }

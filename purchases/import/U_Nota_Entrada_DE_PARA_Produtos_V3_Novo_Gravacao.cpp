@@ -348,9 +348,11 @@ TCreditosItem TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CreditosItem(const QStri
     return c;
 }
 
+// As the other forms: only a text shorter than 5000 characters is kept with the invoice; a
+// longer one is not stored, and nothing says so.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double sequencialNotaEntrada)
 {
-    TF_Importacao_DE_PARA::GravaXmlNotaEntrada(sequencialNotaEntrada);
+    if (TextoXML.length() < 5000) TF_Importacao_DE_PARA::GravaXmlNotaEntrada(sequencialNotaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ManifestaConfirmacao()

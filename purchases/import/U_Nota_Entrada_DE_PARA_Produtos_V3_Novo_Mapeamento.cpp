@@ -166,10 +166,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
     exibeColunaNotaRemessa();
     // 5. The rows' ICMS situations checked.
     if (!RxMemoryData.IsEmpty()) {
-        auto st = Consulta(ImportacaoXmlSQL::SituacaoTributaria(),
-                           {{"SITUACAO_ICMS", Variant(TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")).isEmpty()
-                                                          ? QStringLiteral("0")
-                                                          : TextoCampo(RxMemoryData, QStringLiteral("IcmsDe")))}});
+        // The situation is read as a number (0 when empty): "00" finds the row of "000".
+        auto st = Consulta(ImportacaoXmlSQL::SituacaoTributariaNumero(), {{"SITUACAO_ICMS", Variant(NumeroCampo(RxMemoryData, QStringLiteral("IcmsDe")))}});
         TcxGridColumn* reducao = cxGrid1DBBandedTableView1->GetColumnByFieldName(QStringLiteral("ReducaoIcms"));
         const bool tributado = !st->IsEmpty() && NumeroCampo(*st, QStringLiteral("TIPO_TRIBUTACAO_ICMS")) == 1;
         const bool semReducao = tributado && NumeroCampo(*st, QStringLiteral("TIPO_REDUCAO_ICMS")) == 0;

@@ -313,6 +313,15 @@ QString ConversaoMaterial()
         " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA_CONVERSAO");
 }
 
+// The situation the mapping's row gives, read as a number as the row's check reads it: the
+// stored three-digit code compared by its value, so a CT-e's "00" finds "000".
+QString SituacaoTributariaNumero()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_TIPO_TRIBUTACAO TIPO_TRIBUTACAO_ICMS, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO TIPO_REDUCAO_ICMS\n"
+        "  FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE TO_NUMBER(CODIGO_SITUACAO_TRIBUTARIA) = :SITUACAO_ICMS");
+}
+
 QString SituacaoTributaria()
 {
     return QStringLiteral(

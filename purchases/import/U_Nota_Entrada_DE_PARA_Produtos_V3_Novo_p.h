@@ -23,6 +23,7 @@ QString Almoxarifado();
 QString FatorConversao();
 QString ConversaoMaterial();
 QString SituacaoTributaria();
+QString SituacaoTributariaNumero();
 QString SituacaoIpi();
 QString SituacaoPisCofins();
 QString CfopCandidato(bool porRegra, bool restringeEscopo);

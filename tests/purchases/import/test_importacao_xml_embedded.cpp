@@ -154,15 +154,17 @@ TEST_F(ImportacaoNFe400, CategoriaInexistenteOuZeroNaoMontaItens)
 
 // Confirming the category with the current line on a situation taxed without reduction hides
 // "% Redução" and, while the save's line is being built, takes the reduction off both lines.
+// The line's situation is read as a number: a CT-e's two-digit "00" is the situation "000".
 TEST_F(ImportacaoNFe400, SituacaoSemReducaoZeraAReducaoDaLinhaEmConstrucao)
 {
     auto& i = Abre();
     Confirma(i, demo.Hoje());
+    for (const char* situacao : {"000", "00"})
     for (const bool construindo : {false, true}) {
-        SCOPED_TRACE(construindo);
+        SCOPED_TRACE(std::string(situacao) + (construindo ? " building" : ""));
         i.RxMemoryData.First();
         i.RxMemoryData.Edit();
-        i.RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(QStringLiteral("000"));
+        i.RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(QString::fromLatin1(situacao));
         i.RxMemoryData.FieldByName(QStringLiteral("ReducaoIcms")).AsFloat(5);
         i.RxMemoryData.Post();
         if (i.RxMemoryDataAux.State() != dsBrowse) i.RxMemoryDataAux.Cancel();
@@ -468,8 +470,9 @@ TEST_F(ImportacaoNFe400, ImportaGravaItensTituloXmlEManifesta)
     EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM NORVA_FIN.TITULO_PAGAR "
                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n),
               QStringLiteral("4521-1:600:504"));
-    EXPECT_EQ(Um(QStringLiteral("SELECT ARQUIVO_XML FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), AssinadoPeloEmitente(XmlImportacao()))
-        << "the XML is stored whole, as its supplier signed it, past 5,000 characters";
+    ASSERT_GE(AssinadoPeloEmitente(XmlImportacao()).size(), 5000);
+    EXPECT_EQ(Um(QStringLiteral("SELECT NVL(LENGTH(ARQUIVO_XML), 0) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + n), QStringLiteral("0"))
+        << "an XML of 5,000 characters or more is not stored";
     // The learned pairs: the glove's box is a conversion of its own now.
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 9101 AND UNIDADE_MEDIDA_CONVERSAO = 'KG'")),
               QStringLiteral("1"));
