@@ -47,7 +47,132 @@ const char* const kEstoqueComercialDisponivel = R"SQL(select /*PRG#270*/ P.SEQUE
 
 constexpr Word kTeclaF3 = 114;
 constexpr Word kTeclaEnter = 13;
+
+TField& CampoItemProdutoExit(TQuery& i, const char* c) { return i.FieldByName(QString::fromLatin1(c)); }
+
+// The product must be in the table the line is priced on (by payment condition when the
+// order is priced so, among the returned invoice's materials on a return).
+void ExigeProdutoNaTabelaPreco(TF_DigitacaoPedidoDetalheProduto& f, TQuery& p, TQuery& i, const QString& codigo)
+{
+    QString sql = QStringLiteral("select /*PRG#270*/ i.sequencial_produto from norva_ven.item_preco i, norva_ven.produto p\n"
+                                 "where sequencial_tabela_preco = :sequencial_tabela_preco\n"
+                                 "  and p.sequencial_produto = i.sequencial_produto and p.codigo_produto = :codigo_produto");
+    const bool porCondicao = TextoCampo(p, QStringLiteral("TIPO_PRECO")) == QStringLiteral("CO");
+    const bool devolucao = NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) > 0;
+    if (porCondicao) sql += QStringLiteral("\n  AND i.sequencial_condicao_pagamento = :sequencial_condicao_pagamento");
+    if (devolucao)
+        sql += QStringLiteral("\n  and p.codigo_material in (select m.codigo_material from NORVA_MAT.ITEM_ENTRADA e, NORVA_MAT.MATERIAL m\n"
+                              "                             where e.sequencial_nota_entrada = :nota_devolucao and m.codigo_material = e.codigo_material)");
+    TQuery q(kDataBase);
+    q.SQL.Text(sql);
+    q.ParamByName(QStringLiteral("sequencial_tabela_preco")).AsFloat(f.vSequencialTabelaPreco);
+    q.ParamByName(QStringLiteral("codigo_produto")).AsString(codigo);
+    if (porCondicao) q.ParamByName(QStringLiteral("sequencial_condicao_pagamento")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
+    if (devolucao) q.ParamByName(QStringLiteral("nota_devolucao")).AsFloat(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")));
+    q.Open();
+    if (q.IsEmpty()) {
+        CampoItemProdutoExit(i, "CODIGO_PRODUTO").Clear();
+        CampoItemProdutoExit(i, "NOME").Clear();
+        pedido::Foca(f.Codigo_Produto);
+        Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), mtWarning);
+    }
+}
+
+// A new product's shipping defaults: its shipping mode, made-to-order mark and units.
+void PadroesExpedicaoProdutoNovo(TF_DigitacaoPedidoDetalheProduto& f, TQuery& i, const QString& codigo)
+{
+    const auto campo = [&i](const char* c) -> TField& { return CampoItemProdutoExit(i, c); };
+    auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
+                                      "       p.forma_expedicao_padrao, NVL(p.codigo_unidade_peso, p.unidade) codigo_unidade_medida,\n"
+                                      "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
+                                      "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
+                                      " where p.codigo_produto = :codigo_produto\n"
+                                      "   and u.codigo_unidade_medida(+) = p.codigo_unidade_medida\n"
+                                      "   and m.codigo_material = p.codigo_material"),
+                       {{"codigo_produto", Variant(codigo)}});
+    if (TextoCampo(*pr, QStringLiteral("tipo_material")) == QStringLiteral("S") || f.Pedidos().ProcessoSimplificadoExpedicaoManual != 0) {
+        f.AdrockDBRadioGroup2->Enabled(false);
+        campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
+    } else if (f.tabExportacao->TabVisible() && f.gbNotaEntradaReferenciada->Visible()) {
+        campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
+    } else {
+        campo("MODO_EMBARQUE").AsString(TextoCampo(*pr, QStringLiteral("forma_expedicao_padrao")) == QStringLiteral("L") ? QStringLiteral("L")
+                                                                                                                        : QStringLiteral("B"));
+    }
+    campo("PRODUTO_ENCOMENDA").AsFloat(f.Detalhe().vProducaoSobEncomenda ? NumeroCampo(*pr, QStringLiteral("permite_producao_encomenda")) : 0);
+    campo("DESC_UNIDADE_PRODUTO").AsString(TextoCampo(*pr, QStringLiteral("desc_unidade_produto")));
+    if (!TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")).isEmpty())
+        campo("TIPO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")));
+    campo("CODIGO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("codigo_unidade_medida")));
+}
+
+// The product's line as released to the order's agent: empty when it is not.
+std::unique_ptr<TQuery> LinhaDoAgenteProdutoExit(TQuery& p, const QString& codigo)
+{
+    return Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
+                                   " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
+                                   "   and l.codigo_representante = :codigo_representante"),
+                    {{"codigo_produto", Variant(codigo)},
+                     {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+}
+
+// Another product: whether it may load the day's production, and the slaughter destination
+// only for bone-in meat.
+void AplicaClassificacaoProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, TQuery& i, const QString& codigo)
+{
+    auto pr = Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
+                                      " where codigo_produto = :codigo_produto"),
+                       {{"codigo_produto", Variant(codigo)}});
+    CampoItemProdutoExit(i, "PERMITE_CARREGAR_PRODUCAO_DIA").Value(pr->FieldByName(QStringLiteral("permite_carregar_producao_dia")).Value());
+    const bool cco = TextoCampo(*pr, QStringLiteral("tipo_classificacao")) == QStringLiteral("CCO");
+    f.pnlDestinoAbate->Visible(cco);
+    if (!cco) {
+        CampoItemProdutoExit(i, "ID_DESTINO_ABATE").Clear();
+        CampoItemProdutoExit(i, "DESCRICAO_DESTINO_ABATE").Clear();
+    }
+}
+
+// A blocked material is refused.
+void ExigeMaterialDesbloqueadoProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, const QString& codigo)
+{
+    const Variant material = BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_PRODUTO"),
+                                        QString(), Variant(codigo));
+    ReabreConsulta(*f.Q_Verifica, {{"CODIGO_MATERIAL", material}});
+    if (TextoCampo(*f.Q_Verifica, QStringLiteral("TIPO")) == QStringLiteral("B")) {
+        MessageBox(QStringLiteral("Não é possível realizar esta operação com um material bloqueado"),
+                                QStringLiteral("Material bloqueado"), MB_OK | MB_ICONWARNING);
+        pedido::Foca(f.Codigo_Produto);
+        Abort();
+    }
+}
+
+// The product's key on the line, and its availability; the product's unit (empty when
+// the product is not found).
+QString ChaveProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, TQuery& i, const QString& codigo)
+{
+    auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(codigo_unidade_peso, unidade) unidade from norva_ven.produto\n"
+                                      " where codigo_produto = :codigo_produto"),
+                       {{"codigo_produto", Variant(codigo)}});
+    f.sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));
+    if (pr->IsEmpty()) return QString();
+    const QString unidade = TextoCampo(*pr, QStringLiteral("unidade"));
+    if (i.FindField(QStringLiteral("SEQUENCIAL_PRODUTO"))) CampoItemProdutoExit(i, "SEQUENCIAL_PRODUTO").AsFloat(f.sequencial_produto);
+    f.AbreDisponibilidade();
+    return unidade;
+}
+
+// The customer's own code of the product, as the customer's last order had it.
+void SugereCodigoProdutoClienteProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, TQuery& p, TQuery& i, const QString& codigo)
+{
+    ReabreConsulta(*f.Q_CodigoProdutoClienteAnterior, {{"CODIGO_PRODUTO", Variant(codigo)},
+                                                       {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                       {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                                       {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    if (!f.Q_CodigoProdutoClienteAnterior->IsEmpty())
+        CampoItemProdutoExit(i, "CODIGO_PRODUTO_CLIENTE").AsString(TextoCampo(*f.Q_CodigoProdutoClienteAnterior, QStringLiteral("CODIGO_PRODUTO_CLIENTE")));
+}
 } // namespace
+
 
 TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* owner) : TF_DetailGrid5(owner)
 {
@@ -765,137 +890,46 @@ bool TF_DigitacaoPedidoDetalheProduto::PrecoNaQuantidade() const
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
 {
     TF_DigitacaoPedidoDetalhe& d = Detalhe();
-    TF_DigitacaoPedido& b = Pedidos();
     TQuery& p = Pedido();
     TQuery& i = Item();
-    const auto campo = [&i](const char* c) -> TField& { return i.FieldByName(QString::fromLatin1(c)); };
     const QString codigo = Codigo_Produto->Text().trimmed();
     Q_Disponibilidade->Close();
     if (!codigo.isEmpty()) {
-        // 2. The product must be in the table the line is priced on.
         New_produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO"));
-        QString sql = QStringLiteral("select /*PRG#270*/ i.sequencial_produto from norva_ven.item_preco i, norva_ven.produto p\n"
-                                     "where sequencial_tabela_preco = :sequencial_tabela_preco\n"
-                                     "  and p.sequencial_produto = i.sequencial_produto and p.codigo_produto = :codigo_produto");
-        const bool porCondicao = TextoCampo(p, QStringLiteral("TIPO_PRECO")) == QStringLiteral("CO");
-        const bool devolucao = NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) > 0;
-        if (porCondicao) sql += QStringLiteral("\n  AND i.sequencial_condicao_pagamento = :sequencial_condicao_pagamento");
-        if (devolucao)
-            sql += QStringLiteral("\n  and p.codigo_material in (select m.codigo_material from NORVA_MAT.ITEM_ENTRADA e, NORVA_MAT.MATERIAL m\n"
-                                  "                             where e.sequencial_nota_entrada = :nota_devolucao and m.codigo_material = e.codigo_material)");
-        TQuery q(kDataBase);
-        q.SQL.Text(sql);
-        q.ParamByName(QStringLiteral("sequencial_tabela_preco")).AsFloat(vSequencialTabelaPreco);
-        q.ParamByName(QStringLiteral("codigo_produto")).AsString(codigo);
-        if (porCondicao) q.ParamByName(QStringLiteral("sequencial_condicao_pagamento")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
-        if (devolucao) q.ParamByName(QStringLiteral("nota_devolucao")).AsFloat(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")));
-        q.Open();
-        if (q.IsEmpty()) {
-            campo("CODIGO_PRODUTO").Clear();
-            campo("NOME").Clear();
-            pedido::Foca(Codigo_Produto);
-            Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), mtWarning);
-        }
-        // 3. A new product's shipping defaults.
-        if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull()) {
-            auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
-                                              "       p.forma_expedicao_padrao, NVL(p.codigo_unidade_peso, p.unidade) codigo_unidade_medida,\n"
-                                              "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
-                                              "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
-                                              " where p.codigo_produto = :codigo_produto\n"
-                                              "   and u.codigo_unidade_medida(+) = p.codigo_unidade_medida\n"
-                                              "   and m.codigo_material = p.codigo_material"),
-                               {{"codigo_produto", Variant(codigo)}});
-            if (TextoCampo(*pr, QStringLiteral("tipo_material")) == QStringLiteral("S") || b.ProcessoSimplificadoExpedicaoManual != 0) {
-                AdrockDBRadioGroup2->Enabled(false);
-                campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
-            } else if (tabExportacao->TabVisible() && gbNotaEntradaReferenciada->Visible()) {
-                campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
-            } else {
-                campo("MODO_EMBARQUE").AsString(TextoCampo(*pr, QStringLiteral("forma_expedicao_padrao")) == QStringLiteral("L") ? QStringLiteral("L")
-                                                                                                                                : QStringLiteral("B"));
-            }
-            campo("PRODUTO_ENCOMENDA").AsFloat(d.vProducaoSobEncomenda ? NumeroCampo(*pr, QStringLiteral("permite_producao_encomenda")) : 0);
-            campo("DESC_UNIDADE_PRODUTO").AsString(TextoCampo(*pr, QStringLiteral("desc_unidade_produto")));
-            if (!TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")).isEmpty())
-                campo("TIPO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")));
-            campo("CODIGO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("codigo_unidade_medida")));
-        }
-        // 4. The product's line must be released to the order's agent; a refusal ends here.
-        auto linha = Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
-                                             " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
-                                             "   and l.codigo_representante = :codigo_representante"),
-                              {{"codigo_produto", Variant(codigo)},
-                               {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+        ExigeProdutoNaTabelaPreco(*this, p, i, codigo);
+        if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull())
+            PadroesExpedicaoProdutoNovo(*this, i, codigo);
+        // A line not released to the order's agent ends the exit here.
+        auto linha = LinhaDoAgenteProdutoExit(p, codigo);
         if (linha->IsEmpty()) {
             MessageDlg(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\n"
                                       "Verifique as preferências do cadastro do agente."),
                        mtWarning, mbOK);
-            campo("CODIGO_PRODUTO").Clear();
+            CampoItemProdutoExit(i, "CODIGO_PRODUTO").Clear();
             pedido::Foca(Codigo_Produto);
             return;
         }
-        // 5. and 6.
-        if (codigo != Old_produto) {
-            auto pr = Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
-                                              " where codigo_produto = :codigo_produto"),
-                               {{"codigo_produto", Variant(codigo)}});
-            campo("PERMITE_CARREGAR_PRODUCAO_DIA").Value(pr->FieldByName(QStringLiteral("permite_carregar_producao_dia")).Value());
-            const bool cco = TextoCampo(*pr, QStringLiteral("tipo_classificacao")) == QStringLiteral("CCO");
-            pnlDestinoAbate->Visible(cco);
-            if (!cco) {
-                campo("ID_DESTINO_ABATE").Clear();
-                campo("DESCRICAO_DESTINO_ABATE").Clear();
-            }
-        }
-        campo("NOME").Value(BuscaValor(QStringLiteral("NORVA_VEN.Produto"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"), QString(),
-                                       Variant(codigo)));
-        // 7. A blocked material.
-        const Variant material = BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_PRODUTO"),
-                                            QString(), Variant(codigo));
-        ReabreConsulta(*Q_Verifica, {{"CODIGO_MATERIAL", material}});
-        if (TextoCampo(*Q_Verifica, QStringLiteral("TIPO")) == QStringLiteral("B")) {
-            MessageBox(QStringLiteral("Não é possível realizar esta operação com um material bloqueado"),
-                                    QStringLiteral("Material bloqueado"), MB_OK | MB_ICONWARNING);
-            pedido::Foca(Codigo_Produto);
-            Abort();
-        }
-        // 8. The discount of the agent's line.
+        if (codigo != Old_produto) AplicaClassificacaoProdutoExit(*this, i, codigo);
+        CampoItemProdutoExit(i, "NOME").Value(BuscaValor(QStringLiteral("NORVA_VEN.Produto"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"),
+                                                         QString(), Variant(codigo)));
+        ExigeMaterialDesbloqueadoProdutoExit(*this, codigo);
+        // The discount is typed only where the agent's line allows one.
         const bool desconto = NumeroCampo(*linha, QStringLiteral("desconto")) != 0;
         DBEdit5->Enabled(desconto);
         DBEdit5->Color(desconto ? clWindow : clSilver);
     }
-    // 9. and 10. The product's line and key.
     ReabreConsulta(*Q_Linha, {{"CODIGO_PRODUTO", Variant(codigo)}});
     if (!Q_Linha->IsEmpty()) d.sequencial_linha = int(NumeroCampo(*Q_Linha, QStringLiteral("SEQUENCIAL_LINHA")));
-    QString unidade;
-    if (!codigo.isEmpty()) {
-        auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(codigo_unidade_peso, unidade) unidade from norva_ven.produto\n"
-                                          " where codigo_produto = :codigo_produto"),
-                           {{"codigo_produto", Variant(codigo)}});
-        sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));
-        if (!pr->IsEmpty()) {
-            unidade = TextoCampo(*pr, QStringLiteral("unidade"));
-            if (i.FindField(QStringLiteral("SEQUENCIAL_PRODUTO"))) campo("SEQUENCIAL_PRODUTO").AsFloat(sequencial_produto);
-            AbreDisponibilidade();
-        }
-    }
-    // 11. The price, when this exit looks it up.
+    const QString unidade = codigo.isEmpty() ? QString() : ChaveProdutoExit(*this, i, codigo);
+    // The price, when this exit looks it up.
     if (!codigo.isEmpty() && PrecoNoProdutoExit()) {
-        if (Inserindo() && d.vExigeInfQtdeAuxiliar == 1) campo("CODIGO_UNIDADE_MEDIDA").AsString(unidade);
-        campo("VALOR_UNITARIO").AsFloat(BuscaPrecoProduto());
+        if (Inserindo() && d.vExigeInfQtdeAuxiliar == 1) CampoItemProdutoExit(i, "CODIGO_UNIDADE_MEDIDA").AsString(unidade);
+        CampoItemProdutoExit(i, "VALOR_UNITARIO").AsFloat(BuscaPrecoProduto());
     }
-    // 12. to 16.
     Comissao();
     if (!codigo.isEmpty()) Estoque_Vendas(codigo.toDouble());
-    if (d.vExigeInfPedidoCompraXML == 1 && !codigo.isEmpty() && TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_CLIENTE")).isEmpty()) {
-        ReabreConsulta(*Q_CodigoProdutoClienteAnterior, {{"CODIGO_PRODUTO", Variant(codigo)},
-                                                         {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
-                                                         {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
-                                                         {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
-        if (!Q_CodigoProdutoClienteAnterior->IsEmpty())
-            campo("CODIGO_PRODUTO_CLIENTE").AsString(TextoCampo(*Q_CodigoProdutoClienteAnterior, QStringLiteral("CODIGO_PRODUTO_CLIENTE")));
-    }
+    if (d.vExigeInfPedidoCompraXML == 1 && !codigo.isEmpty() && TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_CLIENTE")).isEmpty())
+        SugereCodigoProdutoClienteProdutoExit(*this, p, i, codigo);
     if (codigo.isEmpty()) pnlCampanha->Visible(false);
     else OfereceCampanhas();
     AplicaFormaExpedicao();
