@@ -50,86 +50,85 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
     // origin governs follows before the set-up decides the rest.
     RG_OrigemChange(RG_Origem);
     const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
-    // 1-4.
+    // The first pages, the totals, the advance tab and the settlement statement as designed.
     pgcObservacao->ActivePageIndex(0);
     ReabreConsulta(Q_Total, {{"Chave", Variant(Chave())}});
     AjustaAbaAdiantamento();
     sql_baixa = Q_Baixa.SQL.Text();
-    // 5-7.
+    // The first field to type is the first one the title leaves enabled.
     if (MetodoC()) Label6->Caption(QStringLiteral("Movimento"));
     FirstTabField = RG_Origem->Enabled() ? static_cast<TWinControl*>(RG_Origem)
                     : DBEdit13->Enabled() ? static_cast<TWinControl*>(DBEdit13)
                     : DBEdit20->Enabled() ? static_cast<TWinControl*>(DBEdit20)
                                           : static_cast<TWinControl*>(DBEdit15);
     TF_DetailGrid2::FormShow(Sender);
-    // 8-9.
+    // The chart of accounts in use, and the charges shown in the value's format.
     plano_contas_unificado = Config1("plano_contas_unificado") ? 1 : 0;
     PageControl1->ActivePage(TabSheet1);
     const QString formato = t.FieldByName(QStringLiteral("VALOR")).DisplayFormat();
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
         t.FieldByName(QLatin1String(c)).DisplayFormat(formato);
-    // 10 (the summary of the payment history) grows with its views.
-    // 11.
+    // The summary of the payment history grows with its views.
+    // A foreign-currency index other than the two configured ones takes the day's rate.
     const Variant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
     const QString nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).ToString();
     const QString estrangeira = LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).ToString();
     const bool cotacaoDia = !indice.IsNullOrEmpty() && indice.ToString() != nacional && indice.ToString() != estrangeira;
     Label45->Visible(cotacaoDia);
     DBEdit_CotacaoDia->Visible(cotacaoDia);
-    // 12-13.
+    // The lists; a title typed here without an origin is a manual one.
     AbreListas();
     if (EmEdicaoTitulo() && origem.isEmpty()) t.FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("M"));
-    // 14.
+    // A cheque already requested for the title is told at once.
     TQuery cheque(kDataBase);
     cheque.SQL.Text(QStringLiteral("SELECT /*PRG #4044*/ pedido_cheque FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo"));
     ReabreConsulta(cheque, {{"sequencial_titulo", Variant(Chave())}});
     if (NumeroCampo(cheque, QStringLiteral("pedido_cheque")) == 1)
         MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation, mbOK);
-    // 15-17.
+    // What the situation allows, and an integrated title's origin open to change.
     HabilitaPorSituacao();
     if (!t.FieldByName(QStringLiteral("Data_Integracao")).IsNull() && NumeroCampo(t, QStringLiteral("Numero_Recno_DataFlex")) != 0 &&
         !ModoNotaEntrada())
         RG_Origem->Enabled(true);
     gerou_parcela = 0;
-    // 18-22.
+    // The incoming invoice, the controls, the DataFlex and the return modes.
     PreparaNotaEntrada();
     AtivaDesativaControle();
     AbreDataFlex();
     PreparaDevolucao();
-    // 23-24.
+    // An index with settlements stays; a new title's company is typed.
     TravaIndiceComBaixa();
     if (t.State() == dsInsert) {
         DBEdit20->Enabled(true);
         DBEdit20->ReadOnly(false);
         b_Empresa->Enabled(true);
     }
-    // 25-26.
+    // The user's collection places, and the allocation grid named by the chart in use.
     Local_Cobranca_Usuario();
     Panel12->Visible(plano_contas_unificado == 1);
     if (DBGrid2->Columns.Count() > 2)
         DBGrid2->Columns.Items(2)->Title.Caption = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
-    // 27-28.
     AjustaOrigens();
     TravaFolhaPagamento();
-    // 29-31.
+    // The exchange closing, and an advance title's supplier and origin locked.
     AtualizaFechamentoCambio();
     RG_Origem->ItemEnabled(2, AdiantamentoFornecedorDetalhe);
     if (TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("A")) Habilita({RG_Origem, DBEdit2, b_Fornecedor, b_parcela}, false);
-    // 32-35.
+    // What the origin, the browser's caller and a closed invoice lock.
     desabilita_origem_avulso();
     TravaChamadaDoBrowser();
     TravaNotaFechada();
     habilita_origem_previsao();
-    // 36-37.
+    // The currency conversion, and the advances tab only with advances.
     AbreConversao();
     ReabreConsulta(Q_TitulosAdiantamento, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
     tabTitulosAdiantamento->TabVisible(!Q_TitulosAdiantamento.IsEmpty());
-    // 38-40.
+    // The contract, a manual title's company and supplier locked, the colours and the issue date.
     AjustaContrato();
     if (TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("M")) Habilita({DBEdit20, b_Empresa, DBEdit2, b_Fornecedor}, false);
     PintaCampos();
     Habilita_Data_Emissao();
-    // 41-42.
+    // The cancellation history and the sale order.
     ReabreConsulta(Q_HistoricoCancelamento, {{"sequencial_titulo", Variant(Chave())}});
     Exibe_Ordem_Venda();
 }
