@@ -468,44 +468,40 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     OnCommit = [&b](uint8_t acao) {
         if (acao == 0 && b.Q_Observacoes->State() == dsEdit) b.Q_Observacoes->Post();
     };
-    // 2. to 4.
+    // The company's made-to-order production, the price table's columns, the credit query.
     vProducaoSobEncomenda = b.Q_Empresa->Active() && NumeroCampo(*b.Q_Empresa, QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")) == 1;
     ColunasTabelaPreco();
     Q_Credito_Cliente->SQL.Text(Q_CreditoCliente->SQL.Text());
-    // 5. and 6.
+    // The order's notes and the dollar index.
     AbreObservacoesPedido();
     ValidaIndiceDolar();
-    // 7. and 8.
     IniciaIndicadoresAbertura();
-    // 9. to 13.
+    // The pages by the order's export, category, items, cuts and notes.
     if (!novo) ExibeAbaExportacao();
     configuraAbasCategoria();
     DefineAtualizacaoItens();
     ConfiguraCortes();
     LarguraObservacoes();
-    // 14. to 18.
+    // The opening's parameters, and the customer as the order opened with it.
     LeParametrosAbertura();
     vcodClienteAntigo = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
     v_UF_Cliente = TextoCampo(p, QStringLiteral("UF"));
     pnlOrdem->Visible(b.vGerarRomaneioPedido == 0);
-    // 19. and 20.
     IniciaIndicadoresEntrada();
-    // 21. and 22.
     Panel_Secao->Visible(false);
     ExibePedidoAberto(novo);
-    // 23. to 26.
+    // The delivery place, the customer's credit, the items and the payment species.
     ExibeLocalEntregaPedido();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaSituacaoCredito();
     AbreItensPedido();
     sair = false;
     if (!novo) LeEspeciePagamentoCliente();
-    // 27. and 28.
+    // The delivery date and the customer's state at SEFAZ.
     CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
     habilitaDataEntrega();
     btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
     txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
-    // 29.
     ExibeFretePedido();
     // 30. to 33. Item buttons, the user as representative, the header fields.
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
@@ -513,16 +509,13 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     TabFretes->TabVisible(true);
     HabilitaAgenteECliente(novo);
     B_Altera->Enabled(true);
-    // 34.
     OcultaBoletimOcorrencia();
-    // 35. and 36.
     ExibeConsultaSefaz();
     AjustaPainelSituacaoCliente();
     Q_Item_Pedido->First();
-    // 37. and 38.
+    // The items' limits and the return invoice.
     LeLimitesItens();
     ExibeNotaDevolucao(novo);
-    // 39.
     if (TF_DigitacaoPedido::PedidoSomenteVisualizacao()) ConfiguraSomenteVisualizacao();
     // 40. to 44. An order of a transfer order is only viewed; the user's right to release
     // prices, the columns of tables varying by units sold, the minimum prices.
@@ -531,7 +524,6 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     atualizaMixProduto();
     ExibeLiberacaoPrecoVenda();
     atualizaPrecoMinimo();
-    // 45.
     ExibeDistribuicaoRede();
     // 46. and 47. The screen by the order's state, after every other enablement of the
     // opening, the freight modality, its charge and the header's height.
@@ -543,21 +535,19 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     chkCobrarFrete->Widget()->setLayoutDirection(Qt::RightToLeft);
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     ajustaPaineis();
-    // 48.
     ExibeSolicitacaoCredito();
-    // 49.
+    // Payment species looked up by the company are never typed.
     if (NumeroCampo(*b.Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1) HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
     // 50. The customer's order number of a copied order whose invoice is not authorised.
     if (permiteAlterarPedidoCliente()) {
         DBEdit12->ReadOnly(false);
         DBEdit12->Enabled(true);
     }
-    // 51. to 53.
+    // The products' page, the card panel, the customer's state and the stock quota.
     PageControl1->ActivePage(Tab_Produto);
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     AjustaPainelSituacaoCliente();
     vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
-    // 54. and 55.
     ExibeHistoricoReentrega();
     HabilitaObservacoes();
 }

@@ -287,9 +287,9 @@ QString TF_DigitacaoPedidoDetalhe::SituacaoProducaoFechamento() const
 void TF_DigitacaoPedidoDetalhe::fechaPedido()
 {
     TQuery& p = Pedido();
-    // 1.
+    // A network distribution row still being typed is stored first.
     PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
-    // 2.
+    // An order being typed is stored, checked for its items and the forecast quantity, and closed.
     if (Editando()) {
         if (!CheckBox1->Checked()) p.FieldByName(QStringLiteral("DATA_ENTREGA")).Clear();
         GravaEVoltaEdicao();
@@ -317,7 +317,7 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
         btnCalcular->Enabled(false);
         B_FecharPedido->Caption(kCaptionReabrir);
     }
-    // 3.
+    // The minimum prices follow the closed order.
     atualizaPrecoMinimo();
     exibeMensagem = false;
 }
@@ -358,11 +358,10 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
                        mtError);
         }
         if (possuiPedidosDistribuidos()) {
-            // 5.
+            // A distributed order reopens with the orders it was distributed to.
             ExecutaTransacao(QString::fromLatin1(kBlocoReabreDistribuido), {{"SEQUENCIAL_PEDIDO", chave}});
             p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
         } else {
-            // 6.
             ExecutaTransacao(QString::fromLatin1(kBlocoReabre), {{"SEQUENCIAL_PEDIDO", chave}});
             p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
             if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
@@ -376,7 +375,6 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
                              {{"SEQUENCIAL_PEDIDO", chave}});
             if (!Editando()) p.Edit();
         }
-        // 7.
         btnCalcular->Enabled(false);
     }
     B_FecharPedido->Caption(kCaptionFechar);
@@ -425,7 +423,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
                           condicao != QStringLiteral("CANCELADO") &&
                           (NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1 || origem == QStringLiteral("BO"));
     if (editavel) {
-        // 2.
+        // An open order: closing it and typing it are allowed.
         B_FecharPedido->Caption(kCaptionFechar);
         // Also at the end of the opening: an open order's screen is enabled as a whole.
         if (!temOrigem) HabilitaControles(*this, true);
@@ -438,7 +436,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         HabilitaCampo(DBEdit5, B_TabelaPreco, ItensPedido() == 0);
         if (rede) EditaQuantidadesDistribuicao(true);
     } else {
-        // 3.
+        // A closed, billed or cancelled one is shown locked.
         if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) {
             B_FecharPedido->Caption(kCaptionReabrir);
             HabilitaControles(*this, false);
@@ -484,7 +482,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
             AdrockDBDateTimeEdit1->Enabled(true);
         }
     }
-    // 6.
+    // The distribution's notes are open once the rest is decided.
     liberaObservacoesDistribuicao();
 }
 
@@ -502,14 +500,14 @@ void TF_DigitacaoPedidoDetalhe::PerguntaFechamento()
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
 {
-    // 1.
+    // A network distribution row still being typed is stored first.
     PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
-    // 2.
+    // The order's checks before it is stored.
     const TComandoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     ValidaFecharAutomatico();
-    // 3. and 4.
+    // Asked whether the order is to be closed, then stored.
     PerguntaFechamento();
     TF_DetailGrid5::B_GravaClick(Sender);
 }
@@ -517,23 +515,22 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender)
 {
     TF_DigitacaoPedido& b = Pedidos();
-    // 1.
+    // The agent and the customer are typed again for a new order.
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
     const TComandoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     b.altera = false;
-    // 2.
     pedido::Foca(vFiltro_digitacao_pedido != QStringLiteral("R") ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1);
-    // 3.
+    // A new order looks its products up while it has no items.
     realiza_consulta = ItensPedido() == 0;
     atualizaMixProduto();
     ValidaFecharAutomatico();
-    // 4. and 5.
+    // Asked whether the order is to be closed, then stored and a new one begun.
     PerguntaFechamento();
     TF_DetailGrid5::B_NovoClick(Sender);
-    // 6.
+    // The new order starts typing afresh.
     realiza_consulta = true;
     b.novo = true;
     b.altera = false;
@@ -552,7 +549,7 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject* Sender)
 void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose)
 {
     TQuery& p = Pedido();
-    // 1.
+    // Leaving stores the order as a save would.
     sair = true;
     GravandoPedido = true;
     // 2. A closed order leaves as the closing checks said.
@@ -560,7 +557,7 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose)
         CanClose = permiteFechar;
         return;
     }
-    // 3.
+    // An order under its minimum or refused for its customer stays open.
     if (validaPedidoMinimo() || validaPedidoCliente()) {
         CanClose = permiteFechar;
         return;
