@@ -453,7 +453,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     TQuery& p = Pedido();
     TQuery& i = Item();
     const bool novo = Inserindo();
-    // 1.
     TF_DetailGrid5::FormShow(Sender);
     rgTipoVenda->Visible(d.vProducaoSobEncomenda);
     // 2. The table the line is priced on.
@@ -467,7 +466,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                           {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
         Codigo_Almoxarifado = NumeroCampo(*q, QStringLiteral("ALMOXARIFADO_PADRAO"));
     }
-    // 4. and 5.
+    // The product as the line opened, and its availability.
     Old_produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO"));
     Q_Disponibilidade->Close();
     if (!novo) AbreDisponibilidade();
@@ -527,7 +526,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                                                                QStringLiteral("CODIGO_EMPRESA"), QString(),
                                                                Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA"))))));
     tabCriterioFaturamento->TabVisible(vVisualizaCriterioFat == 1);
-    // 13.
+    // The unit the price is described in.
     lb_descricao_preco->Caption(QString());
     vUnidadeMedida = novo || TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U") ? QStringLiteral("UN") : QStringLiteral("KG");
     // 14. The stock panels.
@@ -540,7 +539,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     }
     if (novo) Q_Estoque_venda->Close();
     else Estoque_Vendas(NumeroCampo(i, QStringLiteral("CODIGO_PRODUTO")));
-    // 15. to 17.
+    // The slaughter destination only for bone-in meat; a stored line keeps its product and modes.
     pnlDestinoAbate->Visible(TextoCampo(i, QStringLiteral("TIPO_CLASSIFICACAO")) == QStringLiteral("CCO"));
     if (!novo)
         for (TControl* c : std::initializer_list<TControl*>{AdrockDBRadioGroup2, dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto}) c->Enabled(false);
@@ -548,7 +547,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     for (const char* nome : {"chkPermiteCarregarProducaoDia", "lbOrdemVenda", "DBEdit9", "b_OrdemVenda", "dbtDescOrdemVenda", "lbDestinoAbate",
                              "dbedtDestinoAbate", "btnDestinoAbate", "dbtDestinoAbate", "b_adiciona", "b_altera", "B_Exclui"})
         Find<TControl>(QString::fromLatin1(nome))->Enabled(naoExpedido);
-    // 18.
+    // The auxiliary quantity and the customer's codes where the company asks for them.
     Gravou = false;
     pnlCodigosCliente->Visible(d.vExigeInfPedidoCompraXML == 1);
     pnlQuantidadeAuxiliar->Visible(d.vExigeInfQtdeAuxiliar == 1 && TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("B"));
@@ -568,7 +567,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) DBEdit2->Enabled(false);
         pnlCampanha->Visible(true);
     }
-    // 21.
+    // The shipping mode as the line has it; the simplified manual shipping fixes it.
     ChkFormaExpedicaoOLD = AdrockDBRadioGroup2;
     AplicaFormaExpedicao();
     if (b.ProcessoSimplificadoExpedicaoManual != 0) AdrockDBRadioGroup2->Enabled(false);
@@ -777,7 +776,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
         }
     }
     xPeso = peso;
-    // 4.
+    // By weight the average is in units, otherwise in weight.
     if (!porUnidade) {
         lbMediaTitulo->Caption(QStringLiteral("Unidade Média :"));
         MediaQuantidade = pedido::MediaUnidades(quantidade, xPeso);
@@ -1156,7 +1155,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
         peso = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) != QStringLiteral("P") ? quantidade * fator : quantidade;
         prevista = 0;
     }
-    // 4. to 8.
+    // The table price for the line's product, customer, condition, line and region.
     d.consultaPrecoTabela(vSequencialTabelaPreco, sequencial_produto, NumeroCampo(*b.Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
                          NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")), NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")),
                          d.sequencial_linha, NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA")),
@@ -1294,7 +1293,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
     if (NumeroCampo(*Q_Comissao, QStringLiteral("ALTERA_COMISSAO_ITEM_PEDIDO")) != 1 ||
         NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")) != 1)
         return;
-    // 1. and 2.
+    // The agent's commission on the product.
     auto c = Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_pedido.comissao(:sequencial_pedido,p.sequencial_produto, "
                                      ":sequencial_tabela_preco) Comissao from norva_ven.produto p where p.codigo_produto = :codigo_produto"),
                       {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
@@ -1305,7 +1304,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
         !Q_Comissao->FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).IsNull() &&
         TextoCampo(*Q_Comissao, QStringLiteral("COMPOSICAO")) != QStringLiteral("R"))
         Recusa(QStringLiteral("Verifique a configuração do Tipo de Comissão do Agente: !"), mtWarning);
-    // 3. and 4.
+    // A new line, or one without a commission, takes the agent's.
     if (!Editando()) i.Edit();
     if (Inserindo() || i.FieldByName(QStringLiteral("COMISSAO")).IsNull()) i.FieldByName(QStringLiteral("COMISSAO")).Value(comissao);
     OldComissao = NumeroOuZero(comissao);

@@ -421,20 +421,19 @@ QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo) 
 
 void TF_DigitacaoPedidoDetalhe::validaPrecoMaximo(double precoUnitario, double, double precoLiberado, double precoMaximo)
 {
-    // 1.
+    // Whether the order's category needs its prices approved.
     Q_Categoria->Close();
     Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))
         .AsFloat(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")));
     Q_Categoria->Open();
     necessitaAprovacao = TextoCampo(*Q_Categoria, QStringLiteral("NECESSITA_APROVACAO")) == QStringLiteral("S");
-    // 2.
     const double unitario = arredondaValor(4, precoUnitario);
     const bool fifo = Q_Item_Pedido->Active() && Q_Item_Pedido->FindField(QStringLiteral("ID_CAMPANHA_FIFO")) &&
                       NumeroCampo(*Q_Item_Pedido, QStringLiteral("ID_CAMPANHA_FIFO")) != 0;
     if (precoUnitario == 0 || unitario <= arredondaValor(4, precoMaximo) || fifo ||
         (precoLiberado > 0 && unitario <= arredondaValor(4, precoLiberado)))
         return;
-    // 3. and 4.
+    // Above the released (or the maximum) price the item is refused or sent for approval.
     const double limite = precoLiberado > 0 ? precoLiberado : precoMaximo;
     const QString mensagem = pedido::Txt("O valor máximo permitido é de ") + Format(QStringLiteral("%12.4m"), {limite});
     if (necessitaAprovacao && LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QStringLiteral("METODO_O")) {

@@ -192,7 +192,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*)
         if (vFiltro_digitacao_pedido == QStringLiteral("R")) VerificaAgenteRegiao();
         else if (vFiltro_digitacao_pedido == QStringLiteral("E")) VerificaAgenteEquipe();
     }
-    // 3. to 5.
+    // The agent's fields and discounts follow the agent found.
     if (Editando()) PreencheAgente();
     Visualiza_Descontos();
     Agente_OK = Q_Entidade->Active() && !Q_Entidade->IsEmpty();
@@ -213,7 +213,6 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
 {
     TQuery& p = Pedido();
     TField& entidade = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
-    // 1.
     if (entidade.IsNull() || !RegistroAlterado(&p) || sair) return;
     const double codigo = entidade.AsFloat();
     Q_Entidade->Close();

@@ -123,7 +123,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
         v_UF_Cliente.clear();
         return;
     }
-    // 3.
+    // The customer as typed, and whether the order had one before.
     vcodClienteNovo = entidade.AsFloat();
     const bool alterado = RegistroAlterado(&p);
     const bool comRepresentante = !p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).IsNull();
@@ -151,7 +151,6 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             buscaModalidadeFretePadrao();
             ConcluiCabecalhoCliente();
         }
-        // 7.
         atualizaMixProduto();
     }
     // 8. The credit of the client, and an inactive client last.
@@ -428,7 +427,7 @@ void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDaCondicao(double cliente)
 void TF_DigitacaoPedidoDetalhe::ConcluiCabecalhoCliente()
 {
     TQuery& p = Pedido();
-    // 6.14 and 6.15
+    // The card panel and the customer's situation.
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     AjustaPainelSituacaoCliente();
     if (Inserindo()) {
@@ -493,7 +492,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
                              {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     // An unregistered "0" is left without any check.
     if ((condicao->IsEmpty() && codigo == QStringLiteral("0")) || !RegistroAlterado(&p)) return;
-    // 2.1
+    // The condition's description and key.
     p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[0].Value());
     p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[1].Value());
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
@@ -509,17 +508,17 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
          {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
     if (NumeroCampo(*permitida, QStringLiteral("QTD")) == 0)
         Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
-    // 2.3
+    // A condition without instalments is refused.
     auto parcelas = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.PARCELA_CONDICAO PC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
                                             " where CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO\n"
                                             "   and PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"),
                              {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     if (NumeroCampo(*parcelas, QStringLiteral("QTD")) == 0)
         Recusa(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"), mtWarning);
-    // 2.4
+    // The condition must be one of the price table's.
     if (!TabelaValidaParaCondicao(TextoCampo(p, QStringLiteral("NUMERO_TABELA")), sequencial))
         Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), mtWarning);
-    // 2.5 and 2.6
+    // A condition that passed: the header and the discounts follow it.
     CondicaoPagamento_OK = true;
     CompletaCabecalho(false);
     Visualiza_Descontos();

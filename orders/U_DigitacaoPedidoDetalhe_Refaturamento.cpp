@@ -285,7 +285,7 @@ void TF_DigitacaoPedidoDetalhe::ReabreItensDoPedidoRefaturado()
 void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(TDataSet* DataSet)
 {
     TQuery& p = Pedido();
-    // 1.
+    // The item's value, to the cent.
     const double valor = arredondaValor(2, NumeroCampo(*DataSet, QStringLiteral("Valor_Unitario")) * NumeroCampo(*DataSet, QStringLiteral("Quantidade")));
     // 2. The customer's limits.
     if (DataSet->State() == dsInsert && valor > 0) {
@@ -325,13 +325,12 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
     TQuery& i = *Q_Item_Pedido;
     if (!b_Composicao->Enabled() || !i.Active() || i.IsEmpty() || i.State() == dsInsert) return;
     TQuery& p = Pedido();
-    // 1.
+    // A pending order change is stored first, still linked to the bulletin.
     if (Editando()) {
         Grava();
         if (ContextoRefaturamento) ContextoRefaturamento->PedidoRefaturamento(p);
         if (!Editando()) p.Edit();
     }
-    // 2.
     Q_Composicao->Close();
     Q_Composicao->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     Q_Composicao->Open();
@@ -358,7 +357,6 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
                  {"PERMITE_CARREGAR_PRODUCAO_DIA",
                   producaoDia->IsEmpty() ? Variant() : producaoDia->FieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).Value()}});
     }
-    // 5.
     ReabreItensEPeso();
 }
 

@@ -62,13 +62,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
 {
     TQuery& p = Pedido();
     const double categoria = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
-    // 1.
+    // No category: no description.
     if (categoria == 0) {
         if (Editando()) p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).Clear();
         return;
     }
     if (RegistroAlterado(&p)) {
-        // 2.1 and 2.2
+        // A changed category sets the category's pages and its description.
         configuraAbasCategoria();
         p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA"))
             .Value(BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("DESCRICAO"),
@@ -90,14 +90,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         if (!falta) p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Clear();
         pnlNotaDevolucao->Visible(falta);
         NotaDevolucao_Ok = !falta;
-        // 2.6
+        // A category that is not the customer's or the agent's is refused.
         if (!Categoria_OK) {
             Foco(QStringLiteral("DBEdit3"));
             Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
                                   "ou se está ativa!"),
                    mtWarning);
         }
-        // 2.7 to 2.9
+        // The category's own settings.
         Q_Categoria->Close();
         Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat(categoria);
         Q_Categoria->Open();
@@ -117,7 +117,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
     TQuery& p = Pedido();
     TF_DigitacaoPedido& b = Pedidos();
     const QString numero = TextoCampo(p, QStringLiteral("NUMERO_TABELA")).trimmed();
-    // 1.
+    // No table: no description.
     if (numero.isEmpty()) {
         if (Editando()) p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).Clear();
         return;
@@ -186,7 +186,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
             AplicaVariacaoTabela(*indice);
         }
     }
-    // 2.5
+    // A table that passed: the mix and the header follow it.
     TabelaPreco_OK = true;
     atualizaMixProduto();
     CompletaCabecalho(false);
@@ -211,7 +211,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
 {
     TQuery& p = Pedido();
     const double especie = NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA"));
-    // 1.
+    // No species: no description.
     if (especie == 0) {
         if (Editando())
             for (const char* c : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
@@ -250,7 +250,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
                              : QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
                    mtWarning);
     }
-    // 2.3 to 2.5
+    // A species that passed: the card panel and its situation follow it.
     EspeciePagamento_OK = true;
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     if (TField* cartao = p.FindField(QStringLiteral("DESCRICAO_CARTAO_SITUACAO"));
