@@ -91,7 +91,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& A
     q.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(hoje);
     q.Open();
     q.Insert();
-    // 2. and 3.
+    // The request's customer and origin.
     q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(ACodigoCliente);
     q.FieldByName(QStringLiteral("ORIGEM")).AsString(AOrigem);
     q.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).AsString(TextoOrigemSolicitacao(AOrigem));

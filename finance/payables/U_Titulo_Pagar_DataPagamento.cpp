@@ -230,7 +230,7 @@ void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(TF_Titulo_Pagar& titulos, TObj
 {
     // 1. Nothing listed: nothing to print.
     if (titulos.Q_TituloPagar.IsEmpty()) return;
-    // 2 to 8.
+    // The receipt in the company's layout.
     TppReport* relatorio = PreparaRecibo(titulos, LayoutRecibo(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).ToString()));
     if (!relatorio) return;
     // 9. On screen from the button, else on the printer; the preview goes however it ends.

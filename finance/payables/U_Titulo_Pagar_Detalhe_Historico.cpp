@@ -420,7 +420,7 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
 {
     const Variant chave(Chave());
     ReabreConsulta(Q_ConfigNorva, {{"sequencial_titulo_pagar", chave}});
-    // 1.
+    // The currency symbols of the company.
     auto cifras = AbreConsulta(QString::fromUtf8(kSQLCifras));
     const QString nacional = TextoCampo(*cifras, QStringLiteral("CIFRA_NACIONAL"));
     const QString estrangeira1 = TextoCampo(*cifras, QStringLiteral("CIFRA_ESTRANGEIRA1"));
@@ -429,7 +429,7 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
     const QString internacional1 = moeda1.IsNullOrEmpty() ? QString() : CifraIndice(moeda1);
     const QString internacional2 = moeda2.IsNullOrEmpty() ? QString() : CifraIndice(moeda2);
     const auto entre = [](const QString& c) { return QStringLiteral(" (") + c + QStringLiteral(") "); };
-    // 2-3.
+    // The national currency's caption, and the foreign lines the settings ask for.
     lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional") + entre(nacional));
     lbMoedaEstrangeira->Caption(TextoCampo(*MainTable, QStringLiteral("CIFRA")));
     const Variant indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
@@ -467,7 +467,7 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
     Label42->Top(topo);
     lbEmAberto->Top(topo);
     pMoedaNacional->Height(topo + 20);
-    // 5.
+    // The summary in the title's currencies.
     ReabreConsulta(Q_Resumo, {{"sequencial", chave}, {"moeda_internacional1", moeda1}, {"moeda_internacional2", moeda2}});
 }
 
@@ -490,7 +490,6 @@ struct TLinhaResumoImpressa {
 
 void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
 {
-    // 1.
     if (Q_Baixa.IsEmpty()) Recusa(QString::fromUtf8("Não há Dados para Imprimir! "), mtInformation);
     // 2. A4, the settlement list as detail, the title in the header, the summary lines.
     TppReport RB_Relatorio(nullptr);
@@ -580,7 +579,6 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
     auto* pagina = rodape->Create<TRpSysData>(172, 0, 22, 5);
     pagina->Data = qrsPageNumber;
     pagina->Text = QStringLiteral("Página ");
-    // 5.
     auto preview = std::make_unique<TF_Preview>(this);
     preview->Execute(&RB_Relatorio);
 }

@@ -38,7 +38,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*)
         b_Empresa->Enabled(!replica);
         DBEdit20->ReadOnly(replica);
     }
-    // 6-7.
+    // Locked fields in grey, and the user's collection places.
     for (TControl* c : std::initializer_list<TControl*>{DBEdit2, DBEdit20}) c->Color(c->Enabled() ? clWindow : clBtnFace);
     Local_Cobranca_Usuario();
     // The group's value changed with the click: what the code governs follows.

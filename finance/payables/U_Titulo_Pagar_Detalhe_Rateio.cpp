@@ -363,23 +363,23 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho.ToDouble());
         variosObjetos = NumeroCampo(F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil, QStringLiteral("possui_objeto_custo")) > 1;
     }
-    // 1.
+    // Outside method C the user must be allowed the commitment.
     if (LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString() != QLatin1String("METODO_C"))
         ValidaPermissaoEmpenho(c, unificado, variosObjetos);
-    // 2.
+    // Without the unified chart the commitment must be one of the cost object's.
     if (!unificado) {
         if (!TemLinha(kSQLEmpenhoObjeto, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}, {"CODIGO_OBJETO_CUSTO", objeto}}))
             Recusa(QString::fromUtf8("Empenho não cadastrado ou não permitido para o objeto de custo!"), mtWarning);
     } else if (variosObjetos && !TemLinha(kSQLContaObjeto, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}})) {
         Recusa(QString::fromUtf8("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), mtWarning);
     }
-    // 3.
+    // The cost object must be one the user may use.
     if (!objeto.IsNullOrEmpty()) {
         const bool passa = unificado ? (!variosObjetos || TemLinha(kSQLObjetoContaUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}}))
                                      : TemLinha(kSQLObjetoUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}});
         if (!passa) Recusa(QString::fromUtf8("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
     }
-    // 4.
+    // The commitment's group must be of expenses or of non-operating ones.
     {
         TQuery g(kDataBase);
         g.SQL.Text(QString::fromUtf8(kSQLGrupoEmpenho));
@@ -388,9 +388,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         if (tipo != QLatin1String("D") && tipo != QLatin1String("I"))
             Recusa(QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), mtError);
     }
-    // 5.
     ValidaPrazoEmpenho(c);
-    // 6.
     if (unificado) ValidaContaUnificada(c);
     // 7. Value and observation of a stored row may change; its destination may not.
     if (CustoTravadoPelaNota()) {
@@ -420,7 +418,8 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
     TQuery& t = *MainTable;
     // 1. The value's exit rules run first.
     if (DBEdit7->Focused()) Foca(dbMultaPerc);
-    // 2.
+    // An incoming invoice's title generates its costs while it has none or its value
+    // changed, when it was issued since the company's cost start date.
     if (!t.Active() || t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) return;
     const TField& valor = t.FieldByName(QStringLiteral("VALOR"));
     const bool valorMudou = t.State() == dsEdit && valor.Value().ToString() != valor.OldValue().ToString();
@@ -458,7 +457,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
 {
     TQuery& t = *MainTable;
-    // 1.
+    // Only a species that requires the allocation checks its sum.
     if (!AtivaOuDesativa || NumeroCampo(t, QStringLiteral("VALOR")) == 0) return;
     TQuery e(kDataBase);
     e.SQL.Text(QString::fromUtf8(kSQLObrigaRateio));
@@ -471,7 +470,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
     const QString v = FormatFloat(QString::fromLatin1(kMascaraRateio), NumeroCampo(t, QStringLiteral("VALOR")));
     const QString s = FormatFloat(QString::fromLatin1(kMascaraRateio), NumeroCampo(soma, QStringLiteral("VALOR")));
     if (v == s) return;
-    // 3.
+    // A sum that does not match refuses the title, which stays in edit.
     if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!EmEdicaoTitulo()) t.Edit();
     Recusa(QStringLiteral("O total do rateio custo ( ") + s + QString::fromUtf8(" ) não confere com o ") + QStringLiteral("\n") +

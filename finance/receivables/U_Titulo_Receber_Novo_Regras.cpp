@@ -73,7 +73,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(TDataSet*)
     t.FieldValues(QStringLiteral("CODIGO_ESPECIE"), especie);
     t.FieldValues(QStringLiteral("DESCRICAO_ESPECIE_TITULO"),
                   BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_ESPECIE"), {}, especie));
-    // 8. to 10.
+    // No exchange closing, and the national currency's symbol.
     t.FieldValues(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"), 0);
     const Variant cifra = ValorSQL(QStringLiteral("SELECT I.CIFRA FROM NORVA.CONFIG_NORVA C, NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL"), {});
     if (!cifra.IsNull()) t.FieldValues(QStringLiteral("CIFRA_MOEDA_NACIONAL"), cifra);
