@@ -580,7 +580,7 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender)
     origem = QStringLiteral("CA");
     Data->Date(DataServidor().DatePart());
     DataFinal->Date(Data->Date());
-    // 3. The base opening; the list stays empty until the first search.
+    // The base opening; the list stays empty until the first search.
     TF_EntryGrid5::FormShow(Sender);
     // The company's list and its numbering settings.
     Log.clear();
@@ -593,7 +593,7 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender)
     cb_somente_aguardando_liberacao->Checked(false);
     pnl_aguardando_liberacao_preco->Visible(NumeroOuZero(libera) == 1);
     ChamadaTelaDetalhe = false;
-    // 8. The situation boxes as the user left them; a broken preference is ignored.
+    // The situation boxes as the user left them; a broken preference is ignored.
     try {
         CarregaPreferenciasUsuario(Name(), *gbSituacoes);
     } catch (const Exception&) {

@@ -455,9 +455,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     const bool novo = Inserindo();
     TF_DetailGrid5::FormShow(Sender);
     rgTipoVenda->Visible(d.vProducaoSobEncomenda);
-    // 2. The table the line is priced on.
+    // The table the line is priced on.
     TabelaPrecoDaLinha();
-    // 3. The default warehouse, when it is one of the order's company.
+    // The default warehouse, when it is one of the order's company.
     {
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ P.ALMOXARIFADO_PADRAO from NORVA_VEN.PARAMETROS P\n"
                                          " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
@@ -473,14 +473,14 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     d.old_sequencial_produto = sequencial_produto = NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO"));
     PageControl1->ActivePage(tabGeral);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
-    // 6. A stored line comes as "UN"/"KG"; the dialog keys "U"/"P".
+    // A stored line comes as "UN"/"KG"; the dialog keys "U"/"P".
     if (!novo) {
         const QString tipo = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA"));
         if (tipo == QStringLiteral("UN")) i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("U"));
         else if (tipo == QStringLiteral("KG")) i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
     }
     CalculaMedia();
-    // 7. What the order's state lets the user change.
+    // What the order's state lets the user change.
     const bool fechadoOuCopia = NumeroCampo(p, QStringLiteral("FECHADO")) == 1 || !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
     const auto notasExportacao = [this](bool habilita) {
         for (TSpeedButton* b : {btnincluiNEEXP, btnAlteraItemExp, btnexcluiItemExp}) b->Enabled(habilita);
@@ -506,7 +506,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         edtQuantidadeExpedido->Enabled(!travada);
         if (!refaturamento) notasExportacao(true);
     }
-    // 8. and 9. The user's flags and the commission.
+    // The user's flags and the commission.
     if (!novo) Quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
     MostraComissao(false);
     ReabreConsulta(*Q_Parametro_Funcionario, {});
@@ -516,7 +516,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                        NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")) == 1);
     }
     pnlDesativarContrato->Visible(NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")) == 1);
-    // 10. to 12. The tabs of the user and the company; the line's shipping criteria and reservations.
+    // The tabs of the user and the company; the line's shipping criteria and reservations.
     tabCriterioExpedicao->TabVisible(NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO")) == 1);
     AbreCriteriosExpedicao();
     AtualizaDadosReserva();
@@ -529,7 +529,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     // The unit the price is described in.
     lb_descricao_preco->Caption(QString());
     vUnidadeMedida = novo || TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U") ? QStringLiteral("UN") : QStringLiteral("KG");
-    // 14. The stock panels.
+    // The stock panels.
     if (!novo && TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) != QStringLiteral("L")) {
         pnlEstoqueComercial->Visible(false);
         pnlEstoqueCota->Visible(false);
@@ -551,7 +551,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     Gravou = false;
     pnlCodigosCliente->Visible(d.vExigeInfPedidoCompraXML == 1);
     pnlQuantidadeAuxiliar->Visible(d.vExigeInfQtdeAuxiliar == 1 && TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("B"));
-    // 19. The order's edit rights on the other tabs; "Sair" always.
+    // The order's edit rights on the other tabs; "Sair" always.
     const bool altera = d.alterarPedido();
     for (TWinControl* area : std::initializer_list<TWinControl*>{tabCriterioExpedicao, tabCriterioFaturamento, ToolBar1, tabObservacao})
         HabilitaControles(*area, altera);
@@ -559,7 +559,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     if (d.pnlNotaDevolucao->Visible()) AdrockDBRadioGroup2->Enabled(false);
     ConfiguraTipoCriterio();
     ConfiguraAbaExportacao();
-    // 20. A line of a campaign keeps its campaign and price.
+    // A line of a campaign keeps its campaign and price.
     if (NumeroCampo(i, QStringLiteral("ID_CAMPANHA_FIFO")) > 0) {
         edtI_CamanhaFIFO->Enabled(false);
         B_Campanha->Enabled(false);
@@ -724,7 +724,7 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaFormaExpedicao()
 void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
 {
     TQuery& i = Item();
-    // 1. What the line shipped.
+    // What the line shipped.
     xPeso = MediaPeso = 0;
     MediaQuantidade = 0;
     auto exp = Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(QUANTIDADE_PESO), 0) PESO, NVL(sum(QUANTIDADE_EXPEDIDO), 0) UNIDADES\n"
@@ -734,7 +734,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     xPeso = MediaPeso = pesoExpedido;
     const bool porUnidade = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U");
     const bool kg = TextoCampo(i, QStringLiteral("CODIGO_UNIDADE_MEDIDA")) == QStringLiteral("KG");
-    // 2. A shipped line shows what it shipped.
+    // A shipped line shows what it shipped.
     if (NumeroCampo(i, QStringLiteral("EXPEDIDO_ITEM")) == 1 && pesoExpedido != 0 && unidadesExpedidas != 0) {
         if (!porUnidade) {
             lbMediaTitulo->Caption(QStringLiteral("Unidade Média :"));
@@ -751,7 +751,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
         }
         return;
     }
-    // 3. Any other line: the product's weight per unit, or its stock's average.
+    // Any other line: the product's weight per unit, or its stock's average.
     const double quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
     const Variant produto(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     auto pl = Consulta(QStringLiteral("select /*PRG#270*/ p.peso_liquido from norva_ven.produto p where p.sequencial_produto = :sequencial_produto"),
@@ -1137,7 +1137,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
     TF_DigitacaoPedido& b = Pedidos();
     TQuery& p = Pedido();
     TQuery& i = Item();
-    // 1. and 2. The average factor.
+    // The average factor.
     lb_descricao_preco->Caption(QString());
     double fator = 0;
     if (!TryStrToFloat(lbMedia->Caption(), fator) || fator <= 0) {
@@ -1145,7 +1145,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
         if (!TryStrToFloat(lbMedia->Caption(), fator)) fator = 0;
     }
     if (fator <= 0 || lbMedia->Caption().contains(DefaultFormatSettings().ThousandSeparator)) fator = 1;
-    // 3. The band's values.
+    // The band's values.
     double peso, prevista;
     if (b.vExibirQtdeNegociadaMixProduto) {
         peso = 0;
@@ -1185,11 +1185,11 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
     TQuery& p = Pedido();
     const QString numero = Q_TabelaPreco->Active() && !Q_TabelaPreco->IsEmpty() ? TextoCampo(*Q_TabelaPreco, QStringLiteral("NUMERO_TABELA"))
                                                                                : TextoCampo(p, QStringLiteral("NUMERO_TABELA"));
-    // 1. The order's condition suits the table.
+    // The order's condition suits the table.
     if (!d.TabelaValidaParaCondicao(numero, NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))))
         Recusa(QStringLiteral("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"),
                mtWarning);
-    // 2. Not blocked.
+    // Not blocked.
     auto bloqueio = Consulta(QStringLiteral("select /*PRG#270*/ o.situacao from norva_ven.ocorrencia_tabela_preco o, norva_ven.tabela_preco t\n"
                                             " where t.numero_tabela = :numero_tabela and o.sequencial_tabela_preco = t.sequencial_tabela_preco\n"
                                             "   and o.data = (select max(o2.data) from norva_ven.ocorrencia_tabela_preco o2\n"
@@ -1197,7 +1197,7 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
                              {{"numero_tabela", Variant(numero)}});
     if (TextoCampo(*bloqueio, QStringLiteral("situacao")) == QStringLiteral("B"))
         Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
-    // 3. The client's or the agent's.
+    // The client's or the agent's.
     const bool descentralizada = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
     const QString empresa = descentralizada ? QStringLiteral(" and t.codigo_empresa = :codigo_empresa") : QString();
     TQuery q(kDataBase);

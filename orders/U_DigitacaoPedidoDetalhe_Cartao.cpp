@@ -48,7 +48,7 @@ bool TF_DigitacaoPedidoDetalhe::EspecieIntegradaCheckout() const
 
 void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao()
 {
-    // 1. The checkout reads the saved order.
+    // The checkout reads the saved order.
     if (Editando()) GravaEVoltaEdicao();
     // Only a card species integrated with the checkout makes a link.
     AbreEspecieCobrancaPedido();
@@ -62,7 +62,7 @@ bool TF_DigitacaoPedidoDetalhe::ExcluiSuperLinkCartao()
     // Only a card species has a link to cancel.
     AbreEspecieCobrancaPedido();
     if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) != QStringLiteral("CT")) return false;
-    // 2. Paid through the link: the acquirer already holds a pre-authorisation.
+    // Paid through the link: the acquirer already holds a pre-authorisation.
     if (!BuscaValor(QStringLiteral("NORVA_VEN.PEDIDO"), QStringLiteral("ORDER_NUMBER_LINK"), QStringLiteral("SEQUENCIAL_PEDIDO"), QString(),
                     Variant(chave))
              .ToString()

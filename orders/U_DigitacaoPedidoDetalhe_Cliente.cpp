@@ -113,7 +113,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
 {
     TQuery& p = Pedido();
     TField& entidade = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
-    // 1. An empty client empties the client's columns.
+    // An empty client empties the client's columns.
     if (entidade.IsNull() || entidade.AsString().trimmed().isEmpty()) {
         if (Editando()) {
             p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Clear();
@@ -127,14 +127,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
     vcodClienteNovo = entidade.AsFloat();
     const bool alterado = RegistroAlterado(&p);
     const bool comRepresentante = !p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).IsNull();
-    // 2. A customer keyed before its agent brings its data, its region and its only agent.
+    // A customer keyed before its agent brings its data, its region and its only agent.
     if (!comRepresentante && alterado) carregaCliente();
     if (comRepresentante && alterado) {
         const double representante = NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"));
         const double regiao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
-        // 5. The client belongs to the agent (and, by region, to the agent's regions).
+        // The client belongs to the agent (and, by region, to the agent's regions).
         ConfereClienteDoRepresentante(representante, regiao);
-        // 6. The client's defaults.
+        // The client's defaults.
         if (!sair) {
             PreencheClienteDoPedido();
             ExibeLocalEntregaPedido();
@@ -145,7 +145,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             CondicaoPagamentoPadraoCliente(cliente, alterado);
             EspecieCobrancaDoCadastro();
             EspecieCobrancaDaCondicao(cliente);
-            // 6.13 The client's and its entity's addresses.
+            // The client's and its entity's addresses.
             if (!p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).IsNull()) ConfereEnderecosCliente(cliente);
             // The client's own freight modality, on a new order.
             buscaModalidadeFretePadrao();
@@ -153,7 +153,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
         }
         atualizaMixProduto();
     }
-    // 8. The credit of the client, and an inactive client last.
+    // The credit of the client, and an inactive client last.
     ConfereClienteAtivo();
 }
 
@@ -178,7 +178,7 @@ void ConfereEndereco(const QString& sql, double cliente, const QString& msgCep, 
 }
 } // namespace
 
-// 6.13 The entity whose code is the order's client code, with its own CEP; then the
+// The entity whose code is the order's client code, with its own CEP; then the
 // client with the CEP as NORVA_FIN.CEP knows it, so an unregistered one counts as none.
 void TF_DigitacaoPedidoDetalhe::ConfereEnderecosCliente(double cliente)
 {
@@ -200,7 +200,7 @@ void TF_DigitacaoPedidoDetalhe::ConfereEnderecosCliente(double cliente)
                     QStringLiteral("Cidade não informada para o CEP do cliente!"));
 }
 
-// 5. The client belongs to the agent (and, by region, to the agent's regions).
+// The client belongs to the agent (and, by region, to the agent's regions).
 void TF_DigitacaoPedidoDetalhe::ConfereClienteDoRepresentante(double representante, double regiao)
 {
     TQuery& p = Pedido();
@@ -228,7 +228,7 @@ void TF_DigitacaoPedidoDetalhe::ConfereClienteDoRepresentante(double representan
     }
 }
 
-// 6.1 to 6.6 The client's columns, its limits and discounts.
+// The client's columns, its limits and discounts.
 void TF_DigitacaoPedidoDetalhe::PreencheClienteDoPedido()
 {
     TQuery& p = Pedido();
@@ -258,7 +258,7 @@ void TF_DigitacaoPedidoDetalhe::PreencheClienteDoPedido()
 void TF_DigitacaoPedidoDetalhe::RegiaoVendaPadraoCliente(double cliente, double regiao)
 {
     TQuery& p = Pedido();
-    // 6.7 The sales region: the order's own for the opening's client, else the client's.
+    // The sales region: the order's own for the opening's client, else the client's.
     if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) {
         const Variant r = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
                                      QStringLiteral("CODIGO_CLIENTE"), QString(), Variant(cliente));
@@ -277,7 +277,7 @@ void TF_DigitacaoPedidoDetalhe::RegiaoVendaPadraoCliente(double cliente, double 
 void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double representante, bool alterado)
 {
     TQuery& p = Pedido();
-    // 6.9 The price table: the client's own (default first), else the agent's only one.
+    // The price table: the client's own (default first), else the agent's only one.
     if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
         Secao_OK = true;
         if (p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull() || alterado) {
@@ -328,7 +328,7 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double 
 void TF_DigitacaoPedidoDetalhe::CondicaoPagamentoPadraoCliente(double cliente, bool alterado)
 {
     TQuery& p = Pedido();
-    // 6.10 The payment condition allowed to the client's situation and valid for the table.
+    // The payment condition allowed to the client's situation and valid for the table.
     if (p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull() || alterado) {
         auto condicoes = Consulta(
             QStringLiteral("select /*PRG# 0263*/ CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(CS.PRINCIPAL, 0) PRINCIPAL\n"
@@ -363,7 +363,7 @@ void TF_DigitacaoPedidoDetalhe::CondicaoPagamentoPadraoCliente(double cliente, b
 void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDoCadastro()
 {
     TQuery& p = Pedido();
-    // 6.11 The one payment species of the client's (else the agent's) registration.
+    // The one payment species of the client's (else the agent's) registration.
     if (Editando()) {
         auto registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                            "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
@@ -386,7 +386,7 @@ void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDoCadastro()
 void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDaCondicao(double cliente)
 {
     TQuery& p = Pedido();
-    // 6.12 The payment species the client has for the condition.
+    // The payment species the client has for the condition.
     auto especies = Consulta(
         QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
                        "       count(1) over () ESPECIE_COBRANCA, sum(NVL(EC.PADRAO, 0)) over () TOTAL_PADRAO\n"
@@ -479,7 +479,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
 {
     TQuery& p = Pedido();
     const QString codigo = TextoCampo(p, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).trimmed();
-    // 1. An empty condition empties its description and key.
+    // An empty condition empties its description and key.
     if (codigo.isEmpty()) {
         if (Editando()) {
             p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Clear();
@@ -496,7 +496,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
     p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[0].Value());
     p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[1].Value());
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
-    // 2.2 Allowed to the client's situation, with instalments, of the company or of none.
+    // Allowed to the client's situation, with instalments, of the company or of none.
     auto permitida = Consulta(
         QStringLiteral("select /*PRG# 270*/ count(1) QTD from NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
                        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE and CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"

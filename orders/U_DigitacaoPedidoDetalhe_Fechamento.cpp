@@ -328,17 +328,17 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
     if (Editando()) {
         const Variant chave(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
         const QString numero = TextoCampo(p, QStringLiteral("NUMERO_PEDIDO"));
-        // 1. The user's right.
+        // The user's right.
         auto direito = Consulta(QStringLiteral("SELECT PERMITE_REABRIR_PEDIDO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"), {});
         if (NumeroCampo(*direito, QStringLiteral("PERMITE_REABRIR_PEDIDO")) != 1)
             Recusa(pedido::Txt("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), mtWarning);
-        // 2. A card payment already sent to the acquirer.
+        // A card payment already sent to the acquirer.
         AbreEspecieCobrancaPedido();
         if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
             Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
                                "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
                    mtError);
-        // 3. An order of a transfer.
+        // An order of a transfer.
         auto transferencia = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA\n"
                                                      " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                       {{"SEQUENCIAL_PEDIDO", chave}});
@@ -346,7 +346,7 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
             Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
                        pedido::Txt(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
                    mtError);
-        // 4. A load list sealed on its vehicle.
+        // A load list sealed on its vehicle.
         if (!gbAdicionaItensBO->Visible()) {
             auto lacre = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
                                                  " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
@@ -412,7 +412,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
     const bool temOrigem = !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
     const QString condicao = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO"));
     const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
-    // 1. A screen opened only to show the order.
+    // A screen opened only to show the order.
     if (origem != QStringLiteral("CA") && origem != QStringLiteral("BO")) {
         HabilitaControles(*this, false);
         B_Sair->Enabled(true);
@@ -458,7 +458,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         if (rede) EditaQuantidadesDistribuicao(false);
         Q_Item_PedidoAfterScroll(Q_Item_Pedido.get());
     }
-    // 4. The collection kind.
+    // The collection kind.
     if (!p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull() && NumeroCampo(p, QStringLiteral("FECHADO")) == 0) {
         auto especies = Consulta(
             QStringLiteral("SELECT /*PRG# 0263*/ COUNT(DISTINCT EC.ID_ESPECIE_COBRANCA) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
@@ -473,7 +473,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         else
             HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
     }
-    // 5. An order copied from another only takes its delivery date.
+    // An order copied from another only takes its delivery date.
     if (temOrigem) {
         B_FecharPedido->Enabled(false);
         if (condicao != QStringLiteral("FATURADO")) {
@@ -552,7 +552,7 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose)
     // Leaving stores the order as a save would.
     sair = true;
     GravandoPedido = true;
-    // 2. A closed order leaves as the closing checks said.
+    // A closed order leaves as the closing checks said.
     if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) {
         CanClose = permiteFechar;
         return;
@@ -562,7 +562,7 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose)
         CanClose = permiteFechar;
         return;
     }
-    // 4. A re-billed order may not stay with an item of no price.
+    // A re-billed order may not stay with an item of no price.
     if (Pedidos().origem == QStringLiteral("BO") && ItensPedido() > 0 && !SaiSemItemSemPreco()) CanClose = false;
 }
 

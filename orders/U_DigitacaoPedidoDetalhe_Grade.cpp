@@ -62,7 +62,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxCustomGridTable
         ACanvas.Font.Color(clWhite);
         ACanvas.Brush.Color = RGB(10, 36, 106);
     }
-    // 4. A price below the minimum, for a user who may release prices.
+    // A price below the minimum, for a user who may release prices.
     const TDataSetState estado = Q_Item_Pedido->State();
     if (vPERMITE_LIBERAR_PRECO_VENDA && estado != dsEdit && estado != dsInsert) {
         double minimo = 0, unitario = 0;

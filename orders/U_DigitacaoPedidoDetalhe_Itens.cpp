@@ -268,7 +268,7 @@ template <class C> void FocaControleDialogo(C* TF_DigitacaoPedidoDetalheProduto:
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
 {
     TF_DigitacaoPedido& b = Pedidos();
-    // 1. A negotiated mix needs the planned quantity.
+    // A negotiated mix needs the planned quantity.
     if (b.vExibirQtdeNegociadaMixProduto) {
         const QString texto = edtQuantidadePrevista->Text().trimmed();
         if (texto.isEmpty() || texto == QStringLiteral("0")) {
@@ -276,7 +276,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
         }
     }
     Visualiza_Descontos();
-    // 8. The agent and the client stay as they are once the order has lines, also when
+    // The agent and the client stay as they are once the order has lines, also when
     // the dialog or the save failed.
     const auto travaAgenteECliente = [this] {
         const bool temItens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
@@ -391,7 +391,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
     const bool estrangeira = ValorEmMoedaEstrangeira();
     formato("VALOR_TOTAL", estrangeira ? "###,###0.000" : "#,###,###,##0.00");
     formato("VALOR_TOTAL_GERAL_PEDIDO", estrangeira ? "###,##0.000" : "###,##0.00");
-    // 3. What is left of a negotiated mix.
+    // What is left of a negotiated mix.
     if (Pedidos().vExibirQtdeNegociadaMixProduto && Pedido().FindField(QStringLiteral("RESTANTE_MIX_PRODUTO"))) {
         const double resto = RestanteMixProduto(NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")),
                                                 NumeroCampo(q, QStringLiteral("TOTAL_QUANTIDADE_ITEM")));
@@ -450,7 +450,7 @@ public:
         ContagemEPeso();                  // 10
         PesoLiquidoDoProduto();           // 11
         ChecagemDePreco();                // 12
-        // 13. to 15. The order's running total takes the change; a later refusal gives it back.
+        // The order's running total takes the change; a later refusal gives it back.
         const double totalAntes = NumeroCampo(p_, QStringLiteral("VALOR_TOTAL"));
         const bool tinhaTotal = !p_.FieldByName(QStringLiteral("VALOR_TOTAL")).IsNull();
         MudancaDeValor();
@@ -583,7 +583,7 @@ private:
             RecusaItem(QStringLiteral("Produto sem Peso Líquido Cadastrado!"));
     }
 
-    // Step 1 of the price checks: the pricing quantity.
+    // Of the price checks: the pricing quantity.
     double QuantidadeDePreco()
     {
         TF_DigitacaoPedido& b = t_.Pedidos();
@@ -692,7 +692,7 @@ private:
 
     void QuantidadesExpedidas()
     {
-        // 17. What the line shipped stays as stored while it has boxes.
+        // What the line shipped stays as stored while it has boxes.
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ ip.expedido, ip.quantidade_expedido, ip.quantidade_peso,\n"
                                          "       count(ipl.id_item_pedido_lote) tem_item_lote\n"
                                          "  from NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.ITEM_PEDIDO_LOTE ipl, NORVA_VEN.PRODUTO p\n"
@@ -895,7 +895,7 @@ void TF_DigitacaoPedidoDetalhe::consultaPrecoTabela(double tabela, double produt
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
 {
     TQuery& i = *Q_Item_Pedido;
-    // 1. and 2. Applied once: the record editor's save that posted the line finds nothing left.
+    // Applied once: the record editor's save that posted the line finds nothing left.
     if (i.UpdatesPending()) {
         i.ApplyUpdates();
         i.CommitUpdates();
@@ -904,7 +904,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
     AtualizaSituacaoCredito();
-    // 3. The stock warning: the rest goes to the order cut, nothing is refused here.
+    // The stock warning: the rest goes to the order cut, nothing is refused here.
     TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
     if (d && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("corte_automatico_pedido")) == 1 &&
         TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("L")) {
@@ -915,7 +915,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
             MessageDlg(QStringLiteral("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"),
                        mtInformation, mbOK);
     }
-    // 4. The store network's row of the line.
+    // The store network's row of the line.
     if (NumeroCampo(Pedido(), QStringLiteral("DISTRIBUICAO_REDE")) == 1) {
         QStringList colunas, copias, nulos, somas;
         for (int n = 1; n <= 50; ++n) {
@@ -954,7 +954,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
     if (Pedido().State() == dsBrowse) Pedido().Edit();
     Pedido().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("VALOR_TOTAL")) -
                                                                NumeroCampo(i, QStringLiteral("VALOR_TOTAL")));
-    // 3. The order is stored before its line goes.
+    // The order is stored before its line goes.
     if (PedidoEmEdicao(*this)) GravaEVoltaEdicao();
     // The item's export and network distribution rows go with it.
     Executa(QStringLiteral("delete /*PRG#270*/ from norva_ven.item_pedido_exportacao where sequencial_item_pedido = :sequencial_item_pedido"),
@@ -1130,7 +1130,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
     const auto cortes = [this](bool liga) {
         for (TSpeedButton* botao : {btnListaCortesProdutos, btnCortarProdutoPedido}) botao->Enabled(liga);
     };
-    // 1. A closed or copied order only shows its items.
+    // A closed or copied order only shows its items.
     if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 || !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
         B_Adiciona->Enabled(false);
         B_Exclui->Enabled(false);
@@ -1160,7 +1160,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
     if (c.exclui) B_Exclui->Enabled(*c.exclui);
     if (c.cortes) cortes(*c.cortes);
     if (c.grade) HabilitaControles(*cxGridItens, *c.grade);
-    // 5. The mix calculation needs an item.
+    // The mix calculation needs an item.
     if (Pedidos().vExibirQtdeNegociadaMixProduto)
         btnCalcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
 }

@@ -165,7 +165,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
     if (!btnCalcular->Enabled()) return;
     TQuery& p = Pedido();
     TQuery& i = *Q_Item_Pedido;
-    // 2. A planned quantity not reached becomes the items' whole total.
+    // A planned quantity not reached becomes the items' whole total.
     if (NumeroCampo(p, QStringLiteral("RESTANTE_MIX_PRODUTO")) > 0) {
         if (MessageDlg(pedido::Txt("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e "
                                    "prosseguir?\r(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista)."),
@@ -183,7 +183,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
         modifica_item = false;
         GravaOuCancelaEVoltaEdicao();
     }
-    // 4. and 5. Every item priced on the whole mix, one statement at a time with no enclosing
+    // Every item priced on the whole mix, one statement at a time with no enclosing
     // transaction: an error stops the loop with the earlier items already updated.
     pedido::Foca(cxGridItens);
     if (i.UpdatesPending()) i.CancelUpdates();
@@ -260,7 +260,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*)
     Q_LiberacaoPreco->ParamByName(QStringLiteral("QUANTIDADE")).Value(NumPedido("QUANTIDADE_PREVISTA"));
     Q_LiberacaoPreco->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")));
     Q_LiberacaoPreco->Open();
-    // 6. Emptied and the items read again, however the release ends.
+    // Emptied and the items read again, however the release ends.
     struct TFimLiberacao {
         TF_DigitacaoPedidoDetalhe& t;
         ~TFimLiberacao()

@@ -245,7 +245,7 @@ void TF_DigitacaoPedidoDetalhe::btnDestinosClick(TObject*)
 {
     // A pending order change is stored first.
     if (Editando()) GravaEVoltaEdicao();
-    // 2. and 3. The store selection writes the chosen stores into the rows; the grid is
+    // The store selection writes the chosen stores into the rows; the grid is
     // reloaded however it ended.
     try {
         if (MostraLojasRede) MostraLojasRede(*this);

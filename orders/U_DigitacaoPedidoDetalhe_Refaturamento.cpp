@@ -287,7 +287,7 @@ void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(TDataSet* D
     TQuery& p = Pedido();
     // The item's value, to the cent.
     const double valor = arredondaValor(2, NumeroCampo(*DataSet, QStringLiteral("Valor_Unitario")) * NumeroCampo(*DataSet, QStringLiteral("Quantidade")));
-    // 2. The customer's limits.
+    // The customer's limits.
     if (DataSet->State() == dsInsert && valor > 0) {
         Q_Credito_Cliente->Close();
         Q_Cliente->Close();
@@ -306,7 +306,7 @@ void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(TDataSet* D
             recusa("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
         }
     }
-    // 3. The order's total.
+    // The order's total.
     if (p.State() == dsBrowse) p.Edit();
     p.FieldByName(QStringLiteral("Valor_Total")).AsFloat(NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valor);
 }
@@ -335,7 +335,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
     Q_Composicao->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     Q_Composicao->Open();
     if (Q_Composicao->IsEmpty()) Recusa(QStringLiteral("Este produto não possui composição!"), mtInformation);
-    // 3. and 4. The item gives way to its composition's products, without quantity or price;
+    // The item gives way to its composition's products, without quantity or price;
     // they take the unit of the bulletin's current product, by weight when no bulletin was read.
     const QString tipo = Q_boletim_ocorrencia_dev_item->Active() && !Q_boletim_ocorrencia_dev_item->IsEmpty()
                              ? TextoCampo(*Q_boletim_ocorrencia_dev_item, QStringLiteral("TIPO_UNIDADE_MEDIDA"))
