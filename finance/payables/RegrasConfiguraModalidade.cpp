@@ -743,7 +743,7 @@ std::vector<TGravacaoModalidade> DefaultsFavorecidoModalidade(const TEntradaModa
         grava("TIPO_PESSOA_SACADOR", registro[QStringLiteral("TIPO_PESSOA_FAVORECIDO")]);
         grava("CNPJ_CPF_SACADOR", registro[QStringLiteral("CNPJ_CPF_FAVORECIDO")]);
     }
-    // 5. The person type stays the supplier's: the title carries no other for the
+    // The person type stays the supplier's: the title carries no other for the
     // favoured party in the columns this step copies.
     if (e.Insercao && titulo.CodigoFavorecido != 0) {
         grava("CNPJ_CPF_FAVORECIDO", Variant(titulo.CgcFavorecido));
@@ -756,7 +756,7 @@ std::vector<TGravacaoModalidade> DefaultsFavorecidoModalidade(const TEntradaModa
         grava("TIPO_PESSOA_FAVORECIDO", Variant(titulo.TipoPessoaFornecedor));
     }
     if (!e.Insercao) return escritas;
-    // 6. and 7.: the favoured party's name and document go when the bank's control for
+    // The favoured party's name and document go when the bank's control for
     // them is hidden.
     const char* controleNome = nullptr;
     const char* controleDoc = nullptr;

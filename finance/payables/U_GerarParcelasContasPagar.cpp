@@ -263,7 +263,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
     }
     // An unsettled title being edited is stored first.
     if (d.AtivaOuDesativa && t.FieldByName(QStringLiteral("data_baixa")).IsNull() && EmEdicao(&t)) d.Grava();
-    // 3. A text that is no whole number is a conversion error; nothing is created.
+    // A text that is no whole number is a conversion error; nothing is created.
     if (Edit1->Text().trimmed().isEmpty()) {
         FocaControle(*Edit1);
         Recusa(kDigiteQuantidadeParcelas, mtError);

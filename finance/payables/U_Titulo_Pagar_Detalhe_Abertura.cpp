@@ -167,7 +167,7 @@ void TF_Titulo_Pagar_Detalhe::AbreListas()
     ReabreConsulta(Q_TipoBaixa, {{"CHAVE", chave}});
 }
 
-// Step 15: the base enabling by the title's state and approval.
+// The base enabling by the title's state and approval.
 void TF_Titulo_Pagar_Detalhe::HabilitaPorSituacao()
 {
     TQuery& t = *MainTable;
@@ -221,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe::HabilitaPorSituacao()
     Habilita({b_adiciona, b_modifica, b_exclui}, altera_distribuicao);
 }
 
-// Step 18: a due date added from a purchase invoice.
+// A due date added from a purchase invoice.
 void TF_Titulo_Pagar_Detalhe::PreparaNotaEntrada()
 {
     if (!ModoNotaEntrada() || F_Nota_Entrada_Detalhe_Novo->flag != QLatin1String("Adiciona")) return;
@@ -263,7 +263,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDataFlex()
     if (local) Habilita({DBEdit13, B_Local}, *local);
 }
 
-// Step 22: the title of a goods return.
+// The title of a goods return.
 void TF_Titulo_Pagar_Detalhe::PreparaDevolucao()
 {
     if (!ModoDevolucao()) return;
@@ -280,7 +280,7 @@ void TF_Titulo_Pagar_Detalhe::PreparaDevolucao()
     Foca(DBEdit1);
 }
 
-// Step 23: a title with settlements keeps its currency.
+// A title with settlements keeps its currency.
 void TF_Titulo_Pagar_Detalhe::TravaIndiceComBaixa()
 {
     if (!DBEdit4->Enabled()) return;
@@ -312,7 +312,6 @@ void TF_Titulo_Pagar_Detalhe::Local_Cobranca_Usuario()
     DBEdit13->Color(clMenu);
 }
 
-// Step 27.
 void TF_Titulo_Pagar_Detalhe::AjustaOrigens()
 {
     // Every item starts open again: what a previous title locked does not pass to this one.
@@ -324,7 +323,7 @@ void TF_Titulo_Pagar_Detalhe::AjustaOrigens()
     if (EmEdicaoTitulo()) RG_Origem->ItemEnabled(RG_Origem->Values().IndexOf(QStringLiteral("L")), false);
 }
 
-// Step 28: a payroll title is changed only in its electronic-payment note.
+// A payroll title is changed only in its electronic-payment note.
 void TF_Titulo_Pagar_Detalhe::TravaFolhaPagamento()
 {
     if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("L")) return;
@@ -334,7 +333,7 @@ void TF_Titulo_Pagar_Detalhe::TravaFolhaPagamento()
     edmObservacaoPagEletronico->ReadOnly(false);
 }
 
-// Step 33: a title changed from the visible browser keeps its key fields.
+// A title changed from the visible browser keeps its key fields.
 void TF_Titulo_Pagar_Detalhe::TravaChamadaDoBrowser()
 {
     if (MainTable->State() != dsEdit || !browser_.Showing()) return;
@@ -343,7 +342,7 @@ void TF_Titulo_Pagar_Detalhe::TravaChamadaDoBrowser()
              false);
 }
 
-// Step 34: the title of a closed purchase invoice.
+// The title of a closed purchase invoice.
 void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
 {
     if (!v_nota_entrada_fechado && MainTable->FieldByName(QStringLiteral("sequencial_tributacao_entrada")).IsNull()) return;
@@ -360,7 +359,6 @@ void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
     Habilita({edmObservacao, edmObservacaoPagEletronico, SpeedButton3, TabSheet5, b_adiciona_ocorrencia, b_exclui_ocorrencia}, true);
 }
 
-// Step 36.
 void TF_Titulo_Pagar_Detalhe::AbreConversao()
 {
     TQuery q(kDataBase);
@@ -373,7 +371,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConversao()
     tbs_Conversao->TabVisible(!Q_ConversaoDestino.IsEmpty());
 }
 
-// Step 38: a contract title is kept by its contract; no new title from here.
+// A contract title is kept by its contract; no new title from here.
 void TF_Titulo_Pagar_Detalhe::AjustaContrato()
 {
     if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("T")) {
@@ -398,7 +396,6 @@ void TF_Titulo_Pagar_Detalhe::AjustaContrato()
     Novo1->ShortCut(TShortCut(0));
 }
 
-// Step 40.
 void TF_Titulo_Pagar_Detalhe::PintaCampos()
 {
     for (TControl* c : std::initializer_list<TControl*>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit7,

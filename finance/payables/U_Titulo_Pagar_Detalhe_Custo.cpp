@@ -184,7 +184,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject* Sender)
     // The history panel shows where the company's setting asks for it.
     const Variant visualiza = PrimeiroValor(QString::fromUtf8(kSQLVisualizaHistorico), {});
     Panelhistorico->Visible(!visualiza.IsNullOrEmpty() && visualiza.ToDouble() == 1);
-    // 8. A closed invoice's row is only shown.
+    // A closed invoice's row is only shown.
     if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
         HabilitaControles(*gbDestino, false);
         DBEdit1->Enabled(false);
@@ -222,7 +222,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TObject* Sender)
         if (DBEdit3->CanFocus()) FocaControle(*DBEdit3);
         Recusa(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     }
-    // 2. In return mode the row is written at once, in a unit of work of its own when
+    // In return mode the row is written at once, in a unit of work of its own when
     // none is open.
     if (DevolucaoAtiva()) {
         TOwnTransaction tx(MainTable->Database());

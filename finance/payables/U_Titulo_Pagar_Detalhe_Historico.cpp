@@ -436,7 +436,7 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
     const bool estrangeira = indice.ToString() != LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).ToString();
     Exibe_Moeda_Estrangeira(estrangeira);
     if (estrangeira) lbMoedaEstrangeira->Caption(CifraIndice(indice));
-    // 4. The foreign lines.
+    // The foreign lines.
     bool linha1 = true, linha2 = true;
     LbEstrangeira1->Caption(QStringLiteral("Liquidado"));
     LbEstrangeira2->Caption(QStringLiteral("Liquidado"));
@@ -491,7 +491,7 @@ struct TLinhaResumoImpressa {
 void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
 {
     if (Q_Baixa.IsEmpty()) Recusa(QString::fromUtf8("Não há Dados para Imprimir! "), mtInformation);
-    // 2. A4, the settlement list as detail, the title in the header, the summary lines.
+    // A4, the settlement list as detail, the title in the header, the summary lines.
     TppReport RB_Relatorio(nullptr);
     RB_Relatorio.DeviceType = QStringLiteral("Screen");
     RB_Relatorio.Page.TopMargin = RB_Relatorio.Page.BottomMargin = RB_Relatorio.Page.LeftMargin = RB_Relatorio.Page.RightMargin = 8;
@@ -507,7 +507,7 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
     TRpBand* cab = RB_Relatorio.AddHeaderBand();
     cab->Height = 44;
     auto* logo = cab->Create<TRpImage>(0, 0, 30, 14);
-    // 4. The logo is best effort: a failure leaves the image empty and the report prints.
+    // The logo is best effort: a failure leaves the image empty and the report prints.
     RB_Relatorio.BeforePrint = [logo](TRpReport*, bool&) {
         if (!logo->Picture.isNull()) return;
         try {
@@ -559,7 +559,7 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
                                      rotulo(resumo, 132, 21.96, 30, dinheiro(NumeroCampo(Q_Resumo, QStringLiteral("valor_liquidado1_e"))))};
     TLinhaResumoImpressa aberto{rotulo(resumo, 100, 26.19, 30, QStringLiteral("Em Aberto")),
                                 rotulo(resumo, 132, 26.19, 30, dinheiro(NumeroCampo(Q_Baixa, QStringLiteral("VALOR_ABERTO"))))};
-    // 3. The lines follow the screen's.
+    // The lines follow the screen's.
     const auto esconde = [](TLinhaResumoImpressa& l) { l.legenda->Enabled = l.valor->Enabled = false; };
     const auto move = [](TLinhaResumoImpressa& l, double topo) { l.legenda->Top = l.valor->Top = topo; };
     if (!LbEstrangeira1->Visible()) {

@@ -547,14 +547,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModalidadeBB()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender)
 {
-    // 1. A PIX transfer by key: the key is checked as on leaving it.
+    // A PIX transfer by key: the key is checked as on leaving it.
     const bool chavePix = TextoCampo(Registro(), QStringLiteral("MODALIDADE_PAGAMENTO")) == QLatin1String("45");
     if (chavePix) ConfereChavePixRegistro();
     if (F_Titulo_Pagar->utiliza_devolucao != 1) {
         TF_DetailGrid2::B_GravaClick(Sender);
         return;
     }
-    // 2. A title entered for a goods return: the row is posted and applied here, once; the
+    // A title entered for a goods return: the row is posted and applied here, once; the
     // detail's own save stores the title alone.
     if (chavePix) ConfereChavePixRegistro();
     TQuery& lista = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
@@ -598,7 +598,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor()
     const bool pix = modalidade == QLatin1String("45") || modalidade == QLatin1String("47");
     TQuery q(kDataBase);
     if (!bancoPix || !pix) {
-        // 2. Branch and account are kept as typed: leading zeros and letters of a branch
+        // Branch and account are kept as typed: leading zeros and letters of a branch
         // or an account are part of it.
         q.SQL.Text(QString::fromUtf8(kSQLAtualizaContaFornecedor));
         q.ParamByName(QStringLiteral("fornecedor")).Value(fornecedor);

@@ -506,7 +506,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     const QString texto = Controle<TEdit>(QLatin1String(m->codigoBarra)).Text();
     if (texto.isEmpty() || texto == QLatin1String("!")) return;
     TQuery& r = Registro();
-    // 6. The grid follows the record whatever the cut did.
+    // The grid follows the record whatever the cut did.
     struct TRefazGrade {
         TF_Titulo_Pagar_Detalhe_Modalidade* janela;
         bool ativo = true;
@@ -531,9 +531,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     if (leiaute.empty()) return;
     const int maior = MaiorPosicaoLeiaute(leiaute);
     if (texto.length() < maior) Recusa(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
-    // 4. Every column the layout names is emptied (a name the row lacks fails here).
+    // Every column the layout names is emptied (a name the row lacks fails here).
     for (const TLeiauteBoleto& l : leiaute) r.FieldByName(l.NomeCampo).Clear();
-    // 5. Each piece goes into its column in ORDEM order: a piece that fails leaves the
+    // Each piece goes into its column in ORDEM order: a piece that fails leaves the
     // pieces written before it.
     for (const TLeiauteBoleto& l : leiaute) {
         TField& f = r.FieldByName(l.NomeCampo);
@@ -555,7 +555,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
     pares.SQL.Text(QString::fromUtf8(kSQLCamposGradeBoletoModalidade));
     ReabreConsulta(pares, {{"ID_TIPO_CODBAR", Variant(NumeroCampo(r, QStringLiteral("ID_TIPO_CODBAR")))},
                            {"TIPO", Variant(Controle<TRadioGroup>(QLatin1String(m->layout)).ItemIndex())}});
-    // 3. Each row through the one-row statement, its three values bound. A pair naming a
+    // Each row through the one-row statement, its three values bound. A pair naming a
     // column the record lacks fails there, the grid closed and holding the rows before it.
     Q_Grid.Close();
     if (pares.IsEmpty()) return;
@@ -636,7 +636,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const TMembroBoletoModal
         FocaControle(Controle<TControl>(QLatin1String(m.bancoFornecedor)));
         Abort();
     }
-    // 2. The supplier bank is a bound value of the condition.
+    // The supplier bank is a bound value of the condition.
     const bool bancoBD = m.banco == 41 || m.banco == 422 || m.banco == 637 || m.banco == 756;
     QString descricao;
     try {

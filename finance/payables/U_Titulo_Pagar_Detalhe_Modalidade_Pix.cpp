@@ -58,7 +58,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(const TChavePixModalidade&
     if (!erro.isEmpty()) {
         Recusa(erro);
     }
-    // 3. The key goes to the payment file in capitals, whatever its type.
+    // The key goes to the payment file in capitals, whatever its type.
     const QString normal = NormalizaChavePix(chave.Text());
     if (normal == chave.Text()) return;
     chave.Text(normal);

@@ -94,7 +94,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet*)
     // Nothing left: no new modality.
     if (c <= 0) SpeedButton1->Enabled(false);
     else if (!v_nota_entrada_fechado) SpeedButton1->Enabled(true);
-    // 5. An unsettled title takes its portfolio value whenever the list opens, its showing
+    // An unsettled title takes its portfolio value whenever the list opens, its showing
     // included: it goes into edit (a title shown in browse too), and a stored one is saved
     // at once and put back into edit.
     if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && (m.IsEmpty() || n - s > 0)) {
@@ -289,7 +289,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet*)
     TQuery& m = Q_Titulo_Modalidade;
     const auto campo = [&m](const char* c) -> TField& { return m.FieldByName(QLatin1String(c)); };
     ValidaBancoModalidade(m);
-    // 2. The bar-code field grid's values go into the row.
+    // The bar-code field grid's values go into the row.
     if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
     ValidaTotalModalidade(m);
     ValidaValorDocumento(m);

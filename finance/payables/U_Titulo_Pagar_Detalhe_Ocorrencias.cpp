@@ -155,7 +155,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*)
                             TextoCampo(h, QStringLiteral("ID_OCORRENCIA_LOGISTICA")) +
                             QString::fromUtf8("). Por favor, efetue a exclusão pela tela de Ocorrência de Logística."),
                         mtInformation);
-    // 4. In return mode the deletion is written at once, as the additions are.
+    // In return mode the deletion is written at once, as the additions are.
     if (ModoDevolucao()) ExcluiEAplica(h);
     else F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(h);
     // The title as it now stands.
@@ -217,7 +217,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet*)
         Recusa(QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
                                           "Fixo. Por favor verifique."),
                         mtError);
-    // 2. Title-updating occurrences go last created first.
+    // Title-updating occurrences go last created first.
     if (NumeroCampo(h, QStringLiteral("ATUALIZA_TITULO")) != 1) return;
     const Variant ultima = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLUltimaAtualizacao), {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
     if (!ultima.IsNullOrEmpty() && ultima.ToDateTime() != h.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime())
@@ -232,7 +232,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet*)
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
 {
     TQuery& t = *MainTable;
-    // 1-4. The header is locked and the list read again whatever happens in between.
+    // The header is locked and the list read again whatever happens in between.
     struct TFimRecarga {
         TF_Titulo_Pagar_Detalhe& d;
         ~TFimRecarga()

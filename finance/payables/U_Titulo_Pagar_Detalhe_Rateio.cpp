@@ -390,7 +390,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
     }
     ValidaPrazoEmpenho(c);
     if (unificado) ValidaContaUnificada(c);
-    // 7. Value and observation of a stored row may change; its destination may not.
+    // Value and observation of a stored row may change; its destination may not.
     if (CustoTravadoPelaNota()) {
         const auto mudou = [&c](const char* coluna) {
             const TField& f = c.FieldByName(QLatin1String(coluna));
@@ -398,7 +398,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         };
         if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kTravaNota, mtError);
     }
-    // 8. The history by its code; a code without a history stores none.
+    // The history by its code; a code without a history stores none.
     c.FieldByName(QStringLiteral("ID_HISTORICO"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"), QString(),
                           c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value()));
@@ -416,7 +416,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(TDataSet*) { GeraCus
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
     TQuery& t = *MainTable;
-    // 1. The value's exit rules run first.
+    // The value's exit rules run first.
     if (DBEdit7->Focused()) Foca(dbMultaPerc);
     // An incoming invoice's title generates its costs while it has none or its value
     // changed, when it was issued since the company's cost start date.
@@ -426,7 +426,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
     if (!(QuantidadeRateios() == 0 || valorMudou)) return;
     const Variant inicio = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
     if (inicio.IsNullOrEmpty() || inicio.ToDateTime().DatePart() > t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime()) return;
-    // 3. The stored value and the title are written first; a failing generation keeps them.
+    // The stored value and the title are written first; a failing generation keeps them.
     if (t.State() == dsEdit) {
         TOwnTransaction tx(t.Database());
         try {
@@ -438,7 +438,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
         }
         Gravar(t);
     }
-    // 4. The generation is committed as its own unit of work.
+    // The generation is committed as its own unit of work.
     {
         TOwnTransaction tx(t.Database());
         try {
@@ -463,7 +463,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
     e.SQL.Text(QString::fromUtf8(kSQLObrigaRateio));
     ReabreConsulta(e, {{"SEQUENCIAL_ESPECIE_TITULO", t.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()}});
     if (NumeroCampo(e, QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR")) != 1) return;
-    // 2. Both to the cent, as text.
+    // Both to the cent, as text.
     TQuery soma(kDataBase);
     soma.SQL.Text(QString::fromUtf8(kSQLSomaRateio));
     ReabreConsulta(soma, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});

@@ -178,11 +178,11 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
 {
     TQuery& t = Q_TituloPagar;
     const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
-    // 1. The key is taken at insert: a cancelled insert consumes a number.
+    // The key is taken at insert: a cancelled insert consumes a number.
     campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(Consulta(QStringLiteral("SELECT /*PRG #4043*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL"), {})
                                                  ->FieldByName(QStringLiteral("SEQUENCIAL"))
                                                  .AsFloat());
-    // 2. The company of the company choice, else the current one.
+    // The company of the company choice, else the current one.
     const double empresaAtual = EmpresaAtual().ToDouble();
     const Variant escolhida = Combo_Empresa->KeyValue();
     const double empresa = Numero(escolhida) != 0 ? Numero(escolhida) : empresaAtual;
@@ -193,25 +193,25 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
             .ToString();
     };
     campo("RAZAO_SOCIAL_EMPRESA").AsString(razao(empresa));
-    // 3. The local company of the current company (not of the title's).
+    // The local company of the current company (not of the title's).
     const Variant local = BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"),
                                      QStringLiteral("CODIGO_EMPRESA"), QString(), Variant(empresaAtual));
     const double codigoLocal = Vazio(local) ? empresaAtual : local.ToDouble();
     campo("CODIGO_EMPRESA_LOCAL").AsFloat(codigoLocal);
     campo("RAZAO_SOCIAL_LOCAL").AsString(razao(codigoLocal));
-    // 4. User, origin, kind of payment.
+    // User, origin, kind of payment.
     campo("CODIGO_USUARIO").AsFloat(CodigoUsuarioAtual());
     campo("ORIGEM").AsString(QStringLiteral("D"));
     campo("USUARIO_CRIACAO").AsString(UsuarioAtual());
     campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("00"));
-    // 5. Amounts.
+    // Amounts.
     for (const char* c : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
                           "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
                           "VALOR_FECHAMENTO_CAMBIO"})
         campo(c).AsFloat(0);
     campo("TIPO_DESCONTO").AsString(QStringLiteral("P"));
     campo("DESC_TIPO_DESCONTO").AsString(QStringLiteral("%"));
-    // 6. Species: DUP, then TIT, then any other of the user's species.
+    // Species: DUP, then TIT, then any other of the user's species.
     const QString usuario = UsuarioAtual().trimmed().toUpper();
     auto especie = Consulta(
         QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO FROM (\n"
@@ -228,7 +228,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
     campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie->IsEmpty() ? 0 : especie->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).AsFloat());
     campo("CODIGO_ESPECIE").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString());
     campo("DESCRICAO_ESPECIE_TITULO").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    // 7. The company's currency index.
+    // The company's currency index.
     auto indice = Consulta(QStringLiteral("SELECT /*PRG #4043*/ P.CODIGO_INDICE, I.DESCRICAO FROM NORVA_FIS.EMPRESA P, NORVA_FIN.INDICE I\n"
                                           " WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                            {{"CODIGO_EMPRESA", Variant(empresa)}});
@@ -238,9 +238,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
     }
     const QString formato = campo("VALOR").DisplayFormat();
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) campo(c).DisplayFormat(formato);
-    // 8. A title of a purchase invoice takes the invoice's data.
+    // A title of a purchase invoice takes the invoice's data.
     if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->MainTable) DefaultsNotaEntrada();
-    // 9. Issued today.
+    // Issued today.
     campo("DATA_EMISSAO").AsDateTime(Now().DatePart());
 }
 
