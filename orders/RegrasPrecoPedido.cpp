@@ -107,12 +107,12 @@ void CaminhoTabelaPreco(ChecagemPrecoItem& r, const FaixaPreco& f, const ItemPre
 ChecagemPrecoItem ChecaPrecoItem(const FaixaPreco& f, const ItemPrecoChecado& item, const RegrasPrecoItem& regras)
 {
     ChecagemPrecoItem r;
-    // 2. The product must be sold from the table.
+    // The product must be sold from the table.
     if (f.VENDA_LIBERADA != 1) {
         r.mensagem = QStringLiteral("Este produto não está liberado na tabela de preço ! ");
         return r;
     }
-    // 3. The campaign floor, for an item of a FIFO campaign.
+    // The campaign floor, for an item of a FIFO campaign.
     const bool temProduto = !item.codigoProduto.trimmed().isEmpty() && item.codigoProduto.toDouble() > 0;
     if (temProduto && item.campanhaFifo > 0) r.precoCampanha = f.PRECO_FIFO;
     if (r.precoCampanha > 0 && Arredonda4(r.precoCampanha) > Arredonda4(item.valorUnitario)) {
@@ -121,7 +121,7 @@ ChecagemPrecoItem ChecaPrecoItem(const FaixaPreco& f, const ItemPrecoChecado& it
         r.limpaQuantidadeEValor = true;
         return r;
     }
-    // 4. One path; an item of a campaign passes every floor of it.
+    // One path; an item of a campaign passes every floor of it.
     const bool pisos = item.campanhaFifo == 0;
     bool caminhoTabela = false;
     if (regras.abaixoTabela) {
@@ -133,7 +133,7 @@ ChecagemPrecoItem ChecaPrecoItem(const FaixaPreco& f, const ItemPrecoChecado& it
         CaminhoTabelaPreco(r, f, item, pisos);
     }
     if (!r.Passou()) return r;
-    // 6. The table price of an agent paid on the table's price.
+    // The table price of an agent paid on the table's price.
     if (regras.comissaoSobreTabela) {
         if (regras.valorTabelaDaTabela) r.buscaValorTabelaComissao = true;
         else r.valorUnitarioTabela = caminhoTabela ? f.PRECO_MINIMO_TABELA : 0.0;

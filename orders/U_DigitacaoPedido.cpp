@@ -575,14 +575,14 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido()
 void TF_DigitacaoPedido::FormShow(TObject* Sender)
 {
     vTelaMostrada = true;
-    // 1. and 2.
+    // The item statement as designed, the screen's origin and today's period.
     SqlItemPedido = Q_ItemPedido->SQL.Text();
     origem = QStringLiteral("CA");
     Data->Date(DataServidor().DatePart());
     DataFinal->Date(Data->Date());
-    // 3. The base opening; the list stays empty until the first search.
+    // The base opening; the list stays empty until the first search.
     TF_EntryGrid5::FormShow(Sender);
-    // 4. to 7.
+    // The company's list and its numbering settings.
     Log.clear();
     MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
     v_controla_numeracao_pedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("controla_numeracao_pedido"))));
@@ -593,7 +593,7 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender)
     cb_somente_aguardando_liberacao->Checked(false);
     pnl_aguardando_liberacao_preco->Visible(NumeroOuZero(libera) == 1);
     ChamadaTelaDetalhe = false;
-    // 8. The situation boxes as the user left them; a broken preference is ignored.
+    // The situation boxes as the user left them; a broken preference is ignored.
     try {
         CarregaPreferenciasUsuario(Name(), *gbSituacoes);
     } catch (const Exception&) {

@@ -42,7 +42,7 @@ const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_
  order by I.SEQUENCIAL_ITEM_PEDIDO)SQL";
 
 // The store-network distribution: one row per item of the order with its distribution row's
-// 50 stores and quantities, the stores' names (RAZAO_SOCIAL_1 ... RAZAO_SOCIAL_15 and
+// Stores and quantities, the stores' names (RAZAO_SOCIAL_1 ... RAZAO_SOCIAL_15 and
 // NOME_FANTASIA_1 ... NOME_FANTASIA_50), the total distributed and the item's quantity,
 // weight and unit as the grid shows them.
 QString TextoDistribuicaoRede()
@@ -463,77 +463,69 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     TQuery& p = Pedido();
     const bool novo = Inserindo();
 
-    // 1. The record editor's opening; the observations are posted inside the save.
+    // The record editor's opening; the observations are posted inside the save.
     TF_DetailGrid5::FormShow(Sender);
     OnCommit = [&b](uint8_t acao) {
         if (acao == 0 && b.Q_Observacoes->State() == dsEdit) b.Q_Observacoes->Post();
     };
-    // 2. to 4.
+    // The company's made-to-order production, the price table's columns, the credit query.
     vProducaoSobEncomenda = b.Q_Empresa->Active() && NumeroCampo(*b.Q_Empresa, QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")) == 1;
     ColunasTabelaPreco();
     Q_Credito_Cliente->SQL.Text(Q_CreditoCliente->SQL.Text());
-    // 5. and 6.
+    // The order's notes and the dollar index.
     AbreObservacoesPedido();
     ValidaIndiceDolar();
-    // 7. and 8.
     IniciaIndicadoresAbertura();
-    // 9. to 13.
+    // The pages by the order's export, category, items, cuts and notes.
     if (!novo) ExibeAbaExportacao();
     configuraAbasCategoria();
     DefineAtualizacaoItens();
     ConfiguraCortes();
     LarguraObservacoes();
-    // 14. to 18.
+    // The opening's parameters, and the customer as the order opened with it.
     LeParametrosAbertura();
     vcodClienteAntigo = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
     v_UF_Cliente = TextoCampo(p, QStringLiteral("UF"));
     pnlOrdem->Visible(b.vGerarRomaneioPedido == 0);
-    // 19. and 20.
     IniciaIndicadoresEntrada();
-    // 21. and 22.
     Panel_Secao->Visible(false);
     ExibePedidoAberto(novo);
-    // 23. to 26.
+    // The delivery place, the customer's credit, the items and the payment species.
     ExibeLocalEntregaPedido();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaSituacaoCredito();
     AbreItensPedido();
     sair = false;
     if (!novo) LeEspeciePagamentoCliente();
-    // 27. and 28.
+    // The delivery date and the customer's state at SEFAZ.
     CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
     habilitaDataEntrega();
     btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
     txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
-    // 29.
     ExibeFretePedido();
-    // 30. to 33. Item buttons, the user as representative, the header fields.
+    // Item buttons, the user as representative, the header fields.
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
     RepresentanteConectado();
     TabFretes->TabVisible(true);
     HabilitaAgenteECliente(novo);
     B_Altera->Enabled(true);
-    // 34.
     OcultaBoletimOcorrencia();
-    // 35. and 36.
     ExibeConsultaSefaz();
     AjustaPainelSituacaoCliente();
     Q_Item_Pedido->First();
-    // 37. and 38.
+    // The items' limits and the return invoice.
     LeLimitesItens();
     ExibeNotaDevolucao(novo);
-    // 39.
     if (TF_DigitacaoPedido::PedidoSomenteVisualizacao()) ConfiguraSomenteVisualizacao();
-    // 40. to 44. An order of a transfer order is only viewed; the user's right to release
+    // An order of a transfer order is only viewed; the user's right to release
     // prices, the columns of tables varying by units sold, the minimum prices.
     verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     bloqueiaPedidoTransferencia();
     atualizaMixProduto();
     ExibeLiberacaoPrecoVenda();
     atualizaPrecoMinimo();
-    // 45.
     ExibeDistribuicaoRede();
-    // 46. and 47. The screen by the order's state, after every other enablement of the
+    // The screen by the order's state, after every other enablement of the
     // opening, the freight modality, its charge and the header's height.
     habilitaTelaSituacao();
     atualizaCorSituacaoPedido();
@@ -543,26 +535,24 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     chkCobrarFrete->Widget()->setLayoutDirection(Qt::RightToLeft);
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     ajustaPaineis();
-    // 48.
     ExibeSolicitacaoCredito();
-    // 49.
+    // Payment species looked up by the company are never typed.
     if (NumeroCampo(*b.Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1) HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
-    // 50. The customer's order number of a copied order whose invoice is not authorised.
+    // The customer's order number of a copied order whose invoice is not authorised.
     if (permiteAlterarPedidoCliente()) {
         DBEdit12->ReadOnly(false);
         DBEdit12->Enabled(true);
     }
-    // 51. to 53.
+    // The products' page, the card panel, the customer's state and the stock quota.
     PageControl1->ActivePage(Tab_Produto);
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     AjustaPainelSituacaoCliente();
     vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
-    // 54. and 55.
     ExibeHistoricoReentrega();
     HabilitaObservacoes();
 }
 
-// 5. The order's observations, in edit.
+// The order's observations, in edit.
 void TF_DigitacaoPedidoDetalhe::AbreObservacoesPedido()
 {
     TF_DigitacaoPedido& b = Pedidos();
@@ -572,7 +562,7 @@ void TF_DigitacaoPedidoDetalhe::AbreObservacoesPedido()
     if (b.Q_Observacoes->State() != dsEdit) b.Q_Observacoes->Edit();
 }
 
-// 7. and 8. The opening's flags and the browser's negotiated-mix flags.
+// The opening's flags and the browser's negotiated-mix flags.
 void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresAbertura()
 {
     TF_DigitacaoPedido& b = Pedidos();
@@ -587,7 +577,7 @@ void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresAbertura()
     b.vQtdeNegociadaPorItem = mix && TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA")) == QStringLiteral("I");
 }
 
-// 9. The client's state on a change: a foreign client shows the export tab.
+// The client's state on a change: a foreign client shows the export tab.
 void TF_DigitacaoPedidoDetalhe::ExibeAbaExportacao()
 {
     // The client's row is found by the number the client field shows.
@@ -598,7 +588,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeAbaExportacao()
     Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
 }
 
-// 14. to 16. Company parameters and configuration.
+// Company parameters and configuration.
 void TF_DigitacaoPedidoDetalhe::LeParametrosAbertura()
 {
     const Variant empresa = Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA")));
@@ -618,7 +608,7 @@ void TF_DigitacaoPedidoDetalhe::LeParametrosAbertura()
     vUtilizaLimiteCreditoRpl = parametro("UTILIZA_LIMITE_CREDITO_RPL");
 }
 
-// 19. and 20. Entry flags; a billed or copied order keeps its category.
+// Entry flags; a billed or copied order keeps its category.
 void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresEntrada()
 {
     TQuery& p = Pedido();
@@ -631,7 +621,7 @@ void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresEntrada()
                       p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
 }
 
-// 22. A changed order shows its client's limits, discounts and reserved number; a new one
+// A changed order shows its client's limits, discounts and reserved number; a new one
 // hides the discount and remittance tabs.
 void TF_DigitacaoPedidoDetalhe::ExibePedidoAberto(bool novo)
 {
@@ -654,7 +644,7 @@ void TF_DigitacaoPedidoDetalhe::ExibePedidoAberto(bool novo)
     configuraNumeroReservado();
 }
 
-// 23. The delivery place: the main address unless the order names another.
+// The delivery place: the main address unless the order names another.
 void TF_DigitacaoPedidoDetalhe::ExibeLocalEntregaPedido()
 {
     const bool outro = NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")) != 0;
@@ -672,7 +662,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeLocalEntregaPedido()
     for (const auto& [rotulo, coluna] : rotulos) rotulo->Caption(TextoCampo(*Q_LocalEntrega, QString::fromLatin1(coluna)));
 }
 
-// 25. The order's items and their weight.
+// The order's items and their weight.
 void TF_DigitacaoPedidoDetalhe::AbreItensPedido()
 {
     Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("CODIGO_INDICE")));
@@ -695,7 +685,7 @@ void TF_DigitacaoPedidoDetalhe::ReabreItensEPeso()
     Q_Peso->Open();
 }
 
-// 26. The client's payment species for the order's condition.
+// The client's payment species for the order's condition.
 void TF_DigitacaoPedidoDetalhe::LeEspeciePagamentoCliente()
 {
     TQuery& p = Pedido();
@@ -707,7 +697,7 @@ void TF_DigitacaoPedidoDetalhe::LeEspeciePagamentoCliente()
     especie_pagamento_cliente = NumeroCampo(*q, QStringLiteral("QTD")) > 0 ? 1 : 0;
 }
 
-// 29. The freight value and its charge, for companies and users that see freight.
+// The freight value and its charge, for companies and users that see freight.
 void TF_DigitacaoPedidoDetalhe::ExibeFretePedido()
 {
     const bool frete = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("utiliza_frete_pedido")) == 1 &&
@@ -719,7 +709,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeFretePedido()
         c->Visible(frete);
 }
 
-// 35. The SEFAZ group; an error only hides it.
+// The SEFAZ group; an error only hides it.
 void TF_DigitacaoPedidoDetalhe::ExibeConsultaSefaz()
 {
     try {
@@ -729,7 +719,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeConsultaSefaz()
     }
 }
 
-// 37. The company's country and the limits of items per order and per invoice.
+// The company's country and the limits of items per order and per invoice.
 void TF_DigitacaoPedidoDetalhe::LeLimitesItens()
 {
     v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
@@ -737,7 +727,7 @@ void TF_DigitacaoPedidoDetalhe::LeLimitesItens()
     v_total_itens_nota = NumeroOuZero(LeConfiguracao(QStringLiteral("total_itens_nota")));
 }
 
-// 38. A changed order with a return note shows it and waits for it to be checked.
+// A changed order with a return note shows it and waits for it to be checked.
 void TF_DigitacaoPedidoDetalhe::ExibeNotaDevolucao(bool novo)
 {
     const bool notaDevolucao = !novo && !Pedido().FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
@@ -745,7 +735,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeNotaDevolucao(bool novo)
     NotaDevolucao_Ok = !notaDevolucao;
 }
 
-// 41. to 43. The user's right to release prices, the columns of tables varying by units
+// The user's right to release prices, the columns of tables varying by units
 // sold and the release button.
 void TF_DigitacaoPedidoDetalhe::ExibeLiberacaoPrecoVenda()
 {
@@ -760,7 +750,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeLiberacaoPrecoVenda()
     btnLiberarPrecoVenda->Visible(vPERMITE_LIBERAR_PRECO_VENDA);
 }
 
-// 45. Store-network distribution.
+// Store-network distribution.
 void TF_DigitacaoPedidoDetalhe::ExibeDistribuicaoRede()
 {
     TQuery& p = Pedido();
@@ -773,7 +763,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeDistribuicaoRede()
     Q_ItemDistribuicaoRede->Open();
 }
 
-// 48. The credit request button.
+// The credit request button.
 void TF_DigitacaoPedidoDetalhe::ExibeSolicitacaoCredito()
 {
     Q_ValidaBotaoSolicitaCredito->Close();
@@ -788,7 +778,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeSolicitacaoCredito()
     B_SolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
 }
 
-// 54. The re-delivery history shows only when the order was re-delivered.
+// The re-delivery history shows only when the order was re-delivered.
 void TF_DigitacaoPedidoDetalhe::ExibeHistoricoReentrega()
 {
     Q_HistoricoReentrega->Close();
@@ -1076,24 +1066,24 @@ void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Va
 void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
 {
     TQuery& p = Pedido();
-    // 1. An order already held, refused or released at SEFAZ is not released again.
+    // An order already held, refused or released at SEFAZ is not released again.
     const QString situacao = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
     if (situacao == QStringLiteral("B") || situacao == QStringLiteral("H") || situacao == QStringLiteral("F")) {
         MessageDlg(pedido::Txt("Não é possivel Habilitar o pedido por que o pedido esta com a situação: ") + txtSituacaoConsultaSefaz->Caption(),
                    mtWarning, mbOK);
         return;
     }
-    // 2. The user's right.
+    // The user's right.
     const Variant direito = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0)"),
                                        QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual().trimmed()));
     if (direito.IsNullOrEmpty() || direito.ToDouble() != 1)
         Recusa(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mtWarning);
     try {
-        // 3. A confirming login.
+        // A confirming login.
         auto login = std::make_unique<TF_Login_Confirmacao>(this);
         login->ShowModal();
         if (!login->conectou) return;
-        // 4. and 5. The reason, recorded for the customer.
+        // The reason, recorded for the customer.
         auto motivo = std::make_unique<TF_MotivoSintegra>(this);
         motivo->ShowModal();
         if (motivo->ok) {
@@ -1104,7 +1094,7 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
             gravaOcorrenciaCliente(motivo->Memo1->Lines().Text(), NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
             btnHabilitaPedido->Enabled(false);
         }
-        // 6. Saved whether or not a reason was given.
+        // Saved whether or not a reason was given.
         motivo.reset();
         Grava();
         if (!Editando()) p.Edit();

@@ -47,7 +47,132 @@ const char* const kEstoqueComercialDisponivel = R"SQL(select /*PRG#270*/ P.SEQUE
 
 constexpr Word kTeclaF3 = 114;
 constexpr Word kTeclaEnter = 13;
+
+TField& CampoItemProdutoExit(TQuery& i, const char* c) { return i.FieldByName(QString::fromLatin1(c)); }
+
+// The product must be in the table the line is priced on (by payment condition when the
+// order is priced so, among the returned invoice's materials on a return).
+void ExigeProdutoNaTabelaPreco(TF_DigitacaoPedidoDetalheProduto& f, TQuery& p, TQuery& i, const QString& codigo)
+{
+    QString sql = QStringLiteral("select /*PRG#270*/ i.sequencial_produto from norva_ven.item_preco i, norva_ven.produto p\n"
+                                 "where sequencial_tabela_preco = :sequencial_tabela_preco\n"
+                                 "  and p.sequencial_produto = i.sequencial_produto and p.codigo_produto = :codigo_produto");
+    const bool porCondicao = TextoCampo(p, QStringLiteral("TIPO_PRECO")) == QStringLiteral("CO");
+    const bool devolucao = NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) > 0;
+    if (porCondicao) sql += QStringLiteral("\n  AND i.sequencial_condicao_pagamento = :sequencial_condicao_pagamento");
+    if (devolucao)
+        sql += QStringLiteral("\n  and p.codigo_material in (select m.codigo_material from NORVA_MAT.ITEM_ENTRADA e, NORVA_MAT.MATERIAL m\n"
+                              "                             where e.sequencial_nota_entrada = :nota_devolucao and m.codigo_material = e.codigo_material)");
+    TQuery q(kDataBase);
+    q.SQL.Text(sql);
+    q.ParamByName(QStringLiteral("sequencial_tabela_preco")).AsFloat(f.vSequencialTabelaPreco);
+    q.ParamByName(QStringLiteral("codigo_produto")).AsString(codigo);
+    if (porCondicao) q.ParamByName(QStringLiteral("sequencial_condicao_pagamento")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
+    if (devolucao) q.ParamByName(QStringLiteral("nota_devolucao")).AsFloat(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")));
+    q.Open();
+    if (q.IsEmpty()) {
+        CampoItemProdutoExit(i, "CODIGO_PRODUTO").Clear();
+        CampoItemProdutoExit(i, "NOME").Clear();
+        pedido::Foca(f.Codigo_Produto);
+        Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), mtWarning);
+    }
+}
+
+// A new product's shipping defaults: its shipping mode, made-to-order mark and units.
+void PadroesExpedicaoProdutoNovo(TF_DigitacaoPedidoDetalheProduto& f, TQuery& i, const QString& codigo)
+{
+    const auto campo = [&i](const char* c) -> TField& { return CampoItemProdutoExit(i, c); };
+    auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
+                                      "       p.forma_expedicao_padrao, NVL(p.codigo_unidade_peso, p.unidade) codigo_unidade_medida,\n"
+                                      "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
+                                      "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
+                                      " where p.codigo_produto = :codigo_produto\n"
+                                      "   and u.codigo_unidade_medida(+) = p.codigo_unidade_medida\n"
+                                      "   and m.codigo_material = p.codigo_material"),
+                       {{"codigo_produto", Variant(codigo)}});
+    if (TextoCampo(*pr, QStringLiteral("tipo_material")) == QStringLiteral("S") || f.Pedidos().ProcessoSimplificadoExpedicaoManual != 0) {
+        f.AdrockDBRadioGroup2->Enabled(false);
+        campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
+    } else if (f.tabExportacao->TabVisible() && f.gbNotaEntradaReferenciada->Visible()) {
+        campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
+    } else {
+        campo("MODO_EMBARQUE").AsString(TextoCampo(*pr, QStringLiteral("forma_expedicao_padrao")) == QStringLiteral("L") ? QStringLiteral("L")
+                                                                                                                        : QStringLiteral("B"));
+    }
+    campo("PRODUTO_ENCOMENDA").AsFloat(f.Detalhe().vProducaoSobEncomenda ? NumeroCampo(*pr, QStringLiteral("permite_producao_encomenda")) : 0);
+    campo("DESC_UNIDADE_PRODUTO").AsString(TextoCampo(*pr, QStringLiteral("desc_unidade_produto")));
+    if (!TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")).isEmpty())
+        campo("TIPO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")));
+    campo("CODIGO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("codigo_unidade_medida")));
+}
+
+// The product's line as released to the order's agent: empty when it is not.
+std::unique_ptr<TQuery> LinhaDoAgenteProdutoExit(TQuery& p, const QString& codigo)
+{
+    return Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
+                                   " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
+                                   "   and l.codigo_representante = :codigo_representante"),
+                    {{"codigo_produto", Variant(codigo)},
+                     {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+}
+
+// Another product: whether it may load the day's production, and the slaughter destination
+// only for bone-in meat.
+void AplicaClassificacaoProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, TQuery& i, const QString& codigo)
+{
+    auto pr = Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
+                                      " where codigo_produto = :codigo_produto"),
+                       {{"codigo_produto", Variant(codigo)}});
+    CampoItemProdutoExit(i, "PERMITE_CARREGAR_PRODUCAO_DIA").Value(pr->FieldByName(QStringLiteral("permite_carregar_producao_dia")).Value());
+    const bool cco = TextoCampo(*pr, QStringLiteral("tipo_classificacao")) == QStringLiteral("CCO");
+    f.pnlDestinoAbate->Visible(cco);
+    if (!cco) {
+        CampoItemProdutoExit(i, "ID_DESTINO_ABATE").Clear();
+        CampoItemProdutoExit(i, "DESCRICAO_DESTINO_ABATE").Clear();
+    }
+}
+
+// A blocked material is refused.
+void ExigeMaterialDesbloqueadoProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, const QString& codigo)
+{
+    const Variant material = BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_PRODUTO"),
+                                        QString(), Variant(codigo));
+    ReabreConsulta(*f.Q_Verifica, {{"CODIGO_MATERIAL", material}});
+    if (TextoCampo(*f.Q_Verifica, QStringLiteral("TIPO")) == QStringLiteral("B")) {
+        MessageBox(QStringLiteral("Não é possível realizar esta operação com um material bloqueado"),
+                                QStringLiteral("Material bloqueado"), MB_OK | MB_ICONWARNING);
+        pedido::Foca(f.Codigo_Produto);
+        Abort();
+    }
+}
+
+// The product's key on the line, and its availability; the product's unit (empty when
+// the product is not found).
+QString ChaveProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, TQuery& i, const QString& codigo)
+{
+    auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(codigo_unidade_peso, unidade) unidade from norva_ven.produto\n"
+                                      " where codigo_produto = :codigo_produto"),
+                       {{"codigo_produto", Variant(codigo)}});
+    f.sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));
+    if (pr->IsEmpty()) return QString();
+    const QString unidade = TextoCampo(*pr, QStringLiteral("unidade"));
+    if (i.FindField(QStringLiteral("SEQUENCIAL_PRODUTO"))) CampoItemProdutoExit(i, "SEQUENCIAL_PRODUTO").AsFloat(f.sequencial_produto);
+    f.AbreDisponibilidade();
+    return unidade;
+}
+
+// The customer's own code of the product, as the customer's last order had it.
+void SugereCodigoProdutoClienteProdutoExit(TF_DigitacaoPedidoDetalheProduto& f, TQuery& p, TQuery& i, const QString& codigo)
+{
+    ReabreConsulta(*f.Q_CodigoProdutoClienteAnterior, {{"CODIGO_PRODUTO", Variant(codigo)},
+                                                       {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                       {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                                       {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    if (!f.Q_CodigoProdutoClienteAnterior->IsEmpty())
+        CampoItemProdutoExit(i, "CODIGO_PRODUTO_CLIENTE").AsString(TextoCampo(*f.Q_CodigoProdutoClienteAnterior, QStringLiteral("CODIGO_PRODUTO_CLIENTE")));
+}
 } // namespace
+
 
 TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* owner) : TF_DetailGrid5(owner)
 {
@@ -328,12 +453,11 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     TQuery& p = Pedido();
     TQuery& i = Item();
     const bool novo = Inserindo();
-    // 1.
     TF_DetailGrid5::FormShow(Sender);
     rgTipoVenda->Visible(d.vProducaoSobEncomenda);
-    // 2. The table the line is priced on.
+    // The table the line is priced on.
     TabelaPrecoDaLinha();
-    // 3. The default warehouse, when it is one of the order's company.
+    // The default warehouse, when it is one of the order's company.
     {
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ P.ALMOXARIFADO_PADRAO from NORVA_VEN.PARAMETROS P\n"
                                          " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
@@ -342,21 +466,21 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                           {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
         Codigo_Almoxarifado = NumeroCampo(*q, QStringLiteral("ALMOXARIFADO_PADRAO"));
     }
-    // 4. and 5.
+    // The product as the line opened, and its availability.
     Old_produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO"));
     Q_Disponibilidade->Close();
     if (!novo) AbreDisponibilidade();
     d.old_sequencial_produto = sequencial_produto = NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO"));
     PageControl1->ActivePage(tabGeral);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
-    // 6. A stored line comes as "UN"/"KG"; the dialog keys "U"/"P".
+    // A stored line comes as "UN"/"KG"; the dialog keys "U"/"P".
     if (!novo) {
         const QString tipo = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA"));
         if (tipo == QStringLiteral("UN")) i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("U"));
         else if (tipo == QStringLiteral("KG")) i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
     }
     CalculaMedia();
-    // 7. What the order's state lets the user change.
+    // What the order's state lets the user change.
     const bool fechadoOuCopia = NumeroCampo(p, QStringLiteral("FECHADO")) == 1 || !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
     const auto notasExportacao = [this](bool habilita) {
         for (TSpeedButton* b : {btnincluiNEEXP, btnAlteraItemExp, btnexcluiItemExp}) b->Enabled(habilita);
@@ -382,7 +506,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         edtQuantidadeExpedido->Enabled(!travada);
         if (!refaturamento) notasExportacao(true);
     }
-    // 8. and 9. The user's flags and the commission.
+    // The user's flags and the commission.
     if (!novo) Quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
     MostraComissao(false);
     ReabreConsulta(*Q_Parametro_Funcionario, {});
@@ -392,7 +516,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                        NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")) == 1);
     }
     pnlDesativarContrato->Visible(NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")) == 1);
-    // 10. to 12. The tabs of the user and the company; the line's shipping criteria and reservations.
+    // The tabs of the user and the company; the line's shipping criteria and reservations.
     tabCriterioExpedicao->TabVisible(NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO")) == 1);
     AbreCriteriosExpedicao();
     AtualizaDadosReserva();
@@ -402,10 +526,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                                                                QStringLiteral("CODIGO_EMPRESA"), QString(),
                                                                Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA"))))));
     tabCriterioFaturamento->TabVisible(vVisualizaCriterioFat == 1);
-    // 13.
+    // The unit the price is described in.
     lb_descricao_preco->Caption(QString());
     vUnidadeMedida = novo || TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U") ? QStringLiteral("UN") : QStringLiteral("KG");
-    // 14. The stock panels.
+    // The stock panels.
     if (!novo && TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) != QStringLiteral("L")) {
         pnlEstoqueComercial->Visible(false);
         pnlEstoqueCota->Visible(false);
@@ -415,7 +539,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     }
     if (novo) Q_Estoque_venda->Close();
     else Estoque_Vendas(NumeroCampo(i, QStringLiteral("CODIGO_PRODUTO")));
-    // 15. to 17.
+    // The slaughter destination only for bone-in meat; a stored line keeps its product and modes.
     pnlDestinoAbate->Visible(TextoCampo(i, QStringLiteral("TIPO_CLASSIFICACAO")) == QStringLiteral("CCO"));
     if (!novo)
         for (TControl* c : std::initializer_list<TControl*>{AdrockDBRadioGroup2, dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto}) c->Enabled(false);
@@ -423,11 +547,11 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     for (const char* nome : {"chkPermiteCarregarProducaoDia", "lbOrdemVenda", "DBEdit9", "b_OrdemVenda", "dbtDescOrdemVenda", "lbDestinoAbate",
                              "dbedtDestinoAbate", "btnDestinoAbate", "dbtDestinoAbate", "b_adiciona", "b_altera", "B_Exclui"})
         Find<TControl>(QString::fromLatin1(nome))->Enabled(naoExpedido);
-    // 18.
+    // The auxiliary quantity and the customer's codes where the company asks for them.
     Gravou = false;
     pnlCodigosCliente->Visible(d.vExigeInfPedidoCompraXML == 1);
     pnlQuantidadeAuxiliar->Visible(d.vExigeInfQtdeAuxiliar == 1 && TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("B"));
-    // 19. The order's edit rights on the other tabs; "Sair" always.
+    // The order's edit rights on the other tabs; "Sair" always.
     const bool altera = d.alterarPedido();
     for (TWinControl* area : std::initializer_list<TWinControl*>{tabCriterioExpedicao, tabCriterioFaturamento, ToolBar1, tabObservacao})
         HabilitaControles(*area, altera);
@@ -435,7 +559,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     if (d.pnlNotaDevolucao->Visible()) AdrockDBRadioGroup2->Enabled(false);
     ConfiguraTipoCriterio();
     ConfiguraAbaExportacao();
-    // 20. A line of a campaign keeps its campaign and price.
+    // A line of a campaign keeps its campaign and price.
     if (NumeroCampo(i, QStringLiteral("ID_CAMPANHA_FIFO")) > 0) {
         edtI_CamanhaFIFO->Enabled(false);
         B_Campanha->Enabled(false);
@@ -443,7 +567,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) DBEdit2->Enabled(false);
         pnlCampanha->Visible(true);
     }
-    // 21.
+    // The shipping mode as the line has it; the simplified manual shipping fixes it.
     ChkFormaExpedicaoOLD = AdrockDBRadioGroup2;
     AplicaFormaExpedicao();
     if (b.ProcessoSimplificadoExpedicaoManual != 0) AdrockDBRadioGroup2->Enabled(false);
@@ -600,7 +724,7 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaFormaExpedicao()
 void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
 {
     TQuery& i = Item();
-    // 1. What the line shipped.
+    // What the line shipped.
     xPeso = MediaPeso = 0;
     MediaQuantidade = 0;
     auto exp = Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(QUANTIDADE_PESO), 0) PESO, NVL(sum(QUANTIDADE_EXPEDIDO), 0) UNIDADES\n"
@@ -610,7 +734,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     xPeso = MediaPeso = pesoExpedido;
     const bool porUnidade = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U");
     const bool kg = TextoCampo(i, QStringLiteral("CODIGO_UNIDADE_MEDIDA")) == QStringLiteral("KG");
-    // 2. A shipped line shows what it shipped.
+    // A shipped line shows what it shipped.
     if (NumeroCampo(i, QStringLiteral("EXPEDIDO_ITEM")) == 1 && pesoExpedido != 0 && unidadesExpedidas != 0) {
         if (!porUnidade) {
             lbMediaTitulo->Caption(QStringLiteral("Unidade Média :"));
@@ -627,7 +751,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
         }
         return;
     }
-    // 3. Any other line: the product's weight per unit, or its stock's average.
+    // Any other line: the product's weight per unit, or its stock's average.
     const double quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
     const Variant produto(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     auto pl = Consulta(QStringLiteral("select /*PRG#270*/ p.peso_liquido from norva_ven.produto p where p.sequencial_produto = :sequencial_produto"),
@@ -652,7 +776,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
         }
     }
     xPeso = peso;
-    // 4.
+    // By weight the average is in units, otherwise in weight.
     if (!porUnidade) {
         lbMediaTitulo->Caption(QStringLiteral("Unidade Média :"));
         MediaQuantidade = pedido::MediaUnidades(quantidade, xPeso);
@@ -765,137 +889,46 @@ bool TF_DigitacaoPedidoDetalheProduto::PrecoNaQuantidade() const
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
 {
     TF_DigitacaoPedidoDetalhe& d = Detalhe();
-    TF_DigitacaoPedido& b = Pedidos();
     TQuery& p = Pedido();
     TQuery& i = Item();
-    const auto campo = [&i](const char* c) -> TField& { return i.FieldByName(QString::fromLatin1(c)); };
     const QString codigo = Codigo_Produto->Text().trimmed();
     Q_Disponibilidade->Close();
     if (!codigo.isEmpty()) {
-        // 2. The product must be in the table the line is priced on.
         New_produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO"));
-        QString sql = QStringLiteral("select /*PRG#270*/ i.sequencial_produto from norva_ven.item_preco i, norva_ven.produto p\n"
-                                     "where sequencial_tabela_preco = :sequencial_tabela_preco\n"
-                                     "  and p.sequencial_produto = i.sequencial_produto and p.codigo_produto = :codigo_produto");
-        const bool porCondicao = TextoCampo(p, QStringLiteral("TIPO_PRECO")) == QStringLiteral("CO");
-        const bool devolucao = NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) > 0;
-        if (porCondicao) sql += QStringLiteral("\n  AND i.sequencial_condicao_pagamento = :sequencial_condicao_pagamento");
-        if (devolucao)
-            sql += QStringLiteral("\n  and p.codigo_material in (select m.codigo_material from NORVA_MAT.ITEM_ENTRADA e, NORVA_MAT.MATERIAL m\n"
-                                  "                             where e.sequencial_nota_entrada = :nota_devolucao and m.codigo_material = e.codigo_material)");
-        TQuery q(kDataBase);
-        q.SQL.Text(sql);
-        q.ParamByName(QStringLiteral("sequencial_tabela_preco")).AsFloat(vSequencialTabelaPreco);
-        q.ParamByName(QStringLiteral("codigo_produto")).AsString(codigo);
-        if (porCondicao) q.ParamByName(QStringLiteral("sequencial_condicao_pagamento")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
-        if (devolucao) q.ParamByName(QStringLiteral("nota_devolucao")).AsFloat(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")));
-        q.Open();
-        if (q.IsEmpty()) {
-            campo("CODIGO_PRODUTO").Clear();
-            campo("NOME").Clear();
-            pedido::Foca(Codigo_Produto);
-            Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), mtWarning);
-        }
-        // 3. A new product's shipping defaults.
-        if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull()) {
-            auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
-                                              "       p.forma_expedicao_padrao, NVL(p.codigo_unidade_peso, p.unidade) codigo_unidade_medida,\n"
-                                              "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
-                                              "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
-                                              " where p.codigo_produto = :codigo_produto\n"
-                                              "   and u.codigo_unidade_medida(+) = p.codigo_unidade_medida\n"
-                                              "   and m.codigo_material = p.codigo_material"),
-                               {{"codigo_produto", Variant(codigo)}});
-            if (TextoCampo(*pr, QStringLiteral("tipo_material")) == QStringLiteral("S") || b.ProcessoSimplificadoExpedicaoManual != 0) {
-                AdrockDBRadioGroup2->Enabled(false);
-                campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
-            } else if (tabExportacao->TabVisible() && gbNotaEntradaReferenciada->Visible()) {
-                campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
-            } else {
-                campo("MODO_EMBARQUE").AsString(TextoCampo(*pr, QStringLiteral("forma_expedicao_padrao")) == QStringLiteral("L") ? QStringLiteral("L")
-                                                                                                                                : QStringLiteral("B"));
-            }
-            campo("PRODUTO_ENCOMENDA").AsFloat(d.vProducaoSobEncomenda ? NumeroCampo(*pr, QStringLiteral("permite_producao_encomenda")) : 0);
-            campo("DESC_UNIDADE_PRODUTO").AsString(TextoCampo(*pr, QStringLiteral("desc_unidade_produto")));
-            if (!TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")).isEmpty())
-                campo("TIPO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("tipo_unidade_expedicao")));
-            campo("CODIGO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("codigo_unidade_medida")));
-        }
-        // 4. The product's line must be released to the order's agent; a refusal ends here.
-        auto linha = Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
-                                             " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
-                                             "   and l.codigo_representante = :codigo_representante"),
-                              {{"codigo_produto", Variant(codigo)},
-                               {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+        ExigeProdutoNaTabelaPreco(*this, p, i, codigo);
+        if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull())
+            PadroesExpedicaoProdutoNovo(*this, i, codigo);
+        // A line not released to the order's agent ends the exit here.
+        auto linha = LinhaDoAgenteProdutoExit(p, codigo);
         if (linha->IsEmpty()) {
             MessageDlg(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\n"
                                       "Verifique as preferências do cadastro do agente."),
                        mtWarning, mbOK);
-            campo("CODIGO_PRODUTO").Clear();
+            CampoItemProdutoExit(i, "CODIGO_PRODUTO").Clear();
             pedido::Foca(Codigo_Produto);
             return;
         }
-        // 5. and 6.
-        if (codigo != Old_produto) {
-            auto pr = Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
-                                              " where codigo_produto = :codigo_produto"),
-                               {{"codigo_produto", Variant(codigo)}});
-            campo("PERMITE_CARREGAR_PRODUCAO_DIA").Value(pr->FieldByName(QStringLiteral("permite_carregar_producao_dia")).Value());
-            const bool cco = TextoCampo(*pr, QStringLiteral("tipo_classificacao")) == QStringLiteral("CCO");
-            pnlDestinoAbate->Visible(cco);
-            if (!cco) {
-                campo("ID_DESTINO_ABATE").Clear();
-                campo("DESCRICAO_DESTINO_ABATE").Clear();
-            }
-        }
-        campo("NOME").Value(BuscaValor(QStringLiteral("NORVA_VEN.Produto"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"), QString(),
-                                       Variant(codigo)));
-        // 7. A blocked material.
-        const Variant material = BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_PRODUTO"),
-                                            QString(), Variant(codigo));
-        ReabreConsulta(*Q_Verifica, {{"CODIGO_MATERIAL", material}});
-        if (TextoCampo(*Q_Verifica, QStringLiteral("TIPO")) == QStringLiteral("B")) {
-            MessageBox(QStringLiteral("Não é possível realizar esta operação com um material bloqueado"),
-                                    QStringLiteral("Material bloqueado"), MB_OK | MB_ICONWARNING);
-            pedido::Foca(Codigo_Produto);
-            Abort();
-        }
-        // 8. The discount of the agent's line.
+        if (codigo != Old_produto) AplicaClassificacaoProdutoExit(*this, i, codigo);
+        CampoItemProdutoExit(i, "NOME").Value(BuscaValor(QStringLiteral("NORVA_VEN.Produto"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"),
+                                                         QString(), Variant(codigo)));
+        ExigeMaterialDesbloqueadoProdutoExit(*this, codigo);
+        // The discount is typed only where the agent's line allows one.
         const bool desconto = NumeroCampo(*linha, QStringLiteral("desconto")) != 0;
         DBEdit5->Enabled(desconto);
         DBEdit5->Color(desconto ? clWindow : clSilver);
     }
-    // 9. and 10. The product's line and key.
     ReabreConsulta(*Q_Linha, {{"CODIGO_PRODUTO", Variant(codigo)}});
     if (!Q_Linha->IsEmpty()) d.sequencial_linha = int(NumeroCampo(*Q_Linha, QStringLiteral("SEQUENCIAL_LINHA")));
-    QString unidade;
-    if (!codigo.isEmpty()) {
-        auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(codigo_unidade_peso, unidade) unidade from norva_ven.produto\n"
-                                          " where codigo_produto = :codigo_produto"),
-                           {{"codigo_produto", Variant(codigo)}});
-        sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));
-        if (!pr->IsEmpty()) {
-            unidade = TextoCampo(*pr, QStringLiteral("unidade"));
-            if (i.FindField(QStringLiteral("SEQUENCIAL_PRODUTO"))) campo("SEQUENCIAL_PRODUTO").AsFloat(sequencial_produto);
-            AbreDisponibilidade();
-        }
-    }
-    // 11. The price, when this exit looks it up.
+    const QString unidade = codigo.isEmpty() ? QString() : ChaveProdutoExit(*this, i, codigo);
+    // The price, when this exit looks it up.
     if (!codigo.isEmpty() && PrecoNoProdutoExit()) {
-        if (Inserindo() && d.vExigeInfQtdeAuxiliar == 1) campo("CODIGO_UNIDADE_MEDIDA").AsString(unidade);
-        campo("VALOR_UNITARIO").AsFloat(BuscaPrecoProduto());
+        if (Inserindo() && d.vExigeInfQtdeAuxiliar == 1) CampoItemProdutoExit(i, "CODIGO_UNIDADE_MEDIDA").AsString(unidade);
+        CampoItemProdutoExit(i, "VALOR_UNITARIO").AsFloat(BuscaPrecoProduto());
     }
-    // 12. to 16.
     Comissao();
     if (!codigo.isEmpty()) Estoque_Vendas(codigo.toDouble());
-    if (d.vExigeInfPedidoCompraXML == 1 && !codigo.isEmpty() && TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_CLIENTE")).isEmpty()) {
-        ReabreConsulta(*Q_CodigoProdutoClienteAnterior, {{"CODIGO_PRODUTO", Variant(codigo)},
-                                                         {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
-                                                         {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
-                                                         {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
-        if (!Q_CodigoProdutoClienteAnterior->IsEmpty())
-            campo("CODIGO_PRODUTO_CLIENTE").AsString(TextoCampo(*Q_CodigoProdutoClienteAnterior, QStringLiteral("CODIGO_PRODUTO_CLIENTE")));
-    }
+    if (d.vExigeInfPedidoCompraXML == 1 && !codigo.isEmpty() && TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_CLIENTE")).isEmpty())
+        SugereCodigoProdutoClienteProdutoExit(*this, p, i, codigo);
     if (codigo.isEmpty()) pnlCampanha->Visible(false);
     else OfereceCampanhas();
     AplicaFormaExpedicao();
@@ -1104,7 +1137,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
     TF_DigitacaoPedido& b = Pedidos();
     TQuery& p = Pedido();
     TQuery& i = Item();
-    // 1. and 2. The average factor.
+    // The average factor.
     lb_descricao_preco->Caption(QString());
     double fator = 0;
     if (!TryStrToFloat(lbMedia->Caption(), fator) || fator <= 0) {
@@ -1112,7 +1145,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
         if (!TryStrToFloat(lbMedia->Caption(), fator)) fator = 0;
     }
     if (fator <= 0 || lbMedia->Caption().contains(DefaultFormatSettings().ThousandSeparator)) fator = 1;
-    // 3. The band's values.
+    // The band's values.
     double peso, prevista;
     if (b.vExibirQtdeNegociadaMixProduto) {
         peso = 0;
@@ -1122,7 +1155,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
         peso = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) != QStringLiteral("P") ? quantidade * fator : quantidade;
         prevista = 0;
     }
-    // 4. to 8.
+    // The table price for the line's product, customer, condition, line and region.
     d.consultaPrecoTabela(vSequencialTabelaPreco, sequencial_produto, NumeroCampo(*b.Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
                          NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")), NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")),
                          d.sequencial_linha, NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA")),
@@ -1152,11 +1185,11 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
     TQuery& p = Pedido();
     const QString numero = Q_TabelaPreco->Active() && !Q_TabelaPreco->IsEmpty() ? TextoCampo(*Q_TabelaPreco, QStringLiteral("NUMERO_TABELA"))
                                                                                : TextoCampo(p, QStringLiteral("NUMERO_TABELA"));
-    // 1. The order's condition suits the table.
+    // The order's condition suits the table.
     if (!d.TabelaValidaParaCondicao(numero, NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))))
         Recusa(QStringLiteral("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"),
                mtWarning);
-    // 2. Not blocked.
+    // Not blocked.
     auto bloqueio = Consulta(QStringLiteral("select /*PRG#270*/ o.situacao from norva_ven.ocorrencia_tabela_preco o, norva_ven.tabela_preco t\n"
                                             " where t.numero_tabela = :numero_tabela and o.sequencial_tabela_preco = t.sequencial_tabela_preco\n"
                                             "   and o.data = (select max(o2.data) from norva_ven.ocorrencia_tabela_preco o2\n"
@@ -1164,7 +1197,7 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
                              {{"numero_tabela", Variant(numero)}});
     if (TextoCampo(*bloqueio, QStringLiteral("situacao")) == QStringLiteral("B"))
         Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
-    // 3. The client's or the agent's.
+    // The client's or the agent's.
     const bool descentralizada = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
     const QString empresa = descentralizada ? QStringLiteral(" and t.codigo_empresa = :codigo_empresa") : QString();
     TQuery q(kDataBase);
@@ -1260,7 +1293,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
     if (NumeroCampo(*Q_Comissao, QStringLiteral("ALTERA_COMISSAO_ITEM_PEDIDO")) != 1 ||
         NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")) != 1)
         return;
-    // 1. and 2.
+    // The agent's commission on the product.
     auto c = Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_pedido.comissao(:sequencial_pedido,p.sequencial_produto, "
                                      ":sequencial_tabela_preco) Comissao from norva_ven.produto p where p.codigo_produto = :codigo_produto"),
                       {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
@@ -1271,7 +1304,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
         !Q_Comissao->FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).IsNull() &&
         TextoCampo(*Q_Comissao, QStringLiteral("COMPOSICAO")) != QStringLiteral("R"))
         Recusa(QStringLiteral("Verifique a configuração do Tipo de Comissão do Agente: !"), mtWarning);
-    // 3. and 4.
+    // A new line, or one without a commission, takes the agent's.
     if (!Editando()) i.Edit();
     if (Inserindo() || i.FieldByName(QStringLiteral("COMISSAO")).IsNull()) i.FieldByName(QStringLiteral("COMISSAO")).Value(comissao);
     OldComissao = NumeroOuZero(comissao);

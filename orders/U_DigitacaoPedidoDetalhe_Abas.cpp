@@ -352,20 +352,20 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
     especial_ate = valor("desconto_especial_ate");
     financeiro_ate = valor("desconto_financeiro_ate");
     const bool faturado = TextoCampo(p, QStringLiteral("SITUACAO")) == QStringLiteral("F");
-    // 1. A SUFRAMA registration still valid on the issue date.
+    // A SUFRAMA registration still valid on the issue date.
     const bool suframa = !q->IsEmpty() && !q->FieldByName(QStringLiteral("suframa")).IsNull() &&
                          !q->FieldByName(QStringLiteral("Data_Validade_Suframa")).IsNull() &&
                          p.FieldByName(QStringLiteral("data_emissao")).AsDateTime() <= q->FieldByName(QStringLiteral("Data_Validade_Suframa")).AsDateTime();
     const bool agentePromocional = valor("desconto_promocional") == 1, agenteFinanceiro = valor("desconto_concedido") == 1;
     const bool especialPermitido = valor("cliente_permite_especial") == 1 && valor("desconto_especial") == 1;
-    // 2. Nothing to give: the tab goes.
+    // Nothing to give: the tab goes.
     if (!agentePromocional && valor("valor_desconto_promocional") <= 0 && !agenteFinanceiro && valor("desconto_financeiro") <= 0 && !suframa &&
         !especialPermitido) {
         TabSheet1->TabVisible(false);
         return;
     }
     TabSheet1->TabVisible(true);
-    // 3. Promotional.
+    // Promotional.
     Label34->Visible(suframa);
     if (suframa) {
         MostraDesconto(DBEdit2, Label14, Label19, true, false);
@@ -380,14 +380,14 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
         GravaDesconto("desconto_promocional", valor("valor_desconto_promocional"), faturado);
         MostraDesconto(DBEdit2, Label14, Label19, true, false);
     }
-    // 4. Financial.
+    // Financial.
     MostraDesconto(DBEdit8, Label16, Label22, agenteFinanceiro, DBEdit8->Enabled());
     if (!agenteFinanceiro) GravaDesconto("desconto_duplicata", 0.0, faturado);
     if (valor("desconto_financeiro") > 0) {
         GravaDesconto("desconto_duplicata", valor("desconto_financeiro"), faturado);
         MostraDesconto(DBEdit8, Label16, Label22, true, false);
     }
-    // 5. Special.
+    // Special.
     MostraDesconto(DBEdit7, Label15, Label21, especialPermitido, DBEdit7->Enabled());
     if (!especialPermitido) GravaDesconto("desconto_especial", 0.0, faturado);
     if (valor("valor_desconto_especial") > 0) {
@@ -421,20 +421,19 @@ QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo) 
 
 void TF_DigitacaoPedidoDetalhe::validaPrecoMaximo(double precoUnitario, double, double precoLiberado, double precoMaximo)
 {
-    // 1.
+    // Whether the order's category needs its prices approved.
     Q_Categoria->Close();
     Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))
         .AsFloat(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")));
     Q_Categoria->Open();
     necessitaAprovacao = TextoCampo(*Q_Categoria, QStringLiteral("NECESSITA_APROVACAO")) == QStringLiteral("S");
-    // 2.
     const double unitario = arredondaValor(4, precoUnitario);
     const bool fifo = Q_Item_Pedido->Active() && Q_Item_Pedido->FindField(QStringLiteral("ID_CAMPANHA_FIFO")) &&
                       NumeroCampo(*Q_Item_Pedido, QStringLiteral("ID_CAMPANHA_FIFO")) != 0;
     if (precoUnitario == 0 || unitario <= arredondaValor(4, precoMaximo) || fifo ||
         (precoLiberado > 0 && unitario <= arredondaValor(4, precoLiberado)))
         return;
-    // 3. and 4.
+    // Above the released (or the maximum) price the item is refused or sent for approval.
     const double limite = precoLiberado > 0 ? precoLiberado : precoMaximo;
     const QString mensagem = pedido::Txt("O valor máximo permitido é de ") + Format(QStringLiteral("%12.4m"), {limite});
     if (necessitaAprovacao && LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QStringLiteral("METODO_O")) {

@@ -186,13 +186,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*)
 {
     TQuery& p = Pedido();
     const double agente = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
-    // 1. and 2. The agent among the user's regions (by region) or teams (by team), while the
+    // The agent among the user's regions (by region) or teams (by team), while the
     // order is changed; a company keyed otherwise checks neither.
     if (agente != 0 && RegistroAlterado(&p) && !sair) {
         if (vFiltro_digitacao_pedido == QStringLiteral("R")) VerificaAgenteRegiao();
         else if (vFiltro_digitacao_pedido == QStringLiteral("E")) VerificaAgenteEquipe();
     }
-    // 3. to 5.
+    // The agent's fields and discounts follow the agent found.
     if (Editando()) PreencheAgente();
     Visualiza_Descontos();
     Agente_OK = Q_Entidade->Active() && !Q_Entidade->IsEmpty();
@@ -213,7 +213,6 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
 {
     TQuery& p = Pedido();
     TField& entidade = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
-    // 1.
     if (entidade.IsNull() || !RegistroAlterado(&p) || sair) return;
     const double codigo = entidade.AsFloat();
     Q_Entidade->Close();
@@ -226,7 +225,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
     p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     p.FieldByName(QStringLiteral("NOME_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("NOME")).Value());
     v_UF_Cliente = TextoCampo(*Q_Cliente, QStringLiteral("UF"));
-    // 2. The customer's region.
+    // The customer's region.
     const Variant regiao = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QStringLiteral("CODIGO_CLIENTE"),
                                       QString(), p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     if (regiao.IsNullOrEmpty())
@@ -237,7 +236,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
     p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
     p.FieldByName(QStringLiteral("REGIAO_VENDA"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
-    // 3. and 4. The customer's agents in that region.
+    // The customer's agents in that region.
     auto agentes = Consulta(
         QStringLiteral("SELECT DISTINCT /*PRG#270*/ E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE,\n"
                        "       COUNT(*) OVER (PARTITION BY E.CODIGO_ENTIDADE) qtde_agente\n"
@@ -261,7 +260,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
         FocaClienteOuPainel();
         Recusa(pedido::Txt("Não existe Representante relacionado com este cliente!"), mtWarning);
     }
-    // 5. Exactly one agent replaces what the agent field shows; an empty field stays empty.
+    // Exactly one agent replaces what the agent field shows; an empty field stays empty.
     if (!DBEdit1->Text().trimmed().isEmpty() && NumeroCampo(*agentes, QStringLiteral("qtde_agente")) == 1) {
         p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).Value(agentes->FieldByName(QStringLiteral("ENTIDADE_REPRESENTANTE")).Value());
         DBEdit1Exit(DBEdit1);
@@ -344,7 +343,7 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
         Foco(QStringLiteral("DBEdit11"));
         Recusa(pedido::Txt("Atenção! Informe o Cliente, o Agente e a Espécie Cobrança com códigos numéricos!"), mtError);
     }
-    // 1. to 3. The registrations hold the customer's and the agent's own codes, not the
+    // The registrations hold the customer's and the agent's own codes, not the
     // entity codes the fields show: the pair is looked up by the order's codes.
     const double cliente = NumeroCampo(Pedido(), QStringLiteral("CODIGO_CLIENTE"));
     const double representante = NumeroCampo(Pedido(), QStringLiteral("CODIGO_REPRESENTANTE"));
@@ -360,7 +359,7 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
                                              " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                               {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_CLIENTE", cliente}});
     if (NumeroCampo(*autorizada, QStringLiteral("QTD")) > 0) return;
-    // 4. Reopened for correction.
+    // Reopened for correction.
     HabilitaEspecieCobranca();
     B_EspeciePagamento->Enabled(true);
     Foco(QStringLiteral("DBEdit11"));
@@ -370,7 +369,7 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
 double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
                                                              double codigoEmpresa)
 {
-    // 1. The customer's own kinds allowed for the condition, its default first.
+    // The customer's own kinds allowed for the condition, its default first.
     auto proprias = Consulta(
         QStringLiteral("SELECT /*PRG#270*/ EC.ID_ESPECIE_COBRANCA\n"
                        "  FROM NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
@@ -379,7 +378,7 @@ double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCo
                        " ORDER BY NVL(EC.PADRAO,0) DESC"),
         {{"CODIGO_CLIENTE", codigoCliente}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", sequencialCondicaoPagamento}});
     double especie = NumeroCampo(*proprias, QStringLiteral("ID_ESPECIE_COBRANCA"));
-    // 2. The kind of the customer's latest billed order of that category and company.
+    // The kind of the customer's latest billed order of that category and company.
     if (proprias->IsEmpty()) {
         auto ultimo = Consulta(
             QStringLiteral("SELECT /*PRG#270*/ P.ID_ESPECIE_COBRANCA FROM NORVA_VEN.PEDIDO P\n"
@@ -392,7 +391,7 @@ double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCo
             {{"CODIGO_CLIENTE", codigoCliente}, {"SEQUENCIAL_CATEGORIA_PEDIDO", codigoCategoria}, {"CODIGO_EMPRESA", codigoEmpresa}});
         especie = NumeroCampo(*ultimo, QStringLiteral("ID_ESPECIE_COBRANCA"));
     }
-    // 3. The company's default.
+    // The company's default.
     if (especie == 0) especie = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("id_especie_cobranca_padrao"));
     return especie;
 }
@@ -502,7 +501,7 @@ void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen(TDataSet*)
 bool TF_DigitacaoPedidoDetalhe::validaPedidoCliente()
 {
     if (vExigeInfPedidoCompraXML != 1 || ItensPedido() == 0) return false;
-    // 1. Leaving the field runs its exit.
+    // Leaving the field runs its exit.
     if (DBEdit12->Focused()) DBEdit12Exit(DBEdit12);
     const QString numero = TextoCampo(Pedido(), QStringLiteral("PEDIDO_CLIENTE")).trimmed();
     if (!numero.isEmpty() && numero != QStringLiteral("S/N")) {

@@ -48,22 +48,21 @@ bool TF_DigitacaoPedidoDetalhe::EspecieIntegradaCheckout() const
 
 void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao()
 {
-    // 1. The checkout reads the saved order.
+    // The checkout reads the saved order.
     if (Editando()) GravaEVoltaEdicao();
-    // 2. and 3.
+    // Only a card species integrated with the checkout makes a link.
     AbreEspecieCobrancaPedido();
     if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) != QStringLiteral("CT") || !EspecieIntegradaCheckout()) return;
-    // 4.
     ChamaCheckoutPedido(&TCieloCheckout::CriarLinkPagamento, NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")));
 }
 
 bool TF_DigitacaoPedidoDetalhe::ExcluiSuperLinkCartao()
 {
     const double chave = NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO"));
-    // 1.
+    // Only a card species has a link to cancel.
     AbreEspecieCobrancaPedido();
     if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) != QStringLiteral("CT")) return false;
-    // 2. Paid through the link: the acquirer already holds a pre-authorisation.
+    // Paid through the link: the acquirer already holds a pre-authorisation.
     if (!BuscaValor(QStringLiteral("NORVA_VEN.PEDIDO"), QStringLiteral("ORDER_NUMBER_LINK"), QStringLiteral("SEQUENCIAL_PEDIDO"), QString(),
                     Variant(chave))
              .ToString()
@@ -72,7 +71,7 @@ bool TF_DigitacaoPedidoDetalhe::ExcluiSuperLinkCartao()
         throw Exception(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
                                     "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do "
                                     "Cartão!"));
-    // 3. and 4.
+    // An integrated species' link is removed at the acquirer.
     if (!EspecieIntegradaCheckout()) return false;
     ChamaCheckoutPedido(&TCieloCheckout::ExcluirLinkPagamento, chave);
     return false;

@@ -113,7 +113,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
 {
     TQuery& p = Pedido();
     TField& entidade = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
-    // 1. An empty client empties the client's columns.
+    // An empty client empties the client's columns.
     if (entidade.IsNull() || entidade.AsString().trimmed().isEmpty()) {
         if (Editando()) {
             p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Clear();
@@ -123,18 +123,18 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
         v_UF_Cliente.clear();
         return;
     }
-    // 3.
+    // The customer as typed, and whether the order had one before.
     vcodClienteNovo = entidade.AsFloat();
     const bool alterado = RegistroAlterado(&p);
     const bool comRepresentante = !p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).IsNull();
-    // 2. A customer keyed before its agent brings its data, its region and its only agent.
+    // A customer keyed before its agent brings its data, its region and its only agent.
     if (!comRepresentante && alterado) carregaCliente();
     if (comRepresentante && alterado) {
         const double representante = NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"));
         const double regiao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
-        // 5. The client belongs to the agent (and, by region, to the agent's regions).
+        // The client belongs to the agent (and, by region, to the agent's regions).
         ConfereClienteDoRepresentante(representante, regiao);
-        // 6. The client's defaults.
+        // The client's defaults.
         if (!sair) {
             PreencheClienteDoPedido();
             ExibeLocalEntregaPedido();
@@ -145,16 +145,15 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             CondicaoPagamentoPadraoCliente(cliente, alterado);
             EspecieCobrancaDoCadastro();
             EspecieCobrancaDaCondicao(cliente);
-            // 6.13 The client's and its entity's addresses.
+            // The client's and its entity's addresses.
             if (!p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).IsNull()) ConfereEnderecosCliente(cliente);
             // The client's own freight modality, on a new order.
             buscaModalidadeFretePadrao();
             ConcluiCabecalhoCliente();
         }
-        // 7.
         atualizaMixProduto();
     }
-    // 8. The credit of the client, and an inactive client last.
+    // The credit of the client, and an inactive client last.
     ConfereClienteAtivo();
 }
 
@@ -179,7 +178,7 @@ void ConfereEndereco(const QString& sql, double cliente, const QString& msgCep, 
 }
 } // namespace
 
-// 6.13 The entity whose code is the order's client code, with its own CEP; then the
+// The entity whose code is the order's client code, with its own CEP; then the
 // client with the CEP as NORVA_FIN.CEP knows it, so an unregistered one counts as none.
 void TF_DigitacaoPedidoDetalhe::ConfereEnderecosCliente(double cliente)
 {
@@ -201,7 +200,7 @@ void TF_DigitacaoPedidoDetalhe::ConfereEnderecosCliente(double cliente)
                     QStringLiteral("Cidade não informada para o CEP do cliente!"));
 }
 
-// 5. The client belongs to the agent (and, by region, to the agent's regions).
+// The client belongs to the agent (and, by region, to the agent's regions).
 void TF_DigitacaoPedidoDetalhe::ConfereClienteDoRepresentante(double representante, double regiao)
 {
     TQuery& p = Pedido();
@@ -229,7 +228,7 @@ void TF_DigitacaoPedidoDetalhe::ConfereClienteDoRepresentante(double representan
     }
 }
 
-// 6.1 to 6.6 The client's columns, its limits and discounts.
+// The client's columns, its limits and discounts.
 void TF_DigitacaoPedidoDetalhe::PreencheClienteDoPedido()
 {
     TQuery& p = Pedido();
@@ -259,7 +258,7 @@ void TF_DigitacaoPedidoDetalhe::PreencheClienteDoPedido()
 void TF_DigitacaoPedidoDetalhe::RegiaoVendaPadraoCliente(double cliente, double regiao)
 {
     TQuery& p = Pedido();
-    // 6.7 The sales region: the order's own for the opening's client, else the client's.
+    // The sales region: the order's own for the opening's client, else the client's.
     if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) {
         const Variant r = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
                                      QStringLiteral("CODIGO_CLIENTE"), QString(), Variant(cliente));
@@ -278,7 +277,7 @@ void TF_DigitacaoPedidoDetalhe::RegiaoVendaPadraoCliente(double cliente, double 
 void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double representante, bool alterado)
 {
     TQuery& p = Pedido();
-    // 6.9 The price table: the client's own (default first), else the agent's only one.
+    // The price table: the client's own (default first), else the agent's only one.
     if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
         Secao_OK = true;
         if (p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull() || alterado) {
@@ -329,7 +328,7 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double 
 void TF_DigitacaoPedidoDetalhe::CondicaoPagamentoPadraoCliente(double cliente, bool alterado)
 {
     TQuery& p = Pedido();
-    // 6.10 The payment condition allowed to the client's situation and valid for the table.
+    // The payment condition allowed to the client's situation and valid for the table.
     if (p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull() || alterado) {
         auto condicoes = Consulta(
             QStringLiteral("select /*PRG# 0263*/ CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(CS.PRINCIPAL, 0) PRINCIPAL\n"
@@ -364,7 +363,7 @@ void TF_DigitacaoPedidoDetalhe::CondicaoPagamentoPadraoCliente(double cliente, b
 void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDoCadastro()
 {
     TQuery& p = Pedido();
-    // 6.11 The one payment species of the client's (else the agent's) registration.
+    // The one payment species of the client's (else the agent's) registration.
     if (Editando()) {
         auto registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                            "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
@@ -387,7 +386,7 @@ void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDoCadastro()
 void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDaCondicao(double cliente)
 {
     TQuery& p = Pedido();
-    // 6.12 The payment species the client has for the condition.
+    // The payment species the client has for the condition.
     auto especies = Consulta(
         QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
                        "       count(1) over () ESPECIE_COBRANCA, sum(NVL(EC.PADRAO, 0)) over () TOTAL_PADRAO\n"
@@ -428,7 +427,7 @@ void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDaCondicao(double cliente)
 void TF_DigitacaoPedidoDetalhe::ConcluiCabecalhoCliente()
 {
     TQuery& p = Pedido();
-    // 6.14 and 6.15
+    // The card panel and the customer's situation.
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     AjustaPainelSituacaoCliente();
     if (Inserindo()) {
@@ -480,7 +479,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
 {
     TQuery& p = Pedido();
     const QString codigo = TextoCampo(p, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).trimmed();
-    // 1. An empty condition empties its description and key.
+    // An empty condition empties its description and key.
     if (codigo.isEmpty()) {
         if (Editando()) {
             p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Clear();
@@ -493,11 +492,11 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
                              {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     // An unregistered "0" is left without any check.
     if ((condicao->IsEmpty() && codigo == QStringLiteral("0")) || !RegistroAlterado(&p)) return;
-    // 2.1
+    // The condition's description and key.
     p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[0].Value());
     p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[1].Value());
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
-    // 2.2 Allowed to the client's situation, with instalments, of the company or of none.
+    // Allowed to the client's situation, with instalments, of the company or of none.
     auto permitida = Consulta(
         QStringLiteral("select /*PRG# 270*/ count(1) QTD from NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
                        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE and CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
@@ -509,17 +508,17 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
          {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
     if (NumeroCampo(*permitida, QStringLiteral("QTD")) == 0)
         Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
-    // 2.3
+    // A condition without instalments is refused.
     auto parcelas = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.PARCELA_CONDICAO PC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
                                             " where CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO\n"
                                             "   and PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"),
                              {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     if (NumeroCampo(*parcelas, QStringLiteral("QTD")) == 0)
         Recusa(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"), mtWarning);
-    // 2.4
+    // The condition must be one of the price table's.
     if (!TabelaValidaParaCondicao(TextoCampo(p, QStringLiteral("NUMERO_TABELA")), sequencial))
         Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), mtWarning);
-    // 2.5 and 2.6
+    // A condition that passed: the header and the discounts follow it.
     CondicaoPagamento_OK = true;
     CompletaCabecalho(false);
     Visualiza_Descontos();

@@ -14,7 +14,7 @@
 void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
     TQuery& p = Pedido();
-    // 1. and 2. The client of the order; without one the credit query stays closed.
+    // The client of the order; without one the credit query stays closed.
     AjustaPainelSituacaoCliente();
     Q_Credito_Cliente->Close();
     Q_Cliente->Close();
@@ -24,7 +24,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
     if (Q_Cliente->IsEmpty()) return;
     const double cliente = NumeroCampo(*Q_Cliente, QStringLiteral("CODIGO_CLIENTE"));
 
-    // 3. The live or the replicated statement; the replicated history is brought up to
+    // The live or the replicated statement; the replicated history is brought up to
     // date once per screen.
     const bool replicado = !vUtilizaLimiteCreditoRpl.IsNullOrEmpty() && vUtilizaLimiteCreditoRpl.ToDouble() == 1;
     try {
@@ -36,9 +36,9 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
         }
     } catch (...) {
         vExecutouAtualizacaoLimiteCredCliente = true;
-        // 4. The credit is shown whatever the history update did.
+        // The credit is shown whatever the history update did.
     }
-    // 4. The parameters and the panel's row.
+    // The parameters and the panel's row.
     Q_Credito_Cliente->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(cliente);
     if (Q_Credito_Cliente->Params.FindParam(QStringLiteral("sequencial_pedido")))
         Q_Credito_Cliente->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
@@ -146,7 +146,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
     TQuery& p = Pedido();
     qtd_item_expedido = 0;
     exibeMensagem = true;
-    // 2. A client with payment species of its own has no minimum.
+    // A client with payment species of its own has no minimum.
     if (especie_pagamento_cliente != 0) return false;
     const double chave = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
     auto expedidos = Consulta(QStringLiteral("SELECT COUNT(*)QTD_ITEM_EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
@@ -158,7 +158,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
                            {{"ID_ESPECIE_COBRANCA", Variant(NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA")))},
                             {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
     const bool temItens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
-    // 3. The minimum applies to an order with items of an agent's species, or with shipped items.
+    // The minimum applies to an order with items of an agent's species, or with shipped items.
     if (!((!minimo->IsEmpty() && temItens) || qtd_item_expedido > 0)) return false;
     const double valorMinimo = NumeroCampo(*minimo, QStringLiteral("PEDIDO_MINIMO"));
     const double total = temItens ? NumeroCampo(*Q_Item_Pedido, QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")) : 0;
@@ -188,7 +188,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
         exibeMensagem = false;
         return true;
     }
-    // 5. The minimum reached (or nothing being saved): the order is saved and edited again.
+    // The minimum reached (or nothing being saved): the order is saved and edited again.
     if (Editando() && !sair) {
         Grava();
         if (!Editando()) p.Edit();

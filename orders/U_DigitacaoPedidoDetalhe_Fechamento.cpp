@@ -287,9 +287,9 @@ QString TF_DigitacaoPedidoDetalhe::SituacaoProducaoFechamento() const
 void TF_DigitacaoPedidoDetalhe::fechaPedido()
 {
     TQuery& p = Pedido();
-    // 1.
+    // A network distribution row still being typed is stored first.
     PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
-    // 2.
+    // An order being typed is stored, checked for its items and the forecast quantity, and closed.
     if (Editando()) {
         if (!CheckBox1->Checked()) p.FieldByName(QStringLiteral("DATA_ENTREGA")).Clear();
         GravaEVoltaEdicao();
@@ -317,7 +317,7 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
         btnCalcular->Enabled(false);
         B_FecharPedido->Caption(kCaptionReabrir);
     }
-    // 3.
+    // The minimum prices follow the closed order.
     atualizaPrecoMinimo();
     exibeMensagem = false;
 }
@@ -328,17 +328,17 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
     if (Editando()) {
         const Variant chave(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
         const QString numero = TextoCampo(p, QStringLiteral("NUMERO_PEDIDO"));
-        // 1. The user's right.
+        // The user's right.
         auto direito = Consulta(QStringLiteral("SELECT PERMITE_REABRIR_PEDIDO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"), {});
         if (NumeroCampo(*direito, QStringLiteral("PERMITE_REABRIR_PEDIDO")) != 1)
             Recusa(pedido::Txt("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), mtWarning);
-        // 2. A card payment already sent to the acquirer.
+        // A card payment already sent to the acquirer.
         AbreEspecieCobrancaPedido();
         if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
             Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
                                "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
                    mtError);
-        // 3. An order of a transfer.
+        // An order of a transfer.
         auto transferencia = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA\n"
                                                      " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                       {{"SEQUENCIAL_PEDIDO", chave}});
@@ -346,7 +346,7 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
             Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
                        pedido::Txt(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
                    mtError);
-        // 4. A load list sealed on its vehicle.
+        // A load list sealed on its vehicle.
         if (!gbAdicionaItensBO->Visible()) {
             auto lacre = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
                                                  " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
@@ -358,11 +358,10 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
                        mtError);
         }
         if (possuiPedidosDistribuidos()) {
-            // 5.
+            // A distributed order reopens with the orders it was distributed to.
             ExecutaTransacao(QString::fromLatin1(kBlocoReabreDistribuido), {{"SEQUENCIAL_PEDIDO", chave}});
             p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
         } else {
-            // 6.
             ExecutaTransacao(QString::fromLatin1(kBlocoReabre), {{"SEQUENCIAL_PEDIDO", chave}});
             p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
             if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
@@ -376,7 +375,6 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
                              {{"SEQUENCIAL_PEDIDO", chave}});
             if (!Editando()) p.Edit();
         }
-        // 7.
         btnCalcular->Enabled(false);
     }
     B_FecharPedido->Caption(kCaptionFechar);
@@ -414,7 +412,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
     const bool temOrigem = !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
     const QString condicao = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO"));
     const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
-    // 1. A screen opened only to show the order.
+    // A screen opened only to show the order.
     if (origem != QStringLiteral("CA") && origem != QStringLiteral("BO")) {
         HabilitaControles(*this, false);
         B_Sair->Enabled(true);
@@ -425,7 +423,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
                           condicao != QStringLiteral("CANCELADO") &&
                           (NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1 || origem == QStringLiteral("BO"));
     if (editavel) {
-        // 2.
+        // An open order: closing it and typing it are allowed.
         B_FecharPedido->Caption(kCaptionFechar);
         // Also at the end of the opening: an open order's screen is enabled as a whole.
         if (!temOrigem) HabilitaControles(*this, true);
@@ -438,7 +436,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         HabilitaCampo(DBEdit5, B_TabelaPreco, ItensPedido() == 0);
         if (rede) EditaQuantidadesDistribuicao(true);
     } else {
-        // 3.
+        // A closed, billed or cancelled one is shown locked.
         if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) {
             B_FecharPedido->Caption(kCaptionReabrir);
             HabilitaControles(*this, false);
@@ -460,7 +458,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         if (rede) EditaQuantidadesDistribuicao(false);
         Q_Item_PedidoAfterScroll(Q_Item_Pedido.get());
     }
-    // 4. The collection kind.
+    // The collection kind.
     if (!p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull() && NumeroCampo(p, QStringLiteral("FECHADO")) == 0) {
         auto especies = Consulta(
             QStringLiteral("SELECT /*PRG# 0263*/ COUNT(DISTINCT EC.ID_ESPECIE_COBRANCA) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
@@ -475,7 +473,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         else
             HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
     }
-    // 5. An order copied from another only takes its delivery date.
+    // An order copied from another only takes its delivery date.
     if (temOrigem) {
         B_FecharPedido->Enabled(false);
         if (condicao != QStringLiteral("FATURADO")) {
@@ -484,7 +482,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
             AdrockDBDateTimeEdit1->Enabled(true);
         }
     }
-    // 6.
+    // The distribution's notes are open once the rest is decided.
     liberaObservacoesDistribuicao();
 }
 
@@ -502,14 +500,14 @@ void TF_DigitacaoPedidoDetalhe::PerguntaFechamento()
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
 {
-    // 1.
+    // A network distribution row still being typed is stored first.
     PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
-    // 2.
+    // The order's checks before it is stored.
     const TComandoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     ValidaFecharAutomatico();
-    // 3. and 4.
+    // Asked whether the order is to be closed, then stored.
     PerguntaFechamento();
     TF_DetailGrid5::B_GravaClick(Sender);
 }
@@ -517,23 +515,22 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender)
 {
     TF_DigitacaoPedido& b = Pedidos();
-    // 1.
+    // The agent and the customer are typed again for a new order.
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
     const TComandoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     b.altera = false;
-    // 2.
     pedido::Foca(vFiltro_digitacao_pedido != QStringLiteral("R") ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1);
-    // 3.
+    // A new order looks its products up while it has no items.
     realiza_consulta = ItensPedido() == 0;
     atualizaMixProduto();
     ValidaFecharAutomatico();
-    // 4. and 5.
+    // Asked whether the order is to be closed, then stored and a new one begun.
     PerguntaFechamento();
     TF_DetailGrid5::B_NovoClick(Sender);
-    // 6.
+    // The new order starts typing afresh.
     realiza_consulta = true;
     b.novo = true;
     b.altera = false;
@@ -552,20 +549,20 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject* Sender)
 void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose)
 {
     TQuery& p = Pedido();
-    // 1.
+    // Leaving stores the order as a save would.
     sair = true;
     GravandoPedido = true;
-    // 2. A closed order leaves as the closing checks said.
+    // A closed order leaves as the closing checks said.
     if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) {
         CanClose = permiteFechar;
         return;
     }
-    // 3.
+    // An order under its minimum or refused for its customer stays open.
     if (validaPedidoMinimo() || validaPedidoCliente()) {
         CanClose = permiteFechar;
         return;
     }
-    // 4. A re-billed order may not stay with an item of no price.
+    // A re-billed order may not stay with an item of no price.
     if (Pedidos().origem == QStringLiteral("BO") && ItensPedido() > 0 && !SaiSemItemSemPreco()) CanClose = false;
 }
 

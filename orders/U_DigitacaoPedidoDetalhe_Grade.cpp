@@ -53,17 +53,16 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxCustomGridTable
         TcxGridColumn* c = v.GetColumnByFieldName(QString::fromLatin1(campo));
         return c && AViewInfo.GridRecord ? AViewInfo.GridRecord->DisplayTexts(c->Index()) : QString();
     };
-    // 1. and 2.
+    // A cancelled item in red, an item cut to nothing in green.
     ACanvas.Font.Color(clBlack);
     if (valor("ROTULO").ToString() == QStringLiteral("CANCELADO")) ACanvas.Font.Color(clRed);
     else if (NumeroOuZero(valor("QUANTIDADE")) == 0 && NumeroOuZero(valor("QUANTIDADE_CORTE")) > 0)
         ACanvas.Font.Color(clGreen);
-    // 3.
     if (AViewInfo.Selected) {
         ACanvas.Font.Color(clWhite);
         ACanvas.Brush.Color = RGB(10, 36, 106);
     }
-    // 4. A price below the minimum, for a user who may release prices.
+    // A price below the minimum, for a user who may release prices.
     const TDataSetState estado = Q_Item_Pedido->State();
     if (vPERMITE_LIBERAR_PRECO_VENDA && estado != dsEdit && estado != dsInsert) {
         double minimo = 0, unitario = 0;
@@ -72,7 +71,6 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TcxCustomGridTable
             pnlMensagemGrid->Visible(true);
         }
     }
-    // 5.
     ACanvas.FillRect(AViewInfo.Bounds);
     ADone = false;
 }

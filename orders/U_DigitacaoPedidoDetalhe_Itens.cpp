@@ -268,16 +268,15 @@ template <class C> void FocaControleDialogo(C* TF_DigitacaoPedidoDetalheProduto:
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
 {
     TF_DigitacaoPedido& b = Pedidos();
-    // 1. A negotiated mix needs the planned quantity.
+    // A negotiated mix needs the planned quantity.
     if (b.vExibirQtdeNegociadaMixProduto) {
         const QString texto = edtQuantidadePrevista->Text().trimmed();
         if (texto.isEmpty() || texto == QStringLiteral("0")) {
             Recusa(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation);
         }
     }
-    // 2.
     Visualiza_Descontos();
-    // 8. The agent and the client stay as they are once the order has lines, also when
+    // The agent and the client stay as they are once the order has lines, also when
     // the dialog or the save failed.
     const auto travaAgenteECliente = [this] {
         const bool temItens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
@@ -285,7 +284,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
         if (temItens) realiza_consulta = false;
     };
     try {
-        // 3. to 7.
+        // The item dialog, with the items read again however it ends.
         TDialogoItemAberto dialogo(*this, *B_Adiciona);
         struct Reabre {
             TF_DigitacaoPedidoDetalhe& t;
@@ -309,7 +308,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*)
 {
-    // 1. and 2.
+    // Without items the next product exit looks the product up.
     if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
         realiza_consulta = true;
         return;
@@ -334,12 +333,12 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject*)
 {
-    // 1.
+    // Without items the next product exit looks the product up.
     if (Q_Item_Pedido->IsEmpty()) {
         realiza_consulta = true;
         return;
     }
-    // 2. to 4.
+    // The item dialog deletes; a pending order change is stored first.
     realiza_consulta = false;
     TDialogoItemAberto dialogo(*this, *B_Exclui);
     if (B_Exclui->Enabled()) {
@@ -382,7 +381,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
     const auto formato = [&q](const char* campo, const char* mascara) {
         if (auto* f = dynamic_cast<TNumericField*>(q.FindField(QString::fromLatin1(campo)))) f->DisplayFormat(QString::fromLatin1(mascara));
     };
-    // 1. and 2.
+    // The prices and discounts in their display formats.
     formato("DESCONTO", "#,###,###,##0.00");
     formato("VALOR_UNITARIO", "###,##0.0000");
     formato("VALOR_UNITARIO_FATURAMENTO", "###,##0.0000");
@@ -392,14 +391,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
     const bool estrangeira = ValorEmMoedaEstrangeira();
     formato("VALOR_TOTAL", estrangeira ? "###,###0.000" : "#,###,###,##0.00");
     formato("VALOR_TOTAL_GERAL_PEDIDO", estrangeira ? "###,##0.000" : "###,##0.00");
-    // 3. What is left of a negotiated mix.
+    // What is left of a negotiated mix.
     if (Pedidos().vExibirQtdeNegociadaMixProduto && Pedido().FindField(QStringLiteral("RESTANTE_MIX_PRODUTO"))) {
         const double resto = RestanteMixProduto(NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")),
                                                 NumeroCampo(q, QStringLiteral("TOTAL_QUANTIDADE_ITEM")));
         if (!PedidoEmEdicao(*this)) Pedido().Edit();
         Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto);
     }
-    // 4.
     atualizaPrecoMinimo();
 }
 
@@ -407,7 +405,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(TDataSet*)
 {
     TQuery& i = *Q_Item_Pedido;
     const auto poe = [&i](const char* campo, const Variant& v) { i.FieldByName(QString::fromLatin1(campo)).Value(v); };
-    // 1. to 5.
+    // The new item's key, its order and its defaults.
     poe("SEQUENCIAL_ITEM_PEDIDO", ProximoSequencial(QStringLiteral("norva_ven.SQ_ITEM_PEDIDO")));
     poe("SEQUENCIAL_PEDIDO", NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")));
     poe("TIPO_UNIDADE_MEDIDA", QStringLiteral("U"));
@@ -419,7 +417,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(TDataSet*)
     poe("DESATIVAR_CONTRATO", 0.0);
     poe("PERMITE_CARREGAR_PRODUCAO_DIA",
         LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QStringLiteral("METODO_J") ? 1.0 : 0.0);
-    // 6.
+    // The customer's credit is read again with the new item.
     if (Q_Credito_Cliente->Active()) {
         Q_Credito_Cliente->Close();
         Q_Credito_Cliente->Open();
@@ -452,7 +450,7 @@ public:
         ContagemEPeso();                  // 10
         PesoLiquidoDoProduto();           // 11
         ChecagemDePreco();                // 12
-        // 13. to 15. The order's running total takes the change; a later refusal gives it back.
+        // The order's running total takes the change; a later refusal gives it back.
         const double totalAntes = NumeroCampo(p_, QStringLiteral("VALOR_TOTAL"));
         const bool tinhaTotal = !p_.FieldByName(QStringLiteral("VALOR_TOTAL")).IsNull();
         MudancaDeValor();
@@ -585,7 +583,7 @@ private:
             RecusaItem(QStringLiteral("Produto sem Peso Líquido Cadastrado!"));
     }
 
-    // Step 1 of the price checks: the pricing quantity.
+    // Of the price checks: the pricing quantity.
     double QuantidadeDePreco()
     {
         TF_DigitacaoPedido& b = t_.Pedidos();
@@ -694,7 +692,7 @@ private:
 
     void QuantidadesExpedidas()
     {
-        // 17. What the line shipped stays as stored while it has boxes.
+        // What the line shipped stays as stored while it has boxes.
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ ip.expedido, ip.quantidade_expedido, ip.quantidade_peso,\n"
                                          "       count(ipl.id_item_pedido_lote) tem_item_lote\n"
                                          "  from NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.ITEM_PEDIDO_LOTE ipl, NORVA_VEN.PRODUTO p\n"
@@ -710,7 +708,7 @@ private:
         } else {
             for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "EXPEDIDO_ITEM"}) Campo(c).AsFloat(0);
         }
-        // 18. and 19.
+        // An item whose quantity grew is no longer shipped; a manual one ships at once.
         if (d_ && Num("QUANTIDADE") > d_->Quantidade) Campo("EXPEDIDO_ITEM").AsFloat(0);
         if (t_.Pedidos().ProcessoSimplificadoExpedicaoManual == 0) {
             if (Txt("MODO_EMBARQUE") == QStringLiteral("B")) Campo("EXPEDIDO_ITEM").AsFloat(1);
@@ -897,7 +895,7 @@ void TF_DigitacaoPedidoDetalhe::consultaPrecoTabela(double tabela, double produt
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
 {
     TQuery& i = *Q_Item_Pedido;
-    // 1. and 2. Applied once: the record editor's save that posted the line finds nothing left.
+    // Applied once: the record editor's save that posted the line finds nothing left.
     if (i.UpdatesPending()) {
         i.ApplyUpdates();
         i.CommitUpdates();
@@ -906,7 +904,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
     AtualizaSituacaoCredito();
-    // 3. The stock warning: the rest goes to the order cut, nothing is refused here.
+    // The stock warning: the rest goes to the order cut, nothing is refused here.
     TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
     if (d && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("corte_automatico_pedido")) == 1 &&
         TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("L")) {
@@ -917,7 +915,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
             MessageDlg(QStringLiteral("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"),
                        mtInformation, mbOK);
     }
-    // 4. The store network's row of the line.
+    // The store network's row of the line.
     if (NumeroCampo(Pedido(), QStringLiteral("DISTRIBUICAO_REDE")) == 1) {
         QStringList colunas, copias, nulos, somas;
         for (int n = 1; n <= 50; ++n) {
@@ -951,14 +949,14 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
 {
     TQuery& i = *Q_Item_Pedido;
     const double item = NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
-    // 1. and 2.
+    // The order's total without the item, the product as it was.
     old_sequencial_produto = NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO"));
     if (Pedido().State() == dsBrowse) Pedido().Edit();
     Pedido().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("VALOR_TOTAL")) -
                                                                NumeroCampo(i, QStringLiteral("VALOR_TOTAL")));
-    // 3. The order is stored before its line goes.
+    // The order is stored before its line goes.
     if (PedidoEmEdicao(*this)) GravaEVoltaEdicao();
-    // 4. and 5.
+    // The item's export and network distribution rows go with it.
     Executa(QStringLiteral("delete /*PRG#270*/ from norva_ven.item_pedido_exportacao where sequencial_item_pedido = :sequencial_item_pedido"),
             {{"sequencial_item_pedido", Variant(item)}});
     Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\nEND;"),
@@ -1132,7 +1130,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
     const auto cortes = [this](bool liga) {
         for (TSpeedButton* botao : {btnListaCortesProdutos, btnCortarProdutoPedido}) botao->Enabled(liga);
     };
-    // 1. A closed or copied order only shows its items.
+    // A closed or copied order only shows its items.
     if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 || !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
         B_Adiciona->Enabled(false);
         B_Exclui->Enabled(false);
@@ -1141,9 +1139,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
         HabilitaControles(*cxGridItens, false);
         return;
     }
-    // 2.
+    // Method C leaves the item buttons as they are.
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QStringLiteral("METODO_C")) return;
-    // 3. and 4.
     const TEstadoItemPedido estado{
         LeConfiguracao(QStringLiteral("forma_faturamento")).ToString() == QStringLiteral("R"),
         TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) == QStringLiteral("FATURADO"),
@@ -1163,7 +1160,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
     if (c.exclui) B_Exclui->Enabled(*c.exclui);
     if (c.cortes) cortes(*c.cortes);
     if (c.grade) HabilitaControles(*cxGridItens, *c.grade);
-    // 5. The mix calculation needs an item.
+    // The mix calculation needs an item.
     if (Pedidos().vExibirQtdeNegociadaMixProduto)
         btnCalcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
 }

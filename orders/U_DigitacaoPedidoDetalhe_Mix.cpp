@@ -162,11 +162,10 @@ void TF_DigitacaoPedidoDetalhe::GravaOuCancelaEVoltaEdicao()
 
 void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
 {
-    // 1.
     if (!btnCalcular->Enabled()) return;
     TQuery& p = Pedido();
     TQuery& i = *Q_Item_Pedido;
-    // 2. A planned quantity not reached becomes the items' whole total.
+    // A planned quantity not reached becomes the items' whole total.
     if (NumeroCampo(p, QStringLiteral("RESTANTE_MIX_PRODUTO")) > 0) {
         if (MessageDlg(pedido::Txt("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e "
                                    "prosseguir?\r(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista)."),
@@ -179,12 +178,12 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
             p.FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(0);
         }
     }
-    // 3.
+    // The items are stored before the minimum prices are worked out.
     if (Editando()) {
         modifica_item = false;
         GravaOuCancelaEVoltaEdicao();
     }
-    // 4. and 5. Every item priced on the whole mix, one statement at a time with no enclosing
+    // Every item priced on the whole mix, one statement at a time with no enclosing
     // transaction: an error stops the loop with the earlier items already updated.
     pedido::Foca(cxGridItens);
     if (i.UpdatesPending()) i.CancelUpdates();
@@ -242,13 +241,13 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*)
     TQuery& p = Pedido();
     TQuery& i = *Q_Item_Pedido;
     if (!i.Active() || i.IsEmpty()) return;
-    // 1.
+    // No price release while the negotiated mix has a quantity left.
     if (NumeroCampo(p, QStringLiteral("RESTANTE_MIX_PRODUTO")) > 0) {
         MessageDlg(pedido::Txt("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero"), mtError, mbOK);
         return;
     }
     if (!LiberacaoPreco) throw Exception(pedido::Txt("A liberação de preço de venda não está disponível nesta instalação."));
-    // 2.
+    // The customer's release for the order, if any.
     const auto NumPedido = [&p](const char* campo) { return Variant(NumeroCampo(p, QString::fromLatin1(campo))); };
     Q_LiberacaoPreco->Close();
     Q_LiberacaoPreco->ParamByName(QStringLiteral("CODIGO_CLIENTE")).Value(NumPedido("CODIGO_CLIENTE"));
@@ -261,7 +260,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*)
     Q_LiberacaoPreco->ParamByName(QStringLiteral("QUANTIDADE")).Value(NumPedido("QUANTIDADE_PREVISTA"));
     Q_LiberacaoPreco->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")));
     Q_LiberacaoPreco->Open();
-    // 6. Emptied and the items read again, however the release ends.
+    // Emptied and the items read again, however the release ends.
     struct TFimLiberacao {
         TF_DigitacaoPedidoDetalhe& t;
         ~TFimLiberacao()
@@ -272,7 +271,7 @@ void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*)
             t.Q_Item_Pedido->Open();
         }
     } fim{*this};
-    // 3. to 5.
+    // The release dialog on the order's company, with the release found or a new one.
     LiberacaoPreco->Localiza(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
     if (!Q_LiberacaoPreco->IsEmpty())
         LiberacaoPreco->AlteraLiberacao(NumeroCampo(*Q_LiberacaoPreco, QStringLiteral("ID_LIBERACAO_PRECO")),

@@ -131,12 +131,11 @@ std::function<void(TObject*, Variant&, QString&, bool&)> TF_DigitacaoPedidoDetal
 
 void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick(TObject*)
 {
-    // 1.
     if (!ckbDistribuicaoRede->Enabled()) return;
-    // 2.
+    // The order records whether it is distributed to the network,
     TQuery& p = Pedido();
     if (Editando()) p.FieldByName(QStringLiteral("DISTRIBUICAO_REDE")).AsFloat(ckbDistribuicaoRede->Checked() ? 1 : 0);
-    // 3.
+    // and the distribution tab shows only then.
     if (ckbDistribuicaoRede->Checked()) {
         tabDistribuicaoRede->TabVisible(true);
         Q_ItemDistribuicaoRede->Close();
@@ -179,13 +178,12 @@ void TF_DigitacaoPedidoDetalhe::preparaDistribuicaoRede()
 
 void TF_DigitacaoPedidoDetalhe::carregaDistribuicaoRede()
 {
-    // 1. and 2.
     preparaDistribuicaoRede();
     TQuery& q = *Q_ItemDistribuicaoRede;
     q.Close();
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")));
     q.Open();
-    // 3.
+    // The grid's store columns: one per store of the distribution,
     TcxGridDBBandedTableView& v = *cxGridDistribuicaoRedeDBBTV;
     const auto coluna = [&v](int n) {
         return v.GetColumnByFieldName(QStringLiteral("QUANTIDADE_%1").arg(n));
@@ -193,7 +191,6 @@ void TF_DigitacaoPedidoDetalhe::carregaDistribuicaoRede()
     for (int n = 1; n <= 50; ++n) coluna(n)->Visible(false);
     v.Bands(0)->Width = kLarguraBandaItemDistribuicao;
     v.Bands(1)->Visible = false;
-    // 4.
     int mostradas = 0;
     if (q.Active() && !q.IsEmpty()) {
         for (int n = 1; n <= 50; ++n) {
@@ -204,7 +201,7 @@ void TF_DigitacaoPedidoDetalhe::carregaDistribuicaoRede()
             ++mostradas;
         }
     }
-    // 5.
+    // and the store band only when there are any.
     if (mostradas > 0) {
         v.Bands(1)->Visible = true;
         v.OptionsView.ColumnAutoWidth = false;
@@ -246,9 +243,9 @@ void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeExit(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::btnDestinosClick(TObject*)
 {
-    // 1.
+    // A pending order change is stored first.
     if (Editando()) GravaEVoltaEdicao();
-    // 2. and 3. The store selection writes the chosen stores into the rows; the grid is
+    // The store selection writes the chosen stores into the rows; the grid is
     // reloaded however it ended.
     try {
         if (MostraLojasRede) MostraLojasRede(*this);

@@ -80,8 +80,134 @@ const char* const kNotaDevolucaoDoPedido = R"SQL(SELECT /*PRG#270*/ T.NOTA_ENTRA
    AND CT.SOLICITAR_BOLETIM_OCORRENCIA = 1
    AND T.CODIGO_CLIENTE = :codigo_cliente)SQL";
 
+bool EmEdicaoRefaturamento(const TDataSet& p) { return p.State() == dsEdit || p.State() == dsInsert; }
 
+// The order stored first, on its load list and linked to the bulletin. False when that
+// failed and the command ends (a refused check has shown its message, a database error
+// and a failed load list are shown here).
+bool GravaPedidoRefaturamento(TF_DigitacaoPedidoDetalhe& f, TQuery& p, double sequencial, double boletim)
+{
+    IRefaturamentoPedido*& contexto = TF_DigitacaoPedidoDetalhe::ContextoRefaturamento;
+    // An order this save creates is the re-billing's own: a failed load list deletes it.
+    if (contexto) contexto->PedidoCriado(p.State() == dsInsert);
+    try {
+        f.Grava();
+        if (contexto) contexto->PedidoRefaturamento(p);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
+        return false;
+    }
+    if (!EmEdicaoRefaturamento(p)) p.Edit();
+    if (contexto) {
+        try {
+            contexto->PedidoRefaturamento(p);
+            contexto->geraRomaneioRefaturamento(sequencial, boletim);
+        } catch (const std::exception& e) {
+            contexto->PedidoRefaturamento(p);
+            contexto->excluiPedidoRefaturado(sequencial);
+            MessageDlg(QStringLiteral("Não foi possível incluir o pedido. ") + QStringLiteral("\r") + QString::fromUtf8(e.what()), mtError,
+                       mbOK);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The customer's state at SEFAZ: blocked refuses, not consulted asks and, going on, marks
+// the order as consulted.
+void ConfereClienteSefazRefaturamento(TQuery& p)
+{
+    const QString sefaz = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
+    if (sefaz == QStringLiteral("B"))
+        Recusa(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."), mtError);
+    if (sefaz == QStringLiteral("N")) {
+        if (MessageBox(QStringLiteral("Não foi possível consultar o Cliente na Sefaz.") + QStringLiteral("\r\n") +
+                           QStringLiteral("Deseja continuar a digitação do pedido?") + QStringLiteral("\r\n") +
+                           QStringLiteral("Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição."),
+                       QString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            Abort();
+        if (!EmEdicaoRefaturamento(p)) p.Edit();
+        p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
+    }
+}
+
+// Whether the order already has an item of the product (a failed look-up counts as not).
+bool ProdutoNoPedidoRefaturamento(double produto, double sequencial)
+{
+    try {
+        return !Consulta(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
+                                        " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                         {{"SEQUENCIAL_PRODUTO", produto}, {"SEQUENCIAL_PEDIDO", sequencial}})
+                    ->IsEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The quantity and weight of the product still to re-bill to the row's destination (the
+// procedure's outputs stay in its parameters for the item).
+void CalculaSaldoRefaturamento(TStoredProc& sp, TQuery& b, double boletim, double produto, double& quantidade, double& peso)
+{
+    sp.ParamByName(QStringLiteral("p_id_boletim_ocorrencia")).AsFloat(boletim);
+    sp.ParamByName(QStringLiteral("p_sequencial_produto")).AsFloat(produto);
+    sp.ParamByName(QStringLiteral("p_sequencial_pedido_refatura")).AsFloat(0);
+    sp.ParamByName(QStringLiteral("p_cliente_destino")).Value(b.FieldByName(QStringLiteral("CLIENTE_DESTINO_REFATURAMENTO")).Value());
+    sp.ExecProc();
+    quantidade = NumeroOuZero(sp.ParamByName(QStringLiteral("p_quantidade_refaturar")).Value());
+    peso = NumeroOuZero(sp.ParamByName(QStringLiteral("p_peso_refaturar")).Value());
+}
+
+// The re-billed item of the bulletin's row: traced items are shipped by the reader, the
+// others at once with the bulletin's quantity. False when it could not be added: the
+// insert is undone and the order's items read again.
+bool IncluiItemRefaturado(TF_DigitacaoPedidoDetalhe& f, TQuery& b, TStoredProc& sp, double sequencial, double produto, const Variant& producaoDia,
+                          double quantidade, double peso)
+{
+    TQuery& i = *f.Q_IncluirItemRefaturamento;
+    try {
+        const double chave = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ITEM_PEDIDO"));
+        if (!i.Active()) {
+            i.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(sequencial);
+            i.Open();
+        }
+        if (i.State() != dsInsert) i.Insert();
+        const auto poe = [&i](const char* campo, const Variant& v) { i.FieldByName(QString::fromLatin1(campo)).Value(v); };
+        const QString tipo = TextoCampo(b, QStringLiteral("TIPO_UNIDADE_MEDIDA"));
+        poe("SEQUENCIAL_ITEM_PEDIDO", chave);
+        poe("SEQUENCIAL_PEDIDO", sequencial);
+        poe("SEQUENCIAL_PRODUTO", produto);
+        poe("QUANTIDADE", tipo != QStringLiteral("P") ? quantidade : peso);
+        poe("QUANTIDADE_PESO_BRUTO", sp.ParamByName(QStringLiteral("p_qtde_peso_bruto_refatura")).Value());
+        poe("VALOR_UNITARIO", b.FieldByName(QStringLiteral("VALOR_UNITARIO")).Value());
+        poe("TIPO_UNIDADE_MEDIDA", tipo);
+        poe("VALOR_UNITARIO_TABELA", b.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA")).Value());
+        poe("PERMITE_CARREGAR_PRODUCAO_DIA", producaoDia);
+        const bool rastreado =
+            NumeroCampo(b, QStringLiteral("RASTREABILIDADE_REFATURAMENTO")) != 0 && TextoCampo(b, QStringLiteral("MODO_EMBARQUE")) != QStringLiteral("B");
+        poe("MODO_EMBARQUE", rastreado ? QStringLiteral("L") : QStringLiteral("B"));
+        poe("TRAVA_QTDE_ITEM_REFATURADO", rastreado ? 1.0 : 0.0);
+        poe("QUANTIDADE_EXPEDIDO", rastreado ? 0.0 : quantidade);
+        poe("QUANTIDADE_PESO", rastreado ? 0.0 : peso);
+        for (const char* campo : {"UNIDADE_MEDIDA_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO", "SEQUENCIAL_PRODUTO_FATURAMENTO"})
+            poe(campo, b.FieldByName(QString::fromLatin1(campo)).Value());
+        if (b.FieldByName(QStringLiteral("QUANTIDADE_FATURAMENTO")).IsNull())
+            poe("QUANTIDADE_FATURAMENTO", Variant());
+        else
+            poe("QUANTIDADE_FATURAMENTO", TextoCampo(b, QStringLiteral("CODIGO_UNIDADE_MEDIDA_BO")) != QStringLiteral("KG")
+                                              ? b.FieldByName(QStringLiteral("QUANTIDADE_BO")).Value()
+                                              : b.FieldByName(QStringLiteral("PESO_BO")).Value());
+        i.Post();
+    } catch (...) {
+        if (i.State() == dsInsert) i.Cancel();
+        f.ReabreItensDoPedidoRefaturado();
+        return false;
+    }
+    return true;
+}
 } // namespace
+
 
 void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
 {
@@ -118,127 +244,31 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
     TQuery& p = Pedido();
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
     const double boletim = ContextoRefaturamento ? ContextoRefaturamento->IdBoletimOcorrenciaDev() : 0;
-    bool ok = true;
-    // 1. The order stored first, on its load list and linked to the bulletin.
-    if (B_AdicionaItens->Enabled() && Editando()) {
-        // An order this save creates is the re-billing's own: a failed load list deletes it.
-        if (ContextoRefaturamento) ContextoRefaturamento->PedidoCriado(Inserindo());
-        try {
-            Grava();
-            if (ContextoRefaturamento) ContextoRefaturamento->PedidoRefaturamento(p);
-        } catch (const EAbort&) {
-            return;
-        } catch (const std::exception& e) {
-            // A database error of the save is shown; a refused check has shown its own.
-            MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
-            return;
-        }
-        if (!Editando()) p.Edit();
-        if (ContextoRefaturamento) {
-            try {
-                ContextoRefaturamento->PedidoRefaturamento(p);
-                ContextoRefaturamento->geraRomaneioRefaturamento(sequencial, boletim);
-            } catch (const std::exception& e) {
-                ContextoRefaturamento->PedidoRefaturamento(p);
-                ContextoRefaturamento->excluiPedidoRefaturado(sequencial);
-                MessageDlg(QStringLiteral("Não foi possível incluir o pedido. ") + QStringLiteral("\r") + QString::fromUtf8(e.what()), mtError,
-                           mbOK);
-                return;
-            }
-        }
-    }
-    // 6. From here on the item list and the weight are read again however the command ends.
+    if (B_AdicionaItens->Enabled() && Editando() && !GravaPedidoRefaturamento(*this, p, sequencial, boletim)) return;
+    // From here on the item list and the weight are read again however the command ends.
     struct TReabreAoFim {
         TF_DigitacaoPedidoDetalhe& t;
         ~TReabreAoFim() { t.ReabreItensEPeso(); }
     } reabre{*this};
-    // 2. and 3. The customer's state at SEFAZ.
-    const QString sefaz = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
-    if (sefaz == QStringLiteral("B"))
-        Recusa(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."), mtError);
-    if (sefaz == QStringLiteral("N")) {
-        if (MessageBox(QStringLiteral("Não foi possível consultar o Cliente na Sefaz.") + QStringLiteral("\r\n") +
-                           QStringLiteral("Deseja continuar a digitação do pedido?") + QStringLiteral("\r\n") +
-                           QStringLiteral("Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição."),
-                       QString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            Abort();
-        if (!Editando()) p.Edit();
-        p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
-    }
-    // 4. The bulletin's products still to re-bill, one item each.
-    if (!B_AdicionaItens->Enabled() || !ok) return;
+    ConfereClienteSefazRefaturamento(p);
+    // The bulletin's products still to re-bill, one item each.
+    if (!B_AdicionaItens->Enabled()) return;
     TQuery& b = *Q_boletim_ocorrencia_dev_item;
     b.Close();
     b.ParamByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).AsFloat(boletim);
     b.ParamByName(QStringLiteral("CLIENTE_REFATURAMENTO")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
     b.Open();
-    TQuery& i = *Q_IncluirItemRefaturamento;
     for (b.First(); !b.Eof(); b.Next()) {
         const double produto = NumeroCampo(b, QStringLiteral("SEQUENCIAL_PRODUTO"));
-        // 4.1. and 4.2.
         const Variant producaoDia = BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"),
                                                QStringLiteral("SEQUENCIAL_PRODUTO"), QString(), Variant(produto));
-        bool existente = false;
-        try {
-            existente = !Consulta(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
-                                                 " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                  {{"SEQUENCIAL_PRODUTO", produto}, {"SEQUENCIAL_PEDIDO", sequencial}})
-                             ->IsEmpty();
-        } catch (const std::exception&) {
-            existente = false;
-        }
-        if (existente) continue;
-        // 4.3.
-        TStoredProc& sp = *spQuantidadeRefaturar;
-        sp.ParamByName(QStringLiteral("p_id_boletim_ocorrencia")).AsFloat(boletim);
-        sp.ParamByName(QStringLiteral("p_sequencial_produto")).AsFloat(produto);
-        sp.ParamByName(QStringLiteral("p_sequencial_pedido_refatura")).AsFloat(0);
-        sp.ParamByName(QStringLiteral("p_cliente_destino")).Value(b.FieldByName(QStringLiteral("CLIENTE_DESTINO_REFATURAMENTO")).Value());
-        sp.ExecProc();
-        const double quantidade = NumeroOuZero(sp.ParamByName(QStringLiteral("p_quantidade_refaturar")).Value());
-        const double peso = NumeroOuZero(sp.ParamByName(QStringLiteral("p_peso_refaturar")).Value());
+        if (ProdutoNoPedidoRefaturamento(produto, sequencial)) continue;
+        double quantidade = 0, peso = 0;
+        CalculaSaldoRefaturamento(*spQuantidadeRefaturar, b, boletim, produto, quantidade, peso);
         if (quantidade <= 0 || peso <= 0) continue;
-        // 4.4.
-        try {
-            const double chave = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ITEM_PEDIDO"));
-            if (!i.Active()) {
-                i.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(sequencial);
-                i.Open();
-            }
-            if (i.State() != dsInsert) i.Insert();
-            const auto poe = [&i](const char* campo, const Variant& v) { i.FieldByName(QString::fromLatin1(campo)).Value(v); };
-            const QString tipo = TextoCampo(b, QStringLiteral("TIPO_UNIDADE_MEDIDA"));
-            poe("SEQUENCIAL_ITEM_PEDIDO", chave);
-            poe("SEQUENCIAL_PEDIDO", sequencial);
-            poe("SEQUENCIAL_PRODUTO", produto);
-            poe("QUANTIDADE", tipo != QStringLiteral("P") ? quantidade : peso);
-            poe("QUANTIDADE_PESO_BRUTO", sp.ParamByName(QStringLiteral("p_qtde_peso_bruto_refatura")).Value());
-            poe("VALOR_UNITARIO", b.FieldByName(QStringLiteral("VALOR_UNITARIO")).Value());
-            poe("TIPO_UNIDADE_MEDIDA", tipo);
-            poe("VALOR_UNITARIO_TABELA", b.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA")).Value());
-            poe("PERMITE_CARREGAR_PRODUCAO_DIA", producaoDia);
-            const bool rastreado =
-                NumeroCampo(b, QStringLiteral("RASTREABILIDADE_REFATURAMENTO")) != 0 && TextoCampo(b, QStringLiteral("MODO_EMBARQUE")) != QStringLiteral("B");
-            poe("MODO_EMBARQUE", rastreado ? QStringLiteral("L") : QStringLiteral("B"));
-            poe("TRAVA_QTDE_ITEM_REFATURADO", rastreado ? 1.0 : 0.0);
-            poe("QUANTIDADE_EXPEDIDO", rastreado ? 0.0 : quantidade);
-            poe("QUANTIDADE_PESO", rastreado ? 0.0 : peso);
-            for (const char* campo : {"UNIDADE_MEDIDA_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO", "SEQUENCIAL_PRODUTO_FATURAMENTO"})
-                poe(campo, b.FieldByName(QString::fromLatin1(campo)).Value());
-            if (b.FieldByName(QStringLiteral("QUANTIDADE_FATURAMENTO")).IsNull())
-                poe("QUANTIDADE_FATURAMENTO", Variant());
-            else
-                poe("QUANTIDADE_FATURAMENTO", TextoCampo(b, QStringLiteral("CODIGO_UNIDADE_MEDIDA_BO")) != QStringLiteral("KG")
-                                                  ? b.FieldByName(QStringLiteral("QUANTIDADE_BO")).Value()
-                                                  : b.FieldByName(QStringLiteral("PESO_BO")).Value());
-            i.Post();
-        } catch (...) {
-            if (i.State() == dsInsert) i.Cancel();
-            ReabreItensDoPedidoRefaturado();
-            break;
-        }
+        if (!IncluiItemRefaturado(*this, b, *spQuantidadeRefaturar, sequencial, produto, producaoDia, quantidade, peso)) break;
     }
-    // 5. An untraced re-billing ships the order.
+    // An untraced re-billing ships the order.
     b.First();
     if (!b.IsEmpty() && NumeroCampo(b, QStringLiteral("rastreabilidade_refaturamento")) == 0)
         Executa(QStringLiteral("UPDATE /*PRG #270*/ NORVA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
@@ -255,9 +285,9 @@ void TF_DigitacaoPedidoDetalhe::ReabreItensDoPedidoRefaturado()
 void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(TDataSet* DataSet)
 {
     TQuery& p = Pedido();
-    // 1.
+    // The item's value, to the cent.
     const double valor = arredondaValor(2, NumeroCampo(*DataSet, QStringLiteral("Valor_Unitario")) * NumeroCampo(*DataSet, QStringLiteral("Quantidade")));
-    // 2. The customer's limits.
+    // The customer's limits.
     if (DataSet->State() == dsInsert && valor > 0) {
         Q_Credito_Cliente->Close();
         Q_Cliente->Close();
@@ -276,7 +306,7 @@ void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(TDataSet* D
             recusa("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
         }
     }
-    // 3. The order's total.
+    // The order's total.
     if (p.State() == dsBrowse) p.Edit();
     p.FieldByName(QStringLiteral("Valor_Total")).AsFloat(NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valor);
 }
@@ -295,18 +325,17 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
     TQuery& i = *Q_Item_Pedido;
     if (!b_Composicao->Enabled() || !i.Active() || i.IsEmpty() || i.State() == dsInsert) return;
     TQuery& p = Pedido();
-    // 1.
+    // A pending order change is stored first, still linked to the bulletin.
     if (Editando()) {
         Grava();
         if (ContextoRefaturamento) ContextoRefaturamento->PedidoRefaturamento(p);
         if (!Editando()) p.Edit();
     }
-    // 2.
     Q_Composicao->Close();
     Q_Composicao->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     Q_Composicao->Open();
     if (Q_Composicao->IsEmpty()) Recusa(QStringLiteral("Este produto não possui composição!"), mtInformation);
-    // 3. and 4. The item gives way to its composition's products, without quantity or price;
+    // The item gives way to its composition's products, without quantity or price;
     // they take the unit of the bulletin's current product, by weight when no bulletin was read.
     const QString tipo = Q_boletim_ocorrencia_dev_item->Active() && !Q_boletim_ocorrencia_dev_item->IsEmpty()
                              ? TextoCampo(*Q_boletim_ocorrencia_dev_item, QStringLiteral("TIPO_UNIDADE_MEDIDA"))
@@ -328,7 +357,6 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
                  {"PERMITE_CARREGAR_PRODUCAO_DIA",
                   producaoDia->IsEmpty() ? Variant() : producaoDia->FieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).Value()}});
     }
-    // 5.
     ReabreItensEPeso();
 }
 

@@ -62,18 +62,18 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
 {
     TQuery& p = Pedido();
     const double categoria = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
-    // 1.
+    // No category: no description.
     if (categoria == 0) {
         if (Editando()) p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).Clear();
         return;
     }
     if (RegistroAlterado(&p)) {
-        // 2.1 and 2.2
+        // A changed category sets the category's pages and its description.
         configuraAbasCategoria();
         p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA"))
             .Value(BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("ativa = 1"), Variant(categoria)));
-        // 2.3 The category among the client's or the agent's active ones.
+        // The category among the client's or the agent's active ones.
         auto q = Prepara(QStringLiteral("select /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(C.FATURAMENTO_PRODUTO_FALTA, 0) FATURAMENTO_PRODUTO_FALTA\n"
                                         "  from NORVA_VEN.CATEGORIA_PEDIDO C\n"
                                         " where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO and C.ATIVA = 1\n   and ") +
@@ -84,27 +84,27 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
             if (TParam* par = q->Params.FindParam(QString::fromLatin1(c))) par->AsFloat(NumeroCampo(p, QString::fromLatin1(c)));
         q->Open();
         Categoria_OK = !q->IsEmpty();
-        // 2.4 and 2.5 A category billing missing products needs the return note.
+        // A category billing missing products needs the return note.
         AtualizaSituacaoCredito();
         const bool falta = NumeroCampo(*q, QStringLiteral("FATURAMENTO_PRODUTO_FALTA")) == 1;
         if (!falta) p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Clear();
         pnlNotaDevolucao->Visible(falta);
         NotaDevolucao_Ok = !falta;
-        // 2.6
+        // A category that is not the customer's or the agent's is refused.
         if (!Categoria_OK) {
             Foco(QStringLiteral("DBEdit3"));
             Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
                                   "ou se está ativa!"),
                    mtWarning);
         }
-        // 2.7 to 2.9
+        // The category's own settings.
         Q_Categoria->Close();
         Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat(categoria);
         Q_Categoria->Open();
         gbConsultaSefaz->Visible(ativaConsultaSEFAZ(categoria));
         CompletaCabecalho(false);
     }
-    // 3. The reserved invoice numbers and the header's height of the category; the default
+    // The reserved invoice numbers and the header's height of the category; the default
     // collection kind where the company takes it.
     configuraNumeroReservado();
     ajustaPaineis();
@@ -117,13 +117,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
     TQuery& p = Pedido();
     TF_DigitacaoPedido& b = Pedidos();
     const QString numero = TextoCampo(p, QStringLiteral("NUMERO_TABELA")).trimmed();
-    // 1.
+    // No table: no description.
     if (numero.isEmpty()) {
         if (Editando()) p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).Clear();
         return;
     }
     if (numero == QStringLiteral("0") || !RegistroAlterado(&p)) return;
-    // 2.1 A table whose latest occurrence blocks it.
+    // A table whose latest occurrence blocks it.
     auto bloqueio = Consulta(QStringLiteral("select /*PRG# 0263*/ O.SITUACAO from NORVA_VEN.OCORRENCIA_TABELA_PRECO O, NORVA_VEN.TABELA_PRECO T\n"
                                             " where T.NUMERO_TABELA = :NUMERO_TABELA and O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
                                             " order by O.DATA desc"),
@@ -132,7 +132,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
         Foco(QStringLiteral("DBEdit5"));
         Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
     }
-    // 2.2 The agent's tables count only for a client without tables of its own.
+    // The agent's tables count only for a client without tables of its own.
     const bool porEmpresa = NumeroCampo(*b.Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
     const QString empresa = porEmpresa ? QStringLiteral(" and T.CODIGO_EMPRESA = :CODIGO_EMPRESA") : QString();
     auto tabelas = Prepara(
@@ -159,10 +159,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
         Foco(QStringLiteral("DBEdit5"));
         Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
     }
-    // 2.3 The table's kind, the mix flags and the columns of tables varying by units sold.
+    // The table's kind, the mix flags and the columns of tables varying by units sold.
     p.FieldByName(QStringLiteral("TIPO_PRECO")).Value(tabelas->FieldByName(QStringLiteral("TIPO_PRECO")).Value());
     AplicaVariacaoTabela(*tabelas);
-    // 2.4 The description (with the currency index's in the country that prices in dollars,
+    // The description (with the currency index's in the country that prices in dollars,
     // where the table is always the company's).
     const bool dolar = LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860");
     p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
@@ -186,7 +186,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
             AplicaVariacaoTabela(*indice);
         }
     }
-    // 2.5
+    // A table that passed: the mix and the header follow it.
     TabelaPreco_OK = true;
     atualizaMixProduto();
     CompletaCabecalho(false);
@@ -211,7 +211,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
 {
     TQuery& p = Pedido();
     const double especie = NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA"));
-    // 1.
+    // No species: no description.
     if (especie == 0) {
         if (Editando())
             for (const char* c : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
@@ -219,7 +219,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
         return;
     }
     if (!RegistroAlterado(&p)) return;
-    // 2.1 The species allowed with the order's payment condition.
+    // The species allowed with the order's payment condition.
     const double condicao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
     if (condicao > 0) {
         auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
@@ -236,7 +236,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
         p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("TIPO")).Value());
         p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(*q));
     }
-    // 2.2 The client's own species, or else the agent's.
+    // The client's own species, or else the agent's.
     if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0) {
         const bool doCliente = especie_pagamento_cliente != 0;
         auto q = Consulta(doCliente ? QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
@@ -250,7 +250,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
                              : QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
                    mtWarning);
     }
-    // 2.3 to 2.5
+    // A species that passed: the card panel and its situation follow it.
     EspeciePagamento_OK = true;
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     if (TField* cartao = p.FindField(QStringLiteral("DESCRICAO_CARTAO_SITUACAO"));

@@ -107,17 +107,17 @@ void TF_DigitacaoPedido::BuscaPermissaoUsuario()
 
 void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
 {
-    // 1. The base step, then the list from its original text.
+    // The base step, then the list from its original text.
     TF_EntryGrid5::B_LocalizaClick(Sender);
     MainTable->Close();
     MainTable->SQL.Text(MainTableOriginal);
 
-    // 3. The value; a team code keeps only its digits.
+    // The value; a team code keeps only its digits.
     const int indiceCampo = ComboCampo->ItemIndex();
     QString valor = Word_Search->Caption().trimmed();
     if (ComboCampo->Caption() == QStringLiteral("Equipe de Venda")) valor.remove(QRegularExpression(QStringLiteral("[^0-9]")));
 
-    // 4. The field's condition, with the value bound.
+    // The field's condition, with the value bound.
     const bool porNumero = (indiceCampo == 0 || indiceCampo == 2) && !valor.isEmpty();
     Variant valorPesquisa = Null;
     if (!valor.isEmpty() && indiceCampo >= 0 && indiceCampo < int(std::size(kCamposPesquisaPedido))) {
@@ -142,7 +142,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         SubstituiTextoSQL(*MainTable, QString::fromLatin1(c.marcador), condicao);
     }
 
-    // 5. The period, unless an order or load-list number was given.
+    // The period, unless an order or load-list number was given.
     if (!porNumero) {
         const TPeriodo periodo = PeriodoPesquisa(ComboPeriodo->ItemIndex(), DataServidor(), Data->Date(), DataFinal->Date());
         SubstituiTextoSQL(*MainTable, QStringLiteral("/*FILTRO_DATA*/"),
@@ -153,7 +153,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(periodo.fim);
     }
 
-    // 6. The situations, under the same condition; none or all checked list every one.
+    // The situations, under the same condition; none or all checked list every one.
     std::vector<QString> situacoes;
     const auto caixas = CaixasSituacao();
     for (size_t i = 0; i < caixas.size(); ++i)
@@ -163,7 +163,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         SubstituiTextoSQL(*MainTable, QStringLiteral("/*FILTRO_SITUACAO*/"),
                           QStringLiteral(" AND Y.SITUACAO_PED") + ListaParametros("SITUACAO_", int(situacoes.size())) + QLatin1Char(' '));
 
-    // 7. Production to order, also with an order number.
+    // Production to order, also with an order number.
     std::vector<QString> producao;
     if (ckbProducaoSobEncomenda->Checked() && pnlProducaoEncomenda->Visible()) {
         const auto boxes = CaixasProducao();
@@ -176,7 +176,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
                           QStringLiteral(" AND Y.DESCRICAO_SITUACAO_PRODUCAO") + ListaParametros("PRODUCAO_", int(producao.size())) +
                               QLatin1Char(' '));
 
-    // 2. and 8. to 9. The types and values of the parameters.
+    // The types and values of the parameters.
     if (!valorPesquisa.IsNull()) MainTable->ParamByName(QStringLiteral("VALOR_PESQUISA")).Value(valorPesquisa);
     for (size_t i = 0; i < situacoes.size(); ++i)
         MainTable->ParamByName(ParamLista("SITUACAO_", int(i))).AsString(situacoes[i]);
@@ -195,7 +195,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(DataFinal->Date());
     }
 
-    // 10. The list, from its first order, and the buttons for it.
+    // The list, from its first order, and the buttons for it.
     MainTable->Open();
     MainTable->First();
     HabilitaCancela();

@@ -25,6 +25,120 @@ void PoeEmEdicaoEncerramento(TDataSet& d)
 {
     if (d.State() == dsBrowse) d.Edit();
 }
+
+// Reopening: the release stamp and the seal cleared, and every item unshipped (a
+// cancelled bulk item gets its label and original quantity back), in one transaction;
+// a failure rolls back and reloads the items as the database holds them.
+void ReabreRomaneioEncerramento(TF_Faturamento_Detalhe_Romaneio& ed, TQuery& r, TQuery& itens, double romaneio)
+{
+    TQuery faturados(kDataBase);
+    faturados.SQL.Text(QString::fromUtf8(kSqlPedidoFaturadoEncerramento));
+    faturados.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+    faturados.Open();
+    if (NumeroCampo(faturados, QStringLiteral("FATURADOS")) > 0)
+        Recusa(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"), mtError);
+    if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
+    TOwnTransaction tx(r.Database());
+    try {
+        PoeEmEdicaoEncerramento(r);
+        for (const char* c : {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"})
+            r.FieldByName(QString::fromUtf8(c)).Clear();
+        if (itens.Active()) {
+            for (itens.First(); !itens.Eof(); itens.Next()) {
+                itens.Edit();
+                if (NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1 && TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) == QLatin1String("B")) {
+                    itens.FieldByName(QStringLiteral("ROTULO")).Clear();
+                    itens.FieldByName(QStringLiteral("QUANTIDADE")).Value(itens.FieldByName(QStringLiteral("QUANTIDADE_ORIGINAL")).Value());
+                }
+                itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(0);
+                itens.Post();
+            }
+        }
+        ed.Grava();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        if (itens.Active()) itens.Close(), itens.Open();
+        throw;
+    }
+    PoeEmEdicaoEncerramento(r);
+}
+
+// A seal still being typed reaches its field before it is judged.
+void TomaLacreEmDigitacaoEncerramento(TF_Faturamento_Detalhe_Romaneio& ed)
+{
+    if (ed.ActiveControl() == ed.DBEdit6 && ed.DBEdit11->CanFocus()) ed.ActiveControl(ed.DBEdit11);
+}
+
+// The freight mode as the list now stands, and the freight buttons that follow it.
+void AplicaModoFreteEncerramento(TF_Faturamento_Detalhe_Romaneio& ed, const TQuery& r)
+{
+    ed.vCodigoModalidadeFrete = static_cast<int>(NumeroCampo(r, QStringLiteral("CODIGO_MODALIDADE_FRETE")));
+    const bool parametros = ed.Faturamento->Q_Parametros.Active();
+    ed.vModoFrete() = parametros && ed.Faturamento->ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
+                      (ed.vCodigoModalidadeFrete == 0 ||
+                       (ed.vCodigoModalidadeFrete == 3 && ed.Faturamento->cobrarFreteCliente(NumeroCampo(r, QStringLiteral("SEQUENCIAL_ROMANEIO")))));
+    ed.HabilitaBotoesFrete();
+}
+
+// Item by item in grid order: checked, and a cancelled one stamped at once; a refusal
+// keeps what the items before it posted.
+void ConsisteItensEncerramento(TF_Faturamento_Detalhe_Romaneio& ed, TQuery& itens)
+{
+    if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
+    const bool consistePesoLiquido = ed.Faturamento->ParametroNumero(QStringLiteral("CONSISTE_EXPED_PESO_LIQUIDO")) == 1;
+    if (!itens.Active()) return;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ItemEncerramento item;
+        item.Produto = TextoCampo(itens, QStringLiteral("CODIGO_PRODUTO"));
+        item.Descricao = TextoCampo(itens, QStringLiteral("DESCRICAO"));
+        item.NumeroPedido = NumeroCampo(itens, QStringLiteral("NUMERO_PEDIDO"));
+        item.Peso = NumeroCampo(itens, QStringLiteral("QUANTIDADE_PESO"));
+        item.QuantidadeExpedida = NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO"));
+        item.PesoLiquidoProduto = NumeroCampo(itens, QStringLiteral("PESO_LIQUIDO"));
+        item.Cancelado = NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1;
+        const QString erro = ConsisteItemEncerramento(item, consistePesoLiquido);
+        if (!erro.isEmpty()) Recusa(erro, mtError);
+        if (!item.Cancelado) continue;
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("ROTULO")).AsString(QStringLiteral("CANCELADO"));
+        itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
+        itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(0);
+        itens.Post();
+    }
+}
+
+// The release stamp; a row the billing screen's checks refuse keeps none.
+void GravaLiberacaoEncerramento(TF_Faturamento_Detalhe_Romaneio& ed, TQuery& r)
+{
+    const Variant dataAnterior = r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value();
+    const Variant usuarioAnterior = r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value();
+    PoeEmEdicaoEncerramento(r);
+    r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).AsDateTime(DataServidor());
+    r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).AsString(UsuarioAtual());
+    try {
+        ed.Grava();
+    } catch (...) {
+        PoeEmEdicaoEncerramento(r);
+        r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value(dataAnterior);
+        r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value(usuarioAnterior);
+        throw;
+    }
+}
+
+// The shipped marks of the bulk items shipped and not cancelled.
+void MarcaExpedidosEncerramento(TQuery& itens)
+{
+    if (!itens.Active()) return;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO")) <= 0 ||
+            TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) != QLatin1String("B") || NumeroCampo(itens, QStringLiteral("CANCELADO")) != 0)
+            continue;
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
+        itens.Post();
+    }
+}
 } // namespace
 
 void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
@@ -48,107 +162,23 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
 
     if (reabrir) {
         if (MessageDlg(QStringLiteral("Deseja reabrir o romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
-        TQuery faturados(kDataBase);
-        faturados.SQL.Text(QString::fromUtf8(kSqlPedidoFaturadoEncerramento));
-        faturados.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
-        faturados.Open();
-        if (NumeroCampo(faturados, QStringLiteral("FATURADOS")) > 0)
-            Recusa(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"), mtError);
-        if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
-        TOwnTransaction tx(r.Database());
-        try {
-            PoeEmEdicaoEncerramento(r);
-            for (const char* c : {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"})
-                r.FieldByName(QString::fromUtf8(c)).Clear();
-            if (itens.Active()) {
-                for (itens.First(); !itens.Eof(); itens.Next()) {
-                    itens.Edit();
-                    if (NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1 && TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) == QLatin1String("B")) {
-                        itens.FieldByName(QStringLiteral("ROTULO")).Clear();
-                        itens.FieldByName(QStringLiteral("QUANTIDADE")).Value(itens.FieldByName(QStringLiteral("QUANTIDADE_ORIGINAL")).Value());
-                    }
-                    itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(0);
-                    itens.Post();
-                }
-            }
-            Grava();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            if (itens.Active()) itens.Close(), itens.Open();
-            throw;
-        }
-        PoeEmEdicaoEncerramento(r);
+        ReabreRomaneioEncerramento(*this, r, itens, NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
         return;
     }
 
     if (MessageDlg(QStringLiteral("Deseja fechar o Romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
-    // 1. A seal still being typed is taken first.
-    if (ActiveControl() == DBEdit6 && DBEdit11->CanFocus()) ActiveControl(DBEdit11);
-    // 2. The seal marks the list as closed.
+    TomaLacreEmDigitacaoEncerramento(*this);
+    // The seal marks the list as closed.
     if (TextoRomaneio("NUMERO_LACRE").trimmed().isEmpty())
         Recusa(QStringLiteral("Atenção! É necessário informar o número do lacre!"), mtError);
-    // 3. Trip monitoring.
     ConsisteMonitoramentoViagem();
-    // 4. The freight mode as the list now stands.
-    vCodigoModalidadeFrete = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));
-    const bool parametros = Faturamento->Q_Parametros.Active();
-    vModoFrete() = parametros && Faturamento->ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
-                         (vCodigoModalidadeFrete == 0 ||
-                          (vCodigoModalidadeFrete == 3 && Faturamento->cobrarFreteCliente(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))));
-    HabilitaBotoesFrete();
-    // 5. A freight to be closed must be closed first.
+    AplicaModoFreteEncerramento(*this, r);
+    // A freight to be closed must be closed first.
     if (vGravandoRomaneio() && vModoFrete() && TextoRomaneio("DATA_FECHAMENTO_FRETE").trimmed().isEmpty())
         Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), mtWarning);
-    // 6. Item by item in grid order: checked, and a cancelled one stamped at once; a
-    // refusal keeps what the items before it posted.
-    if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
-    const bool consistePesoLiquido = Faturamento->ParametroNumero(QStringLiteral("CONSISTE_EXPED_PESO_LIQUIDO")) == 1;
-    if (itens.Active()) {
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            ItemEncerramento item;
-            item.Produto = TextoCampo(itens, QStringLiteral("CODIGO_PRODUTO"));
-            item.Descricao = TextoCampo(itens, QStringLiteral("DESCRICAO"));
-            item.NumeroPedido = NumeroCampo(itens, QStringLiteral("NUMERO_PEDIDO"));
-            item.Peso = NumeroCampo(itens, QStringLiteral("QUANTIDADE_PESO"));
-            item.QuantidadeExpedida = NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO"));
-            item.PesoLiquidoProduto = NumeroCampo(itens, QStringLiteral("PESO_LIQUIDO"));
-            item.Cancelado = NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1;
-            const QString erro = ConsisteItemEncerramento(item, consistePesoLiquido);
-            if (!erro.isEmpty()) Recusa(erro, mtError);
-            if (!item.Cancelado) continue;
-            itens.Edit();
-            itens.FieldByName(QStringLiteral("ROTULO")).AsString(QStringLiteral("CANCELADO"));
-            itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
-            itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(0);
-            itens.Post();
-        }
-    }
-    // 7. The release stamp; a row the billing screen's checks refuse keeps none.
-    const Variant dataAnterior = r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value();
-    const Variant usuarioAnterior = r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value();
-    PoeEmEdicaoEncerramento(r);
-    r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).AsDateTime(DataServidor());
-    r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).AsString(UsuarioAtual());
-    try {
-        Grava();
-    } catch (...) {
-        PoeEmEdicaoEncerramento(r);
-        r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value(dataAnterior);
-        r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value(usuarioAnterior);
-        throw;
-    }
-    // 8. The shipped marks, item by item.
-    if (itens.Active()) {
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            if (NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO")) <= 0 ||
-                TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) != QLatin1String("B") || NumeroCampo(itens, QStringLiteral("CANCELADO")) != 0)
-                continue;
-            itens.Edit();
-            itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
-            itens.Post();
-        }
-    }
+    ConsisteItensEncerramento(*this, itens);
+    GravaLiberacaoEncerramento(*this, r);
+    MarcaExpedidosEncerramento(itens);
     PoeEmEdicaoEncerramento(r);
 }
 

@@ -27,7 +27,119 @@ TDatabase& BancoDados()
     if (!db) throw EDatabaseError(QStringLiteral("Database '%1' not found").arg(kDataBase));
     return *db;
 }
+
+// The departure times the company wants typed by hand before billing.
+void ConfereHorarioSaidaFaturar(TF_Faturamento& f)
+{
+    if (f.ParametroNumero(QStringLiteral("HORA_SAIDA_FATURAMENTO")) != 1) return;
+    const QString saida = TextoCampo(f.Q_Romaneio, QStringLiteral("HORARIO_SAIDA")).trimmed();
+    if (saida.isEmpty() || saida == QLatin1String("0"))
+        ::Recusa(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."), mtWarning);
+    if (NumeroCampo(f.Q_Romaneio, QStringLiteral("EXPORTACAO")) == 1 &&
+        TextoCampo(f.Q_Romaneio, QStringLiteral("HORARIO_SAIDA_REMESSA")).trimmed().isEmpty())
+        ::Recusa(QStringLiteral("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\"."), mtWarning);
+}
+
+// Under the billing-date control, the chosen billing date must be open.
+void ConfereDataFaturamentoFaturar(TF_Faturamento& f)
+{
+    if (f.parametroControleDataFaturamento != 1) return;
+    f.Q_ControleDataFaturamento.Close();
+    f.Q_ControleDataFaturamento.Open();
+    const QString situacao = TextoCampo(f.Q_ControleDataFaturamento, QStringLiteral("SITUACAO")).trimmed();
+    if (situacao.isEmpty() || situacao == QLatin1String("P"))
+        ::Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!"), mtWarning);
+    if (situacao == QLatin1String("F"))
+        ::Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!"), mtWarning);
+}
+
+// Where the company consults its customers at SEFAZ: a blocked customer refuses the
+// list, an unconsulted one asks; then the orders' export files, whose failure is only
+// shown.
+void ConfereClientesSefazFaturar(TF_Faturamento& f, double numero)
+{
+    const double empresaRomaneio = NumeroCampo(f.Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
+    if (!ConsultaSefazHabilitada(QStringLiteral("FATSAIDA"), Variant(empresaRomaneio), 0)) return;
+    auto q = Prepara(QStringLiteral(
+        "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) CONSULTA_SEFAZ,\n"
+        "SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA\n"
+        "FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO RO, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
+        "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+        "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
+    q->Open();
+    if (NumeroCampo(*q, QStringLiteral("CONSULTA_SEFAZ")) > 0 || NumeroCampo(*q, QStringLiteral("GERAR_NOTA_REMESSA")) > 0) {
+        auto sefaz = std::make_unique<TF_FaturamentoConsultaClienteSefaz>(nullptr);
+        sefaz->gerenciaConsultaClienteSefaz(numero);
+        if (sefaz->bloqueado)
+            ::Recusa(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FloatToStr(numero) +
+                 QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + QLatin1Char('\r') + sefaz->sMsg);
+        if (sefaz->qtdeNaoConsultado > 0) {
+            if (MessageDlg(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?"),
+                           mtConfirmation, mbYesNo) != mrYes)
+                Abort();
+            if (!sefaz->validarPedidosSemConsulta()) Abort();
+        }
+    }
+    try {
+        f.GeraArquivosExportacaoPedido(numero);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        MessageDlg(e.Message(), mtError, mbOK);
+    } catch (const std::exception& e) {
+        MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
+    }
+}
+
+// Whether the list's containers are billed in advance (0 when not).
+double FaturamentoAntecipadoFaturar(double numero)
+{
+    auto q = Prepara(QStringLiteral(
+        "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO\n"
+        "FROM NORVA_VEN.CONTAINER C,\n"
+        "NORVA_VEN.PEDIDO P\n"
+        "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
+    q->Open();
+    return NumeroCampo(*q, QStringLiteral("FATURAMENTO_ANTECIPADO"));
+}
+
+// Items that take the ICMS-ST retained before without enough of them in the incoming
+// invoices go on only when the user says so, and are logged.
+void ConfereICMSRetidoFaturar(TF_Faturamento& f, double numero)
+{
+    if (f.UtilizaICMSSTRet(numero) > 0 && !f.VerificaICMSRetido(numero)) {
+        if (MessageDlg(QStringLiteral("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, "
+                                      "porém não foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?"),
+                       mtConfirmation, mbYesNo) != mrYes)
+            Abort();
+        f.GeraLogNorva(numero);
+    }
+}
+
+// The billing itself: of the containers in advance, of the whole list, or order by order
+// in the orders dialog.
+void FaturaConformeFormaFaturar(TF_Faturamento& f, double numero, double antecipado)
+{
+    if (antecipado != 0) {
+        f.faturamentoAntecipado();
+    } else if (f.forma_faturamento != QLatin1String("P")) {
+        f.faturar();
+    } else {
+        auto pedidos = std::make_unique<TF_Faturamento_Consulta_Pedidos>(nullptr);
+        pedidos->Q_Pedidos->Close();
+        pedidos->Q_Pedidos->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
+        pedidos->Q_Pedidos->Open();
+        pedidos->ShowModal();
+        pedidos.reset();
+        if (f.parametroControleDataFaturamento == 1) f.AtualizaPainel();
+    }
+}
 } // namespace
+
 
 // ---------------------------------------------------------------- queries of the billing run
 
@@ -228,100 +340,14 @@ void TF_Faturamento::b_faturarClick(TObject*)
     forma_faturamento = LeConfiguracao(QStringLiteral("forma_faturamento")).ToString();
 
     if (b_faturar && b_faturar->Caption() == kCaptionFaturar) {
-        // Departure time typed in the load list.
-        if (ParametroNumero(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
-            const QString saida = TextoCampo(Q_Romaneio, QStringLiteral("HORARIO_SAIDA")).trimmed();
-            if (saida.isEmpty() || saida == QLatin1String("0"))
-                ::Recusa(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."), mtWarning);
-            if (NumeroCampo(Q_Romaneio, QStringLiteral("EXPORTACAO")) == 1 &&
-                TextoCampo(Q_Romaneio, QStringLiteral("HORARIO_SAIDA_REMESSA")).trimmed().isEmpty())
-                ::Recusa(QStringLiteral("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\"."), mtWarning);
-        }
-
+        ConfereHorarioSaidaFaturar(*this);
         if (TextoCampo(Q_Romaneio, QStringLiteral("TIPO_ROMANEIO")) != QLatin1String("A"))
             ::Recusa(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."), mtWarning);
-
-        if (parametroControleDataFaturamento == 1) {
-            Q_ControleDataFaturamento.Close();
-            Q_ControleDataFaturamento.Open();
-            const QString situacao = TextoCampo(Q_ControleDataFaturamento, QStringLiteral("SITUACAO")).trimmed();
-            if (situacao.isEmpty() || situacao == QLatin1String("P"))
-                ::Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!"), mtWarning);
-            if (situacao == QLatin1String("F"))
-                ::Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!"), mtWarning);
-        }
-
-        const double empresaRomaneio = NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
-        if (ConsultaSefazHabilitada(QStringLiteral("FATSAIDA"), Variant(empresaRomaneio), 0)) {
-            auto q = Prepara(QStringLiteral(
-                "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) CONSULTA_SEFAZ,\n"
-                "SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA\n"
-                "FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO RO, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
-                "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                "AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-                "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
-            q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
-            q->Open();
-            if (NumeroCampo(*q, QStringLiteral("CONSULTA_SEFAZ")) > 0 || NumeroCampo(*q, QStringLiteral("GERAR_NOTA_REMESSA")) > 0) {
-                auto sefaz = std::make_unique<TF_FaturamentoConsultaClienteSefaz>(nullptr);
-                sefaz->gerenciaConsultaClienteSefaz(numero);
-                if (sefaz->bloqueado)
-                    ::Recusa(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FloatToStr(numero) +
-                         QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + QLatin1Char('\r') + sefaz->sMsg);
-                if (sefaz->qtdeNaoConsultado > 0) {
-                    if (MessageDlg(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?"),
-                                   mtConfirmation, mbYesNo) != mrYes)
-                        Abort();
-                    if (!sefaz->validarPedidosSemConsulta()) Abort();
-                }
-            }
-            try {
-                GeraArquivosExportacaoPedido(numero);
-            } catch (const EAbort&) {
-                throw;
-            } catch (const Exception& e) {
-                MessageDlg(e.Message(), mtError, mbOK);
-            } catch (const std::exception& e) {
-                MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
-            }
-        }
-
-        // Containers billed in advance.
-        double antecipado = 0;
-        {
-            auto q = Prepara(QStringLiteral(
-                "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO\n"
-                "FROM NORVA_VEN.CONTAINER C,\n"
-                "NORVA_VEN.PEDIDO P\n"
-                "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-                "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-            q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
-            q->Open();
-            antecipado = NumeroCampo(*q, QStringLiteral("FATURAMENTO_ANTECIPADO"));
-        }
-
-        if (UtilizaICMSSTRet(numero) > 0 && !VerificaICMSRetido(numero)) {
-            if (MessageDlg(QStringLiteral("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, "
-                                          "porém não foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?"),
-                           mtConfirmation, mbYesNo) != mrYes)
-                Abort();
-            GeraLogNorva(numero);
-        }
-
-        if (antecipado != 0) {
-            faturamentoAntecipado();
-        } else if (forma_faturamento != QLatin1String("P")) {
-            faturar();
-        } else {
-            auto pedidos = std::make_unique<TF_Faturamento_Consulta_Pedidos>(nullptr);
-            pedidos->Q_Pedidos->Close();
-            pedidos->Q_Pedidos->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
-            pedidos->Q_Pedidos->Open();
-            pedidos->ShowModal();
-            pedidos.reset();
-            if (parametroControleDataFaturamento == 1) AtualizaPainel();
-        }
-
+        ConfereDataFaturamentoFaturar(*this);
+        ConfereClientesSefazFaturar(*this, numero);
+        const double antecipado = FaturamentoAntecipadoFaturar(numero);
+        ConfereICMSRetidoFaturar(*this, numero);
+        FaturaConformeFormaFaturar(*this, numero, antecipado);
         LimpaEnvioArquivoFaturamento(numero);
     }
 

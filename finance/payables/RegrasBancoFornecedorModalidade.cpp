@@ -110,7 +110,7 @@ TSaidaBancoDocumentoModalidade SaidaBancoDocumentoModalidade(TFormaBancoDocument
     using F = TFormaBancoDocumentoModalidade;
     TSaidaBancoDocumentoModalidade s;
     const bool temBanco = !banco.IsNullOrEmpty();
-    // 1.
+    // The bank's name; a bank whose name cannot be read shows none, except without capture.
     if (temBanco) {
         if (forma == F::SemCaptura) {
             s.Rotulo = NomeOuVazioModalidade(nome(banco.ToDouble()));
@@ -124,7 +124,7 @@ TSaidaBancoDocumentoModalidade SaidaBancoDocumentoModalidade(TFormaBancoDocument
     }
     const bool digitado = !texto.trimmed().isEmpty();
     if (forma == F::Bradesco240 && s.Rotulo.isEmpty() && digitado) s.Erro = QString::fromUtf8(kBancoNaoEncontradoModalidade);
-    // 2.
+    // Another bank than the one shown proposes its defaults.
     const double codigo = temBanco ? banco.ToDouble() : 0;
     if (digitado && codigo != novoCodBanco)
         s.Propoe = true;

@@ -15,9 +15,9 @@ TTeclaChavePixModalidade TeclaChavePixModalidade(int item, const QString& texto,
     TTeclaChavePixModalidade r;
     r.Texto = texto;
     const bool backspace = tecla == QChar(8);
-    // 1.
+    // Telephone and CPF/CNPJ keys take digits only.
     if ((item == 0 || item == 2) && !(tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) && !backspace) r.Descarta = true;
-    // 2.
+    // A telephone key begins with Brazil's prefix.
     if (item == 0 && texto.size() == 1 && texto.at(0).isDigit()) {
         r.Texto = QStringLiteral("+55") + texto;
         r.CursorNoFim = true;

@@ -50,13 +50,12 @@ public:
     };
     void TributoBD(const TTributoBD& t)
     {
-        // 1.
         MostraBD(t.pgc, t.pagina);
-        // 2. and 4.
+        // Reference and revenue code only for DARF (16), and no favoured party.
         const bool darf = Kind({"16"});
         for (const char* c : {t.lblReferencia, t.referencia, t.lblCodigo, t.codigo, t.botao, t.descricao}) Vis(c, darf);
         Vis(t.favorecido, false);
-        // 3.
+        // The fiscal period by day for DARF and DARF Simples (16, 18), by month otherwise.
         const bool dia = Kind({"16", "18"});
         Legenda(t.lblExercicio, dia ? QString::fromUtf8("Exercício (DDMMAAAA)") : QString::fromUtf8("Exercício (MMAAAA)"));
         Add(A::TamanhoMaximo, QLatin1String(t.exercicio), true, dia ? 8 : 6);
@@ -717,13 +716,13 @@ std::vector<TGravacaoModalidade> DefaultsFavorecidoModalidade(const TEntradaModa
         return false;
     };
     const bool cnab240 = e.Leiaute == QLatin1String("CNAB 240");
-    // 1.
+    // A new row's favoured party is the supplier's where the bank's panel shows it.
     if (e.Insercao && vazio("RAZAO_SOCIAL_FAVORECIDO") &&
         algumVisivel({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander", "pnlFavorecidoUnb",
                       "pnlFavorecidoCtb", "TabBradesco", "TabBradescoCNAB240", "TabHSBC", "PnlFavorecidoSicoob"}))
         grava("RAZAO_SOCIAL_FAVORECIDO", Variant(titulo.RazaoSocialFornecedor));
     const bool itau = visivel(QStringLiteral("pnlFavorecidoItau")) && e.Edicao;
-    // 2.
+    // Itaú: the drawer is the favoured party, the payer the local company.
     if (itau) {
         const std::optional<TEmpresaLocalModalidade> local = empresa();
         if (vazio("RAZAO_SOCIAL_SACADOR")) grava("RAZAO_SOCIAL_SACADOR", registro[QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")]);
@@ -733,19 +732,18 @@ std::vector<TGravacaoModalidade> DefaultsFavorecidoModalidade(const TEntradaModa
             grava("CNPJ_CPF_PAGADOR", Variant(local->Cgc));
         }
     }
-    // 3.
+    // A new row's favoured document is the supplier's.
     if (e.Insercao && vazio("CNPJ_CPF_FAVORECIDO") &&
         algumVisivel({"TabHSBC", "TabBradesco", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb", "pnlDadosFavorecidoCtb",
                       "pnlFavorecidoSantander", "pnlFavorecidoBradesco", "PnlFavorecidoSicoob"})) {
         grava("TIPO_PESSOA_FAVORECIDO", Variant(titulo.TipoPessoaFornecedor));
         grava("CNPJ_CPF_FAVORECIDO", Variant(titulo.CgcFornecedor));
     }
-    // 4.
     if (itau && vazio("CNPJ_CPF_SACADOR")) {
         grava("TIPO_PESSOA_SACADOR", registro[QStringLiteral("TIPO_PESSOA_FAVORECIDO")]);
         grava("CNPJ_CPF_SACADOR", registro[QStringLiteral("CNPJ_CPF_FAVORECIDO")]);
     }
-    // 5. The person type stays the supplier's: the title carries no other for the
+    // The person type stays the supplier's: the title carries no other for the
     // favoured party in the columns this step copies.
     if (e.Insercao && titulo.CodigoFavorecido != 0) {
         grava("CNPJ_CPF_FAVORECIDO", Variant(titulo.CgcFavorecido));
@@ -758,7 +756,7 @@ std::vector<TGravacaoModalidade> DefaultsFavorecidoModalidade(const TEntradaModa
         grava("TIPO_PESSOA_FAVORECIDO", Variant(titulo.TipoPessoaFornecedor));
     }
     if (!e.Insercao) return escritas;
-    // 6. and 7.: the favoured party's name and document go when the bank's control for
+    // The favoured party's name and document go when the bank's control for
     // them is hidden.
     const char* controleNome = nullptr;
     const char* controleDoc = nullptr;

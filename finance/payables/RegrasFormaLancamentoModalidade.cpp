@@ -188,11 +188,10 @@ void EfeitosFormaModalidade(const char* efeitos, bool insercao, bool pagamentoFg
 TResultadoFormaModalidade AplicaFormaLancamentoModalidade(const TListaFormasModalidade& lista, int item, bool insercao, bool pagamentoFgts)
 {
     TResultadoFormaModalidade r;
-    // 1.
+    // What every form writes first, and a new row's defaults;
     EfeitosFormaModalidade(lista.antes, insercao, pagamentoFgts, r);
-    // 2.
     if (insercao) EfeitosFormaModalidade(lista.insercao, insercao, pagamentoFgts, r);
-    // 3.
+    // then the chosen form's modality and its own effects.
     const bool escolhido = item >= 0 && item < static_cast<int>(lista.itens.size());
     if (escolhido) {
         const TFormaLancamentoFixa& f = lista.itens[static_cast<size_t>(item)];
@@ -204,7 +203,7 @@ TResultadoFormaModalidade AplicaFormaLancamentoModalidade(const TListaFormasModa
         r.Escritas.push_back({QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), Null});
         r.Escritas.push_back({QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS"), Null});
     }
-    // 4.
+    // Forms without a favoured party of their own clear it.
     if (lista.limpaFavorecido && (!escolhido || (item >= 5 && item <= 14))) {
         r.Escritas.push_back({QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), Variant(QString())});
         r.Escritas.push_back({QStringLiteral("TIPO_PESSOA_FAVORECIDO"), Variant(QString())});

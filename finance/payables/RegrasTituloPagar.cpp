@@ -358,6 +358,12 @@ std::vector<double> AjustaUltimoRateio(std::vector<double> valores, double total
     return valores;
 }
 
+// ---- checks before storing ---------------------------------------------------------------
+
+bool VencimentoAlemDoLimite(double limiteDias, double diasAteVencimento) { return limiteDias > 0 && limiteDias < diasAteVencimento; }
+
+bool FavorecidoAlterado(double novo, double antigo) { return !(novo <= 0 && antigo <= 0) && novo != antigo; }
+
 // ---- reader ---------------------------------------------------------------------------------
 
 void AplicaParametroLeitor(const TParametroLeitor& p, TComPort& porta)

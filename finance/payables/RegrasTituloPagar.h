@@ -176,6 +176,14 @@ TDateTime VencimentoParcela(TModoVencimentoParcela modo, TDateTime primeira, TDa
 // rows' sum (to the cent), so that the copy adds up to the new title.
 std::vector<double> AjustaUltimoRateio(std::vector<double> valores, double totalTitulo);
 
+// ---- the checks before a title is stored ------------------------------------------------------
+// A title with cost allocation may fall due at most `limiteDias` days after its issue; a
+// limit of 0 (or less) sets none.
+bool VencimentoAlemDoLimite(double limiteDias, double diasAteVencimento);
+// Whether an edit changed the favoured party: any change of the code, except between two
+// codes that both name none (0 or less).
+bool FavorecidoAlterado(double novo, double antigo);
+
 // ---- serial bar-code reader ------------------------------------------------------------------
 // A row of NORVA_PCP.PARAMETRO_BALANCA as the reader reads it.
 struct TParametroLeitor {

@@ -138,18 +138,18 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*)
 {
     TQuery& t = *MainTable;
     TF_Titulo_Pagar& b = Browser();
-    // 1.
+    // The value must be typed.
     if (DBEdit7->Text().trimmed().isEmpty()) {
         Foca(DBEdit4);
         Recusa(QStringLiteral("Valor deve ser digitado !"), mtError);
     }
-    // 2-3.
+    // The costs are generated and an unsettled title is stored before the instalments.
     GeraCustoTituloPagar();
     if (AtivaOuDesativa && t.FieldByName(QStringLiteral("data_baixa")).IsNull() && EmEdicao(&b.Q_TituloPagar)) {
         if (b.utiliza_devolucao != 0) Gravar(t);
         else Grava();
     }
-    // 4.
+    // The instalment dialog starts from one instalment of the title's value.
     TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
     g.Edit1->Text(QStringLiteral("1"));
     g.Label7->Caption(FormatFloat(QStringLiteral("##,###,##0.00"), NumeroCampo(t, QStringLiteral("Valor"))));
@@ -257,20 +257,19 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
 {
     TF_Titulo_Pagar_Detalhe& d = Detalhe();
     TQuery& t = Navegador().Q_TituloPagar;
-    // 1.
     if (MessageDlg(QString::fromUtf8("Confirma a criação das parcelas?"), mtInformation, mbYesNo) != mrYes) {
         FocaControle(*Edit1);
         return;
     }
-    // 2.
+    // An unsettled title being edited is stored first.
     if (d.AtivaOuDesativa && t.FieldByName(QStringLiteral("data_baixa")).IsNull() && EmEdicao(&t)) d.Grava();
-    // 3. A text that is no whole number is a conversion error; nothing is created.
+    // A text that is no whole number is a conversion error; nothing is created.
     if (Edit1->Text().trimmed().isEmpty()) {
         FocaControle(*Edit1);
         Recusa(kDigiteQuantidadeParcelas, mtError);
     }
     const int quantidade = StrToInt(Edit1->Text().trimmed());
-    // 4-5.
+    // The value and the due dates of the instalments.
     double valor = NumeroCampo(t, QStringLiteral("Valor"));
     const auto modo = static_cast<TModoVencimentoParcela>(AdrockRadioGroup1->ItemIndex());
     const TDateTime primeira = cxDateEdit1->Date();
@@ -326,10 +325,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
             Recusa(QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"),
                             mtWarning);
         }
-        // i-k.
         try {
             CriaParcela(vencimento, origem, valor, atual);
-            // j.
             GeraCustoParcela(valor, v_new_sequencial, atual);
         } catch (...) {
             v_new_sequencial = 0;
@@ -337,7 +334,6 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
         }
         ultima = v_new_sequencial;
     }
-    // 7.
     MessageDlg(QStringLiteral("Parcelas geradas com sucesso !"), mtInformation, mbOK);
     FocaControle(*Edit1);
 }

@@ -80,7 +80,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::HabilitaCliente(bool habilita
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& AOrigem, double ACodigoCliente)
 {
-    // 1. The browser's query, for this customer's requests of today, with a new request.
+    // The browser's query, for this customer's requests of today, with a new request.
     TQuery& q = *Solicitacoes->MainTable;
     MainTable = &q;
     DS_MainTable->DataSet(&q);
@@ -91,12 +91,12 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& A
     q.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(hoje);
     q.Open();
     q.Insert();
-    // 2. and 3.
+    // The request's customer and origin.
     q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(ACodigoCliente);
     q.FieldByName(QStringLiteral("ORIGEM")).AsString(AOrigem);
     q.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).AsString(TextoOrigemSolicitacao(AOrigem));
     DBE_CodigoExit(DBE_Codigo);
-    // 4. and 5. The customer is fixed on this road.
+    // The customer is fixed on this road.
     HabilitaCliente(false);
     MostraECancelaPendente();
 }

@@ -199,27 +199,27 @@ TppReport& TF_Titulo_Pagar_DataPagamento::RelatorioRecibo(TLayoutRecibo layout)
 TppReport* TF_Titulo_Pagar_DataPagamento::PreparaRecibo(TF_Titulo_Pagar& titulos, TLayoutRecibo layout)
 {
     TQuery& t = titulos.Q_TituloPagar;
-    // 3. The selected titles under key 0.
+    // The selected titles under key 0.
     if (!SelecionaTitulos(titulos)) return nullptr;
-    // 4. The company of the current title.
+    // The company of the current title.
     for (TQuery* q : {&Q_Empresa_Report, &Q_Firma}) {
         q->Close();
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(t.FieldValues(QStringLiteral("codigo_empresa")));
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).DataType(ftFloat);
         q->Open();
     }
-    // 6. The standard layout: one receipt per title.
+    // The standard layout: one receipt per title.
     if (layout == TLayoutRecibo::Padrao) {
         Q_Recibo_layoutA.Close();
         Q_Recibo_layoutA.Open();
         return &ppReport4;
     }
-    // 7. The layouts of one payment date ask for it, proposing the title's latest.
+    // The layouts of one payment date ask for it, proposing the title's latest.
     if (LayoutPedeDataPagamento(layout)) {
         if (!PropoeDataPagamento(NumeroCampo(t, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))) return nullptr;
         if (ShowModal() != mrOk) return nullptr;
     }
-    // 8. One receipt per supplier and settled state; each must have been paid.
+    // One receipt per supplier and settled state; each must have been paid.
     Q_Recibo.Close();
     Q_Recibo.Open();
     if (!VerificaPagamentos(titulos)) return nullptr;
@@ -228,12 +228,12 @@ TppReport* TF_Titulo_Pagar_DataPagamento::PreparaRecibo(TF_Titulo_Pagar& titulos
 
 void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(TF_Titulo_Pagar& titulos, TObject* Sender)
 {
-    // 1. Nothing listed: nothing to print.
+    // Nothing listed: nothing to print.
     if (titulos.Q_TituloPagar.IsEmpty()) return;
-    // 2 to 8.
+    // The receipt in the company's layout.
     TppReport* relatorio = PreparaRecibo(titulos, LayoutRecibo(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).ToString()));
     if (!relatorio) return;
-    // 9. On screen from the button, else on the printer; the preview goes however it ends.
+    // On screen from the button, else on the printer; the preview goes however it ends.
     relatorio->DeviceType = Sender == titulos.B_Recibo ? QStringLiteral("Screen") : QStringLiteral("Printer");
     if (relatorio->DeviceType == QLatin1String("Printer")) {
         relatorio->Print();

@@ -384,12 +384,12 @@ void TF_Titulo_Pagar_DataPagamento::TextosValorPago(TppReport& relatorio)
 
 void TF_Titulo_Pagar_DataPagamento::TextosHistorico(TppReport& relatorio, TLayoutRecibo layout)
 {
-    // 1. The day's payments to the row's supplier.
+    // The day's payments to the row's supplier.
     v_valor_titulo = 0;
     AbreHistoricoPagamento(Q_Recibo.FieldValues(QStringLiteral("CODIGO_FORNECEDOR")));
     QString texto;
     QStringList formas, titulos, observacoes;
-    // 2. The payment kind from the first payment.
+    // The payment kind from the first payment.
     if (!Q_HistoricoPagamento.IsEmpty()) {
         Q_HistoricoPagamento.First();
         const TField& baixa = Q_HistoricoPagamento.FieldByName(QStringLiteral("Data_Baixa"));
@@ -397,7 +397,7 @@ void TF_Titulo_Pagar_DataPagamento::TextosHistorico(TppReport& relatorio, TLayou
         texto = TextoPagamentoRecibo(static_cast<int>(NumeroCampo(Q_HistoricoPagamento, QStringLiteral("qtd_baixas"))), baixaNaData);
         v_valor_titulo = NumeroCampo(Q_HistoricoPagamento, QStringLiteral("total_valor_liquido"));
     }
-    // 3 and 4. The payment descriptions (C: the first four, with the first four observations
+    // The payment descriptions (C: the first four, with the first four observations
     // beside their title's number; D: all of them).
     QString tituloAnterior;
     for (Q_HistoricoPagamento.First(); !Q_HistoricoPagamento.Eof(); Q_HistoricoPagamento.Next()) {
@@ -414,7 +414,7 @@ void TF_Titulo_Pagar_DataPagamento::TextosHistorico(TppReport& relatorio, TLayou
         ReciboLinhas(relatorio, QStringLiteral("ppMemoTitulos"), titulos);
         ReciboLinhas(relatorio, QStringLiteral("ppMemoObservacoes"), observacoes);
     }
-    // 5. The payment kind, the amounts and the amount in words of the day's payments.
+    // The payment kind, the amounts and the amount in words of the day's payments.
     ReciboTexto(relatorio, QStringLiteral("ppLabelReferente"), texto);
     for (const char* nome : {"ppLabelValorRecebido", "ppLabelValorLiquido"}) ReciboTexto(relatorio, QLatin1String(nome), ReciboMoeda(v_valor_titulo));
     ReciboTexto(relatorio, QStringLiteral("ppLabelExtenso"), ValorExtensoRecibo(v_valor_titulo));

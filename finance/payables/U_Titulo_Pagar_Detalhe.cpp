@@ -502,7 +502,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action)
             nao_gravou = true;
         }
     }
-    // 3.
+    // A stored title checks its allocation and repeats the browser's search after instalments.
     if (AtivaOuDesativa) {
         if (!ModoNotaEntrada()) Verifica_Rateio();
         if (gerou_parcela == 1) RepeteBuscaBrowser();

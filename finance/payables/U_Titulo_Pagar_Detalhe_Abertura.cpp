@@ -50,86 +50,85 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
     // origin governs follows before the set-up decides the rest.
     RG_OrigemChange(RG_Origem);
     const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
-    // 1-4.
+    // The first pages, the totals, the advance tab and the settlement statement as designed.
     pgcObservacao->ActivePageIndex(0);
     ReabreConsulta(Q_Total, {{"Chave", Variant(Chave())}});
     AjustaAbaAdiantamento();
     sql_baixa = Q_Baixa.SQL.Text();
-    // 5-7.
+    // The first field to type is the first one the title leaves enabled.
     if (MetodoC()) Label6->Caption(QStringLiteral("Movimento"));
     FirstTabField = RG_Origem->Enabled() ? static_cast<TWinControl*>(RG_Origem)
                     : DBEdit13->Enabled() ? static_cast<TWinControl*>(DBEdit13)
                     : DBEdit20->Enabled() ? static_cast<TWinControl*>(DBEdit20)
                                           : static_cast<TWinControl*>(DBEdit15);
     TF_DetailGrid2::FormShow(Sender);
-    // 8-9.
+    // The chart of accounts in use, and the charges shown in the value's format.
     plano_contas_unificado = Config1("plano_contas_unificado") ? 1 : 0;
     PageControl1->ActivePage(TabSheet1);
     const QString formato = t.FieldByName(QStringLiteral("VALOR")).DisplayFormat();
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO", "DESCONTO_DIARIO"})
         t.FieldByName(QLatin1String(c)).DisplayFormat(formato);
-    // 10 (the summary of the payment history) grows with its views.
-    // 11.
+    // The summary of the payment history grows with its views.
+    // A foreign-currency index other than the two configured ones takes the day's rate.
     const Variant indice = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
     const QString nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).ToString();
     const QString estrangeira = LeConfiguracao(QStringLiteral("MOEDA_ESTRANGEIRA1")).ToString();
     const bool cotacaoDia = !indice.IsNullOrEmpty() && indice.ToString() != nacional && indice.ToString() != estrangeira;
     Label45->Visible(cotacaoDia);
     DBEdit_CotacaoDia->Visible(cotacaoDia);
-    // 12-13.
+    // The lists; a title typed here without an origin is a manual one.
     AbreListas();
     if (EmEdicaoTitulo() && origem.isEmpty()) t.FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("M"));
-    // 14.
+    // A cheque already requested for the title is told at once.
     TQuery cheque(kDataBase);
     cheque.SQL.Text(QStringLiteral("SELECT /*PRG #4044*/ pedido_cheque FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo"));
     ReabreConsulta(cheque, {{"sequencial_titulo", Variant(Chave())}});
     if (NumeroCampo(cheque, QStringLiteral("pedido_cheque")) == 1)
         MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation, mbOK);
-    // 15-17.
+    // What the situation allows, and an integrated title's origin open to change.
     HabilitaPorSituacao();
     if (!t.FieldByName(QStringLiteral("Data_Integracao")).IsNull() && NumeroCampo(t, QStringLiteral("Numero_Recno_DataFlex")) != 0 &&
         !ModoNotaEntrada())
         RG_Origem->Enabled(true);
     gerou_parcela = 0;
-    // 18-22.
+    // The incoming invoice, the controls, the DataFlex and the return modes.
     PreparaNotaEntrada();
     AtivaDesativaControle();
     AbreDataFlex();
     PreparaDevolucao();
-    // 23-24.
+    // An index with settlements stays; a new title's company is typed.
     TravaIndiceComBaixa();
     if (t.State() == dsInsert) {
         DBEdit20->Enabled(true);
         DBEdit20->ReadOnly(false);
         b_Empresa->Enabled(true);
     }
-    // 25-26.
+    // The user's collection places, and the allocation grid named by the chart in use.
     Local_Cobranca_Usuario();
     Panel12->Visible(plano_contas_unificado == 1);
     if (DBGrid2->Columns.Count() > 2)
         DBGrid2->Columns.Items(2)->Title.Caption = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
-    // 27-28.
     AjustaOrigens();
     TravaFolhaPagamento();
-    // 29-31.
+    // The exchange closing, and an advance title's supplier and origin locked.
     AtualizaFechamentoCambio();
     RG_Origem->ItemEnabled(2, AdiantamentoFornecedorDetalhe);
     if (TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("A")) Habilita({RG_Origem, DBEdit2, b_Fornecedor, b_parcela}, false);
-    // 32-35.
+    // What the origin, the browser's caller and a closed invoice lock.
     desabilita_origem_avulso();
     TravaChamadaDoBrowser();
     TravaNotaFechada();
     habilita_origem_previsao();
-    // 36-37.
+    // The currency conversion, and the advances tab only with advances.
     AbreConversao();
     ReabreConsulta(Q_TitulosAdiantamento, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
     tabTitulosAdiantamento->TabVisible(!Q_TitulosAdiantamento.IsEmpty());
-    // 38-40.
+    // The contract, a manual title's company and supplier locked, the colours and the issue date.
     AjustaContrato();
     if (TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("M")) Habilita({DBEdit20, b_Empresa, DBEdit2, b_Fornecedor}, false);
     PintaCampos();
     Habilita_Data_Emissao();
-    // 41-42.
+    // The cancellation history and the sale order.
     ReabreConsulta(Q_HistoricoCancelamento, {{"sequencial_titulo", Variant(Chave())}});
     Exibe_Ordem_Venda();
 }
@@ -168,7 +167,7 @@ void TF_Titulo_Pagar_Detalhe::AbreListas()
     ReabreConsulta(Q_TipoBaixa, {{"CHAVE", chave}});
 }
 
-// Step 15: the base enabling by the title's state and approval.
+// The base enabling by the title's state and approval.
 void TF_Titulo_Pagar_Detalhe::HabilitaPorSituacao()
 {
     TQuery& t = *MainTable;
@@ -222,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe::HabilitaPorSituacao()
     Habilita({b_adiciona, b_modifica, b_exclui}, altera_distribuicao);
 }
 
-// Step 18: a due date added from a purchase invoice.
+// A due date added from a purchase invoice.
 void TF_Titulo_Pagar_Detalhe::PreparaNotaEntrada()
 {
     if (!ModoNotaEntrada() || F_Nota_Entrada_Detalhe_Novo->flag != QLatin1String("Adiciona")) return;
@@ -264,7 +263,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDataFlex()
     if (local) Habilita({DBEdit13, B_Local}, *local);
 }
 
-// Step 22: the title of a goods return.
+// The title of a goods return.
 void TF_Titulo_Pagar_Detalhe::PreparaDevolucao()
 {
     if (!ModoDevolucao()) return;
@@ -281,7 +280,7 @@ void TF_Titulo_Pagar_Detalhe::PreparaDevolucao()
     Foca(DBEdit1);
 }
 
-// Step 23: a title with settlements keeps its currency.
+// A title with settlements keeps its currency.
 void TF_Titulo_Pagar_Detalhe::TravaIndiceComBaixa()
 {
     if (!DBEdit4->Enabled()) return;
@@ -313,7 +312,6 @@ void TF_Titulo_Pagar_Detalhe::Local_Cobranca_Usuario()
     DBEdit13->Color(clMenu);
 }
 
-// Step 27.
 void TF_Titulo_Pagar_Detalhe::AjustaOrigens()
 {
     // Every item starts open again: what a previous title locked does not pass to this one.
@@ -325,7 +323,7 @@ void TF_Titulo_Pagar_Detalhe::AjustaOrigens()
     if (EmEdicaoTitulo()) RG_Origem->ItemEnabled(RG_Origem->Values().IndexOf(QStringLiteral("L")), false);
 }
 
-// Step 28: a payroll title is changed only in its electronic-payment note.
+// A payroll title is changed only in its electronic-payment note.
 void TF_Titulo_Pagar_Detalhe::TravaFolhaPagamento()
 {
     if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("L")) return;
@@ -335,7 +333,7 @@ void TF_Titulo_Pagar_Detalhe::TravaFolhaPagamento()
     edmObservacaoPagEletronico->ReadOnly(false);
 }
 
-// Step 33: a title changed from the visible browser keeps its key fields.
+// A title changed from the visible browser keeps its key fields.
 void TF_Titulo_Pagar_Detalhe::TravaChamadaDoBrowser()
 {
     if (MainTable->State() != dsEdit || !browser_.Showing()) return;
@@ -344,7 +342,7 @@ void TF_Titulo_Pagar_Detalhe::TravaChamadaDoBrowser()
              false);
 }
 
-// Step 34: the title of a closed purchase invoice.
+// The title of a closed purchase invoice.
 void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
 {
     if (!v_nota_entrada_fechado && MainTable->FieldByName(QStringLiteral("sequencial_tributacao_entrada")).IsNull()) return;
@@ -361,7 +359,6 @@ void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
     Habilita({edmObservacao, edmObservacaoPagEletronico, SpeedButton3, TabSheet5, b_adiciona_ocorrencia, b_exclui_ocorrencia}, true);
 }
 
-// Step 36.
 void TF_Titulo_Pagar_Detalhe::AbreConversao()
 {
     TQuery q(kDataBase);
@@ -374,7 +371,7 @@ void TF_Titulo_Pagar_Detalhe::AbreConversao()
     tbs_Conversao->TabVisible(!Q_ConversaoDestino.IsEmpty());
 }
 
-// Step 38: a contract title is kept by its contract; no new title from here.
+// A contract title is kept by its contract; no new title from here.
 void TF_Titulo_Pagar_Detalhe::AjustaContrato()
 {
     if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("T")) {
@@ -399,7 +396,6 @@ void TF_Titulo_Pagar_Detalhe::AjustaContrato()
     Novo1->ShortCut(TShortCut(0));
 }
 
-// Step 40.
 void TF_Titulo_Pagar_Detalhe::PintaCampos()
 {
     for (TControl* c : std::initializer_list<TControl*>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit7,

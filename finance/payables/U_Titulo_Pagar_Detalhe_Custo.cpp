@@ -161,33 +161,30 @@ void TF_Titulo_Pagar_Detalhe_Custo::MostraTotais(const TDataSet& total, const QS
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject* Sender)
 {
     DS_Custo.DataSet(MainTable);
-    // 1.
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
     B_Grava->Enabled(true);
     Grava1->Enabled(true);
     B_Novo->Enabled(!DevolucaoAtiva());
-    // 2.
     // An empty setting is the chart by commitments.
     const Variant unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado"));
     plano_contas_unificado = unificado.IsNullOrEmpty() ? 0 : unificado.ToInt();
-    // 3.
+    // A title of another origin than allocation ("A") has its commitment and object typed here.
     const bool livre = TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("A");
     for (TControl* c : std::initializer_list<TControl*>{DBEdit2, DBEdit3, b_objeto, b_empenho}) c->Enabled(livre);
-    // 4-5.
+    // A stored row shows its object's account, and under the unified chart its cost rules.
     if (MainTable->State() == dsInsert) {
         L_Conta_Contabil->Caption(QString());
     } else {
         DBEdit2Exit(nullptr);
         if (Unificado()) verifica_conta_contabil(NumeroCampo(*MainTable, QStringLiteral("CODIGO_EMPENHO")));
     }
-    // 6.
     Label_Empenho->Caption(Unificado() ? QString::fromUtf8("Conta Contábil") : QStringLiteral("Empenho"));
     L_Conta_Contabil->Visible(!Unificado());
-    // 7.
+    // The history panel shows where the company's setting asks for it.
     const Variant visualiza = PrimeiroValor(QString::fromUtf8(kSQLVisualizaHistorico), {});
     Panelhistorico->Visible(!visualiza.IsNullOrEmpty() && visualiza.ToDouble() == 1);
-    // 8. A closed invoice's row is only shown.
+    // A closed invoice's row is only shown.
     if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
         HabilitaControles(*gbDestino, false);
         DBEdit1->Enabled(false);
@@ -219,13 +216,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormClose(TObject* Sender, TCloseAction& Act
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TObject* Sender)
 {
-    // 1.
+    // A cost row needs a valid commitment.
     ExecutaOnExit();
     if (TextoCampo(*MainTable, QStringLiteral("CODIGO_EMPENHO")).isEmpty()) {
         if (DBEdit3->CanFocus()) FocaControle(*DBEdit3);
         Recusa(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     }
-    // 2. In return mode the row is written at once, in a unit of work of its own when
+    // In return mode the row is written at once, in a unit of work of its own when
     // none is open.
     if (DevolucaoAtiva()) {
         TOwnTransaction tx(MainTable->Database());
@@ -242,7 +239,6 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TObject* Sender)
         Close();
         return;
     }
-    // 3.
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -256,24 +252,24 @@ void TF_Titulo_Pagar_Detalhe_Custo::TravaObjeto(bool trava)
 
 void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(double codigo_empenho)
 {
-    // 1.
+    // The account's cost rules: a centre and objects, a centre only, or neither.
     ReabreConsulta(Q_ContaContabil, {{"codigo_empenho", Variant(codigo_empenho)}, {"codigo_empresa", EmpresaTitulo()}});
     if (!EmEdicao(MainTable)) MainTable->Edit();
     const double centro = NumeroCampo(Q_ContaContabil, QStringLiteral("possui_centro_custo"));
     const double objetos = NumeroCampo(Q_ContaContabil, QStringLiteral("possui_objeto_custo"));
-    // 2.
+    // A centre with one object takes that object.
     if (centro == 1 && objetos == 1) {
         Campo("CODIGO_OBJETO_CUSTO").Value(Q_ContaContabil.FieldByName(QStringLiteral("codigo_objeto_custo")).Value());
         Campo("DESCRICAO_OBJETO_CUSTO").AsString(TextoCampo(Q_ContaContabil, QStringLiteral("descricao")));
         TravaObjeto(true);
         return;
     }
-    // 3.
+    // A centre leaves the object to be typed, unless the allocation fixed it.
     if (centro != 0) {
         if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("A")) TravaObjeto(false);
         return;
     }
-    // 4.
+    // No centre: no object, and none can be typed.
     Campo("CODIGO_OBJETO_CUSTO").Clear();
     Campo("DESCRICAO_OBJETO_CUSTO").Clear();
     TravaObjeto(true);
@@ -351,9 +347,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject*)
 {
     const Variant empenho = Campo("CODIGO_EMPENHO").Value();
     if (!DBEdit3->Enabled() || empenho.IsNullOrEmpty()) return;
-    // 1.
     if (Unificado()) verifica_conta_contabil(empenho.ToDouble());
-    // 2.
+    // The commitment (or account, under the unified chart) must be one of the company's.
     const QString sql = QString::fromUtf8(Unificado() ? kSQLContasUnificado : kSQLEmpenhos) + QString::fromUtf8(kUmEmpenho);
     if (PrimeiroValor(sql, {{"CODIGO_EMPRESA", EmpresaTitulo()}, {"CODIGO_DIGITADO", empenho}}).IsNull()) {
         FocaControle(*DBEdit3);
@@ -363,7 +358,6 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject*)
                                                         "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"),
                         mtWarning);
     }
-    // 3.
     Campo("DESCRICAO_EMPENHO")
         .Value(BuscaValor(QStringLiteral("NORVA_GER.Empenho"), QStringLiteral("'('||trim(Codigo_Empenho)||') '||trim(Descricao)"),
                           QStringLiteral("Codigo_Empenho"), QString(), empenho));
@@ -381,14 +375,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::MostraContaDoObjeto(bool exigeVinculo)
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject*)
 {
     const Variant objeto = Campo("CODIGO_OBJETO_CUSTO").Value();
-    // 2.
+    // A locked object is only shown with its account.
     if (!DBEdit2->Enabled()) {
         MostraContaDoObjeto(true);
         return;
     }
-    // 3.
     if (objeto.IsNullOrEmpty()) return;
-    // 1.
+    // The object must be one of the commitment's (or of the account's, when it has several).
     const Variant empenho = Campo("CODIGO_EMPENHO").Value();
     QString sql = QString::fromUtf8(kSQLObjetosUnificado);
     if (Unificado()) {

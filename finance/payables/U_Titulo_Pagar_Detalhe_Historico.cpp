@@ -420,7 +420,7 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
 {
     const Variant chave(Chave());
     ReabreConsulta(Q_ConfigNorva, {{"sequencial_titulo_pagar", chave}});
-    // 1.
+    // The currency symbols of the company.
     auto cifras = AbreConsulta(QString::fromUtf8(kSQLCifras));
     const QString nacional = TextoCampo(*cifras, QStringLiteral("CIFRA_NACIONAL"));
     const QString estrangeira1 = TextoCampo(*cifras, QStringLiteral("CIFRA_ESTRANGEIRA1"));
@@ -429,14 +429,14 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
     const QString internacional1 = moeda1.IsNullOrEmpty() ? QString() : CifraIndice(moeda1);
     const QString internacional2 = moeda2.IsNullOrEmpty() ? QString() : CifraIndice(moeda2);
     const auto entre = [](const QString& c) { return QStringLiteral(" (") + c + QStringLiteral(") "); };
-    // 2-3.
+    // The national currency's caption, and the foreign lines the settings ask for.
     lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional") + entre(nacional));
     lbMoedaEstrangeira->Caption(TextoCampo(*MainTable, QStringLiteral("CIFRA")));
     const Variant indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
     const bool estrangeira = indice.ToString() != LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).ToString();
     Exibe_Moeda_Estrangeira(estrangeira);
     if (estrangeira) lbMoedaEstrangeira->Caption(CifraIndice(indice));
-    // 4. The foreign lines.
+    // The foreign lines.
     bool linha1 = true, linha2 = true;
     LbEstrangeira1->Caption(QStringLiteral("Liquidado"));
     LbEstrangeira2->Caption(QStringLiteral("Liquidado"));
@@ -467,7 +467,7 @@ void TF_Titulo_Pagar_Detalhe::ResumoHistoricoPagamento()
     Label42->Top(topo);
     lbEmAberto->Top(topo);
     pMoedaNacional->Height(topo + 20);
-    // 5.
+    // The summary in the title's currencies.
     ReabreConsulta(Q_Resumo, {{"sequencial", chave}, {"moeda_internacional1", moeda1}, {"moeda_internacional2", moeda2}});
 }
 
@@ -490,9 +490,8 @@ struct TLinhaResumoImpressa {
 
 void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
 {
-    // 1.
     if (Q_Baixa.IsEmpty()) Recusa(QString::fromUtf8("Não há Dados para Imprimir! "), mtInformation);
-    // 2. A4, the settlement list as detail, the title in the header, the summary lines.
+    // A4, the settlement list as detail, the title in the header, the summary lines.
     TppReport RB_Relatorio(nullptr);
     RB_Relatorio.DeviceType = QStringLiteral("Screen");
     RB_Relatorio.Page.TopMargin = RB_Relatorio.Page.BottomMargin = RB_Relatorio.Page.LeftMargin = RB_Relatorio.Page.RightMargin = 8;
@@ -508,7 +507,7 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
     TRpBand* cab = RB_Relatorio.AddHeaderBand();
     cab->Height = 44;
     auto* logo = cab->Create<TRpImage>(0, 0, 30, 14);
-    // 4. The logo is best effort: a failure leaves the image empty and the report prints.
+    // The logo is best effort: a failure leaves the image empty and the report prints.
     RB_Relatorio.BeforePrint = [logo](TRpReport*, bool&) {
         if (!logo->Picture.isNull()) return;
         try {
@@ -560,7 +559,7 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
                                      rotulo(resumo, 132, 21.96, 30, dinheiro(NumeroCampo(Q_Resumo, QStringLiteral("valor_liquidado1_e"))))};
     TLinhaResumoImpressa aberto{rotulo(resumo, 100, 26.19, 30, QStringLiteral("Em Aberto")),
                                 rotulo(resumo, 132, 26.19, 30, dinheiro(NumeroCampo(Q_Baixa, QStringLiteral("VALOR_ABERTO"))))};
-    // 3. The lines follow the screen's.
+    // The lines follow the screen's.
     const auto esconde = [](TLinhaResumoImpressa& l) { l.legenda->Enabled = l.valor->Enabled = false; };
     const auto move = [](TLinhaResumoImpressa& l, double topo) { l.legenda->Top = l.valor->Top = topo; };
     if (!LbEstrangeira1->Visible()) {
@@ -580,7 +579,6 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
     auto* pagina = rodape->Create<TRpSysData>(172, 0, 22, 5);
     pagina->Data = qrsPageNumber;
     pagina->Text = QStringLiteral("Página ");
-    // 5.
     auto preview = std::make_unique<TF_Preview>(this);
     preview->Execute(&RB_Relatorio);
 }

@@ -290,51 +290,40 @@ TTabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::AbaBanco(const QString& nome) con
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
 {
     TF_Titulo_Pagar& browser = *F_Titulo_Pagar;
-    // 1.
+    // The editor works on the detail's modality row, beside the browser's title.
     FirstTabField = DBEdit2;
     MainTable = &F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
     DS_Modalidade.DataSet(MainTable);
     DS_TituloPagar.DataSet(&browser.Q_TituloPagar);
     TQuery& r = Registro();
-    // 2.
+    // New modalities only where the browser is not taking returns.
     B_Novo->Enabled(browser.utiliza_devolucao == 0);
-    // 3.
+    // An edited row keeps the PAGFOR layout of its bank.
     if (r.State() == dsEdit) leiaute_pagfor = TextoCampo(r, QStringLiteral("LEIAUTE_PAGFOR"));
-    // 4.
     Controle<TPanel>(QStringLiteral("pnlPagadorItau")).Visible(false);
-    // 5.
     MostraTabBanco();
-    // 6.
     TF_DetailGrid2::FormShow(Sender);
-    // 7.
     Q_Grid.Close();
-    // 8.
+    // Outside the PIX modalities (45, 47) a typed supplier bank is looked up again.
     const QString modalidade = TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO"));
     if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !Controle<TDBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
         SaiBancoFornecedor(QStringLiteral("DBEdit19"));
-    // 9.
     LimpaEntradasCodigoBarra();
-    // 10.
     ArranjaAbasAntigas();
-    // 11.
     TabPix->TabVisible(false);
-    // 12.
     AjustaModalidadeBB();
     ConfiguraModalidade();
-    // 13.
+    // A new row proposes the supplier's account.
     if (r.State() == dsInsert) PropoeContaFornecedor();
-    // 14.
     LimpaContaPix();
-    // 15.
+    // The supplier's record is updated from here only for a title without a favoured party.
     const double favorecido = NumeroCampo(browser.Q_TituloPagar, QStringLiteral("CODIGO_FAVORECIDO"));
     B_AtualizaCadForn->Enabled(favorecido == 0);
-    // 16.
     ConfiguraLeitor();
-    // 17.
+    // A closed incoming invoice's title, and a favoured party's account, are only shown.
     if (F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) TravaNotaFechada();
-    // 18.
     if (favorecido > 0) TravaContaFavorecido();
-    // 19.
+    // The supplier bank as shown, to tell a later change.
     NovoCodBanco = NumeroCampo(r, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
 }
 
@@ -402,7 +391,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscondeAbasBanco()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
 {
-    // 1.
+    // Only the tab of the row's bank (by its PAGFOR layout) shows, and becomes the page.
     const bool aberto = MainTable && MainTable->Active();
     const int banco = aberto ? static_cast<int>(NumeroCampo(Registro(), QStringLiteral("CODIGO_BANCO_MODALIDADE"))) : 0;
     const QString visivel = aberto ? AbaDoBancoModalidade(banco, leiaute_pagfor) : QString();
@@ -411,9 +400,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         aba->TabVisible(visivel == QLatin1String(a.aba));
         if (aba->TabVisible()) PageControl1->ActivePage(aba);
     }
-    // 2.
+    // The modalities read for the previous bank are dropped.
     V_ModalidadePagamento.clear();
-    // 3.
+    // Banks with lookups of their own open them.
     if (BancoComConsultasModalidade(banco)) AbreConsultasBanco();
     if (aberto) ConfiguraModalidade();
 }
@@ -456,27 +445,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*)
 {
     TQuery& r = Registro();
     const Variant banco = r.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).Value();
-    // 1.
+    // No bank: no bank tab.
     if (banco.IsNullOrEmpty() || banco.ToDouble() == 0) {
         MostraTabBanco();
         return;
     }
-    // 2.
+    // An edited row proposes the supplier's data in that bank.
     if (EmEdicao(&r)) PropoeBancoFornecedor();
-    // 3.
+    // The bank's name and PAGFOR layout, among the electronic banks.
     const QString condicao = QString::fromUtf8(kCondicaoBancoEletronico);
     r.FieldByName(QStringLiteral("BANCO_MODALIDADE"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), condicao, banco));
-    // 4.
     leiaute_pagfor =
         BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"), QStringLiteral("CODIGO_BANCO"), condicao, banco).ToString();
-    // 5.
+    // A bank without a layout is not one of them.
     if (leiaute_pagfor.trimmed().isEmpty()) {
         EscondeAbasBanco();
         FocaControle(*DBEdit2);
         Recusa(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"), mtError);
     }
-    // 6.
     MostraTabBanco();
 }
 
@@ -503,17 +490,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModalidadeBB()
 {
     TQuery& r = Registro();
     if (NumeroCampo(r, QStringLiteral("CODIGO_BANCO_MODALIDADE")) != 1 || !EmEdicao(&r)) return;
-    // 1.
+    // Banco do Brasil takes no INSS payment parameters.
     LimpaCampoModalidade(r, "CODIGO_PARAMETRO_PAG_INSS");
     LimpaCampoModalidade(r, "ID_PARAMETRO_PAGAMENTO_INSS");
-    // 2.
+    // A new row's favoured-party defaults: a person, DOC purpose 20.
     const bool insercao = r.State() == dsInsert;
     const auto poe = [&r](const char* coluna, const QString& valor) { r.FieldByName(QLatin1String(coluna)).AsString(valor); };
     if (insercao) {
         poe("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
         poe("FINALIDADE_DOC", QStringLiteral("20"));
     }
-    // 3.
+    // The chosen launch form sets the modality and what goes with it.
     const int item = dbFormaLancamento->ItemIndex();
     if (item < 0 || item >= static_cast<int>(FormasLancamentoBB().size())) return;
     const TFormaLancamentoBB& forma = FormasLancamentoBB()[static_cast<size_t>(item)];
@@ -560,14 +547,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModalidadeBB()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender)
 {
-    // 1. A PIX transfer by key: the key is checked as on leaving it.
+    // A PIX transfer by key: the key is checked as on leaving it.
     const bool chavePix = TextoCampo(Registro(), QStringLiteral("MODALIDADE_PAGAMENTO")) == QLatin1String("45");
     if (chavePix) ConfereChavePixRegistro();
     if (F_Titulo_Pagar->utiliza_devolucao != 1) {
         TF_DetailGrid2::B_GravaClick(Sender);
         return;
     }
-    // 2. A title entered for a goods return: the row is posted and applied here, once; the
+    // A title entered for a goods return: the row is posted and applied here, once; the
     // detail's own save stores the title alone.
     if (chavePix) ConfereChavePixRegistro();
     TQuery& lista = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
@@ -589,7 +576,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject*)
 {
-    // 1.
     if (MessageDlg(QString::fromUtf8("Confirma a atualização dos dados referente ") + QLatin1Char('\r') +
                        QString::fromUtf8(" a banco, agência e conta-corrente no cadastro do fornecedor?"),
                    mtInformation, mbYesNo) != mrYes)
@@ -598,7 +584,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject*)
     try {
         AtualizaContaFornecedor();
     } catch (const Exception&) {
-        // 4.
         Recusa(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
     }
 }
@@ -613,7 +598,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor()
     const bool pix = modalidade == QLatin1String("45") || modalidade == QLatin1String("47");
     TQuery q(kDataBase);
     if (!bancoPix || !pix) {
-        // 2. Branch and account are kept as typed: leading zeros and letters of a branch
+        // Branch and account are kept as typed: leading zeros and letters of a branch
         // or an account are part of it.
         q.SQL.Text(QString::fromUtf8(kSQLAtualizaContaFornecedor));
         q.ParamByName(QStringLiteral("fornecedor")).Value(fornecedor);
@@ -626,7 +611,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor()
         MessageDlg(QStringLiteral("Dados atualizados!"), mtWarning, mbOK);
         return;
     }
-    // 3.
+    // A PIX bank under a PIX modality stores the key instead.
     ConfereChavePixRegistro();
     q.SQL.Text(QString::fromUtf8(kSQLAtualizaPixFornecedor));
     q.ParamByName(QStringLiteral("fornecedor")).Value(fornecedor);

@@ -91,13 +91,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoDocumentoExit(const TBancoDocument
     const Variant banco = r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
     const TSaidaBancoDocumentoModalidade s = SaidaBancoDocumentoModalidade(
         b.forma, banco, campo.Text(), NovoCodBanco, r.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value(), NomeBancoFornecedorModalidade);
-    // 1.
     Controle<TLabel>(QLatin1String(b.rotulo)).Caption(s.Rotulo);
     if (!s.Erro.isEmpty()) {
         MessageDlg(s.Erro, mtError, mbOK);
         FocaControle(campo);
     }
-    // 2. and 3.
+    // A bank other than the one shown proposes its default bar-code kind.
     if (s.Propoe) {
         const double codigo = banco.IsNullOrEmpty() ? 0 : banco.ToDouble();
         const double tipo = TipoCodBarPadrao(codigo);
@@ -109,11 +108,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoDocumentoExit(const TBancoDocument
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(TControl& campo, const std::function<void()>& saida)
 {
-    // 1.
     FocaControle(campo);
-    // 2.
     const Variant escolhido = AbrePesquisaGlobal(SQLPesquisaBancoFornecedorModalidade(), 2, true);
-    // 3.
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();

@@ -448,7 +448,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraExit(const TMembroBoletoModa
     TQuery& r = Registro();
     auto& campo = Controle<TEdit>(QLatin1String(m.codigoBarra));
     const QString texto = campo.Text();
-    // 1.
+    // A code typed before its bank is refused.
     if (m.bancoObrigatorio) {
         auto& banco = Controle<TDBEdit>(QLatin1String(m.bancoObrigatorio));
         if (banco.Text().trimmed().isEmpty() && !texto.isEmpty()) {
@@ -458,7 +458,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraExit(const TMembroBoletoModa
         }
     }
     const bool linha = Controle<TRadioGroup>(QLatin1String(m.layout)).ItemIndex() == 1;
-    // 2.
+    // A modality that verifies its code checks it as typed or as a typed line.
     const QString modalidade = TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO"));
     const bool verifica = ModalidadeVerificadaBoleto(m, modalidade) && !texto.isEmpty();
     if (verifica) {
@@ -476,10 +476,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraExit(const TMembroBoletoModa
                 recusa(QString::fromUtf8("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
         }
     }
-    // 3.
+    // Santander keeps the code as a bar code, a typed line turned back into one.
     if (m.banco == 33 && verifica && EmEdicao(&r))
         r.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString(linha ? LinhaDigitavelParaCodigoBarra(texto) : texto);
-    // 4.
+    // A typed line goes on as if Enter had been pressed.
     if (linha) {
         Word enter = 13;
         CodigoBarraKeyDown(m, enter);
@@ -501,13 +501,12 @@ QString TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelParaCodigoBarra(const 
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
 {
-    // 1.
     const TMembroBoletoModalidade* m = MembroBoleto();
     if (!m) return;
     const QString texto = Controle<TEdit>(QLatin1String(m->codigoBarra)).Text();
     if (texto.isEmpty() || texto == QLatin1String("!")) return;
     TQuery& r = Registro();
-    // 6. The grid follows the record whatever the cut did.
+    // The grid follows the record whatever the cut did.
     struct TRefazGrade {
         TF_Titulo_Pagar_Detalhe_Modalidade* janela;
         bool ativo = true;
@@ -520,7 +519,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
             }
         }
     } refaz{this};
-    // 2.
+    // The bank's layout for the code's kind and form.
     TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLLeiauteBoletoModalidade));
     ReabreConsulta(q, {{"ID_TIPO_CODBAR", Variant(NumeroCampo(r, QStringLiteral("ID_TIPO_CODBAR")))},
@@ -530,12 +529,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         leiaute.push_back({static_cast<int>(NumeroCampo(q, QStringLiteral("ORDEM"))), TextoCampo(q, QStringLiteral("NOME_CAMPO")),
                            static_cast<int>(NumeroCampo(q, QStringLiteral("POSICAO"))), static_cast<int>(NumeroCampo(q, QStringLiteral("TAMANHO")))});
     if (leiaute.empty()) return;
-    // 3.
     const int maior = MaiorPosicaoLeiaute(leiaute);
     if (texto.length() < maior) Recusa(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
-    // 4. Every column the layout names is emptied (a name the row lacks fails here).
+    // Every column the layout names is emptied (a name the row lacks fails here).
     for (const TLeiauteBoleto& l : leiaute) r.FieldByName(l.NomeCampo).Clear();
-    // 5. Each piece goes into its column in ORDEM order: a piece that fails leaves the
+    // Each piece goes into its column in ORDEM order: a piece that fails leaves the
     // pieces written before it.
     for (const TLeiauteBoleto& l : leiaute) {
         TField& f = r.FieldByName(l.NomeCampo);
@@ -548,17 +546,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
 {
-    // 1.
     const TMembroBoletoModalidade* m = MembroBoleto();
     if (!m) return;
     TQuery& r = Registro();
     if (r.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value().IsNullOrEmpty()) return;
-    // 2.
+    // The grid shows the fields the code's kind and form fill.
     TQuery pares(kDataBase);
     pares.SQL.Text(QString::fromUtf8(kSQLCamposGradeBoletoModalidade));
     ReabreConsulta(pares, {{"ID_TIPO_CODBAR", Variant(NumeroCampo(r, QStringLiteral("ID_TIPO_CODBAR")))},
                            {"TIPO", Variant(Controle<TRadioGroup>(QLatin1String(m->layout)).ItemIndex())}});
-    // 3. Each row through the one-row statement, its three values bound. A pair naming a
+    // Each row through the one-row statement, its three values bound. A pair naming a
     // column the record lacks fails there, the grid closed and holding the rows before it.
     Q_Grid.Close();
     if (pares.IsEmpty()) return;
@@ -633,13 +630,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const TMembroBoletoModal
 {
     TQuery& r = Registro();
     const Variant banco = r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
-    // 1.
+    // The code's kind is chosen after the supplier bank.
     if (banco.IsNullOrEmpty()) {
         MessageBox(kBancoPrimeiroModalidade, kAdvertenciaModalidade, MB_ICONWARNING);
         FocaControle(Controle<TControl>(QLatin1String(m.bancoFornecedor)));
         Abort();
     }
-    // 2. The supplier bank is a bound value of the condition.
+    // The supplier bank is a bound value of the condition.
     const bool bancoBD = m.banco == 41 || m.banco == 422 || m.banco == 637 || m.banco == 756;
     QString descricao;
     try {
@@ -654,7 +651,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const TMembroBoletoModal
         if (bancoBD) throw;
     }
     Controle<TLabel>(QLatin1String(m.rotuloTipo)).Caption(descricao);
-    // 3.
     MontaGridCamposBoleto();
 }
 

@@ -57,10 +57,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaLayoutContasTributos(const QStr
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraContasTributosExit(const TContasTributosModalidade& m)
 {
     auto& campo = Controle<TDBEdit>(QLatin1String(m.codigoBarra));
-    // 1.
     const QString texto = campo.Text();
     if (texto.isEmpty()) return;
-    // 2.
+    // The code is read as a FEBRABAN collection code; a refused one shows why.
     TCodBarFEBRABAN c;
     const QString erro = LeCodBarFEBRABAN(texto, EmissaoTituloModalidade(), c);
     if (!erro.isEmpty()) {
@@ -69,16 +68,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraContasTributosExit(const TCo
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();
     r.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString(c.codigoBarra);
-    // 3.
+    // A code that carries its due date fills it and locks it.
     const bool vencimento = c.DataVencimento.value != 0;
     if (vencimento) r.FieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).AsDateTime(c.DataVencimento);
-    // 4.
+    // The typed line's blocks as the code gives them.
     const QStringList blocos = {c.linhaDigitavelBloco1, c.linhaDigitavelBloco2, c.linhaDigitavelBloco3, c.linhaDigitavelBloco4};
     for (int i = 0; i < 4; ++i) r.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO%1").arg(i + 1)).AsString(blocos[i]);
     r.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).AsString(blocos.join(QString()));
     r.FieldByName(QStringLiteral("VALOR")).AsFloat(c.Valor);
     if (m.valorDocumento) r.FieldByName(QStringLiteral("VALOR_DOCUMENTO")).AsFloat(c.Valor);
-    // 5.
     Controle<TDBEdit>(QLatin1String(m.vencimento)).ReadOnly(vencimento);
 }
 
@@ -87,7 +85,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasTributosExit(const TContasTr
     if (Controle<TCustomRadioGroup>(QLatin1String(m.layout)).ItemIndex() != 1) return;
     QStringList textos;
     for (const char* b : m.blocos) textos << Controle<TDBEdit>(QLatin1String(b)).Text();
-    // 1. to 4.
+    // Each block is checked as it is typed.
     const TRecusaBlocoModalidade recusa = ConfereBlocoLinhaModalidade(textos[bloco], textos[0]);
     if (recusa != TRecusaBlocoModalidade::Nenhuma) {
         const bool aviso = recusa != TRecusaBlocoModalidade::Digito;
@@ -98,7 +96,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasTributosExit(const TContasTr
         FocaControle(Controle<TControl>(QLatin1String(foco)));
         Abort();
     }
-    // 5.
+    // The blocks, all typed, give the bar code.
     const QString codigo = CodigoBarraDosBlocosModalidade(textos);
     if (codigo.isEmpty()) return;
     TQuery& r = Registro();

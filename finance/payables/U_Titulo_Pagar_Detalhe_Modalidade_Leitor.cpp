@@ -82,17 +82,14 @@ TComLed* TF_Titulo_Pagar_Detalhe_Modalidade::LuzLeitor(const QString& nome)
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
 {
     try {
-        // 1.
         if (ComPortLeitor.Connected()) ComPortLeitor.Close();
-        // 2.
+        // The reader's settings of the company; none leaves the port closed.
         TQuery& q = Q_ParametroPerifericos;
         q.Close();
         q.ParamByName(QStringLiteral("codigo_empresa")).AsInteger(EmpresaAtual().ToInt());
         q.ParamByName(QStringLiteral("estacao")).AsString(NomeEstacao().toUpper());
         q.Open();
-        // 3.
         if (q.Eof()) return;
-        // 4. to 9.
         TParametroLeitor p;
         p.Porta = q.FieldByName(QStringLiteral("porta_leitor")).AsString();
         p.BitsSegundos = q.FieldByName(QStringLiteral("bits_segundos_leitor")).AsInteger();
@@ -102,10 +99,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
         p.ControleFluxo = q.FieldByName(QStringLiteral("Controle_Fluxo_leitor")).AsString();
         AplicaParametroLeitor(p, ComPortLeitor);
         FluxoLeitorModalidade(ComPortLeitor.FlowControl, p.ControleFluxo);
-        // 10.
+        // A reading ends at the line's end.
         ComDataPacketLeitor.StartString.clear();
         ComDataPacketLeitor.StopString = QStringLiteral("\r\n");
-        // 11.
         ComPortLeitor.Open();
     } catch (...) {
         MessageDlg(QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros "
@@ -116,16 +112,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TComDataPacket&, const QString& Packet)
 {
-    // 1.
     const QString codigo = Packet.trimmed();
-    // 2.
     if (!MainTable) return;
     TQuery& r = Registro();
-    // 3.
+    // The edit the reading goes to depends on the modality's bank and layout.
     const int banco = int(NumeroCampo(r, QStringLiteral("CODIGO_BANCO_MODALIDADE")));
     const QString edit = EditLeitorModalidade(banco, TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO")), leiaute_pagfor);
     if (edit.isEmpty()) {
-        // 4.
         MessageDlg(QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), mtError, mbOK);
         return;
     }

@@ -40,9 +40,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosChavePix()
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(const TChavePixModalidade& c, int item)
 {
     auto& chave = Controle<TCustomEdit>(QLatin1String(c.chave));
-    // 1.
     chave.MaxLength(LimiteChavePixModalidade(item));
-    // 2.
+    // A key kind that empties on change clears the typed key.
     if (!c.esvaziaNaTroca) return;
     TQuery& r = Registro();
     if (EmEdicao(&r))
@@ -55,12 +54,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(const TChavePixModalidade&
 {
     auto& chave = Controle<TCustomEdit>(QLatin1String(c.chave));
     const int item = Controle<TCustomRadioGroup>(QLatin1String(c.grupo)).ItemIndex();
-    // 1. and 2.
     const QString erro = ConfereChavePixSaidaModalidade(item, chave.Text());
     if (!erro.isEmpty()) {
         Recusa(erro);
     }
-    // 3. The key goes to the payment file in capitals, whatever its type.
+    // The key goes to the payment file in capitals, whatever its type.
     const QString normal = NormalizaChavePix(chave.Text());
     if (normal == chave.Text()) return;
     chave.Text(normal);
@@ -104,19 +102,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TObje
     // The Banrisul group is read for Safra too: both show the same column.
     auto& camara = Controle<TCustomRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
     const bool pix = camara.ItemIndex() == 2;
-    // 1.
+    // Banrisul's PIX fields only under the PIX clearing house.
     if (camara.Enabled()) {
         for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"}) Controle<TControl>(QLatin1String(c)).Enabled(pix);
         LiberaCampo(Controle<TControl>(QStringLiteral("edt_Banrisul_chave_pix")), pix ? 1 : 0);
     }
-    // 2.
+    // Outside the PIX modality (45) no key is kept.
     TQuery& r = Registro();
     const bool chave = ModalidadeNaLista(TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO")), "45");
     if (!chave && EmEdicao(&r)) {
         r.FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
         r.FieldByName(QStringLiteral("TIPO_CHAVE")).Clear();
     }
-    // 3.
+    // PIX is only for the launch form of PIX transfers.
     if (pix && !chave) {
         MessageBox(QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
                    QString::fromUtf8(".:: Opção Não Disponível ::."), MB_ICONINFORMATION);

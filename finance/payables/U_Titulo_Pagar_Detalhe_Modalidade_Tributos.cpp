@@ -56,10 +56,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosTributos()
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit()
 {
     TQuery& r = Registro();
-    // 1.
     const Variant codigo = r.FieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).Value();
     if (codigo.IsNullOrEmpty() || codigo.ToInt() == 0) return;
-    // 2. to 5.
+    // The INSS parameter's payment code and its description.
     try {
         TQuery q(kDataBase);
         q.SQL.Text(QString::fromUtf8(kSQLCodigoPagamentoTributo));

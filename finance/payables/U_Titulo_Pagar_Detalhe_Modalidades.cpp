@@ -82,18 +82,19 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet*)
 {
     TQuery& m = Q_Titulo_Modalidade;
     TQuery& t = *MainTable;
-    // 1.
     FormataCampos(m, {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"},
                   kFormatoModalidade);
-    // 2. (the settlement list is whole again afterwards)
+    // The net value and what was paid without a modality (the settlement list is whole
+    // again afterwards).
     const double n = Valor_Liquido_Titulo();
     const double s = ValorPagoSemModalidade();
-    // 3.
+    // What is left to place in modalities: the net value, less what was paid without one,
+    // less what the modalities launched and were not rejected.
     const double c = (n - s) - (NumeroCampo(m, QStringLiteral("VALOR_TOTAL_LANCADO")) - NumeroCampo(m, QStringLiteral("VALOR_TOTAL_REJEITADO")));
-    // 4.
+    // Nothing left: no new modality.
     if (c <= 0) SpeedButton1->Enabled(false);
     else if (!v_nota_entrada_fechado) SpeedButton1->Enabled(true);
-    // 5. An unsettled title takes its portfolio value whenever the list opens, its showing
+    // An unsettled title takes its portfolio value whenever the list opens, its showing
     // included: it goes into edit (a title shown in browse too), and a stored one is saved
     // at once and put back into edit.
     if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && (m.IsEmpty() || n - s > 0)) {
@@ -107,7 +108,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet*)
             if (!EmEdicaoTitulo()) t.Edit();
         }
     }
-    // 6.
+    // The favoured party is chosen on the title only while it has no modality.
     edtFavorecido->Enabled(m.IsEmpty());
     btnFavorecido->Enabled(m.IsEmpty());
 }
@@ -168,21 +169,20 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet*)
 {
     TQuery& m = Q_Titulo_Modalidade;
     const auto campo = [&m](const char* c) -> TField& { return m.FieldByName(QLatin1String(c)); };
-    // 1.
     campo("ID_TITULO_PAGAR_MODALIDADE").AsFloat(ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TITULO_PAGAR_MODALIDADE")));
     campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(Chave());
-    // 2.
+    // A new modality is a current-account credit by default,
     campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("01"));
     campo("DESCRICAO_MODALIDADE").AsString(QString::fromUtf8("Crédito Conta Corrente"));
-    // 3.
+    // without gross revenue, FGTS or other entities, at index 1,
     for (const char* c : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"}) campo(c).AsFloat(0);
     campo("CODIGO_INDICE").AsFloat(1);
-    // 4.
+    // for what the title still has to place,
     AbreTotalModalidade();
     campo("VALOR").AsFloat(NumeroCampo(*MainTable, QStringLiteral("VALOR_ATUALIZADO")) -
                            (NumeroCampo(Q_Total_Modalidade, QStringLiteral("VALOR_TOTAL")) -
                             NumeroCampo(Q_Total_Modalidade, QStringLiteral("VALOR_MODALIDADE_BAIXADA"))));
-    // 5.
+    // and to the supplier's kind of account.
     const Variant tipo = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLTipoContaFornecedor),
                                                        {{"CODIGO_FORNECEDOR", MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}});
     campo("TIPO_CONTA").AsString(tipo.ToString().trimmed() == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
@@ -208,12 +208,11 @@ void TF_Titulo_Pagar_Detalhe::RecusaModalidade(const QString& mensagem, bool err
 void TF_Titulo_Pagar_Detalhe::Valida_Favorecido()
 {
     TQuery& m = Q_Titulo_Modalidade;
-    // 1.
+    // The favoured party's CPF/CNPJ is checked only where the company asks for it,
     if (LeConfiguracao(QStringLiteral("validar_cnpj_cpf")).ToString().trimmed() != QLatin1String("1")) return;
-    // 2.
+    // and only once a name or a document is typed.
     const QString documento = TextoCampo(m, QStringLiteral("CNPJ_CPF_FAVORECIDO")).trimmed();
     if (TextoCampo(m, QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).trimmed().isEmpty() && documento.isEmpty()) return;
-    // 3.
     if (TextoCampo(m, QStringLiteral("TIPO_PESSOA_FAVORECIDO")) == QLatin1String("J")) {
         TCheckCGC cnpj;
         cnpj.Input(documento);
@@ -289,17 +288,15 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet*)
 {
     TQuery& m = Q_Titulo_Modalidade;
     const auto campo = [&m](const char* c) -> TField& { return m.FieldByName(QLatin1String(c)); };
-    // 1.
     ValidaBancoModalidade(m);
-    // 2. The bar-code field grid's values go into the row.
+    // The bar-code field grid's values go into the row.
     if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
-    // 3.
     ValidaTotalModalidade(m);
-    // 4.
     ValidaValorDocumento(m);
     const int banco = static_cast<int>(NumeroCampo(m, QStringLiteral("CODIGO_BANCO_MODALIDADE")));
     const QString modalidade = TextoCampo(m, QStringLiteral("MODALIDADE_PAGAMENTO"));
-    // 5.
+    // Bradesco credit in account (31): an account typed with punctuation is refused, and the
+    // branch and account digits are worked out.
     if (NumeroCampo(m, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 237 && modalidade == QLatin1String("31")) {
         const QString conta = TextoCampo(m, QStringLiteral("CONTA_CORRENTE_FORNECEDOR"));
         if (conta.contains(QLatin1Char('.')) || conta.contains(QLatin1Char('-')))
@@ -309,23 +306,21 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet*)
         campo("DIGITO_AGENCIA_FORNECEDOR").AsString(CalculaDigitoAgenciaConta(TextoCampo(m, QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"))));
         campo("DIGITO_CONTA_FORNECEDOR").AsString(CalculaDigitoAgenciaConta(conta));
     }
-    // 6.
     if (campo("CODIGO_BANCO_MODALIDADE").IsNull() || campo("CODIGO_BANCO_MODALIDADE").AsString().isEmpty())
         RecusaModalidade(QString::fromUtf8("É necessário informar o Banco! "), true);
-    // 7.
     const QString regra = RegraMesmoBancoModalidade(banco, modalidade, static_cast<int>(NumeroCampo(m, QStringLiteral("CODIGO_BANCO_FORNECEDOR"))));
     if (!regra.isEmpty()) RecusaModalidade(regra, false);
-    // 8.
+    // Santander takes a bar code only for boleto and credit modalities (11, 30, 31).
     if (banco == 33 && !ModalidadeEntre(modalidade, {"11", "30", "31"})) campo("CODIGO_BARRA_BOLETO").Clear();
     const auto bancoDoDocumento = [&] {
         if (campo("CODIGO_BANCO").AsString().isEmpty()) campo("CODIGO_BANCO").Value(campo("CODIGO_BANCO_MODALIDADE").Value());
     };
-    // 9.
+    // Bradesco under CNAB 240: the document's bank, and a boleto's code checked.
     if (banco == 237 && F_Titulo_Pagar_Detalhe_Modalidade && F_Titulo_Pagar_Detalhe_Modalidade->leiaute_pagfor == QLatin1String("CNAB 240")) {
         bancoDoDocumento();
         if (modalidade == QLatin1String("11")) ValidaBoletoModalidade(m);
     }
-    // 10.
+    // Sicoob checks the favoured party and the document's bank.
     if (banco != 756) return;
     Valida_Favorecido();
     bancoDoDocumento();

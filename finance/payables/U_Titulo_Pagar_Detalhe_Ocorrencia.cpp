@@ -104,14 +104,14 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*)
     TQuery& h = *MainTable;
     auto tipo = TipoOcorrencia(h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
     if (!tipo->IsEmpty()) {
-        // 1.
+        // A type the user may not use is refused.
         AdrockMaskEdit1->EditMask(QString());
         if (NumeroCampo(*tipo, QStringLiteral("PERMISSAO_USUARIO")) == 0) {
             FocaControle(*DBEdit1);
             Recusa(MensagemSemPermissao(TextoCampo(*tipo, QStringLiteral("DESCRICAO"))), mtError);
         }
         if (NumeroCampo(*tipo, QStringLiteral("TEM_COMPLEMENTO")) == 1) {
-            // 2.
+            // A type with a complement has it typed in the type's mask,
             AdrockMaskEdit1->Enabled(true);
             AdrockMaskEdit1->Color(clWindow);
             const QString complemento = TextoCampo(*tipo, QStringLiteral("TIPO_COMPLEMENTO"));
@@ -132,13 +132,12 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*)
                 AdrockMaskEdit1->Enabled(false);
             }
         } else {
-            // 3.
+            // others store a placeholder and lock it.
             h.FieldByName(QStringLiteral("COMPLEMENTO")).AsString(QStringLiteral("."));
             AdrockMaskEdit1->Enabled(false);
             AdrockMaskEdit1->Color(clMenu);
         }
     }
-    // 4.
     if (EmEdicao(&h)) h.FieldByName(QStringLiteral("DESCRICAO_OCORRENCIA")).AsString(TextoCampo(*tipo, QStringLiteral("DESCRICAO")));
 }
 

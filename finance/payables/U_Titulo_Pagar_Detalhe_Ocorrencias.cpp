@@ -123,10 +123,10 @@ void TF_Titulo_Pagar_Detalhe::ExcluiEAplica(TQuery& lista)
 
 void TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick(TObject*)
 {
-    // 1.
+    // The title is stored before the list changes, a settled one as settled.
     if (MainTable->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) GravaAntesDaLista(false);
     else GravaAntesDaLista(true);
-    // 2-3.
+    // The occurrence's dialog, then the title as it now stands.
     F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     RecarregaTitulo();
     if (!EmEdicaoTitulo()) MainTable->Edit();
@@ -137,7 +137,7 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*)
 {
     TQuery& h = Q_HistoricoOcorrencia;
     if (h.IsEmpty()) return;
-    // 1.
+    // Only a user with the right deletes the occurrence.
     TQuery direito(kDataBase);
     direito.SQL.Text(QString::fromUtf8(kSQLDireitoExcluir));
     ReabreConsulta(direito, {{"ID_OCORRENCIA_PAGAR", h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value()}});
@@ -147,18 +147,18 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*)
         Recusa(QString::fromUtf8("Operação não permitida! Usuário: \"") + UsuarioAtual() +
                             QString::fromUtf8("\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"),
                         mtError);
-    // 2.
+    // An unsettled title is stored before the list changes.
     if (MainTable->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) GravaAntesDaLista(false);
-    // 3.
+    // A logistics occurrence is deleted where it was made.
     if (NumeroCampo(h, QStringLiteral("ID_OCORRENCIA_LOGISTICA")) > 0)
         Recusa(QString::fromUtf8("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (") +
                             TextoCampo(h, QStringLiteral("ID_OCORRENCIA_LOGISTICA")) +
                             QString::fromUtf8("). Por favor, efetue a exclusão pela tela de Ocorrência de Logística."),
                         mtInformation);
-    // 4. In return mode the deletion is written at once, as the additions are.
+    // In return mode the deletion is written at once, as the additions are.
     if (ModoDevolucao()) ExcluiEAplica(h);
     else F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(h);
-    // 5.
+    // The title as it now stands.
     RecarregaTitulo();
     if (!EmEdicaoTitulo()) MainTable->Edit();
 }
@@ -183,13 +183,13 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(TDataSet*)
     const auto foca = [&dialogo] {
         if (dialogo.DBEdit1->CanFocus()) FocaControle(*dialogo.DBEdit1);
     };
-    // 1.
+    // The occurrence's type must be one the user may use,
     auto tipo = TF_Titulo_Pagar_Detalhe_Ocorrencia::TipoOcorrencia(h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
     if (!tipo->IsEmpty() && NumeroCampo(*tipo, QStringLiteral("PERMISSAO_USUARIO")) == 0) {
         foca();
         Recusa(TF_Titulo_Pagar_Detalhe_Ocorrencia::MensagemSemPermissao(TextoCampo(*tipo, QStringLiteral("DESCRICAO"))), mtError);
     }
-    // 2.
+    // and it needs its complement.
     if (TextoCampo(h, QStringLiteral("COMPLEMENTO")).isEmpty()) {
         foca();
         Recusa(QStringLiteral("Por Favor informe o Complemento!"), mtWarning);
@@ -211,13 +211,13 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(TDataSet*)
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet*)
 {
     TQuery& h = Q_HistoricoOcorrencia;
-    // 1.
+    // An occurrence made by the due-date rule is not changed by hand.
     if (!h.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull() && TextoCampo(h, QStringLiteral("ORIGEM")) == QLatin1String("A") &&
         TextoCampo(h, QStringLiteral("OBSERVACAO")).startsWith(QLatin1String("(CVF)")))
         Recusa(QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
                                           "Fixo. Por favor verifique."),
                         mtError);
-    // 2. Title-updating occurrences go last created first.
+    // Title-updating occurrences go last created first.
     if (NumeroCampo(h, QStringLiteral("ATUALIZA_TITULO")) != 1) return;
     const Variant ultima = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLUltimaAtualizacao), {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
     if (!ultima.IsNullOrEmpty() && ultima.ToDateTime() != h.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime())
@@ -232,7 +232,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet*)
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
 {
     TQuery& t = *MainTable;
-    // 1-4. The header is locked and the list read again whatever happens in between.
+    // The header is locked and the list read again whatever happens in between.
     struct TFimRecarga {
         TF_Titulo_Pagar_Detalhe& d;
         ~TFimRecarga()

@@ -26,24 +26,24 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter(TObject*) { oldOrigem = RG_Origem->
 void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*)
 {
     const int posicao = RG_Origem->ItemIndex() + 1;
-    // 1-4. The purchase-invoice tab and the company field by position.
+    // The purchase-invoice tab and the company field by position.
     const bool aba = posicao >= 1 && posicao <= 3;
     TabSheet6->TabVisible(aba);
     DBEdit20->Enabled(!aba);
     if (posicao == 1 && EmEdicaoTitulo()) MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("M"));
-    // 5. A stored title's company follows the replication setting.
+    // A stored title's company follows the replication setting.
     if (MainTable->State() == dsEdit) {
         const bool replica = LeConfiguracao(QStringLiteral("utiliza_replicacao_dados")).ToString() == QLatin1String("1");
         DBEdit20->Enabled(!replica);
         b_Empresa->Enabled(!replica);
         DBEdit20->ReadOnly(replica);
     }
-    // 6-7.
+    // Locked fields in grey, and the user's collection places.
     for (TControl* c : std::initializer_list<TControl*>{DBEdit2, DBEdit20}) c->Color(c->Enabled() ? clWindow : clBtnFace);
     Local_Cobranca_Usuario();
     // The group's value changed with the click: what the code governs follows.
     RG_OrigemChange(RG_Origem);
-    // 8. Leaving the invoice origins unlinks the title's invoices at once.
+    // Leaving the invoice origins unlinks the title's invoices at once.
     if (posicao <= 3 || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
     if (MessageDlg(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mtWarning, mbYesNo) == mrYes) {
         DesvinculaNotas();

@@ -363,23 +363,23 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho.ToDouble());
         variosObjetos = NumeroCampo(F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil, QStringLiteral("possui_objeto_custo")) > 1;
     }
-    // 1.
+    // Outside method C the user must be allowed the commitment.
     if (LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString() != QLatin1String("METODO_C"))
         ValidaPermissaoEmpenho(c, unificado, variosObjetos);
-    // 2.
+    // Without the unified chart the commitment must be one of the cost object's.
     if (!unificado) {
         if (!TemLinha(kSQLEmpenhoObjeto, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}, {"CODIGO_OBJETO_CUSTO", objeto}}))
             Recusa(QString::fromUtf8("Empenho não cadastrado ou não permitido para o objeto de custo!"), mtWarning);
     } else if (variosObjetos && !TemLinha(kSQLContaObjeto, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}})) {
         Recusa(QString::fromUtf8("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), mtWarning);
     }
-    // 3.
+    // The cost object must be one the user may use.
     if (!objeto.IsNullOrEmpty()) {
         const bool passa = unificado ? (!variosObjetos || TemLinha(kSQLObjetoContaUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}}))
                                      : TemLinha(kSQLObjetoUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}});
         if (!passa) Recusa(QString::fromUtf8("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
     }
-    // 4.
+    // The commitment's group must be of expenses or of non-operating ones.
     {
         TQuery g(kDataBase);
         g.SQL.Text(QString::fromUtf8(kSQLGrupoEmpenho));
@@ -388,11 +388,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         if (tipo != QLatin1String("D") && tipo != QLatin1String("I"))
             Recusa(QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), mtError);
     }
-    // 5.
     ValidaPrazoEmpenho(c);
-    // 6.
     if (unificado) ValidaContaUnificada(c);
-    // 7. Value and observation of a stored row may change; its destination may not.
+    // Value and observation of a stored row may change; its destination may not.
     if (CustoTravadoPelaNota()) {
         const auto mudou = [&c](const char* coluna) {
             const TField& f = c.FieldByName(QLatin1String(coluna));
@@ -400,7 +398,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         };
         if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kTravaNota, mtError);
     }
-    // 8. The history by its code; a code without a history stores none.
+    // The history by its code; a code without a history stores none.
     c.FieldByName(QStringLiteral("ID_HISTORICO"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"), QString(),
                           c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value()));
@@ -418,16 +416,17 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(TDataSet*) { GeraCus
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
     TQuery& t = *MainTable;
-    // 1. The value's exit rules run first.
+    // The value's exit rules run first.
     if (DBEdit7->Focused()) Foca(dbMultaPerc);
-    // 2.
+    // An incoming invoice's title generates its costs while it has none or its value
+    // changed, when it was issued since the company's cost start date.
     if (!t.Active() || t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) return;
     const TField& valor = t.FieldByName(QStringLiteral("VALOR"));
     const bool valorMudou = t.State() == dsEdit && valor.Value().ToString() != valor.OldValue().ToString();
     if (!(QuantidadeRateios() == 0 || valorMudou)) return;
     const Variant inicio = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
     if (inicio.IsNullOrEmpty() || inicio.ToDateTime().DatePart() > t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime()) return;
-    // 3. The stored value and the title are written first; a failing generation keeps them.
+    // The stored value and the title are written first; a failing generation keeps them.
     if (t.State() == dsEdit) {
         TOwnTransaction tx(t.Database());
         try {
@@ -439,7 +438,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
         }
         Gravar(t);
     }
-    // 4. The generation is committed as its own unit of work.
+    // The generation is committed as its own unit of work.
     {
         TOwnTransaction tx(t.Database());
         try {
@@ -458,20 +457,20 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
 {
     TQuery& t = *MainTable;
-    // 1.
+    // Only a species that requires the allocation checks its sum.
     if (!AtivaOuDesativa || NumeroCampo(t, QStringLiteral("VALOR")) == 0) return;
     TQuery e(kDataBase);
     e.SQL.Text(QString::fromUtf8(kSQLObrigaRateio));
     ReabreConsulta(e, {{"SEQUENCIAL_ESPECIE_TITULO", t.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()}});
     if (NumeroCampo(e, QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR")) != 1) return;
-    // 2. Both to the cent, as text.
+    // Both to the cent, as text.
     TQuery soma(kDataBase);
     soma.SQL.Text(QString::fromUtf8(kSQLSomaRateio));
     ReabreConsulta(soma, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
     const QString v = FormatFloat(QString::fromLatin1(kMascaraRateio), NumeroCampo(t, QStringLiteral("VALOR")));
     const QString s = FormatFloat(QString::fromLatin1(kMascaraRateio), NumeroCampo(soma, QStringLiteral("VALOR")));
     if (v == s) return;
-    // 3.
+    // A sum that does not match refuses the title, which stays in edit.
     if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!EmEdicaoTitulo()) t.Edit();
     Recusa(QStringLiteral("O total do rateio custo ( ") + s + QString::fromUtf8(" ) não confere com o ") + QStringLiteral("\n") +

@@ -3,6 +3,7 @@
 // deletion rules and the browser's audit routine. They run whoever drives the query.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/RegrasTituloPagar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -28,6 +29,147 @@ QString TextoSituacao(const QString& s)
 bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().isEmpty(); }
 double Numero(const Variant& v) { return Vazio(v) ? 0 : v.ToDouble(); }
 
+TField& CampoTituloRegistro(TQuery& t, const char* c) { return t.FieldByName(QLatin1String(c)); }
+
+// The species' key from its code (an unknown species has no key: the conversion fails
+// here, before the later checks) and the favoured party's description.
+void PreencheEspecieEFavorecido(TQuery& t)
+{
+    const auto campo = [&t](const char* c) -> TField& { return CampoTituloRegistro(t, c); };
+    const Variant especie = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("sequencial_especie_titulo"),
+                                       QStringLiteral("Codigo_especie"), QString(), campo("CODIGO_ESPECIE").Value());
+    campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie.ToDouble());
+    campo("FAVORECIDO").AsString(Consulta(QStringLiteral("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL"),
+                                          {{"SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value()}})
+                                     ->FieldByName(QStringLiteral("favorecido"))
+                                     .AsString());
+}
+
+// An academic title's enrolment belongs to the title's company.
+void ConfereMatriculaDaEmpresa(TQuery& t)
+{
+    // A document that is not a whole number fails its conversion.
+    const int matricula = StrToInt(CampoTituloRegistro(t, "DOCUMENTO").AsString());
+    const QString recusa = QStringLiteral("A matrícula informada não pertence a mesma empresa do título!");
+    auto m = Consulta(QStringLiteral("SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante\n"
+                                     "  FROM NORVA_ACAD.matricula M, NORVA_ACAD.serie S, NORVA_ACAD.curso C\n"
+                                     " WHERE M.Id_Serie = S.Id_Serie AND S.ID_CURSO = C.Id_Curso\n"
+                                     "   AND C.Codigo_Empresa = :codigo_empresa AND M.id_matricula = :id_matricula"),
+                      {{"codigo_empresa", CampoTituloRegistro(t, "CODIGO_EMPRESA").Value()}, {"id_matricula", Variant(double(matricula))}});
+    if (m->IsEmpty() || m->FieldByName(QStringLiteral("Contratante")).IsNull()) Recusa(recusa, mtError);
+}
+
+// The due term of a title with cost allocation, within the local company's limit.
+void ConfereVencimentoComRateio(TQuery& t)
+{
+    auto p = Consulta(QStringLiteral("SELECT /*PRG #4043*/ dias_vencimento_futuro_pagar,\n"
+                                     "       TRUNC(:data_vencimento) - TRUNC(:data_emissao) dias\n"
+                                     "  FROM NORVA_FIN.parametros WHERE codigo_empresa = :codigo_empresa_local"),
+                      {{"data_vencimento", CampoTituloRegistro(t, "DATA_VENCIMENTO").Value()},
+                       {"data_emissao", CampoTituloRegistro(t, "DATA_EMISSAO").Value()},
+                       {"codigo_empresa_local", CampoTituloRegistro(t, "CODIGO_EMPRESA_LOCAL").Value()}});
+    if (p->IsEmpty()) return;
+    const double limite = Numero(p->FieldByName(QStringLiteral("dias_vencimento_futuro_pagar")).Value());
+    if (VencimentoAlemDoLimite(limite, Numero(p->FieldByName(QStringLiteral("dias")).Value())))
+        Recusa(QStringLiteral("Data vencimento maior que ") + FloatToStr(limite) + QStringLiteral(" dias!"), mtInformation);
+}
+
+// The supplier and its entity are active.
+void ConfereFornecedorAtivo(TQuery& t)
+{
+    auto f = Consulta(QStringLiteral("SELECT /*PRG #4043*/ situacao, id_entidade FROM NORVA_MAT.fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
+                      {{"codigo_fornecedor", CampoTituloRegistro(t, "CODIGO_FORNECEDOR").Value()}});
+    if (f->IsEmpty()) return;
+    if (f->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("I"))
+        Recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"), mtError);
+    const Variant entidade = f->FieldByName(QStringLiteral("id_entidade")).Value();
+    if (!Vazio(entidade) && !EntidadeAtiva(entidade.ToDouble()))
+        Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+}
+
+// A contract title without an exchange contract names a contract of its supplier.
+void ConfereContratoDoFornecedor(TQuery& t)
+{
+    const auto campo = [&t](const char* c) -> TField& { return CampoTituloRegistro(t, c); };
+    if (campo("ORIGEM").AsString() != QLatin1String("T") || Numero(campo("CONTRATO_CAMBIO").Value()) != 0 ||
+        Numero(campo("ID_CONTRATO_CAMBIO").Value()) != 0)
+        return;
+    if (Numero(campo("ID_CONTRATO").Value()) == 0) Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
+    auto c = Consulta(QStringLiteral("SELECT /*PRG #4043*/ id_contrato FROM NORVA_FIN.contrato C, NORVA_FIN.tipo_contrato T\n"
+                                     " WHERE C.id_tipo_contrato = T.id_tipo_contrato AND T.tipo in ('FO', 'DP','CG')\n"
+                                     "   AND C.id_contrato = :id_contrato AND nvl(C.codigo_fornecedor, :codigo_fornecedor) = :codigo_fornecedor"),
+                      {{"id_contrato", campo("ID_CONTRATO").Value()}, {"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
+    if (c->IsEmpty()) Recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
+}
+
+// The rebate follows the title's occurrences.
+void AtualizaAbatimentoDasOcorrencias(TQuery& t, TQuery& ocorrencias)
+{
+    ocorrencias.Close();
+    ocorrencias.ParamByName(QStringLiteral("sequencial_titulo_pagar")).Value(CampoTituloRegistro(t, "SEQUENCIAL_TITULO_PAGAR").Value());
+    ocorrencias.Open();
+    const double abatimento = Numero(ocorrencias.FieldByName(QStringLiteral("complemento")).Value());
+    if (Numero(CampoTituloRegistro(t, "ABATIMENTO").Value()) != abatimento) CampoTituloRegistro(t, "ABATIMENTO").AsFloat(abatimento);
+}
+
+// The title's company and local company are permitted to the user.
+void ConfereEmpresasDoUsuario(TQuery& t, TQuery& validaEmpresa)
+{
+    const auto permitida = [&validaEmpresa](const Variant& empresa) {
+        validaEmpresa.Close();
+        validaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+        validaEmpresa.Open();
+        return !validaEmpresa.IsEmpty();
+    };
+    if (!permitida(CampoTituloRegistro(t, "CODIGO_EMPRESA").Value())) Recusa(QStringLiteral("Empresa não permitida para este usuário! "), mtError);
+    if (!permitida(CampoTituloRegistro(t, "CODIGO_EMPRESA_LOCAL").Value()))
+        Recusa(QStringLiteral("Local de Cobrança não permitido para este usuário! "), mtError);
+}
+
+// The title's species is one the user may use.
+void ConfereEspecieDoUsuario(TQuery& t, TF_Titulo_Pagar_Detalhe& detalhe)
+{
+    auto eu = Consulta(QStringLiteral("SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO\n"
+                                      "   AND EU.USUARIO = :USUARIO"),
+                       {{"SEQUENCIAL_ESPECIE_TITULO", CampoTituloRegistro(t, "SEQUENCIAL_ESPECIE_TITULO").Value()},
+                        {"USUARIO", Variant(UsuarioAtual().trimmed().toUpper())}});
+    if (eu->IsEmpty())
+        Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, detalhe.DBEdit15);
+}
+
+// The entity account between supplier and favoured party: the first one, none without a
+// favoured party.
+void AtualizaContaCorrenteEntidade(TQuery& t)
+{
+    const auto campo = [&t](const char* c) -> TField& { return CampoTituloRegistro(t, c); };
+    if (Numero(campo("CODIGO_FAVORECIDO").Value()) <= 0) {
+        campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
+        return;
+    }
+    auto cce = Consulta(QStringLiteral("SELECT /*PRG #4043*/ CCE.ID_CONTA_CORRENTE_ENTIDADE\n"
+                                       "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR FAV\n"
+                                       " WHERE CCE.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                                       "   AND CCE.ID_ENTIDADE_FAVORECIDO = FAV.ID_ENTIDADE AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO\n"
+                                       " ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
+                        {{"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR").Value()},
+                         {"CODIGO_FAVORECIDO", campo("CODIGO_FAVORECIDO").Value()}});
+    if (cce->IsEmpty()) campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
+    else campo("ID_CONTA_CORRENTE_ENTIDADE").Value(cce->Fields[0].Value());
+}
+
+// An approved title keeps its favoured party.
+void ConfereFavorecidoDoAprovado(TQuery& t)
+{
+    TField& favorecido = CampoTituloRegistro(t, "CODIGO_FAVORECIDO");
+    if (!FavorecidoAlterado(Numero(favorecido.Value()), Numero(favorecido.OldValue()))) return;
+    const Variant situacao = BuscaValor(QStringLiteral("NORVA_FIN.titulo_pagar"), QStringLiteral("situacao_aprovacao"),
+                                        QStringLiteral("sequencial_titulo_pagar"), QString(),
+                                        CampoTituloRegistro(t, "SEQUENCIAL_TITULO_PAGAR").Value());
+    if (situacao.ToString() == QLatin1String("A"))
+        Recusa(QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!"),
+               mtError);
+}
+
 } // namespace
 
 // ---- the defaults of a new title ------------------------------------------------------------
@@ -36,11 +178,11 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
 {
     TQuery& t = Q_TituloPagar;
     const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
-    // 1. The key is taken at insert: a cancelled insert consumes a number.
+    // The key is taken at insert: a cancelled insert consumes a number.
     campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(Consulta(QStringLiteral("SELECT /*PRG #4043*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL"), {})
                                                  ->FieldByName(QStringLiteral("SEQUENCIAL"))
                                                  .AsFloat());
-    // 2. The company of the company choice, else the current one.
+    // The company of the company choice, else the current one.
     const double empresaAtual = EmpresaAtual().ToDouble();
     const Variant escolhida = Combo_Empresa->KeyValue();
     const double empresa = Numero(escolhida) != 0 ? Numero(escolhida) : empresaAtual;
@@ -51,25 +193,25 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
             .ToString();
     };
     campo("RAZAO_SOCIAL_EMPRESA").AsString(razao(empresa));
-    // 3. The local company of the current company (not of the title's).
+    // The local company of the current company (not of the title's).
     const Variant local = BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"),
                                      QStringLiteral("CODIGO_EMPRESA"), QString(), Variant(empresaAtual));
     const double codigoLocal = Vazio(local) ? empresaAtual : local.ToDouble();
     campo("CODIGO_EMPRESA_LOCAL").AsFloat(codigoLocal);
     campo("RAZAO_SOCIAL_LOCAL").AsString(razao(codigoLocal));
-    // 4. User, origin, kind of payment.
+    // User, origin, kind of payment.
     campo("CODIGO_USUARIO").AsFloat(CodigoUsuarioAtual());
     campo("ORIGEM").AsString(QStringLiteral("D"));
     campo("USUARIO_CRIACAO").AsString(UsuarioAtual());
     campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("00"));
-    // 5. Amounts.
+    // Amounts.
     for (const char* c : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
                           "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
                           "VALOR_FECHAMENTO_CAMBIO"})
         campo(c).AsFloat(0);
     campo("TIPO_DESCONTO").AsString(QStringLiteral("P"));
     campo("DESC_TIPO_DESCONTO").AsString(QStringLiteral("%"));
-    // 6. Species: DUP, then TIT, then any other of the user's species.
+    // Species: DUP, then TIT, then any other of the user's species.
     const QString usuario = UsuarioAtual().trimmed().toUpper();
     auto especie = Consulta(
         QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO FROM (\n"
@@ -86,7 +228,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
     campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie->IsEmpty() ? 0 : especie->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).AsFloat());
     campo("CODIGO_ESPECIE").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString());
     campo("DESCRICAO_ESPECIE_TITULO").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    // 7. The company's currency index.
+    // The company's currency index.
     auto indice = Consulta(QStringLiteral("SELECT /*PRG #4043*/ P.CODIGO_INDICE, I.DESCRICAO FROM NORVA_FIS.EMPRESA P, NORVA_FIN.INDICE I\n"
                                           " WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                            {{"CODIGO_EMPRESA", Variant(empresa)}});
@@ -96,9 +238,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
     }
     const QString formato = campo("VALOR").DisplayFormat();
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) campo(c).DisplayFormat(formato);
-    // 8. A title of a purchase invoice takes the invoice's data.
+    // A title of a purchase invoice takes the invoice's data.
     if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->MainTable) DefaultsNotaEntrada();
-    // 9. Issued today.
+    // Issued today.
     campo("DATA_EMISSAO").AsDateTime(Now().DatePart());
 }
 
@@ -144,125 +286,29 @@ void TF_Titulo_Pagar::DefaultsNotaEntrada()
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
 {
     TQuery& t = Q_TituloPagar;
-    const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
+    const auto campo = [&t](const char* c) -> TField& { return CampoTituloRegistro(t, c); };
     TF_Titulo_Pagar_Detalhe* detalhe = F_Titulo_Pagar_Detalhe;
-    // 1.
+    // A title typed without a payment modality is stored with the default one.
     if (campo("MODALIDADE_PAGAMENTO").IsNull()) campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("00"));
-    // 2.
+    // The supplier's name is found only for an existing, active supplier.
     if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull()) Recusa(QStringLiteral("Fornecedor inexistente ou inativo!"), mtError);
-    // 3. An unknown species has no key: the conversion fails here, before the later checks.
-    const Variant especie = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("sequencial_especie_titulo"),
-                                       QStringLiteral("Codigo_especie"), QString(), campo("CODIGO_ESPECIE").Value());
-    campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie.ToDouble());
-    // 4.
-    campo("FAVORECIDO").AsString(Consulta(QStringLiteral("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL"),
-                                          {{"SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value()}})
-                                     ->FieldByName(QStringLiteral("favorecido"))
-                                     .AsString());
-    // 5. An academic title's enrolment belongs to the title's company.
-    if (campo("ORIGEM").AsString() == QLatin1String("C")) {
-        // A document that is not a whole number fails its conversion.
-        const int matricula = StrToInt(campo("DOCUMENTO").AsString());
-        const QString recusa = QStringLiteral("A matrícula informada não pertence a mesma empresa do título!");
-        auto m = Consulta(QStringLiteral("SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante\n"
-                                         "  FROM NORVA_ACAD.matricula M, NORVA_ACAD.serie S, NORVA_ACAD.curso C\n"
-                                         " WHERE M.Id_Serie = S.Id_Serie AND S.ID_CURSO = C.Id_Curso\n"
-                                         "   AND C.Codigo_Empresa = :codigo_empresa AND M.id_matricula = :id_matricula"),
-                          {{"codigo_empresa", campo("CODIGO_EMPRESA").Value()}, {"id_matricula", Variant(double(matricula))}});
-        if (m->IsEmpty() || m->FieldByName(QStringLiteral("Contratante")).IsNull()) Recusa(recusa, mtError);
-    }
-    // 6. The due term of a title with cost allocation.
-    if (detalhe->QuantidadeRateios() > 0) {
-        auto p = Consulta(QStringLiteral("SELECT /*PRG #4043*/ dias_vencimento_futuro_pagar,\n"
-                                         "       TRUNC(:data_vencimento) - TRUNC(:data_emissao) dias\n"
-                                         "  FROM NORVA_FIN.parametros WHERE codigo_empresa = :codigo_empresa_local"),
-                          {{"data_vencimento", campo("DATA_VENCIMENTO").Value()},
-                           {"data_emissao", campo("DATA_EMISSAO").Value()},
-                           {"codigo_empresa_local", campo("CODIGO_EMPRESA_LOCAL").Value()}});
-        if (!p->IsEmpty()) {
-            const double limite = Numero(p->FieldByName(QStringLiteral("dias_vencimento_futuro_pagar")).Value());
-            if (limite > 0 && limite < Numero(p->FieldByName(QStringLiteral("dias")).Value()))
-                Recusa(QStringLiteral("Data vencimento maior que ") + FloatToStr(limite) + QStringLiteral(" dias!"), mtInformation);
-        }
-    }
-    // 7. The supplier and its entity are active.
-    auto f = Consulta(QStringLiteral("SELECT /*PRG #4043*/ situacao, id_entidade FROM NORVA_MAT.fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
-                      {{"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
-    if (!f->IsEmpty()) {
-        if (f->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("I"))
-            Recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"), mtError);
-        const Variant entidade = f->FieldByName(QStringLiteral("id_entidade")).Value();
-        if (!Vazio(entidade) && !EntidadeAtiva(entidade.ToDouble()))
-            Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
-    }
-    // 8. A contract title names a contract of its supplier.
-    if (campo("ORIGEM").AsString() == QLatin1String("T") && Numero(campo("CONTRATO_CAMBIO").Value()) == 0 &&
-        Numero(campo("ID_CONTRATO_CAMBIO").Value()) == 0) {
-        if (Numero(campo("ID_CONTRATO").Value()) == 0) Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
-        auto c = Consulta(QStringLiteral("SELECT /*PRG #4043*/ id_contrato FROM NORVA_FIN.contrato C, NORVA_FIN.tipo_contrato T\n"
-                                         " WHERE C.id_tipo_contrato = T.id_tipo_contrato AND T.tipo in ('FO', 'DP','CG')\n"
-                                         "   AND C.id_contrato = :id_contrato AND nvl(C.codigo_fornecedor, :codigo_fornecedor) = :codigo_fornecedor"),
-                          {{"id_contrato", campo("ID_CONTRATO").Value()}, {"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
-        if (c->IsEmpty()) Recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
-    }
-    // 9. The rebate follows the title's occurrences.
-    Q_Ocorrencias.Close();
-    Q_Ocorrencias.ParamByName(QStringLiteral("sequencial_titulo_pagar")).Value(campo("SEQUENCIAL_TITULO_PAGAR").Value());
-    Q_Ocorrencias.Open();
-    const double abatimento = Numero(Q_Ocorrencias.FieldByName(QStringLiteral("complemento")).Value());
-    if (Numero(campo("ABATIMENTO").Value()) != abatimento) campo("ABATIMENTO").AsFloat(abatimento);
-    // 10. Company and local company permitted to the user.
-    const auto permitida = [this](const Variant& empresa) {
-        Q_ValidaEmpresa.Close();
-        Q_ValidaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
-        Q_ValidaEmpresa.Open();
-        return !Q_ValidaEmpresa.IsEmpty();
-    };
-    if (!permitida(campo("CODIGO_EMPRESA").Value())) Recusa(QStringLiteral("Empresa não permitida para este usuário! "), mtError);
-    if (!permitida(campo("CODIGO_EMPRESA_LOCAL").Value()))
-        Recusa(QStringLiteral("Local de Cobrança não permitido para este usuário! "), mtError);
-    // 11. A discount needs its limit date.
+    PreencheEspecieEFavorecido(t);
+    if (campo("ORIGEM").AsString() == QLatin1String("C")) ConfereMatriculaDaEmpresa(t);
+    if (detalhe->QuantidadeRateios() > 0) ConfereVencimentoComRateio(t);
+    ConfereFornecedorAtivo(t);
+    ConfereContratoDoFornecedor(t);
+    AtualizaAbatimentoDasOcorrencias(t, Q_Ocorrencias);
+    ConfereEmpresasDoUsuario(t, Q_ValidaEmpresa);
+    // A discount needs its limit date.
     if (Numero(campo("DESCONTO").Value()) != 0 && campo("DATA_DESCONTO").IsNull())
         Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!"),
                mtError, detalhe->DBDateEdit4);
-    // 12. The species is the user's.
-    auto eu = Consulta(QStringLiteral("SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO\n"
-                                      "   AND EU.USUARIO = :USUARIO"),
-                       {{"SEQUENCIAL_ESPECIE_TITULO", campo("SEQUENCIAL_ESPECIE_TITULO").Value()},
-                        {"USUARIO", Variant(UsuarioAtual().trimmed().toUpper())}});
-    if (eu->IsEmpty())
-        Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, detalhe->DBEdit15);
-    // 13.
+    ConfereEspecieDoUsuario(t, *detalhe);
     AjustaTipoDesconto();
-    // 14. A typed title's issue date lies in its window.
+    // A typed title's issue date lies in its window.
     if (habilitarDataEmissao(t) && !ValidaDataEmissao(t)) Abort();
-    // 15. The entity account between supplier and favoured party.
-    if (Numero(campo("CODIGO_FAVORECIDO").Value()) <= 0) {
-        campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
-    } else {
-        auto cce = Consulta(QStringLiteral("SELECT /*PRG #4043*/ CCE.ID_CONTA_CORRENTE_ENTIDADE\n"
-                                           "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR FAV\n"
-                                           " WHERE CCE.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-                                           "   AND CCE.ID_ENTIDADE_FAVORECIDO = FAV.ID_ENTIDADE AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO\n"
-                                           " ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE"),
-                            {{"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR").Value()},
-                             {"CODIGO_FAVORECIDO", campo("CODIGO_FAVORECIDO").Value()}});
-        if (cce->IsEmpty()) campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
-        else campo("ID_CONTA_CORRENTE_ENTIDADE").Value(cce->Fields[0].Value());
-    }
-    // 16. An approved title keeps its favoured party.
-    if (t.State() == dsEdit) {
-        const double novo = Numero(campo("CODIGO_FAVORECIDO").Value());
-        const double antigo = Numero(campo("CODIGO_FAVORECIDO").OldValue());
-        if (!(novo <= 0 && antigo <= 0) && novo != antigo) {
-            const Variant situacao = BuscaValor(QStringLiteral("NORVA_FIN.titulo_pagar"), QStringLiteral("situacao_aprovacao"),
-                                                QStringLiteral("sequencial_titulo_pagar"), QString(),
-                                                campo("SEQUENCIAL_TITULO_PAGAR").Value());
-            if (situacao.ToString() == QLatin1String("A"))
-                Recusa(QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!"),
-                       mtError);
-        }
-    }
+    AtualizaContaCorrenteEntidade(t);
+    if (t.State() == dsEdit) ConfereFavorecidoDoAprovado(t);
 }
 
 void TF_Titulo_Pagar::AjustaTipoDesconto()

@@ -159,17 +159,17 @@ void TF_GerarParcelasContasReceber::Edit1Exit(TObject*)
 void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
 {
     TQuery& titulo = *detalhe_.MainTable;
-    // 1. The count.
+    // The count.
     if (Edit1->Text().trimmed().isEmpty()) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);
         Recusa(kDigiteParcelas, mtError);
     }
     const int n = QuantidadeDigitada();
-    // 2. The user's word.
+    // The user's word.
     if (MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), mtInformation, mbYesNo) != mrYes) return;
-    // 3. The source is saved first.
+    // The source is saved first.
     if (titulo.State() == dsEdit || titulo.State() == dsInsert) detalhe_.Grava();
-    // 4, 5. The value is not divided: in contract mode the count times it is the contract.
+    // The value is not divided: in contract mode the count times it is the contract.
     const double valor = NumeroCampo(titulo, QStringLiteral("VALOR"));
     const double total = n * valor;
     if (ModoContrato() && FormatFloat(QStringLiteral(",##0.00"), total) != FormatFloat(QStringLiteral(",##0.00"), valor_contrato)) {
@@ -177,11 +177,11 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
         Recusa(kTotalDiferente, mtError);
     }
     const int novas = ModoContrato() ? n - 1 : n;
-    // 6. The due dates start at the original due date.
+    // The due dates start at the original due date.
     TDateTime vencimento(titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsFloat());
     const bool projecao = AdrockRadioGroup1->ItemIndex() == 1;
     const int dias = projecao ? StrToInt(Edit2->Text().trimmed()) : 0;
-    // 7. Each instalment is committed as it is made: a clash or a failure stops the run and
+    // Each instalment is committed as it is made: a clash or a failure stops the run and
     // the instalments made before it stay.
     const auto origem = Consulta(QString::fromUtf8(kSQLOrigem), {{"SEQUENCIAL_TITULO_RECEBER", titulo.FieldValues(QStringLiteral("CHAVE"))}});
     const TNumeroParcela numero =
@@ -191,7 +191,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
         if (projecao) vencimento = IncDay(vencimento, dias);
         CriaParcela(*origem, contador, numero.prefixo, FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento));
     }
-    // 8. Done.
+    // Done.
     MessageDlg(QStringLiteral("Parcelas geradas com sucesso !"), mtWarning, mbOK);
     if (Edit1->CanFocus()) ActiveControl(Edit1);
 }

@@ -845,21 +845,21 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutIntegrado()
 void TF_Titulo_Receber_Novo_Detalhe::LayoutEmitenteContaMoeda()
 {
     TQuery& t = tela_.Q_Titulo_Receber;
-    // 15. The issuer of a "Diversos" title.
+    // The issuer of a "Diversos" title.
     if (AdrockDBRadioGroup1->ItemIndex() == 0) {
         const bool emitente = Numero(LeConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO"))) != 0 && !tela_.consulta;
         DBEdit14->Enabled(emitente);
         b_emitente->Enabled(emitente);
     }
-    // 16. The account fields.
+    // The account fields.
     const bool conta = Numero(LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER"))) == 1;
     for (TControl* c : std::initializer_list<TControl*>{DBEdit17, b_conta_corrente, DBEditNomeConta, lbContaCorrente}) c->Visible(conta);
-    // 17. The day's rate in another currency.
+    // The day's rate in another currency.
     const Variant nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
     const Variant indice = t.FieldValues(QStringLiteral("CODIGO_INDICE"));
     const bool estrangeira = !Vazio(indice) && Numero(indice) != Numero(nacional);
     pnlCotacaoDia->Visible(estrangeira);
-    // 18. A title with settlements keeps its currency.
+    // A title with settlements keeps its currency.
     if (b_indice->Enabled()) {
         const bool livre = Q_Baixa.IsEmpty();
         if (!livre || !tela_.consulta) {
@@ -867,18 +867,18 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutEmitenteContaMoeda()
             b_indice->Enabled(livre);
         }
     }
-    // 19. The receipt summary's rows.
+    // The receipt summary's rows.
     RotulaResumo();
-    // 20. The company's name and cost object.
+    // The company's name and cost object.
     DBEdit30Exit(DBEdit30);
-    // 21. A supplier-advance reimbursement keeps its customer.
+    // A supplier-advance reimbursement keeps its customer.
     if (t.State() == dsEdit &&
         Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.ADIANTAMENTO_RESARCIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
                         {{QStringLiteral("CHAVE"), t.FieldValues(QStringLiteral("CHAVE"))}})) > 0) {
         DBEdit2->ReadOnly(true);
         b_cliente->Enabled(false);
     }
-    // 22. The account as it stands.
+    // The account as it stands.
     old_banco = NumeroCampo(t, QStringLiteral("CODIGO_BANCO"));
     old_conta = NumeroCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
 }
@@ -887,15 +887,15 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
 {
     TQuery& t = tela_.Q_Titulo_Receber;
     const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
-    // 23. The origin items.
+    // The origin items.
     const bool novoManual = origem != QLatin1String("F") && t.State() == dsInsert;
     for (int i = 0; i <= 5; ++i) HabilitaItemOrigem(i, novoManual && i <= 1);
     if (UtilizaAcademico()) HabilitaItemOrigem(6, false);
-    // 24. The local company, unless an instruction changed it.
+    // The local company, unless an instruction changed it.
     HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
-    // 25. The first field that can take the focus.
+    // The first field that can take the focus.
     if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampo();
-    // 26. Boletos, symbols, sales parameters, the follow-up editor.
+    // Boletos, symbols, sales parameters, the follow-up editor.
     qryTituloReceberBoleto.Close();
     qryTituloReceberBoleto.Open();
     lbCifraValor->Visible(pnlCotacaoDia->Visible());
@@ -904,17 +904,17 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
     Q_ParametrosVenda.Open();
     delete F_Acompanhamento_Titulo_Receber;
     F_Acompanhamento_Titulo_Receber = new TF_Acompanhamento_Titulo_Receber(this, Ds_Comentario);
-    // 27. A title of a load list keeps its customer and companies.
+    // A title of a load list keeps its customer and companies.
     if (NumeroCampo(t, QStringLiteral("SEQUENCIAL_ROMANEIO")) != 0) {
         AdrockDBRadioGroup1->Enabled(false);
         Trava(DBEdit2, true);
         for (TControl* c : std::initializer_list<TControl*>{DBEdit2, b_cliente, DBEdit11, b_Local, DBEdit30, b_empresa}) c->Enabled(false);
     }
-    // 28. The emission date.
+    // The emission date.
     AjustaDataEmissao();
-    // 29. The approval command and panel.
+    // The approval command and panel.
     LayoutAprovacao();
-    // 30. A hand-keyed title in the approval workflow is locked; 31 otherwise.
+    // A hand-keyed title in the approval workflow is locked; 31 otherwise.
     if (NumeroCampo(t, QStringLiteral("MANUAL")) == 1 && origem == QLatin1String("D") &&
         TextoCampo(t, QStringLiteral("SITUACAO_APROVACAO")) != QLatin1String("P"))
         AplicaTravaAprovacao();
@@ -922,7 +922,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
         TravaConsultaCobranca();
     else if (!TextoCampo(t, QStringLiteral("supplier_codigo_autorizacao")).isEmpty())
         TravaAutorizacaoFornecedor();
-    // 32. The commission-transfer panel starts collapsed.
+    // The commission-transfer panel starts collapsed.
     Pnl_ComissaoConversao->Height(0);
 }
 
@@ -1006,7 +1006,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
         return;
     }
     if (tela_.Q_Titulo_Receber.State() == dsEdit || tela_.Q_Titulo_Receber.State() == dsInsert) Grava();
-    // 3. The dialog in its normal mode, on this title.
+    // The dialog in its normal mode, on this title.
     TF_GerarParcelasContasReceber& p = *F_GerarParcelasContasReceber;
     p.Label3->Caption(DBDateEdit2->Text());
     p.Label7->Caption(FormatFloat(QStringLiteral("##,###,##0.00"), NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("VALOR"))));
@@ -1014,7 +1014,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
     p.AdrockRadioGroup1->ItemIndex(1);
     for (TLabel* l : {p.Label5, p.Label6, p.Label8, p.DBText1}) l->Visible(false);
     p.ShowModal();
-    // 4. The list shows the last instalment created, or the title itself.
+    // The list shows the last instalment created, or the title itself.
     const double chave = p.v_new_sequencial != 0 ? p.v_new_sequencial : NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("CHAVE"));
     numero = TextoCampo(tela_.Q_Titulo_Receber, QStringLiteral("NUMERO_TITULO"));
     TQuery& q = tela_.Q_Titulo_Receber;
@@ -1024,7 +1024,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
     for (const char* c : {"aberto", "liquidado", "vencido"}) q.ParamByName(QString::fromLatin1(c)).AsString(QStringLiteral("S"));
     q.Open();
     q.Edit();
-    // 5. Back on the document, at the original due date.
+    // Back on the document, at the original due date.
     PageControl1->ActivePage(TabSheet1);
     if (DBDateEdit2->CanFocus()) ActiveControl(DBDateEdit2);
     gerou_parcela = 1;

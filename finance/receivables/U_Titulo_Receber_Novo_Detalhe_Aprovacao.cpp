@@ -51,12 +51,12 @@ const char* TF::SQLSituacaoAprovacao() { return kSQLSituacaoAprovacao; }
 void TF::B_EnviarAprovacaoClick(TObject*)
 {
     TQuery& t = tela_.Q_Titulo_Receber;
-    // 1. Pending edits are saved first, so that what is sent is what the user sees.
+    // Pending edits are saved first, so that what is sent is what the user sees.
     if (t.State() == dsEdit || t.State() == dsInsert) {
         if (!titulo_devolucao() && RegistroAlterado(&t)) Grava();
         if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
     }
-    // 2, 3. Settled titles and titles waiting for the approvers are refused.
+    // Settled titles and titles waiting for the approvers are refused.
     if (!Vazio(t.FieldValues(QStringLiteral("DATA_BAIXA"))))
         Recusa(QStringLiteral("Operação não permitida! O Título já foi baixado."), mtError);
     const QString situacao = TextoCampo(t, QStringLiteral("SITUACAO_APROVACAO"));
@@ -64,7 +64,7 @@ void TF::B_EnviarAprovacaoClick(TObject*)
         Recusa(QStringLiteral("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
                                        "Aprovação para Reabrir e realizar novas alterações!."),
                         mtError);
-    // 4, 5. The direction and its question.
+    // The direction and its question.
     const bool envia = B_EnviarAprovacao->Caption() == kEnviar;
     const QString pergunta = situacao == QLatin1String("A") ? QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")
                                       : QStringLiteral("Deseja ") +
@@ -72,7 +72,7 @@ void TF::B_EnviarAprovacaoClick(TObject*)
                                             QStringLiteral(" o Título à Receber?");
     if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return;
     try {
-        // 6. The situation changes at once, whatever later happens to the other edits.
+        // The situation changes at once, whatever later happens to the other edits.
         TQuery bloco(kDataBase);
         bloco.SQL.Text(QString::fromUtf8(kSQLSituacaoAprovacao));
         bloco.ParamByName(QStringLiteral("SITUACAO_APROVACAO")).AsString(envia ? QStringLiteral("N") : QStringLiteral("P"));
@@ -82,19 +82,19 @@ void TF::B_EnviarAprovacaoClick(TObject*)
         bloco.ParamByName(QStringLiteral("USUARIO_APROVACAO")).Clear();
         bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(t.FieldValues(QStringLiteral("CHAVE")));
         bloco.ExecSQL();
-        // 7. A sent title's sheet is stored with it for the approvers.
+        // A sent title's sheet is stored with it for the approvers.
         if (envia) tela_.GeraRelatorio(NumeroCampo(t, QStringLiteral("CHAVE")), TDateTime(std::floor(DataServidor().Days())), true);
-        // 8. The command turns.
+        // The command turns.
         B_EnviarAprovacao->Caption(envia ? kRetornar : kEnviar);
         B_EnviarAprovacao->Hint(envia ? kDicaRetornar : kDicaEnviar);
-        // 9. The list's row follows without a reload.
+        // The list's row follows without a reload.
         const QString nova = envia ? QStringLiteral("N") : QStringLiteral("P");
         GravaCampo(t, QStringLiteral("SITUACAO_APROVACAO"), nova);
         GravaCampo(t, QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"),
                    envia ? QStringLiteral("Aguardando Aprovação") : QStringLiteral("Pendente"));
         for (const char* c : {"USUARIO_APROVA", "DATA_APROVA"}) GravaCampo(t, QString::fromLatin1(c), Null);
         if (t.FindField(QStringLiteral("SITUACAO_APROVA"))) GravaCampo(t, QStringLiteral("SITUACAO_APROVA"), nova);
-        // 10. Colours and locks.
+        // Colours and locks.
         PintaSituacaoAprovacao();
         if (envia)
             AplicaTravaAprovacao();
@@ -103,7 +103,7 @@ void TF::B_EnviarAprovacaoClick(TObject*)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        // 11. What the block committed stays; the user learns what failed.
+        // What the block committed stays; the user learns what failed.
         MessageDlg(QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ") + e.Message(), mtError, mbOK);
     }
 }

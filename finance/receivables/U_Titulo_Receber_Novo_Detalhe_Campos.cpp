@@ -357,12 +357,12 @@ void TF::DBEdit3Exit(TObject*)
     TQuery& t = tela_.Q_Titulo_Receber;
     if (!EmEdicao(t) || DBEdit3->Text().trimmed().isEmpty()) return;
     const Variant codigo = t.FieldValues(QStringLiteral("CODIGO_EMPENHO"));
-    // 1. The name.
+    // The name.
     t.FieldValues(QStringLiteral("DESCRICAO_EMPENHO"),
                   BuscaValor(QStringLiteral("NORVA_GER.EMPENHO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_EMPENHO"), {}, codigo));
-    // 2. The ledger account's own check.
+    // The ledger account's own check.
     if (plano_contas_unificado == 1) verifica_conta_contabil(Numero(codigo));
-    // 3. Under a unified chart, a last-level account active for finance.
+    // Under a unified chart, a last-level account active for finance.
     RecusaEmpenhoInativo(codigo, t.FieldValues(QStringLiteral("CODIGO_EMPRESA")), plano_contas_unificado != 0, true, DBEdit3->Text().trimmed());
 }
 
@@ -371,7 +371,7 @@ void TF::DBEdit8Exit(TObject*)
     TQuery& t = tela_.Q_Titulo_Receber;
     if (!EmEdicao(t)) return;
     const Variant especie = t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"));
-    // 1. The description, "< Todos >" for none.
+    // The description, "< Todos >" for none.
     t.FieldValues(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"),
                   Vazio(especie) ? Variant(QStringLiteral("< Todos >"))
                                  : BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("DESCRICAO"),
@@ -388,10 +388,10 @@ void TF::DBEdit8Exit(TObject*)
         }
     };
     if (AdrockDBRadioGroup1->ItemIndex() != 0) {
-        // 2. Other origins keep bank and percentages free.
+        // Other origins keep bank and percentages free.
         abreBancoEJuros(true);
     } else {
-        // 3. A "Diversos" title follows its species: a "CO" species fixes the bank and
+        // A "Diversos" title follows its species: a "CO" species fixes the bank and
         //    brings its own daily interest and fine.
         const auto q = Consulta(QString::fromUtf8(kSQLEspecieCobranca), {{"ID_ESPECIE_COBRANCA", especie}});
         LimpaContaCorrente();
@@ -409,7 +409,7 @@ void TF::DBEdit8Exit(TObject*)
             multa = NumeroCampo(*q, QStringLiteral("MULTA"));
         }
     }
-    // 4. The page's own refresh.
+    // The page's own refresh.
     PageControl1Change(PageControl1);
 }
 
@@ -418,7 +418,7 @@ void TF::DBEdit4Exit(TObject*)
     TQuery& t = tela_.Q_Titulo_Receber;
     const Variant indice = t.FieldValues(QStringLiteral("CODIGO_INDICE"));
     const double valor = NumeroCampo(t, QStringLiteral("VALOR"));
-    // 1. A new title's converted values at today's rate.
+    // A new title's converted values at today's rate.
     if (t.State() == dsInsert) {
         Q_Cotacao.Close();
         Q_Cotacao.Open();
@@ -434,11 +434,11 @@ void TF::DBEdit4Exit(TObject*)
         t.FieldValues(QStringLiteral("VALOR_CAMBIO"), Q_Cotacao.FieldValues(QStringLiteral("VALOR_CAMBIO")));
         t.FieldValues(QStringLiteral("COTACAO_HOJE"), Q_Cotacao.FieldValues(QStringLiteral("COTACAO_HOJE")));
     }
-    // 2. The summary's columns by currency.
+    // The summary's columns by currency.
     const bool estrangeira = Numero(indice) != Numero(LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")));
     ExibePaineisMoeda(estrangeira);
     if (estrangeira) lbMoedaEstrangeira->Caption(CifraIndice(indice));
-    // 3. A "Diversos" title takes its daily interest and fine from the charging species.
+    // A "Diversos" title takes its daily interest and fine from the charging species.
     if (AdrockDBRadioGroup1->ItemIndex() != 0) return;
     const TMoraMulta r = CalculaMoraMulta(valor, mora, multa, mora != 0 ? MetodoConfigurado("CALCULO_MORA") : QString(),
                                           multa != 0 ? MetodoConfigurado("CALCULO_MULTA") : QString());
@@ -453,9 +453,9 @@ void TF::DBEdit13Exit(TObject*)
     TQuery& t = tela_.Q_Titulo_Receber;
     const Variant indice = t.FieldValues(QStringLiteral("CODIGO_INDICE"));
     const bool estrangeira = !Vazio(indice) && Numero(indice) != Numero(LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")));
-    // 1. The national symbols beside the amounts.
+    // The national symbols beside the amounts.
     lbCifraValor->Visible(Numero(indice) != Numero(LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"))));
-    // 2. Its name and today's rate.
+    // Its name and today's rate.
     if (EmEdicao(t)) {
         t.FieldValues(QStringLiteral("DESCRICAO_INDICE"),
                       BuscaValor(QStringLiteral("NORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INDICE"), {}, indice));
@@ -463,7 +463,7 @@ void TF::DBEdit13Exit(TObject*)
             t.FieldValues(QStringLiteral("COTACAO_DIA"), ValorSQL(QString::fromUtf8(kSQLCotacaoDia), {{QStringLiteral("codigo_indice"), indice}}));
         pnlCotacaoDia->Visible(estrangeira);
     }
-    // 3. The amounts take the currency's format.
+    // The amounts take the currency's format.
     const QString formato = t.FieldByName(QStringLiteral("VALOR")).DisplayFormat();
     for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
         if (TField* f = t.FindField(QString::fromLatin1(c))) f->DisplayFormat(formato);
@@ -506,7 +506,7 @@ void TF::DBDateEdit2Exit(TObject*)
 void TF::AdrockDBRadioGroup1Change(TObject*)
 {
     TQuery& t = tela_.Q_Titulo_Receber;
-    // 1. The approval command follows the origin.
+    // The approval command follows the origin.
     LayoutAprovacao();
     const auto habilita = [](TControl* c, bool sim) {
         c->Enabled(sim);
@@ -516,19 +516,19 @@ void TF::AdrockDBRadioGroup1Change(TObject*)
     for (TControl* c : std::initializer_list<TControl*>{DBEdit2, b_cliente, DBEdit3, b_empenho, DBEdit27, b_banco}) c->Enabled(true);
     b_banco->Visible(true);
     if (item == 2 || item == 1) {
-        // 2, 3. Billing and forecasts: the emitter open too; a forecast has no customer.
+        // Billing and forecasts: the emitter open too; a forecast has no customer.
         habilita(DBEdit14, true);
         b_emitente->Enabled(true);
         habilita(DBEdit27, true);
         if (item == 1 && EmEdicao(t)) t.FieldValues(QStringLiteral("CODIGO_CLIENTE"), Null);
     } else {
-        // 4. Others: the emitter by the configuration.
+        // Others: the emitter by the configuration.
         const bool emitente = Numero(LeConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO"))) != 0;
         habilita(DBEdit14, emitente);
         b_emitente->Enabled(emitente);
     }
     lbDocumentoOrigem->Visible(item == 2);
-    // 5. The account number follows the bank.
+    // The account number follows the bank.
     DBEdit17->Enabled(DBEdit27->Enabled());
     DBEdit17->Color(DBEdit27->Color());
     b_conta_corrente->Enabled(DBEdit17->Enabled());
@@ -625,15 +625,15 @@ void TF::DBEdit17Exit(TObject*)
     if (!PesquisarConta) return;
     PesquisarConta = false;
     TQuery& t = tela_.Q_Titulo_Receber;
-    // 1. No number, no account.
+    // No number, no account.
     if (TextoCampo(t, QStringLiteral("NUMERO_CONTA")).trimmed().isEmpty()) {
         GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), Null);
         GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"), Null);
         return;
     }
     try {
-        // 2. The accounts of the title's bank (and local company) with that number;
-        //    3. fewer than two: the account of that number; 4. several make the user choose.
+        // The accounts of the title's bank (and local company) with that number;
+        // Fewer than two: the account of that number; several make the user choose.
         const TContaDigitada conta = ResolveContaDigitada(t.FieldValues(QStringLiteral("CODIGO_BANCO")), TextoCampo(t, QStringLiteral("NUMERO_CONTA")).trimmed(),
                                                           nUtilizaEmpresaLocal == 1, t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")), [this] {
                                                               Variant chave;
@@ -646,7 +646,7 @@ void TF::DBEdit17Exit(TObject*)
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {
-        // 5. An account that cannot be resolved is cleared, never half kept.
+        // An account that cannot be resolved is cleared, never half kept.
         LimpaContaCorrente();
     }
 }

@@ -48,10 +48,10 @@ void TF_Titulo_Receber_Novo_Detalhe::RecusaConta(const QString& mensagem)
 void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
 {
     TQuery& t = *MainTable;
-    // 1. What the record holds now.
+    // What the record holds now.
     new_banco = NumeroCampo(t, QStringLiteral("CODIGO_BANCO"));
     new_conta = NumeroCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
-    // 5. (in every case) the pair just validated is remembered.
+    // In every case the pair just validated is remembered.
     struct Lembra {
         TF_Titulo_Receber_Novo_Detalhe& d;
         TQuery& t;
@@ -61,11 +61,11 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
             d.old_conta = NumeroCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
         }
     } lembra{*this, t};
-    // 2. A settled title is not checked.
+    // A settled title is not checked.
     if (!Vazio(t.FieldValues(QStringLiteral("DATA_BAIXA")))) return;
     const bool mudou = old_conta != new_conta || old_banco != new_banco;
     if (Vazio(t.FieldValues(QStringLiteral("NUMERO_CONTA")))) {
-        // 4. No account: nothing of one stays.
+        // No account: nothing of one stays.
         if (mudou && !Vazio(t.FieldValues(QStringLiteral("BANCO_CORRESPONDENTE"))) && new_conta != 0) {
             // An account key left without its number must be an active account.
             const QString ativa = BuscaValor(QStringLiteral("NORVA_FIN.CONTA_CORRENTE"), QStringLiteral("ATIVA"),
@@ -80,7 +80,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
         return;
     }
     if (!mudou) return;
-    // 3. The account, its bank and its correspondent.
+    // The account, its bank and its correspondent.
     const auto q = Consulta(QString::fromUtf8(kSQLContaDoTitulo), {{"SEQUENCIAL_CONTA_CORRENTE", static_cast<double>(new_conta)}, {"CODIGO_BANCO", static_cast<double>(new_banco)}});
     const auto recusa = [&](const QString& mensagem) {
         GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), Null);
@@ -151,12 +151,12 @@ void TF_Titulo_Receber_Novo_Detalhe::ContaPadraoBanco()
 void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(double codigo_empenho)
 {
     TQuery& t = *MainTable;
-    // 1. The account behind the commitment, for the title's company or its heads.
+    // The account behind the commitment, for the title's company or its heads.
     Q_ContaContabil.Close();
     Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).AsFloat(codigo_empenho);
     Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
     Q_ContaContabil.Open();
-    // 2. The title is changed from here on.
+    // The title is changed from here on.
     if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
     const double centro = NumeroCampo(Q_ContaContabil, QStringLiteral("possui_centro_custo"));
     const double objetos = NumeroCampo(Q_ContaContabil, QStringLiteral("possui_objeto_custo"));
@@ -166,15 +166,15 @@ void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(double codigo_empen
         DBEdit15->Color(aberto ? clWindow : clBtnFace);
     };
     if (centro == 1 && objetos == 1) {
-        // 3. The one cost object of the account.
+        // The one cost object of the account.
         t.FieldValues(QStringLiteral("CODIGO_OBJETO_CUSTO"), Q_ContaContabil.FieldValues(QStringLiteral("codigo_objeto_custo")));
         t.FieldValues(QStringLiteral("DESCRICAO_OBJETO_CUSTO"), Q_ContaContabil.FieldValues(QStringLiteral("descricao_objeto_custo")));
         campoObjeto(false);
     } else if (centro != 0) {
-        // 4. Cost centres, several objects: the user chooses.
+        // Cost centres, several objects: the user chooses.
         campoObjeto(true);
     } else {
-        // 5. No cost centre (or no account): no cost object.
+        // No cost centre (or no account): no cost object.
         t.FieldValues(QStringLiteral("CODIGO_OBJETO_CUSTO"), Null);
         t.FieldValues(QStringLiteral("DESCRICAO_OBJETO_CUSTO"), Null);
         campoObjeto(false);

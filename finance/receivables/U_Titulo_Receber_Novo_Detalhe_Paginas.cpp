@@ -26,14 +26,14 @@ void TF::PageControl1Change(TObject*)
     TQuery& t = tela_.Q_Titulo_Receber;
     const Variant chave = t.FieldValues(QStringLiteral("CHAVE"));
     TTabSheet* pagina = PageControl1->ActivePage();
-    // 1. The commission-transfer panel starts out of the way on every page.
+    // The commission-transfer panel starts out of the way on every page.
     Pnl_ComissaoConversao->Align(alNone);
     Pnl_ComissaoConversao->Height(0);
     if (pagina == TabSheet6) {
-        // 2. Comments.
+        // Comments.
         ReabreConsulta(Q_Comentario, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
     } else if (pagina == TabConversao) {
-        // 4. Conversions: the origins of every conversion of the title, the destinations
+        // Conversions: the origins of every conversion of the title, the destinations
         //    of the last one.
         ReabreConsulta(Q_Conversao, {{"p_sequencial_titulo_origem", chave}});
         LimpaClausulaIn(50);
@@ -46,18 +46,18 @@ void TF::PageControl1Change(TObject*)
         Q_Origem.Open();
         ReabreConsulta(Q_Destino, {{"sequencial_conversao", ultima}});
     } else if (pagina == TabBoleto) {
-        // 3. The boleto buttons as the title allows them.
+        // The boleto buttons as the title allows them.
         HabilitaBotoesBoleto();
     } else if (pagina == TabSerasa) {
-        // 5. Serasa/PEFIN: its boleto can be viewed when the title is in an item.
+        // Serasa/PEFIN: its boleto can be viewed when the title is in an item.
         ReabreConsulta(Q_OrigemSerasa, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
         ReabreConsulta(Q_BoletoSerasa, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
         btnVisualizaBoletoSerasa->Enabled(!Q_BoletoSerasa.IsEmpty());
     } else if (pagina == TabSheet4) {
-        // 7. Whether the title went back to the charging portfolio.
+        // Whether the title went back to the charging portfolio.
         cbRetornadoCarteira->Checked(NumeroCampo(t, QStringLiteral("RETORNADO_CARTEIRA_COBRANC")) == 1);
     } else if (pagina == TabSheet8) {
-        // 6. Titles that took this title's commission in a conversion.
+        // Titles that took this title's commission in a conversion.
         Q_Comissao_Transferida.Close();
         Q_Comissao_Transferida.Open();
         if (!Q_Comissao_Transferida.IsEmpty()) {
@@ -69,15 +69,15 @@ void TF::PageControl1Change(TObject*)
             lbTitulosComissao->Caption(lista);
         }
     }
-    // 8. The instruction locks.
+    // The instruction locks.
     HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
     HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
-    // 9. A consultation of the charging parameters keeps everything shut.
+    // A consultation of the charging parameters keeps everything shut.
     if (tela_.ConsultaParametrosCobranca)
         TravaConsultaCobranca();
     else if (!TextoCampo(t, QStringLiteral("supplier_codigo_autorizacao")).isEmpty())
         TravaAutorizacaoFornecedor();
-    // 10. A settled title has no rate of today.
+    // A settled title has no rate of today.
     if (NumeroCampo(t, QStringLiteral("VALOR_ABERTO")) == 0 &&
         (NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_N")) > 0 || NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_E2")) > 0 ||
          NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_E1")) > 0) &&
@@ -159,19 +159,19 @@ const char* TF::SQLCifrasResumo() { return kSQLCifrasResumo; }
 void TF::RotulaResumo()
 {
     TQuery& t = tela_.Q_Titulo_Receber;
-    // 1. The symbols of the currencies involved.
+    // The symbols of the currencies involved.
     const auto q = Consulta(QString::fromUtf8(kSQLCifrasResumo), {{"moeda_internacional1", Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL1"))}, {"moeda_internacional2", Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2"))}});
     const auto mostra = [&](bool e1, bool e2) {
         // Each foreign "Liquidado" row is its label and its values.
         for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira1, dbtLiquidoEstrangeira1, dbtLiquidoDolar1}) c->Visible(e1);
         for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira2, dbtLiquidoEstrangeira2, dbtLiquidoDolar2}) c->Visible(e2);
     };
-    // 2. Without configuration only the national rows.
+    // Without configuration only the national rows.
     if (q->Eof()) {
         mostra(false, false);
         return;
     }
-    // 3. The headers and the columns by the title's currency.
+    // The headers and the columns by the title's currency.
     lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional (") + TextoCampo(*q, QStringLiteral("cifra_nacional")) + QStringLiteral(") "));
     lbMoedaEstrangeira->Caption(TextoCampo(t, QStringLiteral("CIFRA")));
     ExibePaineisMoeda(NumeroCampo(t, QStringLiteral("CODIGO_INDICE")) != Numero(LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"))));
@@ -179,15 +179,15 @@ void TF::RotulaResumo()
     const QString i1 = TextoCampo(*q, QStringLiteral("cifra_internacional1")), i2 = TextoCampo(*q, QStringLiteral("cifra_internacional2"));
     const double conta = NumeroCampo(*q, QStringLiteral("CONTA_MOEDA_INTERNACIONAL"));
     if (e1.isEmpty() && conta == 0 && i1.isEmpty() && i2.isEmpty()) {
-        // 4. No foreign currency anywhere.
+        // No foreign currency anywhere.
         mostra(false, false);
     } else if (conta != 1 && i1.isEmpty() && i2.isEmpty()) {
-        // 5. The configured foreign currencies.
+        // The configured foreign currencies.
         mostra(true, true);
         lbLiquidadoEstrangeira1->Caption(Liquidado(e1));
         lbLiquidadoEstrangeira2->Caption(Liquidado(e2));
     } else {
-        // 6. The currencies the title was received in.
+        // The currencies the title was received in.
         mostra(!i1.isEmpty(), !i2.isEmpty());
         if (!i1.isEmpty()) lbLiquidadoEstrangeira1->Caption(Liquidado(i1));
         if (!i2.isEmpty()) lbLiquidadoEstrangeira2->Caption(Liquidado(i2));

@@ -173,16 +173,16 @@ bool TF_Titulo_Receber_Novo::RestringeTitulosUsuario() const
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet*)
 {
     TQuery& q = Q_Titulo_Receber;
-    // 1. Every optional stretch off.
+    // Every optional stretch off.
     HabilitaTrechosSQL(q, TodosTrechos(), false);
-    // 2. Today and the user.
+    // Today and the user.
     q.ParamByName(QStringLiteral("HOJE")).AsDateTime(DataServidor().DatePart());
     q.ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual().trimmed());
-    // 3. and 4. The user's and the company's restriction.
+    // The user's and the company's restriction.
     QStringList ligados;
     if (RestringeTitulosUsuario()) ligados << QStringLiteral("CRITERIO-U");
     if (Numero(q.ParamByName(QStringLiteral("EMPRESA")).Value()) != 0) ligados << QStringLiteral("CRITERIO-E");
-    // 5. One title by its key, whatever the status; else the status table.
+    // One title by its key, whatever the status; else the status table.
     const bool porChave = Numero(q.ParamByName(QStringLiteral("CHAVE")).Value()) != 0;
     if (porChave) {
         ligados << QStringLiteral("CRITERIO-01");
@@ -194,9 +194,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet*)
     }
     if (!ligados.isEmpty()) HabilitaTrechosSQL(q, ligados, true);
     if (porChave) q.SQL.Text(AplicaOperadorCriterio(q.SQL.Text(), QStringLiteral("CRITERIO-01"), QStringLiteral("=")));
-    // 6. and 7. The typed criterion, or the period.
+    // The typed criterion, or the period.
     if (!porChave) CompletaCriterioDigitado();
-    // 8. The grid's ordering.
+    // The grid's ordering.
     q.SQL.Text(AplicaOrdenacao(q.SQL.Text(), OrdenacaoCxGrid));
 }
 
@@ -233,16 +233,16 @@ void TF_Titulo_Receber_Novo::CompletaCriterioDigitado()
 
 void TF_Titulo_Receber_Novo::B_PesquisaClick(TObject*)
 {
-    // 1. The value as on leaving its field.
+    // The value as on leaving its field.
     if (!Word_Search->Text().trimmed().isEmpty()) Word_SearchExit(Word_Search);
-    // 2. The hourglass until the query is open, also on failure.
+    // The hourglass until the query is open, also on failure.
     vSelecao = false;
     struct Ampulheta {
         TCursor antes = Screen->Cursor();
         Ampulheta() { Screen->Cursor(crHourGlass); }
         ~Ampulheta() { Screen->Cursor(antes); }
     } ampulheta;
-    // 3. and 4. The designed statement and the screen's parameters.
+    // The designed statement and the screen's parameters.
     TQuery& q = Q_Titulo_Receber;
     q.Close();
     q.SQL.Text(sql_anterior);
@@ -252,7 +252,7 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(TObject*)
     q.ParamByName(QStringLiteral("ABERTO")).AsString(sn(cbAbertos));
     q.ParamByName(QStringLiteral("LIQUIDADO")).AsString(sn(cbLiquidados));
     q.ParamByName(QStringLiteral("VENCIDO")).AsString(sn(cbVencidos));
-    // 5. Grid mode unless the filter options are on.
+    // Grid mode unless the filter options are on.
     view_TituloReceber->DataController.DataModeController.GridMode = !cbOpcoesFiltragem->Checked();
     q.Open();
 }

@@ -46,34 +46,34 @@ Variant ValorSQL(const QString& sql, const std::vector<std::pair<QString, Varian
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(TDataSet*)
 {
     TQuery& t = Q_Titulo_Receber;
-    // 1. The key.
+    // The key.
     const Variant chave = ValorSQL(QStringLiteral("SELECT /*PRG #4049*/ NORVA_FIN.SQ_TITULO_RECEBER.NEXTVAL SEQUENCIAL FROM DUAL "), {});
     t.FieldValues(QStringLiteral("CHAVE"), chave);
     t.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave);
-    // 2. The company of the selector, else the session's.
+    // The company of the selector, else the session's.
     const double escolhida = Numero(DBLookupComboBox1->KeyValue());
     const Variant empresa = escolhida != 0 ? Variant(escolhida) : EmpresaAtual();
     t.FieldValues(QStringLiteral("CODIGO_EMPRESA"), empresa);
     t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL"), empresa);
-    // 3. The local company's name, unless a billing or supplier-advance screen fills it.
+    // The local company's name, unless a billing or supplier-advance screen fills it.
     if (!F_Titulo_Receber_Novo_Detalhe->NotaFaturadaAberta() && !AdiantamentoFornecedorDetalhe)
         F_Titulo_Receber_Novo_Detalhe->DBEdit11Exit(nullptr);
-    // 4. A title keyed by hand, pending approval.
+    // A title keyed by hand, pending approval.
     t.FieldValues(QStringLiteral("ORIGEM"), QStringLiteral("D"));
     t.FieldValues(QStringLiteral("MANUAL"), 1);
     t.FieldValues(QStringLiteral("SITUACAO_APROVACAO"), QStringLiteral("P"));
     t.FieldValues(QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"), QStringLiteral("Pendente"));
-    // 5. The company's currency.
+    // The company's currency.
     t.FieldValues(QStringLiteral("CODIGO_INDICE"),
                   BuscaValor(QStringLiteral("NORVA_FIS.EMPRESA"), QStringLiteral("CODIGO_INDICE"), QStringLiteral("CODIGO_EMPRESA"), {}, empresa));
-    // 6. Today.
+    // Today.
     t.FieldValues(QStringLiteral("DATA_EMISSAO"), Date());
-    // 7. The highest species.
+    // The highest species.
     const Variant especie = ValorSQL(QStringLiteral("SELECT MAX(CODIGO_ESPECIE) FROM NORVA_FIN.ESPECIE_TITULO"), {});
     t.FieldValues(QStringLiteral("CODIGO_ESPECIE"), especie);
     t.FieldValues(QStringLiteral("DESCRICAO_ESPECIE_TITULO"),
                   BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_ESPECIE"), {}, especie));
-    // 8. to 10.
+    // No exchange closing, and the national currency's symbol.
     t.FieldValues(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"), 0);
     const Variant cifra = ValorSQL(QStringLiteral("SELECT I.CIFRA FROM NORVA.CONFIG_NORVA C, NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL"), {});
     if (!cifra.IsNull()) t.FieldValues(QStringLiteral("CIFRA_MOEDA_NACIONAL"), cifra);
@@ -108,24 +108,24 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet* DataSet)
     TF_Titulo_Receber_Novo_Detalhe& d = *F_Titulo_Receber_Novo_Detalhe;
     const bool inserindo = t.State() == dsInsert;
     const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
-    // 1. Manual by origin.
+    // Manual by origin.
     if (inserindo) t.FieldValues(QStringLiteral("MANUAL"), origem == QLatin1String("D") ? 1 : 0);
-    // 2. The species' key.
+    // The species' key.
     t.FieldValues(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
                   BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
                              QStringLiteral("CODIGO_ESPECIE"), {}, t.FieldValues(QStringLiteral("CODIGO_ESPECIE"))));
-    // 3. The parameters of the company typed.
+    // The parameters of the company typed.
     d.AbreParametroEmpresa();
-    // 4. Billing titles come only from the invoice entry.
+    // Billing titles come only from the invoice entry.
     if (inserindo && !d.EntradaNotaAberta() && origem == QLatin1String("F"))
         Recusa(QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!"), mtInformation);
-    // 5. The description: the customer's name, else the commitment's.
+    // The description: the customer's name, else the commitment's.
     const double cliente = NumeroCampo(t, QStringLiteral("CODIGO_CLIENTE"));
     t.FieldValues(QStringLiteral("DESCRICAO_TITULO"),
                   cliente != 0 ? BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("Razao_Social"), QStringLiteral("CODIGO_CLIENTE"), {}, cliente)
                                : BuscaValor(QStringLiteral("NORVA_GER.EMPENHO"), QStringLiteral("Descricao"), QStringLiteral("CODIGO_EMPENHO"), {},
                                             t.FieldValues(QStringLiteral("CODIGO_EMPENHO"))));
-    // 6. A revenue or non-operating commitment.
+    // A revenue or non-operating commitment.
     const Variant grupo = ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G"
                                                   " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I')"
                                                   " AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO"),
@@ -135,22 +135,22 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet* DataSet)
                    ? QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !")
                    : QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"),
                mtError);
-    // 7. The ledger account and its cost object.
+    // The ledger account and its cost object.
     ChecaContaContabil(t);
-    // 8. The charging species' kind.
+    // The charging species' kind.
     t.FieldValues(QStringLiteral("TIPO_COBRANCA"),
                   BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("TIPO"), QStringLiteral("id_especie_cobranca"), {},
                              t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"))));
-    // 9. The bank account.
+    // The bank account.
     d.ValidaContaCorrente();
     d.Panel8->Visible(!Vazio(t.FieldValues(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
-    // 10. The supplier advance.
+    // The supplier advance.
     ChecaAdiantamentoFornecedor(t);
-    // 11. Customer, issuer and agent active.
+    // Customer, issuer and agent active.
     ChecaEntidades(t);
-    // 12. The emission-date window.
+    // The emission-date window.
     if (!ValidaDataEmissao(t)) Abort();
-    // 13. The approval stamp.
+    // The approval stamp.
     if (origem != QLatin1String("F")) {
         if (Vazio(t.FieldValues(QStringLiteral("USUARIO_APROVA"))) && !Vazio(t.FieldValues(QStringLiteral("USUARIO_CRIACAO"))))
             t.FieldValues(QStringLiteral("USUARIO_APROVA"), t.FieldValues(QStringLiteral("USUARIO_CRIACAO")));
@@ -316,9 +316,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet* DataSet)
     if (vSelecao) return;
     TDataSet& t = *DataSet;
     TF_Titulo_Receber_Novo_Detalhe& d = *F_Titulo_Receber_Novo_Detalhe;
-    // 1. The advance belongs to this post only.
+    // The advance belongs to this post only.
     id_adiantamento_fornecedor = 0;
-    // 2. to 4. The links, written inside the save's transaction once the row is applied.
+    // The links, written inside the save's transaction once the row is applied.
     const Variant chave = t.FieldValues(QStringLiteral("CHAVE"));
     d.VinculosPendentes.clear();
     if (const TDataSet* nota = d.NotaFaturadaAberta(); nota && !avulsa)
@@ -334,16 +334,16 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet* DataSet)
     if (cte && id_cte > 0)
         d.VinculosPendentes.push_back({kSQLVinculaTituloCte,
                                        {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}, {QStringLiteral("ID_CTE"), id_cte}}});
-    // 5. A replicated company is fixed once saved.
+    // A replicated company is fixed once saved.
     if (Numero(LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"))) == 1 && !Vazio(t.FieldValues(QStringLiteral("CODIGO_EMPRESA")))) {
         d.DBEdit30->ReadOnly(true);
         d.DBEdit30->Color(clBtnFace);
         d.b_empresa->Enabled(false);
     }
-    // 6. The account now validated.
+    // The account now validated.
     d.old_banco = NumeroCampo(t, QStringLiteral("codigo_banco"));
     d.old_conta = NumeroCampo(t, QStringLiteral("sequencial_conta_corrente"));
-    // 7. The business-day due date.
+    // The business-day due date.
     AjustaVencimentoUtil(t);
 }
 

@@ -136,14 +136,14 @@ std::vector<std::pair<QString, QString>> TF_Titulo_Receber_Novo::InstrucoesRelat
 
 void TF_Titulo_Receber_Novo::b_exportarClick(TObject*)
 {
-    // 1. The file.
+    // The file.
     TOpenDialog dialogo(this);
     if (!dialogo.Execute()) return;
     if (dialogo.FileName().trimmed().isEmpty()) Recusa(QStringLiteral("ATENÇÃO: Escolha um arquivo de saída válido !"), mtError);
-    // 2. Something to write.
+    // Something to write.
     TQuery& q = Q_Titulo_Receber;
     if (!q.Active() || q.IsEmpty()) Recusa(QStringLiteral("Não há dados para serem gerados !"), mtInformation);
-    // 3 to 5. Every row in the query's order, in the system's code page.
+    // Every row in the query's order, in the system's code page.
     QString texto = CabecalhoCsv() + QStringLiteral("\r\n");
     q.DisableControls();
     struct Reativa {
@@ -158,7 +158,7 @@ void TF_Titulo_Receber_Novo::b_exportarClick(TObject*)
     if (arquivo.write(bytes) != bytes.size())
         throw EFCreateError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
     arquivo.close();
-    // 6. Done.
+    // Done.
     MessageDlg(QStringLiteral("Arquivo gerado !"), mtInformation, mbOK);
 }
 
@@ -181,7 +181,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*)
     TppReport& r = *ppRelatorio;
     r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
     r.SetDataSet(&Q_Titulo_Receber);
-    // 1. The header copies the search's boxes, the user and the company.
+    // The header copies the search's boxes, the user and the company.
     TRpBand* cab = r.AddHeaderBand();
     cab->Height = 30;
     Rotulo(cab, QStringLiteral("ppLabelTitulo"), QStringLiteral("Listagem de Títulos a Receber"), 50, 0, 147)->Font.Bold = true;
@@ -202,7 +202,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*)
     Rotulo(rod, QStringLiteral("ppLabelEmissao"), FormatDateTime(QStringLiteral("mm/dd/yyyy h:nn:ss"), Now()), 64, 1, 40);
     rod->Create<TRpSysData>(110, 1, 30, 5)->Data = qrsPageNoDesc;
     Rotulo(rod, QStringLiteral("ppLabelUsuario"), UsuarioAtual().trimmed(), 145, 1, 52);
-    // 2. The grid's ordering is applied by reopening; the controls come back however it ends.
+    // The grid's ordering is applied by reopening; the controls come back however it ends.
     Q_Titulo_Receber.DisableControls();
     struct Reativa {
         TQuery& q;
@@ -292,14 +292,14 @@ void TF_Titulo_Receber_Novo::ppReport_OcorrenciaBeforePrint()
 
 void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, TDateTime Data, bool GeraArquivo)
 {
-    // 1. The title at the given day.
+    // The title at the given day.
     TQuery& q = Q_RelatorioTituloReceber;
     q.Close();
     q.SQL.Text(QString::fromUtf8(kSQLRelatorioTitulo));
     q.ParamByName(QStringLiteral("chave")).AsFloat(Chave);
     q.ParamByName(QStringLiteral("hoje")).AsDateTime(Data);
     q.Open();
-    // 2. Nothing to print.
+    // Nothing to print.
     if (q.IsEmpty()) {
         if (!GeraArquivo) MessageDlg(QStringLiteral("Não Existe dados para ser impresso."), mtInformation, mbOK);
         return;
@@ -309,13 +309,13 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, TDateTime Data, bool Ge
     ppReport_Ocorrencia->Page.PaperSize = Letter;
     ppReport_Ocorrencia->BeforePrint = [this](TRpReport*, bool&) { ppReport_OcorrenciaBeforePrint(); };
     if (!GeraArquivo) {
-        // 4. On screen.
+        // On screen.
         auto preview = std::make_unique<TF_Preview>(this);
         preview->Execute(ppReport_Ocorrencia.get());
         q.Close();
         return;
     }
-    // 3. A PDF in a private temporary file (removed when this ends), its bytes stored as
+    // A PDF in a private temporary file (removed when this ends), its bytes stored as
     //    the title's attachment under the sheet's name.
     const QString nome = TextoCampo(q, QStringLiteral("arquivo")) + QStringLiteral(".PDF");
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/norva-tr-XXXXXX.pdf"));
@@ -338,13 +338,13 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, TDateTime Data, bool Ge
 void TF_Titulo_Receber_Novo::b_reaberturaClick(TObject*)
 {
     TQuery& t = Q_Titulo_Receber;
-    // 1. Who reopens.
+    // Who reopens.
     const Variant usuario = ValorSQL(QString::fromUtf8(kSQLUsuarioId), {});
-    // 2. The current title as stored.
+    // The current title as stored.
     const auto antigo = Consulta(QString::fromUtf8(kSQLTituloReabertura), {{"chave", t.FieldValues(QStringLiteral("CHAVE"))}, {"codigo_especie", QString(TextoCampo(t, QStringLiteral("CODIGO_ESPECIE")))}});
     if (antigo->IsEmpty()) return; // a title that no longer exists: nothing to reopen
     const Variant chaveAntiga = t.FieldValues(QStringLiteral("CHAVE"));
-    // 3. A new row with the list's defaults, then the old title's data.
+    // A new row with the list's defaults, then the old title's data.
     t.Insert();
     const auto copia = [&](const char* destino, const char* origem) {
         t.FieldValues(QString::fromLatin1(destino), antigo->FieldValues(QString::fromLatin1(origem)));
@@ -361,6 +361,6 @@ void TF_Titulo_Receber_Novo::b_reaberturaClick(TObject*)
     t.FieldValues(QStringLiteral("ORIGEM"), QStringLiteral("D"));
     t.FieldValues(QStringLiteral("USUARIO_REABERTURA"), usuario);
     t.FieldValues(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
-    // 4. The user completes and saves it in the title window.
+    // The user completes and saves it in the title window.
     F_Titulo_Receber_Novo_Detalhe->AlteraRegistro(t);
 }

@@ -49,6 +49,136 @@ bool DocumentoProcessado(const QString& xml)
            xml.contains(QLatin1String(":nfeProc")) || xml.contains(QLatin1String(":cteProc"));
 }
 
+// One forced download: the list row's document and how the download went.
+struct TDownloadXml {
+    TF_Nota_Entrada_Novo& f;
+    QString chave, especie;
+    Variant idConsulta;
+    double empresa = 0;
+    QString nsu;
+    QString cnpjLista;  // the interested party chosen in the list; empty for "<Todas>"
+    QString resultado, recusa;
+    bool soResumo = false;
+};
+
+// A component without its settings file keeps no company: the company's own state and
+// CNPJ then stand, as its e-document parameters give them.
+QString DaEmpresaDownload(TDownloadXml& d, const QString& doComponente, const char* campo)
+{
+    if (!doComponente.isEmpty()) return doComponente;
+    ReabreConsulta(d.f.Q_ParametrosEDoc, {{"CODIGO_EMPRESA", Variant(d.empresa)}});
+    return d.f.Q_ParametrosEDoc.IsEmpty() ? QString() : d.f.Q_ParametrosEDoc.FieldByName(QLatin1String(campo)).AsString();
+}
+
+// The interested party asked about: the one chosen in the list, else the company's.
+QString InteressadoDownload(TDownloadXml& d, const QString& doComponente)
+{
+    return d.cnpjLista.isEmpty() ? DaEmpresaDownload(d, doComponente, "CNPJ") : d.cnpjLista;
+}
+
+// SEFAZ hands on what the issuer sent: it is stored only once it proved whose it is; a
+// refused one leaves the record as it was and stops the run that asked.
+void GuardaXmlDownload(TDownloadXml& d, const QString& xml, const QString& marca)
+{
+    try {
+        ConfereDocumentoRecebido(xml, QStringLiteral("distribuição da SEFAZ"));
+    } catch (const EDocumentoRecebido& e) {
+        d.recusa = e.Message();
+        d.f.vAborta = true;
+        return;
+    }
+    TOwnTransaction tx(d.f.Q_ImportaXML.Database());
+    Executa(NotaEntradaNovoSQL::InsereXmlDestinado(), {{"chave", Variant(d.chave)},
+                                                       {"id_mdeconsultaretorno", d.idConsulta},
+                                                       {"tipo_consulta", Variant(d.especie)},
+                                                       {"arquivo_xml", Variant(xml)}});
+    Executa(marca, {{"id_mdeconsultaretorno", d.idConsulta}});
+    tx.Commit();
+}
+
+// Only the summary: a stored XML of the key that is not a processed document is stale
+// and goes; a processed one stays, whatever the summary says.
+void SoResumoDownload(TDownloadXml& d)
+{
+    d.f.ExibirResultado(QStringLiteral("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o "
+                                       "novamente e aguarde até a Sefaz disponibilizar o arquivo completo."),
+                        clBlue);
+    TQuery& v = d.f.Q_VerificaXML;
+    v.Close();
+    v.ParamByName(QStringLiteral("chave")).AsString(d.chave);
+    v.Open();
+    if (!v.IsEmpty() && !DocumentoProcessado(v.FieldByName(QStringLiteral("ARQUIVO_XML")).AsString()))
+        ExecutaTransacao(NotaEntradaNovoSQL::ExcluiXml(), {{"id_xmlnfe", v.FieldByName(QStringLiteral("ID_XMLNFE")).Value()}});
+    v.Close();
+    d.f.vAborta = true;
+    d.soResumo = true;
+}
+
+// What the reply of the kind's distribution brings: the processed document (the packed
+// one whose schema names it, not merely the first) is stored; a reply ending on a summary
+// has only the summary.
+template <class TComponente>
+void TrataDistribuicaoDownload(TDownloadXml& d, TComponente& componente, const QString& resposta, const QString& prefixo, const QString& uri,
+                               const char* processado, const char* resumo, const QString& marca)
+{
+    TRetornoManager retorno;
+    LeRetornoResumoNFe(resposta, retorno);
+    const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("//") + prefixo + QStringLiteral(":docZip"), prefixo, uri);
+    const QString ultimo = docs.empty() ? QString() : docs.back().schema;
+    const TDocZipDownload* proc = nullptr;
+    for (const TDocZipDownload& doc : docs)
+        if (doc.schema.contains(QLatin1String(processado))) {
+            proc = &doc;
+            break;
+        }
+    if (retorno.situacao == QLatin1String("138") && proc) {
+        GuardaXmlDownload(d, componente.DescompactarXMLZip(proc->conteudo), marca);
+        if (d.recusa.isEmpty()) d.resultado = QStringLiteral("AUTORIZADA");
+    } else if (ultimo.contains(QLatin1String(resumo))) {
+        SoResumoDownload(d);
+    }
+}
+
+// An NF-e is asked for by its access key; a failed consultation is told and passes on.
+void BaixaNFeDownload(TDownloadXml& d)
+{
+    try {
+        std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(d.empresa);
+        const QString orgao = d.f.BuscarCodigoOrgaoPorUF(DaEmpresaDownload(d, nfe->UF, "UF"));
+        d.f.ExibirResultado(QStringLiteral("Executando download da NFe."), clBlack);
+        const QString resposta = nfe->ConsultarDistribuicaoDFeChave(orgao, InteressadoDownload(d, nfe->CNPJ), d.chave);
+        TrataDistribuicaoDownload(d, *nfe, resposta, QStringLiteral("nfe"), kNamespaceNFeDownload, "procNFe", "resNFe",
+                                  NotaEntradaNovoSQL::MarcaDownloadNFe());
+    } catch (const EAbort&) {
+        throw;
+    } catch (...) {
+        d.f.ExibirResultado(QStringLiteral("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde."), clRed);
+        throw;
+    }
+}
+
+// A CT-e is asked for by its 15-digit NSU.
+void BaixaCTeDownload(TDownloadXml& d)
+{
+    std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(d.empresa);
+    const QString orgao = d.f.BuscarCodigoOrgaoPorUF(DaEmpresaDownload(d, cte->UF, "UF"));
+    d.f.ExibirResultado(QStringLiteral("Executando download da CTe."), clBlack);
+    const QString resposta = cte->ConsultarDistribuicaoDFe(orgao, InteressadoDownload(d, cte->CNPJ), d.nsu, QStringLiteral("NSU"));
+    TrataDistribuicaoDownload(d, *cte, resposta, QStringLiteral("cte"), kNamespaceCTeDownload, "procCTe", "resCTe",
+                              NotaEntradaNovoSQL::MarcaDownloadCTe());
+}
+
+// The list reopens (the pane keeps its lines) and says how the download went.
+void MostraResultadoDownload(TDownloadXml& d)
+{
+    d.f.btnLocalizaClick(nullptr);
+    if (!d.recusa.isEmpty())
+        d.f.ExibirResultado(QStringLiteral("Download da ") + d.especie + QStringLiteral(" recusado: ") + d.recusa, clRed);
+    else if (d.resultado == QLatin1String("AUTORIZADA"))
+        d.f.ExibirResultado(QStringLiteral("Download da ") + d.especie + QStringLiteral(" concluído."), clGreen);
+    else
+        d.f.ExibirResultado(QStringLiteral("Download da ") + d.especie + QStringLiteral(" não retornado da Sefaz."), clRed);
+}
 } // namespace
 
 QString TF_Nota_Entrada_Novo::BuscarCodigoOrgaoPorUF(const QString& uf)
@@ -60,22 +190,13 @@ QString TF_Nota_Entrada_Novo::BuscarCodigoOrgaoPorUF(const QString& uf)
 void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
 {
     TQuery& lista = Q_ImportaXML;
-    const QString chave = lista.FieldByName(QStringLiteral("CHAVE")).AsString();
-    const QString especie = lista.FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper();
-    const Variant idConsulta = lista.FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value();
-    const double empresa = NumeroOuZero(lista.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    const QString nsu = lista.FieldByName(QStringLiteral("NSU_COMPLETO")).AsString();
-    // The interested party is the company chosen in the list; the component's own CNPJ
-    // stands when none is (the list of "<Todas>" carries none).
-    const QString cnpjLista = Q_Empresa.Active() && !Q_Empresa.IsEmpty() ? Q_Empresa.FieldByName(QStringLiteral("CNPJ")).AsString() : QString();
-
-    // A component without its settings file keeps no company: the company's own state and
-    // CNPJ then stand, as its e-document parameters give them.
-    const auto daEmpresa = [&](const QString& doComponente, const char* campo) {
-        if (!doComponente.isEmpty()) return doComponente;
-        ReabreConsulta(Q_ParametrosEDoc, {{"CODIGO_EMPRESA", Variant(empresa)}});
-        return Q_ParametrosEDoc.IsEmpty() ? QString() : Q_ParametrosEDoc.FieldByName(QLatin1String(campo)).AsString();
-    };
+    TDownloadXml d{*this};
+    d.chave = lista.FieldByName(QStringLiteral("CHAVE")).AsString();
+    d.especie = lista.FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper();
+    d.idConsulta = lista.FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value();
+    d.empresa = NumeroOuZero(lista.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    d.nsu = lista.FieldByName(QStringLiteral("NSU_COMPLETO")).AsString();
+    d.cnpjLista = Q_Empresa.Active() && !Q_Empresa.IsEmpty() ? Q_Empresa.FieldByName(QStringLiteral("CNPJ")).AsString() : QString();
 
     view_ImportacaoXml->BeginUpdate();
     // In every case the list comes back on the key and repaints; the component is freed by
@@ -91,100 +212,10 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TObject*)
             }
             f.view_ImportacaoXml->EndUpdate();
         }
-    } reposiciona{*this, chave};
+    } reposiciona{*this, d.chave};
 
-    QString resultado;
-    QString recusa;
-    bool soResumo = false;
-    const auto guarda = [&](const QString& xml, const QString& marca) {
-        // SEFAZ hands on what the issuer sent: it is stored only once it proved whose it is;
-        // a refused one leaves the record as it was and stops the run that asked.
-        try {
-            ConfereDocumentoRecebido(xml, QStringLiteral("distribuição da SEFAZ"));
-        } catch (const EDocumentoRecebido& e) {
-            recusa = e.Message();
-            vAborta = true;
-            return;
-        }
-        TOwnTransaction tx(lista.Database());
-        Executa(NotaEntradaNovoSQL::InsereXmlDestinado(), {{"chave", Variant(chave)},
-                                                           {"id_mdeconsultaretorno", idConsulta},
-                                                           {"tipo_consulta", Variant(especie)},
-                                                           {"arquivo_xml", Variant(xml)}});
-        Executa(marca, {{"id_mdeconsultaretorno", idConsulta}});
-        tx.Commit();
-    };
-    // Only the summary: a stored XML of the key that is not a processed document is stale
-    // and goes; a processed one stays, whatever the summary says.
-    const auto resumo = [&]() {
-        ExibirResultado(QStringLiteral("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o "
-                                       "novamente e aguarde até a Sefaz disponibilizar o arquivo completo."),
-                        clBlue);
-        Q_VerificaXML.Close();
-        Q_VerificaXML.ParamByName(QStringLiteral("chave")).AsString(chave);
-        Q_VerificaXML.Open();
-        if (!Q_VerificaXML.IsEmpty() && !DocumentoProcessado(Q_VerificaXML.FieldByName(QStringLiteral("ARQUIVO_XML")).AsString()))
-            ExecutaTransacao(NotaEntradaNovoSQL::ExcluiXml(), {{"id_xmlnfe", Q_VerificaXML.FieldByName(QStringLiteral("ID_XMLNFE")).Value()}});
-        Q_VerificaXML.Close();
-        vAborta = true;
-        soResumo = true;
-    };
-    // The processed document is the packed one whose schema names it, not merely the first.
-    const auto processado = [](const std::vector<TDocZipDownload>& docs, const char* nome) -> const TDocZipDownload* {
-        for (const TDocZipDownload& d : docs)
-            if (d.schema.contains(QLatin1String(nome))) return &d;
-        return nullptr;
-    };
-
-    if (especie == QLatin1String("NFE")) {
-        try {
-            std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
-            const QString orgao = BuscarCodigoOrgaoPorUF(daEmpresa(nfe->UF, "UF"));
-            ExibirResultado(QStringLiteral("Executando download da NFe."), clBlack);
-            const QString resposta =
-                nfe->ConsultarDistribuicaoDFeChave(orgao, cnpjLista.isEmpty() ? daEmpresa(nfe->CNPJ, "CNPJ") : cnpjLista, chave);
-            TRetornoManager retorno;
-            LeRetornoResumoNFe(resposta, retorno);
-            const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("//nfe:docZip"), QStringLiteral("nfe"), kNamespaceNFeDownload);
-            const QString ultimo = docs.empty() ? QString() : docs.back().schema;
-            const TDocZipDownload* proc = processado(docs, "procNFe");
-            if (retorno.situacao == QLatin1String("138") && proc) {
-                guarda(nfe->DescompactarXMLZip(proc->conteudo), NotaEntradaNovoSQL::MarcaDownloadNFe());
-                if (recusa.isEmpty()) resultado = QStringLiteral("AUTORIZADA");
-            } else if (ultimo.contains(QLatin1String("resNFe"))) {
-                resumo();
-            }
-        } catch (const EAbort&) {
-            throw;
-        } catch (...) {
-            ExibirResultado(QStringLiteral("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde."), clRed);
-            throw;
-        }
-    } else if (especie == QLatin1String("CTE")) {
-        std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
-        const QString orgao = BuscarCodigoOrgaoPorUF(daEmpresa(cte->UF, "UF"));
-        ExibirResultado(QStringLiteral("Executando download da CTe."), clBlack);
-        const QString resposta = cte->ConsultarDistribuicaoDFe(orgao, cnpjLista.isEmpty() ? daEmpresa(cte->CNPJ, "CNPJ") : cnpjLista, nsu, QStringLiteral("NSU"));
-        TRetornoManager retorno;
-        LeRetornoResumoNFe(resposta, retorno);
-        const std::vector<TDocZipDownload> docs = DocumentosDistribuidos(resposta, QStringLiteral("//cte:docZip"), QStringLiteral("cte"), kNamespaceCTeDownload);
-        const QString ultimo = docs.empty() ? QString() : docs.back().schema;
-        const TDocZipDownload* proc = processado(docs, "procCTe");
-        if (retorno.situacao == QLatin1String("138") && proc) {
-            guarda(cte->DescompactarXMLZip(proc->conteudo), NotaEntradaNovoSQL::MarcaDownloadCTe());
-            if (recusa.isEmpty()) resultado = QStringLiteral("AUTORIZADA");
-        } else if (ultimo.contains(QLatin1String("resCTe"))) {
-            resumo();
-        }
-    }
-    if (soResumo) return;
-
-    // The list reopens (the pane keeps its lines) and says how the download went.
-    btnLocalizaClick(nullptr);
-    if (!recusa.isEmpty())
-        ExibirResultado(QStringLiteral("Download da ") + especie + QStringLiteral(" recusado: ") + recusa, clRed);
-    else if (resultado == QLatin1String("AUTORIZADA"))
-        ExibirResultado(QStringLiteral("Download da ") + especie + QStringLiteral(" concluído."), clGreen);
-    else
-        ExibirResultado(QStringLiteral("Download da ") + especie + QStringLiteral(" não retornado da Sefaz."), clRed);
+    if (d.especie == QLatin1String("NFE")) BaixaNFeDownload(d);
+    else if (d.especie == QLatin1String("CTE")) BaixaCTeDownload(d);
+    if (d.soResumo) return;
+    MostraResultadoDownload(d);
 }

@@ -163,7 +163,6 @@ private:
 
     void FormataPeloBanco() { t_.FormatarBoleto(agenciaCodigo_, nossoNumero_, carteira_, especie_, usoBanco_); }
 
-    // Step 6.
     void LinhasInstrucao()
     {
         const bool primeiroProprias = Geral() && banco_ == QLatin1String("329");
@@ -205,7 +204,7 @@ private:
                            QLatin1Char(' ') + e.Cidade + QLatin1Char(' ') + e.Estado();
     }
 
-    // Step 7; a bank without rules stops the filling here.
+    // A bank without rules stops the filling here.
     void TituloRelatorio()
     {
         const QString nome = t_.Cedente.ContaBancaria.Banco.Nome();
@@ -307,7 +306,6 @@ private:
         return Geral() && banco_ == QLatin1String("399") ? QStringLiteral("REAL") : QStringLiteral("R$");
     }
 
-    // Step 8.
     void ComprovanteEntrega()
     {
         TRpBand* banda = f_.QRBandComprovanteEntrega;
@@ -328,7 +326,6 @@ private:
         Texto(f, "txtSacadoNome", AnsiUpperCase(t_.Sacado.Nome));
     }
 
-    // Step 9.
     void ReciboPagador()
     {
         const TFaixaBoleto f = fbRecibo;
@@ -366,7 +363,6 @@ private:
         }
     }
 
-    // Step 10.
     void FichaRegistro()
     {
         TRpBand* banda = f_.QRFichaRegistro;
@@ -377,7 +373,7 @@ private:
         ChaveASBACE(fbRegistro);
     }
 
-    // Step 11. Bank 021's form reads the bar code here only after its key labels are
+    // Bank 021's form reads the bar code here only after its key labels are
     // set (unless the payer's receipt read it), so the labels show the key as it was.
     void FichaCompensacao()
     {

@@ -307,16 +307,14 @@ void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(TObject*)
 void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*)
 {
     if (!bt_ExcluirTpCodBar->Enabled() || !bt_ExcluirTpCodBar->Visible()) return;
-    // 1.
     if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty()) {
         MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"), QStringLiteral(".:: Advertência ::."),
                    MB_OK | MB_ICONWARNING);
         Abort();
     }
-    // 2.
+    // A kind with layout fields deletes them only when the user agrees.
     const Variant tipo = Q_TipoCodBar.FieldValues(QStringLiteral("ID_TIPO_CODBAR"));
     const Variant linhas = BuscaValor(QStringLiteral("NORVA_FIN.CONFIG_BOLETO"), QStringLiteral("COUNT(1)"), QStringLiteral("ID_TIPO_CODBAR"), QString(), tipo);
-    // 3.
     if (!linhas.IsNullOrEmpty() && linhas.ToDouble() > 0) {
         if (MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"),
                        QStringLiteral(".:: Confirmação ::."), MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -334,9 +332,7 @@ void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*)
             throw;
         }
     }
-    // 4.
     F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
-    // 5.
     EditaBanco();
 }
 

@@ -358,6 +358,138 @@ QString InsereNotasRomaneioRef()
 
 namespace {
 bool SemValor(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty() || f.AsString().trimmed() == QLatin1String("0"); }
+
+TField& CampoDocumentos(TQuery& q, const char* c) { return q.FieldByName(QLatin1String(c)); }
+
+// The invoice's key, as the row being typed reads it.
+Variant ChaveNotaDocumentos(const TF_Nota_Entrada_Detalhe_Novo& f) { return f.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(); }
+
+// The incoming-invoice page: the invoice chosen, or the one its number resolves to.
+void RelacionaNotaEntradaDocumentos(TF_Nota_Entrada_Detalhe_Novo& f, TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo& d, TQuery& q,
+                                    bool novo)
+{
+    if (SemValor(CampoDocumentos(q, "NUMERO_DOCUMENTO")) && d.nota_entrada_relacionada.IsNullOrEmpty())
+        Recusa(QString::fromUtf8("Operação não permitida! Uma nota de entrada deve ser informada!"), mtError);
+    // A number typed without a choice in the search is resolved by its partner, number, series and species.
+    if (d.nota_entrada_relacionada.IsNullOrEmpty()) {
+        const double chave = f.sequencial_nota(TF_Nota_Entrada_Detalhe_Novo::tn_Entrada);
+        if (chave == -1) Abort();
+        d.nota_entrada_relacionada = Variant(chave);
+    }
+    if (novo && !f.verificaNotaRelacionada(d.nota_entrada_relacionada)) Abort();
+    CampoDocumentos(q, "TIPO").AsString(QStringLiteral("E"));
+    if (novo) CampoDocumentos(q, "NOTA_ENTRADA_RELACIONADA").Value(d.nota_entrada_relacionada);
+    CampoDocumentos(q, "NOTA_SAIDA_RELACIONADA").AsFloat(0);
+}
+
+// A whole load list: this row takes its first outgoing invoice not yet related and the
+// others are written beside it, all in the save's transaction.
+void RelacionaRomaneioDocumentos(TF_Nota_Entrada_Detalhe_Novo& f, TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo& d, TQuery& q)
+{
+    using namespace NotaEntradaDetalheSQL;
+    if (!f.verificaRomaneioRelacionado(Variant(Null), CampoDocumentos(q, "SEQUENCIAL_ROMANEIO").Value())) Abort();
+    auto notas = Consulta(NotasRomaneioRelacionar(), {{"romaneio", CampoDocumentos(q, "SEQUENCIAL_ROMANEIO").Value()},
+                                                      {"sequencial_nota_entrada", ChaveNotaDocumentos(f)},
+                                                      {"frete", Variant(double(f.vNF_Frete))}});
+    if (notas->IsEmpty()) Recusa(QString::fromUtf8("Não existem notas disponíveis para o romaneio informado!"), mtError);
+    notas->First();
+    d.nota_saida_relacionada = notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
+    CampoDocumentos(q, "NUMERO_DOCUMENTO").Value(notas->FieldByName(QStringLiteral("NOTA_SAIDA")).Value());
+    CampoDocumentos(q, "SEQUENCIAL_ROMANEIO").Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+    TQuery& insere = f.Q_InsereNotasRomaneioRef;
+    for (notas->Next(); !notas->Eof(); notas->Next()) {
+        insere.ParamByName(QStringLiteral("id")).AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")));
+        insere.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value(ChaveNotaDocumentos(f));
+        insere.ParamByName(QStringLiteral("nota_entrada_relacionada")).AsFloat(0);
+        insere.ParamByName(QStringLiteral("nota_saida_relacionada")).Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        insere.ParamByName(QStringLiteral("tipo")).AsString(QStringLiteral("S"));
+        insere.ParamByName(QStringLiteral("sequencial_romaneio")).Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+        insere.ExecSQL();
+    }
+}
+
+// The outgoing-invoice page: a load list's invoices, or the invoice chosen (or the one its
+// number resolves to), once; a freight invoice may not carry an outgoing invoice another
+// freight invoice carries.
+void RelacionaNotaSaidaDocumentos(TF_Nota_Entrada_Detalhe_Novo& f, TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo& d, TQuery& q,
+                                  bool novo, const Variant& id)
+{
+    using namespace NotaEntradaDetalheSQL;
+    const bool semRomaneio = SemValor(CampoDocumentos(q, "SEQUENCIAL_ROMANEIO"));
+    const bool semNumero = SemValor(CampoDocumentos(q, "NUMERO_DOCUMENTO"));
+    if (semRomaneio && semNumero)
+        Recusa(QString::fromUtf8("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"), mtError);
+    if (semNumero) {
+        RelacionaRomaneioDocumentos(f, d, q);
+    } else {
+        if (d.nota_saida_relacionada.IsNullOrEmpty()) {
+            const double chave = f.sequencial_nota(TF_Nota_Entrada_Detalhe_Novo::tn_Saida);
+            if (chave == -1) Abort();
+            d.nota_saida_relacionada = Variant(chave);
+        }
+        if (!f.verificaNotaRelacionada(d.nota_saida_relacionada)) Abort();
+        if (!f.verificaRomaneioRelacionado(d.nota_saida_relacionada, Variant(Null))) Abort();
+    }
+    if (d.nota_saida_relacionada.IsNullOrEmpty())
+        Recusa(QString::fromUtf8("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"), mtError);
+    if (novo && !Consulta(DocumentoJaRelacionado(true), {{"sequencial_nota_entrada", ChaveNotaDocumentos(f)}, {"id", id}, {"relacionada", d.nota_saida_relacionada}})
+                     ->IsEmpty())
+        Recusa(QString::fromUtf8("Documento já relacionado!"), mtError);
+    CampoDocumentos(q, "TIPO").AsString(QStringLiteral("S"));
+    CampoDocumentos(q, "NOTA_SAIDA_RELACIONADA").Value(d.nota_saida_relacionada);
+    CampoDocumentos(q, "NOTA_ENTRADA_RELACIONADA").AsFloat(0);
+    if (f.vNF_Frete == 1) {
+        auto outro = Consulta(NotaSaidaEmOutroFrete(), {{"nota_saida", d.nota_saida_relacionada}, {"sequencial_nota_entrada", ChaveNotaDocumentos(f)}});
+        if (!outro->IsEmpty())
+            Recusa(QString::fromUtf8("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo referenciada no documento ") +
+                       outro->FieldByName(QStringLiteral("ESPECIE")).AsString() + QLatin1Char('-') +
+                       outro->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + QLatin1Char('-') +
+                       outro->FieldByName(QStringLiteral("SERIE")).AsString() + QStringLiteral(" do dia ") +
+                       outro->FieldByName(QStringLiteral("DATA_ENTRADA")).AsString() + QStringLiteral("!"),
+                   mtError);
+    }
+}
+
+// A farmer's own document: the property must be the rancher's (an empty one is no
+// rancher's property either), and the document needs all its data, asked for in this
+// order; an NF-e also its access key, checked against the key.
+void ConfereNotaProdutorDocumentos(TF_Nota_Entrada_Detalhe_Novo& f, TQuery& q)
+{
+    using namespace NotaEntradaDetalheSQL;
+    if (Consulta(PropriedadeDoPecuaristaInformado(),
+                 {{"np_id_propriedade_rural", CampoDocumentos(q, "NP_ID_PROPRIEDADE_RURAL").Value()}, {"codigo_entidade", CampoDocumentos(q, "CODIGO_ENTIDADE").Value()}})
+            ->IsEmpty())
+    {
+        CampoDocumentos(q, "NP_ID_PROPRIEDADE_RURAL").Clear();
+        Recusa(QString::fromUtf8("Propriedade Rural inválida para o Pecuarista informado ! "), mtError);
+    }
+    const struct {
+        const char* campo;
+        const char* mensagem;
+    } exigidos[] = {{"NP_MODELO_DOCUMENTO_FISCAL", "O modelo do documento fiscal deve ser informado ! "},
+                    {"ESPECIE", "A Espécie deve ser informada ! "},
+                    {"NUMERO_DOCUMENTO", "O número do documento fiscal deve ser informado ! "},
+                    {"SERIE", "A Série deve ser informada ! "},
+                    {"NP_ID_ENTIDADE", "O Pecuarista deve ser informado ! "},
+                    {"NP_ID_PROPRIEDADE_RURAL", "A Propriedade Rural deve ser informada ! "},
+                    {"DATA_EMISSAO", "A Data de Emissão deve ser informada ! "}};
+    for (const auto& e : exigidos)
+        if (CampoDocumentos(q, e.campo).IsNull() || CampoDocumentos(q, e.campo).AsString().trimmed().isEmpty())
+            Recusa(QString::fromUtf8(e.mensagem), mtError);
+    if (CampoDocumentos(q, "ESPECIE").AsString().trimmed().compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0) {
+        if (SemValor(CampoDocumentos(q, "CHAVE_ACESSO"))) Recusa(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "), mtError);
+        f.VerificaChaveNotaProdutor();
+    }
+}
+
+// A row changed through a page that does not set its kind keeps the kind it was stored with.
+void RestauraTipoGravadoDocumentos(TQuery& q, const Variant& id)
+{
+    if (CampoDocumentos(q, "TIPO").AsString().size() <= 1) return;
+    auto gravado = Consulta(NotaEntradaDetalheSQL::TipoDocumentoGravado(), {{"id", id}});
+    if (gravado->IsEmpty()) CampoDocumentos(q, "TIPO").Clear();
+    else CampoDocumentos(q, "TIPO").Value(gravado->FieldByName(QStringLiteral("TIPO")).Value());
+}
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(TDataSet*)
@@ -388,86 +520,20 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(TDataSet*
 
 void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
 {
-    using namespace NotaEntradaDetalheSQL;
     TQuery& q = q_DocumentosRelacionados;
-    const auto campo = [&q](const char* c) -> TField& { return q.FieldByName(QLatin1String(c)); };
+    const auto campo = [&q](const char* c) -> TField& { return CampoDocumentos(q, c); };
     campo("SEQUENCIAL_NOTA_ENTRADA").Value(Chave());
     const bool novo = q.State() == dsInsert;
     const Variant id = campo("ID_NOTA_ENTRADA_DOCUMENTOS").Value();
-    const auto jaRelacionado = [&](bool saida, const Variant& relacionada) {
-        return !Consulta(DocumentoJaRelacionado(saida), {{"sequencial_nota_entrada", Chave()}, {"id", id}, {"relacionada", relacionada}})->IsEmpty();
-    };
     TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* d = F_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
     TTabSheet* aba = d ? d->pc_Notas->ActivePage() : nullptr;
     const QString especieDocumentos = Campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString();
     if (d && aba == d->TabCTe) {
         if (SemValor(campo("ID_CTE"))) Recusa(QString::fromUtf8("Operação não permitida! CTe não informado!"), mtError);
     } else if (d && aba == d->ts_nota_entrada) {
-        if (SemValor(campo("NUMERO_DOCUMENTO")) && d->nota_entrada_relacionada.IsNullOrEmpty())
-            Recusa(QString::fromUtf8("Operação não permitida! Uma nota de entrada deve ser informada!"), mtError);
-        // A number typed without a choice in the search is resolved by its partner, number, series and species.
-        if (d->nota_entrada_relacionada.IsNullOrEmpty()) {
-            const double chave = sequencial_nota(tn_Entrada);
-            if (chave == -1) Abort();
-            d->nota_entrada_relacionada = Variant(chave);
-        }
-        if (novo && !verificaNotaRelacionada(d->nota_entrada_relacionada)) Abort();
-        campo("TIPO").AsString(QStringLiteral("E"));
-        if (novo) campo("NOTA_ENTRADA_RELACIONADA").Value(d->nota_entrada_relacionada);
-        campo("NOTA_SAIDA_RELACIONADA").AsFloat(0);
+        RelacionaNotaEntradaDocumentos(*this, *d, q, novo);
     } else if (d && aba == d->ts_nota_saida) {
-        const bool semRomaneio = SemValor(campo("SEQUENCIAL_ROMANEIO"));
-        const bool semNumero = SemValor(campo("NUMERO_DOCUMENTO"));
-        if (semRomaneio && semNumero)
-            Recusa(QString::fromUtf8("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"), mtError);
-        if (semNumero) {
-            if (!verificaRomaneioRelacionado(Variant(Null), campo("SEQUENCIAL_ROMANEIO").Value())) Abort();
-            // A whole load list: this row takes its first outgoing invoice not yet related and the
-            // others are written beside it, all in the save's transaction.
-            auto notas = Consulta(NotasRomaneioRelacionar(), {{"romaneio", campo("SEQUENCIAL_ROMANEIO").Value()},
-                                                              {"sequencial_nota_entrada", Chave()},
-                                                              {"frete", Variant(double(vNF_Frete))}});
-            if (notas->IsEmpty()) Recusa(QString::fromUtf8("Não existem notas disponíveis para o romaneio informado!"), mtError);
-            notas->First();
-            d->nota_saida_relacionada = notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
-            campo("NUMERO_DOCUMENTO").Value(notas->FieldByName(QStringLiteral("NOTA_SAIDA")).Value());
-            campo("SEQUENCIAL_ROMANEIO").Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
-            TQuery& insere = Q_InsereNotasRomaneioRef;
-            for (notas->Next(); !notas->Eof(); notas->Next()) {
-                insere.ParamByName(QStringLiteral("id")).AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")));
-                insere.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value(Chave());
-                insere.ParamByName(QStringLiteral("nota_entrada_relacionada")).AsFloat(0);
-                insere.ParamByName(QStringLiteral("nota_saida_relacionada")).Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
-                insere.ParamByName(QStringLiteral("tipo")).AsString(QStringLiteral("S"));
-                insere.ParamByName(QStringLiteral("sequencial_romaneio")).Value(notas->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
-                insere.ExecSQL();
-            }
-        } else {
-            if (d->nota_saida_relacionada.IsNullOrEmpty()) {
-                const double chave = sequencial_nota(tn_Saida);
-                if (chave == -1) Abort();
-                d->nota_saida_relacionada = Variant(chave);
-            }
-            if (!verificaNotaRelacionada(d->nota_saida_relacionada)) Abort();
-            if (!verificaRomaneioRelacionado(d->nota_saida_relacionada, Variant(Null))) Abort();
-        }
-        if (d->nota_saida_relacionada.IsNullOrEmpty())
-            Recusa(QString::fromUtf8("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"), mtError);
-        if (novo && jaRelacionado(true, d->nota_saida_relacionada)) Recusa(QString::fromUtf8("Documento já relacionado!"), mtError);
-        campo("TIPO").AsString(QStringLiteral("S"));
-        campo("NOTA_SAIDA_RELACIONADA").Value(d->nota_saida_relacionada);
-        campo("NOTA_ENTRADA_RELACIONADA").AsFloat(0);
-        // A freight invoice may not carry an outgoing invoice another freight invoice carries.
-        if (vNF_Frete == 1) {
-            auto outro = Consulta(NotaSaidaEmOutroFrete(), {{"nota_saida", d->nota_saida_relacionada}, {"sequencial_nota_entrada", Chave()}});
-            if (!outro->IsEmpty())
-                Recusa(QString::fromUtf8("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo referenciada no documento ") +
-                           outro->FieldByName(QStringLiteral("ESPECIE")).AsString() + QLatin1Char('-') +
-                           outro->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + QLatin1Char('-') +
-                           outro->FieldByName(QStringLiteral("SERIE")).AsString() + QStringLiteral(" do dia ") +
-                           outro->FieldByName(QStringLiteral("DATA_ENTRADA")).AsString() + QStringLiteral("!"),
-                       mtError);
-        }
+        RelacionaNotaSaidaDocumentos(*this, *d, q, novo, id);
     } else if (d && aba == d->TabNP) {
         campo("TIPO").AsString(QStringLiteral("P"));
     } else if (!SemValor(campo("ID_NOTA_FISCAL_PRODUTOR"))) {
@@ -478,41 +544,10 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
                                  "Valor de Rateio!"),
                mtError);
     if (Campo("RATEIO_MANUAL").AsString() == QLatin1String("1")) validaValorRateioDocRel();
-    if (especieDocumentos == QLatin1String("NP")) {
-        // The property must be the rancher's; an empty one is no rancher's property either.
-        if (Consulta(PropriedadeDoPecuaristaInformado(),
-                     {{"np_id_propriedade_rural", campo("NP_ID_PROPRIEDADE_RURAL").Value()}, {"codigo_entidade", campo("CODIGO_ENTIDADE").Value()}})
-                ->IsEmpty())
-        {
-            campo("NP_ID_PROPRIEDADE_RURAL").Clear();
-            Recusa(QString::fromUtf8("Propriedade Rural inválida para o Pecuarista informado ! "), mtError);
-        }
-        // The farmer's document needs all its data, asked for in this order.
-        const struct {
-            const char* campo;
-            const char* mensagem;
-        } exigidos[] = {{"NP_MODELO_DOCUMENTO_FISCAL", "O modelo do documento fiscal deve ser informado ! "},
-                        {"ESPECIE", "A Espécie deve ser informada ! "},
-                        {"NUMERO_DOCUMENTO", "O número do documento fiscal deve ser informado ! "},
-                        {"SERIE", "A Série deve ser informada ! "},
-                        {"NP_ID_ENTIDADE", "O Pecuarista deve ser informado ! "},
-                        {"NP_ID_PROPRIEDADE_RURAL", "A Propriedade Rural deve ser informada ! "},
-                        {"DATA_EMISSAO", "A Data de Emissão deve ser informada ! "}};
-        for (const auto& e : exigidos)
-            if (campo(e.campo).IsNull() || campo(e.campo).AsString().trimmed().isEmpty()) Recusa(QString::fromUtf8(e.mensagem), mtError);
-        if (campo("ESPECIE").AsString().trimmed().compare(QLatin1String("NFe"), Qt::CaseInsensitive) == 0) {
-            if (SemValor(campo("CHAVE_ACESSO"))) Recusa(QString::fromUtf8("A chave de acesso deve ser informada quando espécie for NFe! "), mtError);
-            VerificaChaveNotaProdutor();
-        }
-    } else {
+    if (especieDocumentos == QLatin1String("NP")) ConfereNotaProdutorDocumentos(*this, q);
+    else
         for (const char* c : {"NP_MODELO_DOCUMENTO_FISCAL", "NP_ID_PROPRIEDADE_RURAL", "NP_ID_ENTIDADE"}) campo(c).Clear();
-    }
-    // A row changed through a page that does not set its kind keeps the kind it was stored with.
-    if (campo("TIPO").AsString().size() > 1) {
-        auto gravado = Consulta(TipoDocumentoGravado(), {{"id", id}});
-        if (gravado->IsEmpty()) campo("TIPO").Clear();
-        else campo("TIPO").Value(gravado->FieldByName(QStringLiteral("TIPO")).Value());
-    }
+    RestauraTipoGravadoDocumentos(q, id);
 }
 
 namespace {

@@ -332,6 +332,26 @@ TEST(ParcelasTitulo, LastCostRowTakesTheDifference)
     EXPECT_TRUE(AjustaUltimoRateio({}, 10).empty());
 }
 
+TEST(GravacaoTitulo, DueTermOfAnAllocatedTitle)
+{
+    struct Caso {
+        double limite, dias;
+        bool alem;
+    };
+    const Caso casos[] = {{30, 31, true}, {30, 30, false}, {30, -5, false}, {0, 400, false}, {-1, 400, false}, {0.5, 1, true}};
+    for (const Caso& c : casos) EXPECT_EQ(VencimentoAlemDoLimite(c.limite, c.dias), c.alem) << c.limite << " " << c.dias;
+}
+
+TEST(GravacaoTitulo, FavouredPartyChange)
+{
+    struct Caso {
+        double novo, antigo;
+        bool alterado;
+    };
+    const Caso casos[] = {{5, 5, false}, {5, 7, true}, {0, 7, true}, {7, 0, true}, {0, 0, false}, {0, -1, false}, {-1, 3, true}};
+    for (const Caso& c : casos) EXPECT_EQ(FavorecidoAlterado(c.novo, c.antigo), c.alterado) << c.novo << " " << c.antigo;
+}
+
 TEST(LeitorCodBar, ParameterRowBecomesPortSettings)
 {
     TComPort porta;
