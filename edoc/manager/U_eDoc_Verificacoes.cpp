@@ -1,5 +1,6 @@
 // The certificate's expiry, the communication panel, technical-note validity and the
 // small checks the document commands share.
+#include "edoc/common/U_eDocTX2NFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/common/U_TX2CTe.h"
 #include "platform/core/Exceptions.h"
@@ -229,9 +230,4 @@ void TF_eDoc::informaUnidadeTributadaManager()
                                + (unidadeTributada ? QStringLiteral("1") : QStringLiteral("0"))));
 }
 
-void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica)
-{
-    if (pessoaFisica && (serie < 920 || serie > 969))
-        throw Exception(QStringLiteral("Atenção! Série ") + QString::number(serie)
-                        + QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
-}
+void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica) { ValidaSeriePessoaFisicaNFe(serie, pessoaFisica); }
