@@ -5,6 +5,7 @@
 #include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -12,6 +13,34 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <QtCore/QStringList>
+
+// ---------------------------------------------------------------- the log of the manager's replies
+
+void RegistraLogRetornoEdoc(const QString& form, const QString& action, const QString& obs, TConfirmacaoLogEdoc confirmacao)
+{
+    const bool noBloco = confirmacao == TConfirmacaoLogEdoc::NoBloco;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("BEGIN"));
+    q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
+    q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
+    if (noBloco) q.SQL.Add(QStringLiteral("  COMMIT;"));
+    q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
+    q.SQL.Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("FORM")).AsString(form);
+    q.ParamByName(QStringLiteral("ACTION")).AsString(action);
+    q.ParamByName(QStringLiteral("OBSERVACAO")).AsString(obs);
+    if (noBloco) {
+        try {
+            q.ExecSQL();
+        } catch (const std::exception&) {
+            // the block swallows its own failures; one the database raises is just as silent
+        }
+        return;
+    }
+    TOwnTransaction tx(q.Database());
+    q.ExecSQL();
+    tx.Commit();
+}
 
 // ---------------------------------------------------------------- the opening
 

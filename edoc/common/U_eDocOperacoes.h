@@ -59,6 +59,20 @@ TTelaEdoc TelaEdocDosMembros(Tela& t)
     return c;
 }
 
+// ---- the log of the manager's replies
+
+// How a line of the log commits.
+enum class TConfirmacaoLogEdoc {
+    // By a transaction of its own only outside the caller's (inside one it goes with the
+    // caller's work); a failure of the statement is raised.
+    TransacaoPropria,
+    // By a COMMIT inside its block, whatever the caller has open; nothing is ever raised.
+    NoBloco,
+};
+// A line of NORVA.LOG_NORVA (the session's user, now, the form, the action and the remark);
+// the block swallows the insert's own failure.
+void RegistraLogRetornoEdoc(const QString& form, const QString& action, const QString& obs, TConfirmacaoLogEdoc confirmacao);
+
 // ---- the opening: modes and numbering of the manager
 
 // The CT-e mode the manager is in: "NORMAL", or "CONTINGENCIA" for FS-DA, which also shows

@@ -87,22 +87,11 @@ bool TF_eDoc::verificaServicoParalisado(const QString& retorno)
 
 bool TF_eDoc::ufValida(const QString& uf) { return validarUF(uf); }
 
+// The row commits by itself only outside a caller's transaction; inside one it goes with
+// the caller's work.
 void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("BEGIN"));
-    q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
-    q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
-    q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
-    q.SQL.Add(QStringLiteral("END;"));
-    q.ParamByName(QStringLiteral("FORM")).AsString(form);
-    q.ParamByName(QStringLiteral("ACTION")).AsString(action);
-    q.ParamByName(QStringLiteral("OBSERVACAO")).AsString(obs);
-    // The row commits by itself only outside a caller's transaction; inside one it goes
-    // with the caller's work.
-    TOwnTransaction tx(q.Database());
-    q.ExecSQL();
-    tx.Commit();
+    RegistraLogRetornoEdoc(form, action, obs, TConfirmacaoLogEdoc::TransacaoPropria);
 }
 
 void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QString& resultado)
