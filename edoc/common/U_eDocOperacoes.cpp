@@ -1,8 +1,11 @@
 #include "edoc/common/U_eDocOperacoes.h"
 #include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/RegistrosEdoc.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_eDocObservacao.h"
+#include "edoc/common/U_eDocPassosNFe.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include "platform/db/Database.h"
@@ -40,6 +43,45 @@ void RegistraLogRetornoEdoc(const QString& form, const QString& action, const QS
     TOwnTransaction tx(q.Database());
     q.ExecSQL();
     tx.Commit();
+}
+
+// ---------------------------------------------------------------- the send of the ticked NF-e
+
+void EnviaNFeSelecionadasEdoc(const TTelaEdoc& tela, TQuery* selecao, const TEnvioNFeTela& envio)
+{
+    try {
+        if (envio.romaneio && !envio.antesDoRomaneio()) return;
+        envio.enviaLote();
+        if (envio.romaneio) envio.depoisDoRomaneio();
+        tela.exibirLog(QString(), clBlack);
+        envio.depoisDoEnvio();
+    } catch (const EAbort&) {
+        tela.remarcarSelecao(selecao);
+    } catch (const std::exception& e) {
+        tela.remarcarSelecao(selecao);
+        tela.exibirLog(QString(), clRed);
+        envio.logaFalha(ExceptionText(e));
+    }
+}
+
+int MontaLoteNFeEdoc(const TTelaEdoc& tela, TQuery& sel, QStringList& lote, const TLoteNFeTela& l)
+{
+    int quantidade = 0;
+    for (sel.First(); !sel.Eof(); sel.Next()) {
+        TNFe nfe;
+        nfe.id_nota = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
+        if (l.chaveDaSelecao) nfe.chave_acesso = sel.FieldByName(QStringLiteral("chave_acesso")).AsString();
+        if (sel.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) l.aplicaFormaEmissao(nfe);
+        l.processamento(nfe.id_nota);
+        ValidaRegraTransportadoraNFe(nfe.id_nota);
+        l.numera(sel);
+        l.geraTX2(nfe);
+        lote << nfe.NFe;
+        tela.exibirLog(l.prefixoLog + sel.FieldByName(QStringLiteral("numero_documento")).AsString() + QStringLiteral(" adicionado ao lote."),
+                       clBlack);
+        ++quantidade;
+    }
+    return quantidade;
 }
 
 // ---------------------------------------------------------------- the opening

@@ -6,6 +6,7 @@
 // the undo of a load list's billing. Each screen keeps its handlers and calls these.
 #include "platform/ui/Types.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 
 class Variant;
@@ -96,6 +97,36 @@ bool ContingenciaRegistrada(const QString& modo, const QString& texto);
 // names it): an EPEC refused with 468 tells the user to wait for its sharing; a document
 // taken in contingency (`registrada`) is in processing under the mode's code and text.
 void AjustaRetornoContingencia(TRetornoManager& retorno, const QString& modo, const QString& formaEmissao, bool registrada);
+
+// ---- the send of the ticked NF-e
+
+// What a screen does around the send of its ticked invoices.
+struct TEnvioNFeTela {
+    bool romaneio = false;                      // the load list's tab is on view
+    std::function<bool()> antesDoRomaneio;      // the load list's payment checks; false stops quietly
+    std::function<void()> enviaLote;
+    std::function<void()> depoisDoRomaneio;     // the load list's payment services
+    std::function<void()> depoisDoEnvio;        // boletos, pallet voucher, ticks, trip monitoring
+    std::function<void(const QString&)> logaFalha;
+};
+// The send of the selection `selecao`: a refusal (EAbort, the user was told already) only
+// gives the ticks back; another failure gives them back, then a blank red line and the
+// failure's text (`logaFalha`).
+void EnviaNFeSelecionadasEdoc(const TTelaEdoc& tela, TQuery* selecao, const TEnvioNFeTela& envio);
+
+// How a screen puts one invoice of a lot in order.
+struct TLoteNFeTela {
+    std::function<void(TNFe&)> aplicaFormaEmissao; // an invoice in the normal mode takes the screen's
+    std::function<void(double)> processamento;     // the invoice in processing
+    std::function<void(TQuery&)> numera;           // its number and key given back to the selection
+    std::function<void(TNFe&)> geraTX2;
+    bool chaveDaSelecao = false;                   // the invoice starts with the selection's key
+    QString prefixoLog;                            // what the line of each added invoice starts with
+};
+// Each invoice of the selection `sel` appended to the lot `lote`: its mode applied when it
+// is in the normal one, put in processing, the carrier rule checked, numbered, its text
+// written and logged. Answers how many went in.
+int MontaLoteNFeEdoc(const TTelaEdoc& tela, TQuery& sel, QStringList& lote, const TLoteNFeTela& l);
 
 // ---- the checks before sending
 
