@@ -220,6 +220,25 @@ void DesfaturaCTe(bool romaneio, const Variant& viagem, const Variant& idCte, co
     ExecSQLOwnTransaction(q);
 }
 
+void DesfazFaturamentoCTeEdoc(const TTelaEdoc& tela, const TDesfazFaturamentoCTeTela& d)
+{
+    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
+    tela.habilitarBotoes(false, false);
+    TQuery* lista = d.lista();
+    try {
+        if (lista)
+            for (lista->First(); !lista->Eof(); lista->Next())
+                if (lista->FieldByName(QStringLiteral("SEL")).AsInteger() == 1) d.desfaz(*lista);
+    } catch (...) {
+        tela.habilitarBotoes(true, d.excecao);
+        d.remarca();
+        throw;
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    d.conclui();
+    tela.habilitarBotoes(true, d.excecao);
+}
+
 // ---------------------------------------------------------------- documents and boletos
 
 void DocumentosCargaEdoc(const TTelaEdoc& tela, const QString& tipoRemessa, const std::function<void()>& registraPlugBoleto,

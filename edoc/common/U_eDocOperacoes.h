@@ -160,6 +160,20 @@ void MostraObservacoesEdoc(TComponent* dono, IImplementsEdoc* tela, TQuery& obse
 // statement's query.
 void DesfaturaCTe(bool romaneio, const Variant& viagem, const Variant& idCte, const QString& nome = QString());
 
+// How a screen undoes the billing of its ticked CT-e.
+struct TDesfazFaturamentoCTeTela {
+    std::function<TQuery*()> lista;               // the trip list the ticks were made on (none: nothing to undo)
+    std::function<void(TQuery& linha)> desfaz;    // one ticked row undone
+    std::function<void()> remarca;                // the CT-e selection marked again
+    std::function<void()> conclui;                // after the closing message
+    bool excecao = false;                         // the buttons a failure leaves usable, as at the end
+};
+// "Desfazer Faturamento" of the ticked CT-e (the selection checked already): confirmed (else
+// aborted), the buttons locked meanwhile, each ticked row of the list undone; a failure
+// gives the buttons back, marks the selection again and is raised; at the end "Processamento
+// Concluído!", then `conclui` and the buttons back.
+void DesfazFaturamentoCTeEdoc(const TTelaEdoc& tela, const TDesfazFaturamentoCTeTela& d);
+
 // ---- the load's documents and boletos
 
 // "Documentos" by the remittance kind of the titles' default account (`tipoRemessa`): the
