@@ -74,6 +74,17 @@ enum class TConfirmacaoLogEdoc {
 // the block swallows the insert's own failure.
 void RegistraLogRetornoEdoc(const QString& form, const QString& action, const QString& obs, TConfirmacaoLogEdoc confirmacao);
 
+// The context of such a screen with its buttons' switch and its selection's marking, its
+// members of its own names.
+template <class Tela>
+TTelaEdoc TelaEdocComBotoes(Tela& t, void (Tela::*habilitar)(bool, bool), void (Tela::*remarcar)(TQuery*))
+{
+    TTelaEdoc c = TelaEdocDosMembros(t);
+    c.habilitarBotoes = [&t, habilitar](bool habilitado, bool excecao) { (t.*habilitar)(habilitado, excecao); };
+    c.remarcarSelecao = [&t, remarcar](TQuery* selecao) { (t.*remarcar)(selecao); };
+    return c;
+}
+
 // ---- the opening: modes and numbering of the manager
 
 // The CT-e mode the manager is in: "NORMAL", or "CONTINGENCIA" for FS-DA, which also shows
