@@ -1,8 +1,8 @@
 // The certificate's expiry, the communication panel, technical-note validity and the
 // small checks the document commands share.
+#include "edoc/common/U_TX2CTe.h"
 #include "edoc/common/U_eDocTX2NFe.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/common/U_TX2CTe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
