@@ -134,3 +134,54 @@ void GravaRetornoAverbacaoCTe(const TXMLAverbacao& retorno, QChar situacao, doub
     q.ParamByName(QStringLiteral("id_mdfe_seguro_averbacao")).Value(averbacao);
     ExecSQLOwnTransaction(q);
 }
+
+void GravaRetornoAverbacaoCTeTela(const TXMLAverbacao& retorno, bool cancelamento, double id_cte)
+{
+    const bool aceito = retorno.tipoRetorno == trAverbado || retorno.tipoRetorno == trTeste;
+    GravaRetornoAverbacaoCTe(retorno, !aceito ? QLatin1Char('P') : cancelamento ? QLatin1Char('C') : QLatin1Char('A'), id_cte);
+}
+
+void AverbaCTesEdoc(TQuery& ctes, const TAverbacaoCTeTela& a)
+{
+    for (ctes.First(); !ctes.Eof(); ctes.Next()) {
+        const bool cancelamento = ctes.FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C");
+        const QString rotulo = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
+        const double id = ctes.FieldByName(QStringLiteral("ID_CTE")).AsFloat();
+        const TXMLAverbacao retorno = averbarCTeATM(cancelamento, id);
+        const QString inicio = QStringLiteral("Averbação Seguro. CTe ");
+        auto grava = [&](bool erro) {
+            if (a.linhaAntesDeGravar) a.log(QString(), erro);
+            GravaRetornoAverbacaoCTeTela(retorno, cancelamento, id);
+            if (!a.linhaAntesDeGravar) a.log(QString(), erro);
+        };
+        switch (retorno.tipoRetorno) {
+        case trAverbado:
+            grava(false);
+            a.log(inicio + retorno.NumDoc + QLatin1Char(' ') + rotulo + QStringLiteral(" com Sucesso! Protocolo Averbação: ")
+                      + retorno.ProtocoloAverbacao,
+                  false);
+            break;
+        case trErroAverbacao:
+            if (a.erro001SemGravar && retorno.CodigoErro == QStringLiteral("001")) {
+                a.log(QString(), true);
+                a.log(inicio + retorno.NumDoc + QStringLiteral(". Erro: ") + retorno.CodigoErro + QStringLiteral(" | ") + retorno.DescCompletaErro,
+                      true);
+                break;
+            }
+            grava(true);
+            a.log(inicio + ctes.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(". Erro: ") + retorno.CodigoErro
+                      + QStringLiteral(" | ") + retorno.DescCompletaErro,
+                  true);
+            break;
+        case trTeste:
+            // The insurer's test answer counts as endorsed (or withdrawn), logged as an endorsement.
+            grava(false);
+            a.log(inicio + retorno.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ") + retorno.ProtocoloAverbacao, false);
+            break;
+        case trNaoUtilizaWebService:
+        case trNaoPossuiSeguradora:
+            break;
+        }
+    }
+}
+

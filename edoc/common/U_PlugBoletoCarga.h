@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <utility>
 
 class TQuery;
 class TRichEdit;
@@ -27,6 +28,26 @@ struct TConsultasPlugBoletoCarga {
     TRichEdit* log = nullptr;
     TComponent* dono = nullptr;
 };
+
+// The run's queries of a screen that holds them under these names (its log and itself
+// with them); the boleto data's query and which tab is on view are the screen's own.
+template <class Tela>
+TConsultasPlugBoletoCarga ConsultasPlugBoletoDaTela(Tela& t, TQuery* parametros, std::function<bool()> abaRomaneio,
+                                                    std::function<bool()> abaNFe)
+{
+    TConsultasPlugBoletoCarga c;
+    c.notas = t.Q_NotasPlugBoleto;
+    c.notaSaida = t.Q_NotaSaidaPlugBoleto;
+    c.parametros = parametros;
+    c.solicita = t.Q_SolicitaPlugBoleto;
+    c.obsBancos = t.Q_Obs_Bancos;
+    c.sqlDesenho = &t.FSQLPlugBoleto;
+    c.abaRomaneio = std::move(abaRomaneio);
+    c.abaNFe = std::move(abaNFe);
+    c.log = t.RichProgresso;
+    c.dono = &t;
+    return c;
+}
 
 QStringList SqlNotasPlugBoletoCarga();
 QStringList SqlNotaSaidaPlugBoletoCarga();

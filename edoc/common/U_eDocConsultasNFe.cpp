@@ -1,4 +1,5 @@
 #include "edoc/common/U_eDocConsultasNFe.h"
+#include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CobrancaNFe.h"
 #include "edoc/common/U_TX2ExportacaoNFe.h"
 #include "edoc/common/U_TX2ItemNFe.h"
@@ -241,6 +242,29 @@ QStringList SqlPagamentoCartaoTX2NFe(bool grafiaAmereican)
 }
 
 } // namespace
+
+int NaoEnviaTranspIntermunicipalNFe(double idNota)
+{
+    TQuery pv(kDataBase);
+    pv.SQL.Add(QStringLiteral("SELECT NVL(PV.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIA FROM NORVA_VEN.PARAMETROS PV,"
+                              " NORVA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :ID AND PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"));
+    pv.ParamByName(QStringLiteral("ID")).AsFloat(idNota);
+    pv.Open();
+    return pv.IsEmpty() ? 0 : pv.FieldByName(QStringLiteral("NAO_ENVIA")).AsInteger();
+}
+
+Variant HashCSRTVigenteNFe(double idNota, const QString& ambiente)
+{
+    TQuery ch(kDataBase);
+    ch.SQL.Add(QStringLiteral("SELECT CHAVE_ACESSO, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+    ch.ParamByName(QStringLiteral("ID")).AsFloat(idNota);
+    ch.Open();
+    const QString h = ch.IsEmpty() ? QString() : hashCSRTResponsavelTecnico(ch.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+    if (h.isEmpty()) return Variant();
+    const TDateTime vigencia = VigenciaNotaTecnicaNFe(QStringLiteral("2020.005"), ModeloDocumentoNFe(idNota), ambiente, 1.00,
+                                                      ch.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+    return vigencia.Days() > 0 && vigencia <= DataServidor() ? Variant(h) : Variant();
+}
 
 void TConsultasTX2NFe::CriaConsultasComunsTX2NFe(TComponent* dono, bool grafiaAmereican)
 {

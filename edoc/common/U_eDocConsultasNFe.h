@@ -54,6 +54,13 @@ TDateTime VigenciaNotaTecnicaNFe(const QString& codigo, const QString& modelo, c
 // An incoming invoice whose entry category moves no stock must name the category's
 // reversal movement type; raises the refusal naming the category otherwise.
 void ConfereCategoriaEntradaNFe(double idNota);
+// The company's switch that sends no carrier in an intrastate operation
+// (NAO_ENVIAR_TRANSP_OP_INTERMUN of the invoice's company's sales parameters; 0 without a row).
+int NaoEnviaTranspIntermunicipalNFe(double idNota);
+// The responsible technician's hash of the invoice's stored access key, once the technical
+// note 2020.005 is in force for its company, model and environment (`ambiente`, a letter);
+// null without a CSRT, a key or the note in force.
+Variant HashCSRTVigenteNFe(double idNota, const QString& ambiente);
 
 struct TConsultasTX2NFe {
     TQuery* Q_TagsNFe = nullptr;
@@ -86,7 +93,6 @@ struct TConsultasTX2NFe {
     TQuery* Q_ParteNFe = nullptr;
     TQuery* Q_Parte_YB = nullptr;
 
-protected:
     // What the payment queries of an invoice are opened with.
     struct TPagamentoTX2NFe {
         double idNota = 0;
@@ -101,6 +107,7 @@ protected:
     // The intermediary's group reopened, with the category's profile.
     void AbreParteYBTX2NFe(const TPagamentoTX2NFe& p);
 
+protected:
     // Every query above, owned by the
     // screen `dono`. With `grafiaAmereican` the card brand "AMEREICAN EXPRESS" also reads
     // as American Express (code 03), as the native screen takes it.

@@ -1,10 +1,14 @@
 #include "edoc/common/U_eDocOperacoes.h"
 #include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/RegistrosEdoc.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_eDocObservacao.h"
+#include "edoc/common/U_eDocPassosNFe.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -12,6 +16,73 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <QtCore/QStringList>
+
+// ---------------------------------------------------------------- the log of the manager's replies
+
+void RegistraLogRetornoEdoc(const QString& form, const QString& action, const QString& obs, TConfirmacaoLogEdoc confirmacao)
+{
+    const bool noBloco = confirmacao == TConfirmacaoLogEdoc::NoBloco;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("BEGIN"));
+    q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
+    q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
+    if (noBloco) q.SQL.Add(QStringLiteral("  COMMIT;"));
+    q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
+    q.SQL.Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("FORM")).AsString(form);
+    q.ParamByName(QStringLiteral("ACTION")).AsString(action);
+    q.ParamByName(QStringLiteral("OBSERVACAO")).AsString(obs);
+    if (noBloco) {
+        try {
+            q.ExecSQL();
+        } catch (const std::exception&) {
+            // the block swallows its own failures; one the database raises is just as silent
+        }
+        return;
+    }
+    TOwnTransaction tx(q.Database());
+    q.ExecSQL();
+    tx.Commit();
+}
+
+// ---------------------------------------------------------------- the send of the ticked NF-e
+
+void EnviaNFeSelecionadasEdoc(const TTelaEdoc& tela, TQuery* selecao, const TEnvioNFeTela& envio)
+{
+    try {
+        if (envio.romaneio && !envio.antesDoRomaneio()) return;
+        envio.enviaLote();
+        if (envio.romaneio) envio.depoisDoRomaneio();
+        tela.exibirLog(QString(), clBlack);
+        envio.depoisDoEnvio();
+    } catch (const EAbort&) {
+        tela.remarcarSelecao(selecao);
+    } catch (const std::exception& e) {
+        tela.remarcarSelecao(selecao);
+        tela.exibirLog(QString(), clRed);
+        envio.logaFalha(ExceptionText(e));
+    }
+}
+
+int MontaLoteNFeEdoc(const TTelaEdoc& tela, TQuery& sel, QStringList& lote, const TLoteNFeTela& l)
+{
+    int quantidade = 0;
+    for (sel.First(); !sel.Eof(); sel.Next()) {
+        TNFe nfe;
+        nfe.id_nota = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
+        if (l.chaveDaSelecao) nfe.chave_acesso = sel.FieldByName(QStringLiteral("chave_acesso")).AsString();
+        if (sel.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) l.aplicaFormaEmissao(nfe);
+        l.processamento(nfe.id_nota);
+        ValidaRegraTransportadoraNFe(nfe.id_nota);
+        l.numera(sel);
+        l.geraTX2(nfe);
+        lote << nfe.NFe;
+        tela.exibirLog(l.prefixoLog + sel.FieldByName(QStringLiteral("numero_documento")).AsString() + QStringLiteral(" adicionado ao lote."),
+                       clBlack);
+        ++quantidade;
+    }
+    return quantidade;
+}
 
 // ---------------------------------------------------------------- the opening
 
@@ -147,6 +218,25 @@ void DesfaturaCTe(bool romaneio, const Variant& viagem, const Variant& idCte, co
     }
     q.ParamByName(QStringLiteral("id_cte")).Value(idCte);
     ExecSQLOwnTransaction(q);
+}
+
+void DesfazFaturamentoCTeEdoc(const TTelaEdoc& tela, const TDesfazFaturamentoCTeTela& d)
+{
+    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
+    tela.habilitarBotoes(false, false);
+    TQuery* lista = d.lista();
+    try {
+        if (lista)
+            for (lista->First(); !lista->Eof(); lista->Next())
+                if (lista->FieldByName(QStringLiteral("SEL")).AsInteger() == 1) d.desfaz(*lista);
+    } catch (...) {
+        tela.habilitarBotoes(true, d.excecao);
+        d.remarca();
+        throw;
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    d.conclui();
+    tela.habilitarBotoes(true, d.excecao);
 }
 
 // ---------------------------------------------------------------- documents and boletos

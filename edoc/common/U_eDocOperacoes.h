@@ -6,6 +6,7 @@
 // the undo of a load list's billing. Each screen keeps its handlers and calls these.
 #include "platform/ui/Types.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 
 class Variant;
@@ -59,6 +60,31 @@ TTelaEdoc TelaEdocDosMembros(Tela& t)
     return c;
 }
 
+// ---- the log of the manager's replies
+
+// How a line of the log commits.
+enum class TConfirmacaoLogEdoc {
+    // By a transaction of its own only outside the caller's (inside one it goes with the
+    // caller's work); a failure of the statement is raised.
+    TransacaoPropria,
+    // By a COMMIT inside its block, whatever the caller has open; nothing is ever raised.
+    NoBloco,
+};
+// A line of NORVA.LOG_NORVA (the session's user, now, the form, the action and the remark);
+// the block swallows the insert's own failure.
+void RegistraLogRetornoEdoc(const QString& form, const QString& action, const QString& obs, TConfirmacaoLogEdoc confirmacao);
+
+// The context of such a screen with its buttons' switch and its selection's marking, its
+// members of its own names.
+template <class Tela>
+TTelaEdoc TelaEdocComBotoes(Tela& t, void (Tela::*habilitar)(bool, bool), void (Tela::*remarcar)(TQuery*))
+{
+    TTelaEdoc c = TelaEdocDosMembros(t);
+    c.habilitarBotoes = [&t, habilitar](bool habilitado, bool excecao) { (t.*habilitar)(habilitado, excecao); };
+    c.remarcarSelecao = [&t, remarcar](TQuery* selecao) { (t.*remarcar)(selecao); };
+    return c;
+}
+
 // ---- the opening: modes and numbering of the manager
 
 // The CT-e mode the manager is in: "NORMAL", or "CONTINGENCIA" for FS-DA, which also shows
@@ -82,6 +108,36 @@ bool ContingenciaRegistrada(const QString& modo, const QString& texto);
 // names it): an EPEC refused with 468 tells the user to wait for its sharing; a document
 // taken in contingency (`registrada`) is in processing under the mode's code and text.
 void AjustaRetornoContingencia(TRetornoManager& retorno, const QString& modo, const QString& formaEmissao, bool registrada);
+
+// ---- the send of the ticked NF-e
+
+// What a screen does around the send of its ticked invoices.
+struct TEnvioNFeTela {
+    bool romaneio = false;                      // the load list's tab is on view
+    std::function<bool()> antesDoRomaneio;      // the load list's payment checks; false stops quietly
+    std::function<void()> enviaLote;
+    std::function<void()> depoisDoRomaneio;     // the load list's payment services
+    std::function<void()> depoisDoEnvio;        // boletos, pallet voucher, ticks, trip monitoring
+    std::function<void(const QString&)> logaFalha;
+};
+// The send of the selection `selecao`: a refusal (EAbort, the user was told already) only
+// gives the ticks back; another failure gives them back, then a blank red line and the
+// failure's text (`logaFalha`).
+void EnviaNFeSelecionadasEdoc(const TTelaEdoc& tela, TQuery* selecao, const TEnvioNFeTela& envio);
+
+// How a screen puts one invoice of a lot in order.
+struct TLoteNFeTela {
+    std::function<void(TNFe&)> aplicaFormaEmissao; // an invoice in the normal mode takes the screen's
+    std::function<void(double)> processamento;     // the invoice in processing
+    std::function<void(TQuery&)> numera;           // its number and key given back to the selection
+    std::function<void(TNFe&)> geraTX2;
+    bool chaveDaSelecao = false;                   // the invoice starts with the selection's key
+    QString prefixoLog;                            // what the line of each added invoice starts with
+};
+// Each invoice of the selection `sel` appended to the lot `lote`: its mode applied when it
+// is in the normal one, put in processing, the carrier rule checked, numbered, its text
+// written and logged. Answers how many went in.
+int MontaLoteNFeEdoc(const TTelaEdoc& tela, TQuery& sel, QStringList& lote, const TLoteNFeTela& l);
 
 // ---- the checks before sending
 
@@ -114,6 +170,20 @@ void MostraObservacoesEdoc(TComponent* dono, IImplementsEdoc* tela, TQuery& obse
 // list (`romaneio`) by the CT-e alone, otherwise the trip's (`viagem`). `nome` names the
 // statement's query.
 void DesfaturaCTe(bool romaneio, const Variant& viagem, const Variant& idCte, const QString& nome = QString());
+
+// How a screen undoes the billing of its ticked CT-e.
+struct TDesfazFaturamentoCTeTela {
+    std::function<TQuery*()> lista;               // the trip list the ticks were made on (none: nothing to undo)
+    std::function<void(TQuery& linha)> desfaz;    // one ticked row undone
+    std::function<void()> remarca;                // the CT-e selection marked again
+    std::function<void()> conclui;                // after the closing message
+    bool excecao = false;                         // the buttons a failure leaves usable, as at the end
+};
+// "Desfazer Faturamento" of the ticked CT-e (the selection checked already): confirmed (else
+// aborted), the buttons locked meanwhile, each ticked row of the list undone; a failure
+// gives the buttons back, marks the selection again and is raised; at the end "Processamento
+// Concluído!", then `conclui` and the buttons back.
+void DesfazFaturamentoCTeEdoc(const TTelaEdoc& tela, const TDesfazFaturamentoCTeTela& d);
 
 // ---- the load's documents and boletos
 

@@ -171,3 +171,38 @@ void ResolveNFSeTelaEdoc(Tela& t, TQuery* selecao, const TResolveNFSeTela& r)
         }
     }
 }
+
+// How a screen reads the reply to its NFS-e lot, line by line.
+struct TRetornoLoteNFSeTela {
+    std::function<QString(const QString& linha)> jaExiste;     // a note the server had already, consulted
+    std::function<QString(const QString& linha)> handle;       // a line's handle; empty ends the reply
+    std::function<QString(const QString& handle)> resolve;     // the number asked, the resolve posted, the note consulted
+    std::function<void(const QString& linha)> aplica;          // a note's line applied
+    std::function<void(TQuery* selecao)> remarca;              // the selection marked again after a failure
+};
+
+// The reply to an NFS-e lot: each line a note the server had already or one with a handle,
+// until a line without one; a failure stops only its line.
+template <class Tela>
+void LeRetornoLoteNFSeTelaEdoc(Tela& t, TQuery* selecao, const QString& resposta, const TRetornoLoteNFSeTela& r)
+{
+    for (QString linha : QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        try {
+            if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
+                linha = r.jaExiste(linha);
+            } else {
+                const QString handle = r.handle(linha);
+                if (handle.isEmpty()) break;
+                t.validaException(linha);
+                linha = r.resolve(handle);
+            }
+            r.aplica(linha);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            t.exibirLog(ExceptionText(e), clRed);
+            r.remarca(selecao);
+        }
+    }
+}
+

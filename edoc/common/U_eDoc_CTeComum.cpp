@@ -300,3 +300,24 @@ void VerificaSelecaoDesfazerFaturamento(TQuery& selecao, bool abaMDFe, bool abaC
                         : QStringLiteral("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"),
                mtWarning);
 }
+
+void ResolveCTeEdoc(TRetornoManager& retorno, const TResolveCTe& r)
+{
+    try {
+        r.log(QStringLiteral("Consultando CTe ..."), clBlack);
+        retorno = r.consulta();
+        if (r.pendente(retorno)) {
+            r.log(QStringLiteral("Setando parâmetros ..."), clBlack);
+            r.log(QStringLiteral("Resolvendo CTe..."), clBlack);
+            if (!r.resolve(retorno)) return;
+        } else if (retorno.descricaoRetorno.isEmpty()) {
+            retorno.descricaoRetorno = QStringLiteral("CTe Resolvido, faça as correções e transmita novamente");
+        }
+        r.log(QStringLiteral("Processando retorno..."), clBlack);
+        r.aplica(retorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        r.log(ExceptionText(e), clRed);
+    }
+}

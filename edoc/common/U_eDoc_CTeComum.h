@@ -24,6 +24,21 @@ class TOwnTransaction;
 class TQuery;
 struct TRetornoManager;
 
+// ---- the resolve of one CT-e
+
+// How a screen resolves one CT-e.
+struct TResolveCTe {
+    std::function<void(const QString&, TColor)> log;
+    std::function<TRetornoManager()> consulta;                // the CT-e consulted
+    std::function<bool(const TRetornoManager&)> pendente;     // whether that reply asks for the resolve
+    std::function<bool(TRetornoManager& retorno)> resolve;    // false: the CT-e ends here, quietly
+    std::function<void(const TRetornoManager&)> aplica;       // the situation written and shown
+};
+// The CT-e consulted, resolved while the reply leaves it pending (a settled one without a
+// description is told to be corrected and sent again), then applied. An abort leaves; any
+// other failure is a red line of its text.
+void ResolveCTeEdoc(TRetornoManager& retorno, const TResolveCTe& r);
+
 // ---- state writes
 
 // `passos`; an abort leaves as it is, any other failure is raised again as `falha`

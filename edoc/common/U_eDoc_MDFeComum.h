@@ -4,6 +4,7 @@
 #include "edoc/common/U_TX2MDFe.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 class TQuery;
@@ -43,6 +44,37 @@ std::vector<std::pair<QString, QString>> CamposInclusaoCondutorMDFe(TQuery& mdfe
 
 // The added driver among the manifest's drivers; nothing without a driver row.
 void GravaCondutorMDFe(TQuery& condutor, double id_mdfe);
+
+// The new driver `codigo` on each selected manifest (the selection read again by `reabre`),
+// each added by an event of its own: a manifest not authorised (`autorizado`) is refused
+// with `aviso` and the run stops; the event's fields (`campos` of the manifest) are posted by
+// `envia`, its reply checked, and the driver stored.
+template <class TTela>
+void InsereCondutorMDFeTela(TTela& t, const Variant& codigo, const std::function<void(TQuery&)>& reabre,
+                            const std::function<bool(TQuery&)>& autorizado, const QString& aviso,
+                            const std::function<std::vector<std::pair<QString, QString>>(double id)>& campos,
+                            const std::function<QString(const std::vector<std::pair<QString, QString>>&)>& envia)
+{
+    if (!LeCondutorMDFe(t, codigo)) return;
+    TQuery& selecao = *t.Q_MDFeSelecionado;
+    reabre(selecao);
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (!autorizado(selecao)) {
+            MessageDlg(aviso, mtWarning, mbOK);
+            t.RichProgresso->Clear();
+            return;
+        }
+        const double id = selecao.FieldByName(QStringLiteral("ID_MDFE")).AsFloat();
+        t.exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
+        ExecutaEventoTransporte(selecao.Database(), [&](TOwnTransaction&) {
+            const std::vector<std::pair<QString, QString>> c = campos(id);
+            t.exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
+            t.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            t.validaException(envia(c));
+            t.gravarCondutorMDFe(t.Q_DadosCondutorMDFe, id);
+        });
+    }
+}
 
 // The MDF-e's tag queries of a screen that holds them under these names.
 template <class TTela>

@@ -583,10 +583,7 @@ void TF_eDoc::habilitaBotoesOperacao(bool habilitado, bool auxiliar)
 
 TTelaEdoc TF_eDoc::telaEdoc()
 {
-    TTelaEdoc t = TelaEdocDosMembros(*this);
-    t.habilitarBotoes = [this](bool habilitar, bool excecao) { habilitaBotoesOperacao(habilitar, excecao); };
-    t.remarcarSelecao = [this](TQuery* selecao) { remarcarSelecionadas(selecao); };
-    return t;
+    return TelaEdocComBotoes(*this, &TF_eDoc::habilitaBotoesOperacao, &TF_eDoc::remarcarSelecionadas);
 }
 
 void TF_eDoc::validarDataFaturamentoRomaneio()

@@ -334,7 +334,6 @@ public:
     // (U_eDoc_TX2.cpp, U_eDoc_Envio.cpp)
     void gerarTX2NFe(TNFe& nfe);
     // The record's TX2 text into its invoice's row; a failure of the write is ignored.
-    void gravarTX2NFe(const TNFe& nfe);
     // The billing addresses ('FA') of an invoice's recipient and of its carrier.
     static void enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora);
     void gerarPagamentoTX2NFe(QStringList& tx2, double idNota);
@@ -973,7 +972,6 @@ private:
     std::unique_ptr<TDacteConferenciaCTe> dacte;
     void CriaConsultasNFSe();
     void PreencheModosNFe();
-    void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();
     void CriaConsultas();
     void LeDescricao();

@@ -55,46 +55,12 @@ TQuery* TF_eDoc::selecionarCTeAverbacaoPendente()
 
 void TF_eDoc::averbarSeguroCTe(TQuery* ctes)
 {
-    for (ctes->First(); !ctes->Eof(); ctes->Next()) {
-        const bool cancelamento = ctes->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C");
-        const QString rotulo = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
-        const double id = ctes->FieldByName(QStringLiteral("ID_CTE")).AsFloat();
-        const TXMLAverbacao retorno = averbarCTeATM(cancelamento, id);
-        switch (retorno.tipoRetorno) {
-        case trAverbado:
-            gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(QString(), clGreen);
-            exibirLog(QStringLiteral("Averbação Seguro. CTe ") + retorno.NumDoc + QLatin1Char(' ') + rotulo
-                          + QStringLiteral(" com Sucesso! Protocolo Averbação: ") + retorno.ProtocoloAverbacao,
-                      clGreen);
-            break;
-        case trErroAverbacao:
-            gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(QString(), clRed);
-            exibirLog(QStringLiteral("Averbação Seguro. CTe ") + ctes->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
-                          + QStringLiteral(". Erro: ") + retorno.CodigoErro + QStringLiteral(" | ") + retorno.DescCompletaErro,
-                      clRed);
-            break;
-        case trTeste:
-            // The insurer's test answer counts as endorsed (or withdrawn), logged as an endorsement.
-            gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(QString(), clGreen);
-            exibirLog(QStringLiteral("Averbação Seguro. CTe ") + retorno.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ")
-                          + retorno.ProtocoloAverbacao,
-                      clGreen);
-            break;
-        case trNaoUtilizaWebService:
-        case trNaoPossuiSeguradora:
-            break;
-        }
-    }
+    TAverbacaoCTeTela a;
+    a.log = [this](const QString& texto, bool erro) { exibirLog(texto, erro ? clRed : clGreen); };
+    AverbaCTesEdoc(*ctes, a);
 }
 
-// An endorsed or test answer is stored as endorsed (withdrawn for a cancelled CT-e); any
-// other leaves the lines pending (the storing itself is shared with the native screen).
 void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double ID_CTE)
 {
-    const bool sucesso = retorno.tipoRetorno == trAverbado || retorno.tipoRetorno == trTeste;
-    const QChar situacao = !sucesso ? QLatin1Char('P') : cancelamento ? QLatin1Char('C') : QLatin1Char('A');
-    GravaRetornoAverbacaoCTe(retorno, situacao, ID_CTE);
+    GravaRetornoAverbacaoCTeTela(retorno, cancelamento, ID_CTE);
 }

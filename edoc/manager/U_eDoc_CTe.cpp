@@ -492,40 +492,38 @@ void TF_eDoc::resolverCTeFacade(TQuery* selecao)
 
 void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& retorno)
 {
-    try {
-        exibirLog(QStringLiteral("Consultando CTe ..."), clBlack);
-        retorno = consultarCTe(chave, id);
-        const QString s = retorno.situacao.trimmed().toUpper();
-        if (s == QStringLiteral("P") || s.isEmpty() || s == QStringLiteral("REGISTRADA") || s == QStringLiteral("ENVIADA") || s == QStringLiteral("REJEITADA")) {
-            exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
-            exibirLog(QStringLiteral("Resolvendo CTe..."), clBlack);
-            QString resposta;
-            try {
-                resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/cte/resolve"), {CampoManager(QStringLiteral("chaveNota"), chave)});
-                if (verificaServicoParalisado(resposta)) Abort();
-                validaException(resposta);
-            } catch (const std::exception& e) {
-                const QString texto = ExceptionText(e);
-                if (!texto.contains(QStringLiteral("EspdManCTeHandleNotFoundException"))) descartarCTe(chave);
-                setarSituacaoCTeDigitacao(id);
-                // A paralysed SEFAZ ends this CT-e as an abort: the check has said why.
-                if (dynamic_cast<const EAbort*>(&e)) return;
-                throw Exception(texto);
-            }
-            TRetornoManager montado;
-            montarRetornoManager(id, chave, montado, true, QString(), resposta.trimmed());
-            retorno = montado;
-        } else if (retorno.descricaoRetorno.isEmpty()) {
-            retorno.descricaoRetorno = QStringLiteral("CTe Resolvido, faça as correções e transmita novamente");
+    TResolveCTe r;
+    r.log = [this](const QString& texto, TColor cor) { exibirLog(texto, cor); };
+    r.consulta = [this, &chave, id] { return consultarCTe(chave, id); };
+    r.pendente = [](const TRetornoManager& consultado) {
+        const QString s = consultado.situacao.trimmed().toUpper();
+        return s == QStringLiteral("P") || s.isEmpty() || s == QStringLiteral("REGISTRADA") || s == QStringLiteral("ENVIADA")
+               || s == QStringLiteral("REJEITADA");
+    };
+    r.resolve = [this, &chave, id](TRetornoManager& resolvido) {
+        QString resposta;
+        try {
+            resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/cte/resolve"), {CampoManager(QStringLiteral("chaveNota"), chave)});
+            if (verificaServicoParalisado(resposta)) Abort();
+            validaException(resposta);
+        } catch (const std::exception& e) {
+            const QString texto = ExceptionText(e);
+            if (!texto.contains(QStringLiteral("EspdManCTeHandleNotFoundException"))) descartarCTe(chave);
+            setarSituacaoCTeDigitacao(id);
+            // A paralysed SEFAZ ends this CT-e as an abort: the check has said why.
+            if (dynamic_cast<const EAbort*>(&e)) return false;
+            throw Exception(texto);
         }
-        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-        processarSituacaoCTe(retorno, true);
-        exibirRetornoCTe(retorno);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(ExceptionText(e), clRed);
-    }
+        TRetornoManager montado;
+        montarRetornoManager(id, chave, montado, true, QString(), resposta.trimmed());
+        resolvido = montado;
+        return true;
+    };
+    r.aplica = [this](const TRetornoManager& resolvido) {
+        processarSituacaoCTe(resolvido, true);
+        exibirRetornoCTe(resolvido);
+    };
+    ResolveCTeEdoc(retorno, r);
 }
 
 // ---------------------------------------------------------------- XML export, e-mail and print

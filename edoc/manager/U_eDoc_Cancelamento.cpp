@@ -202,11 +202,7 @@ void TF_eDoc::verificaSelecaoCancelamento(TQuery* selecao)
 {
     // An invoice sent in SCAN is cancelled only in the SCAN mode, which the mode list no
     // longer offers: such an invoice is refused here, as the CT-e tab refuses its own.
-    TRestricoesCancelamentoNFe r;
-    r.recusaScan = formaEmissaoSelecionada().codigo != 3;
-    r.sigSifFechado = vSigSif;
-    r.guiaRecolhimento = V_ExistGuiaRecolhimento;
-    VerificaSelecaoCancelamentoNFe(*selecao, r);
+    VerificaSelecaoCancelamentoNFe(*selecao, {formaEmissaoSelecionada().codigo != 3, vSigSif, V_ExistGuiaRecolhimento});
 }
 
 void TF_eDoc::gerenciaCancelamento(TQuery* selecao, int imprime)

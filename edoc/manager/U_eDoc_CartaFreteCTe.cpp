@@ -32,24 +32,20 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*)
     VerificaPermissaoCTe();
     TQuery* selecao = selecionarCTe();
     verificaSelecaoFaturamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
-    habilitaBotoesOperacao(false, false);
-    try {
-        for (Q_Viagem->First(); !Q_Viagem->Eof(); Q_Viagem->Next())
-            if (Q_Viagem->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
-                desfazerFaturamentoCTe(Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsVariant(),
-                                       Q_Viagem->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
-    } catch (...) {
-        habilitaBotoesOperacao(true, true);
-        remarcarSelecaoCTe(selecao);
-        throw;
-    }
-    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
-    if (TQuery* doc = queryDocumentoAtual()) {
-        doc->Close();
-        doc->Open();
-    }
-    habilitaBotoesOperacao(true, true);
+    TDesfazFaturamentoCTeTela d;
+    d.lista = [this] { return Q_Viagem; };
+    d.desfaz = [this](TQuery& linha) {
+        desfazerFaturamentoCTe(linha.FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsVariant(), linha.FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+    };
+    d.remarca = [this, selecao] { remarcarSelecaoCTe(selecao); };
+    d.conclui = [this] {
+        if (TQuery* doc = queryDocumentoAtual()) {
+            doc->Close();
+            doc->Open();
+        }
+    };
+    d.excecao = true;
+    DesfazFaturamentoCTeEdoc(telaEdoc(), d);
 }
 
 // From a load list the package undoes the CT-e of the list; otherwise the trip's.

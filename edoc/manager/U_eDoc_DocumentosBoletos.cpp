@@ -12,18 +12,9 @@ namespace {
 
 TConsultasPlugBoletoCarga PlugBoletoManager(TF_eDoc& t)
 {
-    TConsultasPlugBoletoCarga c;
-    c.notas = t.Q_NotasPlugBoleto;
-    c.notaSaida = t.Q_NotaSaidaPlugBoleto;
-    c.parametros = t.Q_PlugBoleto;
-    c.solicita = t.Q_SolicitaPlugBoleto;
-    c.obsBancos = t.Q_Obs_Bancos;
-    c.sqlDesenho = &t.FSQLPlugBoleto;
-    c.abaRomaneio = [&t] { return t.PageControl1->ActivePage() == t.TabSheetRomaneio; };
-    c.abaNFe = [&t] { return t.PageControl1->ActivePage() == t.TabSheetNFe; };
-    c.log = t.RichProgresso;
-    c.dono = &t;
-    return c;
+    return ConsultasPlugBoletoDaTela(
+        t, t.Q_PlugBoleto, [&t] { return t.PageControl1->ActivePage() == t.TabSheetRomaneio; },
+        [&t] { return t.PageControl1->ActivePage() == t.TabSheetNFe; });
 }
 
 } // namespace

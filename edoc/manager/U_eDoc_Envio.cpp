@@ -234,34 +234,29 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
 {
     if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
     RichProgresso->Clear();
-    try {
-        const bool romaneio = AbaVisivel() == TabSheetRomaneio;
-        if (romaneio) {
-            validarPreAutorizacoesSupplier();
-            validarPagamentosCartao();
-            selecao->Close();
-            selecao->Open();
-            if (selecao->IsEmpty()) return;
-        }
-        enviarLoteNFe(selecao);
-        if (romaneio) {
-            enviarFaturamentoSupplier();
-            solicitarBoletosSupplier();
-            capturarTransacoesCartao();
-        }
-        exibirLog(QString(), clBlack);
+    TEnvioNFeTela envio;
+    envio.romaneio = AbaVisivel() == TabSheetRomaneio;
+    envio.antesDoRomaneio = [this, selecao] {
+        validarPreAutorizacoesSupplier();
+        validarPagamentosCartao();
+        selecao->Close();
+        selecao->Open();
+        return !selecao->IsEmpty();
+    };
+    envio.enviaLote = [this, selecao] { enviarLoteNFe(selecao); };
+    envio.depoisDoRomaneio = [this] {
+        enviarFaturamentoSupplier();
+        solicitarBoletosSupplier();
+        capturarTransacoesCartao();
+    };
+    envio.depoisDoEnvio = [this, selecao] {
         gerarBoletosFacade(selecao);
         mostrarValePallet(selecao);
         remarcarSelecionadas(selecao);
         monitorarViagensEnviadas();
-    } catch (const EAbort&) {
-        // A refusal already told the user (a dialog or a red line): nothing more to say.
-        remarcarSelecionadas(selecao);
-    } catch (const std::exception& e) {
-        remarcarSelecionadas(selecao);
-        exibirLog(QString(), clRed);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    };
+    envio.logaFalha = [this](const QString& texto) { exibirLog(texto, clRed); };
+    EnviaNFeSelecionadasEdoc(telaEdoc(), selecao, envio);
 }
 
 // The pallet voucher of the selection's current invoice, on screen when it has one; a
@@ -297,19 +292,13 @@ TRetornoManager TF_eDoc::enviarLoteNFe(TQuery* selecao)
     QStringList lote;
     const double numeroLote = iniciarLoteTX2(lote);
     const TFormaEmissao modo = formaEmissaoSelecionada();
-    for (sel.First(); !sel.Eof(); sel.Next()) {
-        TNFe nfe;
-        nfe.id_nota = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
-        if (sel.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) aplicarFormaEmissaoNFe(nfe);
-        setarSituacaoNFeProcessamento(nfe.id_nota);
-        validarRegraTransportadora(nfe.id_nota);
-        atualizarNumeracaoGrid(&sel);
-        gerarTX2NFe(nfe);
-        lote << nfe.NFe;
-        exibirLog(QStringLiteral("NFe ") + sel.FieldByName(QStringLiteral("numero_documento")).AsString()
-                      + QStringLiteral(" adicionado ao lote."),
-                  clBlack);
-    }
+    TLoteNFeTela l;
+    l.aplicaFormaEmissao = [this](TNFe& nfe) { aplicarFormaEmissaoNFe(nfe); };
+    l.processamento = [this](double id) { setarSituacaoNFeProcessamento(id); };
+    l.numera = [this](TQuery& selecao) { atualizarNumeracaoGrid(&selecao); };
+    l.geraTX2 = [this](TNFe& nfe) { gerarTX2NFe(nfe); };
+    l.prefixoLog = QStringLiteral("NFe ");
+    MontaLoteNFeEdoc(telaEdoc(), sel, lote, l);
     exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
     validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))}));
     exibirLog(QStringLiteral("Processando retorno..."), clBlack);

@@ -188,25 +188,20 @@ void TF_eDoc::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondutorMDFe
 // The event carries the selected manifest's own authorisation protocol and time.
 void TF_eDoc::inserirCondutorMDFe(const Variant& codigo)
 {
-    if (!LeCondutorMDFe(*this, codigo)) return;
-    Q_MDFeSelecionado->Close();
-    Q_MDFeSelecionado->Open();
-    for (Q_MDFeSelecionado->First(); !Q_MDFeSelecionado->Eof(); Q_MDFeSelecionado->Next()) {
-        if (!MDFeAutorizado(*Q_MDFeSelecionado)) {
-            MessageDlg(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"), mtWarning, mbOK);
-            RichProgresso->Clear();
-            return;
-        }
-        exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
-        ExecutaEventoTransporte(Q_MDFeSelecionado->Database(), [this](TOwnTransaction&) {
-            QStringList campos;
-            for (const auto& [nome, valor] : CamposInclusaoCondutorMDFe(*Q_MDFeSelecionado, *Q_DadosCondutorMDFe)) campos << CampoManager(nome, valor);
-            exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
-            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-            validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos));
-            gravarCondutorMDFe(Q_DadosCondutorMDFe, Q_MDFeSelecionado->FieldByName(QStringLiteral("ID_MDFE")).AsFloat());
+    InsereCondutorMDFeTela(
+        *this, codigo,
+        [](TQuery& selecao) {
+            selecao.Close();
+            selecao.Open();
+        },
+        [](TQuery& mdfe) { return MDFeAutorizado(mdfe); },
+        QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"),
+        [this](double) { return CamposInclusaoCondutorMDFe(*Q_MDFeSelecionado, *Q_DadosCondutorMDFe); },
+        [this](const std::vector<std::pair<QString, QString>>& campos) {
+            QStringList codificados;
+            for (const auto& [nome, valor] : campos) codificados << CampoManager(nome, valor);
+            return ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), codificados);
         });
-    }
 }
 
 void TF_eDoc::gravarCondutorMDFe(TQuery* condutor, double id) { GravaCondutorMDFe(*condutor, id); }

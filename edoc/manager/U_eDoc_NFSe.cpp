@@ -193,35 +193,30 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
     exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
     const QString resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))});
     // The reading ends at the first line without a handle, a blank one too.
-    for (QString linha : QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
-        try {
-            if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
-                // The server has the RPS already: it is followed up by number and series.
-                linha = consultarNFSePorRps(EntreParentesesNFSe(linha, QStringLiteral("rps(")), EntreParentesesNFSe(linha, QStringLiteral("série(")));
-            } else {
-                const int p = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
-                const QString handle = (p >= 0 ? linha.left(p) : linha).trimmed();
-                if (handle.isEmpty()) break;
-                validaException(linha);
-                // Every line with a handle asks the user for the NFS-e number, whatever the city.
-                {
-                    TF_eDocSetaChaveNFSe chave(this);
-                    chave.edNFSe->Text(ultimoNumero);
-                    chave.ShowModal();
-                }
-                ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
-                            {CampoManager(QStringLiteral("NomeCidade"), QStringLiteral("BiriguiSP")), CampoManager(QStringLiteral("Handle"), handle)});
-                linha = ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
-            }
-            // A line that fails stops only its own NFS-e: the next line follows.
-            aplicarRetornoNFSe(linha, selecao);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(ExceptionText(e), clRed);
-            remarcarSelecionadas(selecao);
+    TRetornoLoteNFSeTela r;
+    // The server has the RPS already: it is followed up by number and series.
+    r.jaExiste = [this](const QString& linha) {
+        return consultarNFSePorRps(EntreParentesesNFSe(linha, QStringLiteral("rps(")), EntreParentesesNFSe(linha, QStringLiteral("série(")));
+    };
+    r.handle = [this](const QString& linha) {
+        const int p = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
+        return (p >= 0 ? linha.left(p) : linha).trimmed();
+    };
+    r.resolve = [this, &ultimoNumero](const QString& handle) {
+        // Every line with a handle asks the user for the NFS-e number, whatever the city.
+        {
+            TF_eDocSetaChaveNFSe chave(this);
+            chave.edNFSe->Text(ultimoNumero);
+            chave.ShowModal();
         }
-    }
+        ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
+                    {CampoManager(QStringLiteral("NomeCidade"), QStringLiteral("BiriguiSP")), CampoManager(QStringLiteral("Handle"), handle)});
+        return ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
+    };
+    // A line that fails stops only its own NFS-e: the next line follows.
+    r.aplica = [this, selecao](const QString& linha) { aplicarRetornoNFSe(linha, selecao); };
+    r.remarca = [this](TQuery* s) { remarcarSelecionadas(s); };
+    LeRetornoLoteNFSeTelaEdoc(*this, selecao, resposta, r);
 }
 
 // ---------------------------------------------------------------- resolve

@@ -1,7 +1,8 @@
 // The certificate's expiry, the communication panel, technical-note validity and the
 // small checks the document commands share.
-#include "edoc/manager/U_eDoc.h"
 #include "edoc/common/U_TX2CTe.h"
+#include "edoc/common/U_eDocTX2NFe.h"
+#include "edoc/manager/U_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -86,22 +87,11 @@ bool TF_eDoc::verificaServicoParalisado(const QString& retorno)
 
 bool TF_eDoc::ufValida(const QString& uf) { return validarUF(uf); }
 
+// The row commits by itself only outside a caller's transaction; inside one it goes with
+// the caller's work.
 void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("BEGIN"));
-    q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
-    q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
-    q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
-    q.SQL.Add(QStringLiteral("END;"));
-    q.ParamByName(QStringLiteral("FORM")).AsString(form);
-    q.ParamByName(QStringLiteral("ACTION")).AsString(action);
-    q.ParamByName(QStringLiteral("OBSERVACAO")).AsString(obs);
-    // The row commits by itself only outside a caller's transaction; inside one it goes
-    // with the caller's work.
-    TOwnTransaction tx(q.Database());
-    q.ExecSQL();
-    tx.Commit();
+    RegistraLogRetornoEdoc(form, action, obs, TConfirmacaoLogEdoc::TransacaoPropria);
 }
 
 void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QString& resultado)
@@ -229,9 +219,4 @@ void TF_eDoc::informaUnidadeTributadaManager()
                                + (unidadeTributada ? QStringLiteral("1") : QStringLiteral("0"))));
 }
 
-void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica)
-{
-    if (pessoaFisica && (serie < 920 || serie > 969))
-        throw Exception(QStringLiteral("Atenção! Série ") + QString::number(serie)
-                        + QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
-}
+void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica) { ValidaSeriePessoaFisicaNFe(serie, pessoaFisica); }

@@ -1369,23 +1369,10 @@ TDateTime TF_eDoc_Nativo::fDataServidor()
     }
 }
 
+// The block commits the row itself, with whatever the caller has open.
 void TF_eDoc_Nativo::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("BEGIN"));
-    q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
-    q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBS);"));
-    q.SQL.Add(QStringLiteral("  COMMIT;"));
-    q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
-    q.SQL.Add(QStringLiteral("END;"));
-    q.ParamByName(QStringLiteral("FORM")).AsString(form);
-    q.ParamByName(QStringLiteral("ACTION")).AsString(action);
-    q.ParamByName(QStringLiteral("OBS")).AsString(obs);
-    try {
-        q.ExecSQL();
-    } catch (const std::exception&) {
-        // the block swallows its own failures; one the database raises is just as silent
-    }
+    RegistraLogRetornoEdoc(form, action, obs, TConfirmacaoLogEdoc::NoBloco);
 }
 
 void TF_eDoc_Nativo::atualizarSelecaoMDFe(const std::vector<double>& mdfes)

@@ -119,22 +119,8 @@ public:
     // ---- sending NF-e: the TX2 text (U_eDoc_Nativo_TX2.cpp)
     static void adicionarCamposTX2(QStringList& lista, const TDataSet& q);
     void gerarTX2NFe(TNFe& nfe);
-    void gerarTX2NotasReferenciadas(QStringList& lista, double id_nota);
-    void gerarTX2Cobranca(QStringList& lista, double id_nota);
-    void gerarTX2Exportacao(QStringList& lista, double id_nota);
-    void gerarTX2ObservacaoContribuinte(QStringList& lista, double id_nota);
-    void gerarTX2AutorizacaoXML(QStringList& lista, double id_nota);
-    void gerarTX2ItensNFe(QStringList& lista, double id_nota);
-    void gerarTX2DeclaracaoImportacao(QStringList& lista, double id_item_nota, const QString& modelo, const QString& ambiente);
-    void gerarTX2AdicoesDI(QStringList& lista, double id_item_nota);
-    void gerarTX2CreditoPresumido(QStringList& lista, double id_item_nota, const QString& modelo, const QString& ambiente);
-    void gerarTX2ExportacaoItem(QStringList& lista, double id_item_nota);
-    void gerarTX2ExportacaoIndireta(QStringList& lista, double id_item_nota);
-    void gerarTX2OrigemCombustivel(QStringList& lista, double id_item_nota);
     void gerarTX2Pagamento(QStringList& lista, double id_nota);
-    void gerarTX2EmailNFe(QStringList& lista, const TNFe& nfe);
     void gerarTX2EmailNFSe(QStringList& lista, double id_nota);
-    void validarCategoriaNotaEntrada(int tipoDocumento, double id_nota);
     void validarSeriePessoaFisica(int serie, bool pessoaFisica);
     QString buscarModeloDocumento(double id_nota);
     Variant buscarEmpresaNota(double id_nota);

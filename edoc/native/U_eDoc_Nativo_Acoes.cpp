@@ -243,11 +243,7 @@ void TF_eDoc_Nativo::cancelarFacade()
 // SCAN is always refused.
 void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery* selecao)
 {
-    TRestricoesCancelamentoNFe r;
-    r.recusaScan = retornaFormaEmissaoNFe().codigo != 3;
-    r.sigSifFechado = V_ValidaSigSifApuracaoFechamentoAbate;
-    r.guiaRecolhimento = V_ExistGuiaRecolhimento;
-    VerificaSelecaoCancelamentoNFe(*selecao, r);
+    VerificaSelecaoCancelamentoNFe(*selecao, {retornaFormaEmissaoNFe().codigo != 3, V_ValidaSigSifApuracaoFechamentoAbate, V_ExistGuiaRecolhimento});
 }
 
 void TF_eDoc_Nativo::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,

@@ -45,46 +45,14 @@ TQuery* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente()
 
 void TF_eDoc_Nativo::averbarCTes(TQuery* ctes)
 {
-    for (ctes->First(); !ctes->Eof(); ctes->Next()) {
-        const bool cancelamento = ctes->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C");
-        const QString rotulo = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
-        const double id = ctes->FieldByName(QStringLiteral("ID_CTE")).AsFloat();
-        const TXMLAverbacao retorno = averbarCTeATM(cancelamento, id);
-        const QString inicio = QStringLiteral("Averbação Seguro. CTe ");
-        switch (retorno.tipoRetorno) {
-        case trAverbado:
-            exibirLog(QString(), clGreen);
-            gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(inicio + retorno.NumDoc + QLatin1Char(' ') + rotulo + QStringLiteral(" com Sucesso! Protocolo Averbação: ")
-                          + retorno.ProtocoloAverbacao,
-                      clGreen);
-            break;
-        case trErroAverbacao:
-            exibirLog(QString(), clRed);
-            if (retorno.CodigoErro == QStringLiteral("001")) {
-                exibirLog(inicio + retorno.NumDoc + QStringLiteral(". Erro: ") + retorno.CodigoErro + QStringLiteral(" | ") + retorno.DescCompletaErro,
-                          clRed);
-                break;
-            }
-            gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(inicio + ctes->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(". Erro: ") + retorno.CodigoErro
-                          + QStringLiteral(" | ") + retorno.DescCompletaErro,
-                      clRed);
-            break;
-        case trTeste:
-            exibirLog(QString(), clGreen);
-            gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(inicio + retorno.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ") + retorno.ProtocoloAverbacao, clGreen);
-            break;
-        case trNaoUtilizaWebService:
-        case trNaoPossuiSeguradora:
-            break;
-        }
-    }
+    TAverbacaoCTeTela a;
+    a.log = [this](const QString& texto, bool erro) { exibirLog(texto, erro ? clRed : clGreen); };
+    a.linhaAntesDeGravar = true;
+    a.erro001SemGravar = true;
+    AverbaCTesEdoc(*ctes, a);
 }
 
 void TF_eDoc_Nativo::gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id_cte)
 {
-    const bool aceito = retorno.tipoRetorno == trAverbado || retorno.tipoRetorno == trTeste;
-    GravaRetornoAverbacaoCTe(retorno, !aceito ? QLatin1Char('P') : cancelamento ? QLatin1Char('C') : QLatin1Char('A'), id_cte);
+    GravaRetornoAverbacaoCTeTela(retorno, cancelamento, id_cte);
 }

@@ -192,34 +192,31 @@ void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery* selecao)
 TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const QString& chave)
 {
     TRetornoManager retorno;
-    try {
-        exibirLog(QStringLiteral("Consultando CTe ..."), clBlack);
-        retorno = consultarCTe(chave, id_cte);
-        if (retorno.situacao.isEmpty() || retorno.situacao == QStringLiteral("P")) {
-            exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
-            exibirLog(QStringLiteral("Resolvendo CTe..."), clBlack);
-            try {
-                TRetornoManager entrada = retorno;
-                entrada.situacao = retorno.codigoRetorno;
-                entrada.descricaoSituacao = retorno.descricaoRetorno;
-                tratarRetornoDocumento(id_cte, entrada, retorno, QString());
-            } catch (const EAbort&) {
-                throw;
-            } catch (const std::exception&) {
-                setarSituacaoCTeDigitacao(id_cte);
-                throw;
-            }
-        } else if (retorno.descricaoRetorno.isEmpty()) {
-            retorno.descricaoRetorno = QStringLiteral("CTe Resolvido, faça as correções e transmita novamente");
+    TResolveCTe r;
+    r.log = [this](const QString& texto, TColor cor) { exibirLog(texto, cor); };
+    r.consulta = [this, &chave, id_cte] { return consultarCTe(chave, id_cte); };
+    r.pendente = [](const TRetornoManager& consultado) {
+        return consultado.situacao.isEmpty() || consultado.situacao == QStringLiteral("P");
+    };
+    r.resolve = [this, id_cte](TRetornoManager& resolvido) {
+        try {
+            TRetornoManager entrada = resolvido;
+            entrada.situacao = resolvido.codigoRetorno;
+            entrada.descricaoSituacao = resolvido.descricaoRetorno;
+            tratarRetornoDocumento(id_cte, entrada, resolvido, QString());
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            setarSituacaoCTeDigitacao(id_cte);
+            throw;
         }
-        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-        setarSituacaoCTe(retorno, true);
-        exibirResultadoCTe(retorno);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(ExceptionText(e), clRed);
-    }
+        return true;
+    };
+    r.aplica = [this](const TRetornoManager& resolvido) {
+        setarSituacaoCTe(resolvido, true);
+        exibirResultadoCTe(resolvido);
+    };
+    ResolveCTeEdoc(retorno, r);
     return retorno;
 }
 

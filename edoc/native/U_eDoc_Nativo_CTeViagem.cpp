@@ -90,23 +90,15 @@ void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(TObject*)
     VerificaPermissaoCTe();
     TQuery* selecao = selecionarCTe();
     verificaSelecaoFaturamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
-    habilitarBotoes(false, false);
+    TDesfazFaturamentoCTeTela d;
     // The trip grid's query, the one the ticks were made on.
-    TQuery* documentos = retornaQueryDocumento();
-    try {
-        if (documentos)
-            for (documentos->First(); !documentos->Eof(); documentos->Next())
-                if (documentos->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
-                    desfaturarCTe(documentos->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsFloat(), documentos->FieldByName(QStringLiteral("ID_CTE")).AsFloat());
-    } catch (...) {
-        habilitarBotoes(true, false);
-        remarcarSelecaoCTe(selecao);
-        throw;
-    }
-    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
-    remarcarSelecaoCTe(selecao);
-    habilitarBotoes(true, false);
+    d.lista = [this] { return retornaQueryDocumento(); };
+    d.desfaz = [this](TQuery& linha) {
+        desfaturarCTe(linha.FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsFloat(), linha.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    };
+    d.remarca = [this, selecao] { remarcarSelecaoCTe(selecao); };
+    d.conclui = d.remarca;
+    DesfazFaturamentoCTeEdoc(telaEdoc(), d);
 }
 
 // From a load list whose invoices carry CT-e the package undoes them by the CT-e alone;

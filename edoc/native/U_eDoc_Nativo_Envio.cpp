@@ -81,31 +81,30 @@ void TF_eDoc_Nativo::processarEnvioNFe(TQuery* selecao)
 {
     if (!validarAcaoNFe(QLatin1Char('E'))) return;
     RichProgresso->Clear();
-    try {
-        const bool romaneio = abaRomaneioAtiva();
-        if (romaneio) {
-            validarPreAutorizacoesSupplierPay();
-            validarPreAutorizacoesCartao();
-        }
+    TEnvioNFeTela envio;
+    envio.romaneio = abaRomaneioAtiva();
+    envio.antesDoRomaneio = [this] {
+        validarPreAutorizacoesSupplierPay();
+        validarPreAutorizacoesCartao();
+        return true;
+    };
+    envio.enviaLote = [this, selecao] {
         TRetornoManager retorno;
         enviarLoteNFe(selecao, retorno);
-        if (romaneio) {
-            enviarFaturamentoSupplierPay();
-            solicitarBoletosSupplierPay();
-            capturarTransacoesCartao();
-        }
-        exibirLog(QString(), clBlack);
+    };
+    envio.depoisDoRomaneio = [this] {
+        enviarFaturamentoSupplierPay();
+        solicitarBoletosSupplierPay();
+        capturarTransacoesCartao();
+    };
+    envio.depoisDoEnvio = [this, selecao] {
         gerarBoletosAposEnvio(selecao);
         mostrarValePallet(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
         marcarSelecionados(selecao);
         monitorarViagemPosEnvio();
-    } catch (const EAbort&) {
-        marcarSelecionados(selecao);
-    } catch (const std::exception& e) {
-        marcarSelecionados(selecao);
-        exibirLog(QString(), clRed);
-        LogaFalhaEnvioNativo(*this, ExceptionText(e), clRed);
-    }
+    };
+    envio.logaFalha = [this](const QString& texto) { LogaFalhaEnvioNativo(*this, texto, clRed); };
+    EnviaNFeSelecionadasEdoc(telaEdoc(), selecao, envio);
 }
 
 void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
@@ -126,21 +125,13 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
     try {
         exibirLog(QStringLiteral("Montando lote de envio NFe..."), clBlack);
         QStringList lote;
-        int quantidade = 0;
-        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            TNFe nfe;
-            nfe.id_nota = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
-            nfe.chave_acesso = selecao->FieldByName(QStringLiteral("chave_acesso")).AsString();
-            if (selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) aplicarFormaEmissaoNFe(nfe);
-            setarNFeEmProcessamento(nfe.id_nota);
-            validarRegraTransportadora(nfe.id_nota);
-            atualizarNumeracaoNFe(selecao);
-            gerarTX2NFe(nfe);
-            lote << nfe.NFe;
-            exibirLog(selecao->FieldByName(QStringLiteral("numero_documento")).AsString() + QStringLiteral(" adicionado ao lote."),
-                      clBlack);
-            ++quantidade;
-        }
+        TLoteNFeTela l;
+        l.aplicaFormaEmissao = [this](TNFe& nfe) { aplicarFormaEmissaoNFe(nfe); };
+        l.processamento = [this](double id) { setarNFeEmProcessamento(id); };
+        l.numera = [this](TQuery& sel) { atualizarNumeracaoNFe(&sel); };
+        l.geraTX2 = [this](TNFe& nfe) { gerarTX2NFe(nfe); };
+        l.chaveDaSelecao = true;
+        const int quantidade = MontaLoteNFeEdoc(telaEdoc(), *selecao, lote, l);
         exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
         TRetornoManager envio;
         {

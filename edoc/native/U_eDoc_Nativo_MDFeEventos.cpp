@@ -181,27 +181,16 @@ void TF_eDoc_Nativo::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondu
 
 void TF_eDoc_Nativo::inserirCondutorMDFe(const Variant& codigo)
 {
-    if (!LeCondutorMDFe(*this, codigo)) return;
-    ReabreSelecao(*Q_MDFeSelecionado);
-    for (Q_MDFeSelecionado->First(); !Q_MDFeSelecionado->Eof(); Q_MDFeSelecionado->Next()) {
-        if (!MDFeNativoAutorizado(*Q_MDFeSelecionado)) {
-            MessageDlg(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação ") + AutorizadaEntreAspasMDFeNativo(),
-                       mtWarning, mbOK);
-            RichProgresso->Clear();
-            return;
-        }
-        const double id = Q_MDFeSelecionado->FieldByName(QStringLiteral("ID_MDFE")).AsFloat();
-        exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
-        ExecutaEventoTransporte(Q_MDFeSelecionado->Database(), [&](TOwnTransaction&) {
+    InsereCondutorMDFeTela(
+        *this, codigo, [this](TQuery& selecao) { ReabreSelecao(selecao); }, [](TQuery& mdfe) { return MDFeNativoAutorizado(mdfe); },
+        QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação ") + AutorizadaEntreAspasMDFeNativo(),
+        [this](double id) {
             ReabreConsulta(*Q_EncerramentoMDFe, {{"ID_MDFE", Variant(id)}});
             const std::vector<std::pair<QString, QString>> campos = CamposInclusaoCondutorMDFe(*Q_EncerramentoMDFe, *Q_DadosCondutorMDFe);
             Q_EncerramentoMDFe->Close();
-            exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
-            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-            validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos));
-            gravarCondutorMDFe(Q_DadosCondutorMDFe, id);
-        });
-    }
+            return campos;
+        },
+        [this](const std::vector<std::pair<QString, QString>>& campos) { return ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos); });
 }
 
 void TF_eDoc_Nativo::gravarCondutorMDFe(TQuery* condutor, double id_mdfe) { GravaCondutorMDFe(*condutor, id_mdfe); }

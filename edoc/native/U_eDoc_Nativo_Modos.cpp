@@ -39,10 +39,7 @@ const QString kUFsSVCRSCTe = QStringLiteral("AC, AL, AM, BA, CE, DF, ES, GO, MA,
 
 TTelaEdoc TF_eDoc_Nativo::telaEdoc()
 {
-    TTelaEdoc t = TelaEdocDosMembros(*this);
-    t.habilitarBotoes = [this](bool habilitar, bool excecao) { habilitarBotoes(habilitar, excecao); };
-    t.remarcarSelecao = [this](TQuery* selecao) { marcarSelecionados(selecao); };
-    return t;
+    return TelaEdocComBotoes(*this, &TF_eDoc_Nativo::habilitarBotoes, &TF_eDoc_Nativo::marcarSelecionados);
 }
 
 void TF_eDoc_Nativo::carregarModosNFe()

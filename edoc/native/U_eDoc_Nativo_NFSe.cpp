@@ -201,30 +201,23 @@ void TF_eDoc_Nativo::enviarLoteNFSe(TQuery* selecao)
     }
     exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
     const QString resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/envia"), {{QStringLiteral("arquivo"), textoTX2(lote)}});
-    for (QString linha : QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
-        try {
-            if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
-                linha = consultarNFSeExistente(linha);
-            } else {
-                // A line that begins with the delimiter, or holds none, ends the reply.
-                const int p = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
-                const QString handle = p >= 0 ? linha.left(p).trimmed() : QString();
-                if (handle.isEmpty()) break;
-                validaException(linha);
-                TF_eDocSetaChaveNFSe chave(this);
-                chave.edNFSe->Text(selecao->FieldByName(QStringLiteral("numero_documento")).AsString());
-                chave.ShowModal();
-                ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"), {{QStringLiteral("NomeCidade"), kCidadeResolveNFSeNativo}, {QStringLiteral("Handle"), handle}});
-                linha = consultarNFSePorHandle(handle);
-            }
-            aplicarRetornoNFSe(linha);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(ExceptionText(e), clRed);
-            marcarSelecionados(selecao);
-        }
-    }
+    TRetornoLoteNFSeTela r;
+    r.jaExiste = [this](const QString& linha) { return consultarNFSeExistente(linha); };
+    // A line that begins with the delimiter, or holds none, ends the reply.
+    r.handle = [this](const QString& linha) {
+        const int p = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
+        return p >= 0 ? linha.left(p).trimmed() : QString();
+    };
+    r.resolve = [this, selecao](const QString& handle) {
+        TF_eDocSetaChaveNFSe chave(this);
+        chave.edNFSe->Text(selecao->FieldByName(QStringLiteral("numero_documento")).AsString());
+        chave.ShowModal();
+        ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"), {{QStringLiteral("NomeCidade"), kCidadeResolveNFSeNativo}, {QStringLiteral("Handle"), handle}});
+        return consultarNFSePorHandle(handle);
+    };
+    r.aplica = [this](const QString& linha) { aplicarRetornoNFSe(linha); };
+    r.remarca = [this](TQuery* s) { marcarSelecionados(s); };
+    LeRetornoLoteNFSeTelaEdoc(*this, selecao, resposta, r);
 }
 
 // ---------------------------------------------------------------- resolve

@@ -193,18 +193,8 @@ namespace {
 
 TConsultasPlugBoletoCarga PlugBoletoNativo(TF_eDoc_Nativo& t)
 {
-    TConsultasPlugBoletoCarga c;
-    c.notas = t.Q_NotasPlugBoleto;
-    c.notaSaida = t.Q_NotaSaidaPlugBoleto;
-    c.parametros = t.Q_ParametrosPlugBoleto;
-    c.solicita = t.Q_SolicitaPlugBoleto;
-    c.obsBancos = t.Q_Obs_Bancos;
-    c.sqlDesenho = &t.FSQLPlugBoleto;
-    c.abaRomaneio = [&t] { return t.abaRomaneioAtiva(); };
-    c.abaNFe = [&t] { return t.TabSheetNFe->TabVisible() && t.PageControl1->ActivePage() == t.TabSheetNFe; };
-    c.log = t.RichProgresso;
-    c.dono = &t;
-    return c;
+    return ConsultasPlugBoletoDaTela(t, t.Q_ParametrosPlugBoleto, [&t] { return t.abaRomaneioAtiva(); },
+                                     [&t] { return t.TabSheetNFe->TabVisible() && t.PageControl1->ActivePage() == t.TabSheetNFe; });
 }
 
 } // namespace
