@@ -198,6 +198,22 @@ void BM_SoOsTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * titulosCnab);
 }
 
+// The reader's road up to its lines, no field read: the bytes decoded, split into the
+// list and handed over as the reader takes them. Beside BM_DivisaoCrua it shows what the
+// lines cost of a return's reading.
+void BM_LinhasDoRetorno(benchmark::State& state)
+{
+    const int titulosCnab = int(state.range(1));
+    const QByteArray& bytes = CnabBytes(int(state.range(0)), titulosCnab);
+    for (auto _ : state) {
+        TStringList arquivo;
+        arquivo.Text(Cp1252::Decode(bytes));
+        const QStringList linhas = arquivo.ToQStringList();
+        benchmark::DoNotOptimize(linhas.size());
+    }
+    state.SetItemsProcessed(state.iterations() * titulosCnab);
+}
+
 BENCHMARK(BM_LerRetornoCnab400)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LerRetornoCnab240)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DivisaoCrua)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
@@ -205,6 +221,8 @@ BENCHMARK(BM_DivisaoCrua)->Args({400, 20000})->Args({400, 100000})->Args({240, 2
 BENCHMARK(BM_CamposCrus)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SoOsTitulos)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LinhasDoRetorno)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

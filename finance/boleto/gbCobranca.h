@@ -14,6 +14,7 @@
 #include "platform/core/StringList.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <cstddef>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -177,6 +178,9 @@ public:
     virtual ~TgbTitulo();
     TgbTitulo(const TgbTitulo&);
     TgbTitulo& operator=(const TgbTitulo&);
+    // A title made with new lives in blocks kept for titles (gbTituloMemoria.cpp).
+    static void* operator new(std::size_t tamanho);
+    static void operator delete(void* lugar, std::size_t tamanho) noexcept;
 
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     QString OcorrenciaOriginal, MotivoRejeicaoComando;

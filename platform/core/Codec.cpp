@@ -1,4 +1,9 @@
 #include "platform/core/Codec.h"
+#include <cstddef>
+#include <cstdint>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 // 0x80..0x9F. The five bytes without a character (81, 8D, 8F, 90, 9D) map to the C1
@@ -49,11 +54,43 @@ QByteArray Cp1252::Encode(const QString& text)
     return out;
 }
 
+namespace {
+// A text of many megabytes (a bank's return file of 100,000 lines is 80 MB of UTF-16) is
+// laid in huge pages where the system grants them: faulting its 4 KB pages in one by one
+// cost more than the widening itself. The pages within the text that start and end on
+// a 2 MB boundary are asked for.
+constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
+constexpr qsizetype kTextoGrande = qsizetype(4) << 20;
+
+void PedirPaginasGrandes([[maybe_unused]] void* inicio, [[maybe_unused]] std::size_t tamanho)
+{
+#if defined(__linux__)
+    const auto a = (reinterpret_cast<std::uintptr_t>(inicio) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    const auto z = (reinterpret_cast<std::uintptr_t>(inicio) + tamanho) & ~(kPaginaGrande - 1);
+    if (z > a) madvise(reinterpret_cast<void*>(a), z - a, MADV_HUGEPAGE);
+#endif
+}
+
+// Every byte but 0x80..0x9F is the Latin-1 character of its number: the bulk is widened
+// as Latin-1 (Qt's widening for a short text, a plain loop the compiler widens for a
+// long one, written into pages asked for first).
+QString LatinoUm(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    if (n < kTextoGrande) return QString::fromLatin1(bytes);
+    QString out(n, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    PedirPaginasGrandes(p, std::size_t(n) * sizeof(char16_t));
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < n; ++i) p[i] = b[i];
+    return out;
+}
+}
+
 QString Cp1252::Decode(const QByteArray& bytes)
 {
-    // Every byte but 0x80..0x9F is the Latin-1 character of its number: Qt's Latin-1
-    // widening does the bulk, and only those bytes are mapped afterwards.
-    QString out = QString::fromLatin1(bytes);
+    // Only the bytes 0x80..0x9F are mapped after the widening.
+    QString out = LatinoUm(bytes);
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     unsigned char alto = 0; // a plain pass the compiler widens: most texts have none

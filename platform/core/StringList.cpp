@@ -225,11 +225,23 @@ QString TStringList::Text() const
 
 void TStringList::Text(const QString& text)
 {
+    Text(QString(text));
+}
+
+void TStringList::Text(QString&& text)
+{
     Clear();
     // A line ends at CR LF, LF or a lone CR. The next of each is found by Qt's wide
     // search and kept until the lines pass it: a file of 100,000 lines is a few
     // megabytes of text.
     const qsizetype n = text.size();
+    if (n == 0) return;
+    // The lines are the text's own characters: each line shares the text's buffer
+    // instead of a copy of its part of it, and the character that ended it becomes the
+    // line's terminating null. A return of 100,000 lines of 400 characters was 80 MB
+    // of copies. A line changed later gets a buffer of its own, as any shared text does.
+    char16_t* const base = reinterpret_cast<char16_t*>(text.data());
+    QString::DataPointer& buffer = text.data_ptr();
     qsizetype start = 0;
     qsizetype cr = text.indexOf(QLatin1Char('\r'));
     qsizetype lf = text.indexOf(QLatin1Char('\n'));
@@ -239,20 +251,29 @@ void TStringList::Text(const QString& text)
     // line per 64 characters.
     if (const qsizetype primeira = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf); primeira >= 0 && !sorted_)
         items_.reserve(static_cast<size_t>(std::min(n / (primeira + 1), n / 64) + 1));
-    // Each line moves into the list: its copy of the text is the only one.
     const auto linha = [this](QString&& texto) {
         if (sorted_) Add(texto);
         else items_.push_back(Item{std::move(texto), std::any()});
+    };
+    // An empty line is the empty text a copy of no characters gives.
+    const auto parte = [&](qsizetype inicio, qsizetype tamanho) {
+        if (tamanho == 0) return text.mid(inicio, 0);
+        buffer.d_ptr()->ref();
+        return QString(QString::DataPointer(buffer.d_ptr(), base + inicio, tamanho));
     };
     while (start < n) {
         if (cr >= 0 && cr < start) cr = text.indexOf(QLatin1Char('\r'), start);
         if (lf >= 0 && lf < start) lf = text.indexOf(QLatin1Char('\n'), start);
         if (cr < 0 && lf < 0) break;
         const qsizetype fim = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-        linha(text.mid(start, fim - start));
+        base[fim] = u'\0';
+        linha(parte(start, fim - start));
         start = fim + (fim == cr && fim + 1 == lf ? 2 : 1);
     }
-    if (start < n) linha(text.mid(start));
+    // The text's own null ends the last line.
+    if (start < n) linha(parte(start, n - start));
+    // The text given is spent: what is left of it is the lines'.
+    text.clear();
 }
 
 QString TStringList::CommaText() const

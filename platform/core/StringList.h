@@ -63,6 +63,7 @@ public:
     // Every line followed by CR LF; setting splits at CR, LF or CR LF.
     QString Text() const;
     void Text(const QString& text);
+    void Text(QString&& text);
     // Delimited with ',' and '"'; items with blanks, quotes or commas are quoted.
     QString CommaText() const;
     void CommaText(const QString& text);

@@ -223,6 +223,29 @@ TEST(TgbTituloList, InsertRemoveESubstituicao)
     EXPECT_THROW(lista.Insert(5, std::make_unique<TgbTitulo>()), EListError);
 }
 
+// Titles by the thousand, freed out of order and made again, each keeps its own values.
+TEST(TgbTituloList, MilharesDeTitulosFeitosELiberados)
+{
+    std::vector<std::unique_ptr<TgbTitulo>> titulos;
+    for (int i = 0; i < 3000; ++i) {
+        titulos.push_back(std::make_unique<TgbTitulo>());
+        titulos.back()->NossoNumero = QString::number(i);
+    }
+    for (size_t i = 0; i < titulos.size(); i += 3) titulos[i].reset();
+    for (int i = 0; i < 1500; ++i) {
+        titulos.push_back(std::make_unique<TgbTitulo>(TituloCompleto()));
+        titulos.back()->SeuNumero = QString::number(i);
+    }
+    for (size_t i = 0; i < 3000; ++i) {
+        if (i % 3 == 0) EXPECT_EQ(titulos[i], nullptr);
+        else EXPECT_EQ(titulos[i]->NossoNumero, QString::number(i));
+    }
+    for (size_t i = 3000; i < titulos.size(); ++i) {
+        EXPECT_EQ(titulos[i]->SeuNumero, QString::number(i - 3000));
+        EXPECT_EQ(titulos[i]->NossoNumero, "123");
+    }
+}
+
 struct TituloDerivado : TgbTitulo {};
 
 TEST(TgbTituloList, FindInstanceOf)

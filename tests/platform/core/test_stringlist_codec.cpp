@@ -44,6 +44,35 @@ TEST(StringList, TextSplitsAnyLineBreakAndWritesCrLf)
     EXPECT_EQ(l.Text(), QString());
 }
 
+TEST(StringList, TextLinesAreTextsOfTheirOwn)
+{
+    TStringList l;
+    l.Text(QStringLiteral("primeira\r\nsegunda\nterceira"));
+    ASSERT_EQ(l.Count(), 3);
+    for (int i = 0; i < l.Count(); ++i) EXPECT_EQ(l.Strings(i).utf16()[l.Strings(i).size()], u'\0');
+    QString segunda = l.Strings(1);
+    segunda.append(QStringLiteral("+"));
+    segunda[0] = QLatin1Char('S');
+    EXPECT_EQ(segunda, QStringLiteral("Segunda+"));
+    EXPECT_EQ(l.ToQStringList(), (QStringList{"primeira", "segunda", "terceira"}));
+    l.Put(0, l.Strings(0) + QStringLiteral("!"));
+    EXPECT_EQ(l.ToQStringList(), (QStringList{"primeira!", "segunda", "terceira"}));
+    const QString texto = QStringLiteral("a\r\nb");
+    l.Text(texto);
+    EXPECT_EQ(texto, QStringLiteral("a\r\nb"));
+}
+
+TEST(Cp1252, LongTextDecodedAsShortOnes)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < (5 << 20); ++i) bytes.append(static_cast<char>(i % 251 + 3));
+    const QString texto = Cp1252::Decode(bytes);
+    ASSERT_EQ(texto.size(), bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); i += 997)
+        EXPECT_EQ(texto.at(i), Cp1252::DecodeChar(static_cast<unsigned char>(bytes.at(i))));
+    EXPECT_EQ(texto.right(300), Cp1252::Decode(bytes.right(300)));
+}
+
 TEST(StringList, CommaTextQuotingBothWays)
 {
     TStringList l;
