@@ -2,7 +2,6 @@
 #include "platform/os/Files.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/core/Exceptions.h"
@@ -74,11 +73,11 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Filter(QStringLiteral("xml|*.xml"));
     Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
-    Q_ParametrosEDoc.SQL.Text(ImportacaoXmlSQL::ParametrosEDoc());
+    Q_ParametrosEDoc.SQL.Text(ImportacaoSQL::ParametrosEDoc());
     Q_ConsultaNota.Name(QStringLiteral("Q_ConsultaNota"));
-    Q_ConsultaNota.SQL.Text(ImportacaoXmlSQL::ConsultaNota());
+    Q_ConsultaNota.SQL.Text(ImportacaoSQL::ConsultaNota());
     Q_CNPJDestinatario.Name(QStringLiteral("Q_CNPJDestinatario"));
-    Q_CNPJDestinatario.SQL.Text(ImportacaoXmlSQL::CNPJDestinatario());
+    Q_CNPJDestinatario.SQL.Text(ImportacaoSQL::CNPJDestinatario());
     IdHTTP1.ProtocolVersion = pv1_0;
     IdHTTP1.AllowCookies = true;
     // The manager's reply is a document from outside: no larger than a picked file may be.
@@ -424,7 +423,7 @@ void TF_Dados_XML_Novo::ImportaNoPrimeiroFormulario(const QString& texto, const 
             }
         }
         TQuery f(kDataBase);
-        f.SQL.Text(ImportacaoXmlSQL::FornecedorCGC());
+        f.SQL.Text(ImportacaoSQL::FornecedorCGC());
         f.ParamByName(QStringLiteral("CGC")).AsString(form->CNPJEmitente);
         f.Open();
         if (f.IsEmpty()) {
@@ -483,7 +482,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
     }
     // 3. Supplier.
     auto f = std::make_unique<TQuery>(kDataBase);
-    f->SQL.Text(ImportacaoXmlSQL::FornecedorCGC());
+    f->SQL.Text(ImportacaoSQL::FornecedorCGC());
     f->ParamByName(QStringLiteral("CGC")).AsString(form->CNPJEmitente);
     f->Open();
     if (f->IsEmpty()) {

@@ -2,8 +2,7 @@
 #include "xml/recebidos/U_DocumentoRecebido.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
@@ -109,14 +108,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
-    Q_BuscaNfe.SQL.Text(ImportacaoV2SQL::BuscaNfe());
+    Q_BuscaNfe.SQL.Text(ImportacaoSQL::BuscaNfe());
     qryItensCompra.Name(QStringLiteral("qryItensCompra"));
     qryItensCompra.SQL.Text(ImportacaoV1SQL::ItensCompra());
     Q_MaterialFornecedor.SQL.Text(ImportacaoV1SQL::MaterialFornecedor());
-    Q_NatOperacao.SQL.Text(ImportacaoXmlSQL::NatOperacao());
-    Q_STIcmsPara.SQL.Text(ImportacaoXmlSQL::STIcmsPara());
-    Q_IPIPara.SQL.Text(ImportacaoXmlSQL::IPIPara());
-    Q_PISCofinsPara.SQL.Text(ImportacaoV2SQL::PISCofinsPara());
+    Q_NatOperacao.SQL.Text(ImportacaoSQL::NatOperacao());
+    Q_STIcmsPara.SQL.Text(ImportacaoSQL::STIcmsPara());
+    Q_IPIPara.SQL.Text(ImportacaoSQL::IPIPara());
+    Q_PISCofinsPara.SQL.Text(ImportacaoSQL::PISCofinsPara());
     Q_BuscaParametroImport.SQL.Text(ImportacaoV1SQL::BuscaParametroImport());
     Q_parametros_cte.SQL.Text(ImportacaoCTeSQL::ParametroCTe());
 }

@@ -6,8 +6,6 @@
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
@@ -134,7 +132,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
         // No warehouse of the material for the company: the company's lowest with its stock,
         // else the material's own.
         const Variant empresa(CodigoEmpresa);
-        q = Consulta(ImportacaoV2SQL::AlmoxarifadoEstoque(),
+        q = Consulta(ImportacaoSQL::AlmoxarifadoEstoque(),
                      {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPRESA2", empresa}, {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
     }
     q->First();

@@ -1,7 +1,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/common/ContextoNotaEntrada.h"
@@ -123,7 +123,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
-    Q_BuscaNfe.SQL.Text(ImportacaoV2SQL::BuscaNfe());
+    Q_BuscaNfe.SQL.Text(ImportacaoSQL::BuscaNfe());
     Q_Almoxarifado.Name(QStringLiteral("Q_Almoxarifado"));
     Q_Almoxarifado.SQL.Text(ImportacaoV2SQL::Almoxarifado());
     Q_ContaContabil.Name(QStringLiteral("Q_ContaContabil"));

@@ -5,7 +5,6 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -289,10 +288,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     if (vImpostoEntradaAutomatico) {
         AplicaRegraICMS(true);
     } else {
-        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
+        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoSQL::NatOperacao(),
                                    {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         campo("CfopPara").AsString(ValorPara(*nat, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        auto st = ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto st = ConsultaNomeada("Q_STIcmsPara", ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         campo("IcmsPara").AsString(ValorPara(*st, "CODIGO_ST_PARA"));
     }
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
@@ -316,7 +315,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
         AplicaRegraPISCOFINS();
     } else {
         EscreveValoresPisCofinsDocumento();
-        auto pc = ConsultaNomeada("Q_PISCofinsPara", ImportacaoV2SQL::PISCofinsPara(),
+        auto pc = ConsultaNomeada("Q_PISCofinsPara", ImportacaoSQL::PISCofinsPara(),
                                   {{"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
         campo("CofinsPara").AsString(ValorPara(*pc, "CODIGO_ST_PIS_COFINS_PARA"));
         // 9. The document's own rates, bases and values.
@@ -348,12 +347,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
                                  {{"P_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper())},
                                   {"P_SEQUENCIAL_CATEGORIA", categoria}});
     auto natureza = [&] {
-        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
+        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoSQL::NatOperacao(),
                                    {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         return ValorPara(*nat, "CODIGO_NATUREZA_OPERACAO_PARA");
     };
     auto situacaoIcms = [&] {
-        return ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        return ConsultaNomeada("Q_STIcmsPara", ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     };
     if (!param->IsEmpty()) {
         // 3.1

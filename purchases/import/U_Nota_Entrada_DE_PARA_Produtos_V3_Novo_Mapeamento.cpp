@@ -327,13 +327,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
         }
         // 5. The PARA CFOP.
-        auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(),
+        auto cfop = Consulta(ImportacaoSQL::NatOperacao(),
                              {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(texto(prod, "CFOP"))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         // 6. The ICMS group.
         retornaImpostoICMSNFe(imposto ? imposto->FindChild("ICMS") : nullptr, AliquotaICMS, CstICMS, AliquotaICMSReducaoST,
                               AliquotaICMSReducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
         RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
-        auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto icms = Consulta(ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         // 7. The ICMS rule or the PARA code.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraICMS(categoria, descricaoCategoria);
@@ -346,7 +346,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 8. The IPI group.
         retornaImpostoIPI(imposto ? imposto->FindChild("IPI") : nullptr, AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
         RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
-        auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto ipi = Consulta(ImportacaoSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         // 9. The IPI rule or the PARA code.
         if (vImpostoEntradaAutomatico) {
             AplicaRegraIPI(categoria, descricaoCategoria);
