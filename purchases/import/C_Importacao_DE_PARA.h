@@ -118,7 +118,7 @@ inline QString& TipoDocumento = TipoDocumentoXML;
 using TVinculosPesquisa = std::vector<std::pair<QString, Variant>>;
 
 // How one twin form differs where the engine meets it.
-class TF_Dados_XML_Novo;
+class TIdHTTP;
 
 struct TPoliticaImportacaoDePara {
     QString Caption;
@@ -654,13 +654,13 @@ public:
     bool DecideImpostoEntradaAutomatico(const Variant& entrada);
     // The entry-tax rules of the current item in the rule viewer (nothing without a row).
     void MostraRegrasImpostoItem();
-    // The document's DANFE from the e-document manager, through the client of `busca` (the
-    // first form's fetch screen), else of the purchase-invoice browser, else of the fetch form,
-    // into the temporary folder under the access key, opened; a failure reaches the user as its
-    // error, unless the download or the opening fails and the preview is `silenciosa`.
+    // The document's DANFE from the e-document manager through `cliente` at its base address
+    // `servidor` (nothing without a client; AbreDanfeImportacao in U_Dados_XML_Novo.h picks
+    // it), into the temporary folder under the access key, opened; a failure reaches the user
+    // as its error, unless the download or the opening fails and the preview is `silenciosa`.
     // `silenciosa`: a download or opening that fails leaves the preview without its file and
     // tells nothing (the third form's); the manager's request still fails with its error.
-    void AbreDanfe(TF_Dados_XML_Novo* busca = nullptr, bool silenciosa = false);
+    void AbreDanfe(TIdHTTP* cliente, const QString& servidor, bool silenciosa = false);
 
     // ---- the cost distribution from the purchase orders ----
     // Q_RateioCusto: the shares of a material in the listed orders, one row per account and

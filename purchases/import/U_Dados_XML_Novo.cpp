@@ -1,6 +1,7 @@
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/os/Files.h"
 #include "purchases/import/ImportacaoSQL.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -618,4 +619,18 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
         throw;
     }
     inicializaDePara(texto, QStringLiteral("CTE"));
+}
+
+void AbreDanfeImportacao(TF_Importacao_DE_PARA& form, TF_Dados_XML_Novo* busca, bool silenciosa)
+{
+    TIdHTTP* cliente = nullptr;
+    QString servidor;
+    TF_Dados_XML_Novo* fonte = busca ? busca : static_cast<TF_Dados_XML_Novo*>(F_Dados_XML_Novo);
+    ContextoNotaEntradaNavegador* browser = busca ? nullptr : ContextoNavegadorEntrada();
+    if (browser) cliente = &browser->ClienteManager(servidor);
+    else if (fonte && !fonte->ServerURL.isEmpty()) {
+        cliente = &fonte->IdHTTP1;
+        servidor = fonte->ServerURL;
+    }
+    form.AbreDanfe(cliente, servidor, silenciosa);
 }

@@ -131,3 +131,9 @@ private:
 bool ParametrosXmlCompletos(const TDataSet& parametros, const std::function<void(const QString&)>& falta);
 
 extern TFormSlot<TF_Dados_XML_Novo> F_Dados_XML_Novo;
+
+class TF_Importacao_DE_PARA;
+// An import form's DANFE preview (TF_Importacao_DE_PARA::AbreDanfe) through the e-document
+// manager's client of `busca` (the first form's fetch screen), else of the purchase-invoice
+// browser, else of F_Dados_XML_Novo when it knows its server; nothing without one.
+void AbreDanfeImportacao(TF_Importacao_DE_PARA& form, TF_Dados_XML_Novo* busca = nullptr, bool silenciosa = false);

@@ -161,7 +161,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*)
     // The key the fetch screen shows names the DANFE.
     if (DadosXML) nChaveAcesso = DadosXML->edt_ChaveAcesso->Caption().trimmed();
     // Through the fetch screen's client, whether or not a browser is open.
-    AbreDanfe(DadosXML);
+    AbreDanfeImportacao(*this, DadosXML);
 }
 
 QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const { return LinhasOrdens(Memo_OrdemCompra); }

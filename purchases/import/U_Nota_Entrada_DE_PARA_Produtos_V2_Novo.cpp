@@ -3,6 +3,7 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/dialogs/U_Preview.h"
@@ -221,7 +222,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_DataPropertiesChange(TObject*
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnVisualizaRegrasImpostosClick(TObject*) { MostraRegrasImpostoItem(); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreDanfeImportacao(*this); }
 
 // ---- binding and loading -----------------------------------------------------------------------
 

@@ -266,7 +266,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
 }
 
 // A DANFE the manager's address does not give is simply not shown.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(nullptr, true); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfeImportacao(*this, nullptr, true); }
 
 // ---- binding ------------------------------------------------------------------------------
 
