@@ -180,7 +180,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
     if (cte)
         DocXMLCTe = procCTe_v104::GetCteProcDocumentV104(XMLDocument1);
     else
-        DocXML = procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
+        procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
     // A person issuing has no CNPJ: the issuer stays empty.
     LeCnpjParticipantes(cte, destinatario, false);
     // The recipient is the fetch screen's to compare; the form's own stays empty.

@@ -79,7 +79,6 @@ public:
     bool NFeDadosXml() const;
 
     // ---- the bound document ----
-    procNFe_v200::IXMLTNfeProcPtr DocXML;
     procCTe_v104::IXMLCteProcPtr DocXMLCTe;
     QString NomeEntidadeTitulos;
     // The supplier code of the issuer's entity (codFornec holds the entity itself); the

@@ -226,7 +226,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreD
 
 // ---- binding and loading -----------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaNFe() { DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1); }
+// The binding refuses a text of another layout; the loading reads the NF-e by its own paths.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaNFe() { procNFe_v310::GetNfeProcDocumentV310(XMLDocument1); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaCTe() { DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1); }
 

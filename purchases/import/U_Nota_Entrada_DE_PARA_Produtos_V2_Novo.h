@@ -59,7 +59,6 @@ public:
     ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
 
     // ---- the bound document ----
-    procNFe_v310::IXMLTNfeProcPtr DocXML;
     procCTe_v200::IXMLCteProcPtr DocXMLCTe;
     // The entity's name, held by the loader for the titles.
     QString NomeEntidadeTitulos;

@@ -32,8 +32,6 @@ public:
     ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
 
     // ---- what this form adds to the engine's data ----
-    // The NF-e 4.00 bound by ExecutaWS.
-    procNFe_v400::IXMLTNfeProcPtr DocXML;
     // The CT-e bound by ExecutaWS("CTE"); the 2.00 binding reads the 3.00 and 4.00 elements
     // the import uses.
     procCTe_v200::IXMLCteProcPtr DocXMLCTe;
