@@ -406,6 +406,18 @@ public:
     // The entry-CFOP rule of the current item's document CFOP: a first digit 5, 6 or 7 lists
     // only the entry CFOPs of 1, 2 or 3; any other digit leaves no rule.
     virtual void defineRegraCFOP();
+    // CfopPara's check (C_Importacao_DE_PARA_Mapeamento.cpp), one skeleton for the three forms:
+    // what the form reads first, also while the codes go unchecked (ConferenciaCfopPara, which
+    // gives back the form's acceptance of a CFOP); nothing more while they go unchecked or for
+    // an empty CFOP; then an accepted CFOP's consequence (AceitaCfopPara) or the form's
+    // refusal (RecusaCfopPara).
+    void RxMemoryDataCfopParaValidate(TField* Sender);
+    virtual std::function<bool(const QString& cfop)> ConferenciaCfopPara()
+    {
+        return [](const QString&) { return true; };
+    }
+    virtual void AceitaCfopPara(const QString&) {}
+    virtual void RecusaCfopPara(const QString&) {}
     // The shared look-up dialog over `sql` (result column 1, word search, "Contendo" and the
     // given default column), the statement's own values bound; the chosen code, or an empty
     // text when the user cancels.

@@ -125,7 +125,11 @@ public:
 
     // ---- look-ups, checks, material, orders, category, mapping (unit _Itens) ----
     QString PesquisaCampo(int indice) override;
-    void RxMemoryDataCfopParaValidate(TField* Sender);
+    // CfopPara's check: the CFOP among the supplier's; an accepted one brings its nature's
+    // standard IPI situation.
+    std::function<bool(const QString& cfop)> ConferenciaCfopPara() override;
+    void AceitaCfopPara(const QString& cfop) override;
+    void RecusaCfopPara(const QString& cfop) override;
     // The ICMS, IPI and PIS/COFINS checks, the conversion factor, the unit check, the direct-order
     // check and the titles' supplier are the engine's, as in the second form.
     void RxMemoryDataProdutoParaChange(TField* Sender);

@@ -83,19 +83,25 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::PesquisaCampo(int indice)
 
 // ---- the PARA checks ------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField* Sender)
+std::function<bool(const QString&)> TF_Nota_Entrada_DE_PARA_Produtos::ConferenciaCfopPara()
 {
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    double fornecedor = 0;
-    bool mesmoEstado = false;
-    FornecedorCfop(fornecedor, mesmoEstado);
-    if (Consulta(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
-                                                  {"CODIGO_EMPRESA", Variant(EmpresaDadosXml())},
-                                                  {"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}})
-            ->IsEmpty())
-        Recusa(QStringLiteral("CFOP inválido."), QStringLiteral("CFOP"));
+    return [this](const QString& cfop) {
+        double fornecedor = 0;
+        bool mesmoEstado = false;
+        FornecedorCfop(fornecedor, mesmoEstado);
+        return !Consulta(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
+                                                         {"CODIGO_EMPRESA", Variant(EmpresaDadosXml())},
+                                                         {"CODIGO_NATUREZA_OPERACAO", Variant(cfop)}})
+                    ->IsEmpty();
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RecusaCfopPara(const QString&) { Recusa(QStringLiteral("CFOP inválido."), QStringLiteral("CFOP")); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AceitaCfopPara(const QString& cfop)
+{
     // The nature's standard IPI situation goes to the row, through the IPI check.
-    auto ipi = Consulta(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}});
+    auto ipi = Consulta(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)}});
     if (!ipi->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ipi, QStringLiteral("CST_PADRAO_IPI")));
 }
 

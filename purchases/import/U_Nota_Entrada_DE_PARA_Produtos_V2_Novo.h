@@ -138,7 +138,11 @@ public:
     void cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    void RxMemoryDataCfopParaValidate(TField* Sender);
+    // CfopPara's check: the CFOP in the list of the current item's rule (the supplier read
+    // for the rule also before the load completed); a refused one tells the origin's message
+    // first.
+    std::function<bool(const QString& cfop)> ConferenciaCfopPara() override;
+    void RecusaCfopPara(const QString& cfop) override;
     void RxMemoryDataIcmsParaChange(TField* Sender);
     void RxMemoryDataIpiParaChange(TField* Sender);
     void RxMemoryDataCofinsParaChange(TField* Sender);

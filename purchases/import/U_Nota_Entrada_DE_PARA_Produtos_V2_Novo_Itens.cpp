@@ -142,20 +142,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1CodigoAl
 
 // ---- the PARA checks -----------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
+std::function<bool(const QString&)> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConferenciaCfopPara()
 {
     // The supplier is read for the rule also before the load completed.
     QString tipoNatureza;
     const QString lista = SqlPesquisaCfop(tipoNatureza);
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(lista + ImportacaoV2SQL::CheckCfop());
-    q->ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(Sender->AsString());
-    if (!ExisteRegraNFE) q->ParamByName(QStringLiteral("TIPO_NATUREZA")).AsString(tipoNatureza);
-    q->Open();
-    if (!q->IsEmpty()) return;
+    return [this, lista, tipoNatureza](const QString& cfop) {
+        auto q = std::make_unique<TQuery>(kDataBase);
+        q->SQL.Text(lista + ImportacaoV2SQL::CheckCfop());
+        q->ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(cfop);
+        if (!ExisteRegraNFE) q->ParamByName(QStringLiteral("TIPO_NATUREZA")).AsString(tipoNatureza);
+        q->Open();
+        return !q->IsEmpty();
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RecusaCfopPara(const QString& cfop)
+{
     // The origin's own message first, on the value being checked (not yet in the row).
-    cfopEmTeste_ = Sender->AsString();
+    cfopEmTeste_ = cfop;
     struct Volta {
         QString& v;
         ~Volta() { v.clear(); }

@@ -183,7 +183,11 @@ public:
     void RxMemoryDataBeforeDelete(TDataSet*) {}
     void RxMemoryDataFatorConversaoChange(TField* Sender);
     void RxMemoryDataUnidadeMaterialValidate(TField* Sender);
-    void RxMemoryDataCfopParaValidate(TField* Sender);
+    // CfopPara's check: the CFOP among the candidates of the document CFOP's rule, else of the
+    // direction between the supplier's state and the company's (any, under a state exception);
+    // a refused one tells the scope's message first.
+    std::function<bool(const QString& cfop)> ConferenciaCfopPara() override;
+    void RecusaCfopPara(const QString& cfop) override;
     void RxMemoryDataIcmsParaValidate(TField* Sender) override;
     void RxMemoryDataIcmsParaChange(TField* Sender);
     void RxMemoryDataIpiParaValidate(TField* Sender) override;

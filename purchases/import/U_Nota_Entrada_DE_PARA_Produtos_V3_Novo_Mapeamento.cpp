@@ -431,51 +431,51 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
 
 // ---- the entry CFOP -----------------------------------------------------------------------
 
+// Only an NF-e has the rule (a CT-e leaves the last one as it was); without a rule the list of
+// the rule is cleared too.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineRegraCFOP()
 {
     if (TipoDocumentoXML != QLatin1String("NFe")) return;
-    const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
-    const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
-    int digito = 0;
-    if (primeiro == QLatin1Char('5')) digito = 1;
-    else if (primeiro == QLatin1Char('6')) digito = 2;
-    else if (primeiro == QLatin1Char('7')) digito = 3;
-    ExisteRegraNFE = digito != 0;
-    SQLRegraCFOPNFE = ExisteRegraNFE ? ImportacaoSQL::RegraCFOP(digito) : QString();
+    TF_Importacao_DE_PARA::defineRegraCFOP();
+    if (!ExisteRegraNFE) SQLRegraCFOPNFE.clear();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
+std::function<bool(const QString&)> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConferenciaCfopPara()
 {
-    const QString novo = Sender->AsString();
     // 1. The supplier's state.
     auto f = Consulta(ImportacaoSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
     // 2. Checked only while the codes are.
-    if (!Confere || novo.isEmpty()) return;
-    defineRegraCFOP();
-    std::unique_ptr<TQuery> q;
-    if (ExisteRegraNFE) {
-        const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
-        const int digito = de.startsWith(QLatin1Char('5')) ? 1 : de.startsWith(QLatin1Char('6')) ? 2 : 3;
-        q = Consulta(ImportacaoXmlSQL::CfopCandidato(true, false),
-                     {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
-    } else {
-        auto ufEmpresa = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-        const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
-        bool livre = false;
-        if (vPermiteTrasporteInterestadual == 1) {
-            auto ex = Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
-                                                                   {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
-            livre = !ex->IsEmpty();
+    return [this, ufFornecedor](const QString& novo) {
+        defineRegraCFOP();
+        std::unique_ptr<TQuery> q;
+        if (ExisteRegraNFE) {
+            const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
+            const int digito = de.startsWith(QLatin1Char('5')) ? 1 : de.startsWith(QLatin1Char('6')) ? 2 : 3;
+            q = Consulta(ImportacaoXmlSQL::CfopCandidato(true, false),
+                         {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
+        } else {
+            auto ufEmpresa = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
+            bool livre = false;
+            if (vPermiteTrasporteInterestadual == 1) {
+                auto ex = Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
+                                                                       {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
+                livre = !ex->IsEmpty();
+            }
+            if (livre)
+                q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
+            else
+                q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, true),
+                             {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)},
+                              {"TIPO_NATUREZA", Variant(ufFornecedor == uf ? QStringLiteral("DE") : QStringLiteral("FE"))}});
         }
-        if (livre)
-            q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
-        else
-            q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, true),
-                         {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)},
-                          {"TIPO_NATUREZA", Variant(ufFornecedor == uf ? QStringLiteral("DE") : QStringLiteral("FE"))}});
-    }
-    if (!q->IsEmpty()) return;
+        return !q->IsEmpty();
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaCfopPara(const QString&)
+{
     // The scope's own message first; a CFOP of the right scope that is not an entry one is refused plainly.
     validaCfopEntradaUF();
     if (ImportacaoMultiCTe) throw Exception(QStringLiteral("CFOP Inválido, ou não cadastrado!"));
