@@ -418,6 +418,18 @@ public:
     }
     virtual void AceitaCfopPara(const QString&) {}
     virtual void RecusaCfopPara(const QString&) {}
+    // The mapping of the document's lines under the entry category (the same unit), one skeleton
+    // for the three forms as the loading is: the form's start, which gives the category the
+    // look-ups take (false: nothing is mapped); a CT-e's lines, the form's own; else the form's
+    // preparation of an NF-e, each of its items (det) in the document's order, and its close.
+    void buscaDeParaCategoria();
+    virtual bool IniciaMapeamento(Variant&) { return false; }
+    virtual bool MapeiaComoCTe() const { return false; }
+    virtual void MapeiaCTe(const Variant&) {}
+    virtual void PreparaMapeamentoNFe() {}
+    virtual std::vector<IXMLNodePtr> ItensNFe() { return {}; }
+    virtual void MapeiaItemNFe(const IXMLNodePtr&, const Variant&) {}
+    virtual void ConcluiMapeamentoNFe() {}
     // The shared look-up dialog over `sql` (result column 1, word search, "Contendo" and the
     // given default column), the statement's own values bound; the chosen code, or an empty
     // text when the user cancels.

@@ -1,7 +1,20 @@
-// The import engine's mapping skeletons over each form's hooks: the check of an entry CFOP
-// typed into the item grid.
+// The import engine's mapping skeletons over each form's hooks: the document's lines mapped
+// under the entry category, and the check of an entry CFOP typed into the item grid.
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "platform/db/DataSet.h"
+
+void TF_Importacao_DE_PARA::buscaDeParaCategoria()
+{
+    Variant categoria;
+    if (!IniciaMapeamento(categoria)) return;
+    if (MapeiaComoCTe()) {
+        MapeiaCTe(categoria);
+        return;
+    }
+    PreparaMapeamentoNFe();
+    for (const IXMLNodePtr& det : ItensNFe()) MapeiaItemNFe(det, categoria);
+    ConcluiMapeamentoNFe();
+}
 
 void TF_Importacao_DE_PARA::RxMemoryDataCfopParaValidate(TField* Sender)
 {

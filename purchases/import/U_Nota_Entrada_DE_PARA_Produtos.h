@@ -139,7 +139,14 @@ public:
     void B_LimpaOCClick(TObject* Sender);
     void b_PesquisaClick(TObject* Sender);
     void edt_CategoriaEntradaExit(TObject* Sender);
-    void buscaDeParaCategoria();
+    // The mapping's steps (the engine's buscaDeParaCategoria): the fetch screen's company and
+    // category; a CT-e's components (or its total as "FRETE"); the NF-e's items.
+    bool IniciaMapeamento(Variant& categoria) override;
+    bool MapeiaComoCTe() const override;
+    void MapeiaCTe(const Variant& categoria) override;
+    std::vector<IXMLNodePtr> ItensNFe() override;
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria) override;
+    void ConcluiMapeamentoNFe() override;
     // ---- payable titles (unit _Itens) ----
     void geraTitulosAutomaticos();
     void sbInserirTituloClick(TObject* Sender);

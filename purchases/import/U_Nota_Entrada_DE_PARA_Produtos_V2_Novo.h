@@ -192,7 +192,14 @@ public:
     void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edt_CategoriaEntradaExit(TObject* Sender);
     // The item rows of the bound document, mapped to the company's codes by the category.
-    void buscaDeParaCategoria();
+    // The mapping's steps (the engine's buscaDeParaCategoria): nothing without a category typed;
+    // an NF-e's auxiliary-quantity switch of the category, then its items; a CT-e's components
+    // (or its total alone).
+    bool IniciaMapeamento(Variant& categoria) override;
+    bool MapeiaComoCTe() const override;
+    void MapeiaCTe(const Variant& categoria) override;
+    void PreparaMapeamentoNFe() override;
+    std::vector<IXMLNodePtr> ItensNFe() override;
     void LigaEventosCategoria();
 
     // ---- the save's routines (the engine's bodies) ----
@@ -236,7 +243,7 @@ public:
 private:
     void CriaTabelas();
     // The mapping's steps (unit _Mapeamento).
-    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria);
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria) override;
     void MapeiaLinhaCTe(const IXMLNodePtr& infCte, const IXMLNodePtr& comp, int indice, const Variant& categoria);
     void AplicaRegraICMS(bool reducao);
     void AplicaRegraIPI();

@@ -202,24 +202,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPISCOFINS()
 
 // ---- the mapping -------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria()
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::IniciaMapeamento(Variant& categoria)
 {
-    const QString textoCategoria = edt_CategoriaEntrada->Text().trimmed();
-    if (!(TextoParaValor(textoCategoria, 0) > 0)) return;
-    const Variant categoria(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
+    if (!(TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0) > 0)) return false;
+    categoria = Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
     // Rows go in the document's order: the order the loading gave the empty table is not kept
     // for the rows added here.
     RxMemoryData.SortOnFields(QString());
-    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    if (TipoDocumento == QLatin1String("NFe")) {
-        auto qtde = ConsultaNomeada("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(), {{"sequencial_categoria_entrada", Variant(textoCategoria)}});
-        calcula_qtd = qtde->IsEmpty() ? 0 : NumeroCampo(*qtde, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
-        const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
-        if (!inf) return;
-        for (const IXMLNodePtr& det : inf->SelectNodes(QStringLiteral("*[local-name()='det']"))) MapeiaItemNFe(det, categoria);
-        return;
-    }
-    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+    return true;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaComoCTe() const { return TipoDocumento != QLatin1String("NFe"); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PreparaMapeamentoNFe()
+{
+    auto qtde = ConsultaNomeada("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(),
+                                {{"sequencial_categoria_entrada", Variant(edt_CategoriaEntrada->Text().trimmed())}});
+    calcula_qtd = qtde->IsEmpty() ? 0 : NumeroCampo(*qtde, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
+}
+
+std::vector<IXMLNodePtr> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItensNFe()
+{
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    if (!inf) return {};
+    return inf->SelectNodes(QStringLiteral("*[local-name()='det']"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaCTe(const Variant& categoria)
+{
+    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
     const IXMLNodePtr vPrest = FilhoDocumento(infCte, "vPrest");
     std::vector<IXMLNodePtr> componentes;
     if (vPrest)

@@ -171,7 +171,16 @@ public:
     void btnPreviewClick(TObject* Sender);
 
     // ---- mapping and the item table's handlers ----
-    void buscaDeParaCategoria();
+    // The mapping's steps (the engine's buscaDeParaCategoria): nothing without a category typed,
+    // which the rules' look-ups take with its description; a CT-e's own mapping; the NF-e's
+    // items.
+    bool IniciaMapeamento(Variant& categoria) override;
+    bool MapeiaComoCTe() const override;
+    void MapeiaCTe(const Variant& categoria) override;
+    std::vector<IXMLNodePtr> ItensNFe() override;
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria) override;
+    double categoriaMapeamento_ = 0;
+    QString descricaoCategoriaMapeamento_;
     // The item table's handlers (unit _Itens), in the order an edit runs them: a validation
     // refuses the new value (the field keeps its former one), a change runs after the write.
     void RxMemoryDataProdutoParaValidate(TField* Sender);
