@@ -138,6 +138,8 @@ private:
 
 // Binds the member of that name: `.BIND_MEMBER(lblTitulo)` names the member once.
 #define BIND_MEMBER(member) Bind(QStringLiteral(#member), member)
+// The same for a member of another object: `.BIND_MEMBER_OF(f, lblTitulo)` binds f.lblTitulo.
+#define BIND_MEMBER_OF(object, member) Bind(QStringLiteral(#member), (object).member)
 
 class TFormBuilder {
 public:

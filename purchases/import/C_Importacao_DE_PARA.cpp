@@ -7,7 +7,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/net/Http.h"
 #include "platform/os/Shell.h"
-#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
@@ -338,19 +337,8 @@ void TF_Importacao_DE_PARA::MostraRegrasImpostoItem()
                                                         NumeroCampo(RxMemoryData, QStringLiteral("id_parametro_imp_ent_ICMS")));
 }
 
-void TF_Importacao_DE_PARA::AbreDanfe(TF_Dados_XML_Novo* busca, bool silenciosa)
+void TF_Importacao_DE_PARA::AbreDanfe(TIdHTTP* cliente, const QString& servidor, bool silenciosa)
 {
-    // The manager is the given fetch screen's; else the purchase-invoice browser's, through its
-    // client; without the browser, the one the XML-source form speaks to.
-    TIdHTTP* cliente = nullptr;
-    QString servidor;
-    TF_Dados_XML_Novo* fonte = busca ? busca : static_cast<TF_Dados_XML_Novo*>(F_Dados_XML_Novo);
-    ContextoNotaEntradaNavegador* browser = busca ? nullptr : ContextoNavegadorEntrada();
-    if (browser) cliente = &browser->ClienteManager(servidor);
-    else if (fonte && !fonte->ServerURL.isEmpty()) {
-        cliente = &fonte->IdHTTP1;
-        servidor = fonte->ServerURL;
-    }
     if (!cliente) return;
     // The key came in the supplier's document: only 44 digits name the file.
     const QString arquivo = ArquivoDaChaveAcesso(PastaTemporaria(), nChaveAcesso, QStringLiteral(".pdf"));

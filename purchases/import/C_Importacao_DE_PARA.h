@@ -118,7 +118,7 @@ inline QString& TipoDocumento = TipoDocumentoXML;
 using TVinculosPesquisa = std::vector<std::pair<QString, Variant>>;
 
 // How one twin form differs where the engine meets it.
-class TF_Dados_XML_Novo;
+class TIdHTTP;
 
 struct TPoliticaImportacaoDePara {
     QString Caption;
@@ -406,6 +406,30 @@ public:
     // The entry-CFOP rule of the current item's document CFOP: a first digit 5, 6 or 7 lists
     // only the entry CFOPs of 1, 2 or 3; any other digit leaves no rule.
     virtual void defineRegraCFOP();
+    // CfopPara's check (C_Importacao_DE_PARA_Mapeamento.cpp), one skeleton for the three forms:
+    // what the form reads first, also while the codes go unchecked (ConferenciaCfopPara, which
+    // gives back the form's acceptance of a CFOP); nothing more while they go unchecked or for
+    // an empty CFOP; then an accepted CFOP's consequence (AceitaCfopPara) or the form's
+    // refusal (RecusaCfopPara).
+    void RxMemoryDataCfopParaValidate(TField* Sender);
+    virtual std::function<bool(const QString& cfop)> ConferenciaCfopPara()
+    {
+        return [](const QString&) { return true; };
+    }
+    virtual void AceitaCfopPara(const QString&) {}
+    virtual void RecusaCfopPara(const QString&) {}
+    // The mapping of the document's lines under the entry category (the same unit), one skeleton
+    // for the three forms as the loading is: the form's start, which gives the category the
+    // look-ups take (false: nothing is mapped); a CT-e's lines, the form's own; else the form's
+    // preparation of an NF-e, each of its items (det) in the document's order, and its close.
+    void buscaDeParaCategoria();
+    virtual bool IniciaMapeamento(Variant&) { return false; }
+    virtual bool MapeiaComoCTe() const { return false; }
+    virtual void MapeiaCTe(const Variant&) {}
+    virtual void PreparaMapeamentoNFe() {}
+    virtual std::vector<IXMLNodePtr> ItensNFe() { return {}; }
+    virtual void MapeiaItemNFe(const IXMLNodePtr&, const Variant&) {}
+    virtual void ConcluiMapeamentoNFe() {}
     // The shared look-up dialog over `sql` (result column 1, word search, "Contendo" and the
     // given default column), the statement's own values bound; the chosen code, or an empty
     // text when the user cancels.
@@ -654,13 +678,13 @@ public:
     bool DecideImpostoEntradaAutomatico(const Variant& entrada);
     // The entry-tax rules of the current item in the rule viewer (nothing without a row).
     void MostraRegrasImpostoItem();
-    // The document's DANFE from the e-document manager, through the client of `busca` (the
-    // first form's fetch screen), else of the purchase-invoice browser, else of the fetch form,
-    // into the temporary folder under the access key, opened; a failure reaches the user as its
-    // error, unless the download or the opening fails and the preview is `silenciosa`.
+    // The document's DANFE from the e-document manager through `cliente` at its base address
+    // `servidor` (nothing without a client; AbreDanfeImportacao in U_Dados_XML_Novo.h picks
+    // it), into the temporary folder under the access key, opened; a failure reaches the user
+    // as its error, unless the download or the opening fails and the preview is `silenciosa`.
     // `silenciosa`: a download or opening that fails leaves the preview without its file and
     // tells nothing (the third form's); the manager's request still fails with its error.
-    void AbreDanfe(TF_Dados_XML_Novo* busca = nullptr, bool silenciosa = false);
+    void AbreDanfe(TIdHTTP* cliente, const QString& servidor, bool silenciosa = false);
 
     // ---- the cost distribution from the purchase orders ----
     // Q_RateioCusto: the shares of a material in the listed orders, one row per account and

@@ -7,35 +7,35 @@
 // grids, and the referenced documents' box. Each form binds the rest of its own.
 template <class F> TFormBuilder& LigaControlesComunsImportacao(TFormBuilder&& b, F& f)
 {
-    return b.Bind(QStringLiteral("L_Documento"), f.L_Documento)
-        .Bind(QStringLiteral("L_Remetente"), f.L_Remetente)
-        .Bind(QStringLiteral("L_Valor"), f.L_Valor)
-        .Bind(QStringLiteral("edt_DataEmi"), f.edt_DataEmi)
-        .Bind(QStringLiteral("edt_Data"), f.edt_Data)
-        .Bind(QStringLiteral("edt_CategoriaEntrada"), f.edt_CategoriaEntrada)
-        .Bind(QStringLiteral("b_Pesquisa"), f.b_Pesquisa)
-        .Bind(QStringLiteral("lblCategoria"), f.lblCategoria)
-        .Bind(QStringLiteral("Memo_OrdemCompra"), f.Memo_OrdemCompra)
-        .Bind(QStringLiteral("btnPreview"), f.btnPreview)
-        .Bind(QStringLiteral("cxGrid1"), f.cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBBandedTableView1"), f.cxGrid1DBBandedTableView1)
-        .Bind(QStringLiteral("cxGrid2"), f.cxGrid2)
-        .Bind(QStringLiteral("cxGrid2DBTableView1"), f.cxGrid2DBTableView1)
-        .Bind(QStringLiteral("pTituloPagar"), f.pTituloPagar)
-        .Bind(QStringLiteral("sbInserirTitulo"), f.sbInserirTitulo)
-        .Bind(QStringLiteral("sbExcluirTitulo"), f.sbExcluirTitulo)
-        .Bind(QStringLiteral("grpDocReferenciados"), f.grpDocReferenciados)
-        .Bind(QStringLiteral("cxGrid3"), f.cxGrid3);
+    return b.BIND_MEMBER_OF(f, L_Documento)
+        .BIND_MEMBER_OF(f, L_Remetente)
+        .BIND_MEMBER_OF(f, L_Valor)
+        .BIND_MEMBER_OF(f, edt_DataEmi)
+        .BIND_MEMBER_OF(f, edt_Data)
+        .BIND_MEMBER_OF(f, edt_CategoriaEntrada)
+        .BIND_MEMBER_OF(f, b_Pesquisa)
+        .BIND_MEMBER_OF(f, lblCategoria)
+        .BIND_MEMBER_OF(f, Memo_OrdemCompra)
+        .BIND_MEMBER_OF(f, btnPreview)
+        .BIND_MEMBER_OF(f, cxGrid1)
+        .BIND_MEMBER_OF(f, cxGrid1DBBandedTableView1)
+        .BIND_MEMBER_OF(f, cxGrid2)
+        .BIND_MEMBER_OF(f, cxGrid2DBTableView1)
+        .BIND_MEMBER_OF(f, pTituloPagar)
+        .BIND_MEMBER_OF(f, sbInserirTitulo)
+        .BIND_MEMBER_OF(f, sbExcluirTitulo)
+        .BIND_MEMBER_OF(f, grpDocReferenciados)
+        .BIND_MEMBER_OF(f, cxGrid3);
 }
 
 // The purchase-order controls of the first and second forms' header.
 template <class F> TFormBuilder& LigaControlesOrdensImportacao(TFormBuilder& b, F& f)
 {
-    return b.Bind(QStringLiteral("Panel_Dados"), f.Panel_Dados)
-        .Bind(QStringLiteral("Label2"), f.Label2)
-        .Bind(QStringLiteral("B_OrdemCompra"), f.B_OrdemCompra)
-        .Bind(QStringLiteral("B_LimpaOC"), f.B_LimpaOC)
-        .Bind(QStringLiteral("cxGrid3DBTableView1"), f.cxGrid3DBTableView1);
+    return b.BIND_MEMBER_OF(f, Panel_Dados)
+        .BIND_MEMBER_OF(f, Label2)
+        .BIND_MEMBER_OF(f, B_OrdemCompra)
+        .BIND_MEMBER_OF(f, B_LimpaOC)
+        .BIND_MEMBER_OF(f, cxGrid3DBTableView1);
 }
 
 // The item grid's keys and the checks every form runs as a line's codes are written: the

@@ -5,7 +5,7 @@
 #include "purchases/import/C_Importacao_DE_PARA.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/common/ContextoNotaEntrada.h"
-#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchases/common/ContextoItemEntrada.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -186,7 +186,7 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
     if (!geraCustoMedio) return;
     ContextoNotaEntradaNavegador* browser = ContextoNavegadorEntrada();
     ContextoNotaEntradaDetalhe* detalhe = ContextoDetalheEntrada();
-    TF_Nota_Entrada_Detalhe_Item_Novo* janela = F_Nota_Entrada_Detalhe_Item_Novo;
+    ContextoItemEntrada* janela = ContextoJanelaItemEntrada();
     // The costs are the item window's. Without the purchase-invoice windows the save goes on:
     // closing the invoice walks its items' costs again.
     if (!browser || !detalhe || !janela) return;
@@ -239,9 +239,9 @@ void TF_Importacao_DE_PARA::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrad
         detalhe->MainTable = &notas;
         itens.Edit();
         if (Politica.GravacaoPrimeiroFormulario)
-            CalculaCustoItem(*janela);
+            janela->CalculaCusto();
         else
-            janela->Valor_Unitario();
+            janela->ValorUnitario();
         itens.Post();
     }
 }

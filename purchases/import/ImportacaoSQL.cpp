@@ -541,6 +541,106 @@ QString InsereParametroCTe()
         "END;");
 }
 
+// What the forms share of the mapping, the save and the fetch form.
+QString NatOperacao()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
+        " WHERE CODIGO_NATUREZA_OPERACAO_DE = :CODIGO_NATUREZA_OPERACAO_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString STIcmsPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_ST_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA\n"
+        " WHERE CODIGO_ST_DE = :CODIGO_ST_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString IPIPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
+        " WHERE CODIGO_SITUACAO_IPI_DE = :CODIGO_SITUACAO_IPI_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+}
+
+QString AplicacaoDireta()
+{
+    return QStringLiteral("SELECT APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+}
+
+QString ClienteEntidade() { return QStringLiteral("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE"); }
+
+QString FornecedorEntidade()
+{
+    return QStringLiteral("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE");
+}
+
+QString Cidade() { return QStringLiteral("SELECT ID_CIDADE FROM NORVA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO_MUNICIPIO_IBGE"); }
+
+QString QtdeCaixaTransferencia()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  NORVA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:p_sequencial_nota_entrada);\n"
+        "END;");
+}
+
+QString ParametrosEDoc()
+{
+    return QStringLiteral(
+        "SELECT p.xml_usuario, p.xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, p.edoc_motivos_contingencia,\n"
+        "       p.edoc_delimitador, norva.so_numero(e.cgc) cnpj, p.identificacao_ambiente_nfe\n"
+        "  FROM norva_nfe.parametros p\n"
+        "  JOIN norva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
+        " WHERE p.codigo_empresa = :codigo_empresa");
+}
+
+QString ConsultaNota()
+{
+    return QStringLiteral(
+        "SELECT * FROM norva_mat.nota_entrada WHERE codigo_empresa = :codigo_empresa AND chave_acesso_nfe = :chave_acesso");
+}
+
+QString CNPJDestinatario() { return QStringLiteral("SELECT CGC FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo_empresa"); }
+
+QString FornecedorCGC()
+{
+    return QStringLiteral(
+        "SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.ENTIDADE E\n"
+        " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CPF_CNPJ = :CGC");
+}
+
+// What the first form reads as the second does.
+QString BuscaNfe()
+{
+    return QStringLiteral(
+        "select id_nota_fiscal, tipo_documento, sequencial_nota, especie, serie, numero_documento, data_emissao\n"
+        "  from norva_nfe.nota_fiscal\n"
+        " where chave_Acesso = :chave_Acesso\n"
+        "   and codigo_empresa = :codigo_empresa");
+}
+
+QString AlmoxarifadoEstoque()
+{
+    // The lowest warehouse of the company (one without company counts) holding stock of the
+    // material, else the material's own.
+    return QStringLiteral(
+        "SELECT m.aplicacao_direta APLICACAO_DIRETA,\n"
+        "       NVL((SELECT MIN(e.codigo_almoxarifado) FROM NORVA_MAT.ESTOQUE e, NORVA_MAT.V_ALMOXARIFADO a\n"
+        "             WHERE e.codigo_material = m.codigo_material AND a.codigo_almoxarifado = e.codigo_almoxarifado\n"
+        "               AND NVL(a.codigo_empresa, :CODIGO_EMPRESA) = :CODIGO_EMPRESA2),\n"
+        "           m.codigo_almoxarifado) CODIGO_ALMOXARIFADO\n"
+        "  FROM NORVA_MAT.MATERIAL m\n"
+        " WHERE m.codigo_material = :CODIGO_MATERIAL");
+}
+
+QString PISCofinsPara()
+{
+    return QStringLiteral(
+        "SELECT CODIGO_ST_PIS_COFINS_PARA FROM NORVA_MAT.DEPARA_ST_PIS_COFINS\n"
+        " WHERE CODIGO_ST_PIS_COFINS_DE = :CODIGO_ST_PIS_COFINS_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA_ENTRADA");
+}
+
 } // namespace ImportacaoSQL
 
 QString ListaOrdensSQL(const QString& prefixo, int ordens)

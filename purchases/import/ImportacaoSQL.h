@@ -83,6 +83,23 @@ QString NotaFiscalPorChave();
 QString NotaProdutor(bool comValor);
 QString InsereDocReferenciado();
 QString InsereParametroCTe();
+// What the forms share of the mapping, the save and the fetch form.
+QString NatOperacao();
+QString STIcmsPara();
+QString IPIPara();
+QString AplicacaoDireta();
+QString ClienteEntidade();
+QString FornecedorEntidade();
+QString Cidade();
+QString QtdeCaixaTransferencia();
+QString ParametrosEDoc();
+QString ConsultaNota();
+QString CNPJDestinatario();
+QString FornecedorCGC();
+// What the first form reads as the second does.
+QString BuscaNfe();
+QString AlmoxarifadoEstoque();
+QString PISCofinsPara();
 } // namespace ImportacaoSQL
 
 // Binds one parameter per order of `ordens` under `prefixo` + 1, 2, ... and returns the list

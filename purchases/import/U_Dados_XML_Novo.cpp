@@ -1,8 +1,8 @@
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/os/Files.h"
 #include "purchases/import/ImportacaoSQL.h"
+#include "purchases/common/ContextoNotaEntrada.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/core/Exceptions.h"
@@ -74,11 +74,11 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent* owner) : TF_Single_Form(owner)
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Filter(QStringLiteral("xml|*.xml"));
     Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
-    Q_ParametrosEDoc.SQL.Text(ImportacaoXmlSQL::ParametrosEDoc());
+    Q_ParametrosEDoc.SQL.Text(ImportacaoSQL::ParametrosEDoc());
     Q_ConsultaNota.Name(QStringLiteral("Q_ConsultaNota"));
-    Q_ConsultaNota.SQL.Text(ImportacaoXmlSQL::ConsultaNota());
+    Q_ConsultaNota.SQL.Text(ImportacaoSQL::ConsultaNota());
     Q_CNPJDestinatario.Name(QStringLiteral("Q_CNPJDestinatario"));
-    Q_CNPJDestinatario.SQL.Text(ImportacaoXmlSQL::CNPJDestinatario());
+    Q_CNPJDestinatario.SQL.Text(ImportacaoSQL::CNPJDestinatario());
     IdHTTP1.ProtocolVersion = pv1_0;
     IdHTTP1.AllowCookies = true;
     // The manager's reply is a document from outside: no larger than a picked file may be.
@@ -389,6 +389,41 @@ void TF_Dados_XML_Novo::ImportaNFe(const QString& textoRecebido, const QString& 
     Abort();
 }
 
+void TF_Dados_XML_Novo::ConfereDocumentoImportado(TF_Importacao_DE_PARA& form, const QString& chave, const QString& destinatario,
+                                                  const std::function<void()>& descarta)
+{
+    // 1. Duplicate.
+    ReabreConsulta(Q_ConsultaNota, {{"codigo_empresa", codEmpresa}, {"chave_acesso", Variant(chave)}});
+    if (!Q_ConsultaNota.IsEmpty()) {
+        MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
+                       + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
+                   mtError, mbOK);
+        descarta();
+        RecusaAposEtapa();
+    }
+    // 2. Recipient, in production only; the company's CNPJ compared by its digits, the way
+    // the document writes it.
+    if (IdentificacaoAmbienteNFe == QLatin1String("1")) {
+        ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
+        if (ExtraiDigitos(destinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
+            MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+            descarta();
+            RecusaAposEtapa();
+        }
+    }
+    // 3. Supplier.
+    TQuery f(kDataBase);
+    f.SQL.Text(ImportacaoSQL::FornecedorCGC());
+    f.ParamByName(QStringLiteral("CGC")).AsString(form.CNPJEmitente);
+    f.Open();
+    if (f.IsEmpty()) {
+        MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        descarta();
+        RecusaAposEtapa();
+    }
+    form.codigo_fornecedor = f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+}
+
 void TF_Dados_XML_Novo::ImportaNoPrimeiroFormulario(const QString& texto, const QString& chave)
 {
     const bool nfe = RGPTIPO->ItemIndex() == 0;
@@ -408,31 +443,7 @@ void TF_Dados_XML_Novo::ImportaNoPrimeiroFormulario(const QString& texto, const 
     form->XMLDocument1.SetXML(texto);
     // A text that is not a document of the layout fails here, before anything is shown.
     form->ExecutaWS();
-    if (nfe) {
-        ReabreConsulta(Q_ConsultaNota, {{"codigo_empresa", codEmpresa}, {"chave_acesso", Variant(chave)}});
-        if (!Q_ConsultaNota.IsEmpty()) {
-            MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
-                           + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
-                       mtError, mbOK);
-            RecusaAposEtapa();
-        }
-        if (IdentificacaoAmbienteNFe == QLatin1String("1")) {
-            ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
-            if (ExtraiDigitos(FCNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
-                MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-                RecusaAposEtapa();
-            }
-        }
-        TQuery f(kDataBase);
-        f.SQL.Text(ImportacaoXmlSQL::FornecedorCGC());
-        f.ParamByName(QStringLiteral("CGC")).AsString(form->CNPJEmitente);
-        f.Open();
-        if (f.IsEmpty()) {
-            MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-            RecusaAposEtapa();
-        }
-        form->codigo_fornecedor = f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
-    }
+    if (nfe) ConfereDocumentoImportado(*form, chave, FCNPJDestinatario, [] {});
     form->ShowModal();
     if (Widget()->isVisible() && edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
 }
@@ -462,36 +473,7 @@ template <class F> void TF_Dados_XML_Novo::ImportaNFeNoFormulario(const QString&
         descarta();
         throw;
     }
-    // 1. Duplicate.
-    ReabreConsulta(Q_ConsultaNota, {{"codigo_empresa", codEmpresa}, {"chave_acesso", Variant(chave)}});
-    if (!Q_ConsultaNota.IsEmpty()) {
-        MessageDlg(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ")
-                       + Campo(Q_ConsultaNota, "NOTA_ENTRADA") + QStringLiteral("\rData de Entrada: ") + Campo(Q_ConsultaNota, "DATA_ENTRADA"),
-                   mtError, mbOK);
-        descarta();
-        RecusaAposEtapa();
-    }
-    // 2. Recipient, in production only; the company's CNPJ compared by its digits, the way
-    // the document writes it.
-    if (IdentificacaoAmbienteNFe == QLatin1String("1")) {
-        ReabreConsulta(Q_CNPJDestinatario, {{"codigo_empresa", codEmpresa}});
-        if (ExtraiDigitos(form->CNPJDestinatario) != ExtraiDigitos(Campo(Q_CNPJDestinatario, "CGC"))) {
-            MessageBox(QStringLiteral("CNPJ do Destinatário da Nota não confere com a Empresa selecionada."), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-            descarta();
-            RecusaAposEtapa();
-        }
-    }
-    // 3. Supplier.
-    auto f = std::make_unique<TQuery>(kDataBase);
-    f->SQL.Text(ImportacaoXmlSQL::FornecedorCGC());
-    f->ParamByName(QStringLiteral("CGC")).AsString(form->CNPJEmitente);
-    f->Open();
-    if (f->IsEmpty()) {
-        MessageBox(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        descarta();
-        RecusaAposEtapa();
-    }
-    form->codigo_fornecedor = f->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    ConfereDocumentoImportado(*form, chave, form->CNPJDestinatario, descarta);
     LiberaImportacao<F> libera{form};
     form->ShowModal();
     if (Widget()->isVisible() && edt_ChaveAcesso->CanFocus()) edt_ChaveAcesso->SetFocus();
@@ -619,4 +601,18 @@ void TF_Dados_XML_Novo::B_ImportaClick(TObject*)
         throw;
     }
     inicializaDePara(texto, QStringLiteral("CTE"));
+}
+
+void AbreDanfeImportacao(TF_Importacao_DE_PARA& form, TF_Dados_XML_Novo* busca, bool silenciosa)
+{
+    TIdHTTP* cliente = nullptr;
+    QString servidor;
+    TF_Dados_XML_Novo* fonte = busca ? busca : static_cast<TF_Dados_XML_Novo*>(F_Dados_XML_Novo);
+    ContextoNotaEntradaNavegador* browser = busca ? nullptr : ContextoNavegadorEntrada();
+    if (browser) cliente = &browser->ClienteManager(servidor);
+    else if (fonte && !fonte->ServerURL.isEmpty()) {
+        cliente = &fonte->IdHTTP1;
+        servidor = fonte->ServerURL;
+    }
+    form.AbreDanfe(cliente, servidor, silenciosa);
 }

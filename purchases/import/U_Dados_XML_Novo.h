@@ -48,6 +48,7 @@ class TLabel;
 class TSpeedButton;
 class TOpenDialog;
 class TMenuItem;
+class TF_Importacao_DE_PARA;
 
 // "1": the company's NF-e environment is production.
 extern QString IdentificacaoAmbienteNFe;
@@ -121,6 +122,12 @@ private:
     void ImportaNFe(const QString& texto, const QString& chave);
     // The NF-e, or the CT-e, in the import form of its layout (F).
     template <class F> void ImportaNFeNoFormulario(const QString& texto, const QString& chave);
+    // What both roads check of the document a form has bound, before it is shown, in this
+    // order: its key `chave` in none of the company's invoices, in production its recipient
+    // `destinatario` the company, and its issuer a supplier, whose code the form takes. A refusal
+    // tells its message, calls `descarta` and stops the import.
+    void ConfereDocumentoImportado(TF_Importacao_DE_PARA& form, const QString& chave, const QString& destinatario,
+                                   const std::function<void()>& descarta);
     template <class F> void inicializaDeParaNoFormulario(const QStringList& sXML, const QString& sEspecie);
     bool pastaSelecionada_ = false;
 };
@@ -131,3 +138,8 @@ private:
 bool ParametrosXmlCompletos(const TDataSet& parametros, const std::function<void(const QString&)>& falta);
 
 extern TFormSlot<TF_Dados_XML_Novo> F_Dados_XML_Novo;
+
+// An import form's DANFE preview (TF_Importacao_DE_PARA::AbreDanfe) through the e-document
+// manager's client of `busca` (the first form's fetch screen), else of the purchase-invoice
+// browser, else of F_Dados_XML_Novo when it knows its server; nothing without one.
+void AbreDanfeImportacao(TF_Importacao_DE_PARA& form, TF_Dados_XML_Novo* busca = nullptr, bool silenciosa = false);

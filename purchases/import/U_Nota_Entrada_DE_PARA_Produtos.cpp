@@ -2,8 +2,7 @@
 #include "xml/recebidos/U_DocumentoRecebido.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
@@ -109,14 +108,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas()
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
-    Q_BuscaNfe.SQL.Text(ImportacaoV2SQL::BuscaNfe());
+    Q_BuscaNfe.SQL.Text(ImportacaoSQL::BuscaNfe());
     qryItensCompra.Name(QStringLiteral("qryItensCompra"));
     qryItensCompra.SQL.Text(ImportacaoV1SQL::ItensCompra());
     Q_MaterialFornecedor.SQL.Text(ImportacaoV1SQL::MaterialFornecedor());
-    Q_NatOperacao.SQL.Text(ImportacaoXmlSQL::NatOperacao());
-    Q_STIcmsPara.SQL.Text(ImportacaoXmlSQL::STIcmsPara());
-    Q_IPIPara.SQL.Text(ImportacaoXmlSQL::IPIPara());
-    Q_PISCofinsPara.SQL.Text(ImportacaoV2SQL::PISCofinsPara());
+    Q_NatOperacao.SQL.Text(ImportacaoSQL::NatOperacao());
+    Q_STIcmsPara.SQL.Text(ImportacaoSQL::STIcmsPara());
+    Q_IPIPara.SQL.Text(ImportacaoSQL::IPIPara());
+    Q_PISCofinsPara.SQL.Text(ImportacaoSQL::PISCofinsPara());
     Q_BuscaParametroImport.SQL.Text(ImportacaoV1SQL::BuscaParametroImport());
     Q_parametros_cte.SQL.Text(ImportacaoCTeSQL::ParametroCTe());
 }
@@ -162,7 +161,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*)
     // The key the fetch screen shows names the DANFE.
     if (DadosXML) nChaveAcesso = DadosXML->edt_ChaveAcesso->Caption().trimmed();
     // Through the fetch screen's client, whether or not a browser is open.
-    AbreDanfe(DadosXML);
+    AbreDanfeImportacao(*this, DadosXML);
 }
 
 QStringList TF_Nota_Entrada_DE_PARA_Produtos::OrdensListadas() const { return LinhasOrdens(Memo_OrdemCompra); }
@@ -181,7 +180,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS()
     if (cte)
         DocXMLCTe = procCTe_v104::GetCteProcDocumentV104(XMLDocument1);
     else
-        DocXML = procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
+        procNFe_v200::GetNfeProcDocumentV200(XMLDocument1);
     // A person issuing has no CNPJ: the issuer stays empty.
     LeCnpjParticipantes(cte, destinatario, false);
     // The recipient is the fetch screen's to compare; the form's own stays empty.

@@ -79,7 +79,6 @@ public:
     bool NFeDadosXml() const;
 
     // ---- the bound document ----
-    procNFe_v200::IXMLTNfeProcPtr DocXML;
     procCTe_v104::IXMLCteProcPtr DocXMLCTe;
     QString NomeEntidadeTitulos;
     // The supplier code of the issuer's entity (codFornec holds the entity itself); the
@@ -126,7 +125,11 @@ public:
 
     // ---- look-ups, checks, material, orders, category, mapping (unit _Itens) ----
     QString PesquisaCampo(int indice) override;
-    void RxMemoryDataCfopParaValidate(TField* Sender);
+    // CfopPara's check: the CFOP among the supplier's; an accepted one brings its nature's
+    // standard IPI situation.
+    std::function<bool(const QString& cfop)> ConferenciaCfopPara() override;
+    void AceitaCfopPara(const QString& cfop) override;
+    void RecusaCfopPara(const QString& cfop) override;
     // The ICMS, IPI and PIS/COFINS checks, the conversion factor, the unit check, the direct-order
     // check and the titles' supplier are the engine's, as in the second form.
     void RxMemoryDataProdutoParaChange(TField* Sender);
@@ -136,7 +139,14 @@ public:
     void B_LimpaOCClick(TObject* Sender);
     void b_PesquisaClick(TObject* Sender);
     void edt_CategoriaEntradaExit(TObject* Sender);
-    void buscaDeParaCategoria();
+    // The mapping's steps (the engine's buscaDeParaCategoria): the fetch screen's company and
+    // category; a CT-e's components (or its total as "FRETE"); the NF-e's items.
+    bool IniciaMapeamento(Variant& categoria) override;
+    bool MapeiaComoCTe() const override;
+    void MapeiaCTe(const Variant& categoria) override;
+    std::vector<IXMLNodePtr> ItensNFe() override;
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria) override;
+    void ConcluiMapeamentoNFe() override;
     // ---- payable titles (unit _Itens) ----
     void geraTitulosAutomaticos();
     void sbInserirTituloClick(TObject* Sender);

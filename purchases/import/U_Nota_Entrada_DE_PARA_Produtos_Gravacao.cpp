@@ -8,7 +8,6 @@
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -71,11 +70,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereGravacao()
     const double entidade = IdEntidade;
     devolucao_ = NumeroCampo(q_CategoriaEntrada, QStringLiteral("devolucao")) == 1;
     if (devolucao_) {
-        auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
+        auto c = Consulta(ImportacaoSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
         if (c->IsEmpty()) Recusa(QStringLiteral("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), QStringLiteral("Informação"));
         codigoCliente_ = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     } else {
-        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
+        auto f = Consulta(ImportacaoSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(entidade)}});
         if (f->IsEmpty()) {
             codFornec = 0;
             Recusa(QStringLiteral("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), QStringLiteral("Informação"));
@@ -118,7 +117,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalhoNota()
         // the document has none or the code is not known.
         auto cidade = [](const QString& ibge) -> Variant {
             if (ibge.trimmed().isEmpty()) return Variant();
-            auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
+            auto c = Consulta(ImportacaoSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
             return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
         };
         p("ORIGEM_FRETE", cidade(cMunicipioOrigem));

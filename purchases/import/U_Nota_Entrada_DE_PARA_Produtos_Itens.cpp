@@ -6,8 +6,6 @@
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Ordens_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
@@ -85,19 +83,25 @@ QString TF_Nota_Entrada_DE_PARA_Produtos::PesquisaCampo(int indice)
 
 // ---- the PARA checks ------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(TField* Sender)
+std::function<bool(const QString&)> TF_Nota_Entrada_DE_PARA_Produtos::ConferenciaCfopPara()
 {
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    double fornecedor = 0;
-    bool mesmoEstado = false;
-    FornecedorCfop(fornecedor, mesmoEstado);
-    if (Consulta(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
-                                                  {"CODIGO_EMPRESA", Variant(EmpresaDadosXml())},
-                                                  {"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}})
-            ->IsEmpty())
-        Recusa(QStringLiteral("CFOP inválido."), QStringLiteral("CFOP"));
+    return [this](const QString& cfop) {
+        double fornecedor = 0;
+        bool mesmoEstado = false;
+        FornecedorCfop(fornecedor, mesmoEstado);
+        return !Consulta(ImportacaoV1SQL::CheckCfop(), {{"CODIGO_FORNECEDOR", Variant(fornecedor)},
+                                                         {"CODIGO_EMPRESA", Variant(EmpresaDadosXml())},
+                                                         {"CODIGO_NATUREZA_OPERACAO", Variant(cfop)}})
+                    ->IsEmpty();
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RecusaCfopPara(const QString&) { Recusa(QStringLiteral("CFOP inválido."), QStringLiteral("CFOP")); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AceitaCfopPara(const QString& cfop)
+{
     // The nature's standard IPI situation goes to the row, through the IPI check.
-    auto ipi = Consulta(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(Sender->AsString())}});
+    auto ipi = Consulta(ImportacaoV1SQL::CstPadraoIpi(), {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)}});
     if (!ipi->IsEmpty()) RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ipi, QStringLiteral("CST_PADRAO_IPI")));
 }
 
@@ -134,7 +138,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaMaterialItem()
         // No warehouse of the material for the company: the company's lowest with its stock,
         // else the material's own.
         const Variant empresa(CodigoEmpresa);
-        q = Consulta(ImportacaoV2SQL::AlmoxarifadoEstoque(),
+        q = Consulta(ImportacaoSQL::AlmoxarifadoEstoque(),
                      {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPRESA2", empresa}, {"CODIGO_MATERIAL", Variant(ValorDocumento(produto, 0))}});
     }
     q->First();
@@ -349,87 +353,100 @@ void TF_Nota_Entrada_DE_PARA_Produtos::LinhaCTe(const QString& descricao, const 
     RxMemoryData.Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria()
+bool TF_Nota_Entrada_DE_PARA_Produtos::IniciaMapeamento(Variant& categoria)
 {
     CodigoEmpresa = EmpresaDadosXml();
-    const Variant cat(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0));
+    categoria = Variant(ValorDocumento(FSeqCategoriaEntrada.ToString(), 0));
     // The field checks run on every code written: an unknown PARA code stops the mapping with its
     // message. Rows are appended in the document's order: the loading sorted the table while it
     // was empty, and that order is not kept for the rows added here.
     RxMemoryData.SortOnFields(QString());
+    return true;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComoCTe() const { return TipoDocumento == QLatin1String("CTe"); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaCTe(const Variant&)
+{
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
+    const IXMLNodePtr vPrest = FilhoDocumento(inf, "vPrest");
+    const IXMLNodePtr imp = FilhoDocumento(inf, "imp");
+    const QString cfop = TextoFilhoDocumento(FilhoDocumento(inf, "ide"), "CFOP");
+    bool algum = false;
+    for (IXMLNodePtr c = FilhoDocumento(vPrest, "Comp"); c; c = c->NextSibling()) {
+        if (c->LocalName() != QLatin1String("Comp")) continue;
+        algum = true;
+        LinhaCTe(TextoFilhoDocumento(c, "xNome"), TextoFilhoDocumento(c, "vComp"), imp, cfop);
+    }
+    if (!algum) LinhaCTe(QStringLiteral("FRETE"), TextoFilhoDocumento(vPrest, "vTPrest"), imp, cfop);
+    RxMemoryData.First();
+}
+
+std::vector<IXMLNodePtr> TF_Nota_Entrada_DE_PARA_Produtos::ItensNFe()
+{
+    std::vector<IXMLNodePtr> itens;
+    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    for (IXMLNodePtr det = FilhoDocumento(infNFe, "det"); det; det = det->NextSibling())
+        if (det->LocalName() == QLatin1String("det")) itens.push_back(det);
+    return itens;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaItemNFe(const IXMLNodePtr& det, const Variant& cat)
+{
     auto campo = [this](const char* n) -> TField& { return RxMemoryData.FieldByName(QString::fromLatin1(n)); };
     auto para = [&](TQuery& q, const char* de, const QString& valorDe, const char* coluna) {
         return ParaDaCategoria(q, de, valorDe, coluna, cat, CodigoEmpresa);
     };
-    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    if (TipoDocumento == QLatin1String("CTe")) {
-        const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
-        const IXMLNodePtr vPrest = FilhoDocumento(inf, "vPrest");
-        const IXMLNodePtr imp = FilhoDocumento(inf, "imp");
-        const QString cfop = TextoFilhoDocumento(FilhoDocumento(inf, "ide"), "CFOP");
-        bool algum = false;
-        for (IXMLNodePtr c = FilhoDocumento(vPrest, "Comp"); c; c = c->NextSibling()) {
-            if (c->LocalName() != QLatin1String("Comp")) continue;
-            algum = true;
-            LinhaCTe(TextoFilhoDocumento(c, "xNome"), TextoFilhoDocumento(c, "vComp"), imp, cfop);
-        }
-        if (!algum) LinhaCTe(QStringLiteral("FRETE"), TextoFilhoDocumento(vPrest, "vTPrest"), imp, cfop);
-        RxMemoryData.First();
-        return;
+    const IXMLNodePtr prod = FilhoDocumento(det, "prod");
+    const IXMLNodePtr imposto = FilhoDocumento(det, "imposto");
+    // 1. The texts as the document writes them; the description as this form has always read
+    // it, through the single-byte code page taken as UTF-8: a letter outside ASCII shows as
+    // U+FFFD.
+    RxMemoryData.Append();
+    campo("ProdutoDe").AsString(TextoFilhoDocumento(prod, "cProd"));
+    campo("ProdutoDescricao").AsString(QString::fromUtf8(TextoFilhoDocumento(prod, "xProd").toLatin1()));
+    campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "qCom")));
+    campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
+    campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vUnCom")));
+    campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vProd")));
+    const QString cfop = TextoFilhoDocumento(prod, "CFOP");
+    campo("CfopDe").AsString(cfop);
+    // 2. The supplier's material.
+    Q_MaterialFornecedor.Close();
+    Q_MaterialFornecedor.ParamByName(QStringLiteral("CGC")).AsString(CNPJEmitente);
+    Q_MaterialFornecedor.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(TextoFilhoDocumento(prod, "cProd"));
+    Q_MaterialFornecedor.Open();
+    if (!Q_MaterialFornecedor.IsEmpty()) {
+        campo("ProdutoPara").AsString(TextoCampo(Q_MaterialFornecedor, QStringLiteral("CODIGO_MATERIAL")));
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    } else {
+        for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(c).Clear();
     }
-    const IXMLNodePtr infNFe = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
-    for (IXMLNodePtr det = FilhoDocumento(infNFe, "det"); det; det = det->NextSibling()) {
-        if (det->LocalName() != QLatin1String("det")) continue;
-        const IXMLNodePtr prod = FilhoDocumento(det, "prod");
-        const IXMLNodePtr imposto = FilhoDocumento(det, "imposto");
-        // 1. The texts as the document writes them; the description as this form has always read
-        // it, through the single-byte code page taken as UTF-8: a letter outside ASCII shows as
-        // U+FFFD.
-        RxMemoryData.Append();
-        campo("ProdutoDe").AsString(TextoFilhoDocumento(prod, "cProd"));
-        campo("ProdutoDescricao").AsString(QString::fromUtf8(TextoFilhoDocumento(prod, "xProd").toLatin1()));
-        campo("ProdutoQtde").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "qCom")));
-        campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
-        campo("ProdutoUnitario").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vUnCom")));
-        campo("ProdutoValor").AsFloat(ValorDocumentoExigido(TextoFilhoDocumento(prod, "vProd")));
-        const QString cfop = TextoFilhoDocumento(prod, "CFOP");
-        campo("CfopDe").AsString(cfop);
-        // 2. The supplier's material.
-        Q_MaterialFornecedor.Close();
-        Q_MaterialFornecedor.ParamByName(QStringLiteral("CGC")).AsString(CNPJEmitente);
-        Q_MaterialFornecedor.ParamByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(TextoFilhoDocumento(prod, "cProd"));
-        Q_MaterialFornecedor.Open();
-        if (!Q_MaterialFornecedor.IsEmpty()) {
-            campo("ProdutoPara").AsString(TextoCampo(Q_MaterialFornecedor, QStringLiteral("CODIGO_MATERIAL")));
-            if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
-        } else {
-            for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(c).Clear();
-        }
-        // 3.-6.
-        campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfop, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        LeIcmsItemNFe(FilhoDocumento(imposto, "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST, ValorICMS,
-                      BaseICMSST, BaseICMS, AliquotaICMSST);
-        campo("IcmsDe").AsString(CodigoMostrado(CstICMS));
-        campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
-        LeIpiItemNFe(FilhoDocumento(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
-        campo("IpiDe").AsString(CodigoMostrado(CstIPI));
-        campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
-        LeCofinsItemNFe(FilhoDocumento(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
-        campo("CofinsDe").AsString(CodigoMostrado(CstCOFINS));
-        LePisItemNFe(FilhoDocumento(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
-        campo("CofinsDe").AsString(CodigoMostrado(CstPIS));
-        // The rates, bases and values each group gives; one it does not give stays empty.
-        EscreveValoresPisCofinsDocumento();
-        campo("CofinsPara").AsString(para(Q_PISCofinsPara, "CODIGO_ST_PIS_COFINS_DE", CstCOFINS, "CODIGO_ST_PIS_COFINS_PARA"));
-        // 7. The ICMS and IPI rates, bases and values (no base reduction).
-        EscreveValoresIcmsIpiDocumento();
-        // 8. Freight, discount and other expenses of the line.
-        for (auto [elemento, nome] : {std::pair{"vFrete", "ValorFrete"}, std::pair{"vDesc", "DescontoItem"}, std::pair{"vOutro", "DespesasAcessorias"}}) {
-            const QString v = TextoFilhoDocumento(prod, elemento);
-            if (!v.isEmpty()) campo(nome).AsFloat(ValorDocumentoExigido(v));
-        }
-        campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
-        RxMemoryData.Post();
+    // 3.-6.
+    campo("CfopPara").AsString(para(Q_NatOperacao, "CODIGO_NATUREZA_OPERACAO_DE", cfop, "CODIGO_NATUREZA_OPERACAO_PARA"));
+    LeIcmsItemNFe(FilhoDocumento(imposto, "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST, ValorICMS,
+                  BaseICMSST, BaseICMS, AliquotaICMSST);
+    campo("IcmsDe").AsString(CodigoMostrado(CstICMS));
+    campo("IcmsPara").AsString(para(Q_STIcmsPara, "CODIGO_ST_DE", CstICMS, "CODIGO_ST_PARA"));
+    LeIpiItemNFe(FilhoDocumento(imposto, "IPI"), AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
+    campo("IpiDe").AsString(CodigoMostrado(CstIPI));
+    campo("IpiPara").AsString(para(Q_IPIPara, "CODIGO_SITUACAO_IPI_DE", CodigoIpiDe(CstIPI), "CODIGO_SITUACAO_IPI_PARA"));
+    LeCofinsItemNFe(FilhoDocumento(imposto, "COFINS"), AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
+    campo("CofinsDe").AsString(CodigoMostrado(CstCOFINS));
+    LePisItemNFe(FilhoDocumento(imposto, "PIS"), AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+    campo("CofinsDe").AsString(CodigoMostrado(CstPIS));
+    // The rates, bases and values each group gives; one it does not give stays empty.
+    EscreveValoresPisCofinsDocumento();
+    campo("CofinsPara").AsString(para(Q_PISCofinsPara, "CODIGO_ST_PIS_COFINS_DE", CstCOFINS, "CODIGO_ST_PIS_COFINS_PARA"));
+    // 7. The ICMS and IPI rates, bases and values (no base reduction).
+    EscreveValoresIcmsIpiDocumento();
+    // 8. Freight, discount and other expenses of the line.
+    for (auto [elemento, nome] : {std::pair{"vFrete", "ValorFrete"}, std::pair{"vDesc", "DescontoItem"}, std::pair{"vOutro", "DespesasAcessorias"}}) {
+        const QString v = TextoFilhoDocumento(prod, elemento);
+        if (!v.isEmpty()) campo(nome).AsFloat(ValorDocumentoExigido(v));
     }
-    RxMemoryData.First();
+    campo("UnidadeMedida").AsString(TextoFilhoDocumento(prod, "uCom"));
+    RxMemoryData.Post();
 }
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConcluiMapeamentoNFe() { RxMemoryData.First(); }

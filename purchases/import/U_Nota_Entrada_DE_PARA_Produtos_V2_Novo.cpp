@@ -1,8 +1,9 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
+#include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_CTe_p.h"
+#include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/common/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/dialogs/U_Preview.h"
@@ -123,7 +124,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas()
     Q_VerificaTransportadora.Name(QStringLiteral("Q_VerificaTransportadora"));
     Q_VerificaTransportadora.SQL.Text(ImportacaoCTeSQL::VerificaTransportadora());
     Q_BuscaNfe.Name(QStringLiteral("Q_BuscaNfe"));
-    Q_BuscaNfe.SQL.Text(ImportacaoV2SQL::BuscaNfe());
+    Q_BuscaNfe.SQL.Text(ImportacaoSQL::BuscaNfe());
     Q_Almoxarifado.Name(QStringLiteral("Q_Almoxarifado"));
     Q_Almoxarifado.SQL.Text(ImportacaoV2SQL::Almoxarifado());
     Q_ContaContabil.Name(QStringLiteral("Q_ContaContabil"));
@@ -221,11 +222,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_DataPropertiesChange(TObject*
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnVisualizaRegrasImpostosClick(TObject*) { MostraRegrasImpostoItem(); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreDanfe(); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(TObject*) { AbreDanfeImportacao(*this); }
 
 // ---- binding and loading -----------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaNFe() { DocXML = procNFe_v310::GetNfeProcDocumentV310(XMLDocument1); }
+// The binding refuses a text of another layout; the loading reads the NF-e by its own paths.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaNFe() { procNFe_v310::GetNfeProcDocumentV310(XMLDocument1); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VinculaCTe() { DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1); }
 

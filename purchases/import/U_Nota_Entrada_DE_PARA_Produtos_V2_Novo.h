@@ -59,7 +59,6 @@ public:
     ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
 
     // ---- the bound document ----
-    procNFe_v310::IXMLTNfeProcPtr DocXML;
     procCTe_v200::IXMLCteProcPtr DocXMLCTe;
     // The entity's name, held by the loader for the titles.
     QString NomeEntidadeTitulos;
@@ -139,7 +138,11 @@ public:
     void cxGrid1DBBandedTableView1IpiParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CofinsParaPropertiesButtonClick(TObject* Sender, int AButtonIndex);
     void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(TObject* Sender, int AButtonIndex);
-    void RxMemoryDataCfopParaValidate(TField* Sender);
+    // CfopPara's check: the CFOP in the list of the current item's rule (the supplier read
+    // for the rule also before the load completed); a refused one tells the origin's message
+    // first.
+    std::function<bool(const QString& cfop)> ConferenciaCfopPara() override;
+    void RecusaCfopPara(const QString& cfop) override;
     void RxMemoryDataIcmsParaChange(TField* Sender);
     void RxMemoryDataIpiParaChange(TField* Sender);
     void RxMemoryDataCofinsParaChange(TField* Sender);
@@ -189,7 +192,14 @@ public:
     void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edt_CategoriaEntradaExit(TObject* Sender);
     // The item rows of the bound document, mapped to the company's codes by the category.
-    void buscaDeParaCategoria();
+    // The mapping's steps (the engine's buscaDeParaCategoria): nothing without a category typed;
+    // an NF-e's auxiliary-quantity switch of the category, then its items; a CT-e's components
+    // (or its total alone).
+    bool IniciaMapeamento(Variant& categoria) override;
+    bool MapeiaComoCTe() const override;
+    void MapeiaCTe(const Variant& categoria) override;
+    void PreparaMapeamentoNFe() override;
+    std::vector<IXMLNodePtr> ItensNFe() override;
     void LigaEventosCategoria();
 
     // ---- the save's routines (the engine's bodies) ----
@@ -233,7 +243,7 @@ public:
 private:
     void CriaTabelas();
     // The mapping's steps (unit _Mapeamento).
-    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria);
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria) override;
     void MapeiaLinhaCTe(const IXMLNodePtr& infCte, const IXMLNodePtr& comp, int indice, const Variant& categoria);
     void AplicaRegraICMS(bool reducao);
     void AplicaRegraIPI();

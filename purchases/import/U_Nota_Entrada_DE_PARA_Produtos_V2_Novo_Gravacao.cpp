@@ -6,7 +6,6 @@
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/RegrasImportacao.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/import/U_Dados_XML_Novo.h"
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "platform/core/Clock.h"
@@ -137,11 +136,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereParceiroNota()
     // 10. A return is the customer's; any other invoice the supplier's.
     CodigoClienteNota = 0;
     if (DevolucaoCategoria()) {
-        auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        auto c = Consulta(ImportacaoSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (c->IsEmpty()) Recusa(QStringLiteral("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."), kInformacao);
         CodigoClienteNota = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     } else {
-        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        auto f = Consulta(ImportacaoSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (f->IsEmpty()) {
             codFornec = 0;
             Recusa(QStringLiteral("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."), kInformacao);
@@ -167,7 +166,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalhoNota()
     const bool devolucao = DevolucaoCategoria();
     auto cidade = [](const QString& ibge) -> Variant {
         if (ibge.isEmpty()) return Variant();
-        auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumentoExigido(ibge))}});
+        auto c = Consulta(ImportacaoSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumentoExigido(ibge))}});
         return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
     };
     TQuery& q = Q_InsereNotaEntrada;
@@ -191,7 +190,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosNota(double nota)
     // 22. The referenced documents.
     GravaDocumentosReferenciados(nota);
     // 23. The transfer orders' boxes.
-    Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
+    Executa(ImportacaoSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
     // 24. The XML, only while it is shorter than 5000 characters: a longer one is not kept.
     if (TextoXML.length() < 5000) GravaXmlNotaEntrada(nota);
     // 25. The fetch form keeps the file it read; without it there is no file to move.

@@ -5,7 +5,6 @@
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/C_Importacao_DE_PARA_Controles.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
@@ -143,20 +142,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1CodigoAl
 
 // ---- the PARA checks -----------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
+std::function<bool(const QString&)> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConferenciaCfopPara()
 {
     // The supplier is read for the rule also before the load completed.
     QString tipoNatureza;
     const QString lista = SqlPesquisaCfop(tipoNatureza);
-    if (!Confere || Sender->AsString().isEmpty()) return;
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(lista + ImportacaoV2SQL::CheckCfop());
-    q->ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(Sender->AsString());
-    if (!ExisteRegraNFE) q->ParamByName(QStringLiteral("TIPO_NATUREZA")).AsString(tipoNatureza);
-    q->Open();
-    if (!q->IsEmpty()) return;
+    return [this, lista, tipoNatureza](const QString& cfop) {
+        auto q = std::make_unique<TQuery>(kDataBase);
+        q->SQL.Text(lista + ImportacaoV2SQL::CheckCfop());
+        q->ParamByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(cfop);
+        if (!ExisteRegraNFE) q->ParamByName(QStringLiteral("TIPO_NATUREZA")).AsString(tipoNatureza);
+        q->Open();
+        return !q->IsEmpty();
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RecusaCfopPara(const QString& cfop)
+{
     // The origin's own message first, on the value being checked (not yet in the row).
-    cfopEmTeste_ = Sender->AsString();
+    cfopEmTeste_ = cfop;
     struct Volta {
         QString& v;
         ~Volta() { v.clear(); }
@@ -250,7 +254,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AlmoxarifadoDoItem(const QString&
         const Variant material(ValorDocumento(produto, 0));
         const Variant empresa(CodigoEmpresa);
         // The fall-back reads the view in every case.
-        q = Consulta(ImportacaoV2SQL::AlmoxarifadoEstoque(),
+        q = Consulta(ImportacaoSQL::AlmoxarifadoEstoque(),
                        {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPRESA2", empresa}, {"CODIGO_MATERIAL", material}});
     }
     q->First();
@@ -357,7 +361,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1ProdutoP
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(codigo);
     // 2. Its direct application.
-    auto a = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(codigo, 0))}});
+    auto a = Consulta(ImportacaoSQL::AplicacaoDireta(), {{"CODIGO_MATERIAL", Variant(ValorDocumento(codigo, 0))}});
     int direta = static_cast<int>(NumeroCampo(*a, QStringLiteral("APLICACAO_DIRETA")));
     // 3. A request of direct application behind one of the supplier's listed orders.
     const std::vector<Variant> ordens = ComoValores(OrdensListadas());

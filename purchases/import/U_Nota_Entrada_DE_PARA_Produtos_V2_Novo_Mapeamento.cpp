@@ -5,7 +5,6 @@
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchases/import/ImportacaoSQL.h"
 #include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_p.h"
-#include "purchases/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_p.h"
 #include "purchases/common/U_RegraImpostoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
@@ -203,24 +202,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPISCOFINS()
 
 // ---- the mapping -------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria()
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::IniciaMapeamento(Variant& categoria)
 {
-    const QString textoCategoria = edt_CategoriaEntrada->Text().trimmed();
-    if (!(TextoParaValor(textoCategoria, 0) > 0)) return;
-    const Variant categoria(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
+    if (!(TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0) > 0)) return false;
+    categoria = Variant(TextoParaValor(SeqCategoriaEntrada().ToString(), 0));
     // Rows go in the document's order: the order the loading gave the empty table is not kept
     // for the rows added here.
     RxMemoryData.SortOnFields(QString());
-    const IXMLNodePtr raiz = XMLDocument1.DocumentElement();
-    if (TipoDocumento == QLatin1String("NFe")) {
-        auto qtde = ConsultaNomeada("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(), {{"sequencial_categoria_entrada", Variant(textoCategoria)}});
-        calcula_qtd = qtde->IsEmpty() ? 0 : NumeroCampo(*qtde, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
-        const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(raiz, "NFe"), "infNFe");
-        if (!inf) return;
-        for (const IXMLNodePtr& det : inf->SelectNodes(QStringLiteral("*[local-name()='det']"))) MapeiaItemNFe(det, categoria);
-        return;
-    }
-    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(raiz, "CTe"), "infCte");
+    return true;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaComoCTe() const { return TipoDocumento != QLatin1String("NFe"); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PreparaMapeamentoNFe()
+{
+    auto qtde = ConsultaNomeada("Q_QtdeAuxCategoria", ImportacaoV2SQL::QtdeAuxCategoria(),
+                                {{"sequencial_categoria_entrada", Variant(edt_CategoriaEntrada->Text().trimmed())}});
+    calcula_qtd = qtde->IsEmpty() ? 0 : NumeroCampo(*qtde, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE"));
+}
+
+std::vector<IXMLNodePtr> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItensNFe()
+{
+    const IXMLNodePtr inf = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "NFe"), "infNFe");
+    if (!inf) return {};
+    return inf->SelectNodes(QStringLiteral("*[local-name()='det']"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaCTe(const Variant& categoria)
+{
+    const IXMLNodePtr infCte = FilhoDocumento(FilhoDocumento(XMLDocument1.DocumentElement(), "CTe"), "infCte");
     const IXMLNodePtr vPrest = FilhoDocumento(infCte, "vPrest");
     std::vector<IXMLNodePtr> componentes;
     if (vPrest)
@@ -289,10 +299,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
     if (vImpostoEntradaAutomatico) {
         AplicaRegraICMS(true);
     } else {
-        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
+        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoSQL::NatOperacao(),
                                    {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         campo("CfopPara").AsString(ValorPara(*nat, "CODIGO_NATUREZA_OPERACAO_PARA"));
-        auto st = ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto st = ConsultaNomeada("Q_STIcmsPara", ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         campo("IcmsPara").AsString(ValorPara(*st, "CODIGO_ST_PARA"));
     }
     btnVisualizaRegrasImpostos->Visible(vImpostoEntradaAutomatico);
@@ -316,7 +326,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaItemNFe(const IXMLNodePtr& 
         AplicaRegraPISCOFINS();
     } else {
         EscreveValoresPisCofinsDocumento();
-        auto pc = ConsultaNomeada("Q_PISCofinsPara", ImportacaoV2SQL::PISCofinsPara(),
+        auto pc = ConsultaNomeada("Q_PISCofinsPara", ImportacaoSQL::PISCofinsPara(),
                                   {{"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)}, {"CODIGO_CATEGORIA_ENTRADA", categoria}});
         campo("CofinsPara").AsString(ValorPara(*pc, "CODIGO_ST_PIS_COFINS_PARA"));
         // 9. The document's own rates, bases and values.
@@ -348,12 +358,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::MapeiaLinhaCTe(const IXMLNodePtr&
                                  {{"P_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoDescricao")).toUpper())},
                                   {"P_SEQUENCIAL_CATEGORIA", categoria}});
     auto natureza = [&] {
-        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoXmlSQL::NatOperacao(),
+        auto nat = ConsultaNomeada("Q_NatOperacao", ImportacaoSQL::NatOperacao(),
                                    {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfop)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
         return ValorPara(*nat, "CODIGO_NATUREZA_OPERACAO_PARA");
     };
     auto situacaoIcms = [&] {
-        return ConsultaNomeada("Q_STIcmsPara", ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        return ConsultaNomeada("Q_STIcmsPara", ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     };
     if (!param->IsEmpty()) {
         // 3.1

@@ -3,15 +3,6 @@
 
 namespace ImportacaoV2SQL {
 
-QString BuscaNfe()
-{
-    return QStringLiteral(
-        "select id_nota_fiscal, tipo_documento, sequencial_nota, especie, serie, numero_documento, data_emissao\n"
-        "  from norva_nfe.nota_fiscal\n"
-        " where chave_Acesso = :chave_Acesso\n"
-        "   and codigo_empresa = :codigo_empresa");
-}
-
 QString Almoxarifado()
 {
     return QStringLiteral("SELECT CODIGO_ALMOXARIFADO, NOME FROM NORVA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
@@ -94,20 +85,6 @@ QString TipoTributacaoPisCofins()
         " WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS");
 }
 
-QString AlmoxarifadoEstoque()
-{
-    // The lowest warehouse of the company (one without company counts) holding stock of the
-    // material, else the material's own.
-    return QStringLiteral(
-        "SELECT m.aplicacao_direta APLICACAO_DIRETA,\n"
-        "       NVL((SELECT MIN(e.codigo_almoxarifado) FROM NORVA_MAT.ESTOQUE e, NORVA_MAT.V_ALMOXARIFADO a\n"
-        "             WHERE e.codigo_material = m.codigo_material AND a.codigo_almoxarifado = e.codigo_almoxarifado\n"
-        "               AND NVL(a.codigo_empresa, :CODIGO_EMPRESA) = :CODIGO_EMPRESA2),\n"
-        "           m.codigo_almoxarifado) CODIGO_ALMOXARIFADO\n"
-        "  FROM NORVA_MAT.MATERIAL m\n"
-        " WHERE m.codigo_material = :CODIGO_MATERIAL");
-}
-
 QString SolicitacaoAplicacaoDireta()
 {
     return QStringLiteral(
@@ -161,13 +138,6 @@ QString IPIPara()
     return QStringLiteral(
         "SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
         " WHERE CODIGO_SITUACAO_IPI_DE = :CODIGO_SITUACAO_IPI_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA_ENTRADA");
-}
-
-QString PISCofinsPara()
-{
-    return QStringLiteral(
-        "SELECT CODIGO_ST_PIS_COFINS_PARA FROM NORVA_MAT.DEPARA_ST_PIS_COFINS\n"
-        " WHERE CODIGO_ST_PIS_COFINS_DE = :CODIGO_ST_PIS_COFINS_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA_ENTRADA");
 }
 
 QString BuscaParametroImport()

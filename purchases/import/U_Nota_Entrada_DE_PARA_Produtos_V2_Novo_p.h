@@ -6,7 +6,6 @@
 
 namespace ImportacaoV2SQL {
 // Loading and the form's own queries.
-QString BuscaNfe();
 QString Almoxarifado();
 QString ContaContabil();
 // The distribution's look-ups (PesquisaCampo 8 and 9).
@@ -19,13 +18,11 @@ QString TipoTributacaoIpi();
 QString TipoTributacaoPisCofins();
 // The item's material, units and quantities.
 QString Material();
-QString AlmoxarifadoEstoque();
 QString SolicitacaoAplicacaoDireta();
 QString FatorConversaoCompra();
 // The mapping by entry category.
 QString MaterialFornecedor();
 QString IPIPara();
-QString PISCofinsPara();
 QString BuscaParametroImport();
 QString QtdeAuxCategoria();
 QString InsereNotaEntrada();

@@ -266,11 +266,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfiguraGrade()
 }
 
 // A DANFE the manager's address does not give is simply not shown.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfe(nullptr, true); }
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) { AbreDanfeImportacao(*this, nullptr, true); }
 
 // ---- binding ------------------------------------------------------------------------------
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaNFe() { DocXML = procNFe_v400::GetNfeProcDocumentV400(XMLDocument1); }
+// The binding refuses a text of another layout; the loading reads the NF-e by its own paths.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaNFe() { procNFe_v400::GetNfeProcDocumentV400(XMLDocument1); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VinculaCTe() { DocXMLCTe = procCTe_v200::GetCteProcDocumentV200(XMLDocument1); }
 

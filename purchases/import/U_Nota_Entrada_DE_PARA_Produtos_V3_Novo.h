@@ -32,8 +32,6 @@ public:
     ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
 
     // ---- what this form adds to the engine's data ----
-    // The NF-e 4.00 bound by ExecutaWS.
-    procNFe_v400::IXMLTNfeProcPtr DocXML;
     // The CT-e bound by ExecutaWS("CTE"); the 2.00 binding reads the 3.00 and 4.00 elements
     // the import uses.
     procCTe_v200::IXMLCteProcPtr DocXMLCTe;
@@ -173,7 +171,16 @@ public:
     void btnPreviewClick(TObject* Sender);
 
     // ---- mapping and the item table's handlers ----
-    void buscaDeParaCategoria();
+    // The mapping's steps (the engine's buscaDeParaCategoria): nothing without a category typed,
+    // which the rules' look-ups take with its description; a CT-e's own mapping; the NF-e's
+    // items.
+    bool IniciaMapeamento(Variant& categoria) override;
+    bool MapeiaComoCTe() const override;
+    void MapeiaCTe(const Variant& categoria) override;
+    std::vector<IXMLNodePtr> ItensNFe() override;
+    void MapeiaItemNFe(const IXMLNodePtr& det, const Variant& categoria) override;
+    double categoriaMapeamento_ = 0;
+    QString descricaoCategoriaMapeamento_;
     // The item table's handlers (unit _Itens), in the order an edit runs them: a validation
     // refuses the new value (the field keeps its former one), a change runs after the write.
     void RxMemoryDataProdutoParaValidate(TField* Sender);
@@ -185,7 +192,11 @@ public:
     void RxMemoryDataBeforeDelete(TDataSet*) {}
     void RxMemoryDataFatorConversaoChange(TField* Sender);
     void RxMemoryDataUnidadeMaterialValidate(TField* Sender);
-    void RxMemoryDataCfopParaValidate(TField* Sender);
+    // CfopPara's check: the CFOP among the candidates of the document CFOP's rule, else of the
+    // direction between the supplier's state and the company's (any, under a state exception);
+    // a refused one tells the scope's message first.
+    std::function<bool(const QString& cfop)> ConferenciaCfopPara() override;
+    void RecusaCfopPara(const QString& cfop) override;
     void RxMemoryDataIcmsParaValidate(TField* Sender) override;
     void RxMemoryDataIcmsParaChange(TField* Sender);
     void RxMemoryDataIpiParaValidate(TField* Sender) override;

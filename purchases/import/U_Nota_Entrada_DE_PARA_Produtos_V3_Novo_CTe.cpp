@@ -385,11 +385,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     const QString cfopDe = TextoFilhoDocumento(ide, "CFOP");
     auto cfopEicms = [&]() {
         RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(cfopDe);
-        auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(), {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfopDe)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto cfop = Consulta(ImportacaoSQL::NatOperacao(), {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(cfopDe)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         retornaImpostoICMSCTe(FilhoDocumento(FilhoDocumento(inf, "imp"), "ICMS"), AliquotaICMS, CstICMS, AliquotaICMSReducaoST, AliquotaICMSReducao, ValorICMSST,
                               ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
         RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
-        auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        auto icms = Consulta(ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
         return std::make_pair(std::move(cfop), std::move(icms));
     };
     if (!param->IsEmpty()) {
@@ -429,7 +429,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoriaCTe(double ca
     auto [cfop, icms] = cfopEicms();
     CstIPI.clear();
     RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
-    auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+    auto ipi = Consulta(ImportacaoSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
     if (vImpostoEntradaAutomatico) {
         AplicaRegraICMS(categoria, descricaoCategoria, false);
         AplicaRegraIPI(categoria, descricaoCategoria);

@@ -226,11 +226,11 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalhoNota()
     double codigoCliente = 0;
     const bool devolucao = devolucaoCategoria();
     if (devolucao) {
-        auto c = Consulta(ImportacaoXmlSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        auto c = Consulta(ImportacaoSQL::ClienteEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (c->IsEmpty()) throw Exception(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
         codigoCliente = NumeroCampo(*c, QStringLiteral("CODIGO_CLIENTE"));
     } else {
-        auto f = Consulta(ImportacaoXmlSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
+        auto f = Consulta(ImportacaoSQL::FornecedorEntidade(), {{"ID_ENTIDADE", Variant(IdEntidade)}});
         if (f->IsEmpty()) {
             codFornec = 0;
             throw Exception(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
@@ -257,7 +257,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalhoNota()
         p("VALOR_SERVICO", Variant(vCategoriaServico ? ValorDocumentoExigido(nfe ? TotalProdutos : valorServico) : 0.0));
         auto cidade = [](const QString& ibge) -> Variant {
             if (ibge.isEmpty()) return Variant();
-            auto c = Consulta(ImportacaoXmlSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
+            auto c = Consulta(ImportacaoSQL::Cidade(), {{"CODIGO_MUNICIPIO_IBGE", Variant(ValorDocumento(ibge, 0))}});
             return c->IsEmpty() ? Variant() : c->FieldByName(QStringLiteral("ID_CIDADE")).Value();
         };
         p("ORIGEM_FRETE", cidade(cMunicipioOrigem));
@@ -305,7 +305,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosNota(double nota)
 {
     // The referenced documents and the transfer orders' boxes.
     gravaDocumentosRelacionados(nota);
-    Executa(ImportacaoXmlSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
+    Executa(ImportacaoSQL::QtdeCaixaTransferencia(), {{"p_sequencial_nota_entrada", Variant(nota)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConcluiAntesDoCommit(double)

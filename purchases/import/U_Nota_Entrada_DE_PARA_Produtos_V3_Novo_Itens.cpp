@@ -86,7 +86,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(T
     if (Sender->AsString().isEmpty()) return;
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     // Not a number: the conversion error refuses the text.
-    auto q = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(Sender->AsString()))}});
+    auto q = Consulta(ImportacaoSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(Sender->AsString()))}});
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
     AplicaRegraDistribuicao();
 }
@@ -457,7 +457,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoP
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(codigo);
     // 2. The chosen material's direct application.
-    auto q = Consulta(ImportacaoXmlSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(codigo))}});
+    auto q = Consulta(ImportacaoSQL::AplicacaoDireta(), {{QStringLiteral("CODIGO_MATERIAL"), Variant(ValorDocumentoExigido(codigo))}});
     if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
     RxMemoryData.FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger(static_cast<int>(NumeroCampo(*q, QStringLiteral("APLICACAO_DIRETA"))));
     // 3. A material the supplier's order was requested for as an expense is applied at once.

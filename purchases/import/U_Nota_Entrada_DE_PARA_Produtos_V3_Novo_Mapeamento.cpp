@@ -269,213 +269,225 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraPISCOFINS(double categ
     }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::IniciaMapeamento(Variant& cat)
 {
-    // Common start.
     const double categoria = TextoParaValor(edt_CategoriaEntrada->Text().trimmed(), 0);
-    if (!(categoria > 0)) return;
+    if (!(categoria > 0)) return false;
     old_Categoria = categoria;
-    const QString descricaoCategoria = TextoCampo(q_CategoriaEntrada, QStringLiteral("Descrição"));
-    if (TipoDocumentoXML != QLatin1String("NFe")) {
-        buscaDeParaCategoriaCTe(categoria, descricaoCategoria);
-        return;
-    }
-    const Variant cat(categoria);
+    categoriaMapeamento_ = categoria;
+    descricaoCategoriaMapeamento_ = TextoCampo(q_CategoriaEntrada, QStringLiteral("Descrição"));
+    cat = Variant(categoria);
+    return true;
+}
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaComoCTe() const { return TipoDocumentoXML != QLatin1String("NFe"); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaCTe(const Variant&)
+{
+    buscaDeParaCategoriaCTe(categoriaMapeamento_, descricaoCategoriaMapeamento_);
+}
+
+std::vector<IXMLNodePtr> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ItensNFe()
+{
     const IXMLNodePtr inf = XMLDocument1.DocumentElement()->FindChild("NFe") ? XMLDocument1.DocumentElement()->FindChild("NFe")->FindChild("infNFe")
                                                                                : nullptr;
-    if (!inf) return;
+    if (!inf) return {};
+    return inf->SelectNodes(QStringLiteral("*[local-name()='det']"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaItemNFe(const IXMLNodePtr& det, const Variant& cat)
+{
+    const double categoria = categoriaMapeamento_;
+    const QString descricaoCategoria = descricaoCategoriaMapeamento_;
     auto texto = [](const IXMLNodePtr& n, const char* c) {
         const IXMLNodePtr f = n ? n->FindChild(c) : nullptr;
         return f ? f->Text() : QString();
     };
-    for (const IXMLNodePtr& det : inf->SelectNodes(QStringLiteral("*[local-name()='det']"))) {
-        const IXMLNodePtr prod = det->FindChild("prod");
-        const IXMLNodePtr imposto = det->FindChild("imposto");
-        // 1. The line's document values.
-        RxMemoryData.Append();
-        RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(texto(prod, "cProd"));
-        RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(texto(prod, "xProd").left(60));
-        RxMemoryData.FieldByName(QStringLiteral("id_item")).AsInteger(static_cast<int>(ValorDocumentoExigido(det->Attributes(QStringLiteral("nItem")))));
-        RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(ValorDocumentoExigido(texto(prod, "qCom")));
-        RxMemoryData.FieldByName(QStringLiteral("UnidadeMedida")).AsString(texto(prod, "uCom"));
-        RxMemoryData.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(ValorDocumentoExigido(texto(prod, "vUnCom")));
-        RxMemoryData.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(ValorDocumentoExigido(texto(prod, "vProd")));
-        double frete = 0, desconto = 0, outras = 0;
-        if (!texto(prod, "vFrete").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("ValorFrete")).AsFloat(frete = ValorDocumentoExigido(texto(prod, "vFrete")));
-        if (!texto(prod, "vDesc").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(desconto = ValorDocumentoExigido(texto(prod, "vDesc")));
-        if (!texto(prod, "vOutro").isEmpty())
-            RxMemoryData.FieldByName(QStringLiteral("DespesasAcessorias")).AsFloat(outras = ValorDocumentoExigido(texto(prod, "vOutro")));
-        // 2. The net value.
-        double liquido = ValorDocumentoExigido(texto(prod, "vProd"));
-        if (desconto > 0) liquido -= desconto;
-        if (outras > 0) liquido += outras;
-        RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(liquido);
-        // 3. The CFOP.
-        RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(texto(prod, "CFOP"));
-        // 4. The supplier's product.
-        auto mf = ConsultaNomeada(QStringLiteral("Q_MaterialFornecedor"), ImportacaoXmlSQL::MaterialFornecedor(),
-                                  {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(texto(prod, "cProd"))}});
-        const bool produtoAchado = !mf->IsEmpty();
-        if (produtoAchado) {
-            IdClassificacaoFiscal = static_cast<int>(NumeroCampo(*mf, QStringLiteral("ID_CLASSIFICACAO_FISCAL")));
-            RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL")));
-            if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
-        } else {
-            IdClassificacaoFiscal = 0;
-            for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
-                RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
-        }
-        // 5. The PARA CFOP.
-        auto cfop = Consulta(ImportacaoXmlSQL::NatOperacao(),
-                             {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(texto(prod, "CFOP"))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        // 6. The ICMS group.
-        retornaImpostoICMSNFe(imposto ? imposto->FindChild("ICMS") : nullptr, AliquotaICMS, CstICMS, AliquotaICMSReducaoST,
-                              AliquotaICMSReducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
-        RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
-        auto icms = Consulta(ImportacaoXmlSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        // 7. The ICMS rule or the PARA code.
-        if (vImpostoEntradaAutomatico) {
-            AplicaRegraICMS(categoria, descricaoCategoria);
-        } else {
-            RxMemoryData.FieldByName(QStringLiteral("CfopPara"))
-                .AsString(cfop->IsEmpty() ? QString() : TextoCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")));
-            RxMemoryData.FieldByName(QStringLiteral("IcmsPara"))
-                .AsString(icms->IsEmpty() ? QString() : TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
-        }
-        // 8. The IPI group.
-        retornaImpostoIPI(imposto ? imposto->FindChild("IPI") : nullptr, AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
-        RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
-        auto ipi = Consulta(ImportacaoXmlSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-        // 9. The IPI rule or the PARA code.
-        if (vImpostoEntradaAutomatico) {
-            AplicaRegraIPI(categoria, descricaoCategoria);
-        } else {
-            RxMemoryData.FieldByName(QStringLiteral("IpiPara"))
-                .AsString(ipi->IsEmpty() ? QString() : TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
-            if (CstIPI.isEmpty() && produtoAchado) {
-                auto ultimo = ConsultaNomeada(QStringLiteral("Q_UltimoLancamento"), ImportacaoXmlSQL::UltimoLancamentoIpi(),
-                                              {{"CODIGO_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")))},
-                                               {"CODIGO_NATUREZA_OPERACAO",
-                                                Variant(cfop->IsEmpty() ? 0.0 : NumeroCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")))},
-                                               {"CODIGO_FORNECEDOR", Variant(codFornec)}});
-                if (!ultimo->IsEmpty())
-                    RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ultimo, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")));
-            }
-        }
-        // 10. The PIS and COFINS groups.
-        retornaImpostoCOFINS(imposto ? imposto->FindChild("COFINS") : nullptr, AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
-        retornaImpostoPIS(imposto ? imposto->FindChild("PIS") : nullptr, AliquotaPIS, CstPIS, ValorPIS, BasePIS);
-        RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstCOFINS);
-        RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstPIS);
-        auto presente = [this](const char* campo, const QString& t) {
-            if (!t.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(t));
-        };
-        // 11. The PIS/COFINS rule or the PARA code.
-        if (vImpostoEntradaAutomatico) {
-            AplicaRegraPISCOFINS(categoria, descricaoCategoria);
-        } else {
-            EscreveValoresPisCofinsDocumento();
-            auto pc = ConsultaNomeada(QStringLiteral("Q_PISCofinsPara"), ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-                                      {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
-                                      {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
-            if (!pc->IsEmpty()) {
-                auto padrao = [this, &pc](const char* aliqPadrao, const char* aliq, const char* base, const char* valor) {
-                    const double a = NumeroCampo(*pc, QString::fromLatin1(aliqPadrao));
-                    if (!(a > 0)) return;
-                    RxMemoryData.FieldByName(QString::fromLatin1(aliq)).AsFloat(a);
-                    if (NumeroCampo(RxMemoryData, QString::fromLatin1(base)) == 0)
-                        RxMemoryData.FieldByName(QString::fromLatin1(base)).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")));
-                    RxMemoryData.FieldByName(QString::fromLatin1(valor))
-                        .AsFloat(Arredonda2(a * NumeroCampo(RxMemoryData, QString::fromLatin1(base)) / 100));
-                    permiteAlterarAliqPISCOFINS = true;
-                };
-                padrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
-                padrao("ALIQ_COFINS_DEFAULT", "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
-                RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(TextoCampo(*pc, QStringLiteral("CODIGO_ST_PIS_COFINS_PARA")));
-            } else {
-                RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(QString());
-            }
-            // 12. The document's own values.
-            presente("AliquotaIcms", AliquotaICMS);
-            presente("AliquotaIcmsST", AliquotaICMSST);
-            presente("AliquotaIPI", AliquotaIPI);
-            presente("ReducaoIcms", AliquotaICMSReducao);
-            presente("BaseCalculoIcms", BaseICMS);
-            presente("BaseCalculoIcmsST", BaseICMSST);
-            presente("BaseCalculoIPI", BaseIPI);
-            presente("ValorIcms", ValorICMS);
-            presente("ValorIcmsST", ValorICMSST);
-            presente("VALOR_ICMS_ST_RETIDO", ValorICMSST);
-            presente("ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
-            presente("ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
-            presente("BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
-            if (!ValorICMSST.isEmpty() && ValorICMSST != QLatin1String("0"))
-                RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).AsFloat(1);
-            else
-                RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Clear();
-            if (!ValorIPI.isEmpty()) {
-                const double vipi = ValorDocumentoExigido(ValorIPI);
-                RxMemoryData.FieldByName(QStringLiteral("ValorIPI")).AsFloat(vipi);
-                RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido"))
-                    .AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + vipi);
-                if (NumeroCampo(RxMemoryData, QStringLiteral("BaseCalculoPIS")) != 0)
-                    RxMemoryData.FieldByName(QStringLiteral("BaseCalculoPIS")).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("BaseCalculoPIS")) + vipi);
-            }
-            btnVisualizaRegrasImpostos->Visible(false);
-        }
-        // 13. The line posted.
-        RxMemoryData.Post();
+    const IXMLNodePtr prod = det->FindChild("prod");
+    const IXMLNodePtr imposto = det->FindChild("imposto");
+    // 1. The line's document values.
+    RxMemoryData.Append();
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoDe")).AsString(texto(prod, "cProd"));
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoDescricao")).AsString(texto(prod, "xProd").left(60));
+    RxMemoryData.FieldByName(QStringLiteral("id_item")).AsInteger(static_cast<int>(ValorDocumentoExigido(det->Attributes(QStringLiteral("nItem")))));
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoQtde")).AsFloat(ValorDocumentoExigido(texto(prod, "qCom")));
+    RxMemoryData.FieldByName(QStringLiteral("UnidadeMedida")).AsString(texto(prod, "uCom"));
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoUnitario")).AsFloat(ValorDocumentoExigido(texto(prod, "vUnCom")));
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoValor")).AsFloat(ValorDocumentoExigido(texto(prod, "vProd")));
+    double frete = 0, desconto = 0, outras = 0;
+    if (!texto(prod, "vFrete").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("ValorFrete")).AsFloat(frete = ValorDocumentoExigido(texto(prod, "vFrete")));
+    if (!texto(prod, "vDesc").isEmpty()) RxMemoryData.FieldByName(QStringLiteral("DescontoItem")).AsFloat(desconto = ValorDocumentoExigido(texto(prod, "vDesc")));
+    if (!texto(prod, "vOutro").isEmpty())
+        RxMemoryData.FieldByName(QStringLiteral("DespesasAcessorias")).AsFloat(outras = ValorDocumentoExigido(texto(prod, "vOutro")));
+    // 2. The net value.
+    double liquido = ValorDocumentoExigido(texto(prod, "vProd"));
+    if (desconto > 0) liquido -= desconto;
+    if (outras > 0) liquido += outras;
+    RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido")).AsFloat(liquido);
+    // 3. The CFOP.
+    RxMemoryData.FieldByName(QStringLiteral("CfopDe")).AsString(texto(prod, "CFOP"));
+    // 4. The supplier's product.
+    auto mf = ConsultaNomeada(QStringLiteral("Q_MaterialFornecedor"), ImportacaoXmlSQL::MaterialFornecedor(),
+                              {{"CGC", Variant(CNPJEmitente)}, {"CODIGO_MATERIAL_FORNECEDOR", Variant(texto(prod, "cProd"))}});
+    const bool produtoAchado = !mf->IsEmpty();
+    if (produtoAchado) {
+        IdClassificacaoFiscal = static_cast<int>(NumeroCampo(*mf, QStringLiteral("ID_CLASSIFICACAO_FISCAL")));
+        RxMemoryData.FieldByName(QStringLiteral("ProdutoPara")).AsString(TextoCampo(*mf, QStringLiteral("CODIGO_MATERIAL")));
+        if (RxMemoryData.State() == dsBrowse) RxMemoryData.Edit();
+    } else {
+        IdClassificacaoFiscal = 0;
+        for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"})
+            RxMemoryData.FieldByName(QString::fromLatin1(c)).Clear();
     }
+    // 5. The PARA CFOP.
+    auto cfop = Consulta(ImportacaoSQL::NatOperacao(),
+                         {{"CODIGO_NATUREZA_OPERACAO_DE", Variant(texto(prod, "CFOP"))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+    // 6. The ICMS group.
+    retornaImpostoICMSNFe(imposto ? imposto->FindChild("ICMS") : nullptr, AliquotaICMS, CstICMS, AliquotaICMSReducaoST,
+                          AliquotaICMSReducao, ValorICMSST, ValorICMS, BaseICMSST, BaseICMS, AliquotaICMSST);
+    RxMemoryData.FieldByName(QStringLiteral("IcmsDe")).AsString(CstICMS);
+    auto icms = Consulta(ImportacaoSQL::STIcmsPara(), {{"CODIGO_ST_DE", Variant(CstICMS)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+    // 7. The ICMS rule or the PARA code.
+    if (vImpostoEntradaAutomatico) {
+        AplicaRegraICMS(categoria, descricaoCategoria);
+    } else {
+        RxMemoryData.FieldByName(QStringLiteral("CfopPara"))
+            .AsString(cfop->IsEmpty() ? QString() : TextoCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")));
+        RxMemoryData.FieldByName(QStringLiteral("IcmsPara"))
+            .AsString(icms->IsEmpty() ? QString() : TextoCampo(*icms, QStringLiteral("CODIGO_ST_PARA")));
+    }
+    // 8. The IPI group.
+    retornaImpostoIPI(imposto ? imposto->FindChild("IPI") : nullptr, AliquotaIPI, CstIPI, ValorIPI, BaseIPI);
+    RxMemoryData.FieldByName(QStringLiteral("IpiDe")).AsString(CstIPI);
+    auto ipi = Consulta(ImportacaoSQL::IPIPara(), {{"CODIGO_SITUACAO_IPI_DE", Variant(CodigoIpiDe(CstIPI))}, {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+    // 9. The IPI rule or the PARA code.
+    if (vImpostoEntradaAutomatico) {
+        AplicaRegraIPI(categoria, descricaoCategoria);
+    } else {
+        RxMemoryData.FieldByName(QStringLiteral("IpiPara"))
+            .AsString(ipi->IsEmpty() ? QString() : TextoCampo(*ipi, QStringLiteral("CODIGO_SITUACAO_IPI_PARA")));
+        if (CstIPI.isEmpty() && produtoAchado) {
+            auto ultimo = ConsultaNomeada(QStringLiteral("Q_UltimoLancamento"), ImportacaoXmlSQL::UltimoLancamentoIpi(),
+                                          {{"CODIGO_MATERIAL", Variant(TextoCampo(RxMemoryData, QStringLiteral("ProdutoPara")))},
+                                           {"CODIGO_NATUREZA_OPERACAO",
+                                            Variant(cfop->IsEmpty() ? 0.0 : NumeroCampo(*cfop, QStringLiteral("CODIGO_NATUREZA_OPERACAO_PARA")))},
+                                           {"CODIGO_FORNECEDOR", Variant(codFornec)}});
+            if (!ultimo->IsEmpty())
+                RxMemoryData.FieldByName(QStringLiteral("IpiPara")).AsString(TextoCampo(*ultimo, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")));
+        }
+    }
+    // 10. The PIS and COFINS groups.
+    retornaImpostoCOFINS(imposto ? imposto->FindChild("COFINS") : nullptr, AliquotaCOFINS, CstCOFINS, ValorCOFINS, BaseCOFINS);
+    retornaImpostoPIS(imposto ? imposto->FindChild("PIS") : nullptr, AliquotaPIS, CstPIS, ValorPIS, BasePIS);
+    RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstCOFINS);
+    RxMemoryData.FieldByName(QStringLiteral("CofinsDe")).AsString(CstPIS);
+    auto presente = [this](const char* campo, const QString& t) {
+        if (!t.isEmpty()) RxMemoryData.FieldByName(QString::fromLatin1(campo)).AsFloat(ValorDocumentoExigido(t));
+    };
+    // 11. The PIS/COFINS rule or the PARA code.
+    if (vImpostoEntradaAutomatico) {
+        AplicaRegraPISCOFINS(categoria, descricaoCategoria);
+    } else {
+        EscreveValoresPisCofinsDocumento();
+        auto pc = ConsultaNomeada(QStringLiteral("Q_PISCofinsPara"), ImportacaoXmlSQL::PISCofinsPara(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                  {"CODIGO_ST_PIS_COFINS_DE", Variant(CstCOFINS)},
+                                  {"SEQUENCIAL_CATEGORIA_ENTRADA", cat}});
+        if (!pc->IsEmpty()) {
+            auto padrao = [this, &pc](const char* aliqPadrao, const char* aliq, const char* base, const char* valor) {
+                const double a = NumeroCampo(*pc, QString::fromLatin1(aliqPadrao));
+                if (!(a > 0)) return;
+                RxMemoryData.FieldByName(QString::fromLatin1(aliq)).AsFloat(a);
+                if (NumeroCampo(RxMemoryData, QString::fromLatin1(base)) == 0)
+                    RxMemoryData.FieldByName(QString::fromLatin1(base)).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")));
+                RxMemoryData.FieldByName(QString::fromLatin1(valor))
+                    .AsFloat(Arredonda2(a * NumeroCampo(RxMemoryData, QString::fromLatin1(base)) / 100));
+                permiteAlterarAliqPISCOFINS = true;
+            };
+            padrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
+            padrao("ALIQ_COFINS_DEFAULT", "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
+            RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(TextoCampo(*pc, QStringLiteral("CODIGO_ST_PIS_COFINS_PARA")));
+        } else {
+            RxMemoryData.FieldByName(QStringLiteral("CofinsPara")).AsString(QString());
+        }
+        // 12. The document's own values.
+        presente("AliquotaIcms", AliquotaICMS);
+        presente("AliquotaIcmsST", AliquotaICMSST);
+        presente("AliquotaIPI", AliquotaIPI);
+        presente("ReducaoIcms", AliquotaICMSReducao);
+        presente("BaseCalculoIcms", BaseICMS);
+        presente("BaseCalculoIcmsST", BaseICMSST);
+        presente("BaseCalculoIPI", BaseIPI);
+        presente("ValorIcms", ValorICMS);
+        presente("ValorIcmsST", ValorICMSST);
+        presente("VALOR_ICMS_ST_RETIDO", ValorICMSST);
+        presente("ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
+        presente("ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
+        presente("BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
+        if (!ValorICMSST.isEmpty() && ValorICMSST != QLatin1String("0"))
+            RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).AsFloat(1);
+        else
+            RxMemoryData.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Clear();
+        if (!ValorIPI.isEmpty()) {
+            const double vipi = ValorDocumentoExigido(ValorIPI);
+            RxMemoryData.FieldByName(QStringLiteral("ValorIPI")).AsFloat(vipi);
+            RxMemoryData.FieldByName(QStringLiteral("ProdutoValorLiquido"))
+                .AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("ProdutoValorLiquido")) + vipi);
+            if (NumeroCampo(RxMemoryData, QStringLiteral("BaseCalculoPIS")) != 0)
+                RxMemoryData.FieldByName(QStringLiteral("BaseCalculoPIS")).AsFloat(NumeroCampo(RxMemoryData, QStringLiteral("BaseCalculoPIS")) + vipi);
+        }
+        btnVisualizaRegrasImpostos->Visible(false);
+    }
+    // 13. The line posted.
+    RxMemoryData.Post();
 }
 
 // ---- the entry CFOP -----------------------------------------------------------------------
 
+// Only an NF-e has the rule (a CT-e leaves the last one as it was); without a rule the list of
+// the rule is cleared too.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineRegraCFOP()
 {
     if (TipoDocumentoXML != QLatin1String("NFe")) return;
-    const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
-    const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
-    int digito = 0;
-    if (primeiro == QLatin1Char('5')) digito = 1;
-    else if (primeiro == QLatin1Char('6')) digito = 2;
-    else if (primeiro == QLatin1Char('7')) digito = 3;
-    ExisteRegraNFE = digito != 0;
-    SQLRegraCFOPNFE = ExisteRegraNFE ? ImportacaoSQL::RegraCFOP(digito) : QString();
+    TF_Importacao_DE_PARA::defineRegraCFOP();
+    if (!ExisteRegraNFE) SQLRegraCFOPNFE.clear();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(TField* Sender)
+std::function<bool(const QString&)> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConferenciaCfopPara()
 {
-    const QString novo = Sender->AsString();
     // 1. The supplier's state.
     auto f = Consulta(ImportacaoSQL::UfFornecedor(), {{"CGC", Variant(CNPJEmitente)}});
     const QString ufFornecedor = TextoCampo(*f, QStringLiteral("UF"));
     // 2. Checked only while the codes are.
-    if (!Confere || novo.isEmpty()) return;
-    defineRegraCFOP();
-    std::unique_ptr<TQuery> q;
-    if (ExisteRegraNFE) {
-        const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
-        const int digito = de.startsWith(QLatin1Char('5')) ? 1 : de.startsWith(QLatin1Char('6')) ? 2 : 3;
-        q = Consulta(ImportacaoXmlSQL::CfopCandidato(true, false),
-                     {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
-    } else {
-        auto ufEmpresa = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-        const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
-        bool livre = false;
-        if (vPermiteTrasporteInterestadual == 1) {
-            auto ex = Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
-                                                                   {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
-            livre = !ex->IsEmpty();
+    return [this, ufFornecedor](const QString& novo) {
+        defineRegraCFOP();
+        std::unique_ptr<TQuery> q;
+        if (ExisteRegraNFE) {
+            const QString de = QString::number(static_cast<long long>(ValorDocumento(TextoCampo(RxMemoryData, QStringLiteral("CfopDe")), 0)));
+            const int digito = de.startsWith(QLatin1Char('5')) ? 1 : de.startsWith(QLatin1Char('6')) ? 2 : 3;
+            q = Consulta(ImportacaoXmlSQL::CfopCandidato(true, false),
+                         {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}, {"DIGITO", Variant(QString::number(digito))}});
+        } else {
+            auto ufEmpresa = Consulta(ImportacaoSQL::UfEmpresa(), {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+            const QString uf = TextoCampo(*ufEmpresa, QStringLiteral("UF"));
+            bool livre = false;
+            if (vPermiteTrasporteInterestadual == 1) {
+                auto ex = Consulta(ImportacaoXmlSQL::ExcecaoUfCfop(), {{"UF", Variant(UfDestinatario)},
+                                                                       {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(edt_CategoriaEntrada->Text().trimmed())}});
+                livre = !ex->IsEmpty();
+            }
+            if (livre)
+                q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
+            else
+                q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, true),
+                             {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)},
+                              {"TIPO_NATUREZA", Variant(ufFornecedor == uf ? QStringLiteral("DE") : QStringLiteral("FE"))}});
         }
-        if (livre)
-            q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, false), {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)}});
-        else
-            q = Consulta(ImportacaoXmlSQL::CfopCandidato(false, true),
-                         {{"CODIGO_NATUREZA_OPERACAO", Variant(novo)},
-                          {"TIPO_NATUREZA", Variant(ufFornecedor == uf ? QStringLiteral("DE") : QStringLiteral("FE"))}});
-    }
-    if (!q->IsEmpty()) return;
+        return !q->IsEmpty();
+    };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecusaCfopPara(const QString&)
+{
     // The scope's own message first; a CFOP of the right scope that is not an entry one is refused plainly.
     validaCfopEntradaUF();
     if (ImportacaoMultiCTe) throw Exception(QStringLiteral("CFOP Inválido, ou não cadastrado!"));

@@ -237,27 +237,6 @@ QString MaterialFornecedor()
         " ORDER BY CASE WHEN MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR THEN 0 ELSE 1 END");
 }
 
-QString NatOperacao()
-{
-    return QStringLiteral(
-        "SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM NORVA_MAT.DEPARA_NATUREZA_OPERACAO\n"
-        " WHERE CODIGO_NATUREZA_OPERACAO_DE = :CODIGO_NATUREZA_OPERACAO_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-}
-
-QString STIcmsPara()
-{
-    return QStringLiteral(
-        "SELECT CODIGO_ST_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA\n"
-        " WHERE CODIGO_ST_DE = :CODIGO_ST_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-}
-
-QString IPIPara()
-{
-    return QStringLiteral(
-        "SELECT CODIGO_SITUACAO_IPI_PARA FROM NORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
-        " WHERE CODIGO_SITUACAO_IPI_DE = :CODIGO_SITUACAO_IPI_DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
-}
-
 QString PISCofinsPara()
 {
     return QStringLiteral(
@@ -278,11 +257,6 @@ QString UltimoLancamentoIpi()
         "  JOIN NORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
         " WHERE IE.CODIGO_MATERIAL = :CODIGO_MATERIAL AND IE.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
         "   AND NE.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
-}
-
-QString AplicacaoDireta()
-{
-    return QStringLiteral("SELECT APLICACAO_DIRETA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
 }
 
 QString Almoxarifado()
@@ -379,13 +353,6 @@ QString EstoqueAlmoxarifado()
         "SELECT 1 FROM NORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND CODIGO_MATERIAL = :CODIGO_MATERIAL");
 }
 
-QString ClienteEntidade() { return QStringLiteral("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE"); }
-QString FornecedorEntidade()
-{
-    return QStringLiteral("SELECT CODIGO_FORNECEDOR FROM NORVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE");
-}
-QString Cidade() { return QStringLiteral("SELECT ID_CIDADE FROM NORVA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO_MUNICIPIO_IBGE"); }
-
 QString OrdemCompraGado()
 {
     return QStringLiteral(
@@ -416,14 +383,6 @@ QString SomaPagoNota()
         " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL");
 }
 
-QString QtdeCaixaTransferencia()
-{
-    return QStringLiteral(
-        "BEGIN\n"
-        "  NORVA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:p_sequencial_nota_entrada);\n"
-        "END;");
-}
-
 QString SituacaoNota()
 {
     return QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
@@ -446,31 +405,6 @@ QString InsereManifesto()
         "  INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO)\n"
         "  VALUES (:pv_chave, SYSDATE, :pv_manifesto_tipo, NULL, USER, :vv_webservice_retorno);\n"
         "END;");
-}
-
-QString ParametrosEDoc()
-{
-    return QStringLiteral(
-        "SELECT p.xml_usuario, p.xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, p.edoc_motivos_contingencia,\n"
-        "       p.edoc_delimitador, norva.so_numero(e.cgc) cnpj, p.identificacao_ambiente_nfe\n"
-        "  FROM norva_nfe.parametros p\n"
-        "  JOIN norva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
-        " WHERE p.codigo_empresa = :codigo_empresa");
-}
-
-QString ConsultaNota()
-{
-    return QStringLiteral(
-        "SELECT * FROM norva_mat.nota_entrada WHERE codigo_empresa = :codigo_empresa AND chave_acesso_nfe = :chave_acesso");
-}
-
-QString CNPJDestinatario() { return QStringLiteral("SELECT CGC FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :codigo_empresa"); }
-
-QString FornecedorCGC()
-{
-    return QStringLiteral(
-        "SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.ENTIDADE E\n"
-        " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CPF_CNPJ = :CGC");
 }
 
 } // namespace ImportacaoXmlSQL

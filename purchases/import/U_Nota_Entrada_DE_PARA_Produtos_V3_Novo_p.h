@@ -13,12 +13,8 @@ QString NotaRemessa();
 QString EmpresaAlmoxarifado();
 // Mapping.
 QString MaterialFornecedor();
-QString NatOperacao();
-QString STIcmsPara();
-QString IPIPara();
 QString PISCofinsPara();
 QString UltimoLancamentoIpi();
-QString AplicacaoDireta();
 QString Almoxarifado();
 QString FatorConversao();
 QString ConversaoMaterial();
@@ -50,23 +46,14 @@ QString SolicitacaoAplicacaoDireta(int ordens);
 // The orders' keys and numbers put aside under keys 98 and 99, each once.
 QString OrdensDaClausula();
 // Save.
-QString ClienteEntidade();
-QString FornecedorEntidade();
-QString Cidade();
 QString Fornecedor(bool porCodigo);
 QString InsereNotaEntrada();
 QString OrdemCompraGado();
 QString BoletimOcorrencia(bool marcaNota);
 QString VinculaAdiantamento();
 QString SomaPagoNota();
-QString QtdeCaixaTransferencia();
 QString SituacaoNota();
 QString ManifestoExistente();
 QString DataEvento();
 QString InsereManifesto();
-// The fetch form.
-QString ParametrosEDoc();
-QString ConsultaNota();
-QString CNPJDestinatario();
-QString FornecedorCGC();
 } // namespace ImportacaoXmlSQL

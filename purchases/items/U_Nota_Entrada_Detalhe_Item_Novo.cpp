@@ -28,6 +28,7 @@ const char* const kDescricaoNotaEntradaDetalheItem =
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner) : TF_DetailGrid2(owner)
 {
+    LigaContextoItemEntrada([]() -> ContextoItemEntrada* { return F_Nota_Entrada_Detalhe_Item_Novo ? &F_Nota_Entrada_Detalhe_Item_Novo->Contexto : nullptr; });
     using namespace NotaEntradaItemSQL;
     DS_Item_Entrada.Name(QStringLiteral("DS_Item_Entrada"));
     DS_Unidade.Name(QStringLiteral("DS_Unidade"));

@@ -79,6 +79,7 @@
 // calls `validaSomaParcelaCIAPBem`, `GerarBem` and `atualizaDadosBemPatrimonio` on every post is
 // not built yet.
 #include "framework/bases/C_DetailGrid2.h"
+#include "purchases/common/ContextoItemEntrada.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -109,6 +110,8 @@ class TcxGridDBBandedTableView;
 class TColumn;
 class QRect;
 struct ContextoNotaEntradaDetalhe;
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+void CalculaCustoItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela);
 using TGridDrawState = unsigned; // as the grids declare it
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
@@ -1092,6 +1095,15 @@ private:
     void CriaControlesTributos();
     void CriaControlesImpostos();
     void Fecha(TQuery& q);
+
+public:
+    // What the XML import drives of this window when it costs a saved invoice's items.
+    ContextoItemEntrada Contexto{
+        .MainTable = MainTable,
+        .DS_Item_Entrada = DS_Item_Entrada,
+        .CalculaCusto = [this] { CalculaCustoItem(*this); },
+        .ValorUnitario = [this] { Valor_Unitario(); },
+    };
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;

@@ -955,13 +955,13 @@ TEST_F(GravacaoV1Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
         S::Fornecedor(false), S::Fornecedor(true), S::ItensCompra(), S::MaterialFornecedor(), S::BuscaParametroImport(), S::FornecedorCfop(),
         S::PesquisaCfop(), S::CheckCfop(), S::CstPadraoIpi(), S::Material(), S::InsereNotaEntrada(false), S::InsereNotaEntrada(true), S::GeraTributacaoItem(),
         // Loading and mapping through the engine.
-        ImportacaoSQL::Categoria(), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(), ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(),
-        X::IPIPara(), X::PISCofinsPara(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(), ImportacaoSQL::PesquisaUnidade(),
+        ImportacaoSQL::Categoria(), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(), ImportacaoSQL::PesquisaCategoria(), ImportacaoSQL::NatOperacao(), ImportacaoSQL::STIcmsPara(),
+        ImportacaoSQL::IPIPara(), X::PISCofinsPara(), ImportacaoSQL::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(), ImportacaoSQL::PesquisaUnidade(),
         ImportacaoSQL::PesquisaMaterial(false, false), ImportacaoSQL::PesquisaMaterial(true, false), ImportacaoSQL::PesquisaMaterialOrdens(1), ImportacaoSQL::PesquisaMaterialOrdens(3),
         ImportacaoSQL::PesquisaSituacaoIcms(), ImportacaoSQL::PesquisaSituacaoIpi(), ImportacaoSQL::PesquisaSituacaoPisCofins(), ImportacaoSQL::PesquisaFornecedorTitulo(),
         ImportacaoSQL::PesquisaCfopEscopo(true), ImportacaoSQL::PesquisaCfopEscopo(false), ImportacaoSQL::RegraCFOP(1), C::VerificaTransportadora(), C::ParametroCTe(),
         // The save's shared steps.
-        X::ClienteEntidade(), X::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), X::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::InsereMatFornec(),
+        ImportacaoSQL::ClienteEntidade(), ImportacaoSQL::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), ImportacaoSQL::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::InsereMatFornec(),
         ImportacaoSQL::BuscaConversao(), ImportacaoSQL::InsereConversao(), ImportacaoSQL::AtualizaConversao(), ImportacaoSQL::OrdensCompra(1), ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(),
         ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), ImportacaoSQL::GravaXML(), ImportacaoSQL::NotaFiscalPorChave(),
         ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false), ImportacaoSQL::InsereDocReferenciado(), ImportacaoSQL::InsereParametroCTe()};

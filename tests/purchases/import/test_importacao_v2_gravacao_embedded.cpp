@@ -667,16 +667,16 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
     const QChar nl = QLatin1Char('\n');
     QStringList todas{
         // The form's own.
-        S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), ImportacaoSQL::Divergencia(), S::PesquisaContaContabil(), S::PesquisaObjetoCusto(false),
+        ImportacaoSQL::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), ImportacaoSQL::Divergencia(), S::PesquisaContaContabil(), S::PesquisaObjetoCusto(false),
         S::PesquisaObjetoCusto(true), ImportacaoSQL::CheckIcms(), ImportacaoSQL::CheckIpi(), ImportacaoSQL::CheckPisCofins(), S::TipoTributacaoIcms(), S::TipoTributacaoIpi(),
         S::TipoTributacaoPisCofins(), ImportacaoSQL::AlmoxarifadoOrdemDireta(false), ImportacaoSQL::AlmoxarifadoOrdemDireta(true), ImportacaoSQL::AlmoxarifadoOrdemSolicitacao(),
-        ImportacaoSQL::AlmoxarifadoMaterial(false), ImportacaoSQL::AlmoxarifadoMaterial(true), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(),
-        ImportacaoSQL::FatorConversao(), ImportacaoSQL::UnidadeMedida(), S::FatorConversaoCompra(), S::MaterialFornecedor(), S::IPIPara(), S::PISCofinsPara(),
+        ImportacaoSQL::AlmoxarifadoMaterial(false), ImportacaoSQL::AlmoxarifadoMaterial(true), ImportacaoSQL::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(),
+        ImportacaoSQL::FatorConversao(), ImportacaoSQL::UnidadeMedida(), S::FatorConversaoCompra(), S::MaterialFornecedor(), S::IPIPara(), ImportacaoSQL::PISCofinsPara(),
         S::BuscaParametroImport(), S::QtdeAuxCategoria(), S::InsereNotaEntrada(), ImportacaoSQL::RegraCFOP(1) + S::CheckCfop(),
         ImportacaoSQL::PesquisaCfopEscopo(true) + S::CheckCfop(), ImportacaoSQL::PesquisaCfopEscopo(false) + S::CheckCfop(),
         // Loading and mapping through the engine.
         ImportacaoSQL::Categoria(), X::Fornecedor(true), X::Fornecedor(false), ImportacaoSQL::UfEmpresa(), ImportacaoSQL::UfFornecedor(), ImportacaoSQL::ParametrosMateriais(),
-        ImportacaoSQL::PesquisaCategoria(), X::NatOperacao(), X::STIcmsPara(), ImportacaoV2SQL::Material(), X::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(),
+        ImportacaoSQL::PesquisaCategoria(), ImportacaoSQL::NatOperacao(), ImportacaoSQL::STIcmsPara(), ImportacaoV2SQL::Material(), ImportacaoSQL::AplicacaoDireta(), ImportacaoSQL::PesquisaAlmoxarifado(),
         ImportacaoSQL::PesquisaUnidade(), ImportacaoSQL::PesquisaMaterial(false, false), ImportacaoSQL::PesquisaMaterial(true, false), ImportacaoSQL::PesquisaMaterial(false, true),
         ImportacaoSQL::PesquisaMaterialOrdens(1), ImportacaoSQL::PesquisaMaterialOrdens(3), ImportacaoSQL::PesquisaSituacaoIcms(), ImportacaoSQL::PesquisaSituacaoIpi(),
         ImportacaoSQL::PesquisaSituacaoPisCofins(), ImportacaoSQL::PesquisaFornecedorTitulo(), C::VerificaTransportadora(), C::ParametroCTe(),
@@ -684,9 +684,9 @@ TEST_F(GravacaoV2Demo, CadaInstrucaoDaCargaMapeamentoEGravacaoPrepara)
         O::PesquisaOrdemCompra().join(nl), ImportacaoSQL::OrdemCompraDireta(1), ImportacaoSQL::OrdemCompraDireta(3), O::BuscaNumeroOrdem().join(nl),
         O::OrdensDaClausula().join(nl), O::ContaContabil(), O::ObjetoCusto(), ImportacaoSQL::Fornecedor(),
         // The save's shared steps.
-        X::ClienteEntidade(), X::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), X::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::AlteraMatFornec(),
+        ImportacaoSQL::ClienteEntidade(), ImportacaoSQL::FornecedorEntidade(), ImportacaoSQL::ModeloDocumento(), ImportacaoSQL::Cidade(), ImportacaoSQL::BuscaMaterialFornecedor(), ImportacaoSQL::AlteraMatFornec(),
         ImportacaoSQL::InsereMatFornec(), ImportacaoSQL::BuscaConversao(), ImportacaoSQL::InsereConversao(), ImportacaoSQL::AtualizaConversao(), ImportacaoSQL::InsereDistribuicaoCusto(), ImportacaoSQL::OrdensCompra(1),
-        ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(), ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), X::QtdeCaixaTransferencia(),
+        ImportacaoSQL::OrdensCompra(3), ImportacaoSQL::InsereOrdemCompra(), ImportacaoSQL::TituloPagar(), ImportacaoSQL::CustoTitulo(true), ImportacaoSQL::CustoTitulo(false), ImportacaoSQL::QtdeCaixaTransferencia(),
         ImportacaoSQL::GravaXML(), ImportacaoSQL::NotaFiscalPorChave(), ImportacaoSQL::NotaProdutor(true), ImportacaoSQL::NotaProdutor(false),
         ImportacaoSQL::InsereDocReferenciado(), ImportacaoSQL::InsereParametroCTe()};
     for (int t = 0; t < 4; ++t) todas << ImportacaoSQL::BuscaDePara(t) << ImportacaoSQL::AlteraDePara(t) << ImportacaoSQL::InsereDePara(t);

@@ -602,7 +602,7 @@ TEST_F(ImportacaoNFe400, AsInstrucoesDaImportacaoPreparamNoBanco)
     using namespace ImportacaoXmlSQL;
     using namespace ImportacaoSQL;
     QStringList todas{Categoria(), Fornecedor(true), Fornecedor(false), UfEmpresa(), ParametrosMateriais(), FormatoST(), BuscaNotaEntradaSaida(),
-                      TituloAdiantamento(), PesquisaCategoria(), MaterialFornecedor(), NatOperacao(), STIcmsPara(), IPIPara(), PISCofinsPara(),
+                      TituloAdiantamento(), PesquisaCategoria(), MaterialFornecedor(), NatOperacao(), STIcmsPara(), IPIPara(), ImportacaoXmlSQL::PISCofinsPara(),
                       UltimoLancamentoIpi(), AplicacaoDireta(), Almoxarifado(), ImportacaoXmlSQL::FatorConversao(), ConversaoMaterial(),
                       SituacaoTributaria(), SituacaoIpi(), SituacaoPisCofins(), RegraCFOP(1), CfopCandidato(true, false),
                       CfopCandidato(false, true), CfopCandidato(false, false), UfFornecedor(), ExcecaoUfCfop(), CreditoCategoria(),

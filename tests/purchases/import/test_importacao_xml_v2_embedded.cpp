@@ -542,11 +542,11 @@ TEST_F(ItensV2Demo, PesquisasAbremNaBase)
 TEST_F(ItensV2Demo, InstrucoesPreparamNaBase)
 {
     namespace S = ImportacaoV2SQL;
-    for (const QString& sql : {S::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), ImportacaoSQL::Divergencia(), S::PesquisaContaContabil(),
+    for (const QString& sql : {ImportacaoSQL::BuscaNfe(), S::Almoxarifado(), S::ContaContabil(), ImportacaoSQL::Divergencia(), S::PesquisaContaContabil(),
                                S::PesquisaObjetoCusto(false), S::PesquisaObjetoCusto(true), ImportacaoSQL::CheckIcms(), ImportacaoSQL::CheckIpi(), ImportacaoSQL::CheckPisCofins(),
                                S::TipoTributacaoIcms(), S::TipoTributacaoIpi(), S::TipoTributacaoPisCofins(), ImportacaoSQL::AlmoxarifadoOrdemDireta(false),
                                ImportacaoSQL::AlmoxarifadoOrdemDireta(true), ImportacaoSQL::AlmoxarifadoOrdemSolicitacao(), ImportacaoSQL::AlmoxarifadoMaterial(false),
-                               ImportacaoSQL::AlmoxarifadoMaterial(true), S::Material(), S::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(), ImportacaoSQL::FatorConversao(),
+                               ImportacaoSQL::AlmoxarifadoMaterial(true), S::Material(), ImportacaoSQL::AlmoxarifadoEstoque(), S::SolicitacaoAplicacaoDireta(), ImportacaoSQL::FatorConversao(),
                                ImportacaoSQL::UnidadeMedida(), S::FatorConversaoCompra(), ImportacaoSQL::RegraCFOP(1) + S::CheckCfop(),
                                ImportacaoSQL::PesquisaCfopEscopo(true) + S::CheckCfop()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
