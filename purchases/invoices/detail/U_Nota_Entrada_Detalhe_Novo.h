@@ -679,34 +679,6 @@ public:
 
     // ---- showing, tabs and editing areas ----
     void FormShow(TObject* Sender) override;
-    // What the show's steps hand on: the invoice the show began on and its situation as the
-    // show found it.
-    struct TExibicaoNota {
-        TQuery& nota;
-        QString situacao;
-    };
-    // The show's steps, in their order (the base screen's show after the first).
-    void PreparaExibicao(TExibicaoNota& e);
-    void LeEstadoInicial(TExibicaoNota& e);
-    void AbreListasNota(TExibicaoNota& e);
-    void ExibeNaturezaDigitada(TExibicaoNota& e);
-    void ExibeNumeracao(TExibicaoNota& e);
-    void HabilitaTitulosManuais(TExibicaoNota& e);
-    void ExibeCategoria(TExibicaoNota& e);
-    void ExibeSituacao(TExibicaoNota& e);
-    void LeRegrasCategoria(TExibicaoNota& e);
-    void ExibeBoletinsSolicitante(TExibicaoNota& e);
-    void AbreBoletinsValores(TExibicaoNota& e);
-    void ExibeIva(TExibicaoNota& e);
-    void AbreReferenciadas(TExibicaoNota& e);
-    void AplicaEstadoTela(TExibicaoNota& e);
-    void ExibeRegraFinanceira(TExibicaoNota& e);
-    void GuardaValoresIniciais(TExibicaoNota& e);
-    void ExibeConferencia(TExibicaoNota& e);
-    void ExibeAnalise(TExibicaoNota& e);
-    void AplicaContratoImportado(TExibicaoNota& e);
-    void ExibeCompensacao(TExibicaoNota& e);
-    void LeRessarcimento(TExibicaoNota& e);
     void PageControl1Change(TObject* Sender);
     void ativaDesativaTela(bool status);
     void habilitaDesabilitaCampos();
@@ -1272,6 +1244,7 @@ public:
     bool NumeradaPelaEmpresa() const { return !numeroProprio_.IsNullOrEmpty(); }
 
 private:
+    friend struct ExibicaoNotaEntrada;
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
     // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
