@@ -637,36 +637,6 @@ public:
     // and its derived columns are completed; a refusal aborts the post and leaves the item in
     // edit. Unattended (ImportandoMultiCte) the marked checks raise instead of asking.
     void Q_Item_EntradaBeforePost(TDataSet* DataSet);
-    // What the gate's steps share: the item, the item window when it edits this item, and the
-    // item's CFOP as the gate found it.
-    struct TPortaoItem {
-        TQuery& item;
-        TF_Nota_Entrada_Detalhe_Item_Novo* janela;
-        bool naJanela;
-        double cfop;
-    };
-    // The gate's steps, in their order.
-    void ConfereQuantidadeEstoque(TPortaoItem& g);
-    void ConfereTributosCfop(TPortaoItem& g);
-    void ConfereParcelasCiap(TPortaoItem& g);
-    void ConfereUfDesembaraco(TPortaoItem& g);
-    void RecalculaItemNaJanela(TPortaoItem& g);
-    void ConfereRateioCategoria(TPortaoItem& g);
-    void CompletaAgregado(TPortaoItem& g);
-    void ConfereImportacao(TPortaoItem& g);
-    void ConfereCustoUnitario(TPortaoItem& g);
-    void CompletaColunasDerivadas(TPortaoItem& g);
-    void ConfereBoletimOcorrencia(TPortaoItem& g);
-    void ConfereCiap(TPortaoItem& g);
-    void ConfereObservacaoLivros(TPortaoItem& g);
-    void ConfereQuantidadeCaixa(TPortaoItem& g);
-    void CompletaAlmoxarifado(TPortaoItem& g);
-    void ConfereIntermediador(TPortaoItem& g);
-    void ConfereNotaRemessa(TPortaoItem& g);
-    void CompletaOperacaoDief(TPortaoItem& g);
-    void ConfereSituacaoIcms(TPortaoItem& g);
-    void ConfereAliquotaInterna(TPortaoItem& g);
-    void GravaBensDoItem(TPortaoItem& g);
     // The item's derived columns (stock quantity, asset brand and model, PIS/COFINS) and the
     // ICMS-ST checks; also the quiet save's completion.
     void BeforePostItemEntrada();
@@ -1245,6 +1215,7 @@ public:
 
 private:
     friend struct ExibicaoNotaEntrada;
+    friend struct PortaoItemEntrada;
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
     // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
