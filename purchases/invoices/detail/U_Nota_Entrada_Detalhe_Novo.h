@@ -662,54 +662,6 @@ public:
 
     // ---- the entry category ----
     void DBEdit28Exit(TObject* Sender);
-    // What the category exit's steps hand on: the exit's sender, the invoice, the category chosen
-    // and whether the invoice is new, as at the exit's start; the category's switches once read,
-    // and the freight, printing, transport and return marks the later steps read.
-    struct TEscolhaCategoria {
-        TObject* remetente;
-        TQuery& nota;
-        Variant categoria;
-        bool inserindo;
-        std::unique_ptr<TQuery> regras{};
-        double imprime = 0;
-        bool frete = false, transporte = false, devolucao = false;
-        // A switch of the category, 0 when blank.
-        double Regra(const char* coluna) const;
-    };
-    // The exit's steps, in their order: the first two also while the invoice is only shown,
-    // those between CategoriaLeObrigacoes and CategoriaExibeRecepcaoFisica only for a category that exists.
-    void CategoriaAbreParametros(TEscolhaCategoria& e);
-    void CategoriaLeImpressao(TEscolhaCategoria& e);
-    void CategoriaEscondeRelacionados(TEscolhaCategoria& e);
-    void CategoriaLeNome(TEscolhaCategoria& e);
-    void CategoriaLeRegras(TEscolhaCategoria& e);
-    void CategoriaLeObrigacoes(TEscolhaCategoria& e);
-    void CategoriaCompletaNovaNota(TEscolhaCategoria& e);
-    void CategoriaCompletaModelo(TEscolhaCategoria& e);
-    void CategoriaLeChaveCredito(TEscolhaCategoria& e);
-    void CategoriaAplicaProdutorRural(TEscolhaCategoria& e);
-    void CategoriaAplicaCreditoAtivo(TEscolhaCategoria& e);
-    void CategoriaExibeFisco(TEscolhaCategoria& e);
-    void CategoriaExibeRecepcaoEstoque(TEscolhaCategoria& e);
-    void CategoriaExibeFrete(TEscolhaCategoria& e);
-    void CategoriaExibeImpostos(TEscolhaCategoria& e);
-    void CategoriaExibeEquipamentoInvoice(TEscolhaCategoria& e);
-    void CategoriaEscolheVinculo(TEscolhaCategoria& e);
-    void CategoriaExibeOrdemAnimais(TEscolhaCategoria& e);
-    void CategoriaExibeContabil(TEscolhaCategoria& e);
-    void CategoriaExibeTransporte(TEscolhaCategoria& e);
-    void CategoriaExibeControlesTransporte(TEscolhaCategoria& e);
-    void CategoriaEscolheParceiro(TEscolhaCategoria& e);
-    void CategoriaNumeraDevolucao(TEscolhaCategoria& e);
-    void CategoriaExibeOrigem(TEscolhaCategoria& e);
-    void CategoriaNumeraNota(TEscolhaCategoria& e);
-    void CategoriaExibeRelacionados(TEscolhaCategoria& e);
-    void CategoriaExibeRecepcaoFisica(TEscolhaCategoria& e);
-    void CategoriaLeOrdemCompra(TEscolhaCategoria& e);
-    void CategoriaExibePaineis(TEscolhaCategoria& e);
-    void CategoriaCompletaEspecie(TEscolhaCategoria& e);
-    void CategoriaFocaIdentificacao(TEscolhaCategoria& e);
-    void CategoriaAplicaAbas(TEscolhaCategoria& e);
     void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_categoriaClick(TObject* Sender);
     void VerificaRegraFinanceiraBO();
@@ -1216,6 +1168,7 @@ public:
 private:
     friend struct ExibicaoNotaEntrada;
     friend struct PortaoItemEntrada;
+    friend struct EscolhaCategoriaEntrada;
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
     // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
