@@ -54,7 +54,7 @@
 // (their statements, `U_Nota_Entrada_Detalhe_Novo_Financeiro_p.h`). Its dialogs of one use live
 // in `dialogs/`: the compensation dialog `TF_Nota_Entrada_Detalhe_Titulos_Compensacao` and the
 // advance-title list `TF_Nota_Entrada_Detalhe_Titulo_Adiantamento`. The set-up steps of the
-// areas other issues build (closing, SEFAZ storage query, workflow...) are members with empty
+// areas not built here (closing, SEFAZ storage query, workflow...) are members with empty
 // bodies that the frame already calls in their turn. While the window exists, a payable title is
 // entered from a purchase invoice: the title takes company, supplier, value, number and title
 // kind from the invoice row in its `MainTable`. It holds the members the payable-title screens
@@ -86,76 +86,6 @@
 // `NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA` stand for them, so a demo invoice saved without any
 // closes.
 //
-// the purchase-invoice detail `TF_Nota_Entrada_Detalhe_Novo` ("Detalhes Nota Entrada", global
-// `F_Nota_Entrada_Detalhe_Novo`) on `TF_DetailGrid2`, editing the browser's current row. One
-// class over units by subject: the frame (creation of its ten dialogs, data sets, save, new,
-// close), `_Exibicao` (the show sequence, the tab change with the database's generators, the
-// editing areas by situation, the identification and analysis locks), `_Categoria` (the entry
-// category's set-up, its lookup, the return numbering and its lock at save, the bulletin's
-// financial rule and the import check of an item), `_Itens` (the items' data set
-// `Q_Item_Entrada`: its write statements with their conversions, display formats, a new item's
-// defaults and the IPI default on edit), `_Totais` (the weights, composed items and their
-// decomposition from the items, `ArredondaCasas`, the invoice total `Valor_Total` on the bottom
-// panel's edits and `AtualizaValorNota`), `_Listas` (the lists shown with the invoice: cost
-// distribution and what is left to distribute, apportioned invoices, export invoices, asset
-// history, attachments of the invoice and its titles, bulletins, freight letter, supply orders,
-// related-document types, the reference flag, with their writes; the card-sale rule and the
-// refund mode), `_Reclassificacao` (the save's commit hook to the reclassification webhook),
-// `_Workflow` (the clearing's workflow state and its lock), `_SQL` (its statements,
-// `U_Nota_Entrada_Detalhe_Novo_p.h`), `_Cabecalho` (the partner by code, CNPJ or look-up with
-// its rural property and the formats it sets; company, dates, model, series, the key's
-// consultation trigger, currency, requester; the header's handlers are wired here),
-// `_Transporte` (the freight-modality list, the category's transport defaults and locks, the
-// carrier, modality and city exits; the accounting tab's commitment and cost object; the energy
-// tab's defaults), `_Fechamentos` (the contract instalment and the sales, purchase-commission
-// and freight closings, each record free unless another invoice holds it), `_Cabecalho_SQL`
-// (their statements, `U_Nota_Entrada_Detalhe_Novo_Cabecalho_p.h`), `_AbaItens` (the items tab:
-// search by code or name, marks kept in the cache, add and change through the item window, the
-// marked items deleted one transaction each with their dependent rows, what follows an item's
-// save, the purchase-order history), `_Tributacao` (the tax rows by CFOP: the grid, the CFOP box
-// checked against the states, "Processar", rows typed through the tax dialog, the configured
-// remark, the credited ICMS and the DIFAL titles), `_Itens_SQL` (their statements,
-// `U_Nota_Entrada_Detalhe_Novo_Itens_p.h`), `_Financeiro` (the financial tab's payable titles:
-// adding them as the carrier's instalment plan in one transaction or as one title prepared on
-// the payables screen, the due-date suggestion and the title number, changing, deleting and
-// unlinking them, and which commands the category, the current title and the cost distribution
-// allow), `_Financeiro_Compensacao` (advances of the purchase orders tied, the offset
-// receivables' list, the refund the advances leave), `_Financeiro_Custo` (the cost distribution:
-// add, change, delete, the row checks before posting, the apportioning table), `_Financeiro_SQL`
-// (their statements, `U_Nota_Entrada_Detalhe_Novo_Financeiro_p.h`). Its dialogs of one use live
-// in `dialogs/`: the compensation dialog `TF_Nota_Entrada_Detalhe_Titulos_Compensacao` and the
-// advance-title list `TF_Nota_Entrada_Detalhe_Titulo_Adiantamento`. The set-up steps of the
-// areas other issues build (closing, SEFAZ storage query, workflow...) are members with empty
-// bodies that the frame already calls in their turn. While the window exists, a payable title is
-// entered from a purchase invoice: the title takes company, supplier, value, number and title
-// kind from the invoice row in its `MainTable`. It holds the members the payable-title screens
-// read (`MainTable`, `flag`, `InsereDataVencimentoTitulo`), the switches the record rules read,
-// `validar_emissao_compra`, `verifica_conta_contabil`, `retornaSituacaoNfe` and
-// `HabilitaFornecedorOuCliente`. The dialogs beside it (`U_Nota_Entrada_Frete_Novo`,
-// `_Detalhe_Ordem_Novo`, `_Detalhe_Outra_Tributacao_Novo`, `_Detalhe_Custo_Novo`,
-// `_Detalhe_Documentos_Novo`) hold only their frames; the divergences
-// (`U_Consulta_Divergencia_Detalhe_Novo`, mandatory ones red) and the write-off's justification
-// (`U_Consulta_Divergencia_Baixar`), the asset notes (`_Detalhe_Historico_Equipamento_Novo`:
-// only an asset the items charged) and attachments (`_Detalhe_Anexos_Novo`: the bytes stored
-// after the row), the referenced documents
-// (`U_Nota_entrada_Detalhe_Documento_Referenciados_Novo`, one per use: the tab of the invoice's
-// kind, every look-up's values bound) and the advance titles
-// (`dialogs/U_Nota_Entrada_Detalhe_Titulo_Adiantamento`: all chosen titles linked or none) are
-// built, with the rows' checks of the window in `_Novo_Documentos.cpp`; the tax dialog
-// `_Detalhe_Tributacao_Novo` keeps one tax row (a typed row only exempt or other amounts), and
-// `_Detalhe_OC_Novo` lists the invoices of a purchase-order item's material. The typed key's
-// check at the company's XML storage and the e-document manager's synchronisation
-// (`_Novo_Sefaz.cpp`: only a 44-digit key is sent; `ErroChaveAcessoSefaz` for the browser's
-// save), the payment protocol of a closed invoice (`_Novo_Protocolo.cpp`, three to a page) and
-// sending the divergences for analysis (`_Novo_Analise.cpp`) are built. Closing and reopening
-// (`_Novo_Fechamento.cpp`: `b_conferir_notaClick`, also the menu and the save's and new's own
-// close, and `Verifica_Divergencia`) run every check before any write: SEFAZ's situation of the
-// key (only 100 and 150 authorise) and the recipient's confirmation once per key, the bulletin's
-// weight, finished inventories, closed ledgers, a linked return, approved titles; the writes go
-// in one transaction, and a save the webhook refuses is undone and the invoice saved again as it
-// was. The stand-in's validation records no divergences of its own: a test's rows in
-// `NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA` stand for them, so a demo invoice saved without any
-// closes.
 #include "purchases/common/ContextoNotaEntrada.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
