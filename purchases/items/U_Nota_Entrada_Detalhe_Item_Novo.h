@@ -347,57 +347,6 @@ public:
     void FormCreate(TObject* Sender) override;
     void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender) override;
-    // What the show's steps hand on: the show's sender, the detail window, the invoice and the
-    // item, and what the show found at its start (the invoice's situation, the company's
-    // country, whether the item was new or being edited); the layout step sets the IVA mark.
-    struct TExibicaoItem {
-        TObject* remetente;
-        ContextoNotaEntradaDetalhe& detalhe;
-        TQuery& nota;
-        TQuery& item;
-        QString situacao;
-        double pais;
-        bool inserindo, editando;
-        bool iva = false;
-    };
-    // The show's steps, in their order; where two touch one control the later wins.
-    void IniciaExibicao(TExibicaoItem& e);
-    void AbrePedidosBoletim(TExibicaoItem& e);
-    void HabilitaPorImportacao(TExibicaoItem& e);
-    void ExibeLayoutPais(TExibicaoItem& e);
-    void LeCreditosCategoria(TExibicaoItem& e);
-    void CopiaAliquotaOrigem(TExibicaoItem& e);
-    void GuardaValoresAnteriores(TExibicaoItem& e);
-    void AbreCategoriaItem(TExibicaoItem& e);
-    void ExibeParcelasCiap(TExibicaoItem& e);
-    void ReavaliaItemEditado(TExibicaoItem& e);
-    void GuardaCfopBem(TExibicaoItem& e);
-    void ExibeMonofasicoGravado(TExibicaoItem& e);
-    void HabilitaAplicacaoMaterial(TExibicaoItem& e);
-    void HabilitaAlmoxarifado(TExibicaoItem& e);
-    void AplicaSoValor(TExibicaoItem& e);
-    void AbreDistribuicaoItem(TExibicaoItem& e);
-    void HabilitaMaterialFoco(TExibicaoItem& e);
-    void TravaObservacaoItemNovo(TExibicaoItem& e);
-    void EscolhePrimeiroCampo(TExibicaoItem& e);
-    void ExibeJanelaBase(TExibicaoItem& e);
-    void CompletaUtilizacao(TExibicaoItem& e);
-    void AbreListasItem(TExibicaoItem& e);
-    void ZeraValorAntigo(TExibicaoItem& e);
-    void ExibeAbaObjetoCusto(TExibicaoItem& e);
-    void ExibeAbaLote(TExibicaoItem& e);
-    void ExibeLotesRetorno(TExibicaoItem& e);
-    void ExibeQuantidadeCaixa(TExibicaoItem& e);
-    void HabilitaMemoServico(TExibicaoItem& e);
-    void PosicionaPaineisAplicacao(TExibicaoItem& e);
-    void ExibeGrupoTributos(TExibicaoItem& e);
-    void EscolheAbasIniciais(TExibicaoItem& e);
-    void TravaSituacaoFechada(TExibicaoItem& e);
-    void ExibeIntermediadorDesconto(TExibicaoItem& e);
-    void ExibeQuantidadeEstoque(TExibicaoItem& e);
-    void AplicaLiberacoesGravadas(TExibicaoItem& e);
-    void ExibeTributosGravados(TExibicaoItem& e);
-    void FocaMaterial(TExibicaoItem& e);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
@@ -1078,6 +1027,7 @@ public:
     void tbPrevidenciaShow(TObject* Sender);
 
 private:
+    friend struct ExibicaoItemEntrada;
     bool criouRegrasImposto_ = false;
     void LigaControles();
     void LigaPatrimonio();
