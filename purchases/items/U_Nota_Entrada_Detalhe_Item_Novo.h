@@ -522,29 +522,6 @@ public:
                            bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
                            bool atualiza_valor_ipi, bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
                            bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
-    // What verifica_situacao's steps hand on: the CSTs and flags it was called with, the kinds
-    // the first step reads and the invoice's shares the ICMS step computes.
-    struct TAvaliacaoSituacao {
-        const QString& situacao_icms;
-        const QString& situacao_ipi;
-        const QString& situacao_pis_cofins;
-        bool atualiza_base, atualiza_valor_imposto, atualiza_base_ipi, atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss,
-            atualiza_valor_pis, atualiza_valor_cofins, atualiza_valor_iss, atualiza_valor_desoneracao;
-        double regime = 0, aliquotaInicial = 0;
-        bool cst090 = false;
-        double tipoIcms = 0, st = 0, diferimento = 0, tipoReducao = 0, tipoIpi = 0, tipoPisCofins = 0, incideCustoMedio = 0;
-        double despesas = 0, desconto = 0;
-    };
-    // Its steps, in their order.
-    void SituacaoLeTiposTributacao(TAvaliacaoSituacao& a);
-    void SituacaoHabilitaDifal(TAvaliacaoSituacao& a);
-    void SituacaoHabilitaReducao(TAvaliacaoSituacao& a);
-    void SituacaoCalculaIcms(TAvaliacaoSituacao& a);
-    void SituacaoCalculaIpi(TAvaliacaoSituacao& a);
-    void SituacaoCalculaPisCofins(TAvaliacaoSituacao& a);
-    void SituacaoCalculaIss(TAvaliacaoSituacao& a);
-    void SituacaoAtualizaCreditos(TAvaliacaoSituacao& a);
-    void SituacaoCalculaDesoneracao(TAvaliacaoSituacao& a);
     // The release box is ticked (its flag is 1).
     bool Liberado(const TDBCheckBox* caixa) const;
     // Unticks a ticked box (its click then runs), or runs an unticked box's click.
@@ -1027,6 +1004,7 @@ public:
     void tbPrevidenciaShow(TObject* Sender);
 
 private:
+    friend struct AvaliacaoSituacaoItem;
     friend struct ExibicaoItemEntrada;
     bool criouRegrasImposto_ = false;
     void LigaControles();
