@@ -11,6 +11,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/RegrasNotaEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -20,12 +21,9 @@
 
 using NotaEntradaSubDialogos::PintaEdicao;
 
-namespace {
-bool SituacaoTravada(const QString& s)
-{
-    return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
-}
+using RegrasNotaEntrada::SituacaoTravada;
 
+namespace {
 
 // The grid's column of `campo` (nullptr when the grid shows none).
 TColumn* ColunaDoCampo(TDBGrid* grade, const char* campo)
@@ -50,7 +48,7 @@ struct ExibicaoNotaEntrada {
     using Tela = TF_Nota_Entrada_Detalhe_Novo;
     struct TExibicaoNota {
         TQuery& nota;
-        QString situacao;
+        QString situacao{};
     };
     static void PreparaExibicao(Tela& t, TExibicaoNota& e);
     static void LeEstadoInicial(Tela& t, TExibicaoNota& e);
@@ -248,12 +246,13 @@ void ExibicaoNotaEntrada::ExibeSituacao(TF_Nota_Entrada_Detalhe_Novo& t, TExibic
     TQuery& nota = e.nota;
     e.situacao = t.Situacao();
     const QString& situacao = e.situacao;
-    t.b_baixar->Enabled(situacao == QLatin1String("V") && !t.b_reabrir->Enabled());
-    t.BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
+    const auto comandos = RegrasNotaEntrada::ComandosSituacao(situacao, t.b_reabrir->Enabled());
+    t.b_baixar->Enabled(comandos.baixar);
+    t.BaixarDivergncias1->Enabled(comandos.baixarMenu);
     t.ReabrirDivergncias1->Enabled(false);
-    t.b_conferir_nota->Enabled(situacao != QLatin1String("C") && situacao != QLatin1String("R"));
-    t.btnProtocolo->Enabled(situacao == QLatin1String("F"));
-    t.Protocolo1->Enabled(situacao == QLatin1String("F"));
+    t.b_conferir_nota->Enabled(comandos.conferir);
+    t.btnProtocolo->Enabled(comandos.protocolo);
+    t.Protocolo1->Enabled(comandos.protocolo);
     if (nota.State() == dsEdit) t.numero_antigo = t.Campo("NOTA_ENTRADA").Value();
     const Variant dataCusto = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
     if (t.Inserindo()) {
@@ -442,17 +441,14 @@ void ExibicaoNotaEntrada::LeRessarcimento(TF_Nota_Entrada_Detalhe_Novo& t, TExib
 // commission or purchase freight.
 void TF_Nota_Entrada_Detalhe_Novo::ExibePaineisComissao()
 {
-    if (valida_comissao) {
-        PnlContaCorrente->Visible(true);
-        Pnl_FechamentoComissaEntidade->Visible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(true);
+    using P = RegrasNotaEntrada::TPainelComissao;
+    const P painel = RegrasNotaEntrada::PainelComissao(valida_comissao, valida_comissao_compra, valida_fechamento_frete_compra);
+    PnlContaCorrente->Visible(painel == P::ContaCorrente);
+    const bool fechamento = painel == P::ComissaoCompra || painel == P::FreteCompra;
+    Pnl_FechamentoComissaEntidade->Visible(fechamento);
+    if (fechamento) {
         Pnl_FechamentoComissaEntidade->Align(alTop);
-        Lb_ComissaoEntidade->Caption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(false);
+        Lb_ComissaoEntidade->Caption(painel == P::ComissaoCompra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
     }
 }
 
@@ -462,7 +458,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeSolicitante()
 {
     auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
     utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroOuZero(w->FieldByName(QStringLiteral("ATIVO")).Value()));
-    panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    panel_Solicitante->Visible(RegrasNotaEntrada::PedeSolicitante(utiliza_workflow, obriga_ordem_compra, contrato_despesa));
 }
 
 // ---- editing areas ------------------------------------------------------------------------
@@ -505,11 +501,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         b_modifica_vencimento->Enabled(v_credito_icms_ativo_permanente == 0);
     }
     // The divergence and protocol commands by the situation.
-    b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
-    BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
+    const auto comandos = RegrasNotaEntrada::ComandosSituacao(situacao, b_reabrir->Enabled());
+    b_baixar->Enabled(comandos.baixar);
+    BaixarDivergncias1->Enabled(comandos.baixarMenu);
     ReabrirDivergncias1->Enabled(false);
-    btnProtocolo->Enabled(situacao == QLatin1String("F"));
-    Protocolo1->Enabled(situacao == QLatin1String("F"));
+    btnProtocolo->Enabled(comandos.protocolo);
+    Protocolo1->Enabled(comandos.protocolo);
     // The contract's fields on an open invoice.
     const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
     for (TWinControl* c : std::initializer_list<TWinControl*>{edtContrato, edtParcela, edtDataVencimento}) c->Enabled(aberta);
