@@ -19,7 +19,6 @@
 using NotaEntradaSubDialogos::PintaEdicao;
 
 namespace {
-using RegrasItemEntrada::NotaFechada;
 
 double Configuracao(const char* coluna)
 {
@@ -180,18 +179,20 @@ void ExibicaoItemEntrada::AbrePedidosBoletim(TF_Nota_Entrada_Detalhe_Item_Novo& 
 // open invoice opens the whole window.
 void ExibicaoItemEntrada::HabilitaPorImportacao(TF_Nota_Entrada_Detalhe_Item_Novo& t, TExibicaoItem& e)
 {
-    if (NumeroCampo(e.nota, QStringLiteral("IMPORTADA")) == 1 && !NotaFechada(e.situacao)) {
+    using E = RegrasItemEntrada::TEdicaoExibicao;
+    const E edicao = RegrasItemEntrada::EdicaoExibicao(NumeroCampo(e.nota, QStringLiteral("IMPORTADA")) == 1, e.situacao);
+    if (edicao == E::Importada) {
         HabilitaControles(*t.pnlCodigo, false);
         HabilitaControles(*t.pnlValores, false);
         for (TWinControl* c : std::initializer_list<TWinControl*>{t.DBLookupComboBox1, t.DBEdit19, t.DBEdit15}) c->Enabled(true);
         t.DBLookupComboBox1->ReadOnly(false);
         t.DBEdit19->ReadOnly(false);
         t.DBEdit15->ReadOnly(false);
-    } else if (!NotaFechada(e.situacao)) {
+    } else if (edicao == E::Completa) {
         for (TWinControl* c : std::initializer_list<TWinControl*>{t.Panel1, t.PageControl1, t.pnlCodigo, t.pnlValores}) HabilitaControles(*c, true);
         t.MenuItem1->Enabled(true);
         t.MenuItem2->Enabled(true);
-        TravaFormatoIcmsSt(*&t, false);
+        TravaFormatoIcmsSt(t, false);
     }
 }
 
@@ -494,7 +495,7 @@ void ExibicaoItemEntrada::TravaSituacaoFechada(TF_Nota_Entrada_Detalhe_Item_Novo
     }
     t.lblPrevProcessoPrincipal->Enabled(!soLeitura);
     t.lblPrevProcessoAdicional->Enabled(!soLeitura);
-    if (soLeitura) TravaFormatoIcmsSt(*&t, true);
+    if (soLeitura) TravaFormatoIcmsSt(t, true);
     for (TMenuItem* m : {t.MenuItem1, t.MenuItem2, t.Novo1, t.Grava1}) m->Enabled(!soLeitura);
     for (TControl* b : std::initializer_list<TControl*>{t.B_Novo, t.B_Grava}) b->Enabled(!soLeitura);
     if (e.editando) t.AbreSeriePlaca(t.NumeroItem("SEQUENCIAL_ITEM_ENTRADA"));
@@ -510,11 +511,11 @@ void ExibicaoItemEntrada::ExibeIntermediadorDesconto(TF_Nota_Entrada_Detalhe_Ite
     const bool maritima = t.rgViaTransporteIntermediador->ItemIndex() == 0;
     t.DBEValorAdicionalRenovacao->Visible(maritima);
     t.lblValorAdicionalRenovacao->Visible(maritima);
-    const bool descontoNota = e.detalhe.DBEdit8->Enabled() && NumeroCampo(e.nota, QStringLiteral("DESCONTOS")) != 0;
+    const bool descontoNota = RegrasItemEntrada::DescontoDaNota(e.detalhe.DBEdit8->Enabled(), NumeroCampo(e.nota, QStringLiteral("DESCONTOS")));
     t.DBEdit12->Enabled(!descontoNota && t.DBEdit12->Enabled());
     t.DBEdit17->Enabled(!descontoNota && t.DBEdit17->Enabled());
     t.old_total_item = t.new_total_item = e.inserindo ? 0 : t.NumeroItem("VALOR_MERCADORIA");
-    const bool porConta = t.rgTipoIntermediador->ItemIndex() == 1 || t.rgTipoIntermediador->ItemIndex() == 2;
+    const bool porConta = RegrasItemEntrada::IntermediadorNomeado(t.rgTipoIntermediador->ItemIndex());
     for (TControl* c : std::initializer_list<TControl*>{t.lbIntermediador, t.DBIntermediador, t.b_Intermediador, t.DBTxtIntermediador}) c->Visible(porConta);
 }
 
