@@ -1,4 +1,4 @@
-// RegrasNotaEntrada: the detail window's show decisions that need no screen nor database (see the header).
+// RegrasNotaEntrada: the detail window's decisions that need no screen nor database (see the header).
 #include "purchases/invoices/detail/RegrasNotaEntrada.h"
 
 namespace RegrasNotaEntrada {
@@ -29,6 +29,13 @@ TPainelComissao PainelComissao(bool comissao, bool comissaoCompra, bool freteCom
 bool PedeSolicitante(int utilizaWorkflow, int obrigaOrdemCompra, int contratoDespesa)
 {
     return utilizaWorkflow == 1 && obrigaOrdemCompra == 0 && contratoDespesa == 0;
+}
+
+bool FaltaReducaoIcms(double tipoReducao, double reducaoIcms) { return tipoReducao > 0 && reducaoIcms == 0; }
+
+bool FaltaAliquotaInterna(const QString& formaCalculoDifal, double diferencialAliquota, double aliquotaInterna)
+{
+    return formaCalculoDifal == QLatin1String("D") && diferencialAliquota > 0 && aliquotaInterna <= 0;
 }
 
 } // namespace RegrasNotaEntrada

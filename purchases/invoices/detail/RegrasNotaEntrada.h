@@ -1,7 +1,8 @@
 #pragma once
 // RegrasNotaEntrada: what the purchase-invoice detail decides when it is shown, without a screen
 // or the database: which situations lock its editing areas, which commands a situation leaves,
-// which commission-closing panel the category's switches show and when the requester is asked.
+// which commission-closing panel the category's switches show and when the requester is asked;
+// and what the items' gate refuses of the figures an item carries.
 #include <QtCore/QString>
 
 namespace RegrasNotaEntrada {
@@ -26,5 +27,12 @@ TPainelComissao PainelComissao(bool comissao, bool comissaoCompra, bool freteCom
 // The requester is asked under the divergence workflow, for an invoice that needs no purchase
 // order and is no contract expense.
 bool PedeSolicitante(int utilizaWorkflow, int obrigaOrdemCompra, int contratoDespesa);
+
+// ---- the items' gate ----
+// A CST whose reduction kind reduces the base (above 0) needs the item's reduction rate.
+bool FaltaReducaoIcms(double tipoReducao, double reducaoIcms);
+
+// The double-base DIFAL ("D") of an item with a differential needs the internal rate above 0.
+bool FaltaAliquotaInterna(const QString& formaCalculoDifal, double diferencialAliquota, double aliquotaInterna);
 
 } // namespace RegrasNotaEntrada

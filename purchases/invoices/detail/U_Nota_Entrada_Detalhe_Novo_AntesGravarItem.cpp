@@ -11,6 +11,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/RegrasNotaEntrada.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/NotaEntradaValidacaoTributos.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -554,7 +555,7 @@ void PortaoItemEntrada::ConfereSituacaoIcms(TF_Nota_Entrada_Detalhe_Novo& t, TPo
             AvisaRecusa(QStringLiteral("Código Situação Tributária ICMS inválido!"), mtError);
             Abort();
         }
-        if (NumeroPortao(*st, "CODIGO_TIPO_REDUCAO") > 0 && n("REDUCAO_ICMS") == 0) {
+        if (RegrasNotaEntrada::FaltaReducaoIcms(NumeroPortao(*st, "CODIGO_TIPO_REDUCAO"), n("REDUCAO_ICMS"))) {
             AvisaRecusa(QStringLiteral("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."),
                    mtError);
             if (naJanela) Foca(janela->DBEdit16);
@@ -570,8 +571,8 @@ void PortaoItemEntrada::ConfereAliquotaInterna(TF_Nota_Entrada_Detalhe_Novo& t, 
     auto n = [&item](const char* c) { return NumeroPortao(item, c); };
     Janela* janela = g.janela;
     const bool naJanela = g.naJanela;
-    if (TextoCampo(*t.MainTable, QStringLiteral("FORMA_CALCULO_DIFAL")) == QLatin1String("D") && n("DIFERENCIAL_ALIQUOTA") > 0 &&
-        n("ALIQUOTA_ICMS_INTERNO") <= 0) {
+    if (RegrasNotaEntrada::FaltaAliquotaInterna(TextoCampo(*t.MainTable, QStringLiteral("FORMA_CALCULO_DIFAL")), n("DIFERENCIAL_ALIQUOTA"),
+                                                n("ALIQUOTA_ICMS_INTERNO"))) {
         AvisaRecusa(QStringLiteral("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."),
                mtError);
         if (naJanela) {

@@ -1,5 +1,6 @@
 // The detail window's show decisions that need no database: the situations that lock the
-// invoice, the commands a situation leaves, the commission-closing panel and the requester.
+// invoice, the commands a situation leaves, the commission-closing panel and the requester; the
+// item figures the items' gate refuses.
 #include "purchases/invoices/detail/RegrasNotaEntrada.h"
 #include <gtest/gtest.h>
 
@@ -67,4 +68,29 @@ TEST(RegrasNotaEntrada, TheRequesterIsAskedOnlyUnderTheWorkflowWithoutOrderOrCon
         {1, 0, 0, true}, {0, 0, 0, false}, {2, 0, 0, false}, {1, 1, 0, false}, {1, 0, 1, false}, {1, 1, 1, false},
     };
     for (const Caso& c : casos) EXPECT_EQ(PedeSolicitante(c.workflow, c.ordem, c.contrato), c.pede) << c.workflow << ' ' << c.ordem << ' ' << c.contrato;
+}
+
+TEST(RegrasNotaEntrada, TheGateAsksTheReductionRateOfAReducingCst)
+{
+    struct Caso {
+        double tipoReducao, reducao;
+        bool falta;
+    };
+    const Caso casos[] = {{1, 0, true}, {2, 0, true}, {1, 10, false}, {0, 0, false}, {-1, 0, false}, {1, -5, false}};
+    for (const Caso& c : casos) EXPECT_EQ(FaltaReducaoIcms(c.tipoReducao, c.reducao), c.falta) << c.tipoReducao << ' ' << c.reducao;
+}
+
+TEST(RegrasNotaEntrada, TheDoubleBaseDifalAsksTheInternalRate)
+{
+    struct Caso {
+        const char* forma;
+        double diferencial, interna;
+        bool falta;
+    };
+    const Caso casos[] = {
+        {"D", 10, 0, true},  {"D", 10, -1, true},  {"D", 0.01, 0, true}, {"D", 10, 18, false},
+        {"D", 0, 0, false},  {"U", 10, 0, false},  {"", 10, 0, false},   {"d", 10, 0, false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(FaltaAliquotaInterna(QString::fromLatin1(c.forma), c.diferencial, c.interna), c.falta) << c.forma << ' ' << c.diferencial << ' ' << c.interna;
 }
