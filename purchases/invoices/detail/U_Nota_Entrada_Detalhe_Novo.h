@@ -1139,23 +1139,11 @@ private:
     friend struct ExibicaoNotaEntrada;
     friend struct PortaoItemEntrada;
     friend struct EscolhaCategoriaEntrada;
+    friend struct FechamentoNotaEntrada;
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
-    // The SEFAZ situation of the key, with the recipient's confirmation of an authorised NF-e
-    // that has none yet; false after its refusal.
-    bool SituacaoSefazPermiteFechar(const QString& chave, const QString& especie);
-    bool ManifestaDestinatario(const QString& chave);
-    bool PesoBoletimDivergente();
-    bool NotaDevolucaoImpede(bool& devolucaoCancelada);
-    bool TitulosAprovadosImpedem();
-    void MarcaLotesDevolucao(bool fim);
-    void ReabreNota();
-    void GravaRestaurando(const std::vector<Variant>& foto);
-    void AtualizaTelaFechamento();
     // The related documents' date and freight columns by the invoice's type of them.
     void ExibeColunasRelacionados();
-    // A refusal of the closing: the message box, or in import mode the message raised.
-    void RecusaFechamento(const QString& mensagem, bool aviso = false);
     // After the order dialog: weights, the values' exits and the invoice saved again.
     void PosOrdemCompra();
     std::vector<TControl*> travadosAnalise_;
