@@ -858,6 +858,12 @@ public:
     bool NumeradaPelaEmpresa() const { return !numeroProprio_.IsNullOrEmpty(); }
 
 private:
+    friend struct ParceiroNotaEntrada;
+    friend struct TitulosNotaEntrada;
+    friend struct ExibicaoNotaEntrada;
+    friend struct PortaoItemEntrada;
+    friend struct EscolhaCategoriaEntrada;
+    friend struct FechamentoNotaEntrada;
 
     // ---- the flags the entry category sets ----
     double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
@@ -1136,10 +1142,6 @@ private:
     void Q_DistribuicaoCustoAfterScroll(TDataSet* DataSet);
     void view_DistribuicaoCustoDblClick(TObject* Sender);
 
-    friend struct ExibicaoNotaEntrada;
-    friend struct PortaoItemEntrada;
-    friend struct EscolhaCategoriaEntrada;
-    friend struct FechamentoNotaEntrada;
     // The closing's steps (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp).
     void LigaFechamento();
     // The related documents' date and freight columns by the invoice's type of them.
@@ -1189,18 +1191,11 @@ private:
     void AbreCartaFrete();
     void GeraNoBanco(const QString& bloco);
     void LigaCabecalho();
-    void SaidaParceiro(TDBEdit* editSaida);
-    void BuscaParceiro(TDBEdit* editSaida);
-    void AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade);
     void LimpaContrato();
     QString TipoFechamento() const;
     // The financial tab's own set-up, from the constructor.
     void CriaAbaFinanceiro();
-    double ValorNotaTitulos();
     double ValorVinculado();
-    QString NumeroTitulo();
-    void GeraPlanoTransportadora(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
-    double PreparaTituloUnico(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
     bool CustoVigenteNota() const;
 
 public:
