@@ -858,6 +858,10 @@ public:
     bool NumeradaPelaEmpresa() const { return !numeroProprio_.IsNullOrEmpty(); }
 
 private:
+    friend struct ItensMarcadosNotaEntrada;
+    friend struct NumeracaoNotaEntrada;
+    friend struct WorkflowNotaEntrada;
+    friend struct SefazNotaEntrada;
     friend struct ParceiroNotaEntrada;
     friend struct TitulosNotaEntrada;
     friend struct ExibicaoNotaEntrada;
@@ -1155,7 +1159,6 @@ private:
     // The items tab's and the taxes tab's own set-up, from the constructor.
     void CriaAbaItens();
     void CriaAbaTributacao();
-    void ExcluiItemMarcado();
     double ChaveTributacao() const;
     bool Inserindo() const;
     bool Editando() const;
@@ -1165,9 +1168,6 @@ private:
     void AbreComChave(TQuery& q);
     // The items reopened on the invoice's key with vSelecao up meanwhile.
     void AbreItensEntrada();
-    void NumeraDevolucao();
-    void NumeraNFe(bool devolucao);
-    void AplicaEspecieSerie(bool inserindo, bool devolucao = false);
     void ExibePaineisComissao();
     void ExibeSolicitante();
     void GravaAntesDeGerar();
@@ -1183,10 +1183,6 @@ private:
     void CriaFontesConferencia();
     void PreparaConferencia();
     void PreparaSefaz();
-    // A red (or blue) result on the SEFAZ label; a failure also shows the error mark.
-    void ResultadoSefaz(const QString& texto, TColor cor, bool falha);
-    void TravaWorkflow();
-    void LiberaWorkflow();
     void AbreFreteNota();
     void AbreCartaFrete();
     void GeraNoBanco(const QString& bloco);

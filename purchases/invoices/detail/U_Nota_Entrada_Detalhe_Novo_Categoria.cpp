@@ -28,6 +28,14 @@ double NumeroCategoria(const TQuery& q, const char* coluna)
 }
 } // namespace
 
+// The category's numbering steps: a return's and an own NF-e's number, and the species and series of the invoice's model.
+struct NumeracaoNotaEntrada {
+    using Tela = TF_Nota_Entrada_Detalhe_Novo;
+    static void NumeraDevolucao(Tela& janela);
+    static void NumeraNFe(Tela& janela, bool devolucao);
+    static void AplicaEspecieSerie(Tela& janela, bool inserindo, bool devolucao = false);
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TObject*)
 {
     // The requester goes with the category.
@@ -420,7 +428,7 @@ void EscolhaCategoriaEntrada::CategoriaEscolheParceiro(TF_Nota_Entrada_Detalhe_N
 // A new return the company prints takes its own number.
 void EscolhaCategoriaEntrada::CategoriaNumeraDevolucao(TF_Nota_Entrada_Detalhe_Novo& t, TEscolhaCategoria& e)
 {
-    if (e.devolucao && e.inserindo && e.imprime == 1) t.NumeraDevolucao();
+    if (e.devolucao && e.inserindo && e.imprime == 1) NumeracaoNotaEntrada::NumeraDevolucao(t);
 }
 
 // The origin invoice of a complement; without one its number and series are cleared.
@@ -440,12 +448,12 @@ void EscolhaCategoriaEntrada::CategoriaNumeraNota(TF_Nota_Entrada_Detalhe_Novo& 
     const int utilizaNfe = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->utiliza_nfe : 0;
     const std::initializer_list<TWinControl*> numeracao{t.DBEdit2, t.DBEdit3, t.DBEdit4, t.DBEdit25, t.DBEdit30};
     if (utilizaNfe == 1 && e.imprime == 1) {
-        if (e.inserindo) t.NumeraNFe(e.devolucao);
+        if (e.inserindo) NumeracaoNotaEntrada::NumeraNFe(t, e.devolucao);
         for (TWinControl* c : numeracao) c->Enabled(false);
     } else {
         if (e.inserindo) t.Campo("ORIGEM").AsString(QStringLiteral("M"));
         for (TWinControl* c : numeracao) c->Enabled(true);
-        t.AplicaEspecieSerie(e.inserindo);
+        NumeracaoNotaEntrada::AplicaEspecieSerie(t, e.inserindo);
     }
 }
 
@@ -510,23 +518,23 @@ void EscolhaCategoriaEntrada::CategoriaAplicaAbas(TF_Nota_Entrada_Detalhe_Novo& 
 
 // A return the company numbers itself: its series and species, and the number after the
 // largest this company used in them (outgoing invoices and its own incoming ones).
-void TF_Nota_Entrada_Detalhe_Novo::NumeraDevolucao()
+void NumeracaoNotaEntrada::NumeraDevolucao(TF_Nota_Entrada_Detalhe_Novo& janela)
 {
-    Q_Parametros.Close();
-    Q_Parametros.Open();
-    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
+    janela.Q_Parametros.Close();
+    janela.Q_Parametros.Open();
+    const auto parametro = [&janela](const char* c) { return janela.Q_Parametros.IsEmpty() ? Variant(Null) : janela.Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
     if (parametro("CONTROLA_NUMERACAO_NOTA").ToString() != QLatin1String("1")) {
-        AplicaEspecieSerie(true, true);
+        AplicaEspecieSerie(janela, true, true);
         return;
     }
-    Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
-    Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
-    if (!Campo("NOTA_ENTRADA").IsNull()) return;
+    janela.Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
+    janela.Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
+    if (!janela.Campo("NOTA_ENTRADA").IsNull()) return;
     auto u = Consulta(NotaEntradaDetalheSQL::UltimoNumeroDevolucao(),
-                      {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}, {"ESPECIE", Campo("ESPECIE").Value()}, {"SERIE", Campo("SERIE").Value()}});
+                      {{"CODIGO_EMPRESA", janela.Campo("CODIGO_EMPRESA").Value()}, {"ESPECIE", janela.Campo("ESPECIE").Value()}, {"SERIE", janela.Campo("SERIE").Value()}});
     const bool nenhum = u->IsEmpty() || u->FieldByName(QStringLiteral("NUMERO")).IsNull();
-    Campo("NOTA_ENTRADA").AsFloat(nenhum ? 1 : u->FieldByName(QStringLiteral("NUMERO")).AsFloat() + 1);
-    numeroProprio_ = Campo("NOTA_ENTRADA").Value();
+    janela.Campo("NOTA_ENTRADA").AsFloat(nenhum ? 1 : u->FieldByName(QStringLiteral("NUMERO")).AsFloat() + 1);
+    janela.numeroProprio_ = janela.Campo("NOTA_ENTRADA").Value();
 }
 
 // Two users numbering returns of one company at once would both take the same largest
@@ -572,53 +580,53 @@ void TF_Nota_Entrada_Detalhe_Novo::Grava()
 }
 
 // An invoice the company issues as NF-e takes the database's next NF-e number of its kind.
-void TF_Nota_Entrada_Detalhe_Novo::NumeraNFe(bool devolucao)
+void NumeracaoNotaEntrada::NumeraNFe(TF_Nota_Entrada_Detalhe_Novo& janela, bool devolucao)
 {
-    Q_Parametros.Close();
-    Q_Parametros.Open();
-    const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
+    janela.Q_Parametros.Close();
+    janela.Q_Parametros.Open();
+    const auto parametro = [&janela](const char* c) { return janela.Q_Parametros.IsEmpty() ? Variant(Null) : janela.Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
     QString tipo;
     if (devolucao) {
         tipo = QStringLiteral("DS");
-        Campo("SERIE").Value(parametro("SERIE_DEVOLUCAO_SAIDA"));
-        Campo("ESPECIE").Value(parametro("ESPECIE_DEVOLUCAO_SAIDA"));
+        janela.Campo("SERIE").Value(parametro("SERIE_DEVOLUCAO_SAIDA"));
+        janela.Campo("ESPECIE").Value(parametro("ESPECIE_DEVOLUCAO_SAIDA"));
     } else {
         tipo = QStringLiteral("NE");
-        Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
-        Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
+        janela.Campo("SERIE").Value(parametro("SERIE_MATERIA_PRIMA"));
+        janela.Campo("ESPECIE").Value(parametro("ESPECIE_MATERIA_PRIMA"));
     }
-    if (vNFE_Produtor_Rural == 1) tipo = QStringLiteral("NEP");
-    Q_NumeroNFe.Close();
-    Q_NumeroNFe.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
-    Q_NumeroNFe.ParamByName(QStringLiteral("TIPO_NOTA")).AsString(tipo);
-    Q_NumeroNFe.Open();
-    if (!Q_NumeroNFe.IsEmpty()) Campo("NOTA_ENTRADA").Value(Q_NumeroNFe.FieldByName(QStringLiteral("NUMERO_NOTA")).Value());
-    Campo("ORIGEM").AsString(QStringLiteral("D"));
+    if (janela.vNFE_Produtor_Rural == 1) tipo = QStringLiteral("NEP");
+    janela.Q_NumeroNFe.Close();
+    janela.Q_NumeroNFe.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(janela.Campo("CODIGO_EMPRESA").Value());
+    janela.Q_NumeroNFe.ParamByName(QStringLiteral("TIPO_NOTA")).AsString(tipo);
+    janela.Q_NumeroNFe.Open();
+    if (!janela.Q_NumeroNFe.IsEmpty()) janela.Campo("NOTA_ENTRADA").Value(janela.Q_NumeroNFe.FieldByName(QStringLiteral("NUMERO_NOTA")).Value());
+    janela.Campo("ORIGEM").AsString(QStringLiteral("D"));
 }
 
 // The model's default series and species, unless the stored invoice is closed. A return the
 // company numbers takes the model's species as it is, an empty one too, and its series
 // formatted wherever the model has a format; any other invoice takes only what the model fills.
-void TF_Nota_Entrada_Detalhe_Novo::AplicaEspecieSerie(bool inserindo, bool devolucao)
+void NumeracaoNotaEntrada::AplicaEspecieSerie(TF_Nota_Entrada_Detalhe_Novo& janela, bool inserindo, bool devolucao)
 {
-    const TQuery* nota = F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Q_Nota_Entrada : MainTable;
+    const TQuery* nota = F_Nota_Entrada_Novo ? &F_Nota_Entrada_Novo->Q_Nota_Entrada : janela.MainTable;
     if (nota->FieldByName(QStringLiteral("SITUACAO")).OldValue().ToString() == QLatin1String("F")) return;
-    Q_EspecieSerie.Close();
-    Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO")).AsString(Campo("CODIGO_MODELO_DOCUMENTO").AsString());
-    Q_EspecieSerie.Open();
-    const auto coluna = [this](const char* c) { return Q_EspecieSerie.IsEmpty() ? Variant(Null) : Q_EspecieSerie.FieldByName(QLatin1String(c)).Value(); };
+    janela.Q_EspecieSerie.Close();
+    janela.Q_EspecieSerie.ParamByName(QStringLiteral("CODIGO")).AsString(janela.Campo("CODIGO_MODELO_DOCUMENTO").AsString());
+    janela.Q_EspecieSerie.Open();
+    const auto coluna = [&janela](const char* c) { return janela.Q_EspecieSerie.IsEmpty() ? Variant(Null) : janela.Q_EspecieSerie.FieldByName(QLatin1String(c)).Value(); };
     const Variant serie = coluna("SERIE_PADRAO");
     const Variant especie = coluna("ESPECIE_PADRAO");
     const bool formato = !coluna("FORMATO_SERIE").IsNullOrEmpty();
-    if (!serie.IsNullOrEmpty()) Campo("SERIE").Value(serie);
+    if (!serie.IsNullOrEmpty()) janela.Campo("SERIE").Value(serie);
     if (devolucao)
-        Campo("ESPECIE").Value(especie);
+        janela.Campo("ESPECIE").Value(especie);
     else if (inserindo && !especie.IsNullOrEmpty())
-        Campo("ESPECIE").Value(especie);
-    if (formato && (devolucao || !serie.IsNullOrEmpty())) Campo("SERIE").Value(coluna("SERIE_FORMATADA"));
-    if (vNFE_Produtor_Rural == 1 && !Q_Parametros.IsEmpty()) {
-        Campo("ESPECIE").Value(Q_Parametros.FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
-        Campo("SERIE").Value(Q_Parametros.FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());
+        janela.Campo("ESPECIE").Value(especie);
+    if (formato && (devolucao || !serie.IsNullOrEmpty())) janela.Campo("SERIE").Value(coluna("SERIE_FORMATADA"));
+    if (janela.vNFE_Produtor_Rural == 1 && !janela.Q_Parametros.IsEmpty()) {
+        janela.Campo("ESPECIE").Value(janela.Q_Parametros.FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
+        janela.Campo("SERIE").Value(janela.Q_Parametros.FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());
     }
 }
 
