@@ -733,6 +733,11 @@ public:
     void chkPossuiContribuicaoClick(TObject* Sender);
 
 private:
+    friend struct BloqueioTributacaoItem;
+    friend struct CiapItemEntrada;
+    friend struct DifalItemEntrada;
+    friend struct AvaliacaoSituacaoItem;
+    friend struct ExibicaoItemEntrada;
 
     // ---- the frame ----
     // Height by the lower tabs on view, and the window held inside the screen.
@@ -774,9 +779,6 @@ private:
     Decimal CustoItemNota(const TDataSet& linha, Decimal& quantidade);
     void Base_Depreciacao_Bem();
 
-    // ---- fixed assets and CIAP (the asset tab) ----
-    // The CIAP unit base below the unit value, then the item saved quietly.
-    void ValidaCiapGravaItem();
     void cbGerarCIAPClick(TObject* Sender);
     void cbNumeroParcelaChange(TObject* Sender);
     // The count list at the item's NUMERO_PARCELA_CIAP_BEM (its position is the count; the
@@ -794,8 +796,6 @@ private:
     void Q_SeriePlacaBeforeDelete(TDataSet* DataSet);
     void Q_SeriePlacaBeforePost(TDataSet* DataSet);
     void Q_SeriePlacaAfterPost(TDataSet* DataSet);
-    // Re-opens Q_CiapBem for the item.
-    void AbreCiapBem();
 
     // ---- tax re-evaluation, ICMS, relief and DIFAL (unit _Tributos and _Difal) ----
     // Unticks a ticked box (its click then runs), or runs an unticked box's click.
@@ -806,7 +806,6 @@ private:
     {
         MarcaCreditosImpostos(tipoIcms, substituicao, incideCustoMedio, tipoPisCofins, tipoIpi);
     }
-    void BloqueiaTributacaoItem();
     void HabilitaIcmsDestacado(int estado);
     void HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial);
     void HabilitaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial)
@@ -848,11 +847,7 @@ private:
     void RecalculaDifalCompleto() { RecalculaDiferencialAliquota(); }
     void CalculaDiferencialAliquota();
     void RecalculaDifal() { CalculaDiferencialAliquota(); }
-    // The DIFAL calculation form of the item (stored with a bulletin category, else chosen).
-    QString FormaCalculoDifal();
-    void CalculaDifalPartilha();
     void MarcaCreditoDifal();
-    bool MarcaAutoDifalEmpresa(double empresa);
     void cbxDifAliquotaClick(TObject* Sender);
     void DBEdit45Exit(TObject* Sender);
     void DBEditBASEDIFERENCIALExit(TObject* Sender);
@@ -1030,8 +1025,6 @@ private:
     void edtAdicionalApuradaExit(TObject* Sender);
     void tbPrevidenciaShow(TObject* Sender);
 
-    friend struct AvaliacaoSituacaoItem;
-    friend struct ExibicaoItemEntrada;
     bool criouRegrasImposto_ = false;
     void LigaControles();
     void LigaPatrimonio();

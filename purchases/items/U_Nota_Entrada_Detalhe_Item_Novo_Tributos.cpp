@@ -39,6 +39,12 @@ void Marca(TDBCheckBox* caixa, bool marcado)
 
 // ---- the ICMS tab's controls ---------------------------------------------------------------
 
+// The tax tab's lock of the item's taxation.
+struct BloqueioTributacaoItem {
+    using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+    static void BloqueiaTributacaoItem(Tela& janela);
+};
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
 {
     int linha = 0;
@@ -675,23 +681,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico()
         return;
     }
     btnVisualizaRegrasImpostos->Visible(true);
-    BloqueiaTributacaoItem();
+    BloqueioTributacaoItem::BloqueiaTributacaoItem(*this);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaTributacaoItem()
+void BloqueioTributacaoItem::BloqueiaTributacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
 {
     // Every tax control the rules fill, with the look-up buttons beside them.
     for (TWinControl* c : std::initializer_list<TWinControl*>{
-             DBEdit18, DBEdit20, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45, DBEdit37, DbEdtAliquotaRedAproveitamentoICMSST,
-             DbEdtAliquotaAproveitamentoICMSST, Edt_AliquotaEstadoOrigem, DBLCBFormatoICMSST, DBEdit38, DBEdit5, DBEdit49, DBEdit50,
-             DBEdit51, DBEdit53, DBEdit54, Edt_CreditoPresumido})
+             janela.DBEdit18, janela.DBEdit20, janela.DBEdit4, janela.DBEdit16, janela.edtIcmsDiferido, janela.DBEdit45, janela.DBEdit37, janela.DbEdtAliquotaRedAproveitamentoICMSST,
+             janela.DbEdtAliquotaAproveitamentoICMSST, janela.Edt_AliquotaEstadoOrigem, janela.DBLCBFormatoICMSST, janela.DBEdit38, janela.DBEdit5, janela.DBEdit49, janela.DBEdit50,
+             janela.DBEdit51, janela.DBEdit53, janela.DBEdit54, janela.Edt_CreditoPresumido})
         if (c) {
             c->Enabled(false);
-            if (c != DBLCBFormatoICMSST) c->Color(clBtnFace);
+            if (c != janela.DBLCBFormatoICMSST) c->Color(clBtnFace);
         }
-    for (TSpeedButton* b : {b_cfop, b_STributaria, SpeedButton11, b_base_credito, b_tipo_credito, b_sit_pis_cofins})
+    for (TSpeedButton* b : {janela.b_cfop, janela.b_STributaria, janela.SpeedButton11, janela.b_base_credito, janela.b_tipo_credito, janela.b_sit_pis_cofins})
         if (b) b->Enabled(false);
-    for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) b->Enabled(false);
+    for (TDBCheckBox* b : {janela.cbIcms, janela.cbIpi, janela.cbPis, janela.cbCofins, janela.CBICMSST, janela.cbxDifAliquota}) b->Enabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int estado)
